@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Configures, builds and runs every test. Usage: scripts/test.sh [build-folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD="${1:-build}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+scripts/install-deps.sh
+
+start=$(date +%s)
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD"
+built=$(date +%s)
+status=0
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 || status=$?
+done_at=$(date +%s)
+echo "build time: $((built - start)) s, test time: $((done_at - built)) s"
+exit $status
