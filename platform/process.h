@@ -9,11 +9,6 @@
 
 namespace plat {
 
-// Results of WaitForInputIdle.
-constexpr uint32_t WAIT_OBJECT_0 = 0;
-constexpr uint32_t WAIT_TIMEOUT = 258;
-constexpr uint32_t WAIT_FAILED = 0xFFFFFFFF;
-
 // A started program. Closing the object (or destroying it) leaves the program running; it is
 // reaped in the background when it ends, so no zombie stays behind.
 class Process {

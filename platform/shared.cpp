@@ -4,8 +4,13 @@
 // taking of the shared lock one step for concurrent starters.
 #include "platform/shared.h"
 
+#include "platform/text.h"
+
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -78,6 +83,8 @@ ShareResult JoinPresence(const std::string& posixName, int fd, bool& first, OnFi
 std::string SharedObjectName(const std::string& name)
 {
     std::string posix = "/zemil-" + std::to_string(getuid()) + "-";
+    if (const char* runtime = std::getenv("ZEMIL_RUNTIME_DIR"); runtime && *runtime)
+        posix += Format("%08zx-", std::hash<std::string_view>{}(runtime) & 0xFFFFFFFFu);
     for (char c : name)
         posix += (c == '/' || c == '\\') ? '_' : c;
     return posix;
