@@ -18,19 +18,19 @@ int UnpackCoordinate(uint16_t value)
 
 }  // namespace
 
-long Pack2IntToLong(short x, short y)
+plat::LONG Pack2IntToLong(short x, short y)
 {
     int64_t packed = int64_t{static_cast<int16_t>(PackCoordinate(y))} * 65536 +
                      static_cast<int16_t>(PackCoordinate(x));
-    return static_cast<int32_t>(static_cast<uint32_t>(packed));
+    return static_cast<plat::LONG>(static_cast<uint32_t>(packed));
 }
 
-long Pack2WordToLong(uint16_t low, uint16_t high)
+plat::LONG Pack2WordToLong(uint16_t low, uint16_t high)
 {
-    return static_cast<int32_t>(uint32_t{high} * 65536u + low);
+    return static_cast<plat::LONG>(uint32_t{high} * 65536u + low);
 }
 
-QSize UnpackLongTo2Int(long packed)
+QSize UnpackLongTo2Int(plat::LONG packed)
 {
     uint32_t bits = static_cast<uint32_t>(packed);
     return QSize(UnpackCoordinate(static_cast<uint16_t>(bits & 0xFFFF)),

@@ -1,6 +1,7 @@
 // Text helpers: resources, numbers in text, backslashes, fixed-column lines, word search.
 #include "StringHelpers.h"
 
+#include "platform/resources.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -28,6 +29,11 @@ std::string FromChars(const std::u32string& chars)
 
 }  // namespace
 
+std::string LS(unsigned int id)
+{
+    return plat::LoadString(id);
+}
+
 char* GetLPString(std::string& text)
 {
     text.resize(std::strlen(text.c_str()));
@@ -39,19 +45,19 @@ char* GetLPString(char* destination, std::string& text)
     return std::strcpy(destination, GetLPString(text));
 }
 
-long StrL(const char* text)
+plat::LONG StrL(const char* text)
 {
-    long value = std::strtol(text, nullptr, 10);
-    return std::clamp<long>(value, std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max());
+    using Limits = std::numeric_limits<plat::LONG>;
+    return static_cast<plat::LONG>(
+        std::clamp<long>(std::strtol(text, nullptr, 10), Limits::min(), Limits::max()));
 }
 
-std::string LStr(long value)
+std::string LStr(plat::LONG value)
 {
-    return plat::Format("%ld", value);
+    return plat::Format("%d", value);
 }
 
-long LAtStr(const std::string& text)
+plat::LONG LAtStr(const std::string& text)
 {
     size_t start = text.find_first_of("-0123456789");
     return start == std::string::npos ? 0 : StrL(text.c_str() + start);

@@ -3,6 +3,8 @@
 // columns in fixed-column lines count characters, as the code page 1251 bytes did.
 #pragma once
 
+#include "platform/wintypes.h"
+
 #include <string>
 
 namespace tessaprim {
@@ -15,12 +17,12 @@ char* GetLPString(std::string& text);
 // Copies those characters and the terminating zero into a destination large enough for them.
 char* GetLPString(char* destination, std::string& text);
 
-// The text read as atol reads it, saturating at the 32-bit range the values are kept in.
-long StrL(const char* text);
+// The text read as atol reads it (saturating at the LONG range).
+plat::LONG StrL(const char* text);
 // "%d"
-std::string LStr(long value);
+std::string LStr(plat::LONG value);
 // StrL from the first character of "-0123456789"; 0 when there is none.
-long LAtStr(const std::string& text);
+plat::LONG LAtStr(const std::string& text);
 // atof from the first character of ".-123456789" (leading zeros skipped); 0.0 when there is none.
 double EAtStr(const std::string& text);
 // "%*.*f" with trailing zeros trimmed by TruncNullEndStr.

@@ -2,13 +2,41 @@
 #include "ValueHelpers.h"
 
 #include "Rounding.h"
+#include "StringHelpers.h"
 
 #include "platform/text.h"
+#include "platform/ui.h"
+
+#include <QWidget>
 
 #include <cmath>
 #include <cstdlib>
 
 namespace tessaprim {
+
+namespace {
+
+// The class library's prompt for a number outside a range (%1 the lowest, %2 the highest).
+constexpr unsigned kRangePrompt = 61715;
+
+// %1 and %2 replaced by the two texts, in one pass.
+std::string FormatString2(const std::string& pattern, const std::string& first,
+                          const std::string& second)
+{
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() &&
+            (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            text += pattern[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 int IsEqual(double a, double b, int n)
 {
@@ -56,6 +84,18 @@ double NormalizeValue(double& v, int& exponent, int unit)
     v = result;
     exponent = 0;
     return result;
+}
+
+int CheckVariableOnEntryInARange(double value, double min, double max, std::string name,
+                                 QWidget* focus)
+{
+    if (min <= value && value <= max)
+        return 1;
+    std::string prompt = FormatString2(LS(kRangePrompt), Gcvt(min, 15), Gcvt(max, 15));
+    plat::AfxMessageBox(name + prompt, plat::MB_ICONEXCLAMATION | plat::MB_OK);
+    if (focus)
+        focus->setFocus();
+    return 0;
 }
 
 std::string Gcvt(double value, int digits)

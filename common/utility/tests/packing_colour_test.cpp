@@ -18,11 +18,11 @@ TEST(Packing, CoordinatesSurviveARoundTrip)
 
 TEST(Packing, StoredForm)
 {
-    EXPECT_EQ(Pack2IntToLong(-1, 16383), 16383L * 65536 + 16384);
+    EXPECT_EQ(Pack2IntToLong(-1, 16383), 16383 * 65536 + 16384);
     EXPECT_EQ(Pack2IntToLong(-16384, 0), 32767);
-    EXPECT_EQ(Pack2IntToLong(5, -1), 16384L * 65536 + 5);
-    EXPECT_EQ(Pack2WordToLong(0x1234, 0x5678), 0x56781234L);
-    EXPECT_EQ(Pack2WordToLong(0xFFFF, 0xFFFF), -1L);  // 32 bits, as the stored value
+    EXPECT_EQ(Pack2IntToLong(5, -1), 16384 * 65536 + 5);
+    EXPECT_EQ(Pack2WordToLong(0x1234, 0x5678), 0x56781234);
+    EXPECT_EQ(Pack2WordToLong(0xFFFF, 0xFFFF), -1);  // 32 bits, as the stored value
 }
 
 TEST(Colour, InvertedChannelsAvoidTheMidGreys)

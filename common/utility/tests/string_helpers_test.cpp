@@ -12,7 +12,7 @@ TEST(StringHelpers, NumbersReadFromText)
     struct LongCase { const char* text; long expected; };
     const LongCase longs[] = {
         {"U=-12.5 V", -12}, {"без цифр", 0}, {"N 007", 7}, {"", 0}, {"-", 0},
-        {"x99999999999", 2147483647}, {"x-99999999999", -2147483648L},
+        {"x99999999999", 2147483647}, {"x-99999999999", -2147483647 - 1},
     };
     for (const LongCase& c : longs)
         EXPECT_EQ(LAtStr(c.text), c.expected) << c.text;

@@ -1,5 +1,12 @@
 // Values shown to or typed by the user: comparison, decimals, scaling and the range check.
+#include "StringHelpers.h"
 #include "ValueHelpers.h"
+
+#include "platform/resources.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +15,17 @@
 namespace {
 
 using namespace tessaprim;
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "tessaprim_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        app = new QApplication(argc, argv);
+    return *app;
+}
 
 TEST(ValueHelpers, IsEqualComparesTruncatedDecimals)
 {
@@ -71,6 +89,50 @@ TEST(ValueHelpers, NumbersAsTheRangePromptShowsThem)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Gcvt(c.value, 15), c.text) << c.value;
+}
+
+TEST(ValueHelpers, RangeCheckPassesTheLimitsSilently)
+{
+    plat::TestAnswerer answerer;
+    EXPECT_EQ(CheckVariableOnEntryInARange(0.0, 0.0, 100.0, "Частота", nullptr), 1);
+    EXPECT_EQ(CheckVariableOnEntryInARange(100.0, 0.0, 100.0, "Частота", nullptr), 1);
+    EXPECT_EQ(CheckVariableOnEntryInARange(-2.5, -2.5, -2.5, "", nullptr), 1);
+    EXPECT_TRUE(answerer.Shown().empty());
+}
+
+TEST(ValueHelpers, RangeCheckTellsTheUserAndMovesTheFocus)
+{
+    App();
+    QWidget window;
+    auto* typed = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+
+    plat::TestAnswerer answerer;
+    EXPECT_EQ(CheckVariableOnEntryInARange(100.5, 0.0, 100.0, "Частота. ", typed), 0);
+    EXPECT_EQ(CheckVariableOnEntryInARange(-1e-3, 0.25, 1e20, "", nullptr), 0);
+    std::vector<plat::ShownBox> shown = answerer.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Частота. Пожалуйста, введите число между 0. и 100..");
+    EXPECT_EQ(shown[0].type, plat::MB_ICONEXCLAMATION | plat::MB_OK);
+    EXPECT_EQ(shown[1].text, "Пожалуйста, введите число между 0.25 и 1.e+020.");
+    EXPECT_TRUE(typed->hasFocus());
+}
+
+TEST(ValueHelpers, RangePromptOfTheRunningProgramComesFirst)
+{
+    EXPECT_EQ(LS(61715), "Пожалуйста, введите число между %1 и %2.");
+    EXPECT_EQ(LS(61999), "");
+    plat::ResourceRegistration program("range_program", plat::ModuleKind::program,
+                                       [](plat::ResourceModule& resources) {
+                                           resources.Strings(plat::Language::russian,
+                                                             {{61715, "Значение должно быть между %1 и %2."}});
+                                       });
+    plat::TestAnswerer answerer;
+    EXPECT_EQ(CheckVariableOnEntryInARange(7.0, 1.0, 5.0, "U: ", nullptr), 0);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"U: Значение должно быть между 1. и 5.."});
 }
 
 }  // namespace
