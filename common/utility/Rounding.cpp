@@ -1,9 +1,9 @@
 // Rounding of numbers for display and scales.
 #include "Rounding.h"
+#include "StringHelpers.h"
 
 #include "platform/text.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -51,18 +51,11 @@ int64_t DivRoundWide(int64_t value, int64_t step)
     return value < 0 ? -rounded : rounded;
 }
 
-// The C library's strtod in the C locale, whatever locale the program runs in.
-double ReadDouble(const char* text)
-{
-    static locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    return strtod_l(text, nullptr, c);
-}
-
 }  // namespace
 
 double dRound(double value, int decimals)
 {
-    return ReadDouble(plat::Format("%.*lf", decimals, value).c_str());
+    return StrD(plat::Format("%.*lf", decimals, value).c_str());
 }
 
 int round(double value)

@@ -52,6 +52,12 @@ plat::LONG StrL(const char* text)
         std::clamp<long>(std::strtol(text, nullptr, 10), Limits::min(), Limits::max()));
 }
 
+double StrD(const char* text)
+{
+    static locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return strtod_l(text, nullptr, c);
+}
+
 std::string LStr(plat::LONG value)
 {
     return plat::Format("%d", value);
@@ -68,8 +74,7 @@ double EAtStr(const std::string& text)
     size_t start = text.find_first_of(".-123456789");
     if (start == std::string::npos)
         return 0.0;
-    static locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    return strtod_l(text.c_str() + start, nullptr, c);
+    return StrD(text.c_str() + start);
 }
 
 std::string EStr(double value, int decimals, int width)

@@ -19,6 +19,8 @@ char* GetLPString(char* destination, std::string& text);
 
 // The text read as atol reads it (saturating at the LONG range).
 plat::LONG StrL(const char* text);
+// The text read as atof reads it, in the C numeric locale whatever the program's locale.
+double StrD(const char* text);
 // "%d"
 std::string LStr(plat::LONG value);
 // StrL from the first character of "-0123456789"; 0 when there is none.

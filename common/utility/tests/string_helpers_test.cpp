@@ -18,6 +18,8 @@ TEST(StringHelpers, NumbersReadFromText)
         EXPECT_EQ(LAtStr(c.text), c.expected) << c.text;
     EXPECT_EQ(StrL("  +42abc"), 42);
     EXPECT_EQ(StrL("abc"), 0);
+    EXPECT_DOUBLE_EQ(StrD("  -1.5e2x"), -150.0);
+    EXPECT_DOUBLE_EQ(StrD("abc"), 0.0);
 
     struct DoubleCase { const char* text; double expected; };
     const DoubleCase doubles[] = {
