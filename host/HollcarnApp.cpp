@@ -4,6 +4,8 @@
 #include "MainFrame.h"
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr char kSingleCopyMutex[] = "Hollcarn-088FA840-B10D-11D3-BC36-006067709674";
 constexpr char kInstanceCounter[] = "Hollcarn-SharedSe";
+constexpr char kCompanyKey[] = "Talvirex\\Zemil KLD";
+constexpr char kOptionRoot[] = "software\\Talvirex\\Zemil KLD";
+constexpr plat::REGSAM kOptionKeyAccess = 0x2001F;
 constexpr unsigned IDS_TEMPLATE = 214;
 constexpr plat::UINT kFindHostTimeoutMs = 1000;
 // A debugging copy draws at most this many suffixes (every number the draw can give).
@@ -90,9 +95,8 @@ plat::BOOL CHollcarnApp::InitInstance()
         ActivateRunningHost();
         return FALSE;
     }
-    // 4 and 5: the profile under the company key and the Russian resources grow with the
-    // frame's settings; the resources are Russian by default here.
-    plat::Language previousLanguage = plat::ResourceLanguage();
+    plat::SetRegistryKey(kCompanyKey);                        // 4
+    plat::Language previousLanguage = plat::ResourceLanguage();   // 5
     plat::SetResourceLanguage(plat::Language::russian);
     if (!CreateSharedRecords(anotherCopy))                    // 6
         return FALSE;
@@ -100,7 +104,10 @@ plat::BOOL CHollcarnApp::InitInstance()
         plat::SetResourceLanguage(previousLanguage);
     if (IsEmbeddedStart())                                    // 9
         return TRUE;
-    return CreateMainFrame() ? TRUE : FALSE;
+    if (!CreateMainFrame())                                   // 8, 10, 11
+        return FALSE;
+    WriteProgramPath();                                       // 15
+    return TRUE;
 }
 
 bool CHollcarnApp::IsAnotherCopyRunning()
@@ -205,6 +212,22 @@ bool CHollcarnApp::CreateMainFrame()
     }
     m_pMainFrame->show();
     return true;
+}
+
+// The program's folder as "path" of the host's option key, for the programs around it; a key
+// that cannot be written is no fault.
+void CHollcarnApp::WriteProgramPath()
+{
+    plat::HKEY key = nullptr;
+    std::string keyName = std::string(kOptionRoot) + "\\Option";
+    if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, keyName.c_str(), 0, nullptr,
+                             plat::REG_OPTION_NON_VOLATILE, kOptionKeyAccess, nullptr, &key, nullptr)
+        != plat::ERROR_SUCCESS)
+        return;
+    std::string folder = plat::ToCp1251(QCoreApplication::applicationDirPath().toStdString());
+    plat::RegSetValueEx(key, "path", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(folder.c_str()),
+                        static_cast<plat::DWORD>(folder.size() + 1));
+    plat::RegCloseKey(key);
 }
 
 int CHollcarnApp::Run()

@@ -48,6 +48,7 @@ private:
     std::string MappingName(const char* baseName) const;
     bool IsEmbeddedStart() const;
     bool CreateMainFrame();
+    void WriteProgramPath();
 
     std::string m_strCmdLine;
     bool m_bNoHostRan = false;  // the counter started from 0: names left behind are stale
