@@ -6,6 +6,7 @@
 #include "include/HollcarnAppBase.h"
 #include "platform/shared.h"
 #include "platform/window.h"
+#include "platform/wintypes.h"
 
 #include <memory>
 #include <string>

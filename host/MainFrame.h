@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "platform/wintypes.h"
 
 #include <QMainWindow>
 

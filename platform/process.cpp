@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/ipc.h"
+#include "platform/wintypes.h"
 
 #include <cerrno>
 #include <csignal>

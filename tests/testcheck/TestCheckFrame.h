@@ -4,6 +4,7 @@
 
 #include "platform/shared.h"
 #include "platform/window.h"
+#include "platform/wintypes.h"
 
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"
