@@ -55,9 +55,9 @@ plat::BOOL FindRunningHostProc(plat::HWND hwnd, plat::LPARAM lParam)
                                  kFindHostTimeoutMs, &answer) == plat::SendResult::ok
         && answer == static_cast<plat::LRESULT>(g_uFindHostMessage)) {
         *reinterpret_cast<plat::HWND*>(lParam) = hwnd;
-        return FALSE;
+        return plat::FALSE;
     }
-    return TRUE;
+    return plat::TRUE;
 }
 
 // Maps the record's view and sets its defaults; null after the failure message.
@@ -93,21 +93,21 @@ plat::BOOL CHollcarnApp::InitInstance()
     bool debug = IsDebugCommandLine();                        // 2
     if (anotherCopy && !debug) {                              // 3
         ActivateRunningHost();
-        return FALSE;
+        return plat::FALSE;
     }
     plat::SetRegistryKey(kCompanyKey);                        // 4
     plat::Language previousLanguage = plat::ResourceLanguage();   // 5
     plat::SetResourceLanguage(plat::Language::russian);
     if (!CreateSharedRecords(anotherCopy))                    // 6
-        return FALSE;
+        return plat::FALSE;
     if (plat::LoadString(IDS_TEMPLATE).empty())               // 7
         plat::SetResourceLanguage(previousLanguage);
     if (IsEmbeddedStart())                                    // 9
-        return TRUE;
+        return plat::TRUE;
     if (!CreateMainFrame())                                   // 8, 10, 11
-        return FALSE;
+        return plat::FALSE;
     WriteProgramPath();                                       // 15
-    return TRUE;
+    return plat::TRUE;
 }
 
 bool CHollcarnApp::IsAnotherCopyRunning()

@@ -23,7 +23,7 @@ std::vector<plat::HWND> TopLevelWindows()
     plat::EnumWindows(
         [](plat::HWND hwnd, plat::LPARAM lParam) -> plat::BOOL {
             reinterpret_cast<std::vector<plat::HWND>*>(lParam)->push_back(hwnd);
-            return TRUE;
+            return plat::TRUE;
         },
         reinterpret_cast<plat::LPARAM>(&windows));
     return windows;
@@ -121,8 +121,8 @@ plat::HWND CMainFrame::FindDeviceProgramWindow()
 plat::BOOL CMainFrame::IsDeviceProgramRunning(int bAlways)
 {
     if (!bAlways && m_pApp->m_nDebugOption)
-        return FALSE;
-    return FindDeviceProgramWindow() ? TRUE : FALSE;
+        return plat::FALSE;
+    return FindDeviceProgramWindow() ? plat::TRUE : plat::FALSE;
 }
 
 void CMainFrame::BroadcastCloseToDevicePrograms()

@@ -24,9 +24,9 @@ plat::BOOL FindHostWindowProc(plat::HWND hwnd, plat::LPARAM lParam)
                                  &answer) == plat::SendResult::ok
         && answer == static_cast<plat::LRESULT>(search->message)) {
         search->found = hwnd;
-        return FALSE;
+        return plat::FALSE;
     }
-    return TRUE;
+    return plat::TRUE;
 }
 
 }  // namespace
