@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -67,7 +68,9 @@ TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
         EXPECT_EQ(second.Wait(10000), 0) << (arguments.empty() ? "" : arguments[0]);
     }
     EXPECT_TRUE(first.IsRunning());
-    EXPECT_EQ(world.SharedNames(kBaseNames[0]), RecordNames(0)) << "no second copy made records";
+    std::vector<std::string> records = RecordNames(0);
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(world.SharedNames("FileMapZEMILHF"), records) << "no second copy made records";
 }
 
 TEST(HostStart, DebugCopyBesideARunningHostUsesOneRandomSuffix)
