@@ -4,6 +4,8 @@
 // another process is reached through that process's message socket (platform/ipc.h).
 #pragma once
 
+#include "platform/wintypes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,9 +13,6 @@ class QWidget;
 
 namespace plat {
 
-using UINT = uint32_t;
-using DWORD = uint32_t;
-using BOOL = int;
 using UINT_PTR = uintptr_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
