@@ -55,7 +55,7 @@ private:
 
 // A zero-terminated text of at most N-1 bytes in code page 1251, each byte a shared field.
 // Text/SetText speak UTF-8 and convert; Cp1251/SetCp1251 move the bytes as they are. A set
-// writes the text and its terminator and leaves the bytes after them alone.
+// clears the bytes after the text, so no tail of a longer earlier text stays in the record.
 template <size_t N>
 class SharedText {
 public:
@@ -94,9 +94,8 @@ template <size_t N>
 void SharedText<N>::SetCp1251(const std::string& bytes)
 {
     const size_t n = bytes.size() < N ? bytes.size() : N - 1;
-    for (size_t i = 0; i < n; ++i)
-        m_c[i] = bytes[i];
-    m_c[n] = '\0';
+    for (size_t i = 0; i < N; ++i)
+        m_c[i] = i < n ? bytes[i] : '\0';
 }
 
 template <size_t N>
