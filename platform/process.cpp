@@ -1,0 +1,128 @@
+// Programs started with posix_spawn (no shell), waited for with waitpid, reaped in the
+// background once nobody holds them.
+#include "platform/process.h"
+
+#include "platform/clock.h"
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+extern char** environ;
+
+namespace plat {
+
+bool IsExecutableFile(const std::string& path)
+{
+    struct stat st{};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && access(path.c_str(), X_OK) == 0;
+}
+
+Process::Process(Process&& other) noexcept { *this = std::move(other); }
+
+Process& Process::operator=(Process&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        m_pid = std::exchange(other.m_pid, -1);
+        m_nExitCode = std::exchange(other.m_nExitCode, -1);
+        m_bEnded = std::exchange(other.m_bEnded, false);
+    }
+    return *this;
+}
+
+Process::~Process() { Close(); }
+
+bool Process::Start(const std::string& path, const std::vector<std::string>& arguments)
+{
+    Close();
+    if (!IsExecutableFile(path))
+        return false;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    // The child starts with default signal handling and an empty signal mask.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (rc != 0)
+        return false;
+    m_pid = pid;
+    m_bEnded = false;
+    m_nExitCode = -1;
+    return true;
+}
+
+bool Process::Reap(bool block)
+{
+    if (m_pid < 0 || m_bEnded)
+        return m_bEnded;
+    int status = 0;
+    pid_t rc;
+    while ((rc = waitpid(m_pid, &status, block ? 0 : WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (rc == 0)
+        return false;
+    m_bEnded = true;
+    if (rc == m_pid)
+        m_nExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
+bool Process::IsRunning() { return m_pid >= 0 && !Reap(false); }
+
+int Process::Wait(int64_t timeoutMs)
+{
+    if (m_pid < 0)
+        return -1;
+    if (timeoutMs < 0) {
+        Reap(true);
+        return m_nExitCode;
+    }
+    int64_t deadline = RealMilliseconds() + timeoutMs;
+    while (!Reap(false)) {
+        if (RealMilliseconds() >= deadline)
+            return -1;
+        RealSleep(1);
+    }
+    return m_nExitCode;
+}
+
+void Process::Kill()
+{
+    if (IsRunning())
+        kill(m_pid, SIGKILL);
+}
+
+void Process::Close()
+{
+    if (m_pid >= 0 && !Reap(false)) {
+        pid_t pid = m_pid;
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    }
+    m_pid = -1;
+    m_bEnded = false;
+    m_nExitCode = -1;
+}
+
+}  // namespace plat

@@ -1,0 +1,263 @@
+// Named mappings, the named mutex and the instance counter across real processes; starting
+// programs by path.
+#include "platform/process.h"
+#include "platform/shared.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using plat::ShareAccess;
+using plat::ShareResult;
+
+std::string UniqueName(const char* what) { return std::string(what) + "-" + std::to_string(getpid()); }
+
+// The lock objects stay behind by design (as lock files do); the tests remove theirs.
+class RemoveTestObjects : public testing::Environment {
+public:
+    void TearDown() override
+    {
+        std::string suffix = "-" + std::to_string(getpid());
+        std::string prefix = plat::SharedObjectName("").substr(1);
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
+            std::string file = entry.path().filename().string();
+            if (file.rfind(prefix, 0) == 0 && file.find(suffix) != std::string::npos)
+                std::filesystem::remove(entry.path());
+        }
+    }
+};
+const auto* g_removeTestObjects = testing::AddGlobalTestEnvironment(new RemoveTestObjects);
+
+// A forked process that runs `body`, reports its int result through a pipe and then stays alive
+// (holding whatever it opened) until it is killed.
+class Holder {
+public:
+    explicit Holder(const std::function<int()>& body)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            int result = body();
+            if (write(fds[1], &result, sizeof result) != sizeof result)
+                _exit(2);
+            for (;;)
+                pause();
+        }
+        close(fds[1]);
+        if (read(fds[0], &m_nResult, sizeof m_nResult) != sizeof m_nResult)
+            m_nResult = -1000;
+        close(fds[0]);
+    }
+    ~Holder() { Kill(); }
+    int Result() const { return m_nResult; }
+    void Kill()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_nResult = -1000;
+};
+
+TEST(FileMapping, ExclusiveCreatePrivateModeAndSharedContents)
+{
+    std::string name = UniqueName("FileMapTest") + "_0";
+    plat::FileMapping owner;
+    ASSERT_EQ(owner.Create(name, 88), ShareResult::Ok);
+    struct stat st{};
+    ASSERT_EQ(stat(("/dev/shm" + plat::SharedObjectName(name)).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(plat::SharedObjectName(name).find(std::to_string(getuid())), std::string::npos);
+
+    plat::FileMapping second;
+    EXPECT_EQ(second.Create(name, 88), ShareResult::AlreadyExists);
+
+    plat::SharedView writer = owner.MapView(ShareAccess::ReadWrite);
+    ASSERT_TRUE(writer.IsValid());
+    EXPECT_EQ(writer.Size(), 88u);
+    EXPECT_EQ(writer.As<unsigned char>()[87], 0) << "a new mapping is zeroed";
+    std::strcpy(writer.As<char>(), "instrument state");
+
+    Holder reader([&] {
+        plat::FileMapping mapping;
+        if (mapping.Open(name, ShareAccess::ReadOnly) != ShareResult::Ok)
+            return 1;
+        if (mapping.MapView(ShareAccess::ReadWrite).IsValid())
+            return 2;  // a read-only mapping gives no writable view
+        plat::SharedView view = mapping.MapView(ShareAccess::ReadOnly);
+        return view.IsValid() && mapping.Size() == 88 && std::strcmp(view.As<char>(), "instrument state") == 0
+            ? 0 : 3;
+    });
+    EXPECT_EQ(reader.Result(), 0);
+    EXPECT_FALSE(owner.MapView(ShareAccess::ReadOnly, 89).IsValid());
+
+    // The creator's close removes the name; its views stay usable.
+    owner.Close();
+    plat::FileMapping late;
+    EXPECT_EQ(late.Open(name, ShareAccess::ReadOnly), ShareResult::NotFound);
+    EXPECT_STREQ(writer.As<char>(), "instrument state");
+}
+
+TEST(FileMapping, ReadOnlyViewRefusesWrites)
+{
+    std::string name = UniqueName("FileMapRO");
+    plat::FileMapping owner;
+    ASSERT_EQ(owner.Create(name, 160), ShareResult::Ok);
+    EXPECT_DEATH(
+        {
+            plat::FileMapping mapping;
+            mapping.Open(name, ShareAccess::ReadOnly);
+            plat::SharedView view = mapping.MapView(ShareAccess::ReadOnly);
+            *static_cast<volatile char*>(view.Data()) = 1;
+        },
+        "");
+}
+
+TEST(FileMapping, ReplaceTakesOverANameLeftBehindOnlyWhenAsked)
+{
+    std::string name = UniqueName("FileMapStale");
+    {
+        Holder dead([&] {
+            static plat::FileMapping mapping;
+            if (mapping.Create(name, 1384) != ShareResult::Ok)
+                return 1;
+            mapping.MapView(ShareAccess::ReadWrite).As<char>()[0] = 'x';
+            return 0;
+        });
+        ASSERT_EQ(dead.Result(), 0);
+    }  // killed: the name stays behind
+    plat::FileMapping mapping;
+    EXPECT_EQ(mapping.Create(name, 1384), ShareResult::AlreadyExists);
+    ASSERT_EQ(mapping.Replace(name, 1384), ShareResult::Ok);
+    EXPECT_EQ(mapping.MapView(ShareAccess::ReadOnly).As<char>()[0], 0);
+}
+
+TEST(NamedMutex, SecondCopySeesItUntilEveryHolderEnded)
+{
+    std::string name = UniqueName("Hollcarn-mutex");
+    auto create = [&] {
+        static plat::NamedMutex mutex;  // held until the holder is killed
+        return static_cast<int>(mutex.Create(name));
+    };
+    Holder first(create);
+    EXPECT_EQ(first.Result(), static_cast<int>(ShareResult::Ok));
+    Holder second(create);
+    EXPECT_EQ(second.Result(), static_cast<int>(ShareResult::AlreadyExists));
+    first.Kill();
+    {
+        plat::NamedMutex mine;
+        EXPECT_EQ(mine.Create(name), ShareResult::AlreadyExists) << "the second copy still holds it";
+    }
+    second.Kill();
+    plat::NamedMutex mine;
+    EXPECT_EQ(mine.Create(name), ShareResult::Ok) << "killed holders free the mutex";
+}
+
+TEST(SharedCounter, CountsWhileAnyUserRunsAndStartsAtZeroAgain)
+{
+    std::string name = UniqueName("SharedSe");
+    auto take = [&] {
+        static plat::SharedCounter counter;
+        return counter.Open(name) == ShareResult::Ok ? counter.ExchangeAdd(1) : -1;
+    };
+    {
+        Holder a(take);
+        Holder b(take);
+        EXPECT_EQ(a.Result(), 0);
+        EXPECT_EQ(b.Result(), 1);
+        a.Kill();
+        Holder c(take);
+        EXPECT_EQ(c.Result(), 2) << "one user still runs: the count goes on";
+    }
+    Holder d(take);
+    EXPECT_EQ(d.Result(), 0) << "no user ran: the count starts again";
+}
+
+TEST(SharedCounter, ConcurrentStartersGetDistinctNumbers)
+{
+    std::string name = UniqueName("SharedRace");
+    constexpr int kStarters = 8;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kStarters; ++i) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            plat::SharedCounter counter;
+            int value = counter.Open(name) == ShareResult::Ok ? counter.ExchangeAdd(1) : -1;
+            if (write(fds[1], &value, sizeof value) != sizeof value)
+                _exit(2);
+            for (;;)
+                pause();
+        }
+        children.push_back(pid);
+    }
+    std::vector<bool> seen(kStarters, false);
+    for (int i = 0; i < kStarters; ++i) {
+        int value = -1;
+        ASSERT_EQ(read(fds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+        ASSERT_TRUE(value >= 0 && value < kStarters && !seen[value]) << value;
+        seen[value] = true;
+    }
+    for (pid_t pid : children) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST(Process, StartsByPathWithArgumentsAndNoShell)
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / UniqueName("proc");
+    std::filesystem::create_directories(folder);
+    std::string odd = (folder / "a b;touch x").string();
+    std::string variable = (folder / "$HOME").string();
+    plat::Process process;
+    ASSERT_TRUE(process.Start("/usr/bin/touch", {odd, variable}));
+    EXPECT_EQ(process.Wait(), 0);
+    EXPECT_TRUE(std::filesystem::exists(odd)) << "no shell split the argument";
+    EXPECT_TRUE(std::filesystem::exists(variable)) << "no shell expanded the argument";
+
+    std::string plain = (folder / "plain").string();
+    std::ofstream(plain) << "#!/bin/sh\n";
+    const std::string refused[] = {"", (folder / "missing").string(), plain, folder.string()};
+    for (const std::string& path : refused)
+        EXPECT_FALSE(process.Start(path)) << path;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Process, WaitTimesOutKillAndExitCodes)
+{
+    plat::Process sleeper;
+    ASSERT_TRUE(sleeper.Start("/bin/sleep", {"30"}));
+    EXPECT_TRUE(sleeper.IsRunning());
+    EXPECT_EQ(sleeper.Wait(20), -1);
+    sleeper.Kill();
+    EXPECT_EQ(sleeper.Wait(), 128 + SIGKILL);
+    EXPECT_FALSE(sleeper.IsRunning());
+
+    plat::Process failing;
+    ASSERT_TRUE(failing.Start("/bin/false"));
+    EXPECT_EQ(failing.Wait(5000), 1);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Message boxes: the test answerer's script and record, and real boxes shown on the GUI
+// thread for an asker on another thread.
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "plat_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The message box on screen, if any.
+QMessageBox* OpenBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Runs the GUI thread's loop until done() or a few seconds passed.
+template <typename Done>
+void PumpUntil(Done done)
+{
+    for (int i = 0; i < 500 && !done(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+TEST(MessageBox, ButtonsAndDefaults)
+{
+    struct Case { unsigned type; std::vector<int> buttons; int def; };
+    const Case cases[] = {
+        {plat::MB_OK, {plat::IDOK}, plat::IDOK},
+        {plat::MB_OKCANCEL | plat::MB_ICONEXCLAMATION, {plat::IDOK, plat::IDCANCEL}, plat::IDOK},
+        {plat::MB_YESNO | plat::MB_DEFBUTTON2, {plat::IDYES, plat::IDNO}, plat::IDNO},
+        {plat::MB_YESNOCANCEL | plat::MB_DEFBUTTON3, {plat::IDYES, plat::IDNO, plat::IDCANCEL},
+         plat::IDCANCEL},
+        {plat::MB_OK | plat::MB_DEFBUTTON3, {plat::IDOK}, plat::IDOK},  // out of range: the first
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plat::BoxButtons(c.type), c.buttons) << c.type;
+        EXPECT_EQ(plat::DefaultButton(c.type), c.def) << c.type;
+    }
+}
+
+TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
+{
+    plat::TestAnswerer outer({plat::IDOK});
+    {
+        plat::TestAnswerer answerer({plat::IDNO});
+        EXPECT_EQ(plat::AfxMessageBox("Записать?", plat::MB_YESNO | plat::MB_ICONQUESTION), plat::IDNO);
+        // Script used up: the default button.
+        EXPECT_EQ(plat::MessageBox(nullptr, std::string("Сохранить?"), std::string("ЗЕМИЛ-ВЧ"),
+                                   plat::MB_YESNO | plat::MB_DEFBUTTON2),
+                  plat::IDNO);
+        bool timedOut = false;
+        answerer.Answer(plat::TestAnswerer::timeOut);
+        EXPECT_EQ(plat::MessageBoxTimeout(nullptr, "Ждите", "", plat::MB_OKCANCEL, 5000, plat::IDOK,
+                                          [](uint32_t s) { return "Ждите " + std::to_string(s) + " с"; },
+                                          &timedOut),
+                  plat::IDOK);
+        EXPECT_TRUE(timedOut);
+        answerer.AnswerFile("/tmp/a.cfg");
+        plat::FileDialogSpec spec;
+        spec.fileName = "*.cfg";
+        spec.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
+        EXPECT_EQ(plat::FileDialog(spec), std::optional<std::string>("/tmp/a.cfg"));
+        EXPECT_EQ(plat::FileDialog(spec), std::nullopt);  // no answer left: Cancel
+        answerer.AnswerFont("Courier");
+        EXPECT_EQ(plat::FontDialog(nullptr, QFont("Arial"))->family(), "Courier");
+
+        auto shown = answerer.Shown();
+        ASSERT_EQ(shown.size(), 6u);
+        EXPECT_EQ(shown[0].text, "Записать?");
+        EXPECT_EQ(shown[0].type, plat::MB_YESNO | plat::MB_ICONQUESTION);
+        EXPECT_EQ(shown[1].caption, "ЗЕМИЛ-ВЧ");
+        EXPECT_EQ(shown[2].kind, plat::ShownBox::timedBox);
+        EXPECT_EQ(shown[2].text, "Ждите 5 с");
+        EXPECT_EQ(shown[2].timeoutMs, 5000u);
+        EXPECT_EQ(shown[3].file.filter, spec.filter);
+        EXPECT_EQ(shown[5].text, "Arial");
+    }
+    // The inner answerer is gone; the outer one answers again.
+    EXPECT_EQ(plat::AfxMessageBox("x", plat::MB_OKCANCEL | plat::MB_DEFBUTTON2), plat::IDOK);
+    EXPECT_EQ(outer.Texts(), std::vector<std::string>{"x"});
+}
+
+TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
+{
+    App();
+    std::atomic<int> result{0};
+    std::atomic<bool> finished{false};
+    std::thread asker([&] {
+        result = plat::MessageBox(nullptr, "Продолжить?", "ЗЕМИЛ-ВЧ",
+                                  plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_DEFBUTTON2);
+        finished = true;
+    });
+    QThread* boxThread = nullptr;
+    QString text, defaultText;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (QMessageBox* box = OpenBox()) {
+            boxThread = box->thread();
+            text = box->text();
+            defaultText = box->defaultButton()->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Да")
+                    button->click();
+        }
+    });
+    press.start(20);
+    PumpUntil([&] { return finished.load(); });
+    if (!finished)
+        if (QMessageBox* box = OpenBox())
+            box->reject();  // never leave the asker hanging
+    asker.join();
+    EXPECT_EQ(boxThread, App().thread());
+    EXPECT_EQ(text, "Продолжить?");
+    EXPECT_EQ(defaultText, "Нет");
+    EXPECT_EQ(result, plat::IDYES);
+}
+
+TEST(MessageBox, TimedBoxClosesItselfWithItsId)
+{
+    App();
+    std::vector<uint32_t> counts;
+    bool timedOut = false;
+    QTimer guard;  // a box that never closes itself must not hang the run
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QMessageBox* box = OpenBox())
+            box->reject();
+    });
+    guard.start(5000);
+    int result = plat::MessageBoxTimeout(
+        nullptr, "", "", plat::MB_YESNO, 1500, plat::IDNO,
+        [&](uint32_t left) { counts.push_back(left); return "Осталось " + std::to_string(left); },
+        &timedOut);
+    EXPECT_EQ(result, plat::IDNO);
+    EXPECT_TRUE(timedOut);
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), 1u);
+    EXPECT_EQ(counts.back(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+// Message boxes and file and font dialogs on Qt widgets, shown on the GUI thread, or
+// answered by the installed test answerer.
+#include "platform/ui.h"
+
+#include "platform/clock.h"
+#include "platform/resources.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+
+namespace plat {
+
+namespace {
+
+std::atomic<TestAnswerer*> g_answerer{nullptr};
+
+bool HaveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Runs show() on the GUI thread and waits for its result.
+template <typename Result, typename Show>
+Result OnGuiThread(Show show)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (QThread::currentThread() == app->thread())
+        return show();
+    Result result{};
+    QMetaObject::invokeMethod(app, [&] { result = show(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+struct ButtonText {
+    int id;
+    const char* russian;
+    const char* english;
+    QMessageBox::ButtonRole role;
+};
+
+const ButtonText kButtons[] = {
+    {IDOK, "ОК", "OK", QMessageBox::AcceptRole},
+    {IDCANCEL, "Отмена", "Cancel", QMessageBox::RejectRole},
+    {IDABORT, "Прервать", "Abort", QMessageBox::RejectRole},
+    {IDRETRY, "Повтор", "Retry", QMessageBox::AcceptRole},
+    {IDIGNORE, "Пропустить", "Ignore", QMessageBox::AcceptRole},
+    {IDYES, "Да", "Yes", QMessageBox::YesRole},
+    {IDNO, "Нет", "No", QMessageBox::NoRole},
+};
+
+const ButtonText& Button(int id)
+{
+    for (const ButtonText& button : kButtons)
+        if (button.id == id)
+            return button;
+    return kButtons[0];
+}
+
+QMessageBox::Icon Icon(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString Caption(const QString& caption)
+{
+    return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+}
+
+// The button Esc and the title bar's close press: Cancel when there is one; a lone OK;
+// none for Yes/No and Abort/Retry/Ignore, which must be answered.
+int EscapeButton(unsigned type)
+{
+    std::vector<int> buttons = BoxButtons(type);
+    if (std::find(buttons.begin(), buttons.end(), IDCANCEL) != buttons.end())
+        return IDCANCEL;
+    return buttons.size() == 1 ? buttons.front() : 0;
+}
+
+// The timed part of a box: closes it with timeoutId when the time is up and keeps the
+// count-down text current.
+struct Countdown {
+    uint32_t timeoutMs = 0;
+    int timeoutId = 0;
+    std::function<std::string(uint32_t)> text;
+};
+
+int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsigned type,
+            const Countdown* countdown, bool* timedOut)
+{
+    QMessageBox box(Icon(type), Caption(caption), text, QMessageBox::NoButton,
+                    parent ? parent : QApplication::activeWindow());
+    bool english = ResourceLanguage() == Language::english;
+    std::map<QAbstractButton*, int> ids;
+    for (int id : BoxButtons(type)) {
+        const ButtonText& button = Button(id);
+        QPushButton* push = box.addButton(QString::fromUtf8(english ? button.english : button.russian),
+                                          button.role);
+        ids[push] = id;
+        if (id == DefaultButton(type))
+            box.setDefaultButton(push);
+        if (id == EscapeButton(type))
+            box.setEscapeButton(push);
+    }
+    if (type & MB_TOPMOST)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    int result = 0;
+    QTimer timer;
+    if (countdown) {
+        int64_t start = SystemClock().Now();
+        QObject::connect(&timer, &QTimer::timeout, &box, [&] {
+            int64_t elapsed = SystemClock().Now() - start;
+            if (elapsed >= countdown->timeoutMs) {
+                result = countdown->timeoutId;
+                *timedOut = true;
+                box.done(0);
+            } else if (countdown->text) {
+                uint32_t left = static_cast<uint32_t>((countdown->timeoutMs - elapsed) / 1000);
+                box.setText(QString::fromStdString(countdown->text(left)));
+            }
+        });
+        timer.start(static_cast<int>(ScaledPeriod(200)));
+    }
+    box.exec();
+    if (result)
+        return result;
+    auto it = ids.find(box.clickedButton());
+    return it != ids.end() ? it->second : EscapeButton(type);
+}
+
+// A box nobody can see (no GUI in this process): it is logged and answers its default.
+int Unseen(const QString& text, unsigned type)
+{
+    std::fprintf(stderr, "message box: %s\n", text.toUtf8().constData());
+    return DefaultButton(type);
+}
+
+ShownBox Record(ShownBox::Kind kind, const QString& text, const QString& caption, unsigned type)
+{
+    ShownBox box;
+    box.kind = kind;
+    box.text = text.toStdString();
+    box.caption = caption.toStdString();
+    box.type = type;
+    box.thread = std::this_thread::get_id();
+    return box;
+}
+
+// Qt's filter form from the class library's "Name|patterns|Name|patterns||".
+QStringList NameFilters(const std::string& filter)
+{
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << (parts[i].trimmed().endsWith(')') ? parts[i] : parts[i] + " (" + patterns + ")");
+    }
+    return filters;
+}
+
+std::optional<std::string> ShowFileDialog(const FileDialogSpec& spec)
+{
+    QFileDialog dialog(spec.parent ? spec.parent : QApplication::activeWindow());
+    dialog.setAcceptMode(spec.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(spec.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFilters(spec.filter));
+    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExt));
+    if (!spec.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!spec.folder.empty())
+        dialog.setDirectory(QString::fromStdString(spec.folder));
+    // A pattern as the initial name only chooses the filter, as the filter list already does.
+    if (spec.fileName.find_first_of("*?") == std::string::npos)
+        dialog.selectFile(QString::fromStdString(spec.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// The next scripted dialog answer; an empty one, or none, is Cancel.
+std::optional<std::string> Pop(std::deque<std::string>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer.empty() ? std::nullopt : std::optional<std::string>(answer);
+}
+
+}  // namespace
+
+std::vector<int> BoxButtons(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int DefaultButton(unsigned type)
+{
+    std::vector<int> buttons = BoxButtons(type);
+    size_t index = (type & MB_DEFMASK) >> 8;
+    return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type)
+{
+    if (TestAnswerer* answerer = g_answerer.load())
+        return answerer->NextBox(Record(ShownBox::messageBox, text, caption, type));
+    if (!HaveGui())
+        return Unseen(text, type);
+    return OnGuiThread<int>([&] { return ShowBox(parent, text, caption, type, nullptr, nullptr); });
+}
+
+int MessageBox(QWidget* parent, const std::string& text, const std::string& caption, unsigned type)
+{
+    return MessageBox(parent, QString::fromStdString(text), QString::fromStdString(caption), type);
+}
+
+int MessageBox(QWidget* parent, const char* text, const char* caption, unsigned type)
+{
+    return MessageBox(parent, QString::fromUtf8(text), QString::fromUtf8(caption), type);
+}
+
+int AfxMessageBox(const QString& text, unsigned type) { return MessageBox(nullptr, text, QString(), type); }
+
+int AfxMessageBox(const std::string& text, unsigned type)
+{
+    return AfxMessageBox(QString::fromStdString(text), type);
+}
+
+int AfxMessageBox(const char* text, unsigned type) { return AfxMessageBox(QString::fromUtf8(text), type); }
+
+int AfxMessageBox(unsigned stringId, unsigned type) { return AfxMessageBox(LoadString(stringId), type); }
+
+int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::string& caption,
+                      unsigned type, uint32_t timeoutMs, int timeoutId,
+                      const std::function<std::string(uint32_t secondsLeft)>& countdown,
+                      bool* timedOut)
+{
+    bool timed = false;
+    QString shown = QString::fromStdString(countdown ? countdown(timeoutMs / 1000) : text);
+    QString title = QString::fromStdString(caption);
+    int result;
+    if (TestAnswerer* answerer = g_answerer.load()) {
+        ShownBox box = Record(ShownBox::timedBox, shown, title, type);
+        box.timeoutMs = timeoutMs;
+        result = answerer->NextBox(box);
+        timed = result == TestAnswerer::timeOut;
+        if (timed)
+            result = timeoutId;
+    } else if (!HaveGui()) {
+        result = Unseen(shown, type);
+    } else {
+        Countdown timer{timeoutMs, timeoutId, countdown};
+        result = OnGuiThread<int>([&] { return ShowBox(parent, shown, title, type, &timer, &timed); });
+    }
+    if (timedOut)
+        *timedOut = timed;
+    return result;
+}
+
+std::optional<std::string> FileDialog(const FileDialogSpec& spec)
+{
+    if (TestAnswerer* answerer = g_answerer.load()) {
+        ShownBox box = Record(ShownBox::fileDialog, QString::fromStdString(spec.fileName),
+                              QString::fromStdString(spec.filter), 0);
+        box.file = spec;
+        return answerer->NextFile(box);
+    }
+    if (!HaveGui())
+        return std::nullopt;
+    return OnGuiThread<std::optional<std::string>>([&] { return ShowFileDialog(spec); });
+}
+
+std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial)
+{
+    if (TestAnswerer* answerer = g_answerer.load()) {
+        std::optional<std::string> family =
+            answerer->NextFont(Record(ShownBox::fontDialog, initial.family(), QString(), 0));
+        if (!family)
+            return std::nullopt;
+        QFont chosen(initial);
+        chosen.setFamily(QString::fromStdString(*family));
+        return chosen;
+    }
+    if (!HaveGui())
+        return std::nullopt;
+    return OnGuiThread<std::optional<QFont>>([&]() -> std::optional<QFont> {
+        bool ok = false;
+        QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+        return ok ? std::optional<QFont>(chosen) : std::nullopt;
+    });
+}
+
+TestAnswerer::TestAnswerer() : m_previous(g_answerer.exchange(this)) {}
+
+TestAnswerer::TestAnswerer(std::vector<int> boxAnswers) : TestAnswerer()
+{
+    m_boxAnswers.assign(boxAnswers.begin(), boxAnswers.end());
+}
+
+TestAnswerer::~TestAnswerer() { g_answerer.store(m_previous); }
+
+void TestAnswerer::Answer(int id)
+{
+    std::lock_guard lock(m_mutex);
+    m_boxAnswers.push_back(id);
+}
+
+void TestAnswerer::AnswerFile(const std::string& path)
+{
+    std::lock_guard lock(m_mutex);
+    m_fileAnswers.push_back(path);
+}
+
+void TestAnswerer::AnswerFont(const std::string& family)
+{
+    std::lock_guard lock(m_mutex);
+    m_fontAnswers.push_back(family);
+}
+
+std::vector<ShownBox> TestAnswerer::Shown() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_shown;
+}
+
+std::vector<std::string> TestAnswerer::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const ShownBox& box : Shown())
+        texts.push_back(box.text);
+    return texts;
+}
+
+int TestAnswerer::NextBox(const ShownBox& box)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown.push_back(box);
+    if (m_boxAnswers.empty())
+        return box.kind == ShownBox::timedBox ? timeOut : DefaultButton(box.type);
+    int answer = m_boxAnswers.front();
+    m_boxAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> TestAnswerer::NextFile(const ShownBox& box)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown.push_back(box);
+    return Pop(m_fileAnswers);
+}
+
+std::optional<std::string> TestAnswerer::NextFont(const ShownBox& box)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown.push_back(box);
+    return Pop(m_fontAnswers);
+}
+
+}  // namespace plat

@@ -1,0 +1,155 @@
+// Message boxes, the timed message box, and the open/save file and font dialogs. A box asked
+// for from another thread is shown on the GUI thread while the asker waits. Tests install an
+// answerer that records what would have been shown and answers from a script, so no test
+// ever waits on a modal window.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QWidget;
+
+namespace plat {
+
+// Message box style flags, in the values the system's code passes.
+enum : unsigned {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5,
+    MB_TYPEMASK = 0xF,
+    MB_ICONHAND = 0x10,
+    MB_ICONERROR = 0x10,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONWARNING = 0x30,
+    MB_ICONASTERISK = 0x40,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
+    MB_DEFBUTTON1 = 0x0,
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
+    MB_DEFMASK = 0xF00,
+    MB_APPLMODAL = 0x0,
+    MB_SYSTEMMODAL = 0x1000,
+    MB_TASKMODAL = 0x2000,
+    MB_SETFOREGROUND = 0x10000,
+    MB_TOPMOST = 0x40000,
+};
+
+// Results: the id of the button pressed.
+enum : int {
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDABORT = 3,
+    IDRETRY = 4,
+    IDIGNORE = 5,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+// The button ids a box of this type shows, left to right.
+std::vector<int> BoxButtons(unsigned type);
+// The id of the box's default button (MB_DEFBUTTONn, the first button when out of range).
+int DefaultButton(unsigned type);
+
+// Shows a modal message box and returns the id of the button pressed. An empty caption shows
+// the application's name. Callable from any thread.
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type = MB_OK);
+int MessageBox(QWidget* parent, const std::string& text, const std::string& caption,
+               unsigned type = MB_OK);
+int MessageBox(QWidget* parent, const char* text, const char* caption, unsigned type = MB_OK);
+
+// The class library's box: the application's name as caption, owned by the active window.
+int AfxMessageBox(const QString& text, unsigned type = MB_OK);
+int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
+int AfxMessageBox(const char* text, unsigned type = MB_OK);
+// The text is the string resource with this id.
+int AfxMessageBox(unsigned stringId, unsigned type = MB_OK);
+
+// A timed box: after timeoutMs of system time (the scaled clock) the box closes by itself with
+// timeoutId. countdown, when set, gives the text to show for the whole seconds left; it is
+// called when the box opens and once a second after. *timedOut tells who closed the box.
+int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::string& caption,
+                      unsigned type, uint32_t timeoutMs, int timeoutId,
+                      const std::function<std::string(uint32_t secondsLeft)>& countdown = {},
+                      bool* timedOut = nullptr);
+
+// File dialogs in the class library's terms: a filter "Name (*.a)|*.a|All (*.*)|*.*||",
+// an initial file name (a "*.ext" pattern in most callers) and a default extension added to
+// a typed name without one. Returns the chosen path (UTF-8), or nothing on Cancel.
+struct FileDialogSpec {
+    bool open = true;
+    std::string defaultExt;
+    std::string fileName;
+    std::string filter;
+    std::string folder;         // initial folder; empty for the current one
+    bool overwritePrompt = false;
+    QWidget* parent = nullptr;
+};
+std::optional<std::string> FileDialog(const FileDialogSpec& spec);
+
+// The font dialog (screen fonts with effects), opened on `initial`. Returns the chosen font,
+// or nothing on Cancel.
+std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial);
+
+// What a box or dialog showed, as the answerer saw it.
+struct ShownBox {
+    enum Kind { messageBox, timedBox, fileDialog, fontDialog };
+    Kind kind = messageBox;
+    std::string text;     // box text (the first count-down text for a timed box); font family
+    std::string caption;  // box caption; the file dialog's filter
+    unsigned type = 0;    // box style flags
+    uint32_t timeoutMs = 0;
+    FileDialogSpec file;  // for a file dialog
+    std::thread::id thread;  // the thread the box was shown on
+};
+
+// Stands in for the user in tests: while installed, every box and dialog is recorded and
+// answered from the script instead of being shown. With the script empty a box answers its
+// default button and a dialog is cancelled. Installs itself for its lifetime.
+class TestAnswerer {
+public:
+    static constexpr int timeOut = -1;  // a box answer: let the timed box run out
+
+    TestAnswerer();
+    explicit TestAnswerer(std::vector<int> boxAnswers);
+    ~TestAnswerer();
+    TestAnswerer(const TestAnswerer&) = delete;
+    TestAnswerer& operator=(const TestAnswerer&) = delete;
+
+    void Answer(int id);
+    void AnswerFile(const std::string& path);  // empty: Cancel
+    void AnswerFont(const std::string& family); // empty: Cancel
+
+    std::vector<ShownBox> Shown() const;
+    // Texts of the boxes shown, in order.
+    std::vector<std::string> Texts() const;
+
+    // Used by the services; records the box and gives the scripted answer.
+    int NextBox(const ShownBox& box);
+    std::optional<std::string> NextFile(const ShownBox& box);
+    std::optional<std::string> NextFont(const ShownBox& box);
+
+private:
+    mutable std::mutex m_mutex;
+    std::deque<int> m_boxAnswers;
+    std::deque<std::string> m_fileAnswers;
+    std::deque<std::string> m_fontAnswers;
+    std::vector<ShownBox> m_shown;
+    TestAnswerer* m_previous;
+};
+
+}  // namespace plat
