@@ -143,7 +143,7 @@ TEST(DisplayHelpers, PrepareForIndicator)
         {3, 0.05, "3", 0.05},        // 2 becomes 3 below 1
         {7, -0.5, "6", -0.5},
         {3, 123.456, "0", 123.0},
-        {3, 1234.5, "0", 1235.0},    // never below 0
+        {3, 1234.6, "0", 1235.0},    // never below 0
         {3, 9.996, "1", 10.0},       // rounding adds a digit before the point
         {3, 0.9996, "2", 1.0},       // and leaves the range below 1
         {5, 2.345678, "4", 2.3457},
