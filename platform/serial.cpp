@@ -81,6 +81,7 @@ bool SerialPort::Open(const std::string& name)
         ::close(fd);
         return false;
     }
+    ::ioctl(fd, TCFLSH, TCIOFLUSH);  // a port opens with empty queues
     m_fd = fd;
     m_dcb = DCB{};
     m_timeouts = COMMTIMEOUTS{};
