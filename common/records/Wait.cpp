@@ -2,7 +2,9 @@
 #include "Wait.h"
 
 #include "platform/clock.h"
+#include "platform/window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -40,6 +42,19 @@ int Wait(double seconds)
         // A short sleep instead of spinning: the clock still moves when it is a manual one,
         // and the events that arrive meanwhile are handled within a millisecond.
         clock.Sleep(1);
+    }
+}
+
+void sleep(long ms, plat::Window* wnd)
+{
+    if (!wnd || !plat::IsWindow(wnd->GetSafeHwnd()) || !QCoreApplication::instance())
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    plat::Clock& clock = plat::SystemClock();
+    const int64_t end = clock.Now() + ms;
+    while (clock.Now() <= end && dispatcher->processEvents(QEventLoop::AllEvents)) {
     }
 }
 

@@ -1,8 +1,9 @@
-// Wait: how long it lasts on the system clock, and that the thread's events keep being handled
-// inside it.
+// Wait and sleep: how long they last on the system clock, and that the thread's events and
+// window messages keep being handled inside them.
 #include "Wait.h"
 
 #include "platform/clock.h"
+#include "platform/window.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 namespace halvorsk {
@@ -22,8 +24,12 @@ protected:
         static int argc = 1;
         static char name[] = "halvorsk_tests";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        if (QCoreApplication::instance())
+            return;
+        char folder[] = "/tmp/halvorsk-wait-XXXXXX";
+        if (mkdtemp(folder))
+            setenv("ZEMIL_RUNTIME_DIR", folder, 1);
+        new QCoreApplication(argc, argv);
     }
     void TearDown() override { plat::InstallClock(nullptr); }
 };
@@ -68,6 +74,46 @@ TEST_F(WaitTest, HandlesEventsThatArriveDuringTheWait)
         Wait(0.05);
     poster.join();
     EXPECT_TRUE(handled);
+}
+
+class CountingWindow : public plat::Window {
+public:
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message == plat::WM_USER + 1)
+            ++m_handled;
+        return DefWindowProc(message, wParam, lParam);
+    }
+    int m_handled = 0;
+};
+
+TEST_F(WaitTest, WindowMessagesAreHandledInWaitAndSleep)
+{
+    plat::ManualClock clock;
+    plat::InstallClock(&clock);
+    CountingWindow window;
+    ASSERT_TRUE(window.Create("CWaitTest", "wait"));
+    window.PostMessage(plat::WM_USER + 1);
+    Wait(0.01);
+    EXPECT_EQ(window.m_handled, 1);
+
+    window.PostMessage(plat::WM_USER + 1);
+    window.PostMessage(plat::WM_USER + 1);
+    const int64_t start = clock.Now();
+    sleep(1000, &window);
+    EXPECT_EQ(window.m_handled, 3);
+    EXPECT_EQ(clock.Now(), start);  // returns once nothing is waiting, without sleeping
+
+    // A window that is gone: nothing is handled.
+    window.PostMessage(plat::WM_USER + 1);
+    window.DestroyWindow();
+    CountingWindow other;
+    ASSERT_TRUE(other.Create("CWaitTest", "other"));
+    other.PostMessage(plat::WM_USER + 1);
+    sleep(1000, &window);
+    EXPECT_EQ(other.m_handled, 0);
+    sleep(1000, &other);
+    EXPECT_EQ(other.m_handled, 1);
 }
 
 }  // namespace
