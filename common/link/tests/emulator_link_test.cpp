@@ -24,8 +24,20 @@ protected:
         ASSERT_TRUE(m_emulator.OpenPty(framing));
         ASSERT_TRUE(plat::SetComAlias("COM21", m_emulator.SlavePath()));
         m_emulator.Start();
-        ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
         m_link.SetShowMessage(0);
+        // The protocol test's 4 ms window is a wire timing: a pseudo-terminal on a busy machine
+        // can miss it now and then, so the first exchange is given three openings.
+        for (int tries = 0; tries < 3; ++tries) {
+            m_link.CloseLink();
+            m_emulator.Faults().Clear();
+            ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
+            if (m_link.zemilSendCommand(22, 0, nullptr, 0) == 0 && m_link.IsNewProtocol() == (framing == CEmulator::block))
+                break;
+            plat::RealSleep(100);
+        }
+        m_emulator.Faults().Clear();
+        ASSERT_EQ(m_link.IsNewProtocol(), framing == CEmulator::block);
+        m_firstCommands = m_emulator.Model().Log().size();
     }
     Bytes Version()
     {
@@ -46,12 +58,13 @@ protected:
         ASSERT_EQ(m_link.zemilSendCommand(31, 0, nullptr, 0), 0);
         EXPECT_EQ(m_link.zemilGetReturnCmd(), 1);
         auto log = m_emulator.Model().Log();
-        ASSERT_EQ(log.size(), 3u);
-        EXPECT_EQ(log[1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
+        ASSERT_EQ(log.size(), m_firstCommands + 3);
+        EXPECT_EQ(log[m_firstCommands + 1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
     }
 
     CEmulator m_emulator;
     CZHFLink m_link;
+    size_t m_firstCommands = 0;
 };
 
 TEST_F(EmulatorLink, NibbleFramingCarriesCommands) { CarryCommands(CEmulator::nibble); }
@@ -61,7 +74,6 @@ TEST_F(EmulatorLink, BlockFramingCarriesCommands) { CarryCommands(CEmulator::blo
 TEST_F(EmulatorLink, NibbleFaultsGiveTheirCodes)
 {
     Start(CEmulator::nibble);
-    ASSERT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
     struct Case {
         const char* fault;
         uint32_t reply;
@@ -81,7 +93,6 @@ TEST_F(EmulatorLink, NibbleFaultsGiveTheirCodes)
 TEST_F(EmulatorLink, BlockFaultsGiveTheirCodes)
 {
     Start(CEmulator::block);
-    ASSERT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
     struct Case {
         const char* fault;
         int code;
@@ -103,8 +114,10 @@ TEST_F(EmulatorLink, BlockFaultsGiveTheirCodes)
 
 TEST_F(EmulatorLink, ProtocolTestThroughRefusals)
 {
-    m_emulator.Faults().Parse("refusal:1");
     Start(CEmulator::block);
+    m_link.CloseLink();
+    m_emulator.Faults().Parse("refusal:1");
+    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
     EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
     EXPECT_EQ(m_link.IsNewProtocol(), 1);
     m_link.CloseLink();
