@@ -1,7 +1,7 @@
 // Exchanges per second of a typical command (27, the back status: no payload, 8 reply bytes)
 // against the emulator on a pseudo-terminal in both framings, and the link's own software time
 // per exchange on a port that answers from memory. At 28 800 baud (10 bits a byte) the block
-// exchange's 14 bytes take 4.86 ms on the wire; the nibble exchange's 24 echoed bytes 16.7 ms.
+// exchange's 14 bytes take 4.86 ms on the wire; the nibble exchange's 24 bytes, each echoed, 16.7 ms.
 #include "common/link/ZHFLink.h"
 #include "emulator/Emulator.h"
 
@@ -44,7 +44,7 @@ void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireByt
 }
 
 void BM_BlockExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::block, 4 + kReply + 2); }
-void BM_NibbleExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::nibble, 4 + 4 + 2 * kReply); }
+void BM_NibbleExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::nibble, 2 * (4 + 4 + 2 * kReply)); }
 
 // Answers every block request at once with a fixed reply.
 class MemoryPort : public CLinkPort {
