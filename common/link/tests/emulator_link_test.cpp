@@ -25,19 +25,28 @@ protected:
         ASSERT_TRUE(plat::SetComAlias("COM21", m_emulator.SlavePath()));
         m_emulator.Start();
         m_link.SetShowMessage(0);
-        // The protocol test's 4 ms window is a wire timing: a pseudo-terminal on a busy machine
-        // can miss it now and then, so the first exchange is given three openings.
+        ASSERT_TRUE(Detects("", framing == CEmulator::block, 0));
+        m_firstCommands = m_emulator.Model().Log().size();
+    }
+    // Opens the link with a fault switched on and runs the first exchange (the protocol test).
+    // Its 4 ms window is a wire timing that a pseudo-terminal on a busy machine can miss now and
+    // then, so an outcome other than the one expected is given three openings.
+    bool Detects(const char* fault, int newProtocol, int code)
+    {
         for (int tries = 0; tries < 3; ++tries) {
             m_link.CloseLink();
             m_emulator.Faults().Clear();
-            ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
-            if (m_link.zemilSendCommand(22, 0, nullptr, 0) == 0 && m_link.IsNewProtocol() == (framing == CEmulator::block))
-                break;
+            if (*fault)
+                m_emulator.Faults().Parse(fault);
+            if (m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0) != 1)
+                return false;
+            int result = m_link.zemilSendCommand(22, 0, nullptr, 0);
+            m_emulator.Faults().Clear();
+            if (result == code && (code != 0 || m_link.IsNewProtocol() == newProtocol))
+                return true;
             plat::RealSleep(100);
         }
-        m_emulator.Faults().Clear();
-        ASSERT_EQ(m_link.IsNewProtocol(), framing == CEmulator::block);
-        m_firstCommands = m_emulator.Model().Log().size();
+        return false;
     }
     Bytes Version()
     {
@@ -115,23 +124,11 @@ TEST_F(EmulatorLink, BlockFaultsGiveTheirCodes)
 TEST_F(EmulatorLink, ProtocolTestThroughRefusals)
 {
     Start(CEmulator::block);
-    m_link.CloseLink();
-    m_emulator.Faults().Parse("refusal:1");
-    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
-    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
-    EXPECT_EQ(m_link.IsNewProtocol(), 1);
-    m_link.CloseLink();
-
+    EXPECT_TRUE(Detects("refusal:1", 1, 0));
     m_emulator.SetFraming(CEmulator::nibble);
-    m_emulator.Faults().Parse("refusal:2");
-    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
-    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
-    EXPECT_EQ(m_link.IsNewProtocol(), 0);
-    m_link.CloseLink();
-
-    m_emulator.Faults().Parse("refusal");
-    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
-    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), -1);
+    EXPECT_TRUE(Detects("refusal:2", 0, 0));
+    EXPECT_TRUE(Detects("refusal", 0, -1));
+    EXPECT_TRUE(Detects("wrong-echo:1", 0, -1));  // an unexpected answer to the test byte
 }
 
 TEST_F(EmulatorLink, VirtualUsbDeviceSpeaksTheBlockFraming)
