@@ -126,10 +126,6 @@ void CEmulator::Accept(int listener)
 void CEmulator::Run()
 {
     for (;;) {
-        if (m_master >= 0 && m_framing != m_ptyFraming) {
-            m_ptyFraming = m_framing;
-            m_ptyWire = MakeWire(m_ptyFraming);
-        }
         std::vector<pollfd> fds{{m_wake, POLLIN, 0}};
         if (m_master >= 0)
             fds.push_back({m_master, POLLIN, 0});
@@ -142,8 +138,13 @@ void CEmulator::Run()
         if (fds[0].revents)
             return;
         size_t at = 1;
-        if (m_master >= 0 && fds[at++].revents & POLLIN)
+        if (m_master >= 0 && fds[at++].revents & POLLIN) {
+            if (m_framing != m_ptyFraming) {
+                m_ptyFraming = m_framing;
+                m_ptyWire = MakeWire(m_ptyFraming);
+            }
             Serve(m_master, *m_ptyWire);
+        }
         for (int fd : m_listeners)
             if (fds[at++].revents & POLLIN)
                 Accept(fd);

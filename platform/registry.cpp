@@ -60,7 +60,8 @@ bool MakeFolders(const std::string& folder)
     return true;
 }
 
-// What tells one version of a hive file from another: every write makes a new file.
+// What tells one version of a hive file from another: every write makes a new file, and a
+// file edited in place changes its size or times.
 struct FileIdentity {
     bool exists = false;
     dev_t device = 0;
@@ -156,28 +157,28 @@ private:
                 return ERROR_CANTREAD;
             if (!m_bLoaded || m_identity.exists)
                 m_root = RegKeyNode();
-            m_identity = FileIdentity();
-            m_bLoaded = true;
+            Keep(-1, FileIdentity());
             return ERROR_SUCCESS;
         }
         struct stat st;
-        LONG rc = ERROR_SUCCESS;
         if (fstat(fd, &st) != 0) {
-            rc = ERROR_CANTREAD;
-        } else if (!m_bLoaded || !(FileIdentity::Of(st) == m_identity)) {
-            std::string text;
-            if (ReadAll(fd, text)) {
-                RegKeyNode root;
-                RegFile::Parse(text, m_name, root);
-                m_root = std::move(root);
-                m_identity = FileIdentity::Of(st);
-                m_bLoaded = true;
-            } else {
-                rc = ERROR_CANTREAD;
-            }
+            close(fd);
+            return ERROR_CANTREAD;
         }
-        close(fd);
-        return rc;
+        if (m_bLoaded && FileIdentity::Of(st) == m_identity) {
+            close(fd);
+            return ERROR_SUCCESS;
+        }
+        std::string text;
+        if (!ReadAll(fd, text)) {
+            close(fd);
+            return ERROR_CANTREAD;
+        }
+        RegKeyNode root;
+        RegFile::Parse(text, m_name, root);
+        m_root = std::move(root);
+        Keep(fd, FileIdentity::Of(st));
+        return ERROR_SUCCESS;
     }
 
     // Writes the hive beside its file and renames it into place, so that the file is always
@@ -185,23 +186,35 @@ private:
     LONG Save()
     {
         std::string temp = m_path + ".tmp";
-        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool ok = fd >= 0 && WriteAll(fd, RegFile::Write(m_root, m_name)) && fsync(fd) == 0;
-        if (fd >= 0)
-            ok = close(fd) == 0 && ok;
-        ok = ok && rename(temp.c_str(), m_path.c_str()) == 0;
+        int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        bool ok = fd >= 0 && WriteAll(fd, RegFile::Write(m_root, m_name)) && fsync(fd) == 0
+               && rename(temp.c_str(), m_path.c_str()) == 0;
         struct stat st;
-        if (!ok || stat(m_path.c_str(), &st) != 0) {
+        if (!ok || fstat(fd, &st) != 0) {
+            if (fd >= 0)
+                close(fd);
             unlink(temp.c_str());
             m_bLoaded = false;  // memory is ahead of the file: read it again next time
             return ERROR_CANTWRITE;
         }
-        m_identity = FileIdentity::Of(st);
+        Keep(fd, FileIdentity::Of(st));
         return ERROR_SUCCESS;
+    }
+
+    // Holds the version in memory open: while it is, no new file can take its inode number,
+    // so a replaced file is always told apart, however fast the replacements come.
+    void Keep(int fd, const FileIdentity& identity)
+    {
+        if (m_file >= 0)
+            close(m_file);
+        m_file = fd;
+        m_identity = identity;
+        m_bLoaded = true;
     }
 
     const char* m_name;
     std::string m_path;
+    int m_file = -1;
     FileIdentity m_identity;
     bool m_bLoaded = false;
     RegKeyNode m_root;
