@@ -1,0 +1,175 @@
+// The runtime folder, the enumeration and search of published windows, the calls on the Qt
+// window behind a handle, and registered message numbers shared by every process of the user.
+#include "platform/ipc.h"
+
+#include "platform/text.h"
+#include "platform/windowlist.h"
+#include "platform/windowtable.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool Matches(const char* wanted, const std::string& value, bool caseless)
+{
+    return !wanted || (caseless ? Lower(wanted) == Lower(value) : value == wanted);
+}
+
+std::string DefaultRuntimeFolder()
+{
+    if (const char* own = std::getenv("ZEMIL_RUNTIME_DIR"); own && *own)
+        return own;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
+        return std::string(xdg) + "/zemil";
+    return Format("/tmp/zemil-%u", static_cast<unsigned>(geteuid()));
+}
+
+// Makes the folder when missing; accepts it only as the user's own with no access for others.
+bool OwnPrivateFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+        return false;
+    return (info.st_mode & 077) == 0 || chmod(folder.c_str(), 0700) == 0;
+}
+
+constexpr UINT kFirstRegistered = 0xC000;
+constexpr UINT kRegisteredCount = 0x4000;
+
+UINT HashedMessage(const std::string& lowerName)
+{
+    uint32_t hash = 2166136261u;  // FNV-1a: stable across builds and processes
+    for (unsigned char c : lowerName)
+        hash = (hash ^ c) * 16777619u;
+    return kFirstRegistered + hash % kRegisteredCount;
+}
+
+// The numbers already given out, from the shared file "messages" (one "number name" a line),
+// which the caller holds locked; a new name takes its hash or the next free number after it.
+UINT AllotMessage(int fd, const std::string& lowerName)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    std::set<UINT> taken;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            break;
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        size_t space = line.find(' ');
+        if (space == std::string::npos)
+            continue;
+        UINT number = static_cast<UINT>(std::strtoul(line.c_str(), nullptr, 16));
+        if (line.substr(space + 1) == lowerName)
+            return number;
+        taken.insert(number);
+    }
+    UINT number = HashedMessage(lowerName);
+    while (taken.count(number) && taken.size() < kRegisteredCount)
+        number = kFirstRegistered + (number - kFirstRegistered + 1) % kRegisteredCount;
+    std::string line = Format("%04x %s\n", number, lowerName.c_str());
+    if (pwrite(fd, line.data(), line.size(), static_cast<off_t>(pos)) != static_cast<ssize_t>(line.size()))
+        return HashedMessage(lowerName);
+    return number;
+}
+
+LRESULT AskWindow(HWND hwnd, UINT message, WPARAM wParam)
+{
+    LRESULT result = 0;
+    SendMessageTimeout(hwnd, message, wParam, 0, SMTO_ABORTIFHUNG, 1000, &result);
+    return result;
+}
+
+}  // namespace
+
+std::string RuntimeFolder()
+{
+    // Checked once per folder: the folder is the process's for its life.
+    static std::mutex mutex;
+    static std::map<std::string, bool> checked;
+    std::string folder = DefaultRuntimeFolder();
+    std::lock_guard lock(mutex);
+    auto it = checked.find(folder);
+    if (it == checked.end())
+        it = checked.emplace(folder, OwnPrivateFolder(folder)).first;
+    return it->second ? folder : std::string();
+}
+
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam)
+{
+    for (const WindowRecord& record : WindowList::Read())
+        if (record.parent == 0 && !proc(record.hwnd, lParam))
+            return 0;
+    return 1;
+}
+
+HWND FindWindow(const char* className, const char* title) { return FindWindowEx(0, 0, className, title); }
+
+HWND FindWindowEx(HWND parent, HWND childAfter, const char* className, const char* title)
+{
+    bool started = childAfter == 0;
+    for (const WindowRecord& record : WindowList::Read()) {
+        if (record.parent != parent)
+            continue;
+        if (!started) {
+            started = record.hwnd == childAfter;
+            continue;
+        }
+        if (Matches(className, record.className, true) && Matches(title, record.title, false))
+            return record.hwnd;
+    }
+    return 0;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) { return AskWindow(hwnd, kForegroundMessage, 0) != 0; }
+
+BOOL ShowWindow(HWND hwnd, int command) { return AskWindow(hwnd, kShowWindowMessage, command) != 0; }
+
+BOOL IsIconic(HWND hwnd) { return AskWindow(hwnd, kIsIconicMessage, 0) != 0; }
+
+UINT RegisterWindowMessage(const std::string& name)
+{
+    static std::mutex mutex;
+    static std::map<std::string, UINT> known;
+    std::string lowerName = Lower(name);
+    std::lock_guard lock(mutex);
+    if (auto it = known.find(lowerName); it != known.end())
+        return it->second;
+    UINT number = HashedMessage(lowerName);
+    std::string folder = RuntimeFolder();
+    int fd = folder.empty() ? -1 : open((folder + "/messages").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (flock(fd, LOCK_EX) == 0)
+            number = AllotMessage(fd, lowerName);
+        close(fd);
+    }
+    known[lowerName] = number;
+    return number;
+}
+
+}  // namespace plat

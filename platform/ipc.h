@@ -1,0 +1,31 @@
+// Windows between processes: the user's runtime folder where every process lists its windows
+// (handle, parent, process id, class and title), the enumeration and search over that list
+// (processes that have ended are skipped), and the calls that act on the Qt window behind a
+// handle of any process. Posts and sends to another process's window go through window.h.
+#pragma once
+
+#include "platform/window.h"
+
+#include <string>
+
+namespace plat {
+
+// $ZEMIL_RUNTIME_DIR, else a folder of $XDG_RUNTIME_DIR, else one in /tmp with the user id;
+// made with mode 0700 on first use. Empty when it cannot be made or is not the user's own.
+std::string RuntimeFolder();
+
+using WNDENUMPROC = BOOL (*)(HWND hwnd, LPARAM lParam);
+// Top-level windows, oldest first, until the callback returns FALSE.
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
+// A top-level window by class and title (nullptr matches any).
+HWND FindWindow(const char* className, const char* title);
+// A child of `parent` (top-level windows for 0) after `childAfter` (0: from the first).
+HWND FindWindowEx(HWND parent, HWND childAfter, const char* className, const char* title);
+
+// Act on the Qt window attached to the window object (false when there is none).
+BOOL SetForegroundWindow(HWND hwnd);
+// Answers whether the window was visible before.
+BOOL ShowWindow(HWND hwnd, int command);
+BOOL IsIconic(HWND hwnd);
+
+}  // namespace plat

@@ -1,0 +1,136 @@
+// The message queue of one thread (internal to the platform layer): sends waiting for the
+// thread, its posted messages and its timers, delivered on the thread's Qt event loop; and the
+// wait of a sending thread, which goes on serving sends addressed to its own windows.
+#pragma once
+
+#include "platform/window.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QEventLoop;
+
+namespace plat {
+
+class QueueNotifier;
+
+// A send waiting for its target's thread; `done` runs on that thread once it was handled
+// (or found invalid) and hands the answer back to whoever waits for it.
+struct SendRequest {
+    HWND hwnd = 0;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    int64_t queued = 0;
+    std::function<void(SendResult, LRESULT)> done;
+};
+
+// The answer a waiting thread looks for; filled under the waiter's queue lock.
+struct SendReply {
+    bool done = false;
+    SendResult status = SendResult::timedOut;
+    LRESULT result = 0;
+};
+
+class MessageQueue : public std::enable_shared_from_this<MessageQueue> {
+public:
+    // This thread's queue, made on first use.
+    static std::shared_ptr<MessageQueue> Current();
+
+    MessageQueue();
+    ~MessageQueue();
+
+    // Any thread. False when the queue's thread has ended.
+    bool Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Send(std::shared_ptr<SendRequest> request);
+    // Hands an answer to a thread waiting on this queue.
+    void Complete(SendReply& reply, SendResult status, LRESULT result);
+
+    // Own thread: waits until ready() (checked under the queue lock) or the real-time deadline
+    // (-1 for none), handling sends to this thread's windows meanwhile when `serve`.
+    bool WaitFor(const std::function<bool()>& ready, int64_t deadline, bool serve);
+    // Any thread: wakes a WaitFor to look at ready() again.
+    void Wake();
+
+    // Any thread: the owner has not served its queue for the hung threshold.
+    bool IsHung() const;
+
+    // Timers of this queue's windows; any thread (a foreign call is carried out on the owner).
+    void SetTimer(HWND hwnd, UINT_PTR id, UINT elapse);
+    void KillTimer(HWND hwnd, UINT_PTR id);
+    void KillTimers(HWND hwnd);
+
+    // Own thread.
+    int RunLoop();
+    void Quit(int exitCode);
+    uint32_t ThreadId() const { return m_threadId; }
+
+    // Own thread, when it ends: senders still waiting get invalidWindow.
+    void End();
+
+    // Called by the notifier on the owner thread.
+    void DeliverPending();
+    void TimerTick(int qtTimerId);
+
+private:
+    struct Posted {
+        HWND hwnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        int64_t queued;
+    };
+    struct TimerKey {
+        HWND hwnd;
+        UINT_PTR id;
+        auto operator<=>(const TimerKey&) const = default;
+    };
+
+    void WakeLocked();
+    void Handle(SendRequest& request);
+    void Deliver(const Posted& posted);
+    void StartTimer(HWND hwnd, UINT_PTR id, UINT elapse);
+    void StopTimer(HWND hwnd, UINT_PTR id);
+    void OnOwnerThread(std::function<void()> call);
+    void WatchEventDispatcher();
+    friend class QueueScope;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<SendRequest>> m_sends;
+    std::deque<Posted> m_posted;
+    bool m_wakePending = false;
+    bool m_ended = false;
+    uint32_t m_threadId;
+    QueueNotifier* m_notifier;
+    bool m_watching = false;
+    // Responsiveness for the hung test: idle in the event loop or in a serving wait, or the
+    // last time the thread was seen taking work.
+    std::atomic<bool> m_idle{true};
+    std::atomic<int64_t> m_lastAwake;
+    // Own thread only.
+    std::map<TimerKey, int> m_timers;
+    std::map<int, TimerKey> m_timerKeys;
+    std::vector<QEventLoop*> m_loops;
+    int m_quitCode = 0;
+    bool m_quitPending = false;
+};
+
+// Marks the thread busy with one message while it lives.
+class QueueScope {
+public:
+    QueueScope(MessageQueue& queue, bool idle);
+    ~QueueScope();
+
+private:
+    MessageQueue& m_queue;
+    bool m_wasIdle;
+};
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+// What the message tests share: one Qt application (offscreen), a private runtime folder per
+// test process, a window whose procedure a test supplies, and pumping until a condition holds.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/thread.h"
+#include "platform/window.h"
+
+#include <QApplication>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace msgtest {
+
+inline void EnsureEnvironment()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    char folder[] = "/tmp/zemil-msgtest-XXXXXX";
+    if (mkdtemp(folder))
+        setenv("ZEMIL_RUNTIME_DIR", folder, 1);
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "plat_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+class TestWindow : public plat::Window {
+public:
+    using Proc = std::function<plat::LRESULT(plat::UINT, plat::WPARAM, plat::LPARAM)>;
+    TestWindow() = default;
+    explicit TestWindow(Proc proc) : m_proc(std::move(proc)) {}
+    void SetProc(Proc proc) { m_proc = std::move(proc); }
+
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message >= plat::WM_USER && m_proc)
+            return m_proc(message, wParam, lParam);
+        return DefWindowProc(message, wParam, lParam);
+    }
+    void OnTimer(plat::UINT_PTR id) override { ++ticks; }
+
+    std::atomic<int> ticks{0};
+
+private:
+    Proc m_proc;
+};
+
+// Serves this thread's messages until done() or the real-time limit; false on the limit.
+inline bool PumpUntil(const std::function<bool()>& done, int64_t limitMs = 10000)
+{
+    int64_t end = plat::RealMilliseconds() + limitMs;
+    while (!done()) {
+        if (plat::RealMilliseconds() > end)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        plat::RealSleep(1);
+    }
+    return true;
+}
+
+}  // namespace msgtest

@@ -1,0 +1,136 @@
+// The published window list: a folder "windows" in the runtime folder with one file per
+// window (named by its handle), each written to a temporary name and renamed into place.
+#include "platform/windowlist.h"
+
+#include "platform/ipc.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+
+std::string ListFolder()
+{
+    std::string runtime = RuntimeFolder();
+    if (runtime.empty())
+        return {};
+    std::string folder = runtime + "/windows";
+    mkdir(folder.c_str(), 0700);
+    return folder;
+}
+
+std::string RecordPath(const std::string& folder, HWND hwnd) { return folder + Format("/%08x", hwnd); }
+
+std::string OneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+bool ReadRecord(const std::string& path, WindowRecord& record)
+{
+    std::ifstream in(path);
+    std::string hwnd, parent;
+    if (!(in >> hwnd >> parent >> record.pid >> record.processStart >> record.created))
+        return false;
+    in.ignore(1);
+    std::getline(in, record.className);
+    std::getline(in, record.title);
+    record.hwnd = static_cast<HWND>(std::stoul(hwnd, nullptr, 16));
+    record.parent = static_cast<HWND>(std::stoul(parent, nullptr, 16));
+    return true;
+}
+
+bool Alive(const WindowRecord& record)
+{
+    return record.processStart != 0 && WindowList::ProcessStart(record.pid) == record.processStart;
+}
+
+}  // namespace
+
+void WindowList::Publish(const WindowRecord& record)
+{
+    std::string folder = ListFolder();
+    if (folder.empty())
+        return;
+    std::string path = RecordPath(folder, record.hwnd);
+    std::string temporary = folder + Format("/.%08x.tmp", record.hwnd);
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << Format("%08x %08x %u %llu %lld\n", record.hwnd, record.parent, record.pid,
+                      static_cast<unsigned long long>(record.processStart),
+                      static_cast<long long>(record.created))
+            << OneLine(record.className) << '\n'
+            << OneLine(record.title) << '\n';
+        if (!out)
+            return;
+    }
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+void WindowList::Withdraw(HWND hwnd)
+{
+    std::string folder = ListFolder();
+    if (!folder.empty())
+        unlink(RecordPath(folder, hwnd).c_str());
+}
+
+std::vector<WindowRecord> WindowList::Read()
+{
+    std::vector<WindowRecord> records;
+    std::string folder = ListFolder();
+    std::error_code error;
+    if (folder.empty())
+        return records;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        WindowRecord record;
+        if (name.empty() || name[0] == '.' || !ReadRecord(entry.path().string(), record))
+            continue;
+        if (Alive(record))
+            records.push_back(std::move(record));
+        else
+            unlink(entry.path().c_str());
+    }
+    std::sort(records.begin(), records.end(), [](const WindowRecord& a, const WindowRecord& b) {
+        return a.created != b.created ? a.created < b.created : a.hwnd < b.hwnd;
+    });
+    return records;
+}
+
+bool WindowList::Find(HWND hwnd, WindowRecord& record)
+{
+    std::string folder = ListFolder();
+    return !folder.empty() && ReadRecord(RecordPath(folder, hwnd), record) && Alive(record);
+}
+
+uint64_t WindowList::ProcessStart(DWORD pid)
+{
+    std::ifstream in(Format("/proc/%u/stat", pid));
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold spaces: the fields follow the last ')'.
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string state, field;
+    fields >> state;
+    if (state == "Z" || state == "X")
+        return 0;  // ended, not yet reaped
+    for (int index = 4; index < 22 && fields >> field; ++index) {
+    }
+    uint64_t start = 0;
+    fields >> start;
+    return start;
+}
+
+}  // namespace plat
