@@ -4,6 +4,7 @@
 #include "PrivateTempFolder.h"
 
 #include "platform/archive.h"
+#include "platform/mainwnd.h"
 
 #include <algorithm>
 
@@ -104,8 +105,10 @@ void CArrayThreeComplex::Load(unsigned message)
         size_t count = std::min(left, recordsPerBlock);
         block.resize(std::fread(block.data(), 1, count * SThreeComplex::recordSize, fileRead));
         plat::Archive ar(block);
-        for (SThreeComplex& sample : LoadRecords(ar, count))
+        for (SThreeComplex& sample : LoadRecords(ar, count)) {
             samples.push_back(sample);
+            ReportProgress(message);
+        }
         left -= count;
         block.resize(recordsPerBlock * SThreeComplex::recordSize);
     }
@@ -139,6 +142,14 @@ void CArrayThreeComplex::Serialize(plat::Archive& ar)
         throw plat::ArchiveError(plat::ArchiveError::badIndex, "negative sample count");
     std::vector<SThreeComplex> samples = LoadRecords(ar, count);
     swap(samples);
+}
+
+// One step of a load, for a caller that shows progress in its main window.
+void CArrayThreeComplex::ReportProgress(unsigned message)
+{
+    plat::HWND mainWnd = plat::AfxGetMainWnd();
+    if (message && mainWnd)
+        plat::SendMessage(mainWnd, message, 0, 0);
 }
 
 void CArrayThreeComplex::FlushWrite()

@@ -47,6 +47,7 @@ public:
 
 private:
     void FlushWrite();
+    static void ReportProgress(unsigned message);
 
     std::FILE* fileWrite = nullptr;
     std::FILE* fileRead = nullptr;

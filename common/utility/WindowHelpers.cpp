@@ -1,5 +1,7 @@
-// Point and size conversions between windows and drawing contexts.
+// The main window's object; point and size conversions between windows and drawing contexts.
 #include "WindowHelpers.h"
+
+#include "platform/mainwnd.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -22,6 +24,14 @@ QTransform Scaling(const QPainter* painter)
 }
 
 }  // namespace
+
+plat::CObject* GetPointerOnTheObject(unsigned message)
+{
+    plat::HWND mainWnd = plat::AfxGetMainWnd();
+    if (!mainWnd)
+        return nullptr;
+    return reinterpret_cast<plat::CObject*>(plat::SendMessage(mainWnd, message, 0, 0));
+}
 
 QPoint& ConvertPointWnd1ToWnd2(QPoint& point, const QWidget* from, const QWidget* to)
 {

@@ -1,5 +1,5 @@
-// Converting points and sizes between windows and between drawing contexts, and a rectangle
-// from two corner points.
+// Asking the main window for an object; converting points and sizes between windows and
+// between drawing contexts; a rectangle from two corner points.
 #pragma once
 
 #include <QPoint>
@@ -9,7 +9,15 @@
 class QPainter;
 class QWidget;
 
+namespace plat {
+class CObject;
+}
+
 namespace tessaprim {
+
+// Sends the message with both parameters 0 to the application's main window and takes the
+// answer as the object it points to; null without a main window.
+plat::CObject* GetPointerOnTheObject(unsigned message);
 
 // From the source window's client coordinates through the screen to the target's; unchanged
 // when a window is missing or both are the same.

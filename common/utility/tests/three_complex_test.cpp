@@ -2,8 +2,10 @@
 // temporary file, and a damaged temporary file.
 #include "ArrayThreeComplex.h"
 #include "PrivateTempFolder.h"
+#include "TestApp.h"
 
 #include "platform/archive.h"
+#include "platform/mainwnd.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,36 @@ TEST(ArrayThreeComplexStoring, ManySamplesCrossTheBlocks)
     ASSERT_EQ(array.size(), 1000u);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(array[i].dValue, i + 1);
+}
+
+// Counts the progress messages of a load.
+class ProgressWindow : public plat::Window {
+public:
+    static constexpr plat::UINT progress = plat::WM_USER + 3;
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message == progress && wParam == 0 && lParam == 0)
+            ++steps;
+        return DefWindowProc(message, wParam, lParam);
+    }
+    int steps = 0;
+};
+
+TEST(ArrayThreeComplexStoring, LoadReportsEverySampleToTheMainWindow)
+{
+    EnsureTestApp();
+    CArrayThreeComplex array;
+    for (int i = 0; i < 3; ++i)
+        array.AddThC(Sample({1, 0}, {0, 0}, {0, 0}, i));
+    array.Load(ProgressWindow::progress);  // no main window: nothing to report to
+    ProgressWindow window;
+    ASSERT_TRUE(window.Create("TessaprimTestProgress", "main"));
+    plat::AfxSetMainWnd(window.m_hWnd);
+    array.Load(ProgressWindow::progress);
+    EXPECT_EQ(window.steps, 3);
+    array.Load(0);
+    EXPECT_EQ(window.steps, 3);
+    plat::AfxSetMainWnd(0);
 }
 
 TEST(ArrayThreeComplexStoring, DamagedFileRaisesAndKeepsNoPartialArray)

@@ -1,7 +1,10 @@
 // Points and sizes between windows and drawing contexts.
+#include "TestApp.h"
 #include "WindowHelpers.h"
 
-#include <QApplication>
+#include "platform/mainwnd.h"
+#include "platform/object.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -11,18 +14,34 @@
 namespace tessaprim {
 namespace {
 
-QApplication& App()
+// A main window that answers one message with the address of its object.
+class ObjectOwner : public plat::Window {
+public:
+    static constexpr plat::UINT query = plat::WM_USER + 7;
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message == query)
+            return reinterpret_cast<plat::LRESULT>(&object);
+        return DefWindowProc(message, wParam, lParam);
+    }
+    plat::CObject object;
+};
+
+TEST(WindowHelpers, ObjectOfTheMainWindow)
 {
-    static int argc = 1;
-    static char name[] = "tessaprim_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    EnsureTestApp();
+    EXPECT_EQ(GetPointerOnTheObject(ObjectOwner::query), nullptr);
+    ObjectOwner owner;
+    ASSERT_TRUE(owner.Create("TessaprimTestMain", "main"));
+    plat::AfxSetMainWnd(owner.m_hWnd);
+    EXPECT_EQ(GetPointerOnTheObject(ObjectOwner::query), &owner.object);
+    EXPECT_EQ(GetPointerOnTheObject(plat::WM_USER + 8), nullptr);
+    plat::AfxSetMainWnd(0);
 }
 
 TEST(WindowHelpers, PointBetweenWindows)
 {
-    App();
+    EnsureTestApp();
     QWidget parent;
     parent.move(300, 200);
     QWidget a(&parent), b(&parent);
