@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,16 +24,18 @@ public:
         if (mkdtemp(pattern.data()))
             m_path = pattern;
     }
+    // A forked child that ends without exec leaves its parent's folder alone.
     ~Folder()
     {
         std::error_code error;
-        if (!m_path.empty())
+        if (!m_path.empty() && ::getpid() == m_owner)
             std::filesystem::remove_all(m_path, error);
     }
     const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
+    pid_t m_owner = ::getpid();
 };
 
 }  // namespace
