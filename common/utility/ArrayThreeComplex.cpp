@@ -155,6 +155,8 @@ void CArrayThreeComplex::ReportProgress(unsigned message)
 void CArrayThreeComplex::FlushWrite()
 {
     const std::vector<uint8_t>& bytes = pArchiveWrite->Bytes();
+    if (bytes.empty())
+        return;
     std::fwrite(bytes.data(), 1, bytes.size(), fileWrite);
     std::fflush(fileWrite);
     pArchiveWrite = std::make_unique<plat::Archive>();
