@@ -15,6 +15,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -165,11 +167,18 @@ private:
     int m_lock;
 };
 
+// A device that is open cannot be asked for its strings, as with the real library.
 Status ListVirtual(uint32_t index, char* buffer, uint32_t flags)
 {
     std::string serial, description;
     if (!ReadVirtualInfo(index, serial, description))
         return DeviceNotFound;
+    int probe = ::open(VirtualPath(index, ".info").c_str(), O_RDONLY | O_CLOEXEC);
+    bool busy = probe >= 0 && ::flock(probe, LOCK_SH | LOCK_NB) != 0;
+    if (probe >= 0)
+        ::close(probe);
+    if (busy)
+        return InvalidHandle;
     CopyString(buffer, (flags & BY_DESCRIPTION) ? description : serial);
     return Ok;
 }
@@ -226,13 +235,28 @@ private:
     int m_count = 0;
 };
 
+// Devices this process has open, by bus and address: listing does not ask them for strings.
+std::mutex g_openMutex;
+std::set<uint32_t> g_open;
+
+uint32_t Place(libusb_device* device)
+{
+    return uint32_t(libusb_get_bus_number(device)) << 8 | libusb_get_device_address(device);
+}
+
 class FtdiDevice : public Device {
 public:
-    explicit FtdiDevice(ftdi_context* context) : m_context(context) {}
+    FtdiDevice(ftdi_context* context, uint32_t place) : m_context(context), m_place(place)
+    {
+        std::lock_guard lock(g_openMutex);
+        g_open.insert(place);
+    }
     ~FtdiDevice() override
     {
         ftdi_usb_close(m_context);
         ftdi_free(m_context);
+        std::lock_guard lock(g_openMutex);
+        g_open.erase(m_place);
     }
 
     Status SetUSBParameters(uint32_t in, uint32_t out) override
@@ -315,7 +339,14 @@ private:
     static Status Result(int code) { return code == 0 ? Ok : IoError; }
 
     ftdi_context* m_context;
+    uint32_t m_place;
 };
+
+bool IsOpenHere(libusb_device* device)
+{
+    std::lock_guard lock(g_openMutex);
+    return g_open.count(Place(device)) != 0;
+}
 
 Status ListFtdi(uint32_t index, char* buffer, uint32_t flags)
 {
@@ -325,7 +356,10 @@ Status ListFtdi(uint32_t index, char* buffer, uint32_t flags)
     Status status = DeviceNotFound;
     {
         FtdiList list(context);
-        if (libusb_device* device = list.At(index)) {
+        libusb_device* device = list.At(index);
+        if (device && IsOpenHere(device)) {
+            status = InvalidHandle;
+        } else if (device) {
             char serial[64] = {}, description[64] = {};
             status = ftdi_usb_get_strings(context, device, nullptr, 0, description, sizeof description,
                                           serial, sizeof serial)
@@ -346,16 +380,19 @@ Status OpenFtdi(uint32_t index, Handle* handle)
     if (!context)
         return InsufficientResources;
     Status status = DeviceNotFound;
+    uint32_t place = 0;
     {
         FtdiList list(context);
-        if (libusb_device* device = list.At(index))
+        if (libusb_device* device = list.At(index)) {
+            place = Place(device);
             status = ftdi_usb_open_dev(context, device) == 0 ? Ok : DeviceNotOpened;
+        }
     }
     if (status != Ok) {
         ftdi_free(context);
         return status;
     }
-    *handle = new FtdiDevice(context);
+    *handle = new FtdiDevice(context, place);
     return Ok;
 }
 

@@ -50,7 +50,7 @@ struct ProgramData {
 void SetVIDPID(uint16_t vendorId, uint16_t productId);
 
 // Copies device index's serial number or description (zero-terminated, at most 64 bytes with the
-// terminator) into buffer. DeviceNotFound past the last device.
+// terminator) into buffer. InvalidHandle for a device that is open; DeviceNotFound past the last.
 Status ListDevices(uint32_t index, char* buffer, uint32_t flags);
 Status Open(int index, Handle* handle);
 Status Close(Handle handle);

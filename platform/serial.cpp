@@ -3,6 +3,7 @@
 #include "platform/serial.h"
 
 #include "platform/clock.h"
+#include "platform/registry.h"
 
 #include <algorithm>
 #include <asm/termbits.h>
@@ -12,6 +13,11 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <strings.h>
 #include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -22,10 +28,99 @@ namespace plat {
 
 namespace {
 
+constexpr const char* kSerialComm = "HARDWARE\\DEVICEMAP\\SERIALCOMM";
+
+// "COMn" in any case: its number, else 0.
+int ComNumber(const std::string& name)
+{
+    if (name.size() < 4 || strncasecmp(name.c_str(), "COM", 3) != 0)
+        return 0;
+    int number = 0;
+    for (size_t i = 3; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || number > 100000)
+            return 0;
+        number = number * 10 + (name[i] - '0');
+    }
+    return number;
+}
+
+// The alias table's entries: device path and COMn name.
+using Aliases = std::vector<std::pair<std::string, std::string>>;
+
+Aliases ReadAliases(HKEY key)
+{
+    Aliases aliases;
+    for (DWORD i = 0;; ++i) {
+        char name[512];
+        BYTE data[64];
+        DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
+        LONG result = RegEnumValue(key, i, name, &nameSize, nullptr, &type, data, &dataSize);
+        if (result == ERROR_NO_MORE_ITEMS)
+            break;
+        if (result == ERROR_SUCCESS && type == REG_SZ && dataSize > 0 && data[dataSize - 1] == 0)
+            aliases.emplace_back(name, reinterpret_cast<char*>(data));
+    }
+    return aliases;
+}
+
+void WriteAlias(HKEY key, const std::string& device, int number)
+{
+    std::string com = "COM" + std::to_string(number);
+    RegSetValueEx(key, device.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(com.c_str()), DWORD(com.size() + 1));
+}
+
+// The serial devices the kernel has: real 8250-type ports (type not 0) and every other tty
+// with a device behind it (USB adapters, modems).
+std::vector<std::string> PresentDevices()
+{
+    std::vector<std::string> devices;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/class/tty", error)) {
+        std::string name = entry.path().filename().string();
+        std::ifstream type(entry.path() / "type");
+        int value = 0;
+        bool real = type ? bool(type >> value) && value != 0
+                         : name.rfind("ttyS", 0) != 0 && std::filesystem::exists(entry.path() / "device", error);
+        if (real)
+            devices.push_back("/dev/" + name);
+    }
+    std::sort(devices.begin(), devices.end());
+    return devices;
+}
+
+class SerialCommKey {
+public:
+    SerialCommKey()
+    {
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kSerialComm, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                           nullptr, &m_key, nullptr)
+            != ERROR_SUCCESS)
+            m_key = nullptr;
+    }
+    ~SerialCommKey()
+    {
+        if (m_key)
+            RegCloseKey(m_key);
+    }
+    HKEY Get() const { return m_key; }
+
+private:
+    HKEY m_key = nullptr;
+};
+
+void FillOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, UpdateSerialComm);
+}
+
 std::string DevicePath(const std::string& name)
 {
     std::string path = name.rfind("\\\\.\\", 0) == 0 ? name.substr(4) : name;
-    return path;
+    if (ComNumber(path) == 0)
+        return path.rfind('/', 0) == 0 ? path : "/nonexistent/" + path;
+    std::string device = ComDevice(path);
+    return device.empty() ? "/nonexistent/" + path : device;
 }
 
 tcflag_t ByteSizeFlag(uint8_t size)
@@ -81,6 +176,7 @@ bool SerialPort::Open(const std::string& name)
         ::close(fd);
         return false;
     }
+    ::ioctl(fd, TCFLSH, TCIOFLUSH);  // a port opens with empty queues
     m_fd = fd;
     m_dcb = DCB{};
     m_timeouts = COMMTIMEOUTS{};
@@ -315,6 +411,86 @@ bool SerialPort::ClearCommError(uint32_t* errors, COMSTAT* stat)
         stat->cbOutQue = ::ioctl(m_fd, TIOCOUTQ, &out) == 0 ? static_cast<uint32_t>(out) : 0;
     }
     return true;
+}
+
+void UpdateSerialComm()
+{
+    SerialCommKey key;
+    if (!key.Get())
+        return;
+    Aliases aliases = ReadAliases(key.Get());
+    std::set<int> taken;
+    std::set<std::string> named;
+    for (const auto& [device, com] : aliases) {
+        if (::access(device.c_str(), F_OK) != 0 || ComNumber(com) == 0) {
+            RegDeleteValue(key.Get(), device.c_str());
+            continue;
+        }
+        taken.insert(ComNumber(com));
+        named.insert(device);
+    }
+    auto next = [&taken] {
+        int n = 1;
+        while (taken.count(n))
+            ++n;
+        return n;
+    };
+    std::vector<std::string> others;
+    for (const std::string& device : PresentDevices()) {
+        if (named.count(device))
+            continue;
+        int wanted = device.rfind("/dev/ttyS", 0) == 0 ? std::atoi(device.c_str() + 9) + 1 : 0;
+        if (wanted == 0) {
+            others.push_back(device);
+            continue;
+        }
+        int number = taken.count(wanted) ? next() : wanted;
+        taken.insert(number);
+        WriteAlias(key.Get(), device, number);
+    }
+    for (const std::string& device : others) {
+        int number = next();
+        taken.insert(number);
+        WriteAlias(key.Get(), device, number);
+    }
+}
+
+bool SetComAlias(const std::string& comName, const std::string& device)
+{
+    int number = ComNumber(comName);
+    if (number == 0 || device.empty())
+        return false;
+    FillOnce();
+    RemoveComAlias(comName);
+    SerialCommKey key;
+    if (!key.Get())
+        return false;
+    WriteAlias(key.Get(), device, number);
+    return true;
+}
+
+void RemoveComAlias(const std::string& comName)
+{
+    FillOnce();
+    SerialCommKey key;
+    if (!key.Get())
+        return;
+    for (const auto& [device, com] : ReadAliases(key.Get()))
+        if (ComNumber(com) == ComNumber(comName))
+            RegDeleteValue(key.Get(), device.c_str());
+}
+
+std::string ComDevice(const std::string& comName)
+{
+    FillOnce();
+    SerialCommKey key;
+    int number = ComNumber(comName);
+    if (!key.Get() || number == 0)
+        return "";
+    for (const auto& [device, com] : ReadAliases(key.Get()))
+        if (ComNumber(com) == number)
+            return device;
+    return "";
 }
 
 int OpenPseudoTerminal(std::string& slavePath)

@@ -126,6 +126,17 @@ private:
     uint32_t m_counts[5] = {};
 };
 
+// The COMn alias table (the local-machine key HARDWARE\DEVICEMAP\SERIALCOMM: value name the
+// device path, data the COMn name). Filled once per process from the serial devices present:
+// /dev/ttyS<k> is COM<k+1>, other devices get the next free numbers; entries of devices that
+// are gone are dropped.
+void UpdateSerialComm();
+// Gives a device its COMn name, taking the name from any device that had it.
+bool SetComAlias(const std::string& comName, const std::string& device);
+void RemoveComAlias(const std::string& comName);
+// The device of a COMn name (any case), or "" when none has it.
+std::string ComDevice(const std::string& comName);
+
 // Opens a pseudo-terminal in raw mode for a program that plays a device on it: returns the
 // master's descriptor (non-blocking, close-on-exec) and gives the slave's path, or -1.
 int OpenPseudoTerminal(std::string& slavePath);

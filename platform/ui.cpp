@@ -118,13 +118,14 @@ int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsign
 
     int result = 0;
     QTimer timer;
+    const int64_t start = SystemClock().Now();
     if (countdown) {
-        int64_t start = SystemClock().Now();
         QObject::connect(&timer, &QTimer::timeout, &box, [&] {
             int64_t elapsed = SystemClock().Now() - start;
             if (elapsed >= countdown->timeoutMs) {
                 result = countdown->timeoutId;
                 *timedOut = true;
+                timer.stop();
                 box.done(0);
             } else if (countdown->text) {
                 uint32_t left = static_cast<uint32_t>((countdown->timeoutMs - elapsed) / 1000);

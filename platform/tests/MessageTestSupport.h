@@ -53,6 +53,28 @@ private:
     Proc m_proc;
 };
 
+// A thread owning one window and running its message loop until the window gets WM_QUIT.
+struct WindowThread {
+    TestWindow window;
+    plat::Event created{true, false};
+    plat::Thread thread{[this] {
+        window.Create("TestThreadWindow", "worker");
+        created.SetEvent();
+        plat::RunMessageLoop();
+        window.DestroyWindow();
+    }};
+    explicit WindowThread(TestWindow::Proc proc = {}) : window(std::move(proc))
+    {
+        thread.Start();
+        plat::WaitForSingleObject(created, plat::INFINITE);
+    }
+    ~WindowThread()
+    {
+        plat::PostMessage(window.m_hWnd, plat::WM_QUIT);
+        thread.Join();
+    }
+};
+
 // Serves this thread's messages until done() or the real-time limit; false on the limit.
 inline bool PumpUntil(const std::function<bool()>& done, int64_t limitMs = 10000)
 {

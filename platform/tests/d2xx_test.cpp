@@ -84,6 +84,8 @@ TEST_F(VirtualD2xx, OneOpenerAtATimeAndOnlyServedDevices)
 {
     Handle h = OpenFirst();
     ASSERT_NE(h, nullptr);
+    char buffer[64];
+    EXPECT_EQ(ListDevices(0, buffer, kBySerial), InvalidHandle);  // open: not asked
     Handle second = nullptr;
     EXPECT_EQ(Open(0, &second), DeviceNotOpened);
     EXPECT_EQ(Open(1, &second), DeviceNotOpened);  // listed, but nobody serves it

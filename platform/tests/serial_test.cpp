@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/registry.h"
+
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -144,6 +148,41 @@ TEST_F(SerialPty, AVanishedFarEndIsAnError)
     char b[4];
     EXPECT_EQ(m_port.Read(b, 4, 200), -1);
     EXPECT_EQ(m_port.LastError(), EIO);
+}
+
+// COMn names of the alias table: given to a pseudo-terminal, moved, removed; entries of
+// devices that are gone are dropped and the first UART is COM1.
+TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("serialcomm-" + std::to_string(::getpid()));
+    ::setenv("ZEMIL_REGISTRY_DIR", folder.c_str(), 1);
+    m_port.Close();
+
+    ASSERT_TRUE(plat::SetComAlias("COM27", m_slave));
+    EXPECT_EQ(plat::ComDevice("com27"), m_slave);
+    EXPECT_TRUE(m_port.Open("\\\\.\\COM27"));
+    m_port.Close();
+
+    std::string other;
+    int second = plat::OpenPseudoTerminal(other);
+    ASSERT_TRUE(plat::SetComAlias("COM27", other));
+    EXPECT_EQ(plat::ComDevice("COM27"), other);
+    plat::RemoveComAlias("COM27");
+    EXPECT_FALSE(m_port.Open("COM27"));
+    EXPECT_EQ(m_port.LastError(), ENOENT);
+    EXPECT_FALSE(m_port.Open("usb"));
+    EXPECT_EQ(m_port.LastError(), ENOENT);
+
+    ASSERT_TRUE(plat::SetComAlias("COM28", other));
+    ::close(second);  // the device goes away
+    plat::RealSleep(5);
+    plat::UpdateSerialComm();
+    EXPECT_EQ(plat::ComDevice("COM28"), "");
+    if (::access("/sys/class/tty/ttyS0/type", F_OK) == 0 && plat::ComDevice("COM1") != "")
+        EXPECT_EQ(plat::ComDevice("COM1"), "/dev/ttyS0");
+
+    ::unsetenv("ZEMIL_REGISTRY_DIR");
+    std::filesystem::remove_all(folder);
 }
 
 // A real UART takes 28 800 baud where the machine has one that can be opened.

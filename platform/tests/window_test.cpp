@@ -15,26 +15,13 @@
 using namespace plat;
 using msgtest::PumpUntil;
 using msgtest::TestWindow;
+using msgtest::WindowThread;
 
 namespace {
 
 class WindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
-};
-
-// A thread owning one window and running its message loop until the window gets WM_QUIT.
-struct WindowThread {
-    TestWindow window;
-    Event created{true, false};
-    Thread thread{[this] {
-        window.Create("TestThreadWindow", "worker");
-        created.SetEvent();
-        RunMessageLoop();
-        window.DestroyWindow();
-    }};
-    WindowThread() { thread.Start(); WaitForSingleObject(created, INFINITE); }
-    ~WindowThread() { PostMessage(window.m_hWnd, WM_QUIT); thread.Join(); }
 };
 
 TEST_F(WindowTest, PostsArriveInOrderOnTheOwnerThread)

@@ -1,0 +1,124 @@
+// The link to the instrument: opens it on USB or on a COM port whose settings live in the
+// registry, lists the instruments attached on USB, and runs every command exchange in the
+// instrument's two framings (the echoed nibble framing and the checksummed block framing).
+#pragma once
+
+#include "common/link/LinkPort.h"
+#include "platform/d2xx.h"
+#include "platform/registry.h"
+#include "platform/serial.h"
+#include "platform/window.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+// One USB instrument of the device list.
+struct DEVICE_NODE {
+    uint32_t dwDeviceNum;     // the number in the serial number "ZHF%lu"
+    uint32_t dwIndex;         // the device's list index
+    uint32_t dwReserved;      // always 0
+    int bSerialNumber;        // 1: the number is valid; 0: empty serial number, description read
+    int bOpen;                // 1: the device this link has open
+    char szSerialNumber[64];
+    char szDescription[64];   // only when the serial number is empty
+};
+static_assert(sizeof(DEVICE_NODE) == 148);
+static_assert(offsetof(DEVICE_NODE, szSerialNumber) == 20 && offsetof(DEVICE_NODE, szDescription) == 84);
+
+// The host builds one link for every opening, hands it to the kernel and deletes it when the
+// link is switched off. Opening, closing and exchanges must not overlap: the link takes no lock.
+class CZHFLink {
+public:
+    CZHFLink();
+    virtual ~CZHFLink();
+    CZHFLink(const CZHFLink&) = delete;
+    CZHFLink& operator=(const CZHFLink&) = delete;
+
+    // 1 when open; 0 after a message box said why (none for USB).
+    int OpenLink(plat::HKEY root, const char* subKey, int showDialog, QWidget* owner, const char* portName,
+                 uint32_t usbIndex);
+    // Opens the link on a port made elsewhere (a COM-like port unless usb is set).
+    int OpenLinkPort(std::unique_ptr<CLinkPort> port, int usb);
+    int CloseLink();
+    int SetAskMessage(plat::HWND window, uint32_t message, uint32_t wParam, long lParam);
+    void SetShowMessage(uint8_t flag) { m_bShowMessage = flag; }
+
+    // The USB instruments attached; link may be none (the link switched off).
+    static int GetDeviceNum(const CZHFLink* link, uint32_t* count, uint32_t* index);
+    static int GetDeviceList(const CZHFLink* link, uint32_t* capacityCount, DEVICE_NODE* nodes, uint32_t unused);
+    int GetDeviceNum(uint32_t* count, uint32_t* index) const { return GetDeviceNum(this, count, index); }
+    int GetDeviceList(uint32_t* capacityCount, DEVICE_NODE* nodes, uint32_t unused) const
+    {
+        return GetDeviceList(this, capacityCount, nodes, unused);
+    }
+    int CreateDeviceList(void*, uint32_t) { return 0; }
+    int ProgramEEPROM(const plat::d2xx::ProgramData* data);
+    int CyclePort();
+
+    // One command exchange: 0, or a failure code of the framing in use; -1 on link none.
+    static int zemilSendCommand(CZHFLink* link, uint32_t command, uint32_t payloadLength, const uint8_t* payload,
+                                uint32_t replyLength);
+    int zemilSendCommand(uint32_t command, uint32_t payloadLength, const uint8_t* payload, uint32_t replyLength);
+    uint32_t zemilGetResvData(uint8_t* dest, uint32_t length) const;
+    int zemilGetReturnCmd() const { return m_nLastStatus; }
+    int IsNewProtocol() const { return m_bNewProtocol; }
+
+    // The three transfers of the nibble framing.
+    int zemilSendData(uint32_t length, const uint8_t* data);
+    int zemilResvData(uint32_t length);
+    int zemilSendCommandOld(uint32_t command);
+
+private:
+    enum Transfer { transferSV, transferSC, transferSX };
+
+    int ReadReestr(plat::HKEY root, const char* subKey, plat::DCB& dcb, std::string& portName, QWidget* owner);
+    static void reestrRWstring(plat::HKEY key, const char* name, const char* byDefault, std::string& value);
+    static void reestrRWdword(plat::HKEY key, const char* name, uint32_t byDefault, uint32_t& value);
+    int zmhfOpenPort(const std::string& portName, const plat::DCB& dcb, QWidget* owner);
+    int zmhfOpenUsbPort(uint32_t index);
+    void zmhfClosePort();
+    void zmhfInitWork();
+    void zmhfShowLastMessage(QWidget* owner, const std::string& caption, int error);
+
+    int zmhfCommandTest();
+    int zmhfCommandSC(uint32_t requestLength, uint32_t replyLength);
+    int zmhfCommandSV() { return zmhfByteExchange(transferSV); }
+    int zmhfCommandSX() { return zmhfByteExchange(transferSX); }
+    int zmhfCommandSCOld() { return zmhfByteExchange(transferSC); }
+    int zmhfByteExchange(Transfer kind);
+    int zmhfWaitByte(uint32_t index);
+    int zmhfJudgeByte(Transfer kind, uint32_t index, int& passed);
+    void zmhfEnterCommand(uint32_t length) { m_dwTransferLength = length; }
+    void zmhfAllPurgeComm();
+    int SendBlockCommand(uint32_t command, uint32_t payloadLength, const uint8_t* payload, uint32_t replyLength);
+    int SendNibbleCommand(uint32_t command, uint32_t payloadLength, const uint8_t* payload, uint32_t replyLength);
+    bool Ask(const char* text) const;
+    void Fatal() const;
+
+    plat::SerialPort m_hCom;
+    uint32_t m_dwReadTimeout = 0;
+    uint32_t m_dwWriteTimeout = 0;
+    uint32_t m_dwThirdTimeout = 0;
+    plat::DCB m_dcb;
+    std::unique_ptr<CLinkPort> m_port;
+
+    uint32_t m_dwTransferLength = 0;
+    int m_nLastStatus = 0;
+    uint8_t m_TxBuffer[1024] = {};
+    uint8_t m_RxBuffer[1024] = {};
+
+    plat::HWND m_hAskWnd = 0;
+    uint32_t m_nAskMessage = 0;
+    uint32_t m_nAskWParam = 0;
+    uint32_t m_nAskLParam = 0;
+    uint8_t m_bShowMessage = 1;
+    int m_bLinkOpen = 0;
+    int m_bTestPending = 1;
+    int m_bNewProtocol = 1;
+    int m_bUsb = 0;
+    plat::d2xx::Handle m_hD2xx = nullptr;
+    DEVICE_NODE m_ownNode = {};
+};

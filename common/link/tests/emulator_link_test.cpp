@@ -1,0 +1,174 @@
+// The link against the emulator: over a real pseudo-terminal reached by its COMn name in both
+// framings, every fault the emulator can show with the code it gives, and over a virtual USB
+// device. The program itself is started once to check that it prints where it listens.
+#include "LinkFixture.h"
+
+#include "common/link/ZHFLink.h"
+#include "emulator/Emulator.h"
+#include "platform/clock.h"
+#include "platform/serial.h"
+
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class EmulatorLink : public LinkFixture {
+protected:
+    void Start(CEmulator::Framing framing)
+    {
+        ASSERT_TRUE(m_emulator.OpenPty(framing));
+        ASSERT_TRUE(plat::SetComAlias("COM21", m_emulator.SlavePath()));
+        m_emulator.Start();
+        ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
+        m_link.SetShowMessage(0);
+    }
+    Bytes Version()
+    {
+        uint8_t data[6] = {};
+        m_link.zemilGetResvData(data, 6);
+        return Bytes(data, data + 6);
+    }
+
+    // A reading, a command with payload and one that answers status 1.
+    void CarryCommands(CEmulator::Framing framing)
+    {
+        Start(framing);
+        ASSERT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 0);
+        EXPECT_EQ(m_link.IsNewProtocol(), framing == CEmulator::block);
+        EXPECT_EQ(Version(), (Bytes{1, 0, 0, 0, 0, 0}));
+        const uint8_t payload[] = {0x00, 0x2A};
+        ASSERT_EQ(m_link.zemilSendCommand(21, 2, payload, 0), 0);
+        ASSERT_EQ(m_link.zemilSendCommand(31, 0, nullptr, 0), 0);
+        EXPECT_EQ(m_link.zemilGetReturnCmd(), 1);
+        auto log = m_emulator.Model().Log();
+        ASSERT_EQ(log.size(), 3u);
+        EXPECT_EQ(log[1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
+    }
+
+    CEmulator m_emulator;
+    CZHFLink m_link;
+};
+
+TEST_F(EmulatorLink, NibbleFramingCarriesCommands) { CarryCommands(CEmulator::nibble); }
+
+TEST_F(EmulatorLink, BlockFramingCarriesCommands) { CarryCommands(CEmulator::block); }
+
+TEST_F(EmulatorLink, NibbleFaultsGiveTheirCodes)
+{
+    Start(CEmulator::nibble);
+    ASSERT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
+    struct Case {
+        const char* fault;
+        uint32_t reply;
+        int code;
+    };
+    const Case cases[] = {
+        {"refusal:1", 0, 5}, {"wrong-echo:1", 0, 6}, {"drop-byte:1", 0, 4}, {"silence:1", 0, 4},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_emulator.Faults().Parse(c.fault));
+        EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, c.reply), c.code) << c.fault;
+        plat::RealSleep(20);
+        EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0) << "after " << c.fault;
+    }
+}
+
+TEST_F(EmulatorLink, BlockFaultsGiveTheirCodes)
+{
+    Start(CEmulator::block);
+    ASSERT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
+    struct Case {
+        const char* fault;
+        int code;
+        size_t requests;
+    };
+    const Case cases[] = {
+        {"wrong-checksum", 4, 2}, {"wrong-checksum:1", 0, 2}, {"silence", 3, 2},
+        {"drop-byte", 3, 2},      {"drop-byte:1", 0, 2},      {"silence:1", 0, 2},
+    };
+    for (const Case& c : cases) {
+        size_t before = m_emulator.Model().Log().size();
+        ASSERT_TRUE(m_emulator.Faults().Parse(c.fault));
+        EXPECT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), c.code) << c.fault;
+        EXPECT_EQ(m_emulator.Model().Log().size() - before, c.requests) << c.fault;
+        m_emulator.Faults().Clear();
+        EXPECT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 0) << "after " << c.fault;
+    }
+}
+
+TEST_F(EmulatorLink, ProtocolTestThroughRefusals)
+{
+    m_emulator.Faults().Parse("refusal:1");
+    Start(CEmulator::block);
+    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
+    EXPECT_EQ(m_link.IsNewProtocol(), 1);
+    m_link.CloseLink();
+
+    m_emulator.SetFraming(CEmulator::nibble);
+    m_emulator.Faults().Parse("refusal:2");
+    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
+    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
+    EXPECT_EQ(m_link.IsNewProtocol(), 0);
+    m_link.CloseLink();
+
+    m_emulator.Faults().Parse("refusal");
+    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
+    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), -1);
+}
+
+TEST_F(EmulatorLink, VirtualUsbDeviceSpeaksTheBlockFraming)
+{
+    ASSERT_TRUE(m_emulator.ServeD2xx(D2xxFolder(), {{"ZHF3141", "Zemil HF"}}));
+    m_emulator.Start();
+    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "USB", 0), 1);
+    ASSERT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 0);
+    EXPECT_EQ(Version(), (Bytes{1, 0, 0, 0, 0, 0}));
+    // after the first exchange the device waits 200 ms, not 5 s
+    m_emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
+    int64_t start = plat::RealMilliseconds();
+    EXPECT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 3);
+    EXPECT_LT(plat::RealMilliseconds() - start, 1000);
+}
+
+TEST(EmulatorProgram, PrintsThePseudoTerminalAndAnswers)
+{
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const char* program = ZEMIL_EMULATOR;
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>("--framing"), const_cast<char*>("block"), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    FILE* lines = ::fdopen(out[0], "r");
+    char line[256] = {};
+    bool printed = std::fgets(line, sizeof line, lines) != nullptr;
+    std::string path(line);
+    path.erase(path.find_last_not_of('\n') + 1);
+    plat::SerialPort port;
+    Bytes reply{0xFF, 0xFF};
+    if (printed && port.Open(path)) {
+        port.Write("\x53\x43\x16\x54", 4, 1000);
+        port.Read(reply.data(), 2, 1000);
+    }
+    port.Close();
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::fclose(lines);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    EXPECT_EQ(reply, (Bytes{0, 0}));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace

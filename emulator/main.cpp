@@ -1,0 +1,129 @@
+// The instrument emulator program: serves a pseudo-terminal (its slave's path is the first line
+// printed) and virtual USB devices. Standard input takes "fault NAME[:COUNT]", "clear",
+// "framing nibble|block" and "quit"; SIGTERM and SIGINT end it too.
+#include "emulator/Emulator.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    char one = 1;
+    (void)!::write(g_signalPipe[1], &one, 1);
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: zemil-emulator [--framing nibble|block] [--fault NAME[:COUNT]]... [--no-pty]\n"
+                 "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
+                 "faults: silence wrong-echo wrong-checksum refusal drop-byte\n");
+    return 2;
+}
+
+bool Command(CEmulator& emulator, const std::string& line)
+{
+    if (line == "quit")
+        return false;
+    if (line == "clear")
+        emulator.Faults().Clear();
+    else if (line.rfind("fault ", 0) == 0 && emulator.Faults().Parse(line.substr(6)))
+        ;
+    else if (line == "framing nibble" || line == "framing block")
+        emulator.SetFraming(line == "framing nibble" ? CEmulator::nibble : CEmulator::block);
+    else
+        std::fprintf(stderr, "unknown command: %s\n", line.c_str());
+    return true;
+}
+
+// Serves until "quit" or a signal; standard input that ends leaves the emulator running.
+void Wait(CEmulator& emulator)
+{
+    bool input = true;
+    std::string pending;
+    for (;;) {
+        pollfd fds[2] = {{g_signalPipe[0], POLLIN, 0}, {input ? 0 : -1, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0)
+            continue;
+        if (fds[0].revents)
+            return;
+        if (!fds[1].revents)
+            continue;
+        char buffer[256];
+        ssize_t n = ::read(0, buffer, sizeof buffer);
+        if (n <= 0) {
+            input = false;
+            continue;
+        }
+        pending.append(buffer, size_t(n));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (!Command(emulator, line))
+                return;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CEmulator emulator;
+    CEmulator::Framing framing = CEmulator::block;
+    bool pty = true;
+    std::string folder;
+    std::vector<std::pair<std::string, std::string>> devices;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (option == "--no-pty") {
+            pty = false;
+            continue;
+        }
+        if (!value)
+            return Usage();
+        ++i;
+        if (option == "--framing" && (!std::strcmp(value, "nibble") || !std::strcmp(value, "block"))) {
+            framing = !std::strcmp(value, "nibble") ? CEmulator::nibble : CEmulator::block;
+        } else if (option == "--fault" && emulator.Faults().Parse(value)) {
+        } else if (option == "--d2xx") {
+            folder = value;
+        } else if (option == "--device") {
+            std::string spec = value;
+            size_t comma = spec.find(',');
+            devices.emplace_back(spec.substr(0, comma), comma == std::string::npos ? "" : spec.substr(comma + 1));
+        } else {
+            return Usage();
+        }
+    }
+    if (pty && !emulator.OpenPty(framing)) {
+        std::perror("pseudo-terminal");
+        return 1;
+    }
+    if (!devices.empty() && (folder.empty() || !emulator.ServeD2xx(folder, devices))) {
+        std::fprintf(stderr, "cannot serve the virtual devices in '%s'\n", folder.c_str());
+        return 1;
+    }
+    if (::pipe(g_signalPipe) != 0)
+        return 1;
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    emulator.Start();
+    if (pty)
+        std::printf("%s\n", emulator.SlavePath().c_str());
+    std::fflush(stdout);
+    Wait(emulator);
+    emulator.Stop();
+    return 0;
+}

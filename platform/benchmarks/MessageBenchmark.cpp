@@ -1,0 +1,62 @@
+// Round trips of messages: a send to a window of another process, a post to a window of
+// another thread that posts back, and a send between threads of one process.
+#include "PeerProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace plat;
+using msgtest::TestWindow;
+
+namespace {
+
+// A window on another thread that answers kEcho and posts kAnswer back to wParam.
+plat::LRESULT Echo(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == peer::kAnswer)
+        PostMessage(static_cast<HWND>(wParam), peer::kAnswer, 0);
+    return lParam + 1;
+}
+
+void CrossProcessSend(benchmark::State& state)
+{
+    msgtest::EnsureEnvironment();
+    msgtest::PeerProcess process({"serve", "benchmark"}, "1");
+    HWND peerWindow = msgtest::FindPeer("benchmark");
+    if (!peerWindow)
+        return state.SkipWithError("no peer window");
+    WPARAM i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendMessage(peerWindow, peer::kEcho, ++i));
+}
+
+void InProcessPostRoundTrip(benchmark::State& state)
+{
+    msgtest::EnsureEnvironment();
+    msgtest::WindowThread echo(Echo);
+    bool back = false;
+    TestWindow own([&](UINT, WPARAM, LPARAM) { return back = true, LRESULT{0}; });
+    own.Create("Benchmark", "own");
+    for (auto _ : state) {
+        back = false;
+        PostMessage(echo.window.m_hWnd, peer::kAnswer, own.m_hWnd);
+        while (!back)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void InProcessSendBetweenThreads(benchmark::State& state)
+{
+    msgtest::EnsureEnvironment();
+    msgtest::WindowThread echo(Echo);
+    LPARAM i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendMessage(echo.window.m_hWnd, peer::kEcho, 0, ++i));
+}
+
+BENCHMARK(CrossProcessSend)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InProcessPostRoundTrip)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InProcessSendBetweenThreads)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

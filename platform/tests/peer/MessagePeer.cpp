@@ -1,0 +1,81 @@
+// Another process for the message tests and benchmarks.
+//   MessagePeer serve <title>   a top-level window "MessagePeer" with the requests below
+//   MessagePeer send <hwnd>     one send; the exit code is the SendResult
+#include "platform/clock.h"
+#include "platform/ipc.h"
+#include "platform/window.h"
+#include "PeerRequests.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <string>
+
+using namespace plat;
+
+namespace {
+
+class PeerWindow : public Window {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        HWND caller = static_cast<HWND>(wParam);
+        switch (message) {
+        case peer::kEcho:
+            return static_cast<LRESULT>(wParam + 1);
+        case peer::kHang:
+            RealSleepFor(lParam);
+            return 0;
+        case peer::kSendBack:
+            // Crosses the caller's own send, which it is waiting on at this moment.
+            RealSleepFor(lParam);
+            plat::PostMessage(caller, peer::kAnswer, static_cast<WPARAM>(plat::SendMessage(caller, peer::kEcho, 7)));
+            return 0;
+        case peer::kRegistered:
+            return RegisterWindowMessage("Hollcarn_FIND2");
+        case peer::kStartTimer:
+            m_target = caller;
+            m_ticks = 0;
+            SetTimer(1, static_cast<UINT>(lParam));
+            return 1;
+        case peer::kPostBack:
+            for (LPARAM i = 0; i < lParam; ++i)
+                plat::PostMessage(caller, peer::kAnswer, static_cast<WPARAM>(i));
+            return 1;
+        default:
+            return DefWindowProc(message, wParam, lParam);
+        }
+    }
+
+    void OnTimer(UINT_PTR) override
+    {
+        plat::PostMessage(m_target, peer::kAnswer, static_cast<WPARAM>(++m_ticks));
+        if (m_ticks == peer::kTicks)
+            KillTimer(1);
+    }
+
+private:
+    static void RealSleepFor(LPARAM ms) { RealSleep(static_cast<int64_t>(ms)); }
+
+    HWND m_target = 0;
+    int m_ticks = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::string mode = argc > 2 ? argv[1] : "";
+    if (mode == "send") {
+        LRESULT result = 0;
+        HWND target = static_cast<HWND>(std::strtoul(argv[2], nullptr, 0));
+        return static_cast<int>(SendMessageTimeout(target, peer::kEcho, 1, 0, SMTO_NORMAL, 2000, &result));
+    }
+    if (mode != "serve")
+        return 64;
+    PeerWindow window;
+    if (!window.Create("MessagePeer", argv[2]))
+        return 65;
+    return RunMessageLoop();
+}
