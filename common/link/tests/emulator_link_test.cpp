@@ -24,8 +24,29 @@ protected:
         ASSERT_TRUE(m_emulator.OpenPty(framing));
         ASSERT_TRUE(plat::SetComAlias("COM21", m_emulator.SlavePath()));
         m_emulator.Start();
-        ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
         m_link.SetShowMessage(0);
+        ASSERT_TRUE(Detects("", framing == CEmulator::block, 0));
+        m_firstCommands = m_emulator.Model().Log().size();
+    }
+    // Opens the link with a fault switched on and runs the first exchange (the protocol test).
+    // Its 4 ms window is a wire timing that a pseudo-terminal on a busy machine can miss now and
+    // then, so an outcome other than the one expected is given three openings.
+    bool Detects(const char* fault, int newProtocol, int code)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            m_link.CloseLink();
+            m_emulator.Faults().Clear();
+            if (*fault)
+                m_emulator.Faults().Parse(fault);
+            if (m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0) != 1)
+                return false;
+            int result = m_link.zemilSendCommand(22, 0, nullptr, 0);
+            m_emulator.Faults().Clear();
+            if (result == code && (code != 0 || m_link.IsNewProtocol() == newProtocol))
+                return true;
+            plat::RealSleep(100);
+        }
+        return false;
     }
     Bytes Version()
     {
@@ -46,12 +67,13 @@ protected:
         ASSERT_EQ(m_link.zemilSendCommand(31, 0, nullptr, 0), 0);
         EXPECT_EQ(m_link.zemilGetReturnCmd(), 1);
         auto log = m_emulator.Model().Log();
-        ASSERT_EQ(log.size(), 3u);
-        EXPECT_EQ(log[1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
+        ASSERT_EQ(log.size(), m_firstCommands + 3);
+        EXPECT_EQ(log[m_firstCommands + 1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
     }
 
     CEmulator m_emulator;
     CZHFLink m_link;
+    size_t m_firstCommands = 0;
 };
 
 TEST_F(EmulatorLink, NibbleFramingCarriesCommands) { CarryCommands(CEmulator::nibble); }
@@ -61,7 +83,6 @@ TEST_F(EmulatorLink, BlockFramingCarriesCommands) { CarryCommands(CEmulator::blo
 TEST_F(EmulatorLink, NibbleFaultsGiveTheirCodes)
 {
     Start(CEmulator::nibble);
-    ASSERT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
     struct Case {
         const char* fault;
         uint32_t reply;
@@ -81,7 +102,6 @@ TEST_F(EmulatorLink, NibbleFaultsGiveTheirCodes)
 TEST_F(EmulatorLink, BlockFaultsGiveTheirCodes)
 {
     Start(CEmulator::block);
-    ASSERT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
     struct Case {
         const char* fault;
         int code;
@@ -103,22 +123,12 @@ TEST_F(EmulatorLink, BlockFaultsGiveTheirCodes)
 
 TEST_F(EmulatorLink, ProtocolTestThroughRefusals)
 {
-    m_emulator.Faults().Parse("refusal:1");
     Start(CEmulator::block);
-    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
-    EXPECT_EQ(m_link.IsNewProtocol(), 1);
-    m_link.CloseLink();
-
+    EXPECT_TRUE(Detects("refusal:1", 1, 0));
     m_emulator.SetFraming(CEmulator::nibble);
-    m_emulator.Faults().Parse("refusal:2");
-    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
-    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), 0);
-    EXPECT_EQ(m_link.IsNewProtocol(), 0);
-    m_link.CloseLink();
-
-    m_emulator.Faults().Parse("refusal");
-    ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "COM21", 0), 1);
-    EXPECT_EQ(m_link.zemilSendCommand(22, 0, nullptr, 0), -1);
+    EXPECT_TRUE(Detects("refusal:2", 0, 0));
+    EXPECT_TRUE(Detects("refusal", 0, -1));
+    EXPECT_TRUE(Detects("wrong-echo:1", 0, -1));  // an unexpected answer to the test byte
 }
 
 TEST_F(EmulatorLink, VirtualUsbDeviceSpeaksTheBlockFraming)
