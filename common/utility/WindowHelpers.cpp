@@ -1,4 +1,4 @@
-// The main window's object; point and size conversions between windows and drawing contexts.
+// The main window's object; point and size conversions between windows and device contexts.
 #include "WindowHelpers.h"
 
 #include "platform/mainwnd.h"
@@ -11,15 +11,17 @@ namespace tessaprim {
 
 namespace {
 
-const QWidget* WindowOf(const QPainter* painter)
+const QWidget* WindowOf(const plat::CDC* dc)
 {
-    return dynamic_cast<const QWidget*>(painter->device());
+    return dc->Painter() ? dynamic_cast<const QWidget*>(dc->Painter()->device()) : nullptr;
 }
 
 // A context's scaling without its origin, for extents.
-QTransform Scaling(const QPainter* painter)
+QTransform Scaling(const plat::CDC* dc)
 {
-    QTransform t = painter->combinedTransform();
+    if (!dc->Painter())
+        return {};
+    QTransform t = dc->Painter()->combinedTransform();
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
 
@@ -33,36 +35,36 @@ plat::CObject* GetPointerOnTheObject(unsigned message)
     return reinterpret_cast<plat::CObject*>(plat::SendMessage(mainWnd, message, 0, 0));
 }
 
-QPoint& ConvertPointWnd1ToWnd2(QPoint& point, const QWidget* from, const QWidget* to)
+plat::CPoint& ConvertPointWnd1ToWnd2(plat::CPoint& point, const QWidget* from, const QWidget* to)
 {
     if (from && to && from != to)
-        point = to->mapFromGlobal(from->mapToGlobal(point));
+        point = plat::CPoint(to->mapFromGlobal(from->mapToGlobal(point.ToQPoint())));
     return point;
 }
 
-QPoint& LPtoLP(QPoint& point, const QPainter* from, const QPainter* to)
+plat::CPoint& LPtoLP(plat::CPoint& point, const plat::CDC* from, const plat::CDC* to)
 {
     if (!from || !to || from == to)
         return point;
-    point = from->combinedTransform().map(point);
+    from->LPtoDP(&point);
     ConvertPointWnd1ToWnd2(point, WindowOf(from), WindowOf(to));
-    point = to->combinedTransform().inverted().map(point);
+    to->DPtoLP(&point);
     return point;
 }
 
-QSize& LPtoLP(QSize& size, const QPainter* from, const QPainter* to)
+plat::CSize& LPtoLP(plat::CSize& size, const plat::CDC* from, const plat::CDC* to)
 {
     if (!from || !to || from == to)
         return size;
-    QPoint extent = Scaling(from).map(QPoint(size.width(), size.height()));
+    QPoint extent = Scaling(from).map(QPoint(size.cx, size.cy));
     extent = Scaling(to).inverted().map(extent);
-    size = QSize(extent.x(), extent.y());
+    size = plat::CSize(extent.x(), extent.y());
     return size;
 }
 
-QRect PackPointsToRect(QPoint leftTop, QPoint rightBottom)
+plat::CRect PackPointsToRect(plat::CPoint leftTop, plat::CPoint rightBottom)
 {
-    return QRect(leftTop, rightBottom);
+    return plat::CRect(leftTop, rightBottom);
 }
 
 }  // namespace tessaprim

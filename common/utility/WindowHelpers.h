@@ -1,12 +1,9 @@
 // Asking the main window for an object; converting points and sizes between windows and
-// between drawing contexts; a rectangle from two corner points.
+// between device contexts; a rectangle from two corner points.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "platform/gdi.h"
 
-class QPainter;
 class QWidget;
 
 namespace plat {
@@ -21,14 +18,14 @@ plat::CObject* GetPointerOnTheObject(unsigned message);
 
 // From the source window's client coordinates through the screen to the target's; unchanged
 // when a window is missing or both are the same.
-QPoint& ConvertPointWnd1ToWnd2(QPoint& point, const QWidget* from, const QWidget* to);
+plat::CPoint& ConvertPointWnd1ToWnd2(plat::CPoint& point, const QWidget* from, const QWidget* to);
 // From the source context's logical units to its device units, from its window to the
 // target's (when both draw on windows), then to the target's logical units; unchanged when a
 // context is missing or both are the same.
-QPoint& LPtoLP(QPoint& point, const QPainter* from, const QPainter* to);
+plat::CPoint& LPtoLP(plat::CPoint& point, const plat::CDC* from, const plat::CDC* to);
 // The same for an extent: only the scaling of the two contexts applies, no offset.
-QSize& LPtoLP(QSize& size, const QPainter* from, const QPainter* to);
+plat::CSize& LPtoLP(plat::CSize& size, const plat::CDC* from, const plat::CDC* to);
 // First point left-top, second right-bottom, not normalised.
-QRect PackPointsToRect(QPoint leftTop, QPoint rightBottom);
+plat::CRect PackPointsToRect(plat::CPoint leftTop, plat::CPoint rightBottom);
 
 }  // namespace tessaprim

@@ -2,7 +2,7 @@
 // temporary file, and a damaged temporary file.
 #include "ArrayThreeComplex.h"
 #include "PrivateTempFolder.h"
-#include "TestApp.h"
+#include "test_app.h"
 
 #include "platform/archive.h"
 #include "platform/mainwnd.h"
@@ -169,7 +169,7 @@ public:
 
 TEST(ArrayThreeComplexStoring, LoadReportsEverySampleToTheMainWindow)
 {
-    EnsureTestApp();
+    TestApp();
     CArrayThreeComplex array;
     for (int i = 0; i < 3; ++i)
         array.AddThC(Sample({1, 0}, {0, 0}, {0, 0}, i));

@@ -1,6 +1,6 @@
 // Points and sizes between windows and drawing contexts.
-#include "TestApp.h"
 #include "WindowHelpers.h"
+#include "test_app.h"
 
 #include "platform/mainwnd.h"
 #include "platform/object.h"
@@ -29,7 +29,7 @@ public:
 
 TEST(WindowHelpers, ObjectOfTheMainWindow)
 {
-    EnsureTestApp();
+    TestApp();
     EXPECT_EQ(GetPointerOnTheObject(ObjectOwner::query), nullptr);
     ObjectOwner owner;
     ASSERT_TRUE(owner.Create("TessaprimTestMain", "main"));
@@ -41,40 +41,40 @@ TEST(WindowHelpers, ObjectOfTheMainWindow)
 
 TEST(WindowHelpers, PointBetweenWindows)
 {
-    EnsureTestApp();
+    TestApp();
     QWidget parent;
     parent.move(300, 200);
     QWidget a(&parent), b(&parent);
     a.move(10, 20);
     b.move(100, 50);
-    QPoint p(5, 5);
-    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &a, &b), QPoint(-85, -25));
-    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &b, &parent), QPoint(15, 25));
-    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &a, &a), QPoint(15, 25));
-    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, nullptr, &a), QPoint(15, 25));
-    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &a, nullptr), QPoint(15, 25));
+    plat::CPoint p(5, 5);
+    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &a, &b), plat::CPoint(-85, -25));
+    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &b, &parent), plat::CPoint(15, 25));
+    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &a, &a), plat::CPoint(15, 25));
+    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, nullptr, &a), plat::CPoint(15, 25));
+    EXPECT_EQ(ConvertPointWnd1ToWnd2(p, &a, nullptr), plat::CPoint(15, 25));
 }
 
 TEST(WindowHelpers, PointsAndExtentsBetweenContexts)
 {
     QImage first(100, 100, QImage::Format_RGB32), second(100, 100, QImage::Format_RGB32);
-    QPainter from(&first), to(&second);
-    from.translate(10, 0);
-    from.scale(2, 2);  // logical (x, y) is device (10 + 2x, 2y)
-    to.translate(0, 4);  // device (x, y) is logical (x, y - 4)
-    QPoint p(3, 5);
-    EXPECT_EQ(LPtoLP(p, &from, &to), QPoint(16, 6));
-    EXPECT_EQ(LPtoLP(p, &from, &from), QPoint(16, 6));
-    EXPECT_EQ(LPtoLP(p, nullptr, &to), QPoint(16, 6));
-    QSize s(3, 5);
-    EXPECT_EQ(LPtoLP(s, &from, &to), QSize(6, 10));  // no offsets for an extent
-    EXPECT_EQ(LPtoLP(s, &to, nullptr), QSize(6, 10));
+    plat::CDC from(&first), to(&second);
+    from.Painter()->translate(10, 0);
+    from.Painter()->scale(2, 2);  // logical (x, y) is device (10 + 2x, 2y)
+    to.Painter()->translate(0, 4);  // device (x, y) is logical (x, y - 4)
+    plat::CPoint p(3, 5);
+    EXPECT_EQ(LPtoLP(p, &from, &to), plat::CPoint(16, 6));
+    EXPECT_EQ(LPtoLP(p, &from, &from), plat::CPoint(16, 6));
+    EXPECT_EQ(LPtoLP(p, nullptr, &to), plat::CPoint(16, 6));
+    plat::CSize s(3, 5);
+    EXPECT_EQ(LPtoLP(s, &from, &to), plat::CSize(6, 10));  // no offsets for an extent
+    EXPECT_EQ(LPtoLP(s, &to, nullptr), plat::CSize(6, 10));
 
-    QRect r = PackPointsToRect(QPoint(8, 9), QPoint(2, 3));
-    EXPECT_EQ(r.left(), 8);
-    EXPECT_EQ(r.top(), 9);
-    EXPECT_EQ(r.right(), 2);
-    EXPECT_EQ(r.bottom(), 3);
+    plat::CRect r = PackPointsToRect(plat::CPoint(8, 9), plat::CPoint(2, 3));
+    EXPECT_EQ(r.left, 8);
+    EXPECT_EQ(r.top, 9);
+    EXPECT_EQ(r.right, 2);
+    EXPECT_EQ(r.bottom, 3);
 }
 
 }  // namespace
