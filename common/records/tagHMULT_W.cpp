@@ -1,0 +1,34 @@
+// Defaults of the HF multimeter's live record.
+#include "tagHMULT_W.h"
+
+namespace halvorsk {
+
+tagHMULT_W::tagHMULT_W()
+{
+    Init();
+}
+
+void tagHMULT_W::Init()
+{
+    m_nRangeU = 0;
+    m_nModeU = 0;
+    m_nRangeI = 0;
+    m_nModeI = 0;
+    m_nAux1 = 0;
+    for (auto& v : m_bScan)
+        v = 0;
+    m_bWindowOn = 0;
+    m_dU = 0.0;
+    m_dI = 0.0;
+    m_dFreqU = 0.0;
+    m_bNewHMult = 0;
+    m_nAux2 = 0;
+    m_dFreqI = 0.0;
+    m_dAux1 = 0.0;
+    m_nAux3 = 0;
+    m_nAux4 = 0;
+    m_nAux5 = 0;
+    m_nAux6 = 0;
+}
+
+}  // namespace halvorsk
