@@ -93,7 +93,7 @@ TEST_F(IpcTest, RegisteredNumbersAgreeBetweenProcesses)
 
 TEST_F(IpcTest, HungPeerTimesOutThenIsReportedHung)
 {
-    PeerProcess process({"serve", "hanging"});  // its hung threshold: 5000 ms at 0.02
+    PeerProcess process({"serve", "hanging"});  // its hung threshold: 5000 ms at 0.05
     HWND peerWindow = FindPeer("hanging");
     ASSERT_NE(peerWindow, 0u);
     LRESULT result = 0;
