@@ -43,6 +43,17 @@ TEST(HostNotifications, WithoutADeviceProgramEveryTopLevelWindowIsTold)
     EXPECT_EQ(CountLines(world, "quiet.log", "setup-changed link=0 nested=1"), 1);
 }
 
+TEST(HostNotifications, HungDeviceProgramIsSkipped)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    plat::Process hung = world.StartCheck("hung.log", {"--hang"});
+    ASSERT_TRUE(world.WaitForLine("hung.log", "ready"));
+    plat::Process check = world.StartCheck("check.log", {"--opened"});
+    ASSERT_TRUE(world.WaitForLine("check.log", "ready", 10000)) << "the hung program held the host up";
+    EXPECT_EQ(CountLines(world, "check.log", "setup-changed link=0 nested=1"), 1);
+}
+
 TEST(HostNotifications, ClosingHostClosesTheDevicePrograms)
 {
     ProgramFixture world;
