@@ -62,7 +62,14 @@ TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
     ProgramFixture world;
     plat::Process first = world.StartHost();
     ASSERT_TRUE(first.IsRunning());
-    const std::vector<std::string> secondCopies[] = {{}, {"/deb", "x"}, {"/debx"}, {"deb"}};
+    plat::Process minimizer = world.StartCheck("minimize.log", {"--minimize"});
+    ASSERT_TRUE(world.WaitForLine("minimize.log", "host iconic=1"));
+    plat::Process second = world.StartHost({}, false);
+    EXPECT_EQ(second.Wait(10000), 0);
+    plat::Process check = world.StartCheck("check.log");
+    EXPECT_TRUE(world.WaitForLine("check.log", "host iconic=0")) << "the running copy was restored";
+
+    const std::vector<std::string> secondCopies[] = {{"/deb", "x"}, {"/debx"}, {"deb"}};
     for (const std::vector<std::string>& arguments : secondCopies) {
         plat::Process second = world.StartHost(arguments, false);
         EXPECT_EQ(second.Wait(10000), 0) << (arguments.empty() ? "" : arguments[0]);
