@@ -98,6 +98,14 @@ TEST(HostStart, DebugCopyAloneUsesThePlainNames)
     EXPECT_TRUE(HasRecords(world, 0));
 }
 
+TEST(HostStart, EmbeddedStartMakesNoWindowAndEnds)
+{
+    ProgramFixture world;
+    plat::Process embedded = world.StartHost({"/Embedding"}, false);
+    EXPECT_EQ(embedded.Wait(10000), 0) << "nothing could end a host without a window";
+    EXPECT_TRUE(world.SharedNames("FileMapZEMILHF").empty());
+}
+
 TEST(HostStart, NumbersGrowWhileACopyRunsAndStartAgainWhenNoneDoes)
 {
     ProgramFixture world;
