@@ -1,21 +1,100 @@
-// The main frame's window and its host notifications; the frame's instruments, bars and
-// panes join it with the rest of the host.
+// The main frame's life: construction with the profile values, the window with its menu, bars
+// and status pane, the frame timer, the link's start-up, switch and alarms, the close rule and
+// the notifications to the device check programs.
 #include "MainFrame.h"
 
+#include "DlgOnOff.h"
 #include "HollcarnApp.h"
+#include "MeasurementHelpers.h"
+#include "RegistryHelpers.h"
+#include "ZemilMessages.h"
+#include "common/link/KernelZemilHF.h"
+#include "common/link/ZHFLink.h"
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
+#include "platform/mainwnd.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 
-#include <vector>
+#include <chrono>
+
+using namespace halvorsk;
 
 namespace {
 
 constexpr char kFrameClassName[] = "HollcarnMainFrame";
+constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
+constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 // Every host send to a device program waits at most this long and skips a hung one.
 constexpr plat::UINT kNotifyTimeoutMs = 200;
 constexpr plat::UINT kNotifyFlags = plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK;
+
+enum : unsigned {
+    TIMER_SCAN = 101,
+    TIMER_DC_RAMP = 102,
+    TIMER_LF_RAMP = 103,
+    TIMER_STOPWATCH = 104,
+    SCAN_PERIOD_MS = 75,
+    RAMP_PERIOD_MS = 250,
+};
+
+enum : unsigned {
+    ID_LINK_SWITCH_BAR = 205,
+    IDS_STANDARD_BAR = 257,
+    IDS_INSTRUMENT_BAR = 258,
+    IDS_LINK_ERROR = 23260,
+    ID_DC_SOURCE = 32780,
+    IDS_DC_SOURCE_15V = 32781,
+    ID_HF_GEN = 32785,
+    ID_HF_MULT = 32783,
+    ID_LF_GEN = 32788,
+    ID_LF_MULT = 32789,
+    ID_DIG_IN_OUT = 32790,
+    ID_STOPWATCH = 32791,
+    ID_SELV = 32792,
+    ID_RESET_POSITIONS = 32795,
+    ID_INSTRUMENT_BAR = 32816,
+    IDS_CLOSE_REFUSED = 32821,
+    ID_TOGGLE_LINK = 32912,
+    IDR_MAINFRAME = 214,
+};
+
+// The eight instrument commands of the menu, in the frame's window order, and the message
+// whose CMD_OPEN_WINDOW toggles each window.
+struct InstrumentCommand {
+    unsigned command;
+    plat::UINT message;
+};
+constexpr InstrumentCommand kInstrumentCommands[8] = {
+    {ID_DC_SOURCE, UM_DCSOURCE}, {ID_HF_GEN, UM_HFGEN},     {ID_HF_MULT, UM_HFMULT},
+    {ID_LF_GEN, UM_LFGEN},       {ID_LF_MULT, UM_LFMULT},   {ID_DIG_IN_OUT, UM_RELAYS},
+    {ID_STOPWATCH, UM_STOPWATCH}, {ID_SELV, UM_SELV},
+};
+
+// Frequency limits of the two HF models: wide band, then the older one.
+struct FrequencyLimits {
+    double hFreqMax;
+    double selVFreqMin;
+    double selVFreqMax;
+    double selVCalib[5];
+    double hGenCalib[5];
+};
+constexpr FrequencyLimits kLimitsHF25 = {2500000, 300, 2500000,
+                                         {5000, 500000, 1400000, 2000000, 2500000},
+                                         {24000, 1250000, 2000000, 2000000, 2000000}};
+constexpr FrequencyLimits kLimitsHF = {630000, 24000, 630000,
+                                       {50000, 250000, 400000, 500000, 600000},
+                                       {24000, 70000, 200000, 450000, 630000}};
 
 std::vector<plat::HWND> TopLevelWindows()
 {
@@ -29,11 +108,60 @@ std::vector<plat::HWND> TopLevelWindows()
     return windows;
 }
 
+bool IsOpen(const plat::Window* window)
+{
+    return window && window->GetSafeHwnd();
+}
+
+// The part of a string resource after its first line feed (the tip), or all of it.
+std::string AfterLineFeed(const std::string& text)
+{
+    size_t feed = text.find('\n');
+    return feed == std::string::npos ? text : text.substr(feed + 1);
+}
+
+// The "NAME" of the link's "PORT" key; empty when there is none.
+std::string ReadLinkPortName()
+{
+    plat::HKEY key = nullptr;
+    std::string path = std::string(kLinkKey) + "\\PORT";
+    if (plat::RegOpenKeyEx(plat::HKEY_CURRENT_USER, path.c_str(), 0, plat::KEY_READ, &key)
+        != plat::ERROR_SUCCESS)
+        return {};
+    char name[251] = {};
+    plat::DWORD size = sizeof(name) - 1;
+    plat::DWORD type = 0;
+    if (plat::RegQueryValueEx(key, "NAME", nullptr, &type, reinterpret_cast<plat::BYTE*>(name), &size)
+        != plat::ERROR_SUCCESS)
+        name[0] = 0;
+    plat::RegCloseKey(key);
+    return name;
+}
+
+// The port number of a COM name: its digits once the letters C, O and M are taken out.
+int ComPortNumber(const std::string& name)
+{
+    std::string rest;
+    for (char c : name)
+        if (c != 'C' && c != 'O' && c != 'M')
+            rest += c;
+    return std::atoi(rest.c_str());
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CHollcarnApp* app) : m_pApp(app)
 {
-    // The link is not opened here yet: the device programs learn it is off.
+    tagSetup* setup = m_pApp->m_pSetup;
+    for (int i = 0; i < 9; ++i)
+        setup->m_nMassFreqMax[i] = 3;
+    ResetAveragingBuffers(0);
+    SetInitialRecordValues();
+    m_pDlgOnOff = new CDlgOnOff(this);
+    ReadProfileValues();
+    m_pKernel = std::make_unique<CKernelZemilHF>();
+    m_pKernel->SetLinkDLL(nullptr);
+    OpenInstrumentLink();
     NotifyDevicePrograms();
 }
 
@@ -41,6 +169,103 @@ CMainFrame::~CMainFrame()
 {
     if (GetSafeHwnd())
         plat::Window::DestroyWindow();
+    m_handlers.clear();
+    if (m_pKernel)
+        m_pKernel->SetLinkDLL(nullptr);
+    m_pKernel.reset();
+    if (m_pLink)
+        m_pLink->CloseLink();
+    m_pLink.reset();
+    WriteProfileValues();
+}
+
+void CMainFrame::SetInitialRecordValues()
+{
+    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    vp.m_LMult.m_nRangeU = 4;
+    vp.m_LMult.m_nModeU = 0;
+    vp.m_LMult.m_nRangeI = 2;
+    vp.m_LMult.m_nAux1 = 1;
+    vp.m_HMult.m_nRangeU = 5;
+    vp.m_HMult.m_nModeU = 0;
+    vp.m_HMult.m_nRangeI = 2;
+    vp.m_SelV.m_nRange = 5;
+    vp.m_SelV.m_nMode = 0;
+    vp.m_SelV.m_nAux1 = 1;
+    vp.m_SelV.m_nAux2 = 0;
+    vp.m_DigInOut.m_nAux3 = 0;
+    vp.m_DigInOut.m_nAux4 = 0;
+    vp.m_DigInOut.m_nAux5 = 0;
+    tagMSEC_W& msec = vp.m_MSec;
+    msec.m_nAux2 = 1;
+    msec.m_nAux3 = 0;
+    msec.m_dAux1 = 0.1;
+    msec.m_nAux4 = 1;
+    msec.m_nAux5 = 1;
+    msec.m_nAux6 = 1;
+    msec.m_nAux7 = 0;
+    msec.m_dAux2 = 10.0;
+    msec.m_nAux8 = 2;
+    msec.m_nAux9 = 2;
+    msec.m_nAux10 = 1;
+    msec.m_nAux11 = 1;
+    msec.m_dAux3 = 50.0;
+    msec.m_dAux4 = 100000.0;
+    msec.m_dAux5 = 10.0;
+    msec.m_nAux12 = 0;
+    vp.m_HGen.m_nAux5 = 0;
+    vp.m_HGen.m_nAux6 = 0;
+    vp.m_HGen.m_nAux9 = 0;
+}
+
+void CMainFrame::ReadProfileValues()
+{
+    tagSetup& setup = *m_pApp->m_pSetup;
+    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    setup.m_nMassFreqMax[0] = int(plat::GetProfileInt("Settings", "MassLMult_FreqMax", 3));
+    setup.m_nTizm[1] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "LMULT_Tizm", 0))));
+    setup.m_nMassFreqMax[1] = int(plat::GetProfileInt("Settings", "MassHMult_FreqMax", 3));
+    setup.m_nTizm[2] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "HMULT_Tizm", 0))));
+    setup.m_nMassFreqMax[2] = int(plat::GetProfileInt("Settings", "MassSelV_FreqMax", 3));
+    setup.m_nTizm[3] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "SELV_Tizm", 0))));
+    m_pApp->m_nDebugOption = int(plat::GetProfileInt("Settings", "DebugOption", 0));
+    setup.m_nDebugOption = m_pApp->m_nDebugOption;
+    m_pApp->m_bPriborNew200 = int(plat::GetProfileInt("Settings", "Pribor_NEW_200", 0));
+    vp.m_OperTok.m_nAux5 = m_pApp->m_bPriborNew200;
+    setup.m_dOperTokUMax = m_pApp->m_bPriborNew200 ? 15.0 : 250.0;
+    setup.m_dLGenUMax = m_pApp->m_bPriborNew200 ? 5.0 : 75.0;
+    setup.m_bNewHF25 = int(plat::GetProfileInt("Settings", "Pribor_NEW_HF25", 0));
+    setup.m_bNewHF25_2Freq = int(plat::GetProfileInt("Settings", "Pribor_NEW_HF25_2FREQ", 0));
+    setup.m_bSinchro = int(plat::GetProfileInt("Settings", "Pribor_Sinchro", 0));
+    setup.m_bAnadigma = int(plat::GetProfileInt("Settings", "Pribor_Anadigma", 0));
+    ApplyModelFrequencyLimits();
+    vp.m_HMult.m_bNewHMult = int(plat::GetProfileInt("Settings", "Pribor_NEW_HMULT", 0));
+    setup.m_dHGenUMax = plat::GetProfileInt("Settings", "i_HGEN_U", 0) ? 20.0 : 10.0;
+    vp.m_nOutInfo = int(plat::GetProfileInt("Settings", "Pribor_OUT_INFO", 0));
+    vp.m_HGen.m_nAux6 = int(plat::GetProfileInt("Settings", "HGEN_U_OUT_0_dBn", 0));
+}
+
+void CMainFrame::WriteProfileValues()
+{
+    const tagSetup& setup = *m_pApp->m_pSetup;
+    const tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    plat::WriteProfileInt("Setup", "WorkWithZemil", m_bLinkOn);
+    plat::WriteProfileInt("Settings", "MassLMult_FreqMax", setup.m_nMassFreqMax[0]);
+    plat::WriteProfileInt("Settings", "LMULT_Tizm", GetiT(setup.m_nTizm[1]));
+    plat::WriteProfileInt("Settings", "MassHMult_FreqMax", setup.m_nMassFreqMax[1]);
+    plat::WriteProfileInt("Settings", "HMULT_Tizm", GetiT(setup.m_nTizm[2]));
+    plat::WriteProfileInt("Settings", "MassSelV_FreqMax", setup.m_nMassFreqMax[2]);
+    plat::WriteProfileInt("Settings", "SELV_Tizm", GetiT(setup.m_nTizm[3]));
+    plat::WriteProfileInt("Settings", "DebugOption", m_pApp->m_nDebugOption);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_200", m_pApp->m_bPriborNew200);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HMULT", vp.m_HMult.m_bNewHMult);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", setup.m_bNewHF25);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25_2FREQ", setup.m_bNewHF25_2Freq);
+    plat::WriteProfileInt("Settings", "Pribor_Sinchro", setup.m_bSinchro);
+    plat::WriteProfileInt("Settings", "Pribor_Anadigma", setup.m_bAnadigma);
+    plat::WriteProfileInt("Settings", "i_HGEN_U", setup.m_dHGenUMax > 15.0 ? 1 : 0);
+    plat::WriteProfileInt("Settings", "Pribor_OUT_INFO", vp.m_nOutInfo);
+    plat::WriteProfileInt("Settings", "HGEN_U_OUT_0_dBn", vp.m_HGen.m_nAux6);
 }
 
 bool CMainFrame::Create(const std::string& title)
@@ -50,32 +275,452 @@ bool CMainFrame::Create(const std::string& title)
     if (!plat::Window::Create(kFrameClassName, title))
         return false;
     AttachWidget(this);
+    plat::AfxSetMainWnd(GetSafeHwnd());
+    CreateMenu();
+    CreateBars();
+    AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
+    m_nScanTimer = unsigned(SetTimer(TIMER_SCAN, SCAN_PERIOD_MS));
+    if (m_pLink)
+        m_pLink->SetAskMessage(GetSafeHwnd(), UM_LINK_ALARM, 0, 99);
+    UpdateStatusPane();
     return true;
+}
+
+void CMainFrame::CreateMenu()
+{
+    m_pMenu = new QMenu(this);
+    std::optional<std::vector<plat::MenuItem>> items = plat::LoadMenu(IDR_MAINFRAME);
+    if (!items)
+        return;
+    std::function<void(QMenu*, const std::vector<plat::MenuItem>&)> fill =
+        [&](QMenu* menu, const std::vector<plat::MenuItem>& entries) {
+            for (const plat::MenuItem& item : entries) {
+                if (!item.items.empty()) {
+                    fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
+                } else if (item.id == 0) {
+                    menu->addSeparator();
+                } else {
+                    QAction* action = menu->addAction(QString::fromStdString(item.text));
+                    action->setCheckable(true);
+                    unsigned id = item.id;
+                    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+                    m_actions[id] = action;
+                }
+            }
+        };
+    for (const plat::MenuItem& popup : *items)
+        fill(menuBar()->addMenu(QString::fromStdString(popup.text)), popup.items);
+    if (m_pApp->m_bPriborNew200)
+        MenuAction(ID_DC_SOURCE)->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
+    for (const InstrumentCommand& instrument : kInstrumentCommands)
+        MenuAction(instrument.command)->setChecked(false);
+    MenuAction(ID_INSTRUMENT_BAR)->setChecked(true);
+    MenuAction(ID_LINK_SWITCH_BAR)->setChecked(true);
+}
+
+void CMainFrame::CreateBars()
+{
+    QToolBar* instruments = addToolBar(QString::fromStdString(plat::LoadString(IDS_INSTRUMENT_BAR)));
+    for (const InstrumentCommand& instrument : kInstrumentCommands) {
+        std::string text = AfterLineFeed(GetMessageString(instrument.command));
+        unsigned id = instrument.command;
+        QAction* button = instruments->addAction(QString::fromStdString(text), this, [this, id] { OnCommand(id); });
+        button->setToolTip(QString::fromStdString(text));
+    }
+    m_pInstrumentBar = instruments;
+    m_pDlgOnOff->setWindowTitle("Вкл/Выкл");
+    addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
+    m_pStatusPane = new QLabel(this);
+    statusBar()->addWidget(m_pStatusPane, 1);
+}
+
+QAction* CMainFrame::MenuAction(unsigned id) const
+{
+    auto found = m_actions.find(id);
+    static QAction detached(nullptr);
+    return found == m_actions.end() ? &detached : found->second;
 }
 
 void CMainFrame::DestroyWindow()
 {
     if (!GetSafeHwnd())
         return;
+    plat::WriteProfileInt("Window POS", "State window", isMinimized() ? 2 : isMaximized() ? 3 : 1);
+    for (unsigned id : {TIMER_SCAN, TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
+        KillTimer(id);
+    m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
     plat::Window::DestroyWindow();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
     DestroyWindow();
     event->accept();
+}
+
+plat::BOOL CMainFrame::CanClose()
+{
+    bool anyOn = m_bDcRampRunning || m_bLfRampRunning;
+    for (int i = 0; i < 8 && !anyOn; ++i)
+        anyOn = IsOpen(m_pInstrument[i]) && m_isPartOn[i] && m_isPartOn[i]();
+    if (!anyOn)
+        return plat::TRUE;
+    plat::AfxMessageBox(IDS_CLOSE_REFUSED, plat::MB_OK);
+    return plat::FALSE;
 }
 
 plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (message == g_uFindHostMessage)
         return OnFindHost(wParam, lParam);
-    if (message == plat::WM_CLOSE) {
-        close();
+    if (message == UM_DCSOURCE_2)
+        message = UM_DCSOURCE;
+    if (auto handler = m_handlers.find(message); handler != m_handlers.end()) {
+        handler->second(wParam, lParam);
         return 0;
     }
-    return plat::Window::WindowProc(message, wParam, lParam);
+    switch (message) {
+    case plat::WM_CLOSE:
+        close();
+        return 0;
+    case plat::WM_COMMAND:
+        OnCommand(unsigned(wParam & 0xFFFF));
+        return 0;
+    case UM_LINK_ALARM:
+        return OnInstrumentAlarm(wParam, lParam);
+    case UM_REMOTE_MODE:
+        if (wParam == CMD_ON || wParam == CMD_OFF)
+            m_bRemoteMode = wParam == CMD_ON;
+        return 0;
+    default:
+        return plat::Window::WindowProc(message, wParam, lParam);
+    }
+}
+
+bool CMainFrame::OnCommand(unsigned id)
+{
+    for (const InstrumentCommand& instrument : kInstrumentCommands)
+        if (id == instrument.command) {
+            if (auto handler = m_handlers.find(instrument.message); handler != m_handlers.end())
+                handler->second(CMD_OPEN_WINDOW, 0);
+            return true;
+        }
+    switch (id) {
+    case ID_TOGGLE_LINK:
+        OnToggleLink();
+        return true;
+    case ID_LINK_SWITCH_BAR:
+        ToggleBar(m_pDlgOnOff, id);
+        return true;
+    case ID_INSTRUMENT_BAR:
+        ToggleBar(m_pInstrumentBar, id);
+        return true;
+    case ID_RESET_POSITIONS:
+        for (int i = 0; i < 8; ++i)
+            DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[i].c_str());
+        DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[9].c_str());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
+{
+    if (!bar)
+        return;
+    bool shown = bar->isVisible();
+    MenuAction(id)->setChecked(!shown);
+    bar->setVisible(!shown);
+}
+
+void CMainFrame::SetInstrumentHandler(plat::UINT message, InstrumentHandler handler)
+{
+    m_handlers[message] = std::move(handler);
+}
+
+void CMainFrame::OnTimer(plat::UINT_PTR id)
+{
+    if (!m_bRemoteMode && !m_bInTimer) {
+        m_bInTimer = 1;
+        if (id == TIMER_SCAN) {
+            ScanStep();
+        } else {
+            // The ramps and the stop-watch poll are steps of their instrument handlers.
+            static const std::map<plat::UINT_PTR, std::pair<plat::UINT, int>> steps = {
+                {TIMER_DC_RAMP, {UM_DCSOURCE, CMD_SET_LEVEL_DC}},
+                {TIMER_LF_RAMP, {UM_LFGEN, CMD_SET_LEVEL_LF}},
+                {TIMER_STOPWATCH, {UM_STOPWATCH, CMD_POLL_START_STOP}},
+            };
+            if (auto step = steps.find(id); step != steps.end())
+                if (auto handler = m_handlers.find(step->second.first); handler != m_handlers.end())
+                    handler->second(step->second.second, CMD_RAMP_STEP);
+        }
+        m_bInTimer = 0;
+    }
+    if (m_pDlgOnOff && m_pDlgOnOff->m_nState != m_bLinkOn)
+        m_pDlgOnOff->UpdateFromFrame();
+    UpdateStatusPane();
+}
+
+// One scanning step, the status word and the overheat flag. A tick that finds the kernel taken
+// by the control thread skips; the alarm runs with the kernel free, since it sends.
+void CMainFrame::ScanStep()
+{
+    if (!m_pKernel || m_bLinkOn != 1 || m_bScanEnabled != 1)
+        return;
+    std::unique_lock<std::mutex> lock(m_mxKernel, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    auto t0 = std::chrono::steady_clock::now();
+    m_pKernel->Calling_by_Timer();
+    bool statusRead = m_pKernel->system_GetBackStatusMK() != 0;
+    bool overheat = statusRead && m_pKernel->system_GetAvary_OverHeat();
+    m_dTickLast = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (m_dTickLast > m_dTickMax)
+        m_dTickMax = m_dTickLast;
+    if (m_nTickCount >= 0xFFFFFF9Cu) {
+        m_dTickSum = 0.0;
+        m_nTickCount = 0;
+    } else {
+        m_dTickSum += m_dTickLast;
+        ++m_nTickCount;
+    }
+    lock.unlock();
+    if (overheat)
+        OnInstrumentAlarm(1, 0);
+    else if (!statusRead)
+        OnInstrumentAlarm(0, 99);
+}
+
+plat::LRESULT CMainFrame::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (lParam & 0xFFFF) {
+        TellEveryoneLinkIsOff();
+        if (m_bLinkOn)
+            OnToggleLink();
+        m_bLinkOn = 0;
+        m_bTitleDirty = 1;
+        {
+            plat::ResourceModuleGuard own("hollcarn");
+            if (m_pDlgOnOff)
+                m_pDlgOnOff->UpdateFromFrame();
+            TellEveryoneLinkIsOff();
+            plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
+        }
+        return 0;
+    }
+    static const char* const texts[] = {"Перегрев по температуре \n", "Ошибка на НЧ-генераторе \n",
+                                        "Ошибка на BЧ-генераторе \n"};
+    if (wParam < 1 || wParam > 3)
+        return 1;
+    if (m_bLinkOn)
+        OnToggleLink();
+    m_bLinkOn = 0;
+    m_bTitleDirty = 1;
+    if (m_pDlgOnOff)
+        m_pDlgOnOff->UpdateFromFrame();
+    TellEveryoneLinkIsOff();
+    plat::MessageBox(this, texts[wParam - 1], "", plat::MB_OK);
+    return 1;
+}
+
+void CMainFrame::TellEveryoneLinkIsOff()
+{
+    BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
+    NotifyDevicePrograms();
+}
+
+int CMainFrame::OpenInstrumentLink()
+{
+    m_pLink = std::make_unique<CZHFLink>();
+    bool mayOpen = true;
+    uint32_t usbIndex = uint32_t(-1);
+    std::string portName = ReadLinkPortName();
+    if (portName != "USB") {
+        m_nComPort = ComPortNumber(portName);
+    } else {
+        uint32_t count = 0;
+        m_pLink->GetDeviceNum(&count, &usbIndex);
+        m_nComPort = -1;
+        mayOpen = count == 1;
+    }
+    int result = 0;
+    std::unique_lock<std::mutex> lock(m_mxKernel);
+    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), usbIndex)) {
+        m_pKernel->SetLinkDLL(m_pLink.get());
+        m_pKernel->systemLinkOnOff(1);
+        m_pLink->SetShowMessage(0);
+        long zero = 0;
+        if (m_pKernel->set_LF_Metr_RegisterCotrol(nullptr, nullptr, nullptr, &zero)) {
+            m_bLinkOn = 1;
+            m_pKernel->Set_All_metr_On_Off(1);
+            result = 1;
+        } else {
+            m_bLinkOn = 0;
+        }
+        m_bTitleDirty = 1;
+        m_pLink->SetShowMessage(1);
+    } else {
+        m_pKernel->systemLinkOnOff(0);
+        m_pKernel->SetLinkDLL(nullptr);
+        m_pLink.reset();
+        m_bLinkOn = 0;
+    }
+    lock.unlock();
+    if (result && m_readDevicePassport)
+        m_readDevicePassport();
+    if (m_pDlgOnOff)
+        m_pDlgOnOff->UpdateFromFrame();
+    return result;
+}
+
+int CMainFrame::SwitchAllOff()
+{
+    TellEveryoneLinkIsOff();
+    {
+        std::lock_guard<std::mutex> lock(m_mxKernel);
+        if (m_pKernel->genHF_Reset()) {
+            m_pKernel->genHF_Set2Gen(0);
+            m_pKernel->genHF_Enable(0);
+            m_pKernel->genLF_Reset();
+            m_pKernel->genLF_Enable(0);
+            m_pKernel->system_ControlFilterLF(1);
+            for (int part = 0; part < 4; ++part)
+                m_pKernel->set_LF_Metr_ScanOnOff(part, 0);
+            for (int part = 0; part < 4; ++part)
+                m_pKernel->set_HF_Metr_ScanOnOff(part, 0);
+            m_pKernel->selvm__ScanOnOff(0, 0);
+            m_pKernel->selvm_SetAnadigmControl(0);
+        }
+    }
+    for (unsigned id : {TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
+        KillTimer(id);
+    m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
+    return 0;
+}
+
+void CMainFrame::DropLinkObject()
+{
+    std::lock_guard<std::mutex> lock(m_mxKernel);
+    m_pKernel->systemLinkOnOff(0);
+    m_pKernel->SetLinkDLL(nullptr);
+    if (m_pLink)
+        m_pLink->CloseLink();
+    m_pLink.reset();
+}
+
+void CMainFrame::OnToggleLink()
+{
+    if (m_bLinkOn == 1) {
+        SwitchAllOff();
+        DropLinkObject();
+        m_bLinkOn = 0;
+        m_bTitleDirty = 1;
+        m_nAlarmRetry = 0;
+        plat::ResourceModuleGuard own("hollcarn");
+        if (m_pDlgOnOff)
+            m_pDlgOnOff->UpdateFromFrame();
+        return;
+    }
+    if (m_pLink)
+        DropLinkObject();
+    if (!OpenInstrumentLink())
+        plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
+    ResetAveragingBuffers(0);
+    ApplyModelFrequencyLimits();
+    AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
+}
+
+plat::LRESULT CMainFrame::BroadcastInstrumentRefresh(int code, int skip)
+{
+    if (code != CMD_OFF_BY_HOST)
+        return 0;
+    for (int i = 0; i < 8; ++i)
+        if (i != skip && IsOpen(m_pInstrument[i]))
+            m_pInstrument[i]->PostMessage(UM_INSTR_REFRESH, CMD_OFF_BY_HOST, 0);
+    return 0;
+}
+
+std::string CMainFrame::StatusPaneText() const
+{
+    std::string dots(m_nUiCounter % 45, '.');
+    if (m_bLinkOn != 1)
+        return "Работаем без ЗЕМИЛ ВЧ";
+    if (m_pApp->m_nDebugOption) {
+        if (m_nTickCount)
+            return plat::Format("max-%0.0f,сред-%0.0f,посл-%0.0f%s%s", m_dTickMax * 1000,
+                                m_dTickSum / m_nTickCount * 1000, m_dTickLast * 1000,
+                                " mc, Работаем с ЗЕМИЛ ВЧ ", dots.c_str());
+        return plat::Format("%s%s", "Работаем с ЗЕМИЛ ВЧ ", dots.c_str());
+    }
+    const tagLMULT_W& lmult = m_pApp->m_pVirtualPribor->m_LMult;
+    return plat::Format("%s, LMFU - %s, LMFI - %s, %s", "Работаем с ЗЕМИЛ ВЧ ",
+                        lmult.m_bScan[2] ? "On" : "Off", lmult.m_bScan[3] ? "On" : "Off", dots.c_str());
+}
+
+void CMainFrame::UpdateStatusPane()
+{
+    std::string text = StatusPaneText();
+    if (m_bTitleDirty) {
+        if (!m_bLinkOn)
+            m_nInstrumentNumber = -999;
+        m_bTitleDirty = 0;
+    }
+    if (++m_nUiCounter > 100)
+        m_nUiCounter = 0;
+    if (m_pStatusPane)
+        m_pStatusPane->setText(QString::fromStdString(text));
+}
+
+std::string CMainFrame::GetMessageString(unsigned id) const
+{
+    if (m_pApp->m_bPriborNew200 && id == ID_DC_SOURCE)
+        return plat::LoadString(IDS_DC_SOURCE_15V);
+    return plat::LoadString(id);
+}
+
+int CMainFrame::ApplyModelFrequencyLimits()
+{
+    tagSetup& setup = *m_pApp->m_pSetup;
+    const FrequencyLimits& limits = setup.m_bNewHF25 ? kLimitsHF25 : kLimitsHF;
+    setup.m_dHFreqMin = 24000;
+    setup.m_dHFreqMax = limits.hFreqMax;
+    setup.m_dSelVFreqMin = limits.selVFreqMin;
+    setup.m_dSelVFreqMax = limits.selVFreqMax;
+    for (int i = 0; i < 5; ++i) {
+        setup.m_dSelVCalibFreq[i] = limits.selVCalib[i];
+        setup.m_dHGenCalibFreq[i] = limits.hGenCalib[i];
+    }
+    return 0;
+}
+
+// The mode tree's calibration items follow the model with the tree itself.
+int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
+{
+    int lowVoltage = lfGenUMax < 10 ? 1 : 0;
+    m_pApp->m_pVirtualPribor->m_OperTok.m_nAux5 = lowVoltage;
+    std::string title = AfterLineFeed(plat::LoadString(lowVoltage ? IDS_DC_SOURCE_15V : ID_DC_SOURCE));
+    if (GetSafeHwnd())
+        MenuAction(ID_DC_SOURCE)->setText(QString::fromStdString(title));
+    m_pApp->m_pSetup->m_dOperTokUMax = lowVoltage ? 15.0 : 250.0;
+    m_pApp->m_bPriborNew200 = lowVoltage;
+    return 0;
+}
+
+void CMainFrame::ResetAveragingBuffers(int code)
+{
+    if (code == 0 || code == 2)
+        m_histHfFU.clear();
+    if (code == 0 || code == 3)
+        m_histLfFU.clear();
+    if (code == 0 || code == 4)
+        m_histUnused.clear();
 }
 
 plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)
