@@ -191,8 +191,13 @@ void MessageQueue::Handle(SendRequest& request)
     LRESULT result;
     {
         QueueScope scope(*this, false);
-        result = DispatchToWindow(request.hwnd, request.message, request.wParam, request.lParam,
-                                  found);
+        if (request.call) {
+            result = request.call();
+            found = true;
+        } else {
+            result = DispatchToWindow(request.hwnd, request.message, request.wParam,
+                                      request.lParam, found);
+        }
     }
     request.done(found ? SendResult::ok : SendResult::invalidWindow, result);
 }
@@ -335,6 +340,7 @@ void MessageQueue::End()
     }
     for (auto& request : sends)
         request->done(SendResult::invalidWindow, 0);
+    DestroyWindowsOf(this);
     m_timers.clear();
     m_timerKeys.clear();
     delete m_notifier;

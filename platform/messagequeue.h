@@ -29,6 +29,8 @@ struct SendRequest {
     LPARAM lParam = 0;
     int64_t queued = 0;
     std::function<void(SendResult, LRESULT)> done;
+    // A platform call carried to the thread (a message box), run instead of a window's procedure.
+    std::function<LRESULT()> call = {};
 };
 
 // The answer a waiting thread looks for; filled under the waiter's queue lock.

@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 
 #include "platform/clock.h"
+#include "platform/messagequeue.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -25,15 +26,37 @@ std::atomic<TestAnswerer*> g_answerer{nullptr};
 
 bool HaveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-// Runs show() on the GUI thread and waits for its result.
+// The GUI thread's message queue, taken when the application starts.
+std::weak_ptr<MessageQueue> g_guiQueue;
+
+void TakeGuiQueue() { g_guiQueue = MessageQueue::Current(); }
+
+// Runs show() on the GUI thread and waits for its result. The request travels as a send does:
+// the GUI thread runs it from its event loop and also while it waits in a send of its own
+// (to the asker, say), and the asker goes on serving sends to its own windows meanwhile, so
+// neither side can lock the other out.
 template <typename Result, typename Show>
 Result OnGuiThread(Show show)
 {
+    Result result{};
     QCoreApplication* app = QCoreApplication::instance();
     if (QThread::currentThread() == app->thread())
         return show();
-    Result result{};
-    QMetaObject::invokeMethod(app, [&] { result = show(); }, Qt::BlockingQueuedConnection);
+    auto gui = g_guiQueue.lock();
+    if (!gui) {
+        QMetaObject::invokeMethod(app, [&] { result = show(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+    auto self = MessageQueue::Current();
+    auto reply = std::make_shared<SendReply>();
+    auto request = std::make_shared<SendRequest>();
+    request->call = [&] {
+        result = show();
+        return LRESULT(0);
+    };
+    request->done = [self, reply](SendResult status, LRESULT answer) { self->Complete(*reply, status, answer); };
+    if (gui->Send(request))
+        self->WaitFor([&] { return reply->done; }, -1, true);
     return result;
 }
 
@@ -381,3 +404,11 @@ std::optional<std::string> TestAnswerer::NextFont(const ShownBox& box)
 }
 
 }  // namespace plat
+
+namespace {
+
+void TakeGuiQueueAtStartup() { plat::TakeGuiQueue(); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(TakeGuiQueueAtStartup)

@@ -93,6 +93,8 @@ void SetDialogPos(QWidget* wnd, const char* base, const char* name)
 
 void GetDialogPos(QWidget* wnd, const char* base, const char* name, int visible)
 {
+    if (!wnd)
+        return;
     HKEY key = CreateKey(HKEY_CURRENT_USER, std::string(base) + name, kUserAccess);
     if (!key)
         return;

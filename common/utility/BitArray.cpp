@@ -1,6 +1,8 @@
 // A set of small numbers held as bits.
 #include "BitArray.h"
 
+#include "platform/archive.h"
+
 #include <algorithm>
 
 namespace tessaprim {
@@ -107,6 +109,18 @@ void CBitArray::Union(const CBitArray& other)
     for (int index = 0; index <= last; ++index)
         (*this)[index] |= other.ByteAt(index);
     nLastBit = std::max(nLastBit, other.nLastBit);
+}
+
+void CBitArray::Serialize(plat::Archive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<uint32_t>(size()));
+        ar.Write(data(), size());
+        return;
+    }
+    std::vector<uint8_t> bytes(ar.ReadCount(1));
+    ar.Read(bytes.data(), bytes.size());
+    swap(bytes);
 }
 
 // A byte past the end reads as 0: after loading a shorter archive the highest number may

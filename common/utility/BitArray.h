@@ -30,6 +30,10 @@ public:
     void Union(const CBitArray& other);
     int IsEmpty() const { return nLastBit < 1; }
 
+    // The byte count in the archive's count form, then the bytes; nLastBit is not archived
+    // and keeps its value on loading.
+    void Serialize(plat::Archive& ar);
+
     int nLastBit = -1;  // highest number set since the last clear
 
 private:

@@ -4,6 +4,9 @@
 #include "Angles.h"
 #include "FComplex.h"
 #include "Polar.h"
+#include "Rounding.h"
+
+#include "platform/archive.h"
 
 #include <cmath>
 
@@ -88,6 +91,30 @@ Complex& Complex::operator/=(double value)
 Complex& Complex::operator/=(const Complex& divisor)
 {
     return *this = *this / divisor;
+}
+
+void Complex::Serialize(plat::Archive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << re << im;
+        return;
+    }
+    double r, i;
+    ar >> r >> i;
+    re = r;
+    im = i;
+}
+
+void Complex::FSerialize(plat::Archive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << DoubleToFloat(re) << DoubleToFloat(im);
+        return;
+    }
+    float r, i;
+    ar >> r >> i;
+    re = r;
+    im = i;
 }
 
 double real(const Complex& value)

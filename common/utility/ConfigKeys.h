@@ -14,12 +14,15 @@ namespace tessaprim {
 
 class CConfigKeys : public std::vector<SSKey> {
 public:
-    // That many keys, all zero. The growth step of the class library's array has no
-    // counterpart here; the vector grows by its own rule.
-    explicit CConfigKeys(int size = 10, int growBy = -1);
+    // That many keys, all zero.
+    explicit CConfigKeys(int size = 10);
 
     // 1 when the flag is not 0 and some key has the id.
     int IsPresentID(uint16_t id, uint8_t flag) const;
+
+    // The number of keys in the archive's count form, then six bytes per key. A damaged
+    // archive raises plat::ArchiveError and leaves the table as it was.
+    void Serialize(plat::Archive& ar);
 };
 
 }  // namespace tessaprim

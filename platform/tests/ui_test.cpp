@@ -2,6 +2,9 @@
 // thread for an asker on another thread.
 #include "platform/ui.h"
 
+#include "platform/resources.h"
+#include "platform/window.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,9 +101,16 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
         EXPECT_EQ(shown[3].file.filter, spec.filter);
         EXPECT_EQ(shown[5].text, "Arial");
     }
-    // The inner answerer is gone; the outer one answers again.
-    EXPECT_EQ(plat::AfxMessageBox("x", plat::MB_OKCANCEL | plat::MB_DEFBUTTON2), plat::IDOK);
-    EXPECT_EQ(outer.Texts(), std::vector<std::string>{"x"});
+    // A box by string id shows the string of the resource modules.
+    plat::ResourceRegistration strings("ui_test", plat::ModuleKind::library, [](plat::ResourceModule& r) {
+        r.Strings(plat::Language::russian, {{23260, "Ошибка связи или Земил ВЧ не подключен !"}});
+    });
+    EXPECT_EQ(plat::AfxMessageBox(23260, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL),
+              plat::IDOK);
+    // The inner answerer is gone; the outer one answers: its script, then default buttons.
+    EXPECT_EQ(plat::AfxMessageBox("x", plat::MB_OKCANCEL | plat::MB_DEFBUTTON2), plat::IDCANCEL);
+    EXPECT_EQ(outer.Texts(),
+              (std::vector<std::string>{"Ошибка связи или Земил ВЧ не подключен !", "x"}));
 }
 
 TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
@@ -136,6 +146,46 @@ TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
     EXPECT_EQ(text, "Продолжить?");
     EXPECT_EQ(defaultText, "Нет");
     EXPECT_EQ(result, plat::IDYES);
+}
+
+// A window of another thread whose handler asks for a box.
+class CAsker : public plat::Window {
+public:
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message == plat::WM_USER)
+            return plat::MessageBox(nullptr, "Связь потеряна", "", plat::MB_OKCANCEL);
+        return plat::Window::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(MessageBox, BoxAskedWhileTheGuiThreadWaitsInASendToTheAsker)
+{
+    App();
+    std::atomic<plat::HWND> hwnd{0};
+    std::thread owner([&] {
+        CAsker window;
+        window.Create("CAsker", "asker");
+        hwnd = window.GetSafeHwnd();
+        plat::RunMessageLoop();
+    });
+    PumpUntil([&] { return hwnd.load() != 0; });
+    QTimer press;  // fires inside the box's own loop, which runs within the send's wait
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (QMessageBox* box = OpenBox())
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Отмена")
+                    button->click();
+    });
+    press.start(20);
+    plat::LRESULT result = 0;
+    EXPECT_EQ(plat::SendMessageTimeout(hwnd, plat::WM_USER, 0, 0, plat::SMTO_NORMAL, 5000, &result),
+              plat::SendResult::ok);
+    EXPECT_EQ(result, plat::IDCANCEL);
+    plat::PostMessage(hwnd, plat::WM_QUIT);
+    if (QMessageBox* box = OpenBox())
+        box->reject();
+    owner.join();
 }
 
 TEST(MessageBox, TimedBoxClosesItselfWithItsId)

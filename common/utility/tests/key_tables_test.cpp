@@ -22,7 +22,7 @@ TEST(ConfigKeys, DefaultTableAndLookup)
     EXPECT_EQ(keys.IsPresentID(2, 0xFF), 1);
     EXPECT_EQ(keys.IsPresentID(2, 0), 0);
     EXPECT_EQ(keys.IsPresentID(3, 1), 0);
-    EXPECT_EQ(CConfigKeys(0, 5).IsPresentID(0, 1), 0);
+    EXPECT_EQ(CConfigKeys(0).IsPresentID(0, 1), 0);
 }
 
 TEST(ArrayCfgKeys, FixedFirstTableSurvivesClearAndRemoval)

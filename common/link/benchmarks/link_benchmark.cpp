@@ -1,0 +1,83 @@
+// Exchanges per second of a typical command (27, the back status: no payload, 8 reply bytes)
+// against the emulator on a pseudo-terminal in both framings, and the link's own software time
+// per exchange on a port that answers from memory. At 28 800 baud (10 bits a byte) the block
+// exchange's 14 bytes take 4.86 ms on the wire; the nibble exchange's 24 bytes, each echoed, 16.7 ms.
+#include "common/link/ZHFLink.h"
+#include "emulator/Emulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kCommand = 27;
+constexpr uint32_t kReply = 8;
+
+void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireBytes)
+{
+    CEmulator emulator;
+    if (!emulator.OpenPty(framing)) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    emulator.Start();
+    CZHFLink link;
+    link.SetShowMessage(0);
+    // The protocol test's 4 ms window can be missed while the emulator's thread starts.
+    for (int tries = 0; tries < 3; ++tries) {
+        link.CloseLink();
+        if (link.OpenLink(nullptr, nullptr, 0, nullptr, emulator.SlavePath().c_str(), 0) == 1
+            && link.zemilSendCommand(kCommand, 0, nullptr, kReply) == 0
+            && link.IsNewProtocol() == (framing == CEmulator::block ? 1 : 0))
+            break;
+    }
+    if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
+        state.SkipWithError("no exchange");
+        return;
+    }
+    for (auto _ : state)
+        if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0)
+            state.SkipWithError("exchange failed");
+    state.counters["exchanges/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["wire_ms_at_28800"] = wireBytes * 10 / 28800 * 1000;
+}
+
+void BM_BlockExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::block, 4 + kReply + 2); }
+void BM_NibbleExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::nibble, 2 * (4 + 4 + 2 * kReply)); }
+
+// Answers every block request at once with a fixed reply.
+class MemoryPort : public CLinkPort {
+public:
+    void StartRead(uint8_t* dest, uint32_t n) override
+    {
+        m_dest = dest;
+        m_n = n;
+    }
+    void StartWrite(const uint8_t*, uint32_t) override {}
+    Wait WaitWrite(uint32_t) override { return done; }
+    Wait WaitRead(uint32_t) override
+    {
+        std::memset(m_dest, 0, m_n);
+        return done;
+    }
+    void Purge() override {}
+
+private:
+    uint8_t* m_dest = nullptr;
+    uint32_t m_n = 0;
+};
+
+void BM_BlockExchangeSoftwareOnly(benchmark::State& state)
+{
+    CZHFLink link;
+    link.OpenLinkPort(std::make_unique<MemoryPort>(), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(link.zemilSendCommand(kCommand, 0, nullptr, kReply));
+}
+
+}  // namespace
+
+BENCHMARK(BM_BlockExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NibbleExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BlockExchangeSoftwareOnly);

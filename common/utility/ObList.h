@@ -1,0 +1,29 @@
+// The class library's list of object pointers with its archive form: the element count, then
+// every object in the archive's object form. The list does not own the objects.
+#pragma once
+
+#include "platform/object.h"
+
+#include <cstddef>
+#include <list>
+
+namespace tessaprim {
+
+using plat::CObject;
+
+class CObList : public plat::CObject, public std::list<plat::CObject*> {
+    DECLARE_SERIAL(CObList)
+
+public:
+    using POSITION = iterator;
+
+    // Loading appends the objects read, which the caller then owns. A damaged archive raises
+    // plat::ArchiveError; the objects read before it are deleted and the list stays as it was.
+    void Serialize(plat::Archive& ar) override;
+
+protected:
+    // Deletes the objects after the first `keep` ones (each once) and removes them.
+    void DeleteTail(size_t keep);
+};
+
+}  // namespace tessaprim
