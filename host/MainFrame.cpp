@@ -33,6 +33,8 @@ using namespace halvorsk;
 namespace {
 
 constexpr char kFrameClassName[] = "HollcarnMainFrame";
+// The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
+constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 // Every host send to a device program waits at most this long and skips a hung one.
@@ -281,7 +283,7 @@ bool CMainFrame::Create(const std::string& title)
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
     m_nScanTimer = unsigned(SetTimer(TIMER_SCAN, SCAN_PERIOD_MS));
     if (m_pLink)
-        m_pLink->SetAskMessage(GetSafeHwnd(), UM_LINK_ALARM, 0, 99);
+        m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
     UpdateStatusPane();
     return true;
 }
@@ -391,7 +393,7 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
     case plat::WM_COMMAND:
         OnCommand(unsigned(wParam & 0xFFFF));
         return 0;
-    case UM_LINK_ALARM:
+    case kLinkAlarmMessage:
         return OnInstrumentAlarm(wParam, lParam);
     case UM_REMOTE_MODE:
         if (wParam == CMD_ON || wParam == CMD_OFF)
@@ -422,8 +424,8 @@ bool CMainFrame::OnCommand(unsigned id)
         return true;
     case ID_RESET_POSITIONS:
         for (int i = 0; i < 8; ++i)
-            DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[i].c_str());
-        DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[9].c_str());
+            DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[i].Text().c_str());
+        DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[9].Text().c_str());
         return true;
     default:
         return false;

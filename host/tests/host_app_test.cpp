@@ -1,5 +1,6 @@
 // The host application and frame in one process: a record that cannot be made ends the start
 // after its message, the answers to "Hollcarn_FIND2", remote mode and the debug option.
+#include "HostAppFixture.h"
 #include "HollcarnApp.h"
 #include "MainFrame.h"
 #include "include/HostInterface.h"
@@ -30,37 +31,6 @@ public:
     }
     bool m_bAnswerPing;
     int m_nSetupChanged = 0;
-};
-
-class HostApp : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "hollcarn_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-    }
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path()
-            / ("hollcarn-test-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder / "run");
-        std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
-        setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
-        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        std::string prefix = plat::SharedObjectName("").substr(1);
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
-            if (entry.path().filename().string().rfind(prefix, 0) == 0)
-                std::filesystem::remove(entry.path());
-        std::filesystem::remove_all(m_folder);
-    }
-
-    std::filesystem::path m_folder;
 };
 
 TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)

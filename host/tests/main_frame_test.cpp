@@ -1,0 +1,232 @@
+// The main frame in the test process: without an instrument, against the emulator on a
+// pseudo-terminal (probe, scanning, a lost link), the close rule, the DC source model from the
+// profile, and the picture of the main window as a user sees it.
+#include "HostAppFixture.h"
+
+#include "DlgOnOff.h"
+#include "HollcarnApp.h"
+#include "MainFrame.h"
+#include "ZemilMessages.h"
+#include "common/link/ZHFLink.h"
+#include "emulator/Emulator.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+#include "platform/serial.h"
+#include "platform/ui.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPixmap>
+#include <QStatusBar>
+
+namespace {
+
+constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
+
+void SetLinkPort(const std::string& name)
+{
+    plat::HKEY key = nullptr;
+    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
+                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
+                                   nullptr),
+              plat::ERROR_SUCCESS);
+    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
+                        plat::DWORD(name.size() + 1));
+    plat::RegCloseKey(key);
+}
+
+// An instrument window standing in for the plug-ins: counts the refreshes the host posts.
+class StandInWindow : public plat::Window {
+public:
+    StandInWindow() { Create("StandIn", "instrument"); }
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        m_nRefreshes += message == UM_INSTR_REFRESH && wParam == CMD_OFF_BY_HOST;
+        return plat::Window::WindowProc(message, wParam, lParam);
+    }
+    int m_nRefreshes = 0;
+};
+
+size_t CountCommands(CEmulator& emulator, uint8_t code)
+{
+    size_t count = 0;
+    for (const auto& [logged, payload] : emulator.Model().Log())
+        count += logged == code;
+    return count;
+}
+
+class MainFrame : public HostApp {
+protected:
+    void Start(const std::string& port)
+    {
+        SetLinkPort(port);
+        ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
+        m_frame = m_app.MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_frame) {
+            m_frame->m_pInstrument[2] = nullptr;
+            m_frame->close();
+        }
+        m_app.ExitInstance();
+        HostApp::TearDown();
+    }
+    std::string PaneText() const
+    {
+        return m_frame->statusBar()->findChild<QLabel*>()->text().toStdString();
+    }
+
+    plat::TestAnswerer m_answerer;
+    CHollcarnApp m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
+{
+    Start("COM97");
+    EXPECT_EQ(m_frame->m_bLinkOn, 0);
+    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_nComPort, 97);
+    EXPECT_EQ(m_frame->m_nScanTimer, 101u);
+    m_frame->OnTimer(101);
+    EXPECT_EQ(PaneText(), "Работаем без ЗЕМИЛ ВЧ");
+    EXPECT_EQ(m_frame->m_nTickCount, 0u) << "no scanning without a link";
+    EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
+
+    size_t shown = m_answerer.Texts().size();
+    m_frame->OnToggleLink();
+    ASSERT_EQ(m_answerer.Texts().size(), shown + 2) << "the link's own message, then the host's";
+    EXPECT_EQ(m_answerer.Texts().back(), kLinkError);
+}
+
+TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
+{
+    CEmulator emulator;
+    ASSERT_TRUE(emulator.OpenPty(CEmulator::block));
+    ASSERT_TRUE(plat::SetComAlias("COM23", emulator.SlavePath()));
+    emulator.Start();
+    StandInWindow window;
+    Start("COM23");
+    ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    EXPECT_EQ(m_frame->m_nComPort, 23);
+    EXPECT_FALSE(emulator.Model().Log().empty()) << "the probe went out";
+    m_frame->m_pInstrument[2] = &window;
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        m_frame->OnTimer(101);
+        EXPECT_EQ(CountCommands(emulator, 27), size_t(tick)) << "every tick reads the status";
+    }
+    EXPECT_EQ(m_frame->m_nTickCount, 3u);
+    EXPECT_EQ(PaneText().rfind("Работаем с ЗЕМИЛ ВЧ , LMFU - ", 0), 0u) << PaneText();
+
+    emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
+    m_frame->OnTimer(101);
+    EXPECT_EQ(m_frame->m_bLinkOn, 0);
+    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    std::vector<std::string> texts = m_answerer.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kLinkError), 1);
+    size_t traffic = emulator.Model().Log().size();
+    m_frame->OnTimer(101);
+    m_frame->OnTimer(101);
+    EXPECT_EQ(emulator.Model().Log().size(), traffic) << "no traffic once the link is down";
+    EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.m_nRefreshes, 2) << "the windows were told before and after the switch";
+    emulator.Stop();
+}
+
+TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
+{
+    CEmulator emulator;
+    ASSERT_TRUE(emulator.OpenPty(CEmulator::block));
+    ASSERT_TRUE(plat::SetComAlias("COM24", emulator.SlavePath()));
+    emulator.Start();
+    Start("COM24");
+    ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    m_frame->SendMessage(UM_REMOTE_MODE, CMD_ON, 0);
+    m_frame->OnTimer(101);
+    m_frame->SendMessage(UM_REMOTE_MODE, 1130, 0);
+    EXPECT_EQ(m_frame->m_bRemoteMode, 1);
+    m_frame->OnTimer(101);
+    m_frame->SendMessage(UM_REMOTE_MODE, CMD_OFF, 0);
+    {
+        std::lock_guard<std::mutex> taken(m_frame->KernelLock());
+        m_frame->OnTimer(101);
+    }
+    EXPECT_EQ(CountCommands(emulator, 27), 0u);
+    m_frame->OnTimer(101);
+    EXPECT_EQ(CountCommands(emulator, 27), 1u);
+    emulator.Stop();
+}
+
+TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
+{
+    Start("COM97");
+    StandInWindow window;
+    bool on = true;
+    m_frame->m_pInstrument[2] = &window;
+    m_frame->m_isPartOn[2] = [&on] { return on; };
+    EXPECT_FALSE(m_frame->close());
+    EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
+    on = false;
+    EXPECT_TRUE(m_frame->close());
+    EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
+}
+
+TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
+{
+    plat::SetRegistryKey("Talvirex\\Zemil KLD");
+    plat::SetProfileName("Hollcarn");
+    plat::WriteProfileInt("Settings", "Pribor_NEW_200", 1);
+    plat::WriteProfileInt("Settings", "i_HGEN_U", 1);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", 1);
+    Start("COM97");
+    EXPECT_EQ(m_app.m_pSetup->m_dOperTokUMax.Get(), 15.0);
+    EXPECT_EQ(m_app.m_pSetup->m_dLGenUMax.Get(), 5.0);
+    EXPECT_EQ(m_app.m_pSetup->m_dHGenUMax.Get(), 20.0);
+    EXPECT_EQ(m_app.m_pSetup->m_dSelVFreqMin.Get(), 300.0);
+    EXPECT_EQ(m_app.m_pSetup->m_dHFreqMax.Get(), 2500000.0);
+    EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->GetMessageString(32780), "Источник постоянного напряжения 0...15 В");
+
+    m_frame->AdaptToDcSourceModel(75.0);
+    EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник опертока");
+    EXPECT_EQ(m_app.m_pSetup->m_dOperTokUMax.Get(), 250.0);
+    EXPECT_EQ(m_app.m_bPriborNew200, 0);
+}
+
+TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
+{
+    Start("COM97");
+    m_frame->m_bLinkOn = 1;
+    m_app.m_nDebugOption = 1;
+    m_frame->m_nUiCounter = 44;
+    EXPECT_EQ(m_frame->StatusPaneText(), "Работаем с ЗЕМИЛ ВЧ " + std::string(44, '.'));
+    m_frame->m_nUiCounter = 45;
+    EXPECT_EQ(m_frame->StatusPaneText(), "Работаем с ЗЕМИЛ ВЧ ");
+    m_frame->m_nUiCounter = 101;
+    m_frame->UpdateStatusPane();
+    EXPECT_EQ(m_frame->m_nUiCounter, 0u);
+    m_frame->m_nTickCount = 2;
+    m_frame->m_dTickSum = 0.010;
+    m_frame->m_dTickMax = 0.007;
+    m_frame->m_dTickLast = 0.003;
+    EXPECT_EQ(m_frame->StatusPaneText(), "max-7,сред-5,посл-3 mc, Работаем с ЗЕМИЛ ВЧ ");
+    m_frame->m_bLinkOn = 0;
+}
+
+TEST_F(MainFrame, PictureOfTheMainWindow)
+{
+    Start("COM97");
+    m_frame->resize(900, 560);
+    m_frame->show();
+    QCoreApplication::processEvents();
+    QPixmap picture = m_frame->grab();
+    std::string path = std::string(ZEMIL_PICTURE_DIR) + "/hollcarn_main_window.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    EXPECT_EQ(picture.width(), 900);
+}
+
+}  // namespace
