@@ -54,10 +54,14 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
     m_picked.assign(m_wiring.Pickups().size(), false);
 }
 
+// Each change joins the inputs' timeline now, so that the stop-watch sees it at its time.
 void CInstrumentModel::SetInputs(uint16_t inputs)
 {
     std::lock_guard lock(m_mutex);
-    m_inputs = inputs;
+    const int64_t now = plat::SystemClock().Now();
+    for (int b = 0; b < 16; ++b)
+        if ((inputs ^ m_inputs) >> b & 1)
+            m_pending.emplace(now, std::make_pair(b, bool(inputs >> b & 1)));
 }
 
 void CInstrumentModel::SetFault(Fault fault, bool on)

@@ -31,6 +31,7 @@ public:
     // Both take effect at once (the flash is filled anew from the variant).
     void SetVariant(const CModelVariant& variant);
     void SetWiring(const CWiring& wiring);
+    // The inputs that no wiring drives, as from now.
     void SetInputs(uint16_t inputs);
     void SetFault(Fault fault, bool on);
     // "overheat", "hf-fault", "lf-fault"; false for another name.
