@@ -127,15 +127,16 @@ bool Window::Create(const std::string& className, const std::string& title, HWND
 {
     if (m_hWnd)
         return false;
+    static const uint64_t processStart = WindowList::ProcessStart(OwnPid());
+    auto queue = MessageQueue::Current();
     WindowRecord record;
     {
         std::lock_guard lock(Table().mutex);
         HWND hwnd = Table().NewHandle(OwnPid());
         if (!hwnd)
             return false;
-        record = {hwnd, parent, OwnPid(), WindowList::ProcessStart(OwnPid()), WallNanoseconds(),
-                  className, title};
-        Table().entries[hwnd] = {this, MessageQueue::Current(), record, nullptr};
+        record = {hwnd, parent, OwnPid(), processStart, WallNanoseconds(), className, title};
+        Table().entries[hwnd] = {this, queue, record, nullptr};
         m_hWnd = hwnd;
     }
     MessageSocket::Serve();
@@ -152,9 +153,11 @@ void Window::DestroyWindow()
     {
         std::lock_guard lock(Table().mutex);
         auto it = Table().entries.find(hwnd);
+        m_hWnd = 0;
+        if (it == Table().entries.end())
+            return;
         queue = it->second.queue;
         Table().entries.erase(it);
-        m_hWnd = 0;
     }
     queue->KillTimers(hwnd);
     WindowList::Withdraw(hwnd);
