@@ -22,9 +22,9 @@ TEST(HostNotifications, OpenedWindowGetsTheSetupNotificationWhileItsOwnSendWaits
     plat::Process check = world.StartCheck("first.log", {"--opened"});
     ASSERT_TRUE(world.WaitForLine("first.log", "ready"));
     std::vector<std::string> lines = world.LogLines("first.log");
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[2], "setup-changed link=0 nested=1");
-    EXPECT_EQ(lines[3], "opened answer=host");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "setup-changed link=0 nested=1");
+    EXPECT_EQ(lines[4], "opened answer=host");
 
     // The host caches that program; once it was killed the next report finds the new one.
     check.Kill();
@@ -41,6 +41,17 @@ TEST(HostNotifications, WithoutADeviceProgramEveryTopLevelWindowIsTold)
     plat::Process quiet = world.StartCheck("quiet.log", {"--no-ping", "--opened"});
     ASSERT_TRUE(world.WaitForLine("quiet.log", "ready"));
     EXPECT_EQ(CountLines(world, "quiet.log", "setup-changed link=0 nested=1"), 1);
+}
+
+TEST(HostNotifications, HungDeviceProgramIsSkipped)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    plat::Process hung = world.StartCheck("hung.log", {"--hang"});
+    ASSERT_TRUE(world.WaitForLine("hung.log", "ready"));
+    plat::Process check = world.StartCheck("check.log", {"--opened"});
+    ASSERT_TRUE(world.WaitForLine("check.log", "ready", 10000)) << "the hung program held the host up";
+    EXPECT_EQ(CountLines(world, "check.log", "setup-changed link=0 nested=1"), 1);
 }
 
 TEST(HostNotifications, ClosingHostClosesTheDevicePrograms)
