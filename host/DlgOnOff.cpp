@@ -40,6 +40,7 @@ QPixmap SwitchPicture(bool on)
 CDlgOnOff::CDlgOnOff(CMainFrame* frame) : QToolBar(frame), m_pFrame(frame)
 {
     setObjectName("DlgOnOff205");
+    setIconSize(QSize(kWidth, kHeight));
     m_pButton = new QToolButton(this);
     m_pButton->setText("Тумблер");
     m_pButton->setIconSize(QSize(kWidth, kHeight));

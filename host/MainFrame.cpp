@@ -152,7 +152,12 @@ int ComPortNumber(const std::string& name)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CHollcarnApp* app) : m_pApp(app)
+CMainFrame::CMainFrame(CHollcarnApp* app)
+    : m_pApp(app),
+      m_passport(*app, [this](int page, int byteCount, uint8_t* buffer) {
+          std::lock_guard<std::mutex> lock(m_mxKernel);
+          return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
+      })
 {
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
@@ -575,8 +580,10 @@ int CMainFrame::OpenInstrumentLink()
         m_bLinkOn = 0;
     }
     lock.unlock();
-    if (result && m_readDevicePassport)
-        m_readDevicePassport();
+    if (result) {
+        m_passport.ReadDevicePassport(true);
+        m_nInstrumentNumber = m_passport.m_nInstrumentNumber;
+    }
     if (m_pDlgOnOff)
         m_pDlgOnOff->UpdateFromFrame();
     return result;

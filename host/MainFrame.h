@@ -3,6 +3,7 @@
 // instrument windows, and the notifications to the device check programs.
 #pragma once
 
+#include "DevicePassport.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
@@ -98,8 +99,7 @@ public:
     plat::Window* m_pInstrument[8] = {};
     // Whether an open window has a part on (its output, meter, scanning or process flags).
     std::function<bool()> m_isPartOn[8];
-    // Reads the passport of an instrument that has just answered the probe.
-    std::function<void()> m_readDevicePassport;
+    CDevicePassport m_passport;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -65,7 +65,7 @@ TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)
     EXPECT_EQ(app.m_pVirtualPribor->m_szCfgFileName.Text(), "отсутствует");
     CMainFrame* frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(app.m_pSetup->m_nTizm[2].Get(), 23438);
+    EXPECT_EQ(app.m_pSetup->m_dLFreqMin.Get(), 20.0);
     EXPECT_EQ(app.m_pSetup->m_dLGenCalibFreq[3].Get(), 50.0);
 
     const struct { plat::WPARAM code; plat::LRESULT answer; } answers[] = {

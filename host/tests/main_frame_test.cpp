@@ -57,9 +57,15 @@ size_t CountCommands(CEmulator& emulator, uint8_t code)
 
 class MainFrame : public HostApp {
 protected:
-    void Start(const std::string& port)
+    // Without an instrument the link says why first; the coefficient file is then missing, its
+    // choice cancelled and the host goes on without one.
+    void Start(const std::string& port, bool linkMessage = false)
     {
         SetLinkPort(port);
+        if (linkMessage)
+            m_answerer.Answer(plat::IDOK);
+        m_answerer.Answer(plat::IDOK);
+        m_answerer.Answer(plat::IDNO);
         ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
         m_frame = m_app.MainFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -85,7 +91,7 @@ protected:
 
 TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
 {
-    Start("COM97");
+    Start("COM97", true);
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
     EXPECT_EQ(m_frame->m_pLink, nullptr);
     EXPECT_EQ(m_frame->m_nComPort, 97);
@@ -163,7 +169,7 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
 
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
 {
-    Start("COM97");
+    Start("COM97", true);
     StandInWindow window;
     bool on = true;
     m_frame->m_pInstrument[2] = &window;
@@ -182,7 +188,7 @@ TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
     plat::WriteProfileInt("Settings", "Pribor_NEW_200", 1);
     plat::WriteProfileInt("Settings", "i_HGEN_U", 1);
     plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", 1);
-    Start("COM97");
+    Start("COM97", true);
     EXPECT_EQ(m_app.m_pSetup->m_dOperTokUMax.Get(), 15.0);
     EXPECT_EQ(m_app.m_pSetup->m_dLGenUMax.Get(), 5.0);
     EXPECT_EQ(m_app.m_pSetup->m_dHGenUMax.Get(), 20.0);
@@ -199,7 +205,7 @@ TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
 
 TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
 {
-    Start("COM97");
+    Start("COM97", true);
     m_frame->m_bLinkOn = 1;
     m_app.m_nDebugOption = 1;
     m_frame->m_nUiCounter = 44;
@@ -219,7 +225,7 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
 
 TEST_F(MainFrame, PictureOfTheMainWindow)
 {
-    Start("COM97");
+    Start("COM97", true);
     m_frame->resize(900, 560);
     m_frame->show();
     QCoreApplication::processEvents();
