@@ -317,12 +317,10 @@ void CMainFrame::CreateMenu()
         };
     for (const plat::MenuItem& popup : *items)
         fill(menuBar()->addMenu(QString::fromStdString(popup.text)), popup.items);
-    if (m_pApp->m_bPriborNew200)
-        MenuAction(ID_DC_SOURCE)->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
-    for (const InstrumentCommand& instrument : kInstrumentCommands)
-        MenuAction(instrument.command)->setChecked(false);
-    MenuAction(ID_INSTRUMENT_BAR)->setChecked(true);
-    MenuAction(ID_LINK_SWITCH_BAR)->setChecked(true);
+    if (QAction* dcSource = MenuAction(ID_DC_SOURCE); dcSource && m_pApp->m_bPriborNew200)
+        dcSource->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
+    for (auto& [id, action] : m_actions)
+        action->setChecked(id == ID_INSTRUMENT_BAR || id == ID_LINK_SWITCH_BAR);
 }
 
 void CMainFrame::CreateBars()
@@ -344,8 +342,7 @@ void CMainFrame::CreateBars()
 QAction* CMainFrame::MenuAction(unsigned id) const
 {
     auto found = m_actions.find(id);
-    static QAction detached(nullptr);
-    return found == m_actions.end() ? &detached : found->second;
+    return found == m_actions.end() ? nullptr : found->second;
 }
 
 void CMainFrame::DestroyWindow()
@@ -442,7 +439,8 @@ void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
     if (!bar)
         return;
     bool shown = bar->isVisible();
-    MenuAction(id)->setChecked(!shown);
+    if (QAction* item = MenuAction(id))
+        item->setChecked(!shown);
     bar->setVisible(!shown);
 }
 
@@ -715,8 +713,8 @@ int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
     int lowVoltage = lfGenUMax < 10 ? 1 : 0;
     m_pApp->m_pVirtualPribor->m_OperTok.m_nAux5 = lowVoltage;
     std::string title = AfterLineFeed(plat::LoadString(lowVoltage ? IDS_DC_SOURCE_15V : ID_DC_SOURCE));
-    if (GetSafeHwnd())
-        MenuAction(ID_DC_SOURCE)->setText(QString::fromStdString(title));
+    if (QAction* item = MenuAction(ID_DC_SOURCE))
+        item->setText(QString::fromStdString(title));
     m_pApp->m_pSetup->m_dOperTokUMax = lowVoltage ? 15.0 : 250.0;
     m_pApp->m_bPriborNew200 = lowVoltage;
     return 0;

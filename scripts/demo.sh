@@ -1,5 +1,39 @@
 #!/usr/bin/env bash
-# Builds the host program and starts it against the instrument emulator.
+# Builds the host program and starts it against the instrument emulator. The emulator serves a
+# pseudo-terminal named COM5; the host runs with a private registry and runtime folder, so the
+# user's own settings are never touched. Usage: scripts/demo.sh [build-folder]
 set -euo pipefail
-echo "The host program and the instrument emulator are not built yet." >&2
-exit 1
+cd "$(dirname "$0")/.."
+BUILD="${1:-build}"
+PORT=COM5
+
+scripts/install-deps.sh
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" --target hollcarn zemil-emulator
+
+DEMO="$(mktemp -d "${TMPDIR:-/tmp}/zemil-demo.XXXXXX")"
+chmod 700 "$DEMO"
+mkdir -m 700 "$DEMO/run" "$DEMO/data"
+export ZEMIL_REGISTRY_DIR="$DEMO" ZEMIL_RUNTIME_DIR="$DEMO/run" ZEMIL_DATA_DIR="$DEMO/data"
+
+# The host's link port, as its Parameters dialog would keep it.
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Link\\PORT]\r\n"NAME"="%s"\r\n\r\n' \
+    "$PORT" > "$DEMO/HKEY_CURRENT_USER.reg"
+
+# The emulator reads commands on its standard input: keep it open until the host has ended.
+mkfifo "$DEMO/emulator.in"
+"$BUILD/bin/zemil-emulator" --com "$PORT" < "$DEMO/emulator.in" > "$DEMO/emulator.out" &
+EMULATOR=$!
+exec 3> "$DEMO/emulator.in"
+cleanup() {
+    echo quit >&3 || true
+    wait "$EMULATOR" 2>/dev/null || true
+    rm -rf "$DEMO"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    [ -s "$DEMO/emulator.out" ] && break
+    sleep 0.1
+done
+echo "emulator on $(head -n 1 "$DEMO/emulator.out") as $PORT; settings in $DEMO"
+"$BUILD/bin/hollcarn"

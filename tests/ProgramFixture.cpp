@@ -4,6 +4,7 @@
 #include "CoefficientFile.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
+#include "platform/registry.h"
 #include "platform/shared.h"
 
 #include <algorithm>
@@ -18,14 +19,29 @@ ProgramFixture::ProgramFixture()
 {
     m_folder = fs::temp_directory_path() / ("zemil-e2e-" + std::to_string(getpid()) + "-"
                                             + std::to_string(plat::RealMilliseconds()));
-    for (const char* sub : {"run", "registry", "data"})
+    for (const char* sub : {"run", "registry", "data", "usb"})
         fs::create_directories(m_folder / sub);
     fs::permissions(m_folder / "run", fs::perms::owner_all, fs::perm_options::replace);
     setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
     setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
     setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No instrument: the host's link looks for USB devices in an empty folder and opens none.
+    setenv("ZEMIL_D2XX", (m_folder / "usb").c_str(), 1);
+    WriteLinkPort("USB");
     WriteCoefficientFile();
+}
+
+void ProgramFixture::WriteLinkPort(const std::string& name)
+{
+    plat::HKEY key = nullptr;
+    if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0, nullptr,
+                             plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key, nullptr)
+        != plat::ERROR_SUCCESS)
+        return;
+    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
+                        plat::DWORD(name.size() + 1));
+    plat::RegCloseKey(key);
 }
 
 // The host loads the registry's coefficient file at start; a file of the defaults spares

@@ -29,6 +29,8 @@ public:
 
 private:
     void WriteCoefficientFile();
+    // The host's link port ("USB" or a COMn name).
+    void WriteLinkPort(const std::string& name);
     plat::Process Start(const std::string& path, const std::vector<std::string>& arguments);
 
     std::filesystem::path m_folder;

@@ -54,7 +54,7 @@ TEST(HostStart, FirstHostIsInstanceZeroWithItsFourRecords)
     plat::Process check = world.StartCheck("check.log");
     ASSERT_TRUE(world.WaitForLine("check.log", "ready"));
     EXPECT_EQ(world.LogLines("check.log")[0], "instance 0");
-    EXPECT_EQ(world.LogLines("check.log")[1], "records tizm=23438 hgen=20 sizes=1384,2416,160,88");
+    EXPECT_EQ(world.LogLines("check.log")[1], "records tizm=4688 hgen=10 sizes=1384,2416,160,88");
 }
 
 TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
@@ -135,7 +135,7 @@ TEST(HostStart, NumbersGrowWhileACopyRunsAndStartAgainWhenNoneDoes)
     plat::Process check = world.StartCheck("check.log");
     ASSERT_TRUE(world.WaitForLine("check.log", "ready"));
     EXPECT_EQ(world.LogLines("check.log")[0], "instance 0");
-    EXPECT_EQ(world.LogLines("check.log")[1], "records tizm=23438 hgen=20 sizes=1384,2416,160,88");
+    EXPECT_EQ(world.LogLines("check.log")[1], "records tizm=4688 hgen=10 sizes=1384,2416,160,88");
 }
 
 }  // namespace

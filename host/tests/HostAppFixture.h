@@ -19,7 +19,9 @@ protected:
         static int argc = 1;
         static char name[] = "hollcarn_tests";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        // Never destroyed: Qt tears its own globals down first at exit.
+        static QApplication* application = new QApplication(argc, argv);
+        (void)application;
     }
     void SetUp() override
     {

@@ -9,6 +9,7 @@
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
 #include "emulator/Emulator.h"
+#include "include/HostInterface.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/serial.h"
@@ -47,6 +48,23 @@ public:
     int m_nRefreshes = 0;
 };
 
+// A device check program's window: answers the host's ping and keeps the link states it is told.
+class DeviceProgramWindow : public plat::Window {
+public:
+    DeviceProgramWindow() { Create("TestDevice", "device"); }
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message != g_uFindChildMessage)
+            return plat::Window::WindowProc(message, wParam, lParam);
+        if (wParam == CMD_PING)
+            return CMD_PING;
+        if (wParam == CMD_SETUP_CHANGED)
+            m_states.push_back(int(lParam));
+        return 0;
+    }
+    std::vector<int> m_states;
+};
+
 size_t CountCommands(CEmulator& emulator, uint8_t code)
 {
     size_t count = 0;
@@ -70,8 +88,18 @@ protected:
         m_frame = m_app.MainFrame();
         ASSERT_NE(m_frame, nullptr);
     }
+    // The emulator on a pseudo-terminal named com, and the host against it.
+    void StartOnEmulator(const char* com)
+    {
+        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
+        ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
+        m_emulator.Start();
+        Start(com);
+        ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    }
     void TearDown() override
     {
+        m_emulator.Stop();
         if (m_frame) {
             m_frame->m_pInstrument[2] = nullptr;
             m_frame->close();
@@ -84,6 +112,7 @@ protected:
         return m_frame->statusBar()->findChild<QLabel*>()->text().toStdString();
     }
 
+    CEmulator m_emulator;
     plat::TestAnswerer m_answerer;
     CHollcarnApp m_app;
     CMainFrame* m_frame = nullptr;
@@ -109,48 +138,52 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
 
 TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
 {
-    CEmulator emulator;
-    ASSERT_TRUE(emulator.OpenPty(CEmulator::block));
-    ASSERT_TRUE(plat::SetComAlias("COM23", emulator.SlavePath()));
-    emulator.Start();
     StandInWindow window;
-    Start("COM23");
-    ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    DeviceProgramWindow device;
+    StartOnEmulator("COM23");
     EXPECT_EQ(m_frame->m_nComPort, 23);
-    EXPECT_FALSE(emulator.Model().Log().empty()) << "the probe went out";
+    EXPECT_FALSE(m_emulator.Model().Log().empty()) << "the probe went out";
     m_frame->m_pInstrument[2] = &window;
 
     for (int tick = 1; tick <= 3; ++tick) {
         m_frame->OnTimer(101);
-        EXPECT_EQ(CountCommands(emulator, 27), size_t(tick)) << "every tick reads the status";
+        EXPECT_EQ(CountCommands(m_emulator, 27), size_t(tick)) << "every tick reads the status";
     }
     EXPECT_EQ(m_frame->m_nTickCount, 3u);
     EXPECT_EQ(PaneText().rfind("Работаем с ЗЕМИЛ ВЧ , LMFU - ", 0), 0u) << PaneText();
 
-    emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
+    device.m_states.clear();
+    m_emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
     m_frame->OnTimer(101);
+    EXPECT_EQ(device.m_states, (std::vector<int>{1, 1, 0})) << "told before the switch, by it, and after";
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
     EXPECT_EQ(m_frame->m_pLink, nullptr);
     std::vector<std::string> texts = m_answerer.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kLinkError), 1);
-    size_t traffic = emulator.Model().Log().size();
+    size_t traffic = m_emulator.Model().Log().size();
     m_frame->OnTimer(101);
     m_frame->OnTimer(101);
-    EXPECT_EQ(emulator.Model().Log().size(), traffic) << "no traffic once the link is down";
+    EXPECT_EQ(m_emulator.Model().Log().size(), traffic) << "no traffic once the link is down";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
     QCoreApplication::processEvents();
     EXPECT_GE(window.m_nRefreshes, 2) << "the windows were told before and after the switch";
-    emulator.Stop();
+}
+
+TEST_F(MainFrame, OverheatSwitchesTheLinkOffWithItsText)
+{
+    StartOnEmulator("COM25");
+    m_frame->OnTimer(101);
+    EXPECT_EQ(m_frame->m_bLinkOn, 1);
+    m_emulator.Model().SetFault(CInstrumentModel::overheat, true);
+    m_frame->OnTimer(101);
+    EXPECT_EQ(m_frame->m_bLinkOn, 0);
+    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_answerer.Texts().back(), "Перегрев по температуре \n");
 }
 
 TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
 {
-    CEmulator emulator;
-    ASSERT_TRUE(emulator.OpenPty(CEmulator::block));
-    ASSERT_TRUE(plat::SetComAlias("COM24", emulator.SlavePath()));
-    emulator.Start();
-    Start("COM24");
-    ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    StartOnEmulator("COM24");
     m_frame->SendMessage(UM_REMOTE_MODE, CMD_ON, 0);
     m_frame->OnTimer(101);
     m_frame->SendMessage(UM_REMOTE_MODE, 1130, 0);
@@ -161,10 +194,9 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
         std::lock_guard<std::mutex> taken(m_frame->KernelLock());
         m_frame->OnTimer(101);
     }
-    EXPECT_EQ(CountCommands(emulator, 27), 0u);
+    EXPECT_EQ(CountCommands(m_emulator, 27), 0u);
     m_frame->OnTimer(101);
-    EXPECT_EQ(CountCommands(emulator, 27), 1u);
-    emulator.Stop();
+    EXPECT_EQ(CountCommands(m_emulator, 27), 1u);
 }
 
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
