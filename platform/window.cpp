@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <vector>
 
 #include <unistd.h>
 
@@ -112,6 +113,25 @@ std::shared_ptr<MessageQueue> OwnerQueue(HWND hwnd)
     std::lock_guard lock(Table().mutex);
     auto it = Table().entries.find(hwnd);
     return it == Table().entries.end() ? nullptr : it->second.queue;
+}
+
+void DestroyWindowsOf(const MessageQueue* queue)
+{
+    std::vector<HWND> gone;
+    {
+        std::lock_guard lock(Table().mutex);
+        for (auto it = Table().entries.begin(); it != Table().entries.end();) {
+            if (it->second.queue.get() != queue) {
+                ++it;
+                continue;
+            }
+            it->second.window->m_hWnd = 0;
+            gone.push_back(it->first);
+            it = Table().entries.erase(it);
+        }
+    }
+    for (HWND hwnd : gone)
+        WindowList::Withdraw(hwnd);
 }
 
 LRESULT DispatchToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool& found)
