@@ -51,9 +51,9 @@ std::string CCalibrator::Reply() const
     return voltage + (mega ? 'M' : 'k') + frequency.substr(0, 5);
 }
 
-CCalibratorPort::~CCalibratorPort() { Stop(); }
+CCalibratorEmulator::~CCalibratorEmulator() { Stop(); }
 
-bool CCalibratorPort::Start(const std::string& comName)
+bool CCalibratorEmulator::Start(const std::string& comName)
 {
     m_master = plat::OpenPseudoTerminal(m_strSlave);
     if (m_master < 0 || ::pipe(m_wake) != 0)
@@ -65,7 +65,7 @@ bool CCalibratorPort::Start(const std::string& comName)
     return true;
 }
 
-void CCalibratorPort::Stop()
+void CCalibratorEmulator::Stop()
 {
     if (m_thread.joinable()) {
         char one = 1;
@@ -82,13 +82,13 @@ void CCalibratorPort::Stop()
     m_strCom.clear();
 }
 
-std::string CCalibratorPort::Received() const
+std::string CCalibratorEmulator::Received() const
 {
     std::lock_guard lock(m_mutex);
     return m_strReceived;
 }
 
-void CCalibratorPort::Serve()
+void CCalibratorEmulator::Serve()
 {
     std::string pending;
     for (;;) {

@@ -27,12 +27,12 @@ public:
 };
 
 // Serves a CCalibrator on a pseudo-terminal from a thread of its own until destroyed.
-class CCalibratorPort {
+class CCalibratorEmulator {
 public:
-    CCalibratorPort() = default;
-    CCalibratorPort(const CCalibratorPort&) = delete;
-    CCalibratorPort& operator=(const CCalibratorPort&) = delete;
-    ~CCalibratorPort();
+    CCalibratorEmulator() = default;
+    CCalibratorEmulator(const CCalibratorEmulator&) = delete;
+    CCalibratorEmulator& operator=(const CCalibratorEmulator&) = delete;
+    ~CCalibratorEmulator();
 
     // Opens the pseudo-terminal, names it `comName` in the COMn table when given, and starts.
     bool Start(const std::string& comName = {});

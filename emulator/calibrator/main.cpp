@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before the serving thread starts
 
-    CCalibratorPort port;
+    CCalibratorEmulator port;
     port.m_calibrator.m_nFault = fault;
     if (!port.Start(com)) {
         std::fprintf(stderr, "zemil-calibrator: cannot open a pseudo-terminal as %s: %s\n",

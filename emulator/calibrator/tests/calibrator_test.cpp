@@ -47,7 +47,7 @@ TEST(Calibrator, AnswersOnItsComPort)
     char folder[] = "/tmp/zemil-calibrator-XXXXXX";  // the COMn table lives in the registry
     ASSERT_TRUE(::mkdtemp(folder));
     ::setenv("ZEMIL_REGISTRY_DIR", folder, 1);
-    CCalibratorPort calibrator;
+    CCalibratorEmulator calibrator;
     ASSERT_TRUE(calibrator.Start("COM7"));
     EXPECT_EQ(plat::ComDevice("com7"), calibrator.SlavePath());
 
