@@ -79,10 +79,12 @@ protected:
         EXPECT_EQ(Version(), (Bytes{1, 0, 0, 0, 0, 0}));
         const uint8_t payload[] = {0x00, 0x2A};
         ASSERT_EQ(m_link.zemilSendCommand(21, 2, payload, 0), 0);
+        const uint8_t byRelay[8] = {};  // a stop-watch process that starts at once
+        ASSERT_EQ(m_link.zemilSendCommand(34, 8, byRelay, 0), 0);
         ASSERT_EQ(m_link.zemilSendCommand(31, 0, nullptr, 0), 0);
         EXPECT_EQ(m_link.zemilGetReturnCmd(), 1);
         auto log = m_emulator.Model().Log();
-        ASSERT_EQ(log.size(), m_firstCommands + 3);
+        ASSERT_EQ(log.size(), m_firstCommands + 4);
         EXPECT_EQ(log[m_firstCommands + 1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
     }
 
