@@ -12,6 +12,10 @@ using DWORD = uint32_t;
 using LONG = int32_t;
 using UINT = unsigned int;
 using BOOL = int;
+#ifndef TRUE
+constexpr BOOL FALSE = 0;
+constexpr BOOL TRUE = 1;
+#endif
 
 // Error codes, in the values the system's code compares with.
 enum : LONG {
