@@ -243,4 +243,21 @@ private:
     CPoint m_position;
 };
 
+// What an owner-drawn control is asked to draw.
+enum : unsigned { ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4 };
+enum : unsigned { ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10,
+                  ODS_COMBOBOXEDIT = 0x1000 };
+struct DRAWITEMSTRUCT {
+    int itemID;
+    unsigned itemAction;
+    unsigned itemState;
+    CDC* pDC;
+    CRect rcItem;
+};
+struct MEASUREITEMSTRUCT {
+    int itemID;
+    int itemWidth;
+    int itemHeight;
+};
+
 }  // namespace plat

@@ -109,14 +109,15 @@ LRESULT AskWindow(HWND hwnd, UINT message, WPARAM wParam)
 
 std::string RuntimeFolder()
 {
-    // Checked once per folder: the folder is the process's for its life.
-    static std::mutex mutex;
-    static std::map<std::string, bool> checked;
+    // Checked once per folder: the folder is the process's for its life. Kept past the end
+    // of main, for windows that are destroyed at exit.
+    static auto* mutex = new std::mutex;
+    static auto* checked = new std::map<std::string, bool>;
     std::string folder = DefaultRuntimeFolder();
-    std::lock_guard lock(mutex);
-    auto it = checked.find(folder);
-    if (it == checked.end())
-        it = checked.emplace(folder, OwnPrivateFolder(folder)).first;
+    std::lock_guard lock(*mutex);
+    auto it = checked->find(folder);
+    if (it == checked->end())
+        it = checked->emplace(folder, OwnPrivateFolder(folder)).first;
     return it->second ? folder : std::string();
 }
 

@@ -340,6 +340,7 @@ void MessageQueue::End()
     }
     for (auto& request : sends)
         request->done(SendResult::invalidWindow, 0);
+    DestroyWindowsOf(this);
     m_timers.clear();
     m_timerKeys.clear();
     delete m_notifier;

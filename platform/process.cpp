@@ -3,6 +3,8 @@
 #include "platform/process.h"
 
 #include "platform/clock.h"
+#include "platform/ipc.h"
+#include "platform/wintypes.h"
 
 #include <cerrno>
 #include <csignal>
@@ -16,6 +18,42 @@
 extern char** environ;
 
 namespace plat {
+
+namespace {
+
+bool HasTopLevelWindow(pid_t pid)
+{
+    struct Search {
+        DWORD pid;
+        bool found;
+    } search{static_cast<DWORD>(pid), false};
+    EnumWindows(
+        [](HWND hwnd, LPARAM lParam) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hwnd, &owner);
+            search->found = owner == search->pid;
+            return search->found ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+DWORD WaitForInputIdle(Process& process, UINT timeoutMs)
+{
+    int64_t deadline = SystemClock().Now() + timeoutMs;
+    for (;;) {
+        if (!process.IsRunning())
+            return WAIT_FAILED;
+        if (HasTopLevelWindow(process.Id()))
+            return WAIT_OBJECT_0;
+        if (SystemClock().Now() >= deadline)
+            return WAIT_TIMEOUT;
+        RealSleep(2);
+    }
+}
 
 bool IsExecutableFile(const std::string& path)
 {

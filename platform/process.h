@@ -2,6 +2,8 @@
 // and waiting until a started program has published its main window.
 #pragma once
 
+#include "platform/thread.h"
+
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
@@ -42,6 +44,12 @@ private:
     int m_nExitCode = -1;
     bool m_bEnded = false;
 };
+
+constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+
+// Waits up to `timeoutMs` of system time until the program has published a top-level window:
+// WAIT_OBJECT_0 then, WAIT_TIMEOUT when it has not, WAIT_FAILED when it is not running.
+DWORD WaitForInputIdle(Process& process, UINT timeoutMs);
 
 // True when `path` names an existing regular file the user may execute.
 bool IsExecutableFile(const std::string& path);

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <vector>
 
 #include <unistd.h>
 
@@ -114,6 +115,25 @@ std::shared_ptr<MessageQueue> OwnerQueue(HWND hwnd)
     return it == Table().entries.end() ? nullptr : it->second.queue;
 }
 
+void DestroyWindowsOf(const MessageQueue* queue)
+{
+    std::vector<HWND> gone;
+    {
+        std::lock_guard lock(Table().mutex);
+        for (auto it = Table().entries.begin(); it != Table().entries.end();) {
+            if (it->second.queue.get() != queue) {
+                ++it;
+                continue;
+            }
+            it->second.window->m_hWnd = 0;
+            gone.push_back(it->first);
+            it = Table().entries.erase(it);
+        }
+    }
+    for (HWND hwnd : gone)
+        WindowList::Withdraw(hwnd);
+}
+
 LRESULT DispatchToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool& found)
 {
     Window* window = Window::FromHandle(hwnd);
@@ -127,15 +147,16 @@ bool Window::Create(const std::string& className, const std::string& title, HWND
 {
     if (m_hWnd)
         return false;
+    static const uint64_t processStart = WindowList::ProcessStart(OwnPid());
+    auto queue = MessageQueue::Current();
     WindowRecord record;
     {
         std::lock_guard lock(Table().mutex);
         HWND hwnd = Table().NewHandle(OwnPid());
         if (!hwnd)
             return false;
-        record = {hwnd, parent, OwnPid(), WindowList::ProcessStart(OwnPid()), WallNanoseconds(),
-                  className, title};
-        Table().entries[hwnd] = {this, MessageQueue::Current(), record, nullptr};
+        record = {hwnd, parent, OwnPid(), processStart, WallNanoseconds(), className, title};
+        Table().entries[hwnd] = {this, queue, record, nullptr};
         m_hWnd = hwnd;
     }
     MessageSocket::Serve();
@@ -152,9 +173,11 @@ void Window::DestroyWindow()
     {
         std::lock_guard lock(Table().mutex);
         auto it = Table().entries.find(hwnd);
+        m_hWnd = 0;
+        if (it == Table().entries.end())
+            return;
         queue = it->second.queue;
         Table().entries.erase(it);
-        m_hWnd = 0;
     }
     queue->KillTimers(hwnd);
     WindowList::Withdraw(hwnd);

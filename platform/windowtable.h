@@ -24,6 +24,8 @@ constexpr UINT kIsIconicMessage = 0x03F2;
 
 // The queue of the thread that owns a window of this process, or nullptr.
 std::shared_ptr<MessageQueue> OwnerQueue(HWND hwnd);
+// Takes the handles of every window a queue owns, as its thread has ended.
+void DestroyWindowsOf(const MessageQueue* queue);
 // Calls the window procedure of a window of this process on the calling thread.
 LRESULT DispatchToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool& found);
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,9 +22,11 @@ inline void EnsureEnvironment()
     if (done)
         return;
     done = true;
-    char folder[] = "/tmp/zemil-msgtest-XXXXXX";
-    if (mkdtemp(folder))
+    static char folder[] = "/tmp/zemil-msgtest-XXXXXX";
+    if (mkdtemp(folder)) {
         setenv("ZEMIL_RUNTIME_DIR", folder, 1);
+        std::atexit([] { std::filesystem::remove_all(folder); });
+    }
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "plat_tests";

@@ -22,7 +22,7 @@ class PeerProcess {
 public:
     // Starts MessagePeer with the arguments; `runtimeFolder` and `timeScale` override the
     // environment, uid >= 0 runs it as that user.
-    PeerProcess(std::vector<std::string> args, const std::string& timeScale = "0.02", int uid = -1,
+    PeerProcess(std::vector<std::string> args, const std::string& timeScale = "0.05", int uid = -1,
                 const std::string& runtimeFolder = "")
     {
         std::vector<std::string> env;

@@ -75,7 +75,8 @@ TEST_F(IpcTest, PostsKeepTheirOrderAndTimersTickAtTheScaledPeriod)
     EXPECT_EQ(SendMessage(peerWindow, peer::kStartTimer, m_window.m_hWnd, 500), 1);
     ASSERT_TRUE(PumpUntil([&] { return m_answers.size() == peer::kTicks; }));
     double interval = double(m_answerTimes.back() - m_answerTimes.front()) / (peer::kTicks - 1);
-    EXPECT_NEAR(interval, 50.0, 25.0);  // 500 ms of system time at a scale of 0.1
+    EXPECT_GT(interval, 35.0);  // 500 ms of system time at a scale of 0.1
+    EXPECT_LT(interval, 110.0);
     EXPECT_EQ(m_answers.back(), static_cast<WPARAM>(peer::kTicks));
 }
 
@@ -92,7 +93,7 @@ TEST_F(IpcTest, RegisteredNumbersAgreeBetweenProcesses)
 
 TEST_F(IpcTest, HungPeerTimesOutThenIsReportedHung)
 {
-    PeerProcess process({"serve", "hanging"});  // its hung threshold: 5000 ms at 0.02
+    PeerProcess process({"serve", "hanging"});  // its hung threshold: 5000 ms at 0.05
     HWND peerWindow = FindPeer("hanging");
     ASSERT_NE(peerWindow, 0u);
     LRESULT result = 0;

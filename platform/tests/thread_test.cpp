@@ -60,7 +60,11 @@ TEST_F(ThreadTest, TimeOutsRunOnTheSystemClock)
     waiter.Start();
     RealSleep(100);
     EXPECT_EQ(result, 1u);
-    manual.Advance(1000);
+    // Moved until the waiter sees the time pass (it may have read its start late).
+    for (int i = 0; i < 500 && !waiter.Finished().IsSignaled(); ++i) {
+        manual.Advance(1000);
+        RealSleep(10);
+    }
     waiter.Join();
     InstallClock(nullptr);
     EXPECT_EQ(result, WAIT_TIMEOUT);

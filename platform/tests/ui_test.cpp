@@ -2,6 +2,7 @@
 // thread for an asker on another thread.
 #include "platform/ui.h"
 
+#include "platform/resources.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -100,9 +101,16 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
         EXPECT_EQ(shown[3].file.filter, spec.filter);
         EXPECT_EQ(shown[5].text, "Arial");
     }
-    // The inner answerer is gone; the outer one answers again.
-    EXPECT_EQ(plat::AfxMessageBox("x", plat::MB_OKCANCEL | plat::MB_DEFBUTTON2), plat::IDOK);
-    EXPECT_EQ(outer.Texts(), std::vector<std::string>{"x"});
+    // A box by string id shows the string of the resource modules.
+    plat::ResourceRegistration strings("ui_test", plat::ModuleKind::library, [](plat::ResourceModule& r) {
+        r.Strings(plat::Language::russian, {{23260, "Ошибка связи или Земил ВЧ не подключен !"}});
+    });
+    EXPECT_EQ(plat::AfxMessageBox(23260, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL),
+              plat::IDOK);
+    // The inner answerer is gone; the outer one answers: its script, then default buttons.
+    EXPECT_EQ(plat::AfxMessageBox("x", plat::MB_OKCANCEL | plat::MB_DEFBUTTON2), plat::IDCANCEL);
+    EXPECT_EQ(outer.Texts(),
+              (std::vector<std::string>{"Ошибка связи или Земил ВЧ не подключен !", "x"}));
 }
 
 TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)

@@ -107,11 +107,15 @@ TEST_F(WindowTest, SendReportsTimeOutBlockAndGoneWindowsApart)
     EXPECT_FALSE(IsWindow(goneHandle));
 
     TestWindow orphan;
-    Thread ended([&] { orphan.Create("TestWindow", "orphan"); });
+    HWND orphanHandle = 0;
+    Thread ended([&] { orphan.Create("TestWindow", "orphan"), orphanHandle = orphan.m_hWnd; });
     ended.Start();
     ended.Join();
-    EXPECT_EQ(SendMessageTimeout(orphan.m_hWnd, WM_USER, 0, 0, SMTO_NORMAL, 1000, &result),
+    EXPECT_EQ(SendMessageTimeout(orphanHandle, WM_USER, 0, 0, SMTO_NORMAL, 1000, &result),
               SendResult::invalidWindow);
+    EXPECT_FALSE(IsWindow(orphanHandle));
+    EXPECT_EQ(FindWindow(nullptr, "orphan"), 0u);
+    EXPECT_EQ(orphan.m_hWnd, 0u);
 }
 
 TEST_F(WindowTest, TimersTickAtTheScaledPeriodUntilKilled)

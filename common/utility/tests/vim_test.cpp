@@ -81,6 +81,15 @@ std::vector<uint8_t> TestImages()
     b.Image(8, {{3, 0, 0, 0, FILLED | 0x0000FF}, {0, 20, 10, 0, 0},          // filled ellipse
                 {4, 0, 0, 0xFFFFFF, 0}, {0, 10, 20, 0, 0}});                 // white-framed rectangle
     b.Image(9, {{4, 0, 0, 0x123456, FILLED | 0x654321}, {0, 10, 10, 0, 0}}); // colours off the palette
+    // A symbol: a framed body, two windings, leads, an arrow and a marker dot.
+    b.Image(10, {{4, -20, -12, 0x000000, FILLED | 0xBFBFBF}, {0, 20, 12, 0, 0},
+                 {2, -14, -8, 0xFF0000, FILLED | 0xFFFF7F}, {0, 2, 8, 0, 0},
+                 {2, -2, -8, 0x00007F, FILLED | 0x7FFF7F}, {0, 14, 8, 0, 0},
+                 {8, -30, 0, 0x000000, 0}, {0, -20, 0, 0, 0},
+                 {8, 20, 0, 0x000000, 0}, {0, 30, 0, 0, 0},
+                 {6, 22, -10, 0x0000FF, FILLED | 0x0000FF}, {0, 30, -6, 0, 0}, {0, 22, -2, 0, 0},
+                 {3, -10, 14, 0x7F007F, 0}, {0, 10, 20, 0, 0},
+                 {7, 0, -15, 0x0000FF, 0}});
     return b.Bytes();
 }
 
@@ -363,6 +372,27 @@ TEST_F(VimTest, DrawingRestoresThePenAndBrushItReplaced)
     EXPECT_EQ(LMImage(&dc, 8, 0, 0, 1, 1, 0.0), 1);
     EXPECT_EQ(dc.CurrentPen(), &pen);
     EXPECT_EQ(dc.CurrentBrush(), &brush);
+}
+
+TEST_F(VimTest, PictureOfASymbolInItsPlacings)
+{
+    QImage picture(360, 120, QImage::Format_RGB32);
+    picture.fill(QColor(0xF0, 0xF0, 0xF0));
+    {
+        CDC dc(&picture);
+        EXPECT_EQ(LMImage(&dc, 10, 45, 60, 1, 1, 0.0), 1);
+        EXPECT_EQ(LMImage(&dc, 10, 125, 60, 1, 1, GtoR(45)), 1);
+        EXPECT_EQ(LMImage(&dc, 10, 200, 60, 1, 1, PI_2), 1);
+        SetModeInversX(1);
+        EXPECT_EQ(LMImage(&dc, 10, 260, 60, 1, 1, 0.0), 1);
+        SetSubnetColor(3);
+        EXPECT_EQ(LMImage(&dc, 10, 320, 60, 1, 1, 0.0), 1);
+    }
+    // The body's fill at the first placing and at the monochrome one.
+    EXPECT_EQ(picture.pixel(45 - 18, 60 + 10), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(picture.pixel(320 - 18, 60 + 10), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(picture.pixel(45, 60 - 15), qRgb(0xFF, 0, 0));  // the pixel, as stored
+    EXPECT_TRUE(picture.save("tessaprim_vim.png"));
 }
 
 TEST(VimPalette, ColoursFindTheirPens)

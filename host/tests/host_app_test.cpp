@@ -1,0 +1,120 @@
+// The host application and frame in one process: a record that cannot be made ends the start
+// after its message, the answers to "Hollcarn_FIND2", remote mode and the debug option.
+#include "HollcarnApp.h"
+#include "MainFrame.h"
+#include "include/HostInterface.h"
+#include "platform/shared.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// A window of the test that plays a device program and counts the host's notifications.
+class CountingWindow : public plat::Window {
+public:
+    explicit CountingWindow(bool answerPing) : m_bAnswerPing(answerPing) { Create("TestDevice", "device"); }
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message != g_uFindChildMessage)
+            return plat::Window::WindowProc(message, wParam, lParam);
+        if (wParam == CMD_PING)
+            return m_bAnswerPing ? CMD_PING : 0;
+        m_nSetupChanged += wParam == CMD_SETUP_CHANGED;
+        return 0;
+    }
+    bool m_bAnswerPing;
+    int m_nSetupChanged = 0;
+};
+
+class HostApp : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "hollcarn_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    }
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path()
+            / ("hollcarn-test-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder / "run");
+        std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
+        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        std::string prefix = plat::SharedObjectName("").substr(1);
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                std::filesystem::remove(entry.path());
+        std::filesystem::remove_all(m_folder);
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
+{
+    // Another host runs as instance 0, and the name this copy needs is taken.
+    plat::SharedCounter others;
+    ASSERT_EQ(others.Open("Hollcarn-SharedSe"), plat::ShareResult::Ok);
+    others.ExchangeAdd(1);
+    plat::FileMapping taken;
+    ASSERT_EQ(taken.Create("FileMapZEMILHF2_1", 160), plat::ShareResult::Ok);
+
+    plat::TestAnswerer answerer;
+    CHollcarnApp app;
+    EXPECT_EQ(app.m_nInstance, 1);
+    EXPECT_EQ(app.InitInstance(), plat::FALSE);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Ошибка создания FileMap MSecOut"});
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_NE(app.m_pSetup, nullptr);
+    EXPECT_EQ(app.m_pMSecW, nullptr);
+    EXPECT_EQ(app.m_pSelVW, nullptr);
+    app.ExitInstance();
+    plat::FileMapping setup;
+    EXPECT_EQ(setup.Open("FileMapZEMILHF1_1", plat::ShareAccess::ReadOnly), plat::ShareResult::NotFound);
+}
+
+TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)
+{
+    CHollcarnApp app;
+    ASSERT_EQ(app.InitInstance(), plat::TRUE);
+    CMainFrame* frame = app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(app.m_pSetup->m_nTizm[2].Get(), 23438);
+    EXPECT_EQ(app.m_pSetup->m_dLGenCalibFreq[3].Get(), 50.0);
+
+    const struct { plat::WPARAM code; plat::LRESULT answer; } answers[] = {
+        {CMD_GET_INSTANCE, 0}, {0, g_uFindHostMessage}, {CMD_INSTRUMENT_OPENED, g_uFindHostMessage},
+        {7, g_uFindHostMessage}};
+    for (const auto& [code, answer] : answers)
+        EXPECT_EQ(frame->OnFindHost(code, 0), answer) << code;
+
+    CountingWindow device(true);
+    frame->OnFindHost(CMD_INSTRUMENT_OPENED, 0);
+    EXPECT_EQ(device.m_nSetupChanged, 1);
+    EXPECT_EQ(frame->m_hDeviceProgramWnd, device.GetSafeHwnd());
+    frame->m_bRemoteMode = 1;
+    frame->OnFindHost(CMD_INSTRUMENT_OPENED, 0);
+    frame->NotifyDevicePrograms();
+    EXPECT_EQ(device.m_nSetupChanged, 1) << "nothing is sent in remote mode";
+
+    app.m_nDebugOption = 1;
+    EXPECT_EQ(frame->IsDeviceProgramRunning(0), plat::FALSE);
+    EXPECT_EQ(frame->IsDeviceProgramRunning(1), plat::TRUE);
+    frame->close();
+    app.ExitInstance();
+}
+
+}  // namespace

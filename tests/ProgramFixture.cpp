@@ -1,0 +1,96 @@
+// The private world of the end-to-end runs.
+#include "ProgramFixture.h"
+
+#include "platform/shared.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+ProgramFixture::ProgramFixture()
+{
+    m_folder = fs::temp_directory_path() / ("zemil-e2e-" + std::to_string(getpid()) + "-"
+                                            + std::to_string(plat::RealMilliseconds()));
+    for (const char* sub : {"run", "registry", "data"})
+        fs::create_directories(m_folder / sub);
+    fs::permissions(m_folder / "run", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
+    setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
+    setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    for (pid_t pid : m_started)
+        kill(pid, SIGKILL);
+    std::string prefix = plat::SharedObjectName("").substr(1);
+    for (const auto& entry : fs::directory_iterator("/dev/shm"))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            fs::remove(entry.path());
+    fs::remove_all(m_folder);
+}
+
+plat::Process ProgramFixture::Start(const std::string& path, const std::vector<std::string>& arguments)
+{
+    plat::Process process;
+    if (process.Start(path, arguments))
+        m_started.push_back(process.Id());
+    return process;
+}
+
+plat::Process ProgramFixture::StartHost(const std::vector<std::string>& arguments, bool waitForWindow)
+{
+    plat::Process host = Start(HOLLCARN_PATH, arguments);
+    if (waitForWindow && plat::WaitForInputIdle(host, 10000) != plat::WAIT_OBJECT_0)
+        host.Kill();
+    return host;
+}
+
+plat::Process ProgramFixture::StartCheck(const std::string& logName,
+                                         const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all{(m_folder / logName).string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return Start(TESTCHECK_PATH, all);
+}
+
+std::vector<std::string> ProgramFixture::LogLines(const std::string& logName) const
+{
+    std::vector<std::string> lines;
+    std::ifstream file(m_folder / logName);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool ProgramFixture::WaitForLine(const std::string& logName, const std::string& line, int timeoutMs) const
+{
+    int64_t deadline = plat::RealMilliseconds() + timeoutMs;
+    do {
+        std::vector<std::string> lines = LogLines(logName);
+        if (std::find(lines.begin(), lines.end(), line) != lines.end())
+            return true;
+        plat::RealSleep(10);
+    } while (plat::RealMilliseconds() < deadline);
+    return false;
+}
+
+std::vector<std::string> ProgramFixture::SharedNames(const std::string& prefix) const
+{
+    std::string posixPrefix = plat::SharedObjectName(prefix).substr(1);
+    size_t systemStart = plat::SharedObjectName("").size() - 1;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("/dev/shm")) {
+        std::string file = entry.path().filename().string();
+        if (file.rfind(posixPrefix, 0) == 0)
+            names.push_back(file.substr(systemStart));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}

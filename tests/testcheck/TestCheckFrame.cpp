@@ -1,0 +1,119 @@
+// The test check program's frame: host search, records, notifications, log.
+#include "TestCheckFrame.h"
+
+#include "host/include/HostInterface.h"
+#include "platform/ipc.h"
+#include "platform/text.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr plat::UINT kFindHostTimeoutMs = 5000;
+
+struct HostSearch {
+    plat::UINT message;
+    plat::HWND found;
+};
+
+plat::BOOL FindHostWindowProc(plat::HWND hwnd, plat::LPARAM lParam)
+{
+    auto* search = reinterpret_cast<HostSearch*>(lParam);
+    plat::LRESULT answer = 0;
+    if (plat::SendMessageTimeout(hwnd, search->message, 0, 0, plat::SMTO_BLOCK, kFindHostTimeoutMs,
+                                 &answer) == plat::SendResult::ok
+        && answer == static_cast<plat::LRESULT>(search->message)) {
+        search->found = hwnd;
+        return plat::FALSE;
+    }
+    return plat::TRUE;
+}
+
+}  // namespace
+
+CTestCheckFrame::CTestCheckFrame(std::string logPath, bool answerPing)
+    : m_strLogPath(std::move(logPath)),
+      m_bAnswerPing(answerPing),
+      m_uFindHost(plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE)),
+      m_uFindChild(plat::RegisterWindowMessage(HOLLCARN_FIND_CHILD_MESSAGE))
+{
+}
+
+void CTestCheckFrame::Log(const std::string& line) const
+{
+    std::ofstream(m_strLogPath, std::ios::app) << line << std::endl;
+}
+
+bool CTestCheckFrame::ConnectToHost()
+{
+    HostSearch search{m_uFindHost, 0};
+    plat::EnumWindows(FindHostWindowProc, reinterpret_cast<plat::LPARAM>(&search));
+    m_hHostWnd = search.found;
+    if (!m_hHostWnd) {
+        Log("no host");
+        return false;
+    }
+    m_nHostInstance = static_cast<int>(plat::SendMessage(m_hHostWnd, m_uFindHost, CMD_GET_INSTANCE, 0));
+    Log(plat::Format("instance %d", m_nHostInstance));
+    if (!OpenRecord(m_mapSetup, m_viewSetup, FILEMAP_SETUP, plat::ShareAccess::ReadWrite)
+        || !OpenRecord(m_mapVirtualPribor, m_viewVirtualPribor, FILEMAP_VIRTUAL_PRIBOR,
+                       plat::ShareAccess::ReadOnly)
+        || !OpenRecord(m_mapMSecW, m_viewMSecW, FILEMAP_MSEC_W, plat::ShareAccess::ReadWrite)
+        || !OpenRecord(m_mapSelVW, m_viewSelVW, FILEMAP_SELV_W, plat::ShareAccess::ReadWrite)) {
+        Log("records missing");
+        return false;
+    }
+    const auto* setup = m_viewSetup.As<halvorsk::tagSetup>();
+    Log(plat::Format("records tizm=%d hgen=%g sizes=%zu,%zu,%zu,%zu", setup->m_nTizm[1].Get(),
+                     setup->m_dHGenUMax.Get(), m_viewSetup.Size(), m_viewVirtualPribor.Size(),
+                     m_viewMSecW.Size(), m_viewSelVW.Size()));
+    return true;
+}
+
+bool CTestCheckFrame::OpenRecord(plat::FileMapping& mapping, plat::SharedView& view,
+                                 const char* baseName, plat::ShareAccess access)
+{
+    if (mapping.Open(plat::Format("%s_%d", baseName, m_nHostInstance), access) != plat::ShareResult::Ok)
+        return false;
+    view = mapping.MapView(access);
+    return view.IsValid();
+}
+
+void CTestCheckFrame::ReportInstrumentOpened()
+{
+    m_bInSend = true;
+    plat::LRESULT answer = plat::SendMessage(m_hHostWnd, m_uFindHost, CMD_INSTRUMENT_OPENED, 0);
+    m_bInSend = false;
+    Log(plat::Format("opened answer=%s", answer == static_cast<plat::LRESULT>(m_uFindHost) ? "host" : "other"));
+}
+
+void CTestCheckFrame::CloseHost() { plat::PostMessage(m_hHostWnd, plat::WM_CLOSE); }
+
+plat::LRESULT CTestCheckFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (message == m_uFindChild)
+        return OnHostNotification(wParam, lParam);
+    if (message == plat::WM_CLOSE) {
+        DestroyWindow();
+        plat::PostQuitMessage(0);
+        return 0;
+    }
+    return plat::Window::WindowProc(message, wParam, lParam);
+}
+
+plat::LRESULT CTestCheckFrame::OnHostNotification(plat::WPARAM code, plat::LPARAM lParam)
+{
+    switch (code) {
+    case CMD_PING:
+        return m_bAnswerPing ? CMD_PING : 0;
+    case CMD_SETUP_CHANGED:
+        Log(plat::Format("setup-changed link=%ld nested=%d", static_cast<long>(lParam), m_bInSend ? 1 : 0));
+        return 0;
+    case CMD_CLOSE_PROGRAM:
+        Log("close");
+        PostMessage(plat::WM_CLOSE);
+        return 0;
+    default:
+        return 0;
+    }
+}
