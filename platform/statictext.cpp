@@ -134,8 +134,13 @@ void CStaticText::DrawTextImage()
         p.setPen(ToQColor(m_clrDisabled));
         p.drawText(1 + d, baseline + d, m_strText);
     }
-    p.setPen(ToQColor(isEnabled() ? m_clrText : m_clrDisabled));
+    p.setPen(ToQColor(CurrentTextColor()));
     p.drawText(1, baseline, m_strText);
+}
+
+COLORREF CStaticText::CurrentTextColor() const
+{
+    return isEnabled() ? m_clrText : m_clrDisabled;
 }
 
 void CStaticText::paintEvent(QPaintEvent*)

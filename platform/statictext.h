@@ -56,6 +56,8 @@ public:
 protected:
     // Renders m_strText into m_textImage.
     virtual void DrawTextImage();
+    // The colour the text is drawn in: by the enabled state.
+    virtual COLORREF CurrentTextColor() const;
     // The font actually drawn: the face with its height and the width applied.
     QFont DrawingFont() const;
     void paintEvent(QPaintEvent* e) override;

@@ -34,12 +34,6 @@ struct InstrumentClass {
 // The key under which every window keeps its position.
 inline constexpr char kDialogWindowKey[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 
-// The indicator colours.
-inline constexpr plat::COLORREF kIndicatorBack = plat::RGB(0, 0, 0);
-inline constexpr plat::COLORREF kIndicatorText = plat::RGB(0, 255, 0);
-inline constexpr plat::COLORREF kUnderRangeText = plat::RGB(255, 0, 127);
-inline constexpr plat::COLORREF kOverloadText = plat::RGB(255, 0, 0);
-
 class CInstrumentWnd : public halvorsk::CDialogM {
 public:
     CInstrumentWnd(const InstrumentClass& cls, plat::Window* frame, tagSetup* setup,

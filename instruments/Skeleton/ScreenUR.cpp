@@ -11,7 +11,7 @@ namespace instr {
 
 namespace {
 
-const char kOverloadText[] = "Перегрузка";
+const char kOverloadWord[] = "Перегрузка";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ CScreenUR::CScreenUR(QWidget* parent)
 void CScreenUR::SetText(const QString& text, bool redraw)
 {
     if (isEnabled() && (m_nOverload != 0 || m_dValue / m_dScale > m_dRange))
-        m_strText = QString::fromUtf8(kOverloadText);
+        m_strText = QString::fromUtf8(kOverloadWord);
     else
         m_strText = text;
     PrepareRedraw(redraw);
@@ -90,6 +90,13 @@ CScreenUR::Pointer CScreenUR::PointerOf(const plat::CRect& client) const
     return {x, over};
 }
 
+plat::COLORREF CScreenUR::CurrentTextColor() const
+{
+    if (isEnabled() && m_strText == QString::fromUtf8(kOverloadWord))
+        return kOverloadText;
+    return plat::CStaticText::CurrentTextColor();
+}
+
 void CScreenUR::paintEvent(QPaintEvent*)
 {
     const std::lock_guard lock(m_lock);
@@ -131,7 +138,7 @@ void CScreenUR::Paint(QPainter& p)
         p.setPen(QPen(c, 2));
         p.drawLine(pointer.x, y0 + 5, pointer.x, y0 + 8);
     } else {
-        const QColor red = isEnabled() ? QColor(255, 0, 0) : plat::ToQColor(m_clrDisabled);
+        const QColor red = plat::ToQColor(isEnabled() ? kOverloadText : m_clrDisabled);
         p.setPen(red);
         p.setBrush(red);
         const QPolygon triangle({QPoint(pointer.x, y0 + 5), QPoint(pointer.x, y0 + 8),

@@ -8,6 +8,12 @@
 
 namespace instr {
 
+// The indicator colours.
+inline constexpr plat::COLORREF kIndicatorBack = plat::RGB(0, 0, 0);
+inline constexpr plat::COLORREF kIndicatorText = plat::RGB(0, 255, 0);
+inline constexpr plat::COLORREF kUnderRangeText = plat::RGB(255, 0, 127);
+inline constexpr plat::COLORREF kOverloadText = plat::RGB(255, 0, 0);
+
 class CScreenUR : public plat::CStaticText {
 public:
     explicit CScreenUR(QWidget* parent = nullptr);
@@ -36,6 +42,8 @@ public:
     Pointer PointerOf(const plat::CRect& client) const;
 
 protected:
+    // The overload text stands out in red.
+    plat::COLORREF CurrentTextColor() const override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
