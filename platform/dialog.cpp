@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +42,8 @@ QString TextOf(const QWidget* w)
         return button->text();
     if (auto* label = qobject_cast<const QLabel*>(w))
         return label->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(w))
+        return group->title();
     return w->windowTitle();
 }
 
@@ -55,6 +58,8 @@ void SetTextOf(QWidget* w, const QString& text)
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(text);
     } else {
         w->setWindowTitle(text);
     }

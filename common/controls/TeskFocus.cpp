@@ -14,8 +14,9 @@ bool IsEnterOrEscape(const QKeyEvent* e)
 void MoveToNextControl(QWidget* control)
 {
     QWidget* next = control->nextInFocusChain();
-    while (next && next != control && !(next->isEnabled() && next->isVisible()
-                                        && (next->focusPolicy() & Qt::TabFocus)))
+    // The control's own parts (a combo box's edit) are not the next control.
+    while (next && next != control && (control->isAncestorOf(next) || !next->isEnabled()
+                                        || !next->isVisible() || !(next->focusPolicy() & Qt::TabFocus)))
         next = next->nextInFocusChain();
     if (next)
         next->setFocus(Qt::TabFocusReason);

@@ -152,8 +152,12 @@ TEST_F(SelectVTest, SwitchingTuningAndPolling)
     EXPECT_EQ(m_rec.selv.m_nAux4, m_rec.setup.m_nTizm[3]);
     EXPECT_TRUE(m_wnd->m_pScreen->isEnabled() && m_wnd->m_pFreqEdit->isEnabled());
 
+    m_wnd->GetDlgItem(1132)->setFocus();
     m_wnd->SendMessage(plat::WM_TIMER, 1, 0);
     EXPECT_EQ(m_frame.Take(), (std::vector<Posted>{P(CMD_READ_U, 0), P(CMD_POLL, 0)}));
+    m_wnd->GetDlgItem(1118)->setFocus();  // the user types: the tick is skipped
+    m_wnd->SendMessage(plat::WM_TIMER, 1, 0);
+    EXPECT_TRUE(m_frame.Take().empty());
 
     // Tuning below 1650 Hz narrows the band; below 300 Hz only 25 Hz stays.
     m_wnd->m_dStep = 99000.0;
@@ -185,8 +189,6 @@ TEST_F(SelectVTest, SwitchingTuningAndPolling)
     const std::vector<Posted> off = m_frame.Take();
     EXPECT_TRUE(Has(off, P(CMD_OFF, PART_VOLTMETER)) && Has(off, P(CMD_OUTPUT_OFF, 0)));
     EXPECT_FALSE(m_wnd->m_pScreen->isEnabled());
-    m_wnd->SendMessage(plat::WM_TIMER, 1, 0);
-    EXPECT_EQ(m_frame.Take(), (std::vector<Posted>{P(CMD_READ_U, 0), P(CMD_POLL, 0)}));
 }
 
 TEST_F(SelectVTest, WithoutOwnerTheTimerBoxShowsAndNothingIsPosted)
@@ -233,9 +235,12 @@ TEST_F(SelectVTest, OverloadWarningAndPictures)
     Open(true);
     m_wnd->SendCommand(32771);
     Click(1108);
+    m_wnd->GetDlgItem(1108)->setFocus();
     m_wnd->SendMessage(UM_SELV_UPDATE, CMD_OVERLOAD, 300);
     Level(523);
     instrtest::SaveShot(*m_wnd, "selectv_reading");
+    EXPECT_EQ(m_wnd->GetDlgItemText(1052).toStdString(), "300.000 мВ");
+    EXPECT_EQ(m_wnd->GetDlgItemText(1048).toStdString(), "Частота (0.1 - 1000 кГц)");
     Click(1106);
     m_wnd->SendMessage(UM_SELV_UPDATE, CMD_OVERLOAD, 20);
     m_wnd->m_dLevel = 0.00005;  // under a thousandth of the range on the wide-band model

@@ -21,60 +21,62 @@ protected:
     void SetUp() override
     {
         instrtest::TestApp();
-        m_screen.resize(280, 80);
+        m_pScreen = std::make_unique<CScreenUR>();
+        m_pScreen->resize(280, 80);
     }
-    CScreenUR m_screen;
+    std::unique_ptr<CScreenUR> m_pScreen;
 };
 
 TEST_F(ScreenURTest, RangeAndOverload)
 {
-    m_screen.SetRange(2, 0);
-    EXPECT_DOUBLE_EQ(m_screen.m_dRange, 2.2);
-    EXPECT_DOUBLE_EQ(m_screen.m_dScale, 1.0);
+    m_pScreen->SetRange(2, 0);
+    EXPECT_DOUBLE_EQ(m_pScreen->m_dRange, 2.2);
+    EXPECT_DOUBLE_EQ(m_pScreen->m_dScale, 1.0);
 
-    m_screen.SetValue(2.2);
-    m_screen.SetText("2.200 В");
-    EXPECT_EQ(m_screen.GetText(), "2.200 В");
-    EXPECT_FALSE(m_screen.PointerOf(kClient).overScale);
-    EXPECT_EQ(m_screen.PointerOf(kClient).x, 14 + 173);  // the last tick
+    m_pScreen->SetValue(2.0);  // the range itself: the pointer on the last tick
+    EXPECT_FALSE(m_pScreen->PointerOf(kClient).overScale);
+    EXPECT_EQ(m_pScreen->PointerOf(kClient).x, 14 + 173);
+    m_pScreen->SetValue(2.2);  // range x factor is not overload yet
+    m_pScreen->SetText("2.200 В");
+    EXPECT_EQ(m_pScreen->GetText(), "2.200 В");
 
-    m_screen.SetValue(2.21);
-    m_screen.SetText("2.210 В");
-    EXPECT_EQ(m_screen.GetText(), "Перегрузка");
-    EXPECT_TRUE(m_screen.PointerOf(kClient).overScale);
+    m_pScreen->SetValue(2.21);
+    m_pScreen->SetText("2.210 В");
+    EXPECT_EQ(m_pScreen->GetText(), "Перегрузка");
+    EXPECT_TRUE(m_pScreen->PointerOf(kClient).overScale);
 
-    m_screen.setEnabled(false);  // a disabled indicator shows what it is given
-    m_screen.SetText("2.210 В");
-    EXPECT_EQ(m_screen.GetText(), "2.210 В");
-    EXPECT_TRUE(m_screen.PointerOf(kClient).overScale);
+    m_pScreen->setEnabled(false);  // a disabled indicator shows what it is given
+    m_pScreen->SetText("2.210 В");
+    EXPECT_EQ(m_pScreen->GetText(), "2.210 В");
+    EXPECT_TRUE(m_pScreen->PointerOf(kClient).overScale);
 
-    m_screen.setEnabled(true);
-    m_screen.SetValue(1.0);
-    m_screen.SetOverload(1);
-    m_screen.SetText("1.000 В");
-    EXPECT_EQ(m_screen.GetText(), "Перегрузка");
+    m_pScreen->setEnabled(true);
+    m_pScreen->SetValue(1.0);
+    m_pScreen->SetOverload(1);
+    m_pScreen->SetText("1.000 В");
+    EXPECT_EQ(m_pScreen->GetText(), "Перегрузка");
 }
 
 TEST_F(ScreenURTest, PointerAtTheScaleStart)
 {
-    m_screen.SetValue(0.5);  // no range yet
-    EXPECT_EQ(m_screen.PointerOf(kClient).x, 15);
-    EXPECT_TRUE(m_screen.PointerOf(kClient).overScale);
-    m_screen.SetRange(1, 1);
-    m_screen.SetValue(-3);
-    EXPECT_EQ(m_screen.PointerOf(kClient).x, 15);
-    EXPECT_FALSE(m_screen.PointerOf(kClient).overScale);
-    m_screen.SetValue(0.55);  // half the scale with factor 1.1
-    EXPECT_EQ(m_screen.PointerOf(kClient).x, 14 + static_cast<int>(173 * 0.55 / 1.1 * 1.1));
+    m_pScreen->SetValue(0.5);  // no range yet
+    EXPECT_EQ(m_pScreen->PointerOf(kClient).x, 15);
+    EXPECT_TRUE(m_pScreen->PointerOf(kClient).overScale);
+    m_pScreen->SetRange(1, 1);
+    m_pScreen->SetValue(-3);
+    EXPECT_EQ(m_pScreen->PointerOf(kClient).x, 15);
+    EXPECT_FALSE(m_pScreen->PointerOf(kClient).overScale);
+    m_pScreen->SetValue(0.55);  // half the scale with factor 1.1
+    EXPECT_EQ(m_pScreen->PointerOf(kClient).x, 14 + static_cast<int>(173 * 0.55 / 1.1 * 1.1));
 }
 
 TEST_F(ScreenURTest, DigitFont)
 {
-    m_screen.SetDigitFont(11);
-    EXPECT_EQ(m_screen.GetFontWidth(), 20);
-    EXPECT_EQ(m_screen.GetLogFont().pixelSize(), 44);
-    m_screen.SetDigitFont(0);
-    EXPECT_EQ(m_screen.GetFontWidth(), 0);
+    m_pScreen->SetDigitFont(11);
+    EXPECT_EQ(m_pScreen->GetFontWidth(), 20);
+    EXPECT_EQ(m_pScreen->GetLogFont().pixelSize(), 44);
+    m_pScreen->SetDigitFont(0);
+    EXPECT_EQ(m_pScreen->GetFontWidth(), 0);
 }
 
 class ClickDialog : public plat::CDialog {
