@@ -1,7 +1,8 @@
 // The instrument emulator program: serves a pseudo-terminal (its slave's path is the first line
-// printed) and virtual USB devices. Standard input takes "fault NAME[:COUNT]", "clear",
+// printed; --com gives it a COMn name for as long as the program runs) and virtual USB devices. Standard input takes "fault NAME[:COUNT]", "clear",
 // "framing nibble|block" and "quit"; SIGTERM and SIGINT end it too.
 #include "emulator/Emulator.h"
+#include "platform/serial.h"
 
 #include <csignal>
 #include <cstdio>
@@ -24,7 +25,7 @@ void OnSignal(int)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: zemil-emulator [--framing nibble|block] [--fault NAME[:COUNT]]... [--no-pty]\n"
+                 "usage: zemil-emulator [--framing nibble|block] [--fault NAME[:COUNT]]... [--no-pty] [--com COMn]\n"
                  "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte\n");
     return 2;
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     CEmulator::Framing framing = CEmulator::block;
     bool pty = true;
     std::string folder;
+    std::string com;
     std::vector<std::pair<std::string, std::string>> devices;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -96,6 +98,8 @@ int main(int argc, char** argv)
         if (option == "--framing" && (!std::strcmp(value, "nibble") || !std::strcmp(value, "block"))) {
             framing = !std::strcmp(value, "nibble") ? CEmulator::nibble : CEmulator::block;
         } else if (option == "--fault" && emulator.Faults().Parse(value)) {
+        } else if (option == "--com") {
+            com = value;
         } else if (option == "--d2xx") {
             folder = value;
         } else if (option == "--device") {
@@ -108,6 +112,10 @@ int main(int argc, char** argv)
     }
     if (pty && !emulator.OpenPty(framing)) {
         std::perror("pseudo-terminal");
+        return 1;
+    }
+    if (pty && !com.empty() && !plat::SetComAlias(com, emulator.SlavePath())) {
+        std::fprintf(stderr, "cannot give the pseudo-terminal the name '%s'\n", com.c_str());
         return 1;
     }
     if (!devices.empty() && (folder.empty() || !emulator.ServeD2xx(folder, devices))) {
@@ -125,5 +133,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     Wait(emulator);
     emulator.Stop();
+    if (!com.empty())
+        plat::RemoveComAlias(com);
     return 0;
 }

@@ -106,6 +106,7 @@ plat::BOOL CHollcarnApp::InitInstance()
         return plat::TRUE;
     if (!CreateMainFrame())                                   // 8, 10, 11
         return plat::FALSE;
+    m_coefficientFiles.LoadAtStart();                         // 13
     WriteProgramPath();                                       // 15
     return plat::TRUE;
 }
@@ -206,6 +207,7 @@ bool CHollcarnApp::IsEmbeddedStart() const
 bool CHollcarnApp::CreateMainFrame()
 {
     m_pMainFrame = std::make_unique<CMainFrame>(this);
+    m_coefficientFiles.m_isLinkOn = [frame = m_pMainFrame.get()] { return frame->m_bLinkOn != 0; };
     if (!m_pMainFrame->Create(plat::LoadString(IDS_TEMPLATE))) {
         m_pMainFrame.reset();
         return false;
@@ -228,6 +230,19 @@ void CHollcarnApp::WriteProgramPath()
     plat::RegSetValueEx(key, "path", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(folder.c_str()),
                         static_cast<plat::DWORD>(folder.size() + 1));
     plat::RegCloseKey(key);
+}
+
+int CHollcarnApp::LoadCoefficientFile(std::string& name, int ask, int)
+{
+    int result = m_coefficientFiles.Load(name, ask);
+    if (result == 1)
+        OnCoefficientsSaved(0);
+    return result;
+}
+
+int CHollcarnApp::SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup)
+{
+    return m_coefficientFiles.Save(name, ask, version, quiet, backup);
 }
 
 int CHollcarnApp::Run()

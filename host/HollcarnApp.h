@@ -3,6 +3,7 @@
 // the program folder in the registry.
 #pragma once
 
+#include "CoefficientFiles.h"
 #include "include/HollcarnAppBase.h"
 #include "platform/shared.h"
 #include "platform/window.h"
@@ -34,6 +35,10 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
 
+    int LoadCoefficientFile(std::string& name, int ask, int unused) override;
+    int SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup) override;
+    CCoefficientFiles& CoefficientFiles() { return m_coefficientFiles; }
+
     plat::FileMapping m_hMapSetup;
     plat::FileMapping m_hMapVirtualPribor;
     plat::FileMapping m_hMapMSecW;
@@ -55,4 +60,5 @@ private:
     bool m_bNoHostRan = false;  // the counter started from 0: names left behind are stale
     int m_nDebugSuffix = -1;    // the random number of a debugging copy's names, -1 for none
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    CCoefficientFiles m_coefficientFiles{*this};
 };

@@ -2,6 +2,7 @@
 // whole-file loading and atomic saving.
 #include "platform/archive.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -377,40 +378,9 @@ Archive LoadArchiveFile(const std::string& path)
 
 void SaveArchiveFile(const Archive& archive, const std::string& path)
 {
-    static std::atomic<unsigned> serial{0};
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = path + "." + std::to_string(::getpid()) + "." + std::to_string(serial++) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throw FileError(FileError::FromErrno(errno), path);
-    auto fail = [&](int error) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temporary.c_str());
-        throw FileError(FileError::FromErrno(error), path);
-    };
-    const uint8_t* data = archive.Bytes().data();
-    size_t left = archive.Bytes().size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(errno);
-        data += n;
-        left -= n;
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
-        fail(errno);
+    TempFileBeside file(path);
+    file.Write(archive.Bytes());
+    file.Commit();
 }
 
 }  // namespace plat

@@ -1,8 +1,10 @@
 // The private world of the end-to-end runs.
 #include "ProgramFixture.h"
 
-#include "platform/shared.h"
+#include "CoefficientFile.h"
+#include "RegistryHelpers.h"
 #include "platform/clock.h"
+#include "platform/shared.h"
 
 #include <algorithm>
 #include <csignal>
@@ -23,6 +25,18 @@ ProgramFixture::ProgramFixture()
     setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
     setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    WriteCoefficientFile();
+}
+
+// The host loads the registry's coefficient file at start; a file of the defaults spares
+// every run the questions about a missing one.
+void ProgramFixture::WriteCoefficientFile()
+{
+    plat::Archive archive;
+    CCoefficientFile().Store(archive, kCoefficientFileVersion);
+    std::string path = (m_folder / "data" / "Z0.cfg").string();
+    plat::SaveArchiveFile(archive, path);
+    halvorsk::SaveCfgFileNameToReestor("software\\Talvirex\\Zemil KLD", "Option", path);
 }
 
 ProgramFixture::~ProgramFixture()

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> SharedNames(const std::string& prefix) const;
 
 private:
+    void WriteCoefficientFile();
     plat::Process Start(const std::string& path, const std::vector<std::string>& arguments);
 
     std::filesystem::path m_folder;

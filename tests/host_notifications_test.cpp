@@ -22,9 +22,9 @@ TEST(HostNotifications, OpenedWindowGetsTheSetupNotificationWhileItsOwnSendWaits
     plat::Process check = world.StartCheck("first.log", {"--opened"});
     ASSERT_TRUE(world.WaitForLine("first.log", "ready"));
     std::vector<std::string> lines = world.LogLines("first.log");
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[2], "setup-changed link=0 nested=1");
-    EXPECT_EQ(lines[3], "opened answer=host");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "setup-changed link=0 nested=1");
+    EXPECT_EQ(lines[4], "opened answer=host");
 
     // The host caches that program; once it was killed the next report finds the new one.
     check.Kill();

@@ -62,7 +62,14 @@ TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
     ProgramFixture world;
     plat::Process first = world.StartHost();
     ASSERT_TRUE(first.IsRunning());
-    const std::vector<std::string> secondCopies[] = {{}, {"/deb", "x"}, {"/debx"}, {"deb"}};
+    plat::Process minimizer = world.StartCheck("minimize.log", {"--minimize"});
+    ASSERT_TRUE(world.WaitForLine("minimize.log", "host iconic=1"));
+    plat::Process second = world.StartHost({}, false);
+    EXPECT_EQ(second.Wait(10000), 0);
+    plat::Process check = world.StartCheck("check.log");
+    EXPECT_TRUE(world.WaitForLine("check.log", "host iconic=0")) << "the running copy was restored";
+
+    const std::vector<std::string> secondCopies[] = {{"/deb", "x"}, {"/debx"}, {"deb"}};
     for (const std::vector<std::string>& arguments : secondCopies) {
         plat::Process second = world.StartHost(arguments, false);
         EXPECT_EQ(second.Wait(10000), 0) << (arguments.empty() ? "" : arguments[0]);
@@ -89,6 +96,14 @@ TEST(HostStart, DebugCopyAloneUsesThePlainNames)
     plat::Process debug = world.StartHost({"/deb"});
     ASSERT_TRUE(debug.IsRunning());
     EXPECT_TRUE(HasRecords(world, 0));
+}
+
+TEST(HostStart, EmbeddedStartMakesNoWindowAndEnds)
+{
+    ProgramFixture world;
+    plat::Process embedded = world.StartHost({"/Embedding"}, false);
+    EXPECT_EQ(embedded.Wait(10000), 0) << "nothing could end a host without a window";
+    EXPECT_TRUE(world.SharedNames("FileMapZEMILHF").empty());
 }
 
 TEST(HostStart, NumbersGrowWhileACopyRunsAndStartAgainWhenNoneDoes)

@@ -3,6 +3,8 @@
 // check mark in black, which looks the same.
 #include "ColorCheckButton.h"
 
+#include "platform/window.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -30,9 +32,8 @@ void CColorCheckButton::OnClicked()
     m_nCheck = m_nCheck == 0 ? 1 : 0;
     setChecked(m_nCheck);
     update();
-    if (parentWidget())
-        QMetaObject::invokeMethod(this, [this] { emit PostedToParent(unsigned(m_nID), 0, 0); },
-                                  Qt::QueuedConnection);
+    if (auto* parent = dynamic_cast<plat::Window*>(parentWidget()))
+        parent->PostMessage(plat::UINT(m_nID), 0, 0);
 }
 
 plat::CRect CColorCheckButton::SquareRect() const

@@ -9,10 +9,10 @@
 
 namespace tessaprim {
 
+// A click posts a message to the parent window (a plat::Window) whose number is the control's
+// identifier.
 class CColorCheckButton : public QCheckBox {
-    Q_OBJECT
 public:
-    // id: the control's identifier, posted to the parent as a message number on a click.
     CColorCheckButton(const QString& text, int id, QWidget* parent = nullptr);
     ~CColorCheckButton() override = default;
 
@@ -24,10 +24,6 @@ public:
     int GetDlgCtrlID() const { return m_nID; }
     // The square of the check state: the client area's height at the left, less its margins.
     plat::CRect SquareRect() const;
-
-signals:
-    // The click message, delivered from the event queue to whoever stands for the parent.
-    void PostedToParent(unsigned message, quintptr wParam, qintptr lParam);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,8 @@
 #include "Angles.h"
 #include "Vim.h"
 
+#include "platform/archive.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -300,6 +302,19 @@ int CMRgn::IntersectRgn(const CMRgn* other)
         return CreatePolygonRgn(clipped, count, plat::ALTERNATE);
     DeleteObject();
     return 0;
+}
+
+void CMRgn::Serialize(plat::Archive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(uint32_t(m_points.size()));
+        for (const CPoint& p : m_points)
+            ar << int32_t(p.x) << int32_t(p.y);
+        return;
+    }
+    m_points.resize(ar.ReadCount(2 * sizeof(int32_t)));
+    for (CPoint& p : m_points)
+        ar >> p.x >> p.y;
 }
 
 int RgnInRect(CMRgn* region, CRect rect)

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace plat {
+class Archive;
+}
+
 namespace tessaprim {
 
 class CMRgn {
@@ -50,6 +54,10 @@ public:
     int IntersectRgn(const CMRgn* other);
     // Clips the polygon in against every edge of this region; out holds maxClipPoints.
     void InersectPolygon(const POINT* in, uint16_t inCount, POINT* out, uint16_t& outCount);
+
+    // The vertices only, as the class library's array of points keeps them: a count, then x
+    // and y of each as 32-bit numbers. Loading leaves the kind, box and inside point alone.
+    void Serialize(plat::Archive& ar);
 
     uint16_t Kind() const { return m_nType; }
     int GetSize() const { return int(m_points.size()); }

@@ -1,13 +1,17 @@
 // What the host application offers its frame and its plug-ins: the views of the four shared
-// records, the profile flags the frame sets and the host's instance number.
+// records, the profile flags the frame sets, the host's instance number, the calibration
+// records and the coefficient-file operations.
 #pragma once
 
+#include "CoefficientRecords.h"
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
 
-class CHollcarnAppBase {
+#include <string>
+
+class CHollcarnAppBase : public CCoefficientRecords {
 public:
     virtual ~CHollcarnAppBase() = default;
 
@@ -18,4 +22,13 @@ public:
     int m_nDebugOption = 0;   // profile "DebugOption", set by the frame
     int m_bPriborNew200 = 1;  // profile "Pribor_NEW_200", set by the frame
     int m_nInstance = 0;      // this copy's number, part of every shared record's name
+
+    // Loads the file `name`, or one the user picks when ask is nonzero (stored back into name):
+    // 1 loaded or reported damaged, 3 cancelled or an old file refused, 0 a file error.
+    virtual int LoadCoefficientFile(std::string& name, int ask, int unused) = 0;
+    // Writes the records to `name` (or a file the user picks); version 0 writes the current
+    // one; quiet asks with count-down boxes; backup writes without any question and without
+    // making the file the current one. 1 written, 0 cancelled, refused or failed.
+    virtual int SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup) = 0;
+    virtual int OnCoefficientsSaved(int) { return 0; }
 };

@@ -89,7 +89,10 @@ TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
 TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)
 {
     CHollcarnApp app;
+    // No coefficient file: the file error, a cancelled file dialog, then going on without one.
+    plat::TestAnswerer answerer({plat::IDOK, plat::IDNO});
     ASSERT_EQ(app.InitInstance(), plat::TRUE);
+    EXPECT_EQ(app.m_pVirtualPribor->m_szCfgFileName.Text(), "отсутствует");
     CMainFrame* frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(app.m_pSetup->m_nTizm[2].Get(), 23438);

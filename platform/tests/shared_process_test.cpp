@@ -260,4 +260,16 @@ TEST(Process, WaitTimesOutKillAndExitCodes)
     EXPECT_EQ(failing.Wait(5000), 1);
 }
 
+TEST(Process, WaitForInputIdleTimesOutWithoutAWindowAndFailsOnceEnded)
+{
+    plat::Process sleeper;
+    ASSERT_TRUE(sleeper.Start("/bin/sleep", {"30"}));
+    EXPECT_EQ(plat::WaitForInputIdle(sleeper, 50), plat::WAIT_TIMEOUT);
+    sleeper.Kill();
+    sleeper.Wait();
+    EXPECT_EQ(plat::WaitForInputIdle(sleeper, 5000), plat::WAIT_FAILED);
+    plat::Process never;
+    EXPECT_EQ(plat::WaitForInputIdle(never, 5000), plat::WAIT_FAILED);
+}
+
 }  // namespace

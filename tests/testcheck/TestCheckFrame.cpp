@@ -89,6 +89,13 @@ void CTestCheckFrame::ReportInstrumentOpened()
 
 void CTestCheckFrame::CloseHost() { plat::PostMessage(m_hHostWnd, plat::WM_CLOSE); }
 
+void CTestCheckFrame::MinimizeHost() { plat::ShowWindow(m_hHostWnd, plat::SW_MINIMIZE); }
+
+void CTestCheckFrame::LogHostIconic() const
+{
+    Log(plat::Format("host iconic=%d", plat::IsIconic(m_hHostWnd) ? 1 : 0));
+}
+
 plat::LRESULT CTestCheckFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (message == m_uFindChild)

@@ -23,6 +23,8 @@ public:
     // Reports an opened instrument window to the host and waits for its answer.
     void ReportInstrumentOpened();
     void CloseHost();
+    void MinimizeHost();
+    void LogHostIconic() const;
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
 

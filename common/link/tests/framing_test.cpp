@@ -5,8 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -365,6 +374,49 @@ TEST_F(Framing, NibbleQuestionsDecideTheCode)
     plat::TestAnswerer answerer;
     EXPECT_EQ(link.zemilSendCommand(22, 0, nullptr, 0), 6);
     EXPECT_TRUE(answerer.Shown().empty());
+}
+
+// A question asked by an exchange on another thread is shown on the GUI thread, and the
+// exchange waits for the answer.
+TEST_F(Framing, QuestionFromAnotherThreadShowsOnTheGuiThread)
+{
+    static int argc = 1;
+    static char name[] = "wyrmbald_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        app = new QApplication(argc, argv);
+    OpenNibble();
+    link.SetShowMessage(1);
+    port->answer = [](FakePort& q, uint8_t b) { q.input.push_back(b == 0x41 ? 0x42 : b); };
+    std::atomic<int> code{-100};
+    std::thread exchange([&] { code = link.zemilSendCommand(22, 0, nullptr, 0); });
+    QThread* shownOn = nullptr;
+    QString text;
+    QTimer press;  // the box runs its own loop: it is answered from a timer inside it
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            shownOn = box->thread();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Да")
+                    button->click();
+            if (box->isVisible())
+                box->reject();  // never leave the exchange waiting
+        }
+    });
+    press.start(20);
+    for (int i = 0; i < 500 && code == -100; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    exchange.join();
+    EXPECT_EQ(shownOn, app->thread());
+    EXPECT_EQ(text, "Искажение данных. Прервать команду?");
+    EXPECT_EQ(code, 6);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "test_app.h"
 
 #include "platform/resources.h"
+#include "platform/window.h"
 
 #include <QBuffer>
 #include <QGridLayout>
@@ -96,30 +97,38 @@ bool Shows(const QImage& image, QRect area, QColor colour, int tolerance = 40)
 
 QImage Grab(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// A dialog that is a window of the message layer and keeps the messages it gets.
+class MessageDialog : public QWidget, public plat::Window {
+public:
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message >= plat::WM_USER)
+            got.push_back(message);
+        return DefWindowProc(message, wParam, lParam);
+    }
+    std::vector<unsigned> got;
+};
+
 TEST(ColorCheckButton, ClickTogglesAndPostsTheControlIdToTheParent)
 {
     TestApp();
-    QWidget parent;
-    CColorCheckButton button("Канал", 1234, &parent);
+    QTemporaryDir runtime;
+    qputenv("ZEMIL_RUNTIME_DIR", runtime.path().toUtf8());
+    MessageDialog dialog;
+    ASSERT_TRUE(dialog.Create("TestDialog", "dialog"));
+    CColorCheckButton button("Канал", 1234, &dialog);
     EXPECT_EQ(button.GetCheckMy(), 1);
     EXPECT_EQ(button.GetColor(), 0xFFFFFFu);
-    std::vector<unsigned> posted;
-    QObject::connect(&button, &CColorCheckButton::PostedToParent,
-                     [&posted](unsigned message, quintptr, qintptr) { posted.push_back(message); });
     button.click();
     EXPECT_EQ(button.GetCheckMy(), 0);
-    EXPECT_TRUE(posted.empty());  // posted, not sent
-    QCoreApplication::processEvents();
-    EXPECT_EQ(posted, std::vector<unsigned>{1234});
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_TRUE(dialog.got.empty());  // posted, not sent
+    for (int i = 0; i < 20 && dialog.got.empty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(dialog.got, std::vector<unsigned>{1234});
     button.click();
     EXPECT_EQ(button.GetCheckMy(), 1);
-
-    CColorCheckButton orphan("x", 77);
-    bool any = false;
-    QObject::connect(&orphan, &CColorCheckButton::PostedToParent, [&any](unsigned, quintptr, qintptr) { any = true; });
-    orphan.click();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(any);
+    dialog.DestroyWindow();
 }
 
 TEST(ColorCheckButton, SquareIsPaintedInItsColourWithABlackMark)

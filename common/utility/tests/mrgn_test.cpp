@@ -3,6 +3,8 @@
 #include "MRgn.h"
 #include "Vim.h"
 
+#include "platform/archive.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,24 @@ TEST(MRgn, PolygonsAreClippedEdgeByEdge)
     CMRgn empty;
     EXPECT_EQ(RgnIntersectRgn(&empty, &square, result), 0);
     EXPECT_EQ(RgnIntersectRgn(&square, nullptr, result), 0);
+}
+
+TEST(MRgn, StoredAsItsVerticesOnly)
+{
+    CMRgn rect;
+    rect.CreateRectRgn(0, 0, 10, 5);
+    plat::Archive out;
+    rect.Serialize(out);
+    const std::vector<uint8_t> expected{4, 0,  0, 0, 0, 0,  0, 0, 0, 0,  10, 0, 0, 0,  0, 0, 0, 0,
+                                        10, 0, 0, 0,  5, 0, 0, 0,  0, 0, 0, 0,  5, 0, 0, 0};
+    EXPECT_EQ(out.Bytes(), expected);
+    plat::Archive in(expected);
+    CMRgn loaded;
+    loaded.Serialize(in);
+    EXPECT_EQ(Vertices(loaded), Vertices(rect));
+    EXPECT_EQ(loaded.Kind(), CMRgn::kindEmpty);
+    plat::Archive shortInput(std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2});
+    EXPECT_THROW(loaded.Serialize(shortInput), plat::ArchiveError);
 }
 
 TEST(MRgn, DrawnWithTheRenderersPen)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +115,28 @@ TEST(StrRes, CommonTableAloneAndTablesTooShort)
     CStrRes broken;
     EXPECT_EQ(broken.Setup(), 0);
     EXPECT_EQ(broken.GC(5), "");  // both tables cleared
+    CStrRes::FR_SYS = common, CStrRes::FR_USER = user;
+}
+
+// Tables with damaged offsets, bounded and seeded: lookups stay inside the table.
+TEST(StrRes, DamagedTablesAreReadSafely)
+{
+    RegisterTables();
+    ASSERT_EQ(InitStRes(), 1);
+    const auto common = CStrRes::FR_SYS, user = CStrRes::FR_USER;
+    std::mt19937 random(1100);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<uint8_t> table = *common;
+        for (int i = 0; i < 16; ++i)
+            table[53 + random() % (4 * CStrRes::entryCount)] = uint8_t(random());
+        if (round % 4 == 0)
+            table.resize(53 + 4 * CStrRes::entryCount + random() % 64);
+        CStrRes::FR_SYS = table;
+        CStrRes reader;
+        EXPECT_EQ(reader.Setup(), 1);
+        for (uint16_t id : {5, 7, 9, 12, 20})
+            EXPECT_LE(reader.GC(id).size() + reader.GT(id).size() + reader.GH(id).size(), 3u * 2 * 255);
+    }
     CStrRes::FR_SYS = common, CStrRes::FR_USER = user;
 }
 

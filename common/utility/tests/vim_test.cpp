@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,30 @@ TEST_F(VimTest, PictureOfASymbolInItsPlacings)
     EXPECT_EQ(picture.pixel(320 - 18, 60 + 10), qRgb(0xFF, 0, 0));
     EXPECT_EQ(picture.pixel(45, 60 - 15), qRgb(0xFF, 0, 0));  // the pixel, as stored
     EXPECT_TRUE(picture.save("tessaprim_vim.png"));
+}
+
+// Mutated and cut pictures, bounded and seeded: drawing stays inside the data and ends.
+TEST(VimRobustness, DamagedPicturesAreDrawnSafely)
+{
+    static std::vector<uint8_t> damaged;
+    std::mt19937 random(1998);
+    const std::vector<uint8_t> intact = TestImages();
+    QImage image(64, 64, QImage::Format_RGB32);
+    CVim vim;
+    for (int round = 0; round < 300; ++round) {
+        damaged = intact;
+        if (round % 3 == 0)
+            damaged.resize(random() % intact.size());
+        for (int i = 0, n = 1 + int(random() % 8); i < n && !damaged.empty(); ++i)
+            damaged[random() % damaged.size()] = uint8_t(random());
+        const std::string name = "damaged" + std::to_string(round);
+        const plat::ResourceRegistration registration(name.c_str(), plat::ModuleKind::program,
+            [](plat::ResourceModule& m) { m.Resource("VIMAGE", "vectimage", damaged); });
+        ASSERT_EQ(InitVim(), 1);
+        CDC dc(&image);
+        for (short id = 1; id <= 10; ++id)
+            EXPECT_EQ(LMImage(&dc, id, 32, 32, 1, 1, 0.3 * id), 1);
+    }
 }
 
 TEST(VimPalette, ColoursFindTheirPens)

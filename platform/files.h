@@ -1,0 +1,46 @@
+// Files and folders of the system: the data root under which the Windows folders the system
+// names live, the mapping of those paths, and a temporary file beside a target that replaces
+// the target only once complete.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// $ZEMIL_DATA_DIR when set, else the user's data folder ("~/.local/share/zemil").
+std::string DataRoot();
+
+// A Windows path of the system ("c:\auto_cfg\BAK_CFG\") as a path under the data root, with
+// "\" turned into "/"; a relative path has only its separators turned.
+std::string DataPath(const std::string& windowsPath);
+
+// Creates the folder and the folders above it; false when it does not exist afterwards.
+bool CreateFolders(const std::string& path);
+
+// A new file beside a target (same folder, a unique name), written whole and synced; Commit
+// renames it over the target. A file not committed is removed with the object, so a failure
+// at any step leaves the target as it was. FileError on failure.
+class TempFileBeside {
+public:
+    explicit TempFileBeside(const std::string& target);
+    ~TempFileBeside();
+    TempFileBeside(const TempFileBeside&) = delete;
+    TempFileBeside& operator=(const TempFileBeside&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    void Write(const std::vector<uint8_t>& bytes);
+    void Write(const std::string& bytes);
+    void Commit();
+
+private:
+    void Write(const void* data, size_t size);
+
+    std::string m_target;
+    std::string m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+}  // namespace plat
