@@ -220,16 +220,6 @@ void ConvertTo(double& value, std::string& prefix)
     }
 }
 
-std::string LeaveOnlyNumerals(const std::string& text)
-{
-    std::string digits;
-    for (char c : text) {
-        if ((c >= '0' && c <= '9') || c == '.')
-            digits += c;
-    }
-    return digits;
-}
-
 double CheckMinMax(double& v)
 {
     if (v > 1e7)

@@ -30,8 +30,6 @@ std::string& PrepareForIndicator(std::string& out, int digits, double value, dou
 // Scales the value for display and gives its prefix ("мк", "м", " ", "к", "М", "Г").
 void ConvertTo(double& value, std::string& prefix);
 double CheckMinMax(double& v);
-// The text with every character but the digits and the decimal point taken out.
-std::string LeaveOnlyNumerals(const std::string& text);
 double NormirFaza(double angle);
 void SortDoubleMass(double* values, int count);
 int CheckFreqParam(double& start, double& stop, double& step);

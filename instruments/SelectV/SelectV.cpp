@@ -3,6 +3,7 @@
 
 #include "MeasurementHelpers.h"
 #include "Rounding.h"
+#include "TextFunctions.h"
 #include "platform/mainwnd.h"
 #include "platform/text.h"
 #include "platform/ui.h"
