@@ -61,70 +61,71 @@ protected:
     void SetUp() override
     {
         msgtest::EnsureEnvironment();
-        ASSERT_TRUE(m_dlg.CreateModeless("TestDialog"));
+        m_pDlg = std::make_unique<TestDialog>();
+        ASSERT_TRUE(m_pDlg->CreateModeless("TestDialog"));
     }
-    TestDialog m_dlg;
+    std::unique_ptr<TestDialog> m_pDlg;
 };
 
 TEST_F(DialogTest, ControlsByIdAndDataExchange)
 {
-    EXPECT_NE(m_dlg.GetSafeHwnd(), 0u);
-    EXPECT_EQ(m_dlg.GetDlgItemText(10), "2.5");  // initialisation moved members to controls
-    EXPECT_EQ(m_dlg.IsDlgButtonChecked(21), 1);
-    m_dlg.SetDlgItemText(10, "7.25");
-    m_dlg.CheckDlgButton(22, 1);
-    EXPECT_TRUE(m_dlg.UpdateData(TRUE));
-    EXPECT_DOUBLE_EQ(m_dlg.m_dValue, 7.25);
-    EXPECT_EQ(m_dlg.m_nRadio, 2);
-    m_dlg.SetDlgItemText(10, "abc");
-    EXPECT_FALSE(m_dlg.UpdateData(TRUE));
-    EXPECT_DOUBLE_EQ(m_dlg.m_dValue, 7.25);
-    m_dlg.EnableDlgItem(30, false);
-    EXPECT_FALSE(m_dlg.GetDlgItem(30)->isEnabled());
-    EXPECT_EQ(m_dlg.GetDlgItem(99), nullptr);
+    EXPECT_NE(m_pDlg->GetSafeHwnd(), 0u);
+    EXPECT_EQ(m_pDlg->GetDlgItemText(10), "2.5");  // initialisation moved members to controls
+    EXPECT_EQ(m_pDlg->IsDlgButtonChecked(21), 1);
+    m_pDlg->SetDlgItemText(10, "7.25");
+    m_pDlg->CheckDlgButton(22, 1);
+    EXPECT_TRUE(m_pDlg->UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(m_pDlg->m_dValue, 7.25);
+    EXPECT_EQ(m_pDlg->m_nRadio, 2);
+    m_pDlg->SetDlgItemText(10, "abc");
+    EXPECT_FALSE(m_pDlg->UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(m_pDlg->m_dValue, 7.25);
+    m_pDlg->EnableDlgItem(30, false);
+    EXPECT_FALSE(m_pDlg->GetDlgItem(30)->isEnabled());
+    EXPECT_EQ(m_pDlg->GetDlgItem(99), nullptr);
 
-    m_dlg.Item<QAbstractButton>(20)->click();
-    EXPECT_EQ(m_dlg.m_commands.back(), MAKEWPARAM(20, BN_CLICKED));
+    m_pDlg->Item<QAbstractButton>(20)->click();
+    EXPECT_EQ(m_pDlg->m_commands.back(), MAKEWPARAM(20, BN_CLICKED));
 }
 
 TEST_F(DialogTest, KeysAndTheCloseBox)
 {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(m_dlg.GetDlgItem(10), &enter);
+    QApplication::sendEvent(m_pDlg->GetDlgItem(10), &enter);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(m_dlg.GetDlgItem(10), &esc);
-    m_dlg.close();
-    EXPECT_EQ(m_dlg.m_nOk, 1);
-    EXPECT_EQ(m_dlg.m_nCancel, 2);
-    EXPECT_TRUE(m_dlg.isVisible());
+    QApplication::sendEvent(m_pDlg->GetDlgItem(10), &esc);
+    m_pDlg->close();
+    EXPECT_EQ(m_pDlg->m_nOk, 1);
+    EXPECT_EQ(m_pDlg->m_nCancel, 2);
+    EXPECT_TRUE(m_pDlg->isVisible());
 }
 
 TEST_F(DialogTest, DoubleClickOnADisabledChildReachesTheDialog)
 {
-    QWidget* label = m_dlg.GetDlgItem(30);
+    QWidget* label = m_pDlg->GetDlgItem(30);
     label->setEnabled(false);
     const QPoint inside(3, 4);
     QMouseEvent click(QEvent::MouseButtonDblClick, inside, label->mapToGlobal(inside), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(label, &click);
-    ASSERT_EQ(m_dlg.m_clicks.size(), 1u);
-    EXPECT_EQ(m_dlg.m_clicks[0].ToQPoint(), label->mapTo(&m_dlg, inside));
-    EXPECT_TRUE(m_dlg.GetItemRect(30).PtInRect(m_dlg.m_clicks[0]));
+    ASSERT_EQ(m_pDlg->m_clicks.size(), 1u);
+    EXPECT_EQ(m_pDlg->m_clicks[0].ToQPoint(), label->mapTo(m_pDlg.get(), inside));
+    EXPECT_TRUE(m_pDlg->GetItemRect(30).PtInRect(m_pDlg->m_clicks[0]));
 }
 
 TEST_F(DialogTest, SliderReportsOnlyTheUsersMoves)
 {
-    m_dlg.m_pSlider->setRange(0, 100);
-    m_dlg.m_pSlider->setValue(40);
-    EXPECT_TRUE(m_dlg.m_moves.empty());
-    m_dlg.m_pSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(m_dlg.m_moves, std::vector<int>{41});
+    m_pDlg->m_pSlider->setRange(0, 100);
+    m_pDlg->m_pSlider->setValue(40);
+    EXPECT_TRUE(m_pDlg->m_moves.empty());
+    m_pDlg->m_pSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(m_pDlg->m_moves, std::vector<int>{41});
 }
 
 TEST_F(DialogTest, MenuTrackerAnswersInTests)
 {
     SetMenuTracker([](const std::vector<MenuEntry>& entries, QPoint) { return entries.back().id; });
-    EXPECT_EQ(TrackPopupMenu({{1, "a"}, {2, "b", true}}, QPoint(), &m_dlg), 2u);
+    EXPECT_EQ(TrackPopupMenu({{1, "a"}, {2, "b", true}}, QPoint(), m_pDlg.get()), 2u);
     SetMenuTracker({});
 }
 
