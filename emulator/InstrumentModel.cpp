@@ -1,7 +1,119 @@
-// Answers of the emulated instrument.
+// The emulated instrument's commands, signals, meters, inputs, stop-watch and alarms.
 #include "emulator/InstrumentModel.h"
 
+#include "platform/clock.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+uint8_t At(const std::vector<uint8_t>& p, size_t i) { return i < p.size() ? p[i] : 0; }
+uint32_t Le16(const std::vector<uint8_t>& p, size_t i) { return At(p, i) | uint32_t(At(p, i + 1)) << 8; }
+
+void PutLe32(std::vector<uint8_t>& data, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        data.push_back(uint8_t(v >> 8 * i));
+}
+
+// The level two words give: the coarse word sets the span, the fine word a share of it.
+double WordsLevel(uint8_t fine, uint8_t coarse, double fullScale, bool linearSpan)
+{
+    const double c = coarse;
+    const double span = linearSpan ? fullScale * c / 255.0 : fullScale * c / (c + 255.0 - c * c / 255.0);
+    return span * fine / 255.0;
+}
+
+bool IsFrequencyMeter(CWiring::Meter m)
+{
+    return m == CWiring::lfFU || m == CWiring::lfFI || m == CWiring::hfFU || m == CWiring::hfFI;
+}
+
+}  // namespace
+
+CInstrumentModel::CInstrumentModel()
+{
+    m_variant.Fill(m_flash);
+    m_picked.assign(m_wiring.Pickups().size(), false);
+}
+
+void CInstrumentModel::SetVariant(const CModelVariant& variant)
+{
+    std::lock_guard lock(m_mutex);
+    m_variant = variant;
+    m_flash = CSerialFlash();
+    m_variant.Fill(m_flash);
+}
+
+void CInstrumentModel::SetWiring(const CWiring& wiring)
+{
+    std::lock_guard lock(m_mutex);
+    m_wiring = wiring;
+    m_picked.assign(m_wiring.Pickups().size(), false);
+}
+
+// Each change joins the inputs' timeline now, so that the stop-watch sees it at its time.
+void CInstrumentModel::SetInputs(uint16_t inputs)
+{
+    std::lock_guard lock(m_mutex);
+    const int64_t now = plat::SystemClock().Now();
+    for (int b = 0; b < 16; ++b)
+        if ((inputs ^ m_inputs) >> b & 1)
+            m_pending.emplace(now, std::make_pair(b, bool(inputs >> b & 1)));
+}
+
+void CInstrumentModel::SetFault(Fault fault, bool on)
+{
+    std::lock_guard lock(m_mutex);
+    if (on && !m_fault[fault])
+        m_alarmFlag = 1;
+    m_fault[fault] = on;
+}
+
+bool CInstrumentModel::ParseFault(const std::string& name)
+{
+    if (name == "overheat")
+        SetFault(overheat, true);
+    else if (name == "hf-fault")
+        SetFault(hfFault, true);
+    else if (name == "lf-fault")
+        SetFault(lfFault, true);
+    else
+        return false;
+    return true;
+}
+
+void CInstrumentModel::ClearFaults()
+{
+    std::lock_guard lock(m_mutex);
+    std::fill(std::begin(m_fault), std::end(m_fault), false);
+}
+
+std::vector<std::pair<uint8_t, std::vector<uint8_t>>> CInstrumentModel::Log()
+{
+    std::lock_guard lock(m_mutex);
+    return m_log;
+}
+
+std::vector<uint8_t> CInstrumentModel::FlashBytes(uint32_t address, uint32_t n)
+{
+    std::lock_guard lock(m_mutex);
+    return m_flash.Get(address, n);
+}
+
+double CInstrumentModel::SourceLevel(CWiring::Source source)
+{
+    std::lock_guard lock(m_mutex);
+    return Level(source);
+}
+
+double CInstrumentModel::SourceFrequency(CWiring::Source source)
+{
+    std::lock_guard lock(m_mutex);
+    return Frequency(source);
+}
 
 size_t CInstrumentModel::ReplyLength(uint8_t code, const std::vector<uint8_t>& payload)
 {
@@ -23,23 +135,275 @@ size_t CInstrumentModel::ReplyLength(uint8_t code, const std::vector<uint8_t>& p
 CInstrumentModel::Answer CInstrumentModel::Command(uint8_t code, const std::vector<uint8_t>& payload,
                                                    bool nibbleFraming)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_log.emplace_back(code, payload);
-    }
-    Answer answer;
-    answer.data.assign(ReplyLength(code, payload), 0);
-    if (code == 43)
-        answer.data = {1, 0, 0, 0, 0, 0};
-    if (code == 31 || code == 32)
-        answer.status = 1;  // the stop-watch started or stopped
+    std::lock_guard lock(m_mutex);
+    m_log.emplace_back(code, payload);
+    const int64_t now = plat::SystemClock().Now();
+    Advance(now);
+    Answer answer = Carry(code, payload, now, nibbleFraming);
+    answer.data.resize(ReplyLength(code, payload), 0);
     if (code == 26 && nibbleFraming)
         answer.data.insert(answer.data.begin(), 0);
     return answer;
 }
 
-std::vector<std::pair<uint8_t, std::vector<uint8_t>>> CInstrumentModel::Log()
+CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool)
 {
-    std::lock_guard lock(m_mutex);
-    return m_log;
+    Answer a;
+    switch (code) {
+    case 1: m_hfReg = At(p, 0); break;
+    case 2: m_lfReg = At(p, 0); break;
+    case 3: SetRelays(At(p, 0), now); break;
+    case 4:
+        m_selvReg = At(p, 0);
+        m_bandPass = uint16_t(Le16(p, 1));
+        break;
+    case 6: a.data = {uint8_t(m_inputs), uint8_t(m_inputs >> 8)}; break;
+    case 11:
+        m_hfLevel[0] = At(p, 1);
+        m_hfLevel[1] = At(p, 3);
+        UpdatePickups(now);
+        break;
+    case 12:
+        m_lfLevel[0] = At(p, 1);
+        m_lfLevel[1] = At(p, 3);
+        UpdatePickups(now);
+        break;
+    case 20:
+        Batch(p);
+        UpdatePickups(now);
+        break;
+    case 21: StartMeasurement(false, uint32_t(At(p, 0)) << 8 | At(p, 1), 0, 0, now); break;
+    case 22: a.status = now >= m_measurement.readyAt ? 0 : 1; break;
+    case 23:
+        PutLe32(a.data, m_measurement.count);
+        PutLe32(a.data, m_measurement.sum);
+        a.status = MeterSigned(SelectedMeter()) >= 0 ? 1 : 0;
+        break;
+    case 24: StartMeasurement(true, 0, At(p, 0), At(p, 1), now); break;
+    case 25:
+        PutLe32(a.data, m_measurement.value);
+        a.status = MeterSigned(SelectedMeter()) >= 0 ? 1 : 0;
+        break;
+    case 26:
+        if (!p.empty())
+            a.data = m_flash.Transfer(std::vector<uint8_t>(p.begin() + 1, p.begin() + 1 + ReplyLength(26, p)), now);
+        break;
+    case 27:
+        a.data = {m_hfReg, m_lfReg, uint8_t(m_system), m_selvReg,
+                  uint8_t(0xFF & ~((m_fault[hfFault] ? 1 : 0) | (m_fault[lfFault] ? 2 : 0) | (m_fault[overheat] ? 4 : 0))),
+                  m_alarmFlag, uint8_t(m_inputs), uint8_t(m_inputs >> 8)};
+        m_alarmFlag = 0;
+        break;
+    case 30: Arm(p, true, now); break;
+    case 31: a.status = m_watch.started ? 1 : 0; break;
+    case 32: a.status = m_watch.stopped ? 1 : 0; break;
+    case 33: {
+        const int64_t end = m_watch.stopped ? m_watch.stopAt : now;
+        PutLe32(a.data, m_watch.started ? uint32_t((end - m_watch.startAt) * int64_t(kCountHz / 1000)) : 0);
+        break;
+    }
+    case 34: {  // started by switching the relays of the mask to the mode's state
+        Arm(p, false, now);
+        const uint32_t mask = At(p, 6) & 3;
+        SetRelays((m_system & ~mask) | (At(p, 7) & mask), now);
+        break;
+    }
+    case 35: EnableGenerators(At(p, 0), now); break;
+    case 36:
+        Arm(p, false, now);
+        EnableGenerators(At(p, 6), now);
+        break;
+    case 38: m_impulse = true; break;
+    case 39: m_impulse = false; break;
+    case 43: a.data.assign(m_variant.m_version, m_variant.m_version + 6); break;
+    case 46: m_twoGen = At(p, 0) == 4; break;
+    default: break;  // 5, 7, 8, 28, 29, 40, 44, 45: taken, nothing to show
+    }
+    return a;
+}
+
+// The LF generator standing still is the DC source: its own full scale, its sign by the phase.
+double CInstrumentModel::Level(CWiring::Source source) const
+{
+    if (source == CWiring::hfGen)
+        return m_hfOn ? WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), !m_variant.NewHF()) : 0.0;
+    if (!m_lfOn)
+        return 0.0;
+    if (Frequency(CWiring::lfGen) > 0)
+        return WordsLevel(m_lfLevel[0], m_lfLevel[1], m_variant.LfFullScale(), false);
+    const double dc = WordsLevel(m_lfLevel[0], m_lfLevel[1], m_variant.DcFullScale(), false);
+    return m_lf.Phase(m_lf.SelectedPhase()) < 2048 ? dc : -dc;
+}
+
+double CInstrumentModel::Frequency(CWiring::Source source) const
+{
+    return source == CWiring::hfGen ? m_hf[0].Frequency(kClockHz) : m_lf.Frequency(kClockHz);
+}
+
+// The meter the source bits of the system word and the meters' registers select.
+CWiring::Meter CInstrumentModel::SelectedMeter() const
+{
+    const uint32_t bits = m_system & 0x1C;
+    const int source = int((bits >> 3) & 3) | (bits & 4 ? 4 : 0);
+    switch (source) {
+    case 0: return m_selvReg & 0x10 ? CWiring::selv1 : CWiring::selv2;
+    case 1: return (m_hfReg & 0x30) == 0x20 ? CWiring::hfI : CWiring::hfU;
+    case 2: return (m_lfReg & 0x18) == 0x08 ? CWiring::lfI : CWiring::lfU;
+    case 4: return CWiring::hfFU;
+    case 5: return CWiring::hfFI;
+    case 6: return CWiring::lfFU;
+    case 7: return CWiring::lfFI;
+    default: return CWiring::meterCount;
+    }
+}
+
+double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
+{
+    if (meter == CWiring::meterCount)
+        return 0.0;
+    double sum = 0;
+    for (int s = 0; s < CWiring::sourceCount; ++s)
+        sum += m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s));
+    return sum;
+}
+
+void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now)
+{
+    const CWiring::Meter meter = SelectedMeter();
+    Measurement m;
+    m.byPeriods = byPeriods;
+    // a frequency meter sees the strongest source wired to it
+    double frequency = 0, strongest = 0;
+    for (int s = 0; meter != CWiring::meterCount && s < CWiring::sourceCount; ++s) {
+        const double seen = std::fabs(m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s)));
+        if (seen > strongest) {
+            strongest = seen;
+            frequency = Frequency(CWiring::Source(s));
+        }
+    }
+    if (byPeriods) {
+        const double periods = std::max(1, int(b) - int(a));
+        m.readyAt = frequency > 0 ? now + int64_t(std::ceil(periods / frequency * 1000.0))
+                                  : std::numeric_limits<int64_t>::max();
+        m.value = frequency > 0 ? uint32_t(std::lround(kCountHz * periods / frequency)) : 0;
+    } else {
+        m.readyAt = now + int64_t(std::ceil(timeCode * 256.0 / (kCountHz / 1000.0)));
+        if (meter != CWiring::meterCount && IsFrequencyMeter(meter)) {
+            m.count = timeCode * 256;
+            m.sum = uint32_t(std::llround(frequency * m.count / kCountHz));
+        } else {
+            const uint32_t mv = uint32_t(std::min(std::llround(std::fabs(MeterSigned(meter)) * 1000.0), 0xFFFFFFFFLL));
+            m.count = mv ? std::min(timeCode, 0xFFFFFFFFu / mv) : timeCode;
+            m.sum = m.count ? m.count * mv : mv;
+        }
+    }
+    m_measurement = m;
+}
+
+void CInstrumentModel::Batch(const std::vector<uint8_t>& p)
+{
+    const uint8_t target = At(p, 0);
+    for (size_t k = 0; k < At(p, 1) && 3 + 2 * k < p.size(); ++k) {
+        const uint16_t word = uint16_t(Le16(p, 2 + 2 * k));
+        if (target == 0 || target == 8)
+            m_hf[0].Word(word);
+        if (target == 7 || target == 8)
+            m_hf[1].Word(word);
+        if (target == 1)
+            m_lf.Word(word);
+        for (int n = 0; n < 4; ++n)
+            if (target == 2 + n || target == 6)
+                m_selv[n].Word(word);
+    }
+}
+
+void CInstrumentModel::EnableGenerators(uint8_t bits, int64_t now)
+{
+    if (bits & 0x01)
+        m_hfOn = bits & 0x10;
+    if (bits & 0x02)
+        m_lfOn = bits & 0x20;
+    UpdatePickups(now);
+}
+
+// A relay's inputs follow it after their delays.
+void CInstrumentModel::SetRelays(uint32_t word, int64_t now)
+{
+    const uint32_t changed = (m_system ^ word) & 3;
+    m_system = word;
+    for (const CWiring::Pickup& p : m_wiring.Pickups())
+        if (p.relay && p.index >= 0 && p.index < 2 && changed & 1u << p.index)
+            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1)));
+}
+
+void CInstrumentModel::UpdatePickups(int64_t now)
+{
+    const std::vector<CWiring::Pickup>& pickups = m_wiring.Pickups();
+    for (size_t i = 0; i < pickups.size(); ++i) {
+        const CWiring::Pickup& p = pickups[i];
+        if (p.relay)
+            continue;
+        const double level = std::fabs(Level(CWiring::Source(p.index)));
+        const bool picked = level > 0 && level >= p.level;
+        if (picked != m_picked[i])
+            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, picked));
+        m_picked[i] = picked;
+    }
+}
+
+void CInstrumentModel::Arm(const std::vector<uint8_t>& p, bool withStart, int64_t now)
+{
+    m_watch = StopWatch();
+    const size_t stopAt = withStart ? 6 : 0;
+    for (int i = 0; i < 3; ++i) {
+        m_watch.start[i] = withStart ? Le16(p, 2 * i) : 0;
+        m_watch.stop[i] = Le16(p, stopAt + 2 * i);
+    }
+    m_watch.armed = true;
+    m_watch.armedInputs = m_inputs;
+    if (!withStart) {
+        m_watch.started = true;
+        m_watch.startAt = now;
+    }
+    WatchEvents(now);
+}
+
+// Input changes that are due, in their order, each seen by the stop-watch at its own time.
+void CInstrumentModel::Advance(int64_t now)
+{
+    while (!m_pending.empty() && m_pending.begin()->first <= now) {
+        auto [at, change] = *m_pending.begin();
+        m_pending.erase(m_pending.begin());
+        const uint16_t bit = uint16_t(1u << change.first);
+        m_inputs = change.second ? m_inputs | bit : m_inputs & ~bit;
+        WatchEvents(at);
+    }
+}
+
+void CInstrumentModel::WatchEvents(int64_t at)
+{
+    StopWatch& w = m_watch;
+    if (!w.armed)
+        return;
+    if (!w.started && Met(w.start, m_inputs, w.armedInputs)) {
+        w.started = true;
+        w.startAt = at;
+    }
+    if (w.started && !w.stopped && Met(w.stop, m_inputs, w.armedInputs)) {
+        w.stopped = true;
+        w.stopAt = at;
+    }
+}
+
+// An enabled input meets its condition by changing since arming (mask A) or by standing at
+// the level of mask B.
+bool CInstrumentModel::Met(const uint32_t masks[3], uint16_t inputs, uint16_t armedInputs)
+{
+    for (int b = 0; b < 16; ++b) {
+        if (!(masks[2] >> b & 1))
+            continue;
+        if (masks[0] >> b & 1 ? (inputs ^ armedInputs) >> b & 1 : (inputs >> b & 1) == (masks[1] >> b & 1))
+            return true;
+    }
+    return false;
 }

@@ -1,9 +1,20 @@
-// The instrument behind the emulator's wire: what each command code answers. This first stage
-// gives every code a well-formed answer of the length the system expects of it.
+// The instrument behind the emulator's wire: the registers and state every command sets, the
+// generators and meters on the wiring description, binary inputs and relays, the stop-watch,
+// the serial flash, the alarms, all on the shared (scaled) clock. A measurement's result is
+// ready once its measuring time has passed. Meter values are in the emulator's own units: a
+// voltage or current reading is the wired level in millivolts, a frequency reading counts the
+// signal's periods against the 6 MHz clock.
 #pragma once
 
+#include "emulator/ModelVariant.h"
+#include "emulator/SerialFlash.h"
+#include "emulator/Synthesizer.h"
+#include "emulator/Wiring.h"
+
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class CInstrumentModel {
@@ -12,16 +23,76 @@ public:
         int8_t status = 0;
         std::vector<uint8_t> data;
     };
+    enum Fault { overheat, hfFault, lfFault };
+    static constexpr double kClockHz = 24000000.0;  // synthesis clock
+    static constexpr double kCountHz = 6000000.0;   // measuring and stop-watch clock
+
+    CInstrumentModel();
+    // Both take effect at once (the flash is filled anew from the variant).
+    void SetVariant(const CModelVariant& variant);
+    void SetWiring(const CWiring& wiring);
+    // The inputs that no wiring drives, as from now.
+    void SetInputs(uint16_t inputs);
+    void SetFault(Fault fault, bool on);
+    // "overheat", "hf-fault", "lf-fault"; false for another name.
+    bool ParseFault(const std::string& name);
+    void ClearFaults();
 
     // The answer to one command. In the nibble framing the serial-flash transfer (26) clocks
     // one byte more, which comes first.
     Answer Command(uint8_t code, const std::vector<uint8_t>& payload, bool nibbleFraming);
     // Every command carried out so far (code and payload), oldest first.
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> Log();
+    std::vector<uint8_t> FlashBytes(uint32_t address, uint32_t n);
+    // The signed level of a source now (V; 0 when off), and its frequency (Hz).
+    double SourceLevel(CWiring::Source source);
+    double SourceFrequency(CWiring::Source source);
 
 private:
+    struct Measurement {
+        bool byPeriods = false;
+        int64_t readyAt = 0;
+        uint32_t count = 0, sum = 0, value = 0;
+    };
+    struct StopWatch {
+        uint32_t start[3] = {}, stop[3] = {};  // masks A, B, enable
+        bool armed = false, started = false, stopped = false;
+        uint16_t armedInputs = 0;
+        int64_t startAt = 0, stopAt = 0;
+    };
+
     static size_t ReplyLength(uint8_t code, const std::vector<uint8_t>& payload);
+    Answer Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool nibbleFraming);
+    double Level(CWiring::Source source) const;
+    double Frequency(CWiring::Source source) const;
+    CWiring::Meter SelectedMeter() const;
+    double MeterSigned(CWiring::Meter meter) const;
+    void StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now);
+    void Batch(const std::vector<uint8_t>& p);
+    void EnableGenerators(uint8_t bits, int64_t now);
+    void SetRelays(uint32_t word, int64_t now);
+    void Arm(const std::vector<uint8_t>& p, bool withStart, int64_t now);
+    void Advance(int64_t now);
+    void WatchEvents(int64_t at);
+    void UpdatePickups(int64_t now);
+    static bool Met(const uint32_t masks[3], uint16_t inputs, uint16_t armedInputs);
 
     std::mutex m_mutex;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> m_log;
+    CModelVariant m_variant;
+    CWiring m_wiring;
+    CSerialFlash m_flash;
+    CSynthesizer m_hf[2], m_lf, m_selv[4];
+    uint8_t m_hfReg = 0, m_lfReg = 0, m_selvReg = 0;
+    uint32_t m_system = 0;
+    uint16_t m_bandPass = 0;
+    uint8_t m_hfLevel[2] = {}, m_lfLevel[2] = {};
+    bool m_hfOn = false, m_lfOn = false, m_twoGen = false, m_impulse = false;
+    Measurement m_measurement;
+    StopWatch m_watch;
+    uint16_t m_inputs = 0;
+    std::multimap<int64_t, std::pair<int, bool>> m_pending;  // input changes to come
+    std::vector<bool> m_picked;                              // each pickup's state
+    bool m_fault[3] = {};
+    uint8_t m_alarmFlag = 0;
 };

@@ -1,6 +1,8 @@
 // The instrument emulator program: serves a pseudo-terminal (its slave's path is the first line
-// printed; --com gives it a COMn name for as long as the program runs) and virtual USB devices. Standard input takes "fault NAME[:COUNT]", "clear",
-// "framing nibble|block" and "quit"; SIGTERM and SIGINT end it too.
+// printed; --com gives it a COMn name for as long as the program runs) and virtual USB devices,
+// as the model variant its options give, on the wiring its --wire lines describe. Standard input
+// takes "fault NAME[:COUNT]", "clear", "framing nibble|block" and "quit"; SIGTERM and SIGINT end
+// it too.
 #include "emulator/Emulator.h"
 #include "platform/serial.h"
 
@@ -27,17 +29,27 @@ int Usage()
     std::fprintf(stderr,
                  "usage: zemil-emulator [--framing nibble|block] [--fault NAME[:COUNT]]... [--no-pty] [--com COMn]\n"
                  "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
-                 "faults: silence wrong-echo wrong-checksum refusal drop-byte\n");
+                 "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
+                 "                      [--options1 X] [--options2 X] [--coefficients FILE] [--wire LINE]...\n"
+                 "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
+                 "wiring: 'gain hf|lf METER GAIN', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY'\n");
     return 2;
+}
+
+// A fault of the wire or of the instrument.
+bool Fault(CEmulator& emulator, const std::string& name)
+{
+    return emulator.Faults().Parse(name) || emulator.Model().ParseFault(name);
 }
 
 bool Command(CEmulator& emulator, const std::string& line)
 {
     if (line == "quit")
         return false;
-    if (line == "clear")
+    if (line == "clear") {
         emulator.Faults().Clear();
-    else if (line.rfind("fault ", 0) == 0 && emulator.Faults().Parse(line.substr(6)))
+        emulator.Model().ClearFaults();
+    } else if (line.rfind("fault ", 0) == 0 && Fault(emulator, line.substr(6)))
         ;
     else if (line == "framing nibble" || line == "framing block")
         emulator.SetFraming(line == "framing nibble" ? CEmulator::nibble : CEmulator::block);
@@ -84,6 +96,8 @@ int main(int argc, char** argv)
     bool pty = true;
     std::string folder;
     std::string com;
+    CModelVariant variant;
+    CWiring wiring;
     std::vector<std::pair<std::string, std::string>> devices;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -97,7 +111,9 @@ int main(int argc, char** argv)
         ++i;
         if (option == "--framing" && (!std::strcmp(value, "nibble") || !std::strcmp(value, "block"))) {
             framing = !std::strcmp(value, "nibble") ? CEmulator::nibble : CEmulator::block;
-        } else if (option == "--fault" && emulator.Faults().Parse(value)) {
+        } else if (option == "--fault" && Fault(emulator, value)) {
+        } else if (option == "--wire" && wiring.Parse(value)) {
+        } else if (variant.Parse(option, value)) {
         } else if (option == "--com") {
             com = value;
         } else if (option == "--d2xx") {
@@ -110,6 +126,8 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
+    emulator.Model().SetVariant(variant);
+    emulator.Model().SetWiring(wiring);
     if (pty && !emulator.OpenPty(framing)) {
         std::perror("pseudo-terminal");
         return 1;

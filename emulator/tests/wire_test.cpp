@@ -29,8 +29,10 @@ TEST_F(Wires, BlockRequestsAreAnsweredWithChecksumStatusAndData)
     EXPECT_EQ(Feed(block, {0x53, 0x43, 0x16, 0x54}), (Bytes{0x00, 0x00}));
     EXPECT_EQ(Feed(block, {0x53, 0x56, 0x02, 0x00, 0x2A, 0x53, 0x43, 0x15, 0x80}), (Bytes{0x00, 0x00}));
     EXPECT_EQ(Feed(block, {0x53, 0x43, 0x2B, 0x3F}), (Bytes{0x01, 0x00, 1, 0, 0, 0, 0, 0}));  // version
+    // 34 starts a stop-watch process at once (8 zero bytes), so that 31 answers status 1
+    EXPECT_EQ(Feed(block, {0x53, 0x56, 0x08, 0, 0, 0, 0, 0, 0, 0, 0, 0x53, 0x43, 0x22, 0x97}), (Bytes{0x00, 0x00}));
     EXPECT_EQ(Feed(block, {0x53, 0x43, 0x1F, 0x4B}), (Bytes{0x00, 0x01}));  // 31: started
-    ASSERT_EQ(model.Log().size(), 4u);
+    ASSERT_EQ(model.Log().size(), 5u);
     EXPECT_EQ(model.Log()[1], (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
 }
 
@@ -67,7 +69,12 @@ TEST_F(Wires, NibbleEchoesEveryByteAndAnswersWithNibbles)
     EXPECT_EQ(Feed(nibble, sv), sv);
     EXPECT_EQ(Feed(nibble, {0x53, 0x43, 0x41, 0x45}), (Bytes{0x53, 0x43, 0x41, 0x45}));
     EXPECT_EQ(model.Log().back(), (std::pair<uint8_t, Bytes>{21, {0x00, 0x2A}}));
-    // 31 answers status 1: the complement of the last byte
+    // 34 starts a stop-watch process at once; then 31 answers status 1: the complement of the
+    // last byte
+    Bytes start{0x53, 0x56, 0x40, 0x47};
+    start.resize(20, 0x40);
+    EXPECT_EQ(Feed(nibble, start), start);
+    EXPECT_EQ(Feed(nibble, {0x53, 0x43, 0x42, 0x42}), (Bytes{0x53, 0x43, 0x42, 0x42}));
     EXPECT_EQ(Feed(nibble, {0x53, 0x43, 0x41, 0x4F}), (Bytes{0x53, 0x43, 0x41, 0xB0}));
     // 43 then SX of 6: the version low nibble first
     Feed(nibble, {0x53, 0x43, 0x42, 0x4B});

@@ -1,0 +1,62 @@
+// The wiring description and its text form.
+#include "emulator/Wiring.h"
+
+#include <sstream>
+
+namespace {
+
+const char* const kSources[] = {"hf", "lf"};
+const char* const kMeters[] = {"lf-u", "lf-i", "lf-fu", "lf-fi", "hf-u", "hf-i", "hf-fu", "hf-fi", "selv-1", "selv-2"};
+
+template <size_t N>
+int Find(const char* const (&names)[N], const std::string& name)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (name == names[i])
+            return int(i);
+    return -1;
+}
+
+}  // namespace
+
+CWiring::CWiring()
+{
+    for (auto& row : m_gain)
+        for (double& g : row)
+            g = 1.0;
+    m_pickups = {{true, 0, 0, 0, 20}, {true, 1, 0, 1, 20}};
+}
+
+void CWiring::AddPickup(const Pickup& pickup)
+{
+    std::erase_if(m_pickups, [&](const Pickup& p) { return p.input == pickup.input; });
+    m_pickups.push_back(pickup);
+}
+
+bool CWiring::Parse(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string kind, name;
+    in >> kind;
+    if (kind == "gain") {
+        std::string meter;
+        double gain = 0;
+        if (!(in >> name >> meter >> gain))
+            return false;
+        int s = Find(kSources, name), m = Find(kMeters, meter);
+        if (s < 0 || m < 0)
+            return false;
+        SetGain(Source(s), Meter(m), gain);
+        return true;
+    }
+    Pickup p{kind == "relay", 0, 0, 0, 0};
+    if (kind == "relay" && !(in >> p.index))
+        return false;
+    if (kind == "pickup" && !(in >> name >> p.level && (p.index = Find(kSources, name)) >= 0))
+        return false;
+    if ((kind != "relay" && kind != "pickup") || !(in >> p.input >> p.delayMs) || p.input < 0 || p.input > 15
+        || p.delayMs < 0)
+        return false;
+    AddPickup(p);
+    return true;
+}

@@ -1,0 +1,36 @@
+// The emulator's wiring description: which source feeds which meter input through what gain,
+// and which binary input follows a relay output or picks up on a source's level, after what
+// delay. "gain hf hf-u 0.5", "relay 0 3 100" (relay 0 to input 3 after 100 ms) and
+// "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CWiring {
+public:
+    enum Source { hfGen, lfGen, sourceCount };
+    // In the order of the kernel's meter channels.
+    enum Meter { lfU, lfI, lfFU, lfFI, hfU, hfI, hfFU, hfFI, selv1, selv2, meterCount };
+    struct Pickup {
+        bool relay;      // true: follows relay index; false: source index above level
+        int index;
+        double level;    // V
+        int input;       // 0..15
+        int64_t delayMs; // system milliseconds
+    };
+
+    // Every source to every meter with gain 1; relay r to input r after 20 ms.
+    CWiring();
+    void SetGain(Source source, Meter meter, double gain) { m_gain[source][meter] = gain; }
+    double Gain(Source source, Meter meter) const { return m_gain[source][meter]; }
+    // Replaces what drove the same input before.
+    void AddPickup(const Pickup& pickup);
+    const std::vector<Pickup>& Pickups() const { return m_pickups; }
+    bool Parse(const std::string& text);
+
+private:
+    double m_gain[sourceCount][meterCount];
+    std::vector<Pickup> m_pickups;
+};

@@ -1,0 +1,102 @@
+// The emulator's instrument model on its own: the flash pages a model variant lays out (bytes
+// written out by hand), the wiring's text form, and measurements and the stop-watch on a
+// manual clock.
+#include "emulator/InstrumentModel.h"
+
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(ModelVariant, FlashPagesOfBothLayouts)
+{
+    CModelVariant variant;
+    ASSERT_TRUE(variant.Parse("--number", "123"));
+    ASSERT_TRUE(variant.Parse("--options1", "0x05"));
+    ASSERT_TRUE(variant.Parse("--dc", "15"));
+    EXPECT_FALSE(variant.Parse("--dc", "16"));
+    variant.m_coefficients = Bytes(40, 0xC5);
+    CSerialFlash flash;
+    variant.Fill(flash);
+    EXPECT_EQ(flash.Get(0, 16), (Bytes{0x7B, 0, 0, 0, 0x05, 0, 16, 0, 12, 0, 0xEA, 0x07, 0, 0, 0x0B, 0}));
+    EXPECT_EQ(flash.Get(32, 8), (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));  // the option record, page 1
+    EXPECT_EQ(flash.Get(20 * 32, 9), (Bytes{40, 0, 0, 0, 0, 0, 0, 0, 0xFF}));
+    EXPECT_EQ(flash.Get(21 * 32 + 39, 2), (Bytes{0xC5, 0xFF}));
+    EXPECT_FALSE(variant.NewHF());
+    EXPECT_EQ(variant.DcFullScale(), 15.0);
+
+    ASSERT_TRUE(variant.Parse("--layout", "old"));
+    CSerialFlash old;
+    variant.Fill(old);
+    EXPECT_EQ(old.Get(32 * 32, 1), Bytes{1});
+    EXPECT_EQ(old.Get(32, 1), Bytes{0xFF});
+}
+
+TEST(Wiring, TextForm)
+{
+    CWiring wiring;
+    EXPECT_TRUE(wiring.Parse("gain lf selv-2 0.25"));
+    EXPECT_EQ(wiring.Gain(CWiring::lfGen, CWiring::selv2), 0.25);
+    EXPECT_TRUE(wiring.Parse("relay 1 0 30"));  // replaces relay 0's link to input 0
+    EXPECT_TRUE(wiring.Parse("pickup hf 1.5 7 20"));
+    ASSERT_EQ(wiring.Pickups().size(), 3u);
+    EXPECT_EQ(wiring.Pickups()[2].level, 1.5);
+    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire"})
+        EXPECT_FALSE(wiring.Parse(bad)) << bad;
+}
+
+class ModelOnManualClock : public ::testing::Test {
+protected:
+    void SetUp() override { plat::InstallClock(&m_clock); }
+    void TearDown() override { plat::InstallClock(nullptr); }
+    CInstrumentModel::Answer Send(uint8_t code, Bytes payload = {}) { return m_model.Command(code, payload, false); }
+
+    plat::ManualClock m_clock;
+    CInstrumentModel m_model;
+};
+
+TEST_F(ModelOnManualClock, MeasurementIsReadyAfterItsTime)
+{
+    Send(35, {0x11});                    // HF on
+    Send(11, {0, 255, 1, 255});          // full scale: 20 V
+    Send(3, {0x08});                     // meter source 1
+    Send(1, {0x30});                     // HF voltage
+    Send(21, {0x00, 0x75});              // 117 x 256 periods of 6 MHz: 4.992 ms
+    EXPECT_EQ(Send(22).status, 1);
+    m_clock.Advance(4);
+    EXPECT_EQ(Send(22).status, 1);
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(22).status, 0);
+    EXPECT_EQ(Send(23).data, (Bytes{117, 0, 0, 0, 0xA0, 0xB4, 0x23, 0}));  // 117 samples of 20000 mV
+    // a synthesizer batch: frequency register 1 of 0x01111111 (100 kHz at 24 MHz), selected
+    Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});
+    EXPECT_NEAR(m_model.SourceFrequency(CWiring::hfGen), 100000.0, 0.01);
+}
+
+TEST_F(ModelOnManualClock, StopWatchByInputs)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("pickup hf 1 5 30"));
+    m_model.SetWiring(wiring);
+    m_model.SetInputs(0x0001);
+    // start when input 0 changes (mask A), stop when input 5 closes (mask B)
+    Send(30, {0x01, 0, 0x00, 0, 0x01, 0, 0x00, 0, 0x20, 0, 0x20, 0});
+    EXPECT_EQ(Send(31).status, 0);
+    m_clock.Advance(10);
+    Send(3, {0x00});
+    m_model.SetInputs(0x0000);  // seen at its time by the next command
+    Send(6);
+    EXPECT_EQ(Send(31).status, 1);
+    Send(11, {0, 255, 1, 255});
+    Send(35, {0x11});  // input 5 closes 30 ms later
+    m_clock.Advance(29);
+    EXPECT_EQ(Send(32).status, 0);
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(32).status, 1);
+    EXPECT_EQ(Send(33).data, (Bytes{0x20, 0xBF, 0x02, 0}));  // 30 ms: 180000 ticks of 6 MHz
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The calculator command of the main frame: the desktop calculator named in the settings
+// (profile "Settings", "Calculator"), or the first desktop calculator installed, started by path.
+#pragma once
+
+#include <string>
+
+// The calculator program to start ("" when none is configured or installed).
+std::string CalculatorPath();
+// Starts it and lets it run on its own; false, and nothing shown, when it cannot start.
+bool StartCalculator();

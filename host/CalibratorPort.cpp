@@ -1,0 +1,212 @@
+// The calibrator's port: opening at 4800 8N1 with 500 ms time-outs, writing a text line between
+// emptied queues, and a reader that blocks on the port with a short time-out and never holds
+// the port while it hands an answer to the GUI thread.
+#include "CalibratorPort.h"
+
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "platform/thread.h"
+#include "platform/ui.h"
+
+namespace {
+
+constexpr uint32_t portTimeoutMs = 500;
+constexpr uint32_t readerWaitMs = 50;  // how long the reader holds the port waiting for bytes
+constexpr char errorCaption[] = "Внимание !!!";
+
+}  // namespace
+
+std::string CSerialCommConfig::PortName() const { return plat::Format("COM%d", m_nPortIndex + 1); }
+
+CCalibratorPort::CCalibratorPort(QWidget* boxParent) : m_pBoxParent(boxParent) {}
+
+CCalibratorPort::~CCalibratorPort() { Shutdown(); }
+
+void CCalibratorPort::ShowBox(const std::string& text, const std::string& caption,
+                              const char* countdown)
+{
+    const std::string format = countdown;
+    plat::MessageBoxTimeout(m_pBoxParent, text, caption, plat::MB_ICONERROR, 5000, plat::IDYES,
+                            [text, format](uint32_t seconds) {
+                                return text + plat::Format(format.c_str(), (unsigned long)seconds);
+                            });
+}
+
+bool CCalibratorPort::IsOpen()
+{
+    std::lock_guard lock(m_portLock);
+    return m_file.IsOpen();
+}
+
+plat::LRESULT CCalibratorPort::OnSerialOpen(plat::HWND treeView)
+{
+    m_config.m_nPortIndex = calibratorPortIndex;
+    if (!OpenFile()) {
+        ShowBox(plat::Format("Не удалось открыть порт %s калибратора (порт отсутствует или занят)",
+                             m_config.PortName().c_str()),
+                "Внимание !!! Unable to open serial communication device",
+                "\n\n   до выхода %lu сек !");
+        return 1;
+    }
+    m_hTreeView = treeView;
+    {
+        std::lock_guard lock(m_stateLock);
+        m_bPaused = false;
+    }
+    m_wake.notify_all();
+    if (!m_pSerialReader) {
+        m_pSerialReader =
+            std::make_unique<plat::Thread>([this] { ReaderLoop(); }, plat::THREAD_PRIORITY_IDLE);
+        m_pSerialReader->Start();
+    }
+    return 0;
+}
+
+bool CCalibratorPort::OpenFile()
+{
+    std::lock_guard lock(m_portLock);
+    if (m_file.IsOpen())
+        m_file.Close();
+    m_strPortName = m_config.PortName();
+    if (!m_file.Open(m_strPortName))
+        return false;
+    plat::DCB dcb;
+    m_file.GetCommState(dcb);
+    dcb.BaudRate = m_config.m_nBaudRate;
+    dcb.fBinary = 1;
+    dcb.fParity = 1;
+    dcb.fNull = 0;
+    const bool hardware = m_config.m_nHandshake == 1;
+    dcb.fOutxCtsFlow = dcb.fOutxDsrFlow = dcb.fDsrSensitivity = hardware;
+    dcb.fDtrControl = dcb.fRtsControl = hardware ? plat::LINE_HANDSHAKE : plat::LINE_ENABLE;
+    dcb.XonLim = 1;
+    dcb.XoffLim = uint16_t(m_config.m_nReceiveQueue / 2);
+    dcb.fOutX = dcb.fInX = m_config.m_nHandshake == 2;
+    dcb.fAbortOnError = 0;
+    // The calibrator speaks 4800 8N1 only.
+    dcb.ByteSize = 8;
+    dcb.Parity = plat::NOPARITY;
+    dcb.StopBits = plat::ONESTOPBIT;
+    dcb.BaudRate = 4800;
+    if (!m_file.SetCommState(dcb)) {
+        m_file.Close();
+        return false;
+    }
+    plat::COMMTIMEOUTS timeouts;
+    timeouts.ReadIntervalTimeout = plat::MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = portTimeoutMs;
+    timeouts.WriteTotalTimeoutConstant = portTimeoutMs;
+    m_file.SetCommTimeouts(timeouts);
+    m_file.ClearCommError(nullptr, nullptr);
+    m_file.Purge(plat::PURGE_RXCLEAR | plat::PURGE_RXABORT | plat::PURGE_TXCLEAR |
+                 plat::PURGE_TXABORT);
+    return true;
+}
+
+void CCalibratorPort::CloseFile()
+{
+    {
+        std::lock_guard lock(m_stateLock);
+        m_bPaused = true;
+    }
+    std::lock_guard lock(m_portLock);  // waits for a read that is under way
+    if (m_file.IsOpen()) {
+        m_file.Purge(plat::PURGE_RXCLEAR | plat::PURGE_RXABORT | plat::PURGE_TXCLEAR |
+                     plat::PURGE_TXABORT);
+        m_file.Close();
+    }
+}
+
+plat::LRESULT CCalibratorPort::OnSerialClose()
+{
+    CloseFile();
+    return 0;
+}
+
+plat::LRESULT CCalibratorPort::OnSerialWrite(const char* text)
+{
+    if (!m_pSerialReader)
+        return 1;
+    const std::string line = text ? text : "";
+    std::lock_guard lock(m_portLock);
+    if (!m_file.IsOpen()) {
+        ShowBox(plat::Format("не возможно записать '%s' в COM порт\n\nCOM порт не "
+                             "проинициализирован(не открыт для записи) !!!\n",
+                             line.c_str()),
+                errorCaption, "\n   выход через %lu сек !");
+        return 1;
+    }
+    if (line.size() > maxText)
+        return 1;
+    plat::COMSTAT stat;
+    m_file.ClearCommError(nullptr, &stat);
+    if (stat.cbInQue)
+        m_file.Purge(plat::PURGE_RXCLEAR | plat::PURGE_RXABORT);
+    if (stat.cbOutQue)
+        m_file.Purge(plat::PURGE_TXCLEAR | plat::PURGE_TXABORT);
+    const std::string bytes = line + "\r\n";
+    m_file.Write(bytes.data(), bytes.size());
+    return 0;
+}
+
+void CCalibratorPort::ReaderLoop()
+{
+    for (;;) {
+        {
+            std::unique_lock lock(m_stateLock);
+            m_wake.wait(lock, [this] { return m_bStop || !m_bPaused; });
+            if (m_bStop)
+                return;
+        }
+        char buffer[1024] = {};
+        int count = 0;
+        {
+            std::lock_guard lock(m_portLock);
+            if (m_file.IsOpen() && !m_bPaused) {
+                count = m_file.Read(buffer, replySize, readerWaitMs);
+                if (count > 0 && size_t(count) < replySize) {  // the rest of a started answer
+                    const int rest = m_file.Read(buffer + count, replySize - count, portTimeoutMs);
+                    count = rest < 0 ? rest : count + rest;
+                }
+            }
+        }
+        if (count < 0) {
+            plat::Sleep(readerWaitMs);  // a failing line: no busy loop
+            continue;
+        }
+        if (size_t(count) >= replySize)
+            Deliver(std::string(buffer, size_t(count)));
+    }
+}
+
+void CCalibratorPort::Deliver(const std::string& answer)
+{
+    const plat::HWND tree = m_hTreeView;
+    if (!tree)
+        return;
+    if (answer[0] == '\b')
+        plat::SendMessage(tree, UM_CALIBRATOR_BACKSPACE, 0, 0);
+    else
+        plat::SendMessage(tree, UM_CALIBRATOR_LINE, 0, reinterpret_cast<plat::LPARAM>(answer.c_str()));
+}
+
+void CCalibratorPort::Shutdown()
+{
+    CloseFile();
+    if (!m_pSerialReader)
+        return;
+    {
+        std::lock_guard lock(m_stateLock);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    // The reader may be sending to this thread: keep serving until it has ended.
+    const int64_t until = plat::RealMilliseconds() + 2000;
+    plat::Event& ended = m_pSerialReader->Finished();
+    while (!ended.IsSignaled() && plat::RealMilliseconds() < until)
+        plat::SleepWithMessages(5);
+    if (ended.IsSignaled())
+        m_pSerialReader.reset();
+    else
+        (void)m_pSerialReader.release();  // stuck in the port: left to the process's end
+}

@@ -1,0 +1,153 @@
+// The calibrator's port against the calibrator emulator on a pseudo-terminal named COM7: the
+// commands it gets, the answers the mode tree gets, and the requests' failures.
+#include "CalibratorPort.h"
+
+#include "emulator/calibrator/Calibrator.h"
+#include "platform/clock.h"
+#include "platform/thread.h"
+#include "platform/ui.h"
+
+#include "HostTestApp.h"
+
+#include <asm/termbits.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// The mode tree's part: answers land in the frame's reply text.
+class TreeStandIn : public plat::Window {
+public:
+    std::string m_strCalibratorReply = "unchanged";
+    int m_nBackspaces = 0;
+
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message == UM_CALIBRATOR_LINE)
+            m_strCalibratorReply = reinterpret_cast<const char*>(lParam);
+        else if (message == UM_CALIBRATOR_BACKSPACE)
+            ++m_nBackspaces;
+        return 0;
+    }
+};
+
+// The line speed of a pseudo-terminal as the host's opening left it.
+unsigned SlaveSpeed(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios2 settings{};
+    const bool read = fd >= 0 && ::ioctl(fd, TCGETS2, &settings) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return read ? settings.c_ospeed : 0;
+}
+
+bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
+{
+    const int64_t until = plat::RealMilliseconds() + ms;
+    while (!done() && plat::RealMilliseconds() < until)
+        plat::SleepWithMessages(5);
+    return done();
+}
+
+class CalibratorPortTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HostTestApp();
+        ASSERT_TRUE(::mkdtemp(m_folder));
+        ::setenv("ZEMIL_REGISTRY_DIR", m_folder, 1);
+        ::setenv("ZEMIL_RUNTIME_DIR", m_folder, 1);
+        ASSERT_TRUE(calibrator.Start("COM7"));
+        ASSERT_TRUE(tree.Create("CLeftView", ""));
+    }
+    void TearDown() override
+    {
+        port.Shutdown();
+        tree.DestroyWindow();
+        calibrator.Stop();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    char m_folder[32] = "/tmp/zemil-calport-XXXXXX";
+    CCalibratorEmulator calibrator;
+    TreeStandIn tree;
+    CCalibratorPort port;
+    plat::TestAnswerer answerer;
+};
+
+TEST_F(CalibratorPortTest, CommandsGoOutWithCrLfAndAnswersReachTheReplyText)
+{
+    ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
+    EXPECT_EQ(port.OnSerialWrite("V1000.0"), 0);
+    EXPECT_EQ(port.OnSerialWrite("K500.00"), 0);
+    EXPECT_EQ(port.OnSerialWrite("Q"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return tree.m_strCalibratorReply != "unchanged"; }));
+    EXPECT_EQ(tree.m_strCalibratorReply, "1000.00k500.0");
+    EXPECT_EQ(calibrator.Received(), "V1000.0\r\nK500.00\r\nQ\r\n");
+    EXPECT_TRUE(answerer.Shown().empty());
+}
+
+TEST_F(CalibratorPortTest, ShortAndBackspaceAnswersNeverReachTheReplyText)
+{
+    ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
+    calibrator.m_calibrator.m_nFault = CCalibrator::shortReply;
+    port.OnSerialWrite("Q");
+    PumpUntil([] { return false; }, 800);  // longer than a started answer may take
+    EXPECT_EQ(tree.m_strCalibratorReply, "unchanged");
+
+    calibrator.m_calibrator.m_nFault = CCalibrator::backspaceReply;
+    port.OnSerialWrite("Q");
+    ASSERT_TRUE(PumpUntil([&] { return tree.m_nBackspaces == 1; }));
+    EXPECT_EQ(tree.m_strCalibratorReply, "unchanged");
+}
+
+TEST_F(CalibratorPortTest, WritesWithoutAnOpenPortAreRefused)
+{
+    // Before any opening there is no reader: refused without a box.
+    EXPECT_EQ(port.OnSerialWrite("R"), 1);
+    EXPECT_TRUE(answerer.Shown().empty());
+
+    ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
+    EXPECT_EQ(port.OnSerialWrite(std::string(1023, 'V').c_str()), 1);  // over the buffer
+    EXPECT_EQ(port.OnSerialClose(), 0);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.OnSerialWrite("R"), 1);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    const plat::ShownBox box = answerer.Shown()[0];
+    EXPECT_EQ(box.kind, plat::ShownBox::timedBox);
+    EXPECT_EQ(box.caption, "Внимание !!!");
+    EXPECT_EQ(box.timeoutMs, 5000u);
+    EXPECT_NE(box.text.find("не возможно записать 'R' в COM порт"), std::string::npos);
+    EXPECT_NE(box.text.find("выход через 5 сек !"), std::string::npos);
+
+    // Opened again, the same reader goes on.
+    ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
+    port.OnSerialWrite("Q");
+    ASSERT_TRUE(PumpUntil([&] { return tree.m_strCalibratorReply == "0000.00k001.0"; }));
+}
+
+TEST_F(CalibratorPortTest, OpensAt4800WhateverTheConfigurationSaysAndReportsAMissingPort)
+{
+    port.m_config.m_nBaudRate = 9600;
+    ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
+    EXPECT_EQ(port.m_config.PortName(), "COM7");
+    if (const unsigned speed = SlaveSpeed(calibrator.SlavePath()))  // 0: the port is exclusive
+        EXPECT_EQ(speed, 4800u);
+    port.OnSerialClose();
+
+    calibrator.Stop();  // COM7 is gone
+    EXPECT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 1);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].caption, "Внимание !!! Unable to open serial communication device");
+    EXPECT_NE(answerer.Shown()[0].text.find("до выхода 5 сек !"), std::string::npos);
+}
+
+}  // namespace
