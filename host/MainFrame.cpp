@@ -2,6 +2,7 @@
 // panes join it with the rest of the host.
 #include "MainFrame.h"
 
+#include "Calculator.h"
 #include "HollcarnApp.h"
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
@@ -31,7 +32,8 @@ std::vector<plat::HWND> TopLevelWindows()
 
 }  // namespace
 
-CMainFrame::CMainFrame(CHollcarnApp* app) : m_pApp(app)
+CMainFrame::CMainFrame(CHollcarnApp* app)
+    : m_pApp(app), m_pCalibratorPort(std::make_unique<CCalibratorPort>(this))
 {
     // The link is not opened here yet: the device programs learn it is off.
     NotifyDevicePrograms();
@@ -63,6 +65,7 @@ void CMainFrame::DestroyWindow()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    m_pCalibratorPort->Shutdown();
     DestroyWindow();
     event->accept();
 }
@@ -71,6 +74,18 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
 {
     if (message == g_uFindHostMessage)
         return OnFindHost(wParam, lParam);
+    switch (message) {
+    // The mode tree takes the calibrator's answers; until the frame has it they are dropped.
+    case UM_SERIAL_OPEN: return m_pCalibratorPort->OnSerialOpen(0);
+    case UM_SERIAL_CLOSE: return m_pCalibratorPort->OnSerialClose();
+    case UM_SERIAL_WRITE: return m_pCalibratorPort->OnSerialWrite(reinterpret_cast<const char*>(lParam));
+    case plat::WM_COMMAND:
+        if ((wParam & 0xFFFF) == ID_CALCULATOR) {
+            StartCalculator();
+            return 0;
+        }
+        break;
+    }
     if (message == plat::WM_CLOSE) {
         close();
         return 0;

@@ -2,11 +2,13 @@
 // the notifications it sends them on "Hollcarn_FIND_CHILD2".
 #pragma once
 
+#include "CalibratorPort.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
 class CHollcarnApp;
@@ -33,6 +35,9 @@ public:
     int m_bLinkOn = 0;
     int m_bRemoteMode = 0;
     plat::HWND m_hDeviceProgramWnd = 0;
+    // The external calibrator's port and its last answer (stored by the mode tree).
+    std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
+    std::string m_strCalibratorReply;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
