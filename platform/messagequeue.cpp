@@ -57,12 +57,28 @@ private:
     MessageQueue& m_queue;
 };
 
-std::shared_ptr<MessageQueue> MessageQueue::Current()
+namespace {
+
+QueueHolder& CurrentHolder()
 {
     static thread_local QueueHolder holder;
+    return holder;
+}
+
+}  // namespace
+
+std::shared_ptr<MessageQueue> MessageQueue::Current()
+{
+    QueueHolder& holder = CurrentHolder();
     if (!holder.queue)
         holder.queue = std::make_shared<MessageQueue>();
     return holder.queue;
+}
+
+void MessageQueue::EndCurrent()
+{
+    if (QueueHolder& holder = CurrentHolder(); holder.queue)
+        holder.queue->End();
 }
 
 MessageQueue::MessageQueue()

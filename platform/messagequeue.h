@@ -44,6 +44,8 @@ class MessageQueue : public std::enable_shared_from_this<MessageQueue> {
 public:
     // This thread's queue, made on first use.
     static std::shared_ptr<MessageQueue> Current();
+    // Ends the calling thread's queue, if it has one: its windows are withdrawn at once.
+    static void EndCurrent();
 
     MessageQueue();
     ~MessageQueue();

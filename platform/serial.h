@@ -3,6 +3,8 @@
 // device, a pseudo-terminal included, its COMn name.
 #pragma once
 
+#include "platform/wintypes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -65,7 +67,6 @@ struct COMMTIMEOUTS {
     uint32_t WriteTotalTimeoutMultiplier = 0;
     uint32_t WriteTotalTimeoutConstant = 0;
 };
-constexpr uint32_t MAXDWORD = 0xFFFFFFFF;
 
 // Purge flags.
 enum : uint32_t { PURGE_TXABORT = 1, PURGE_RXABORT = 2, PURGE_TXCLEAR = 4, PURGE_RXCLEAR = 8 };

@@ -110,6 +110,8 @@ void Thread::Start()
         m_tid = static_cast<int>(gettid());
         ApplyPriority();
         m_body();
+        // The thread's windows go with it before anyone waiting on its end is released.
+        MessageQueue::EndCurrent();
         m_finished.SetEvent();
     });
     m_thread->start();

@@ -388,7 +388,8 @@ TEST_F(CoefficientFiles, RandomAndMutatedFilesNeverMixTwoFiles)
     std::vector<uint8_t> valid = Stored(Marked(2.5, 7));
     std::vector<uint8_t> older = Stored(Marked(2.5, 7), 113);
     const CCoefficientFile before = Marked(6.5, 7);
-    std::string name = Path("Z7.cfg");
+    const std::string path = Path("Z7.cfg");
+    int loadedFiles = 0;
     for (int round = 0; round < 300; ++round) {
         std::vector<uint8_t> bytes = round % 3 == 2 ? older : valid;
         if (round % 10 == 0) {
@@ -401,10 +402,11 @@ TEST_F(CoefficientFiles, RandomAndMutatedFilesNeverMixTwoFiles)
             if (round % 7 == 0)
                 bytes.resize(random() % bytes.size());
         }
-        Write(name, bytes);
+        Write(path, bytes);
         CoefficientTestApp app;
         static_cast<CCoefficientRecords&>(app) = before.m_Records;
         TestAnswerer answerer({plat::IDYES});
+        std::string name = path;
         int result = app.LoadCoefficientFile(name, 0, 0);
         ASSERT_TRUE(result == 0 || result == 1) << round;
 
@@ -412,6 +414,7 @@ TEST_F(CoefficientFiles, RandomAndMutatedFilesNeverMixTwoFiles)
         records.m_arrLGenPoints.clear();
         std::vector<uint8_t> image = Image(records);
         bool loaded = app.m_pribor.m_szCfgFileName.Text() != kNoFile;
+        loadedFiles += loaded;
         if (loaded) {
             plat::Archive ar(bytes);
             CCoefficientFile parsed;
@@ -424,6 +427,8 @@ TEST_F(CoefficientFiles, RandomAndMutatedFilesNeverMixTwoFiles)
             EXPECT_EQ(app.m_arrLGenPoints.at(0).m_dUout, 6.5) << "a refused file leaves the points";
         }
     }
+    EXPECT_GT(loadedFiles, 0);
+    EXPECT_LT(loadedFiles, 300);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <random>
 #include <thread>
 
 namespace {
@@ -374,6 +375,34 @@ TEST_F(Framing, NibbleQuestionsDecideTheCode)
     plat::TestAnswerer answerer;
     EXPECT_EQ(link.zemilSendCommand(22, 0, nullptr, 0), 6);
     EXPECT_TRUE(answerer.Shown().empty());
+}
+
+// Seeded random answers (echoes, other bytes, silence) in either framing end every exchange
+// with a code of the table, and the reply data stays inside the receive buffer.
+TEST_F(Framing, RandomAnswersEndInCodesOfTheTable)
+{
+    std::mt19937 random(20261216);
+    auto answer = [&random](FakePort& p, uint8_t b) {
+        switch (random() % 8) {
+        case 0: return;
+        case 1: p.input.push_back(uint8_t(random())); return;
+        case 2: p.input.push_back(0x18); return;
+        case 3: p.input.push_back(uint8_t(~b)); return;
+        default: p.input.push_back(b); p.input.push_back(uint8_t(random()));
+        }
+    };
+    for (int round = 0; round < 340; ++round) {
+        Open(round >= 40, answer);
+        Bytes payload(random() % 6, 0x5A);
+        for (int command = 0; command < 4; ++command) {
+            int code = link.zemilSendCommand(random() % 256, uint32_t(payload.size()), payload.data(), random() % 9);
+            ASSERT_GE(code, -1);
+            ASSERT_LE(code, 8);
+            uint8_t data[255];
+            ASSERT_EQ(link.zemilGetResvData(data, 0x1FF), 255u);
+        }
+        link.CloseLink();
+    }
 }
 
 // A question asked by an exchange on another thread is shown on the GUI thread, and the
