@@ -1,0 +1,68 @@
+// Configuration streams of the analog prefilter from the data folder's tables.
+#include "FPAA1.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FPAA1, PrimaryStream)
+{
+    FPAA1 fpaa;
+    ASSERT_TRUE(fpaa.LoadTables());
+    FPAA1::ByteArray out{1, 2, 3};
+    fpaa.BuildPrimaryConfig(out);
+    ASSERT_EQ(out.size(), 212u);
+    EXPECT_EQ(out[0] | out[1] | out[2] | out[3] | out[211], 0);
+    EXPECT_EQ(out[4], 0xD5);
+}
+
+TEST(FPAA1, ReconfigurationStreamForEachFrequency)
+{
+    FPAA1 fpaa;
+    ASSERT_TRUE(fpaa.LoadTables());
+    for (double x : {10.0, 24.0, 30.0, 300.0, 632.0, 700.0}) {
+        FPAA1::ByteArray out;
+        fpaa.BuildReconfig(x, out);
+        ASSERT_EQ(out.size(), 88u) << x;
+        EXPECT_EQ(out[0] | out[1] | out[2] | out[3] | out[87], 0) << x;
+        EXPECT_EQ(out[4], 0xD5);
+        EXPECT_EQ(out[5], 0x01);
+        EXPECT_EQ(out[6], 0x04);
+        const uint8_t offsets[8] = {0x00, 0x03, 0x14, 0x06, 0x09, 0x17, 0x1B, 0x0E};
+        for (int b = 0; b < 16; ++b) {
+            const uint8_t* block = &out[7 + 5 * b];
+            const uint8_t more = b < 15 ? 0x40 : 0x00;
+            EXPECT_EQ(block[0], offsets[b % 8] | 0x80 | more) << x << " block " << b;
+            EXPECT_EQ(block[1], b < 8 ? 0x02 : 0x04);
+            EXPECT_EQ(block[2], 1);
+            EXPECT_GE(block[3], 1);
+            EXPECT_EQ(block[4], 0x2A);
+        }
+    }
+}
+
+TEST(FPAA1, StreamsFollowTheFrequency)
+{
+    FPAA1 fpaa;
+    ASSERT_TRUE(fpaa.LoadTables());
+    FPAA1::ByteArray low, high;
+    fpaa.BuildReconfig(40.0, low);
+    fpaa.BuildReconfig(400.0, high);
+    EXPECT_NE(low, high);
+    FPAA1::ByteArray again;
+    fpaa.BuildReconfig(40.0, again);
+    EXPECT_EQ(low, again);
+}
+
+TEST(FPAA1, NoTablesNoStream)
+{
+    FPAA1 fpaa;
+    EXPECT_FALSE(fpaa.LoadTables("/nonexistent/fpaa1.txt"));
+    FPAA1::ByteArray out{1};
+    fpaa.BuildReconfig(100.0, out);
+    EXPECT_TRUE(out.empty());
+    fpaa.BuildPrimaryConfig(out);
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
