@@ -2,6 +2,7 @@
 #include "MeasurementHelpers.h"
 
 #include "Rounding.h"
+#include "ZemilMessages.h"
 #include "platform/text.h"
 
 #include <cmath>
@@ -18,12 +19,6 @@ const double kTimeMs[7] = {200, 500, 1000, 2000, 33, 50, 100};
 // The frequency bounds each of the time indexes 0 to 3 needs.
 const double kTimeFreqMin[4] = {0.033, 0.033, 0.033, 0.033};
 const double kTimeFreqMax[4] = {0.033, 0.033, 0.033, 0.033};
-
-const unsigned UM_HFMULT = 1154;
-const unsigned UM_LFMULT = 1174;
-const unsigned UM_SELV = 1204;
-const unsigned CMD_READ_I = 1215;
-const unsigned CMD_READ_U = 1216;
 
 // Range r of a meter covers up to 10^r * base.
 struct RangeRule {

@@ -1,0 +1,23 @@
+// The dialog base of the plug-ins, the instrument windows, the host and the check programs:
+// data exchange is never re-entered, leaving an edit validates the fields, Cancel and the
+// close box validate first, and Ctrl+Shift key presses also go to a chosen window.
+#pragma once
+
+#include "platform/dialog.h"
+
+namespace halvorsk {
+
+class CDialogM : public plat::CDialog {
+public:
+    explicit CDialogM(plat::UINT templateId = 2000, QWidget* parent = nullptr)
+        : plat::CDialog(templateId, parent) {}
+
+    plat::Window* m_pKeyWnd = nullptr;
+
+    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+}  // namespace halvorsk

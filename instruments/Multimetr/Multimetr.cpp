@@ -1,0 +1,607 @@
+// CMultimetr: switching, polling, ranges, units and readings of the HF multimeter.
+#include "Multimetr.h"
+
+#include "MeasurementHelpers.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace irsellane {
+
+using namespace halvorsk;
+using plat::LPARAM;
+using plat::WPARAM;
+
+namespace {
+
+const instr::InstrumentClass kClass = {102, "Irsellane.dll", "CMultimetr", UM_HFMULT, UM_HFMULT_UPDATE};
+
+enum : int {
+    IDC_SCREEN_U = 1107, IDC_SCREEN_I = 1108, IDC_SCREEN_F = 1118, IDC_SPINNER = 1120,
+    IDC_RANGE_U = 1110, IDC_UNIT = 1100, IDC_RANGE_I = 1112, IDC_CHANNEL = 1104, IDC_SAVE = 1133,
+    IDC_TIZM = 1137,
+};
+enum : plat::UINT {
+    ID_VOLTMETER = 32771, ID_AMMETER = 32772, ID_FREQMETER = 32773, ID_FONT = 32774,
+    ID_COPY_U = 1400, ID_COPY_I = 1401, ID_COPY_F = 1402,
+};
+
+// Voltage range radios in index order, and the buttons whose captions follow the unit.
+const int kRangeRadios[6] = {1110, 1113, 1114, 1111, 1109, 1116};
+const int kUnitRadios[4] = {1100, 1101, 1102, 1103};
+const int kCurrentRadios[3] = {1112, 1115, 1117};
+const int kTimeRadios[4] = {1137, 1138, 1139, 1140};
+
+struct RangeRow {
+    const char* number;
+    const char* unit;
+    double range;
+    double scale;
+};
+
+// Indicator label, range and scale by actual range 1..5 and unit.
+const RangeRow kRangeTable[5][4] = {
+    {{"10", " мВ", 10, 0.001}, {"-40", " дБн", 10, 0.001}, {"-37", " дБн", 11, 0.001}, {"-29", " дБм", 9.717, 0.001}},
+    {{"100", " мВ", 100, 0.001}, {"-20", " дБн", 100, 0.001}, {"-18", " дБн", 97.567, 0.001}, {"-9", " дБм", 97.17, 0.001}},
+    {{"1", " В", 1, 1}, {"0", " дБн", 1, 1}, {"2", " дБн", 0.976, 1}, {"11", " дБм", 0.9717, 1}},
+    {{"10", " В", 10, 1}, {"20", " дБн", 10, 1}, {"22", " дБн", 9.757, 1}, {"31", " дБм", 9.717, 1}},
+    {{"100", " В", 100, 1}, {"40", " дБн", 100, 1}, {"42", " дБн", 97.567, 1}, {"51", " дБм", 97.17, 1}},
+};
+
+// Range-button captions by unit, for the buttons 10 мВ, 100 мВ, 1 В, 10 В, 100 В.
+const char* const kButtonCaptions[5][4] = {
+    {"10 мВ", "-40 дБн", "-38 дБн", "-29 дБм"},
+    {"100 мВ", "-20 дБн", "-18 дБн", "-9 дБм"},
+    {"1 В", "0 дБн", "2 дБн", "11 дБм"},
+    {"10 В", "20 дБн", "22 дБн", "31 дБм"},
+    {"100 В", "40 дБн", "42 дБн", "51 дБм"},
+};
+
+// The floor of a дБн reading by actual range (range 1 has none).
+const double kDbnFloor[6] = {0, -1e300, -58, -38, -18, 2};
+
+int Decimals(int digits, double value, bool decibel)
+{
+    std::string text;
+    double rounded = 0;
+    int n = std::atoi(PrepareForIndicator(text, digits, value, rounded).c_str());
+    return decibel ? std::min(n, 2) : n;
+}
+
+QString Number(double value, int decimals)
+{
+    return QString::fromStdString(plat::Format("%7.*f", decimals, value));
+}
+
+}  // namespace
+
+CMultimetr::CMultimetr(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
+                       instr::tagSELV_W* selv, instr::tagMSEC_W* msec)
+    : instr::CInstrumentWnd(kClass, frame, setup, pribor, selv, msec)
+{
+}
+
+CMultimetr::CMultimetr(QWidget* parent) : CMultimetr(nullptr, nullptr, nullptr, nullptr, nullptr)
+{
+    setParent(parent);
+}
+
+int CMultimetr::Create()
+{
+    if (!m_pSetup)
+        return 0;  // a window made without the shared records cannot run
+    m_dU = std::max(m_dU, 0.0);
+    m_dI = std::max(m_dI, 0.0);
+    m_dF = std::max(m_dF, 0.0);
+    m_dF_I = std::max(m_dF_I, 0.0);
+    m_nTizmIndex = GetiT(m_pSetup->m_nTizm[2]);
+    return instr::CInstrumentWnd::Create();
+}
+
+void CMultimetr::AfterCreate()
+{
+    EnableDlgItem(IDC_RANGE_I, false);
+    if (m_bOnU)
+        SwitchPart(ID_VOLTMETER, 1);
+    if (m_bOnI)
+        SwitchPart(ID_AMMETER, 1);
+    if (m_bOnF || m_bOnF2)
+        SwitchPart(ID_FREQMETER, 1);
+    EnablePribors();
+}
+
+plat::BOOL CMultimetr::OnInitDialog()
+{
+    instr::CInstrumentWnd::OnInitDialog();
+    const double factor = m_pSetup->m_bNewHF25 ? 1.3 : 1.1;
+    SetupIndicator(*m_pScreenU, factor, 100, 1);
+    SetupIndicator(*m_pScreenI, 1.1, 1, 1);
+    SetupIndicator(*m_pScreenF, 1.1, m_pSetup->m_dHMultFreqMax / 1000, 1000);
+    m_pScreenF->SetLabel(QStringLiteral("2.5 МГц"), false);
+    m_pScreenU->SetText(ConverDtoStrU(), true);
+    m_pScreenI->SetText(ConverDtoStrI(), true);
+    m_pScreenF->SetText(ConverDtoStrF(), true);
+    OnV();
+    OnA();
+    if (m_pSetup->m_nDebugOption) {
+        for (int id : {1131, 1132, 1129, 1130, 1123, 1122, 1121})
+            ShowDlgItem(id, true);
+    }
+    UpdateData(plat::FALSE);
+    return plat::TRUE;
+}
+
+void CMultimetr::DoDataExchange(plat::CDataExchange* pDX)
+{
+    plat::DDX_Radio(pDX, IDC_RANGE_U, m_nRangeU);
+    plat::DDX_Radio(pDX, IDC_RANGE_I, m_nRangeI);
+    plat::DDX_Radio(pDX, IDC_UNIT, m_nUnit);
+    plat::DDX_Radio(pDX, IDC_CHANNEL, m_nFreqChannel);
+    plat::DDX_Radio(pDX, IDC_TIZM, m_nTizmIndex);
+    const int debugIds[4] = {1131, 1132, 1129, 1130};
+    for (int i = 0; i < 4; ++i)
+        plat::DDX_Text(pDX, debugIds[i], m_strDebug[i]);
+}
+
+plat::BOOL CMultimetr::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = static_cast<int>(plat::LOWORD(wParam));
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED) {
+        if (std::find(std::begin(kUnitRadios), std::end(kUnitRadios), id) != std::end(kUnitRadios))
+            return OnDC_V_dB(), plat::TRUE;
+        if (std::find(std::begin(kRangeRadios), std::end(kRangeRadios), id) != std::end(kRangeRadios))
+            return OnV(), plat::TRUE;
+        if (std::find(std::begin(kCurrentRadios), std::end(kCurrentRadios), id) != std::end(kCurrentRadios))
+            return OnA(), plat::TRUE;
+        if (std::find(std::begin(kTimeRadios), std::end(kTimeRadios), id) != std::end(kTimeRadios))
+            return OnBnClicked_Tizm(), plat::TRUE;
+        switch (id) {
+        case 1104:
+        case 1105:
+            OnUI();
+            return plat::TRUE;
+        case IDC_SAVE:
+            OnButtonSave();
+            return plat::TRUE;
+        case ID_VOLTMETER:
+        case ID_AMMETER:
+        case ID_FREQMETER:
+            SwitchPart(plat::UINT(id), lParam);
+            return plat::TRUE;
+        case ID_FONT:
+            OnChangeFont({m_pScreenU, m_pScreenI, m_pScreenF});
+            return plat::TRUE;
+        case ID_COPY_U:
+            return CopyIndicatorText(IDC_SCREEN_U);
+        case ID_COPY_I:
+            return CopyIndicatorText(IDC_SCREEN_I);
+        case ID_COPY_F:
+            return CopyIndicatorText(IDC_SCREEN_F);
+        default:
+            break;
+        }
+    }
+    return instr::CInstrumentWnd::OnCommand(wParam, lParam);
+}
+
+void CMultimetr::SwitchPart(plat::UINT command, LPARAM lParam)
+{
+    const int indicator = command == ID_VOLTMETER ? IDC_SCREEN_U
+                          : command == ID_AMMETER ? IDC_SCREEN_I : IDC_SCREEN_F;
+    SimulateDblClk(indicator);
+    if (lParam == 1)
+        SimulateDblClk(indicator);
+}
+
+void CMultimetr::OnLButtonDblClk(plat::UINT flags, plat::CPoint point)
+{
+    if (GetItemRect(IDC_SCREEN_U).PtInRect(point))
+        ToggleVoltmeter();
+    else if (GetItemRect(IDC_SCREEN_I).PtInRect(point))
+        ToggleAmmeter();
+    else if (GetItemRect(IDC_SCREEN_F).PtInRect(point))
+        ToggleFreqMeter();
+}
+
+void CMultimetr::ToggleVoltmeter()
+{
+    const bool wasOn = m_pScreenU->isEnabled();
+    if (wasOn) {
+        KillTimer(m_nTimer[0]);
+        m_bOnU = 0;
+        if (m_bOnF && m_nFreqChannel == 0 && !m_bRestart)
+            SwitchPart(ID_FREQMETER, 0);
+    } else {
+        m_nSpinner = 0;
+        m_nTimer[0] = m_pFrame ? StartPartTimer(1, 2) : 0;
+        if (!m_nTimer[0]) {
+            SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
+            return;
+        }
+        m_bOnU = 1;
+        SendMessageToFrame(CMD_ON, PART_VOLTMETER);
+        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendMessageToFrame(CMD_SET_RANGE_U, m_nActualRangeU);
+    }
+    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_VOLTMETER);
+    m_pScreenU->setEnabled(!wasOn);
+    m_pScreenU->repaint();
+}
+
+void CMultimetr::ToggleAmmeter()
+{
+    const bool wasOn = m_pScreenI->isEnabled();
+    if (wasOn) {
+        KillTimer(m_nTimer[1]);
+        m_bOnI = 0;
+        if (m_bOnF && m_nFreqChannel == 1 && !m_bRestart)
+            SwitchPart(ID_FREQMETER, 0);
+    } else {
+        m_nSpinner = 0;
+        m_nTimer[1] = m_pFrame ? StartPartTimer(2, 2) : 0;
+        if (!m_nTimer[1]) {
+            SendMessageToFrame(CMD_OFF, PART_AMMETER);
+            return;
+        }
+        m_bOnI = 1;
+        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
+    }
+    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_AMMETER);
+    m_pScreenI->setEnabled(!wasOn);
+    m_pScreenI->repaint();
+}
+
+void CMultimetr::ToggleFreqMeter()
+{
+    const bool wasOn = m_pScreenF->isEnabled();
+    if (wasOn) {
+        KillTimer(m_nTimer[2]);
+        m_bOnF = 0;
+    } else {
+        m_nSpinner = 0;
+        m_nTimer[2] = m_pFrame ? StartPartTimer(3, 2) : 0;
+        if (!m_nTimer[2]) {
+            SendMessageToFrame(CMD_OFF, PART_FREQ_U);
+            SendMessageToFrame(CMD_OFF, PART_FREQ_I);
+            return;
+        }
+        m_bOnF = 1;
+        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        if (!m_bRestart) {
+            if (m_nFreqChannel == 0 && !m_pScreenU->isEnabled())
+                SwitchPart(ID_VOLTMETER, 0);
+            else if (m_nFreqChannel == 1 && !m_pScreenI->isEnabled())
+                SwitchPart(ID_AMMETER, 0);
+        }
+    }
+    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, FreqPart());
+    m_pScreenF->setEnabled(!wasOn);
+    m_pScreenF->repaint();
+}
+
+int CMultimetr::FreqPart() const
+{
+    return m_nFreqChannel == 1 ? PART_FREQ_I : PART_FREQ_U;
+}
+
+int CMultimetr::OffPribor()
+{
+    for (plat::UINT_PTR& timer : m_nTimer) {
+        if (timer)
+            KillTimer(timer);
+        timer = 0;
+    }
+    m_bOnU = m_bOnI = m_bOnF = m_bOnF2 = 0;
+    SendMessageToFrame(CMD_OFF, CMD_OFF);
+    return 1;
+}
+
+void CMultimetr::EnablePribors()
+{
+    m_pScreenU->setEnabled(m_bOnU != 0);
+    m_pScreenI->setEnabled(m_bOnI != 0);
+    m_pScreenF->setEnabled(m_bOnF != 0);
+    m_pScreenU->repaint();
+    m_pScreenI->repaint();
+    m_pScreenF->repaint();
+}
+
+void CMultimetr::OnTimer(plat::UINT_PTR id)
+{
+    if (id < 1 || id > 4)
+        return;
+    ShowSpinner(IDC_SPINNER, m_nSpinner);
+    if (id == 1 && m_bOnU)
+        SendMessageToFrame(CMD_READ_U, 0);
+    else if (id == 2 && m_bOnI)
+        SendMessageToFrame(CMD_READ_I, 0);
+    else if (id == 3 && m_bOnF)
+        SendMessageToFrame(m_nFreqChannel == 1 ? CMD_READ_F_I : CMD_READ_F_U, 0);
+}
+
+plat::LRESULT CMultimetr::OnUpdate(WPARAM code, LPARAM value)
+{
+    switch (static_cast<int>(code)) {
+    case CMD_OFF:
+    case CMD_OFF_BY_HOST:
+        OffPribor();
+        EnablePribors();
+        break;
+    case CMD_ON:
+        m_bOnU = m_bOnI = m_bOnF = m_bOnF2 = 1;
+        EnablePribors();
+        break;
+    case CMD_NEW_I:
+    case CMD_REMOTE_I:
+        if (value)
+            m_dI = value / 1000.0;
+        SetNewI();
+        break;
+    case CMD_NEW_U:
+    case CMD_REMOTE_U:
+        if (value)
+            m_dU = value / 1000.0;
+        SetNewU();
+        break;
+    case CMD_NEW_F_I:
+        if (value)
+            m_dF_I = value / 100.0;
+        SetNewF_I();
+        break;
+    case CMD_NEW_F_U:
+    case CMD_REMOTE_F:
+        if (value)
+            m_dF = value / 100.0;
+        SetNewF_U();
+        break;
+    case CMD_REFRESH:
+        SetNewU();
+        SetNewI();
+        if (m_nFreqChannel == 1)
+            SetNewF_I();
+        else
+            SetNewF_U();
+        break;
+    default:
+        return 0;
+    }
+    UpdateData(plat::FALSE);
+    return 0;
+}
+
+void CMultimetr::SetNewU()
+{
+    const double floor = m_nUnit == 0 ? 0.0 : -5000.0;
+    m_dU = std::clamp(m_dU, floor, 5000.0);
+    if (m_nRangeU == 0) {
+        int proposed = m_nActualRangeU;
+        if (CalcPredelAuto(UM_HFMULT, m_dU, proposed, CMD_READ_U)) {
+            if (m_nAutoCount >= 10) {
+                m_nAutoCount = 0;
+                m_nActualRangeU = proposed;
+                ChangePredel_U();
+            } else {
+                ++m_nAutoCount;
+            }
+        } else {
+            m_nAutoCount = 0;
+        }
+    }
+    m_pScreenU->SetValue(m_dU, false);
+    m_pScreenU->SetText(ConverDtoStrU(), true);
+    m_strDebug[0] = QString::fromStdString(plat::Format("%0.7f", m_dDebug[0]));
+    m_strDebug[1] = QString::fromStdString(plat::Format("%0.7f", m_dDebug[1]));
+}
+
+void CMultimetr::SetNewI()
+{
+    m_dI = std::clamp(m_dI, -5000.0, 5000.0);
+    m_pScreenI->SetValue(m_dI, false);
+    m_pScreenI->SetText(ConverDtoStrI(), true);
+    m_strDebug[3] = QString::fromStdString(plat::Format("%10.7f", m_dDebug[2]));
+}
+
+void CMultimetr::SetNewF_U()
+{
+    m_dF = std::clamp(m_dF, -double(m_pSetup->m_dHMultFreqMin), 2 * double(m_pSetup->m_dHMultFreqMax));
+    m_pScreenF->SetValue(m_dF, false);
+    m_pScreenF->SetText(ConverDtoStrF(), true);
+    m_strDebug[2] = QString::fromStdString(plat::Format("%10.7f", m_dDebug[3]));
+}
+
+void CMultimetr::SetNewF_I()
+{
+    m_dF_I = std::clamp(m_dF_I, -double(m_pSetup->m_dHMultFreqMin), 2 * double(m_pSetup->m_dHMultFreqMax));
+    m_dF = m_dF_I;
+    m_pScreenF->SetValue(m_dF, false);
+    m_pScreenF->SetText(ConverDtoStrF(), true);
+}
+
+void CMultimetr::OnV()
+{
+    UpdateData(plat::TRUE);
+    m_nActualRangeU = m_nRangeU == 0 ? 5 : m_nRangeU;
+    ChangePredel_U();
+    UpdateData(plat::FALSE);
+}
+
+void CMultimetr::ChangePredel_U()
+{
+    if (m_nActualRangeU == 0) {
+        m_pScreenU->SetRange(-1, 1, true);
+        m_nActualRangeU = 5;
+    } else if (m_nActualRangeU >= 1 && m_nActualRangeU <= 5) {
+        const RangeRow& row = kRangeTable[m_nActualRangeU - 1][std::clamp(m_nUnit, 0, 3)];
+        SetMV(row.range, row.scale, QString::fromUtf8(row.number) + QString::fromUtf8(row.unit));
+    }
+    if (m_nActualRangeU >= 0 && m_nActualRangeU <= 5) {
+        SendMessageToFrame(CMD_SET_RANGE_U, m_nActualRangeU);
+        m_pScreenU->SetText(ConverDtoStrU(), true);
+    }
+}
+
+void CMultimetr::SetMV(double range, double scale, const QString& label)
+{
+    m_pScreenU->SetRange(range, scale, false);
+    m_pScreenU->SetLabel(label, true);
+}
+
+void CMultimetr::SetMA(double range, double scale, const QString& label)
+{
+    m_pScreenI->SetRange(range, scale, false);
+    m_pScreenI->SetLabel(label, true);
+}
+
+void CMultimetr::SetWindowText_()
+{
+    const int unit = std::clamp(m_nUnit, 0, 3);
+    for (int i = 0; i < 5; ++i)
+        SetDlgItemText(kRangeRadios[i + 1], QString::fromUtf8(kButtonCaptions[i][unit]));
+}
+
+void CMultimetr::OnDC_V_dB()
+{
+    UpdateData(plat::TRUE);
+    aaa();
+    SetWindowText_();
+    OnV();
+    m_pScreenU->SetText(ConverDtoStrU(), true);
+    SendMessageToFrame(CMD_SET_MODE, m_nUnit);
+    UpdateData(plat::FALSE);
+}
+
+void CMultimetr::aaa()
+{
+    if (m_dU < 0)
+        m_dU = 0;
+}
+
+void CMultimetr::OnA()
+{
+    UpdateData(plat::TRUE);
+    m_nActualRangeI = m_nRangeI;
+    if (m_nRangeI == 0)
+        m_pScreenI->SetRange(-1, 1, true);
+    else if (m_nRangeI == 1)
+        SetMA(100, 0.001, QStringLiteral("100 мА"));
+    else if (m_nRangeI == 2)
+        SetMA(1, 1, QStringLiteral("1 А"));
+    if (m_nRangeI >= 0 && m_nRangeI <= 2) {
+        SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
+        m_pScreenI->SetText(ConverDtoStrI(), true);
+    }
+    UpdateData(plat::FALSE);
+}
+
+void CMultimetr::OnUI()
+{
+    UpdateData(plat::TRUE);
+    SendMessageToFrame(CMD_SET_FREQ_SOURCE, m_nFreqChannel);
+    if (m_bOnF || m_bOnF2)
+        SwitchPart(ID_FREQMETER, 1);
+    UpdateData(plat::FALSE);
+}
+
+void CMultimetr::OnBnClicked_Tizm()
+{
+    UpdateData(plat::TRUE);
+    m_bRestart = 1;
+    m_pSetup->m_nTizm[2] = static_cast<int32_t>(GetkoefMetrLimit(m_nTizmIndex));
+    if (m_bOnU)
+        SwitchPart(ID_VOLTMETER, 1);
+    if (m_bOnI)
+        SwitchPart(ID_AMMETER, 1);
+    if (m_bOnF || m_bOnF2)
+        SwitchPart(ID_FREQMETER, 1);
+    m_bRestart = 0;
+    UpdateData(plat::FALSE);
+}
+
+void CMultimetr::SetUnderRangeColour(instr::CScreenUR& indicator, bool under)
+{
+    const plat::COLORREF colour = under ? instr::kUnderRangeText : instr::kIndicatorText;
+    if (indicator.GetTextColor() != colour)
+        indicator.SetTextColor(colour, false);
+}
+
+QString CMultimetr::ConverDtoStrU()
+{
+    double u = m_dU;
+    CheckMinMax(u);
+    const int unit = std::clamp(m_nUnit, 0, 3);
+    double r = ConvertVTodB(u, unit + 1, 75, 1, 400);
+    if (unit == 2 && m_nActualRangeU >= 1 && m_nActualRangeU <= 5)
+        r = std::max(r, kDbnFloor[m_nActualRangeU]);
+    const bool milli = unit == 0 && (m_nActualRangeU == 1 || m_nActualRangeU == 2);
+    if (milli)
+        r *= 1000;
+    QString text = Number(r, Decimals(m_pSetup->m_nIndicatorDigits[3], r, unit != 0));
+    text += unit == 3 ? " дБм" : unit != 0 ? " дБн" : milli ? " мВ" : " В";
+    m_dThresholdU = m_pScreenU->m_dScale * 0.1 * m_pScreenU->m_dRange / m_pScreenU->m_dOverloadFactor;
+    m_bLowU = 5 * m_dThresholdU > u ? 1 : 0;
+    const bool under = m_dThresholdU > u;
+    SetUnderRangeColour(*m_pScreenU, under);
+    return under ? QStringLiteral("И ") + text : text;
+}
+
+QString CMultimetr::ConverDtoStrI()
+{
+    double i = m_dI;
+    CheckMinMax(i);
+    double r = m_nRangeI == 1 ? i * 1000 : i;
+    QString text = Number(r, Decimals(m_pSetup->m_nIndicatorDigits[3], r, false));
+    text += m_nRangeI == 1 ? " мА" : " А";
+    m_dThresholdI = m_pScreenI->m_dScale * 0.1 * m_pScreenI->m_dRange / m_pScreenI->m_dOverloadFactor;
+    m_bLowI = 3 * m_dThresholdI > i ? 1 : 0;
+    const bool under = m_dThresholdI > i;
+    SetUnderRangeColour(*m_pScreenI, under);
+    return under ? QStringLiteral("И ") + text : text;
+}
+
+QString CMultimetr::ConverDtoStrF()
+{
+    double f = m_dF;
+    CheckMinMax(f);
+    const bool low = m_nFreqChannel == 1 ? m_bLowI : m_bLowU;
+    SetUnderRangeColour(*m_pScreenF, low);
+    const QString text = Number(f, Decimals(m_pSetup->m_nIndicatorDigits[2], f, false)) + " Гц";
+    return low ? QStringLiteral("И ") + text : text;
+}
+
+void CMultimetr::OnContextMenu(QWidget* pWnd, plat::CPoint point)
+{
+    ShowContextMenu(pWnd, point,
+                    {{IDC_SCREEN_U, ID_COPY_U}, {IDC_SCREEN_I, ID_COPY_I}, {IDC_SCREEN_F, ID_COPY_F}},
+                    1119);
+}
+
+bool CMultimetr::IsMenuItemChecked(plat::UINT command) const
+{
+    return (command == ID_VOLTMETER && m_bOnU) || (command == ID_AMMETER && m_bOnI)
+           || (command == ID_FREQMETER && m_bOnF);
+}
+
+void CMultimetr::OnButtonSave()
+{
+    if (FILE* f = std::fopen("MultimetrHF.txt", "a")) {
+        // The texts in the code page the files have always had.
+        const std::string line = plat::Format("%s, %s, %s\n", m_pScreenF->GetText().toStdString().c_str(),
+                                              m_pScreenU->GetText().toStdString().c_str(),
+                                              m_pScreenI->GetText().toStdString().c_str());
+        std::fputs(plat::ToCp1251(line).c_str(), f);
+        std::fclose(f);
+    } else {
+        return;
+    }
+    if (FILE* f = std::fopen("MultimetrHF_Digital.txt", "a")) {
+        std::fputs(plat::Format("%0.2f, %0.2f, %0.5f, %0.5f\n", m_dF, m_dF_I, m_dU, m_dI).c_str(), f);
+        std::fclose(f);
+    }
+}
+
+}  // namespace irsellane
+
+ZEMIL_INSTRUMENT_EXPORTS(irsellane::CMultimetr)

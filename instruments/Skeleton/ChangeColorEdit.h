@@ -1,0 +1,17 @@
+// The set-value edit of the instrument windows: bright green text on black in every state; a
+// double click on it acts as a double click on its parent window at the edit's centre.
+#pragma once
+
+#include <QLineEdit>
+
+namespace instr {
+
+class CChangeColorEdit : public QLineEdit {
+public:
+    explicit CChangeColorEdit(QWidget* parent = nullptr);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+}  // namespace instr

@@ -1,0 +1,97 @@
+// What the instrument window tests share: the application with private runtime and registry
+// folders, a frame that records the messages it receives, the four records and event pumping.
+#pragma once
+
+#include "tagMSEC_W.h"
+#include "tagSELV_W.h"
+#include "tagSetup.h"
+#include "tagVirtualPribor.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace instrtest {
+
+inline QApplication& TestApp()
+{
+    static int argc = 1;
+    static char name[] = "instrument_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        static char runtime[] = "/tmp/zemil-instr-run-XXXXXX";
+        static char registry[] = "/tmp/zemil-instr-reg-XXXXXX";
+        if (mkdtemp(runtime))
+            setenv("ZEMIL_RUNTIME_DIR", runtime, 1);
+        if (mkdtemp(registry))
+            setenv("ZEMIL_REGISTRY_DIR", registry, 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app = new QApplication(argc, argv);
+    }
+    return *app;
+}
+
+// Delivers what is queued: posted messages, timer ticks, paints.
+inline void Pump(int rounds = 3)
+{
+    for (int i = 0; i < rounds; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+struct Posted {
+    unsigned message;
+    long wParam;
+    long lParam;
+    bool operator==(const Posted&) const = default;
+};
+inline void PrintTo(const Posted& p, std::ostream* os)
+{
+    *os << "{" << p.message << ", " << p.wParam << ", " << p.lParam << "}";
+}
+
+// The frame an instrument window posts its commands to.
+class TestFrame : public plat::Window {
+public:
+    TestFrame() { Create("TestFrame", "test frame"); }
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message >= plat::WM_USER)
+            m_posted.push_back({message, static_cast<long>(wParam), static_cast<long>(lParam)});
+        return 0;
+    }
+    // What arrived since the last call.
+    std::vector<Posted> Take()
+    {
+        Pump();
+        std::vector<Posted> posted;
+        posted.swap(m_posted);
+        return posted;
+    }
+    std::vector<Posted> m_posted;
+};
+
+struct Records {
+    halvorsk::tagSetup setup;
+    halvorsk::tagVirtualPribor pribor;
+    halvorsk::tagSELV_W selv;
+    halvorsk::tagMSEC_W msec;
+};
+
+// The widget as a person would see it, into the build folder.
+inline std::string SaveShot(QWidget& widget, const std::string& name)
+{
+    widget.adjustSize();
+    Pump();
+    const std::string path = std::string(SHOT_FOLDER) + "/" + name + ".png";
+    widget.grab().toImage().save(QString::fromStdString(path));
+    return path;
+}
+
+}  // namespace instrtest
