@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The main frame's command.
+constexpr unsigned ID_CALCULATOR = 32818;
+
 // The calculator program to start ("" when none is configured or installed).
 std::string CalculatorPath();
 // Starts it and lets it run on its own; false, and nothing shown, when it cannot start.

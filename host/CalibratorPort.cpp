@@ -3,6 +3,7 @@
 // the port while it hands an answer to the GUI thread.
 #include "CalibratorPort.h"
 
+#include "common/records/TimedMessageBox.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/thread.h"
@@ -25,11 +26,8 @@ CCalibratorPort::~CCalibratorPort() { Shutdown(); }
 void CCalibratorPort::ShowBox(const std::string& text, const std::string& caption,
                               const char* countdown)
 {
-    const std::string format = countdown;
-    plat::MessageBoxTimeout(m_pBoxParent, text, caption, plat::MB_ICONERROR, 5000, plat::IDYES,
-                            [text, format](uint32_t seconds) {
-                                return text + plat::Format(format.c_str(), (unsigned long)seconds);
-                            });
+    halvorsk::TimedMessageBox(plat::MB_ICONERROR, text, caption, 5000, plat::IDYES, countdown,
+                              m_pBoxParent);
 }
 
 bool CCalibratorPort::IsOpen()

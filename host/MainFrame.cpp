@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 
 #include "DlgOnOff.h"
+#include "Calculator.h"
 #include "HollcarnApp.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
@@ -157,7 +158,8 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
       m_passport(*app, [this](int page, int byteCount, uint8_t* buffer) {
           std::lock_guard<std::mutex> lock(m_mxKernel);
           return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
-      })
+      }),
+      m_pCalibratorPort(std::make_unique<CCalibratorPort>(this))
 {
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
@@ -363,6 +365,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_pCalibratorPort->Shutdown();
     DestroyWindow();
     event->accept();
 }
@@ -389,6 +392,10 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
         return 0;
     }
     switch (message) {
+    // The mode tree takes the calibrator's answers; until the frame has it they are dropped.
+    case UM_SERIAL_OPEN: return m_pCalibratorPort->OnSerialOpen(0);
+    case UM_SERIAL_CLOSE: return m_pCalibratorPort->OnSerialClose();
+    case UM_SERIAL_WRITE: return m_pCalibratorPort->OnSerialWrite(reinterpret_cast<const char*>(lParam));
     case plat::WM_CLOSE:
         close();
         return 0;
@@ -415,6 +422,9 @@ bool CMainFrame::OnCommand(unsigned id)
             return true;
         }
     switch (id) {
+    case ID_CALCULATOR:
+        StartCalculator();
+        return true;
     case ID_TOGGLE_LINK:
         OnToggleLink();
         return true;

@@ -3,6 +3,7 @@
 // instrument windows, and the notifications to the device check programs.
 #pragma once
 
+#include "CalibratorPort.h"
 #include "DevicePassport.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
@@ -100,6 +101,8 @@ public:
     // Whether an open window has a part on (its output, meter, scanning or process flags).
     std::function<bool()> m_isPartOn[8];
     CDevicePassport m_passport;
+    // The external calibrator's port; its last answer is m_strCalibratorReply.
+    std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -104,6 +104,7 @@ TEST(Calculator, StartsTheProgramOfTheSettingsAndFailsQuietly)
 
     plat::WriteProfileString("Settings", "Calculator", (std::string(folder) + "/none").c_str());
     EXPECT_FALSE(StartCalculator());
+    ::unsetenv("ZEMIL_REGISTRY_DIR");
     std::filesystem::remove_all(folder);
 }
 

@@ -73,6 +73,7 @@ protected:
         port.Shutdown();
         tree.DestroyWindow();
         calibrator.Stop();
+        ::unsetenv("ZEMIL_REGISTRY_DIR");
         std::filesystem::remove_all(m_folder);
     }
 

@@ -45,6 +45,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("ZEMIL_D2XX");
+        ::unsetenv("ZEMIL_REGISTRY_DIR");
         std::filesystem::remove_all(m_folder);
     }
     // Gives the COMn table exactly these names.
