@@ -119,9 +119,9 @@ int main(int argc, char** argv)
         } else if (option == "--d2xx") {
             folder = value;
         } else if (option == "--device") {
-            std::string spec = value;
-            size_t comma = spec.find(',');
-            devices.emplace_back(spec.substr(0, comma), comma == std::string::npos ? "" : spec.substr(comma + 1));
+            std::string deviceText = value;
+            size_t comma = deviceText.find(',');
+            devices.emplace_back(deviceText.substr(0, comma), comma == std::string::npos ? "" : deviceText.substr(comma + 1));
         } else {
             return Usage();
         }

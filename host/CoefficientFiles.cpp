@@ -70,12 +70,12 @@ CCoefficientFiles::CCoefficientFiles(CHollcarnAppBase& app) : m_app(app) {}
 
 bool CCoefficientFiles::AskFileName(bool open, std::string& name)
 {
-    plat::FileDialogSpec spec;
-    spec.open = open;
-    spec.defaultExt = "cfg";
-    spec.fileName = "*.cfg";
-    spec.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
-    std::optional<std::string> chosen = plat::FileDialog(spec);
+    plat::FileDialogRequest request;
+    request.open = open;
+    request.defaultExt = "cfg";
+    request.fileName = "*.cfg";
+    request.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
+    std::optional<std::string> chosen = plat::FileDialog(request);
     if (!chosen)
         return false;
     name = *chosen;

@@ -137,13 +137,13 @@ void CDevicePassport::ApplyOptions(int32_t options2)
 
 void CDevicePassport::ReadSpecRecords(bool newLayout)
 {
-    tagFlashZidu1 spec;
-    int status = m_flashRead(newLayout ? 1 : 32, sizeof spec, reinterpret_cast<uint8_t*>(&spec));
+    tagFlashZidu1 options;
+    int status = m_flashRead(newLayout ? 1 : 32, sizeof options, reinterpret_cast<uint8_t*>(&options));
     ShowFlashError(unsigned(status));
     if (status != 0)
         return;
-    m_app.m_pVirtualPribor->m_cFlashZidu = spec.m_cFlags;
-    if (Bit(spec.m_cFlags, 2)) {
+    m_app.m_pVirtualPribor->m_cFlashZidu = options.m_cFlags;
+    if (Bit(options.m_cFlags, 2)) {
         tagFlashZidu2 second;
         ShowFlashError(unsigned(m_flashRead(newLayout ? 2 : 64, sizeof second, second.m_cData)));
     }

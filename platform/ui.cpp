@@ -197,20 +197,20 @@ QStringList NameFilters(const std::string& filter)
     return filters;
 }
 
-std::optional<std::string> ShowFileDialog(const FileDialogSpec& spec)
+std::optional<std::string> ShowFileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(spec.parent ? spec.parent : QApplication::activeWindow());
-    dialog.setAcceptMode(spec.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(spec.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFilters(spec.filter));
-    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExt));
-    if (!spec.overwritePrompt)
+    QFileDialog dialog(request.parent ? request.parent : QApplication::activeWindow());
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+    if (!request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!spec.folder.empty())
-        dialog.setDirectory(QString::fromStdString(spec.folder));
+    if (!request.folder.empty())
+        dialog.setDirectory(QString::fromStdString(request.folder));
     // A pattern as the initial name only chooses the filter, as the filter list already does.
-    if (spec.fileName.find_first_of("*?") == std::string::npos)
-        dialog.selectFile(QString::fromStdString(spec.fileName));
+    if (request.fileName.find_first_of("*?") == std::string::npos)
+        dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -304,17 +304,17 @@ int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::strin
     return result;
 }
 
-std::optional<std::string> FileDialog(const FileDialogSpec& spec)
+std::optional<std::string> FileDialog(const FileDialogRequest& request)
 {
     if (TestAnswerer* answerer = g_answerer.load()) {
-        ShownBox box = Record(ShownBox::fileDialog, QString::fromStdString(spec.fileName),
-                              QString::fromStdString(spec.filter), 0);
-        box.file = spec;
+        ShownBox box = Record(ShownBox::fileDialog, QString::fromStdString(request.fileName),
+                              QString::fromStdString(request.filter), 0);
+        box.file = request;
         return answerer->NextFile(box);
     }
     if (!HaveGui())
         return std::nullopt;
-    return OnGuiThread<std::optional<std::string>>([&] { return ShowFileDialog(spec); });
+    return OnGuiThread<std::optional<std::string>>([&] { return ShowFileDialog(request); });
 }
 
 std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial)

@@ -90,7 +90,7 @@ int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::strin
 // File dialogs in the class library's terms: a filter "Name (*.a)|*.a|All (*.*)|*.*||",
 // an initial file name (a "*.ext" pattern in most callers) and a default extension added to
 // a typed name without one. Returns the chosen path (UTF-8), or nothing on Cancel.
-struct FileDialogSpec {
+struct FileDialogRequest {
     bool open = true;
     std::string defaultExt;
     std::string fileName;
@@ -99,7 +99,7 @@ struct FileDialogSpec {
     bool overwritePrompt = false;
     QWidget* parent = nullptr;
 };
-std::optional<std::string> FileDialog(const FileDialogSpec& spec);
+std::optional<std::string> FileDialog(const FileDialogRequest& request);
 
 // The font dialog (screen fonts with effects), opened on `initial`. Returns the chosen font,
 // or nothing on Cancel.
@@ -113,7 +113,7 @@ struct ShownBox {
     std::string caption;  // box caption; the file dialog's filter
     unsigned type = 0;    // box style flags
     uint32_t timeoutMs = 0;
-    FileDialogSpec file;  // for a file dialog
+    FileDialogRequest file;  // for a file dialog
     std::thread::id thread;  // the thread the box was shown on
 };
 

@@ -40,7 +40,7 @@ struct FakeFlash {
         passport.m_nMonth = 12;
         passport.m_nYear = 2026;
         std::memcpy(bytes.data(), &passport, sizeof passport);
-        bytes[32] = bytes[1024] = 0x01;  // spec records without a second one
+        bytes[32] = bytes[1024] = 0x01;  // option records without a second one
     }
     void Stored(const std::vector<uint8_t>& file, uint64_t length)
     {
@@ -100,7 +100,7 @@ TEST_F(DevicePassport, OldLayoutAndMissingNumberAreWarnedAbout)
         TestAnswerer answerer;
         passport.ReadDevicePassport(true);
         EXPECT_EQ(answerer.Texts(), c.texts) << c.number;
-        EXPECT_EQ(flash.pages, (std::vector<int>{0, 32})) << "the old layout's spec page";
+        EXPECT_EQ(flash.pages, (std::vector<int>{0, 32})) << "the old layout's option page";
         EXPECT_EQ(app.m_pSetup->m_dHGenUMax.Get(), c.hgenMax);
         EXPECT_EQ(app.m_pVirtualPribor->m_nDeviceNumber.Get(), c.number);
         EXPECT_EQ(app.m_pVirtualPribor->m_nStateBits.Get(), 0xFFFF);

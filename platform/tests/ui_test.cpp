@@ -82,11 +82,11 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
                   plat::IDOK);
         EXPECT_TRUE(timedOut);
         answerer.AnswerFile("/tmp/a.cfg");
-        plat::FileDialogSpec spec;
-        spec.fileName = "*.cfg";
-        spec.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
-        EXPECT_EQ(plat::FileDialog(spec), std::optional<std::string>("/tmp/a.cfg"));
-        EXPECT_EQ(plat::FileDialog(spec), std::nullopt);  // no answer left: Cancel
+        plat::FileDialogRequest request;
+        request.fileName = "*.cfg";
+        request.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
+        EXPECT_EQ(plat::FileDialog(request), std::optional<std::string>("/tmp/a.cfg"));
+        EXPECT_EQ(plat::FileDialog(request), std::nullopt);  // no answer left: Cancel
         answerer.AnswerFont("Courier");
         EXPECT_EQ(plat::FontDialog(nullptr, QFont("Arial"))->family(), "Courier");
 
@@ -98,7 +98,7 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
         EXPECT_EQ(shown[2].kind, plat::ShownBox::timedBox);
         EXPECT_EQ(shown[2].text, "Ждите 5 с");
         EXPECT_EQ(shown[2].timeoutMs, 5000u);
-        EXPECT_EQ(shown[3].file.filter, spec.filter);
+        EXPECT_EQ(shown[3].file.filter, request.filter);
         EXPECT_EQ(shown[5].text, "Arial");
     }
     // A box by string id shows the string of the resource modules.
