@@ -150,6 +150,7 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     m_pKernel->SetLinkDLL(nullptr);
     OpenInstrumentLink();
     NotifyDevicePrograms();
+    FillGeneratorTables();
 }
 
 CMainFrame::~CMainFrame()

@@ -6,6 +6,7 @@
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
 #include "SharedField.h"
+#include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
@@ -73,6 +74,11 @@ public:
     // The levels shown (V); the warning window opens at a dangerous one and closes otherwise.
     void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
     plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
+
+    // The built-in generator tables into the application, each sorted by level; an empty
+    // path reads the instrument data file beside the program.
+    void FillGeneratorTables(const std::string& path = {});
+    static void SortCalibPoints(std::vector<halvorsk::CCALIBR_K1_K2_Uout>& points);
 
     // Status pane, menu prompts and model adaptation.
     void UpdateStatusPane();

@@ -350,3 +350,46 @@ TEST_F(MainFrame, PictureOfTheMainWindow)
 }
 
 }  // namespace
+
+TEST_F(MainFrame, GeneratorTablesComeFromTheDataFileSortedByLevel)
+{
+    Start("COM97", true);
+    const std::vector<halvorsk::CCALIBR_K1_K2_Uout>& lf = m_app.m_arrLGenTable;
+    const std::vector<halvorsk::CCALIBR_K1_K2_Uout>& hf = m_app.m_arrHGenTable;
+    ASSERT_EQ(lf.size(), 255u + 3 * 256 + 12 * 255);
+    ASSERT_EQ(hf.size(), 6u * 256);
+    auto byLevel = [](const auto& a, const auto& b) { return a.m_dUout < b.m_dUout; };
+    EXPECT_TRUE(std::is_sorted(lf.begin(), lf.end(), byLevel));
+    EXPECT_TRUE(std::is_sorted(hf.begin(), hf.end(), byLevel));
+    EXPECT_EQ(hf.front().m_dUout, -0.23);
+    EXPECT_EQ(hf.front().m_nK2, 6);
+    auto at = std::find_if(lf.begin(), lf.end(), [](const auto& p) { return p.m_dUout == 15.417; });
+    ASSERT_NE(at, lf.end());
+    EXPECT_EQ(at->m_nK1, 127);
+    EXPECT_EQ(at->m_nK2, 1);
+
+    m_frame->FillGeneratorTables((m_folder / "none.txt").string());
+    EXPECT_TRUE(lf.empty() && hf.empty()) << "no data file, no tables";
+}
+
+TEST(SortCalibPoints, SortsWholeEntriesByLevel)
+{
+    using Point = halvorsk::CCALIBR_K1_K2_Uout;
+    const std::vector<std::vector<double>> cases = {
+        {}, {1.0}, {2.0, 1.0}, {0.596, 0.79, 0.745, 1.02}, {5, 4, 3, 2, 1, 0, -1}, {3, 1, 3, 1, 2, 2, 0},
+    };
+    for (const std::vector<double>& levels : cases) {
+        std::vector<Point> points;
+        for (size_t i = 0; i < levels.size(); ++i)
+            points.emplace_back(levels[i], long(i), long(100 + i));
+        CMainFrame::SortCalibPoints(points);
+        std::vector<double> sorted = levels;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(points.size(), sorted.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].m_dUout, sorted[i]);
+            EXPECT_EQ(levels[points[i].m_nK1], points[i].m_dUout) << "K1 travels with its level";
+            EXPECT_EQ(points[i].m_nK2, 100 + points[i].m_nK1) << "and K2 with both";
+        }
+    }
+}
