@@ -28,6 +28,7 @@ class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
 namespace glassvorn { class CSelectV; }
 namespace instr { class CInstrumentWnd; }
 namespace irsellane { class CMultimetr; }
@@ -84,6 +85,8 @@ public:
     void UpdateStatusPane();
     std::string StatusPaneText() const;
     std::string GetMessageString(unsigned id) const;
+    // The tip of a tool-bar button: its prompt's part after the line feed.
+    std::string OnToolTipText(unsigned id) const;
     int ApplyModelFrequencyLimits();
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
@@ -101,6 +104,7 @@ public:
     // send to another thread.
     std::mutex& KernelLock() { return m_mxKernel; }
     QAction* MenuAction(unsigned id) const;
+    QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
     std::unique_ptr<CKernelZemilHF> m_pKernel;
@@ -155,6 +159,8 @@ private:
     void ScanStep();
     bool OnCommand(unsigned id);
     void ToggleBar(QWidget* bar, unsigned id);
+    QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
+    void RefreshToolTips();
     void DropLinkObject();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
@@ -166,6 +172,7 @@ private:
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
 };

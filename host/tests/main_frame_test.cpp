@@ -310,9 +310,13 @@ TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
     EXPECT_EQ(m_app.m_pSetup->m_dHFreqMax.Get(), 2500000.0);
     EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник постоянного напряжения 0...15 В");
     EXPECT_EQ(m_frame->GetMessageString(32780), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->BarButton(32780)->toolTip().toStdString(), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->BarButton(32785)->toolTip().toStdString(), "ВЧ Генератор");
+    EXPECT_EQ(m_frame->BarButton(32818)->toolTip().toStdString(), "Калькулятор");
 
     m_frame->AdaptToDcSourceModel(75.0);
     EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник опертока");
+    EXPECT_EQ(m_frame->BarButton(32780)->toolTip().toStdString(), "Источник опертока");
     EXPECT_EQ(m_app.m_pSetup->m_dOperTokUMax.Get(), 250.0);
     EXPECT_EQ(m_app.m_bPriborNew200, 0);
 }
@@ -335,6 +339,25 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
     m_frame->m_dTickLast = 0.003;
     EXPECT_EQ(m_frame->StatusPaneText(), "max-7,сред-5,посл-3 mc, Работаем с ЗЕМИЛ ВЧ ");
     m_frame->m_bLinkOn = 0;
+}
+
+TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)
+{
+    Start("COM97", true);
+    const std::pair<unsigned, const char*> bars[] = {
+        {59392, "ToolBar214"}, {32816, "ToolBar246"}, {205, "DlgOnOff205"}};
+    for (auto [command, name] : bars) {
+        QWidget* bar = m_frame->findChild<QWidget*>(name);
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        EXPECT_TRUE(bar->isHidden()) << name;
+        EXPECT_FALSE(m_frame->MenuAction(command)->isChecked()) << name;
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        EXPECT_FALSE(bar->isHidden()) << name;
+        EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
+    }
+    EXPECT_FALSE(m_frame->MenuAction(32774)->isCheckable()) << "a plain command has no check mark";
 }
 
 TEST_F(MainFrame, PictureOfTheMainWindow)
