@@ -24,18 +24,6 @@ namespace {
 
 constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
 
-void SetLinkPort(const std::string& name)
-{
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
-                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
-                                   nullptr),
-              plat::ERROR_SUCCESS);
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                        plat::DWORD(name.size() + 1));
-    plat::RegCloseKey(key);
-}
-
 // An instrument window standing in for the plug-ins: counts the refreshes the host posts.
 class StandInWindow : public plat::Window {
 public:
