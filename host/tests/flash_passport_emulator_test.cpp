@@ -13,7 +13,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <set>
 
 namespace {
 
@@ -42,19 +41,6 @@ CModelVariant Variant(int32_t number, int8_t options1, int16_t options2)
 
 class FlashPassport : public FrameOnEmulator {
 protected:
-    // The flash pages whose reading began since the last call.
-    std::set<int> PagesRead()
-    {
-        std::set<int> pages;
-        std::vector<std::pair<uint8_t, std::vector<uint8_t>>> log = m_emulator.Model().Log();
-        for (size_t i = m_logSeen; i < log.size(); ++i) {
-            const std::vector<uint8_t>& p = log[i].second;
-            if (log[i].first == 26 && p.size() >= 4 && p[1] == 0x03)
-                pages.insert((p[2] << 8 | p[3]) / 32);
-        }
-        m_logSeen = log.size();
-        return pages;
-    }
     // The copy of the flash's coefficient file into `path` with the dialog, started and left
     // to run; true when the whole file was copied.
     bool CopyWithDialog(const std::filesystem::path& path)
@@ -66,8 +52,6 @@ protected:
         EXPECT_EQ(dialog.GetDlgItemText(CDlgReadFlash::IDC_START), "Старт");
         return dialog.m_bDone;
     }
-
-    size_t m_logSeen = 0;
 };
 
 TEST_F(FlashPassport, OptionWordsAndWarningsOfThePassportReadAtStart)
