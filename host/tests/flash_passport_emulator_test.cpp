@@ -257,6 +257,14 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     EXPECT_EQ(dialog.Text(1049), "предварительный фильтр sV");
     EXPECT_NE(dialog.Text(1029).toStdString().find(CAboutDlg::BuildDate(info.m_strProgramFile)), std::string::npos);
     EXPECT_NE(CAboutDlg::BuildDate(info.m_strProgramFile), "2004") << "the test program's own file";
+    // The menu command shows the same.
+    QString shownNumber;
+    OnModal<CAboutDlg>([&](CAboutDlg& about) {
+        shownNumber = about.Text(1035);
+        about.accept();
+    });
+    m_frame->MenuAction(57664)->trigger();
+    EXPECT_EQ(shownNumber, "777");
 
     m_frame->OnToggleLink();
     const size_t traffic = m_emulator.Model().Log().size();
