@@ -30,9 +30,13 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+namespace corvinel { class CMSec; }
+namespace dolvarest { class CDigInOut; }
 namespace glassvorn { class CSelectV; }
+namespace halvorsk { struct tagMSEC_W; }
 namespace instr { class CInstrumentWnd; }
 namespace irsellane { class CMultimetr; }
+namespace jovastrel { class CMultimetrN; }
 
 class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
 public:
@@ -147,9 +151,9 @@ public:
     instr::CInstrumentWnd* m_pFACGen = nullptr;
     irsellane::CMultimetr* m_pMultimetr = nullptr;
     instr::CInstrumentWnd* m_pNGen = nullptr;
-    instr::CInstrumentWnd* m_pMultimetrN = nullptr;
-    instr::CInstrumentWnd* m_pDigInOut = nullptr;
-    instr::CInstrumentWnd* m_pMSec = nullptr;
+    jovastrel::CMultimetrN* m_pMultimetrN = nullptr;
+    dolvarest::CDigInOut* m_pDigInOut = nullptr;
+    corvinel::CMSec* m_pMSec = nullptr;
     glassvorn::CSelectV* m_pSelectV = nullptr;
     CAttention* m_pAttention = nullptr;
     int m_bDangerShown = 0;
@@ -167,6 +171,7 @@ private:
     // A window's state from the shared record into it before its Create, and back at its close.
     void CopyIntoWindow(int index);
     void CopyBackFromWindow(int index);
+    void CopyStopwatchSettings(halvorsk::tagMSEC_W& record, bool intoWindow);
     bool IsPartOn(int index) const;
     halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();

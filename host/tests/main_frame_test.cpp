@@ -4,10 +4,13 @@
 #include "HostAppFixture.h"
 
 #include "Attention.h"
+#include "DigInOut.h"
 #include "DlgOnOff.h"
 #include "HollcarnApp.h"
 #include "MainFrame.h"
+#include "MSec.h"
 #include "Multimetr.h"
+#include "MultimetrN.h"
 #include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
@@ -196,19 +199,29 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
 {
     Start("COM97", true);
-    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    // Each window's command and one of the flags its close rule reads.
+    const std::pair<unsigned, int*> parts[] = {
+        {32783, &m_frame->m_pMultimetr->m_bOnF2},   {32789, &m_frame->m_pMultimetrN->m_bFreq2On},
+        {32790, &m_frame->m_pDigInOut->m_bOn},      {32791, &m_frame->m_pMSec->m_bOn},
+        {32792, &m_frame->m_pSelectV->m_bOnGen},
+    };
+    for (auto [command, flag] : parts) {
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        *flag = 1;
+        EXPECT_EQ(m_frame->CanClose(), plat::FALSE) << command;
+        EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        *flag = 1;
+        EXPECT_EQ(m_frame->CanClose(), plat::TRUE) << command << ": a closed window's flags are not asked";
+        *flag = 0;
+    }
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
-    m_frame->m_pSelectV->m_bOnGen = 1;
+    m_frame->m_pSelectV->m_bOnV = 1;
     EXPECT_FALSE(m_frame->close());
-    EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
-    m_frame->m_pSelectV->m_bOnGen = 0;
-    m_frame->m_pMultimetr->m_bOnF2 = 1;
-    EXPECT_FALSE(m_frame->close());
-    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
-    m_frame->m_pMultimetr->m_bOnU = 1;
-    EXPECT_TRUE(m_frame->close()) << "a closed window's flags are not asked";
+    m_frame->m_pSelectV->m_bOnV = 0;
+    EXPECT_TRUE(m_frame->close());
     EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
-    EXPECT_EQ(m_frame->m_pMultimetr, nullptr) << "the windows went with the frame";
+    EXPECT_EQ(m_frame->m_pSelectV, nullptr) << "the windows went with the frame";
 }
 
 TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
@@ -241,6 +254,44 @@ TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
     EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
     EXPECT_EQ(vp.m_HMult.m_bWindowOn.Get(), 0);
     m_frame->m_pMultimetr->m_bOnF = 0;
+}
+
+TEST_F(MainFrame, LfMultimeterAndStopwatchTakeTheirSettingsAndGiveThemBack)
+{
+    Start("COM97", true);
+    halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
+    vp.m_LMult.m_nKindI = 1;
+    vp.m_LMult.m_nAux1 = 1;
+    vp.m_LMult.m_nStatusU = 0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32789, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(4));
+    jovastrel::CMultimetrN& lf = *m_frame->m_pMultimetrN;
+    EXPECT_EQ(lf.m_nACDC, 1) << "DC when either input is DC";
+    EXPECT_EQ(lf.m_nFilter, 1) << "the filter off";
+    EXPECT_EQ(lf.m_nMethod, 0);
+    EXPECT_EQ(lf.m_bSignU, 0);
+    lf.m_nACDC = 0;
+    lf.m_nMethod = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32789, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(4));
+    EXPECT_EQ(vp.m_LMult.m_nKindU.Get(), 0);
+    EXPECT_EQ(vp.m_LMult.m_nKindI.Get(), 0);
+    EXPECT_EQ(vp.m_LMult.m_nAux2.Get(), 1) << "period measurement";
+
+    vp.m_MSec.m_nAux6 = 3;
+    vp.m_MSec.m_dAux1 = 0.5;
+    vp.m_MSec.m_dAux3 = 123000.0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32791, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(6));
+    corvinel::CMSec& watch = *m_frame->m_pMSec;
+    EXPECT_EQ(watch.m_nStopBy, 3);
+    EXPECT_EQ(watch.m_dPause, 0.5);
+    EXPECT_EQ(watch.m_dGenFreq, 123000.0);
+    watch.m_nStarts = 7;
+    watch.UpdateData(plat::FALSE);  // as if the user had set it
+    m_frame->SendMessage(plat::WM_COMMAND, 32791, 0);
+    EXPECT_EQ(vp.m_MSec.m_nAux2.Get(), 7);
+    EXPECT_EQ(vp.m_MSec.m_nAux6.Get(), 3);
 }
 
 TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)
