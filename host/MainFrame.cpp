@@ -6,6 +6,7 @@
 #include "DlgOnOff.h"
 #include "Calculator.h"
 #include "HollcarnApp.h"
+#include "InstrumentCommands.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
@@ -58,30 +59,11 @@ enum : unsigned {
     IDS_LINK_ERROR = 23260,
     ID_DC_SOURCE = 32780,
     IDS_DC_SOURCE_15V = 32781,
-    ID_HF_GEN = 32785,
-    ID_HF_MULT = 32783,
-    ID_LF_GEN = 32788,
-    ID_LF_MULT = 32789,
-    ID_DIG_IN_OUT = 32790,
-    ID_STOPWATCH = 32791,
-    ID_SELV = 32792,
     ID_RESET_POSITIONS = 32795,
     ID_INSTRUMENT_BAR = 32816,
     IDS_CLOSE_REFUSED = 32821,
     ID_TOGGLE_LINK = 32912,
     IDR_MAINFRAME = 214,
-};
-
-// The eight instrument commands of the menu, in the frame's window order, and the message
-// whose CMD_OPEN_WINDOW toggles each window.
-struct InstrumentCommand {
-    unsigned command;
-    plat::UINT message;
-};
-constexpr InstrumentCommand kInstrumentCommands[8] = {
-    {ID_DC_SOURCE, UM_DCSOURCE}, {ID_HF_GEN, UM_HFGEN},     {ID_HF_MULT, UM_HFMULT},
-    {ID_LF_GEN, UM_LFGEN},       {ID_LF_MULT, UM_LFMULT},   {ID_DIG_IN_OUT, UM_RELAYS},
-    {ID_STOPWATCH, UM_STOPWATCH}, {ID_SELV, UM_SELV},
 };
 
 // Frequency limits of the two HF models: wide band, then the older one.
@@ -109,11 +91,6 @@ std::vector<plat::HWND> TopLevelWindows()
         },
         reinterpret_cast<plat::LPARAM>(&windows));
     return windows;
-}
-
-bool IsOpen(const plat::Window* window)
-{
-    return window && window->GetSafeHwnd();
 }
 
 // The part of a string resource after its first line feed (the tip), or all of it.
@@ -166,6 +143,7 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
         setup->m_nMassFreqMax[i] = 3;
     ResetAveragingBuffers(0);
     SetInitialRecordValues();
+    ConstructInstrumentWindows();
     m_pDlgOnOff = new CDlgOnOff(this);
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
@@ -178,6 +156,7 @@ CMainFrame::~CMainFrame()
 {
     if (GetSafeHwnd())
         plat::Window::DestroyWindow();
+    DeleteInstrumentWindows();
     m_handlers.clear();
     if (m_pKernel)
         m_pKernel->SetLinkDLL(nullptr);
@@ -317,8 +296,11 @@ void CMainFrame::CreateMenu()
                 }
             }
         };
-    for (const plat::MenuItem& popup : *items)
-        fill(menuBar()->addMenu(QString::fromStdString(popup.text)), popup.items);
+    for (const plat::MenuItem& popup : *items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
+        fill(menu, popup.items);
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateInstrumentMenu(); });
+    }
     if (QAction* dcSource = MenuAction(ID_DC_SOURCE); dcSource && m_pApp->m_bPriborNew200)
         dcSource->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
     for (auto& [id, action] : m_actions)
@@ -333,6 +315,7 @@ void CMainFrame::CreateBars()
         unsigned id = instrument.command;
         QAction* button = instruments->addAction(QString::fromStdString(text), this, [this, id] { OnCommand(id); });
         button->setToolTip(QString::fromStdString(text));
+        m_barButtons[id] = button;
     }
     m_pInstrumentBar = instruments;
     m_pDlgOnOff->setWindowTitle("Вкл/Выкл");
@@ -356,6 +339,7 @@ void CMainFrame::DestroyWindow()
         KillTimer(id);
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
+    DeleteInstrumentWindows();
     plat::Window::DestroyWindow();
 }
 
@@ -373,8 +357,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 plat::BOOL CMainFrame::CanClose()
 {
     bool anyOn = m_bDcRampRunning || m_bLfRampRunning;
-    for (int i = 0; i < 8 && !anyOn; ++i)
-        anyOn = IsOpen(m_pInstrument[i]) && m_isPartOn[i] && m_isPartOn[i]();
+    for (int i = 0; i < WND_COUNT && !anyOn; ++i)
+        anyOn = IsInstrumentWindowOpen(i) && IsPartOn(i);
     if (!anyOn)
         return plat::TRUE;
     plat::AfxMessageBox(IDS_CLOSE_REFUSED, plat::MB_OK);
@@ -387,6 +371,14 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
         return OnFindHost(wParam, lParam);
     if (message == UM_DCSOURCE_2)
         message = UM_DCSOURCE;
+    if (message == UM_DANGER_WINDOW)
+        return OnDangerWindow(wParam);
+    if (wParam == CMD_OPEN_WINDOW)
+        for (int i = 0; i < WND_COUNT; ++i)
+            if (message == kInstrumentCommands[i].message) {
+                ToggleInstrumentWindow(i);
+                return 0;
+            }
     if (auto handler = m_handlers.find(message); handler != m_handlers.end()) {
         handler->second(wParam, lParam);
         return 0;
@@ -415,10 +407,9 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
 
 bool CMainFrame::OnCommand(unsigned id)
 {
-    for (const InstrumentCommand& instrument : kInstrumentCommands)
-        if (id == instrument.command) {
-            if (auto handler = m_handlers.find(instrument.message); handler != m_handlers.end())
-                handler->second(CMD_OPEN_WINDOW, 0);
+    for (int i = 0; i < WND_COUNT; ++i)
+        if (id == kInstrumentCommands[i].command) {
+            ToggleInstrumentWindow(i);
             return true;
         }
     switch (id) {
@@ -652,16 +643,6 @@ void CMainFrame::OnToggleLink()
     ResetAveragingBuffers(0);
     ApplyModelFrequencyLimits();
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
-}
-
-plat::LRESULT CMainFrame::BroadcastInstrumentRefresh(int code, int skip)
-{
-    if (code != CMD_OFF_BY_HOST)
-        return 0;
-    for (int i = 0; i < 8; ++i)
-        if (i != skip && IsOpen(m_pInstrument[i]))
-            m_pInstrument[i]->PostMessage(UM_INSTR_REFRESH, CMD_OFF_BY_HOST, 0);
-    return 0;
 }
 
 std::string CMainFrame::StatusPaneText() const

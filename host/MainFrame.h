@@ -5,6 +5,7 @@
 
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
+#include "SharedField.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class CAttention;
 class CHollcarnApp;
 class CDlgOnOff;
 class CKernelZemilHF;
@@ -25,6 +27,9 @@ class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+namespace glassvorn { class CSelectV; }
+namespace instr { class CInstrumentWnd; }
+namespace irsellane { class CMultimetr; }
 
 class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
 public:
@@ -52,7 +57,22 @@ public:
 
     // The handler of an instrument command message; the instrument's own code registers it.
     void SetInstrumentHandler(plat::UINT message, InstrumentHandler handler);
+
+    // The instrument windows by index: 0 DC source, 1 HF generator, 2 HF multimeter, 3 LF
+    // generator, 4 LF multimeter, 5 binary inputs and outputs, 6 stop-watch, 7 selective
+    // voltmeter. A window is open while its object exists and has a window.
+    instr::CInstrumentWnd* InstrumentWindow(int index) const;
+    bool IsInstrumentWindowOpen(int index) const;
+    // The menu toggle of a window; CMD_OPEN_WINDOW of its command message runs it too.
+    void ToggleInstrumentWindow(int index);
+    void CloseInstrumentWindowsForPlugin();
+    plat::BOOL IsAnyInstrumentWindowOpen();
+    // Check marks and grey states of the instrument commands.
+    void UpdateInstrumentMenu();
     plat::LRESULT BroadcastInstrumentRefresh(int code, int skip);
+    // The levels shown (V); the warning window opens at a dangerous one and closes otherwise.
+    void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
+    plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
 
     // Status pane, menu prompts and model adaptation.
     void UpdateStatusPane();
@@ -94,12 +114,18 @@ public:
     int m_bDcRampRunning = 0;
     int m_bLfRampRunning = 0;
     CDlgOnOff* m_pDlgOnOff = nullptr;
-    // The eight instrument windows (DC source, HF generator, HF multimeter, LF generator, LF
-    // multimeter, binary inputs and outputs, stop-watch, selective voltmeter); each
-    // instrument's code sets its own.
-    plat::Window* m_pInstrument[8] = {};
-    // Whether an open window has a part on (its output, meter, scanning or process flags).
-    std::function<bool()> m_isPartOn[8];
+    // The eight instrument windows, constructed with the frame; their windows are made when
+    // the user opens them.
+    instr::CInstrumentWnd* m_pDCGen = nullptr;
+    instr::CInstrumentWnd* m_pFACGen = nullptr;
+    irsellane::CMultimetr* m_pMultimetr = nullptr;
+    instr::CInstrumentWnd* m_pNGen = nullptr;
+    instr::CInstrumentWnd* m_pMultimetrN = nullptr;
+    instr::CInstrumentWnd* m_pDigInOut = nullptr;
+    instr::CInstrumentWnd* m_pMSec = nullptr;
+    glassvorn::CSelectV* m_pSelectV = nullptr;
+    CAttention* m_pAttention = nullptr;
+    int m_bDangerShown = 0;
     CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
@@ -109,6 +135,13 @@ protected:
 
 private:
     void SetInitialRecordValues();
+    void ConstructInstrumentWindows();
+    void DeleteInstrumentWindows();
+    // A window's state from the shared record into it before its Create, and back at its close.
+    void CopyIntoWindow(int index);
+    void CopyBackFromWindow(int index);
+    bool IsPartOn(int index) const;
+    halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();
     void WriteProfileValues();
     void CreateMenu();
@@ -125,6 +158,7 @@ private:
     std::mutex m_mxKernel;
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
+    std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;

@@ -3,9 +3,12 @@
 // profile, and the picture of the main window as a user sees it.
 #include "HostAppFixture.h"
 
+#include "Attention.h"
 #include "DlgOnOff.h"
 #include "HollcarnApp.h"
 #include "MainFrame.h"
+#include "Multimetr.h"
+#include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
 #include "emulator/Emulator.h"
@@ -35,18 +38,6 @@ void SetLinkPort(const std::string& name)
                         plat::DWORD(name.size() + 1));
     plat::RegCloseKey(key);
 }
-
-// An instrument window standing in for the plug-ins: counts the refreshes the host posts.
-class StandInWindow : public plat::Window {
-public:
-    StandInWindow() { Create("StandIn", "instrument"); }
-    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
-    {
-        m_nRefreshes += message == UM_INSTR_REFRESH && wParam == CMD_OFF_BY_HOST;
-        return plat::Window::WindowProc(message, wParam, lParam);
-    }
-    int m_nRefreshes = 0;
-};
 
 // A device check program's window: answers the host's ping and keeps the link states it is told.
 class DeviceProgramWindow : public plat::Window {
@@ -101,7 +92,8 @@ protected:
     {
         m_emulator.Stop();
         if (m_frame) {
-            m_frame->m_pInstrument[2] = nullptr;
+            if (m_frame->m_pMultimetr)
+                m_frame->m_pMultimetr->m_bOnU = 0;
             m_frame->close();
         }
         m_app.ExitInstance();
@@ -138,12 +130,18 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
 
 TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
 {
-    StandInWindow window;
-    DeviceProgramWindow device;
     StartOnEmulator("COM23");
     EXPECT_EQ(m_frame->m_nComPort, 23);
     EXPECT_FALSE(m_emulator.Model().Log().empty()) << "the probe went out";
-    m_frame->m_pInstrument[2] = &window;
+    // The HF multimeter's window switches itself off at each refresh and says so.
+    int windowOffs = 0;
+    m_frame->SetInstrumentHandler(UM_HFMULT, [&windowOffs](plat::WPARAM code, plat::LPARAM) {
+        windowOffs += code == CMD_OFF;
+        return plat::LRESULT(0);
+    });
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(2));
+    DeviceProgramWindow device;
 
     for (int tick = 1; tick <= 3; ++tick) {
         m_frame->OnTimer(101);
@@ -165,8 +163,10 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
     m_frame->OnTimer(101);
     EXPECT_EQ(m_emulator.Model().Log().size(), traffic) << "no traffic once the link is down";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
-    QCoreApplication::processEvents();
-    EXPECT_GE(window.m_nRefreshes, 2) << "the windows were told before and after the switch";
+    windowOffs = 0;
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_GE(windowOffs, 2) << "the windows were told before and after the switch";
 }
 
 TEST_F(MainFrame, OverheatSwitchesTheLinkOffWithItsText)
@@ -202,15 +202,97 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
 {
     Start("COM97", true);
-    StandInWindow window;
-    bool on = true;
-    m_frame->m_pInstrument[2] = &window;
-    m_frame->m_isPartOn[2] = [&on] { return on; };
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    m_frame->m_pSelectV->m_bOnGen = 1;
     EXPECT_FALSE(m_frame->close());
     EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
-    on = false;
-    EXPECT_TRUE(m_frame->close());
+    m_frame->m_pSelectV->m_bOnGen = 0;
+    m_frame->m_pMultimetr->m_bOnF2 = 1;
+    EXPECT_FALSE(m_frame->close());
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    m_frame->m_pMultimetr->m_bOnU = 1;
+    EXPECT_TRUE(m_frame->close()) << "a closed window's flags are not asked";
     EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
+    EXPECT_EQ(m_frame->m_pMultimetr, nullptr) << "the windows went with the frame";
+}
+
+TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
+{
+    Start("COM97", true);
+    halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
+    vp.m_nOutInfo = 1;
+    vp.m_SelV.m_nAux2 = 1;
+    vp.m_HMult.m_bScan[2] = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(7));
+    EXPECT_EQ(vp.m_SelV.m_bWindowOn.Get(), 1);
+    EXPECT_EQ(vp.m_SelV.m_nMode.Get(), 2);
+    EXPECT_EQ(vp.m_SelV.m_nAux2.Get(), 0) << "the prefilter starts off";
+    m_frame->UpdateInstrumentMenu();
+    EXPECT_TRUE(m_frame->MenuAction(32792)->isChecked());
+    EXPECT_FALSE(m_frame->MenuAction(32783)->isChecked());
+
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    EXPECT_EQ(m_frame->m_pMultimetr->m_bOnF, 1) << "the record's part flags go into the window";
+    EXPECT_EQ(vp.m_HMult.m_nModeU.Get(), 2);
+
+    // Esc in a window asks the frame to close it, as its menu command does.
+    m_frame->m_pSelectV->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(7));
+    EXPECT_EQ(vp.m_SelV.m_bWindowOn.Get(), 0);
+    EXPECT_FALSE(m_frame->MenuAction(32792)->isChecked());
+    m_frame->SendMessage(UM_HFMULT, CMD_OPEN_WINDOW, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+    EXPECT_EQ(vp.m_HMult.m_bWindowOn.Get(), 0);
+    m_frame->m_pMultimetr->m_bOnF = 0;
+}
+
+TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)
+{
+    Start("COM97", true);
+    DeviceProgramWindow device;
+    m_app.m_nDebugOption = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(7)) << "checked even in the debug option";
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    EXPECT_TRUE(m_frame->IsInstrumentWindowOpen(2)) << "the debug option skips the check";
+    m_app.m_nDebugOption = 0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+}
+
+TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
+{
+    Start("COM97", true);
+    struct Case {
+        double dc, hf, lf;
+        bool shown;
+    } cases[] = {
+        {0, 30.0, 0, true},     {0, 29.99, 0, false}, {60.0, 0, 0, true},
+        {59.99, 29.99, 29.99, false}, {0, 0, 30.0, true}, {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        double dc = c.dc, hf = c.hf, lf = c.lf;
+        m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
+        EXPECT_EQ(m_frame->m_pAttention->HasWindow(), c.shown) << c.dc << " " << c.hf << " " << c.lf;
+        EXPECT_EQ(m_frame->m_bDangerShown, c.shown ? 1 : 0);
+        EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_dU.Get(), c.hf);
+    }
+    double dc = 100.0, hf = 1.5, lf = 0.0;
+    m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
+    EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
+    EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
+
+    // OK closes it; it stays closed until the next level change.
+    m_frame->m_pAttention->SendCommand(plat::IDOK);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_frame->m_pAttention->HasWindow());
+    EXPECT_EQ(m_frame->m_bDangerShown, 0);
+    m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
+    EXPECT_TRUE(m_frame->m_pAttention->HasWindow());
 }
 
 TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
