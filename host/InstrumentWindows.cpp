@@ -180,7 +180,7 @@ void CMainFrame::UpdateInstrumentMenu()
     for (auto [own, other] : exclusive) {
         unsigned command = kInstrumentCommands[own].command;
         bool enabled = !IsInstrumentWindowOpen(other);
-        for (QAction* action : {MenuAction(command), m_barButtons[command]})
+        for (QAction* action : {MenuAction(command), BarButton(command)})
             if (action)
                 action->setEnabled(enabled);
     }

@@ -6,6 +6,7 @@
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
 #include "SharedField.h"
+#include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
@@ -27,6 +28,7 @@ class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
 namespace glassvorn { class CSelectV; }
 namespace instr { class CInstrumentWnd; }
 namespace irsellane { class CMultimetr; }
@@ -51,6 +53,12 @@ public:
 
     // Link start-up and switching off.
     int OpenInstrumentLink();
+    // Opens m_pLink (made by the caller) on the port, gives it to the kernel and probes the
+    // instrument; the passport is read when it answered. Without an open link the link object
+    // goes. 1 when the instrument answered.
+    int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
+    // Takes the link from the kernel, closes and deletes it.
+    void DropLinkObject();
     int SwitchAllOff();
     void OnToggleLink();
     plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
@@ -74,10 +82,17 @@ public:
     void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
     plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
 
+    // The built-in generator tables into the application, each sorted by level; an empty
+    // path reads the instrument data file beside the program.
+    void FillGeneratorTables(const std::string& path = {});
+    static void SortCalibPoints(std::vector<halvorsk::CCALIBR_K1_K2_Uout>& points);
+
     // Status pane, menu prompts and model adaptation.
     void UpdateStatusPane();
     std::string StatusPaneText() const;
     std::string GetMessageString(unsigned id) const;
+    // The tip of a tool-bar button: its prompt's part after the line feed.
+    std::string OnToolTipText(unsigned id) const;
     int ApplyModelFrequencyLimits();
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
@@ -95,6 +110,7 @@ public:
     // send to another thread.
     std::mutex& KernelLock() { return m_mxKernel; }
     QAction* MenuAction(unsigned id) const;
+    QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
     std::unique_ptr<CKernelZemilHF> m_pKernel;
@@ -149,7 +165,8 @@ private:
     void ScanStep();
     bool OnCommand(unsigned id);
     void ToggleBar(QWidget* bar, unsigned id);
-    void DropLinkObject();
+    QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
+    void RefreshToolTips();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);
@@ -160,6 +177,7 @@ private:
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
 };

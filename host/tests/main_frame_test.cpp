@@ -27,17 +27,6 @@ namespace {
 
 constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
 
-void SetLinkPort(const std::string& name)
-{
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
-                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
-                                   nullptr),
-              plat::ERROR_SUCCESS);
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                        plat::DWORD(name.size() + 1));
-    plat::RegCloseKey(key);
-}
 
 // A device check program's window: answers the host's ping and keeps the link states it is told.
 class DeviceProgramWindow : public plat::Window {
@@ -310,9 +299,13 @@ TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
     EXPECT_EQ(m_app.m_pSetup->m_dHFreqMax.Get(), 2500000.0);
     EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник постоянного напряжения 0...15 В");
     EXPECT_EQ(m_frame->GetMessageString(32780), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->BarButton(32780)->toolTip().toStdString(), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->BarButton(32785)->toolTip().toStdString(), "ВЧ Генератор");
+    EXPECT_EQ(m_frame->BarButton(32818)->toolTip().toStdString(), "Калькулятор");
 
     m_frame->AdaptToDcSourceModel(75.0);
     EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник опертока");
+    EXPECT_EQ(m_frame->BarButton(32780)->toolTip().toStdString(), "Источник опертока");
     EXPECT_EQ(m_app.m_pSetup->m_dOperTokUMax.Get(), 250.0);
     EXPECT_EQ(m_app.m_bPriborNew200, 0);
 }
@@ -337,6 +330,25 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
     m_frame->m_bLinkOn = 0;
 }
 
+TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)
+{
+    Start("COM97", true);
+    const std::pair<unsigned, const char*> bars[] = {
+        {59392, "ToolBar214"}, {32816, "ToolBar246"}, {205, "DlgOnOff205"}};
+    for (auto [command, name] : bars) {
+        QWidget* bar = m_frame->findChild<QWidget*>(name);
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        EXPECT_TRUE(bar->isHidden()) << name;
+        EXPECT_FALSE(m_frame->MenuAction(command)->isChecked()) << name;
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        EXPECT_FALSE(bar->isHidden()) << name;
+        EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
+    }
+    EXPECT_FALSE(m_frame->MenuAction(32774)->isCheckable()) << "a plain command has no check mark";
+}
+
 TEST_F(MainFrame, PictureOfTheMainWindow)
 {
     Start("COM97", true);
@@ -350,3 +362,46 @@ TEST_F(MainFrame, PictureOfTheMainWindow)
 }
 
 }  // namespace
+
+TEST_F(MainFrame, GeneratorTablesComeFromTheDataFileSortedByLevel)
+{
+    Start("COM97", true);
+    const std::vector<halvorsk::CCALIBR_K1_K2_Uout>& lf = m_app.m_arrLGenTable;
+    const std::vector<halvorsk::CCALIBR_K1_K2_Uout>& hf = m_app.m_arrHGenTable;
+    ASSERT_EQ(lf.size(), 255u + 3 * 256 + 12 * 255);
+    ASSERT_EQ(hf.size(), 6u * 256);
+    auto byLevel = [](const auto& a, const auto& b) { return a.m_dUout < b.m_dUout; };
+    EXPECT_TRUE(std::is_sorted(lf.begin(), lf.end(), byLevel));
+    EXPECT_TRUE(std::is_sorted(hf.begin(), hf.end(), byLevel));
+    EXPECT_EQ(hf.front().m_dUout, -0.23);
+    EXPECT_EQ(hf.front().m_nK2, 6);
+    auto at = std::find_if(lf.begin(), lf.end(), [](const auto& p) { return p.m_dUout == 15.417; });
+    ASSERT_NE(at, lf.end());
+    EXPECT_EQ(at->m_nK1, 127);
+    EXPECT_EQ(at->m_nK2, 1);
+
+    m_frame->FillGeneratorTables((m_folder / "none.txt").string());
+    EXPECT_TRUE(lf.empty() && hf.empty()) << "no data file, no tables";
+}
+
+TEST(SortCalibPoints, SortsWholeEntriesByLevel)
+{
+    using Point = halvorsk::CCALIBR_K1_K2_Uout;
+    const std::vector<std::vector<double>> cases = {
+        {}, {1.0}, {2.0, 1.0}, {0.596, 0.79, 0.745, 1.02}, {5, 4, 3, 2, 1, 0, -1}, {3, 1, 3, 1, 2, 2, 0},
+    };
+    for (const std::vector<double>& levels : cases) {
+        std::vector<Point> points;
+        for (size_t i = 0; i < levels.size(); ++i)
+            points.emplace_back(levels[i], long(i), long(100 + i));
+        CMainFrame::SortCalibPoints(points);
+        std::vector<double> sorted = levels;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(points.size(), sorted.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].m_dUout, sorted[i]);
+            EXPECT_EQ(levels[points[i].m_nK1], points[i].m_dUout) << "K1 travels with its level";
+            EXPECT_EQ(points[i].m_nK2, 100 + points[i].m_nK1) << "and K2 with both";
+        }
+    }
+}
