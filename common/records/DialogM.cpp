@@ -1,7 +1,11 @@
 // CDialogM: validation on lost focus and the Ctrl+Shift forwarding.
 #include "DialogM.h"
 
+#include "ValueHelpers.h"
+
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace halvorsk {
 
@@ -12,6 +16,15 @@ plat::BOOL CDialogM::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
         return plat::FALSE;
     }
     return plat::CDialog::OnCommand(wParam, lParam);
+}
+
+void CDialogM::DDV_MinMaxDouble(plat::CDataExchange* pDX, int id, double& value, double a, double b)
+{
+    if (!pDX->m_bSaveAndValidate || pDX->m_bFailed)
+        return;
+    if (!tessaprim::CheckVariableOnEntryInARange(value, std::min(a, b), std::max(a, b), "",
+                                                 pDX->m_pDlgWnd->GetDlgItem(id)))
+        pDX->m_bFailed = true;
 }
 
 void CDialogM::keyPressEvent(QKeyEvent* e)
