@@ -1,9 +1,12 @@
 // CDialogM: validation on lost focus and the Ctrl+Shift forwarding.
 #include "DialogM.h"
 
-#include "ValueHelpers.h"
+#include "StringHelpers.h"
+#include "platform/text.h"
+#include "platform/ui.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -22,9 +25,15 @@ void CDialogM::DDV_MinMaxDouble(plat::CDataExchange* pDX, int id, double& value,
 {
     if (!pDX->m_bSaveAndValidate || pDX->m_bFailed)
         return;
-    if (!tessaprim::CheckVariableOnEntryInARange(value, std::min(a, b), std::max(a, b), "",
-                                                 pDX->m_pDlgWnd->GetDlgItem(id)))
-        pDX->m_bFailed = true;
+    const double low = std::min(a, b), high = std::max(a, b);
+    if (low <= value && value <= high)
+        return;
+    const auto number = [](double x) { return QString::fromStdString(plat::Format("%.15g", x)); };
+    plat::AfxMessageBox(QString::fromStdString(tessaprim::LS(61715)).arg(number(low), number(high)),
+                        plat::MB_ICONEXCLAMATION | plat::MB_OK);
+    if (QWidget* field = pDX->m_pDlgWnd->GetDlgItem(id))
+        field->setFocus();
+    pDX->m_bFailed = true;
 }
 
 void CDialogM::keyPressEvent(QKeyEvent* e)

@@ -2,14 +2,13 @@
 #include "DCGen.h"
 
 #include "MeasurementHelpers.h"
-#include "Rounding.h"
 #include "TextFunctions.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 
 #include <QSlider>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace abelvorn {
@@ -81,8 +80,7 @@ void CDCGen::DoDataExchange(plat::CDataExchange* pDX)
     plat::DDX_Radio(pDX, IDC_RANGE, m_nRegim);
     plat::DDX_Text(pDX, IDC_VALUE, m_strUDC);
     plat::DDX_Slider(pDX, IDC_SLIDER, m_nSliderUDC);
-    plat::DDX_Text(pDX, IDC_STEP, m_dStepUDC);
-    DDV_MinMaxDouble(pDX, IDC_STEP, m_dStepUDC, 0.1, 1.0);
+    DDX_TextInRange(pDX, IDC_STEP, m_dStepUDC, 0.1, 1.0);
     plat::DDX_Radio(pDX, IDC_UNIT, m_nDisplay);
 }
 
@@ -91,10 +89,8 @@ plat::BOOL CDCGen::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = static_cast<int>(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
     if (code == plat::EN_KILLFOCUS && (id == IDC_VALUE || id == IDC_STEP)) {
-        if (!UpdateData(plat::TRUE)) {
-            UpdateData(plat::FALSE);
+        if (!KillFocusValidated())
             return plat::FALSE;
-        }
         if (id == IDC_VALUE)
             OnKillfocusEditParam_UDC();
         else
@@ -291,7 +287,7 @@ void CDCGen::VoltageDone()
 
 void CDCGen::OnDeltaposSpinStep_UDC(int delta)
 {
-    m_dStepUDC = tessaprim::dRound(m_dStepUDC * std::pow(10.0, delta), 3);
+    m_dStepUDC = StepBy10(m_dStepUDC, delta, 3);
     CheckStep_UDC(m_dStepUDC);
     UpdateData(plat::FALSE);
 }

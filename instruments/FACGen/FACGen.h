@@ -70,39 +70,45 @@ protected:
     void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
 
 private:
+    // One of the two frequencies with its members and controls.
+    struct Freq {
+        double& value;
+        double& step;
+        QString& text;
+        int& slider;
+        int edit;
+    };
+    Freq First();
+    Freq Second();
+
     void CheckMaxU(double& u);
     void CheckStep_UAC(double& s);
     void CheckMinMaxF(double& f) const;
     void CheckStep_FAC(double& s) const;
     void CheckRegim_UAC();
     void SetLevelSliderRange();
+    bool AboveCalibFreq() const;
     QString ConverDtoStr(double value, bool level);
-    double ToUnit(double emf) const;
-    double FromUnit(double shown) const;
 
     void OnDeltaposSpinParam_UAC(int delta);
     void OnDeltaposSpinStep_UAC(int delta);
     void OnKillfocusEditParam_UAC();
     void OnKillfocusStep_UAC();
     void OnButReset_UAC();
-    void OnCustomdrawSliderUAC();
-    void OnDeltaposSpinParam_FAC(int delta);
-    void OnKillfocusEditParam_FAC();
-    void OnCustomdrawSliderFAC();
-    void OnButReset_FAC();
-    void OnDeltaposSpinParam_FAC2(int delta);
-    void OnKillfocusEditParam_FAC2();
-    void OnCustomdrawSliderFAC2();
-    void OnButReset_FAC2();
-    void OnDeltaposSpinStep_F(double& step, int delta);
-    void OnKillfocusStep_F(double& step);
-    // After a first- or second-frequency change: the frequency shown and posted.
-    void FinishFreq(bool second);
+    void OnCustomdrawSliderUAC(int position);
+    void SetLevel(double emf);
+    void OnDeltaposSpinParam_F(Freq f, int delta);
+    void OnDeltaposSpinStep_F(Freq f, int delta);
+    void OnKillfocusEditParam_F(Freq f);
+    void OnKillfocusStep_F(Freq f);
+    void OnButReset_F(Freq f);
+    void OnCustomdrawSlider_F(Freq f, int position);
+    // The frequency brought into the band, shown and posted; the slider follows unless moved.
+    void SetFreq(Freq f, double value, bool moveSlider);
     void On2v();
     void OnManipulation();
     void OnChangeFreq();
-    void LevelDone();
-    void SwitchAll();
+    void SwitchSecond();
     void SwitchMain();
 };
 

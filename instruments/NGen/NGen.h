@@ -62,35 +62,30 @@ protected:
     void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
 
 private:
+    // The newer model (a 15 V DC source) has the high-power switch instead of the output mode.
     bool IsNewModel() const;
     bool IsFixedFreq() const;
-    double ModeLimit() const;
     void CheckMaxU(double& u) const;
     void CheckStep_NU(double& s) const;
     void CheckMinMaxF(double& f) const;
     void CheckStep_NF(double& s) const;
     void CheckRegim_NU();
     void SetSliderRanges();
-    int LevelSliderPos() const;
     QString ConverDtoStr(double value, bool level);
-    double ToUnit(double emf) const;
-    double FromUnit(double shown) const;
 
-    void OnDeltaposSpinParam_NU(int delta);
-    void OnDeltaposSpinStep_NU(int delta);
+    // The level brought into range, shown and posted.
+    void SetLevel(double emf);
     void OnKillfocusEditParam_NU();
+    void OnDeltaposSpinStep_NU(int delta);
     void OnKillfocusStep_NU();
     void OnButReset_NU();
-    void OnDeltaposSpinParam_NF(int delta);
-    void OnDeltaposSpinStep_NF(int delta);
+    // The frequency brought into the band, shown and posted; the slider follows unless moved.
+    void SetFreq(double f, bool moveSlider);
     void OnKillfocusEditParam_NF();
+    void OnDeltaposSpinStep_NF(int delta);
     void OnKillfocusStep_NF();
-    void OnButReset_NF();
-    void OnCustomdrawSliderNF();
-    void FinishFreq();
-    void LevelDone();
+    void OnCustomdrawSliderNF(int position);
     void On4v();
-    void OnFUout();
     void OnChangeFreq();
 };
 

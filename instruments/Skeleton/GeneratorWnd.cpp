@@ -2,6 +2,8 @@
 #include "GeneratorWnd.h"
 
 #include "MeasurementHelpers.h"
+#include "Rounding.h"
+#include "ZemilMessages.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace instr {
@@ -51,6 +54,31 @@ void CGeneratorWnd::OnChangeFont(int sizeEdit, std::initializer_list<int> edits)
             w->update();
         }
     }
+}
+
+bool CGeneratorWnd::KillFocusValidated()
+{
+    if (UpdateData(plat::TRUE))
+        return true;
+    UpdateData(plat::FALSE);
+    return false;
+}
+
+void CGeneratorWnd::DDX_Number(plat::CDataExchange* pDX, int id, double& value)
+{
+    if (pDX->m_bSaveAndValidate)
+        value = std::atof(pDX->m_pDlgWnd->GetDlgItemText(id).toStdString().c_str());
+    else
+        pDX->m_pDlgWnd->SetDlgItemText(id, QString::fromStdString(plat::Format("%g", value)));
+}
+
+void CGeneratorWnd::DDX_TextInRange(plat::CDataExchange* pDX, int id, double& value, double a, double b)
+{
+    double typed = value;
+    plat::DDX_Text(pDX, id, typed);
+    DDV_MinMaxDouble(pDX, id, typed, a, b);
+    if (!pDX->m_bFailed)
+        value = typed;
 }
 
 bool CGeneratorWnd::HitItem(int id, plat::CPoint point) const
@@ -102,6 +130,51 @@ QString CGeneratorWnd::FormatValue(const QString& prefix, double value, int digi
     halvorsk::PrepareForIndicator(decimals, digits, value, rounded);
     const int p = std::min(std::atoi(decimals.c_str()), maxDecimals);
     return prefix + QString::fromStdString(plat::Format("%7.*f", p, rounded)) + suffix;
+}
+
+double CGeneratorWnd::ToUnit(const halvorsk::tagGEN_SETUP& setup, double emf)
+{
+    // units m_nAux4, reference point m_nAux3, effective load m_dAux2 and internal resistance m_dAux4
+    return halvorsk::ReCalcParam_U_In_To(emf, setup.m_nAux4, setup.m_nAux3, setup.m_dAux2, setup.m_dAux4);
+}
+
+double CGeneratorWnd::FromUnit(const halvorsk::tagGEN_SETUP& setup, double shown)
+{
+    return halvorsk::ReCalcParam_From_To_U(shown, setup.m_nAux4, setup.m_nAux3, setup.m_dAux2, setup.m_dAux4);
+}
+
+QString CGeneratorWnd::LevelText(const QString& prefix, const halvorsk::tagGEN_SETUP& setup, double emf) const
+{
+    const int units = setup.m_nAux4;
+    return FormatValue(prefix, ToUnit(setup, emf), m_pSetup->m_nIndicatorDigits[3], units == 0 ? 99 : 2,
+                       UnitSuffix(units));
+}
+
+QString CGeneratorWnd::FreqText(double f) const
+{
+    return FormatValue(QString(), f, m_pSetup->m_nIndicatorDigits[0], 99, QStringLiteral(" Гц"));
+}
+
+double CGeneratorWnd::StepBy10(double step, int delta, int decimals)
+{
+    return tessaprim::dRound(step * std::pow(10.0, delta), decimals);
+}
+
+bool CGeneratorWnd::ShowLevelWords(plat::WPARAM code, plat::LPARAM value)
+{
+    switch (code) {
+    case CMD_SHOW_DAC1:
+        SetDlgItemText(1036, QString::number(value));
+        return true;
+    case CMD_SHOW_DAC2:
+        SetDlgItemText(1037, QString::number(value));
+        return true;
+    case CMD_SHOW_LEVEL:
+        SetDlgItemText(1038, QString::fromStdString(plat::Format("%10.8f", value / 1000.0 / 1000.0)));
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString CGeneratorWnd::UnitSuffix(int units) const
