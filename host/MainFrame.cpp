@@ -38,6 +38,7 @@ using namespace halvorsk;
 namespace {
 
 constexpr char kFrameClassName[] = "HollcarnMainFrame";
+constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 // The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
@@ -342,6 +343,8 @@ void CMainFrame::CreateBars()
     addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
     m_pStatusPane = new QLabel(this);
     statusBar()->addWidget(m_pStatusPane, 1);
+    // The status bar is a window of its own, whose text other programs can read.
+    m_wndStatusBar.Create(kStatusBarClassName, "", GetSafeHwnd());
 }
 
 QToolBar* CMainFrame::CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons)
@@ -401,6 +404,7 @@ void CMainFrame::DestroyWindow()
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
     DeleteInstrumentWindows();
+    m_wndStatusBar.DestroyWindow();
     plat::Window::DestroyWindow();
 }
 
@@ -757,6 +761,9 @@ void CMainFrame::UpdateStatusPane()
         m_nUiCounter = 0;
     if (m_pStatusPane)
         m_pStatusPane->setText(QString::fromStdString(text));
+    if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
+        m_wndStatusBar.SetWindowText(text);
+    m_strStatusPane = text;
 }
 
 std::string CMainFrame::GetMessageString(unsigned id) const

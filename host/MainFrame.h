@@ -177,6 +177,8 @@ private:
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    plat::Window m_wndStatusBar;
+    std::string m_strStatusPane;
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
