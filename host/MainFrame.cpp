@@ -415,6 +415,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_pCalibratorPort->Shutdown();
+    SaveBarState(CMainFrame::kBarStateName);
     DestroyWindow();
     event->accept();
 }

@@ -97,6 +97,16 @@ public:
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
 
+    // The name the docking state is kept under: the application's profile name.
+    static constexpr char kBarStateName[] = "Hollcarn";
+    // The docking state of the bars in the profile under `name`: saved at the close, restored
+    // at the start when every bar it names still exists.
+    void SaveBarState(const std::string& name);
+    plat::BOOL IsBarStateValid(const std::string& name);
+    void LoadBarState(const std::string& name);
+    // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
+    QToolBar* ControlBar(unsigned id) const;
+
     // The close rule: TRUE when no instrument part is on (else the user was told).
     plat::BOOL CanClose();
 
