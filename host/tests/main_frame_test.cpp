@@ -109,6 +109,8 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
     EXPECT_EQ(PaneText(), "Работаем без ЗЕМИЛ ВЧ");
+    EXPECT_EQ(m_frame->windowTitle().toStdString(),
+              "ЗЕМИЛ ВЧ (прибор-не подкл. на СОМ97, файл коэф - отсутствует) - Гормедин  ");
     EXPECT_EQ(m_frame->m_nTickCount, 0u) << "no scanning without a link";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
 
@@ -138,6 +140,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
         EXPECT_EQ(CountCommands(m_emulator, 27), size_t(tick)) << "every tick reads the status";
     }
     EXPECT_EQ(m_frame->m_nTickCount, 3u);
+    EXPECT_NE(m_frame->windowTitle().indexOf(", подкл. на СОМ23, файл коэф - "), -1) << m_frame->windowTitle().toStdString();
     EXPECT_EQ(PaneText().rfind("Работаем с ЗЕМИЛ ВЧ , LMFU - ", 0), 0u) << PaneText();
 
     device.m_states.clear();
