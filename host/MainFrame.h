@@ -20,11 +20,15 @@
 
 class CHollcarnApp;
 class CDlgOnOff;
+class CHollcarnView;
+class CLeftView;
+class CPluginLauncher;
 class CKernelZemilHF;
 class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 
 class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
 public:
@@ -75,6 +79,9 @@ public:
     // send to another thread.
     std::mutex& KernelLock() { return m_mxKernel; }
     QAction* MenuAction(unsigned id) const;
+    // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
+    CLeftView* LeftView() const { return m_pLeftView; }
+    CHollcarnView* HelpView() const { return m_pHelpView; }
 
     CHollcarnApp* m_pApp;
     std::unique_ptr<CKernelZemilHF> m_pKernel;
@@ -103,6 +110,8 @@ public:
     CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
+    // The plug-ins and programs the mode tree and the viewer commands start.
+    std::unique_ptr<CPluginLauncher> m_pLauncher;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +120,7 @@ private:
     void SetInitialRecordValues();
     void ReadProfileValues();
     void WriteProfileValues();
+    void OnCreateClient();
     void CreateMenu();
     void CreateBars();
     void ScanStep();
@@ -128,4 +138,7 @@ private:
     QLabel* m_pStatusPane = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
+    QSplitter* m_wndSplitter = nullptr;
+    CLeftView* m_pLeftView = nullptr;
+    CHollcarnView* m_pHelpView = nullptr;
 };
