@@ -18,12 +18,6 @@ namespace {
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
-// The menu toggles of the eight instrument windows, in the frame's window order: DC source, HF
-// generator, HF multimeter, LF generator, LF multimeter, binary inputs and outputs, stop-watch,
-// selective voltmeter.
-constexpr unsigned windowToggles[8] = {32780, 32785, 32783, 32788, 32789, 32790, 32791, 32792};
-enum { DC_SOURCE, HF_GEN, HF_MULT, LF_GEN, LF_MULT, DIG_IN_OUT, STOPWATCH, SELV };
-
 // The coefficient records a calibration may ask to have undone, each copied whole.
 void CopyCalibrationRecords(const CCoefficientRecords& from, CCoefficientRecords& to)
 {
@@ -50,34 +44,6 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }
 
-bool CPluginLauncher::IsAnyInstrumentWindowOpen() const
-{
-    if (m_frame.m_pApp->m_nDebugOption)
-        return false;
-    for (const plat::Window* window : m_frame.m_pInstrument)
-        if (window && window->GetSafeHwnd())
-            return true;
-    return false;
-}
-
-void CPluginLauncher::ToggleInstrumentWindow(int index)
-{
-    const plat::Window* window = m_frame.m_pInstrument[index];
-    if (window && window->GetSafeHwnd())
-        m_frame.SendMessage(plat::WM_COMMAND, windowToggles[index], 0);
-}
-
-// The stop-watch and the selective voltmeter always close; the others stay open in debug mode.
-void CPluginLauncher::CloseInstrumentWindowsForPlugin()
-{
-    ToggleInstrumentWindow(STOPWATCH);
-    ToggleInstrumentWindow(SELV);
-    if (m_frame.m_pApp->m_nDebugOption)
-        return;
-    for (int index : {DC_SOURCE, HF_GEN, HF_MULT, LF_GEN, LF_MULT, DIG_IN_OUT})
-        ToggleInstrumentWindow(index);
-}
-
 void CPluginLauncher::RunPlugin(plat::UINT message, plat::WPARAM wParam)
 {
     std::map<unsigned, CPluginEntry>& table = Table(message);
@@ -85,7 +51,7 @@ void CPluginLauncher::RunPlugin(plat::UINT message, plat::WPARAM wParam)
     if (entry == table.end() || !entry->second.run)
         return;
     CPluginEntry plugin = entry->second;  // the table may change while the plug-in runs
-    CloseInstrumentWindowsForPlugin();
+    m_frame.CloseInstrumentWindowsForPlugin();
     plat::ResourceModuleGuard module(plugin.library);
     plugin.run(m_frame);
 }
@@ -122,7 +88,7 @@ bool CPluginLauncher::OnViewerCommand(unsigned id)
     if (id != ID_VIEW_AFC && id != ID_VIEW_PANORAMA && id != ID_VIEW_AMPLITUDE && id != ID_VIEW_ATTENUATION
         && id != ID_VIEW_RZFI)
         return false;
-    if (IsAnyInstrumentWindowOpen())
+    if (m_frame.IsAnyInstrumentWindowOpen())
         return true;
     std::map<unsigned, CPluginEntry>& table = Table(0);
     auto entry = table.find(id);
@@ -138,7 +104,7 @@ bool CPluginLauncher::OnViewerCommand(unsigned id)
 // a ".." component or a file that is not executable is not started, as a missing one is not.
 plat::LRESULT CPluginLauncher::OnRunDeviceProgram(plat::WPARAM wParam)
 {
-    CloseInstrumentWindowsForPlugin();
+    m_frame.CloseInstrumentWindowsForPlugin();
     if (wParam < firstProgram || wParam > lastProgram)
         return 0;
     std::string title, prog, description;

@@ -51,9 +51,6 @@ public:
     // A graph viewer command; false for any other command.
     bool OnViewerCommand(unsigned id);
 
-    void CloseInstrumentWindowsForPlugin();
-    bool IsAnyInstrumentWindowOpen() const;
-
     // The plug-ins of one run message (UM_RUN_MEASURE, UM_RUN_TEST, UM_RUN_CALIBR) or of the
     // viewer commands (0), by mode id or command. Each plug-in adds its entry when it lands;
     // an id without one is ignored.
@@ -64,7 +61,6 @@ public:
 
 private:
     void RunPlugin(plat::UINT message, plat::WPARAM wParam);
-    void ToggleInstrumentWindow(int index);
 
     CMainFrame& m_frame;
     std::map<plat::UINT, std::map<unsigned, CPluginEntry>> m_tables;

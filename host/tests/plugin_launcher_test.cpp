@@ -8,6 +8,7 @@
 #include "HollcarnView.h"
 #include "LeftView.h"
 #include "MainFrame.h"
+#include "Multimetr.h"
 #include "PluginLauncher.h"
 #include "ZemilMessages.h"
 #include "include/HostInterface.h"
@@ -19,6 +20,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 #include <cstring>
@@ -89,12 +91,6 @@ public:
     }
 };
 
-// An instrument window standing in for the HF multimeter's: the menu toggle closes it.
-class StandInWindow : public plat::Window {
-public:
-    StandInWindow() { Create("StandIn", "instrument"); }
-};
-
 class Launcher : public HostApp {
 protected:
     void SetUp() override
@@ -119,24 +115,17 @@ protected:
     }
     void TearDown() override
     {
-        if (m_frame) {
-            m_frame->m_pInstrument[2] = nullptr;
+        if (m_frame)
             m_frame->close();
-        }
         m_app.ExitInstance();
         HostApp::TearDown();
     }
-    // The HF multimeter's window open, its menu toggle closing it.
     void OpenHfMultimeter()
     {
-        m_window = std::make_unique<StandInWindow>();
-        m_frame->m_pInstrument[2] = m_window.get();
-        m_frame->SetInstrumentHandler(UM_HFMULT, [this](plat::WPARAM code, plat::LPARAM) {
-            if (code == CMD_OPEN_WINDOW)
-                m_window->DestroyWindow();
-            return 0;
-        });
+        m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+        ASSERT_TRUE(HfMultimeterOpen());
     }
+    bool HfMultimeterOpen() const { return m_frame->IsInstrumentWindowOpen(2); }
     bool WaitForDeviceProgram(bool running)
     {
         for (int64_t end = plat::RealMilliseconds() + 15000; plat::RealMilliseconds() < end;) {
@@ -161,7 +150,6 @@ protected:
     CHollcarnApp m_app;
     CMainFrame* m_frame = nullptr;
     CPluginLauncher* m_launcher = nullptr;
-    std::unique_ptr<StandInWindow> m_window;
 };
 
 TEST_F(Launcher, CalibrationIsBackedUpAndUndoneOnRequest)
@@ -179,7 +167,7 @@ TEST_F(Launcher, CalibrationIsBackedUpAndUndoneOnRequest)
 
         EXPECT_EQ(g_run.module, "drusqual");
         EXPECT_EQ(plat::CurrentResourceModule(), "");
-        EXPECT_EQ(m_window->GetSafeHwnd(), 0u);  // closed before the plug-in ran
+        EXPECT_FALSE(HfMultimeterOpen());  // closed before the plug-in ran
         std::vector<std::filesystem::path> backups = Backups();
         ASSERT_EQ(backups.size(), 2u);  // the coefficient file and its text copy
         std::regex name(R"(-?\d+_\d\d_[A-Za-z]+_\d{4}__\d\d-\d\d-\d\d_BAK\.cfg)");
@@ -196,7 +184,7 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
     OpenHfMultimeter();
     // Measurement 32796 has no plug-in yet: nothing runs and nothing is closed.
     EXPECT_EQ(plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_MEASURE, 32796, 0), 0);
-    EXPECT_NE(m_window->GetSafeHwnd(), 0u);
+    EXPECT_TRUE(HfMultimeterOpen());
 
     m_launcher->Table(0)[32908] = {"Lumbrecht.dll", [](CMainFrame&) {
                                         ++g_run.runs;
@@ -209,16 +197,17 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
     plat::SendMessage(m_frame->GetSafeHwnd(), plat::WM_COMMAND, 32908, 0);
     EXPECT_EQ(g_run.runs, 1);
     EXPECT_EQ(g_run.module, "lumbrecht");
-    EXPECT_NE(m_window->GetSafeHwnd(), 0u);
+    EXPECT_TRUE(HfMultimeterOpen());
     // In debug mode a plug-in leaves the HF multimeter open.
     m_launcher->Table(UM_RUN_TEST)[32803] = PluginOf<CStandInCalibration>("Trennavel.dll");
     m_frame->LeftView()->SendTreeCommand(32803);
     EXPECT_EQ(g_run.runs, 2);
-    EXPECT_NE(m_window->GetSafeHwnd(), 0u);
+    EXPECT_TRUE(HfMultimeterOpen());
     m_app.m_nDebugOption = 0;
-    m_window->DestroyWindow();
 }
 
+// The program reaches this process's windows through its message socket, which lives in the
+// runtime folder of the first test of the process: run alone, as CTest runs every test.
 TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
 {
     const std::filesystem::path bin = ZEMIL_BIN_DIR;
@@ -264,16 +253,22 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
 {
     SetSpecialEntry(1, "Проверка ВЧ канала", "testcheck");
     Start();
-    m_frame->resize(900, 560);
+    m_frame->resize(1100, 820);
     m_frame->show();
     m_frame->LeftView()->FindItem(32801)->setExpanded(true);
     m_frame->LeftView()->setCurrentItem(m_frame->LeftView()->FindItem(32796));
     m_frame->HelpView()->Navigate(QString(ZEMIL_BIN_DIR) + "/doc/abstract_afc.html");
+    OpenHfMultimeter();
+    QWidget* window = m_frame->InstrumentWindow(2);
     QCoreApplication::processEvents();
+    // The instrument window over the help view, where it opens on the screen.
     QPixmap picture = m_frame->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(picture.width() - window->width() - 10, 110, window->grab());
+    painter.end();
     std::string path = std::string(ZEMIL_PICTURE_DIR) + "/hollcarn_mode_tree.png";
     ASSERT_TRUE(picture.save(QString::fromStdString(path)));
-    // The tree fills the left half of the client area.
+    // Tree and help view share the client width.
     EXPECT_NEAR(m_frame->LeftView()->width(), m_frame->HelpView()->width(), 10);
 }
 
