@@ -5,6 +5,7 @@
 
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
+#include "HollcarnDoc.h"
 #include "SharedField.h"
 #include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
@@ -101,6 +102,16 @@ public:
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
 
+    // The name the docking state is kept under: the application's profile name.
+    static constexpr char kBarStateName[] = "Hollcarn";
+    // The docking state of the bars in the profile under `name`: saved at the close, restored
+    // at the start when every bar it names still exists.
+    void SaveBarState(const std::string& name);
+    plat::BOOL IsBarStateValid(const std::string& name);
+    void LoadBarState(const std::string& name);
+    // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
+    QToolBar* ControlBar(unsigned id) const;
+
     // The close rule: TRUE when no instrument part is on (else the user was told).
     plat::BOOL CanClose();
 
@@ -177,6 +188,7 @@ private:
     void ToggleBar(QWidget* bar, unsigned id);
     QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
     void RefreshToolTips();
+    void UpdateTitle();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);
@@ -187,6 +199,10 @@ private:
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    plat::Window m_wndStatusBar;
+    CHollcarnDoc m_document;
+    std::string m_strFrameTitle;
+    std::string m_strStatusPane;
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
