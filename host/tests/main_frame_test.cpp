@@ -279,6 +279,8 @@ TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
     m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_frame->m_pAttention->grab().save(QString(ZEMIL_PICTURE_DIR) + "/hollcarn_attention.png"));
 
     // OK closes it; it stays closed until the next level change.
     m_frame->m_pAttention->SendCommand(plat::IDOK);
