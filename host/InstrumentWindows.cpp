@@ -5,13 +5,17 @@
 #include "MainFrame.h"
 
 #include "Attention.h"
+#include "DCGen.h"
 #include "DigInOut.h"
+#include "FACGen.h"
 #include "HollcarnApp.h"
 #include "InstrumentCommands.h"
 #include "MSec.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
+#include "NGen.h"
 #include "SelectV.h"
+#include "platform/resources.h"
 
 #include <QAction>
 
@@ -20,6 +24,7 @@ using namespace halvorsk;
 namespace {
 
 constexpr unsigned ID_TOGGLE_LINK = 32912;
+constexpr unsigned IDS_DC_SOURCE_15V = 32781;
 
 // The display mode the meters open in, by the output-information option.
 int OpenMode(const tagVirtualPribor& vp)
@@ -35,7 +40,10 @@ void CMainFrame::ConstructInstrumentWindows()
     tagVirtualPribor* vp = m_pApp->m_pVirtualPribor;
     tagSELV_W* selv = m_pApp->m_pSelVW;
     tagMSEC_W* msec = m_pApp->m_pMSecW;
+    m_pDCGen = new abelvorn::CDCGen(this, setup, vp, selv, msec);
+    m_pFACGen = new embrathil::CFACGen(this, setup, vp, selv, msec);
     m_pMultimetr = new irsellane::CMultimetr(this, setup, vp, selv, msec);
+    m_pNGen = new ostravane::CNGen(this, setup, vp, selv, msec);
     m_pMultimetrN = new jovastrel::CMultimetrN(this, setup, vp, selv, msec);
     m_pDigInOut = new dolvarest::CDigInOut(this, setup, vp, selv, msec);
     m_pMSec = new corvinel::CMSec(this, setup, vp, selv, msec);
@@ -56,8 +64,10 @@ void CMainFrame::DeleteInstrumentWindows()
     delete m_pDigInOut;
     delete m_pMSec;
     delete m_pSelectV;
-    m_pDCGen = m_pFACGen = m_pNGen = nullptr;
+    m_pDCGen = nullptr;
+    m_pFACGen = nullptr;
     m_pMultimetr = nullptr;
+    m_pNGen = nullptr;
     m_pMultimetrN = nullptr;
     m_pDigInOut = nullptr;
     m_pMSec = nullptr;
@@ -136,6 +146,28 @@ void CMainFrame::CopyIntoWindow(int index)
 {
     tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
     switch (index) {
+    case WND_DCGEN:
+        m_pDCGen->m_dUDC = vp.m_OperTok.m_dU;
+        m_pDCGen->m_bOnHost = vp.m_OperTok.m_bOn;
+        m_pDCGen->m_bOwnTitle = vp.m_OperTok.m_nAux5 ? 1 : 0;
+        m_pDCGen->m_strTitle = m_pDCGen->m_bOwnTitle ? QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)) : QString();
+        break;
+    case WND_FACGEN:
+        m_pFACGen->m_dUAC = vp.m_HGen.m_dAux1;
+        m_pFACGen->m_dFAC = vp.m_HGen.m_dFreq;
+        m_pFACGen->m_dFAC2 = vp.m_HGen.m_dAux3;
+        m_pFACGen->m_nManipulation = vp.m_HGen.m_nAux9;
+        m_pFACGen->m_bOut0dBn = 0;
+        vp.m_HGen.m_nAux6 = 0;
+        m_pFACGen->m_GenSetup = vp.m_GenSetup[0];
+        break;
+    case WND_NGEN:
+        m_pNGen->m_dNU = vp.m_LGen.m_dU;
+        m_pNGen->m_dNF = vp.m_LGen.m_dFreq;
+        m_pNGen->m_nRegim = vp.m_LGen.m_nAux9;
+        m_pNGen->m_nOutMode = vp.m_LGen.m_nAux10;
+        m_pNGen->m_GenSetup = vp.m_GenSetup[1];
+        break;
     case WND_MULTIMETR:
         m_pMultimetr->m_bOnU = vp.m_HMult.m_bScan[0];
         m_pMultimetr->m_bOnI = vp.m_HMult.m_bScan[1];
@@ -176,6 +208,16 @@ void CMainFrame::CopyBackFromWindow(int index)
 {
     tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
     switch (index) {
+    case WND_FACGEN:
+        vp.m_GenSetup[0] = m_pFACGen->m_GenSetup;
+        vp.m_HGen.m_nAux9 = m_pFACGen->m_nManipulation;
+        vp.m_HGen.m_nAux6 = m_pFACGen->m_bOut0dBn;
+        break;
+    case WND_NGEN:
+        vp.m_GenSetup[1] = m_pNGen->m_GenSetup;
+        vp.m_LGen.m_nAux9 = m_pNGen->m_nRegim;
+        vp.m_LGen.m_nAux10 = m_pNGen->m_nOutMode;
+        break;
     case WND_MULTIMETRN:
         vp.m_LMult.m_nKindU = m_pMultimetrN->m_nACDC;
         vp.m_LMult.m_nKindI = m_pMultimetrN->m_nACDC;
@@ -225,6 +267,12 @@ void CMainFrame::CopyStopwatchSettings(tagMSEC_W& record, bool intoWindow)
 bool CMainFrame::IsPartOn(int index) const
 {
     switch (index) {
+    case WND_DCGEN:
+        return m_pDCGen->m_bOnUDC;
+    case WND_FACGEN:
+        return m_pFACGen->m_bOnUAC || m_pFACGen->m_bOnFAC2;
+    case WND_NGEN:
+        return m_pNGen->m_bOnNU || m_pNGen->m_bOnNF;
     case WND_MULTIMETR:
         return m_pMultimetr->m_bOnU || m_pMultimetr->m_bOnI || m_pMultimetr->m_bOnF || m_pMultimetr->m_bOnF2;
     case WND_MULTIMETRN:
