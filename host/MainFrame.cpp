@@ -5,6 +5,8 @@
 
 #include "DlgOnOff.h"
 #include "Calculator.h"
+#include "ContactCommands.h"
+#include "SourceCommands.h"
 #include "HollcarnApp.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
@@ -170,6 +172,8 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
     m_pKernel->SetLinkDLL(nullptr);
+    m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
+    m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();
     NotifyDevicePrograms();
 }
@@ -356,6 +360,7 @@ void CMainFrame::DestroyWindow()
         KillTimer(id);
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
+    m_pApp->EndControlThread();
     plat::Window::DestroyWindow();
 }
 

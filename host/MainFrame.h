@@ -19,8 +19,10 @@
 #include <vector>
 
 class CHollcarnApp;
+class CContactCommands;
 class CDlgOnOff;
 class CKernelZemilHF;
+class CSourceCommands;
 class CZHFLink;
 class QAction;
 class QLabel;
@@ -93,6 +95,16 @@ public:
     // The DC source and LF generator level ramps still running (set by their handlers).
     int m_bDcRampRunning = 0;
     int m_bLfRampRunning = 0;
+    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
+    double m_dDcLevel = 0.0;
+    double m_dHfGenLevel = 0.0;
+    double m_dHfGenFreq = 0.0;
+    double m_dHfGenFreq2 = 0.0;
+    double m_dLfGenLevel = 0.0;
+    double m_dLfGenFreq = 0.0;
+    // The handlers of the generators and the DC source, and of the relays, inputs and stop-watch.
+    std::unique_ptr<CSourceCommands> m_pSourceCommands;
+    std::unique_ptr<CContactCommands> m_pContactCommands;
     CDlgOnOff* m_pDlgOnOff = nullptr;
     // The eight instrument windows (DC source, HF generator, HF multimeter, LF generator, LF
     // multimeter, binary inputs and outputs, stop-watch, selective voltmeter); each
