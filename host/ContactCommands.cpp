@@ -2,7 +2,8 @@
 #include "ContactCommands.h"
 
 #include "HollcarnApp.h"
-#include "InstrumentIndex.h"
+#include "InstrumentCommands.h"
+#include "InstrumentWnd.h"
 #include "MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
@@ -31,16 +32,12 @@ CContactCommands::CContactCommands(CMainFrame& frame) : m_frame(frame)
 
 bool CContactCommands::Remote() const { return m_frame.m_bRemoteMode != 0; }
 
-bool CContactCommands::IsOpen(int window) const
-{
-    const plat::Window* object = m_frame.m_pInstrument[window];
-    return object && object->GetSafeHwnd();
-}
+bool CContactCommands::IsOpen(int window) const { return m_frame.IsInstrumentWindowOpen(window); }
 
 void CContactCommands::SendToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (IsOpen(window))
-        m_frame.m_pInstrument[window]->SendMessage(message, wParam, lParam);
+        m_frame.InstrumentWindow(window)->SendMessage(message, wParam, lParam);
 }
 
 // ---- relays and binary inputs ----
@@ -49,8 +46,6 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
 {
     halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
     switch (int(wParam)) {
-    case CMD_OPEN_WINDOW:
-        break;
     case CMD_OUTPUT_ON:
     case CMD_OUTPUT_OFF:
         SwitchRelay(wParam == CMD_OUTPUT_ON, lParam);
@@ -69,8 +64,8 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
         const uint32_t bits = InputBits();
         m_nInputBits = int(bits);
         io.m_nInputs = int(bits);
-        if (!Remote() && m_frame.m_bLinkOn && IsOpen(WND_DIG_IN_OUT))
-            SendToWindow(WND_DIG_IN_OUT, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0);
+        if (!Remote() && m_frame.m_bLinkOn && IsOpen(WND_DIGINOUT))
+            SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0);
         break;
     }
     case CMD_POLL:
@@ -88,8 +83,8 @@ void CContactCommands::SwitchRelay(bool on, plat::LPARAM relay)
     halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
     (relay == 0 ? io.m_nAux3 : io.m_nAux4) = on ? 1 : 0;
     const plat::WPARAM code = on ? CMD_OUTPUT_ON : CMD_OUTPUT_OFF;
-    SendToWindow(WND_DIG_IN_OUT, UM_DIGIO_UPDATE, code, relay);
-    SendToWindow(WND_STOPWATCH, UM_STOPWATCH_UPDATE, code, relay);
+    SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, code, relay);
+    SendToWindow(WND_MSEC, UM_STOPWATCH_UPDATE, code, relay);
     if (!m_frame.m_bLinkOn)
         return;
     std::lock_guard<std::mutex> lock(m_frame.KernelLock());
@@ -126,8 +121,6 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
     tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
     bool notify = true;
     switch (int(wParam)) {
-    case CMD_OPEN_WINDOW:
-        break;
     case CMD_ON:
         StartStopwatch();
         break;

@@ -46,15 +46,31 @@ plat::LRESULT CControlWnd::WindowProc(plat::UINT message, plat::WPARAM wParam, p
     case UM_HFGEN:
     case UM_LFGEN:
     case UM_STOPWATCH:
-        return m_pFrame->m_bRemoteMode ? m_pFrame->WindowProc(message, wParam, lParam) : 0;
     case UM_HFMULT:
     case UM_LFMULT:
     case UM_SELV:
-        return m_pFrame->m_bRemoteMode ? OnMeter(message, wParam, lParam) : 0;
     case UM_RELAYS:
-        return m_pFrame->m_bRemoteMode ? OnRelays(wParam, lParam) : 0;
+        return m_pFrame->m_bRemoteMode ? OnInstrument(message, wParam, lParam) : 0;
     default:
         return plat::Window::WindowProc(message, wParam, lParam);
+    }
+}
+
+// An instrument window is made and destroyed on the GUI thread, which owns every widget: its
+// toggle is sent there. Everything else runs here.
+plat::LRESULT CControlWnd::OnInstrument(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (wParam == CMD_OPEN_WINDOW)
+        return plat::SendMessage(m_pFrame->GetSafeHwnd(), message, wParam, lParam);
+    switch (message) {
+    case UM_HFMULT:
+    case UM_LFMULT:
+    case UM_SELV:
+        return OnMeter(message, wParam, lParam);
+    case UM_RELAYS:
+        return OnRelays(wParam, lParam);
+    default:
+        return m_pFrame->WindowProc(message, wParam, lParam);
     }
 }
 

@@ -23,6 +23,7 @@ public:
     CMainFrame* m_pFrame;
 
 private:
+    plat::LRESULT OnInstrument(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT ReadMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnRelays(plat::WPARAM wParam, plat::LPARAM lParam);

@@ -4,10 +4,14 @@
 #include "MainFrame.h"
 
 #include "DlgOnOff.h"
+#include "DlgReadFlash.h"
+#include "DlgSetupDebug.h"
 #include "Calculator.h"
 #include "ContactCommands.h"
 #include "SourceCommands.h"
 #include "HollcarnApp.h"
+#include "InstrumentCommands.h"
+#include "ToolBarPictures.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
@@ -36,6 +40,7 @@ using namespace halvorsk;
 namespace {
 
 constexpr char kFrameClassName[] = "HollcarnMainFrame";
+constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 // The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
@@ -56,34 +61,22 @@ enum : unsigned {
 enum : unsigned {
     ID_LINK_SWITCH_BAR = 205,
     IDS_STANDARD_BAR = 257,
+    IDR_INSTRUMENT_BAR = 246,
+    IDR_MAINFRAME_BAR = 214,
+    ID_LOAD_COEFFICIENTS = 32774,
+    ID_PARAMETERS = 32797,
+    ID_APP_ABOUT = 57664,
+    ID_VIEW_TOOLBAR = 59392,
     IDS_INSTRUMENT_BAR = 258,
     IDS_LINK_ERROR = 23260,
+    ID_FACTORY_COEFFICIENTS = 32781,
     ID_DC_SOURCE = 32780,
     IDS_DC_SOURCE_15V = 32781,
-    ID_HF_GEN = 32785,
-    ID_HF_MULT = 32783,
-    ID_LF_GEN = 32788,
-    ID_LF_MULT = 32789,
-    ID_DIG_IN_OUT = 32790,
-    ID_STOPWATCH = 32791,
-    ID_SELV = 32792,
     ID_RESET_POSITIONS = 32795,
     ID_INSTRUMENT_BAR = 32816,
     IDS_CLOSE_REFUSED = 32821,
     ID_TOGGLE_LINK = 32912,
     IDR_MAINFRAME = 214,
-};
-
-// The eight instrument commands of the menu, in the frame's window order, and the message
-// whose CMD_OPEN_WINDOW toggles each window.
-struct InstrumentCommand {
-    unsigned command;
-    plat::UINT message;
-};
-constexpr InstrumentCommand kInstrumentCommands[8] = {
-    {ID_DC_SOURCE, UM_DCSOURCE}, {ID_HF_GEN, UM_HFGEN},     {ID_HF_MULT, UM_HFMULT},
-    {ID_LF_GEN, UM_LFGEN},       {ID_LF_MULT, UM_LFMULT},   {ID_DIG_IN_OUT, UM_RELAYS},
-    {ID_STOPWATCH, UM_STOPWATCH}, {ID_SELV, UM_SELV},
 };
 
 // Frequency limits of the two HF models: wide band, then the older one.
@@ -113,11 +106,6 @@ std::vector<plat::HWND> TopLevelWindows()
     return windows;
 }
 
-bool IsOpen(const plat::Window* window)
-{
-    return window && window->GetSafeHwnd();
-}
-
 // The part of a string resource after its first line feed (the tip), or all of it.
 std::string AfterLineFeed(const std::string& text)
 {
@@ -141,6 +129,15 @@ std::string ReadLinkPortName()
         name[0] = 0;
     plat::RegCloseKey(key);
     return name;
+}
+
+// Commands whose menu item carries a check mark: the instrument windows, the bars, the link.
+bool IsCheckedCommand(unsigned id)
+{
+    for (const InstrumentCommand& instrument : kInstrumentCommands)
+        if (instrument.command == id)
+            return true;
+    return id == ID_INSTRUMENT_BAR || id == ID_LINK_SWITCH_BAR || id == ID_VIEW_TOOLBAR || id == ID_TOGGLE_LINK;
 }
 
 // The port number of a COM name: its digits once the letters C, O and M are taken out.
@@ -168,6 +165,7 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
         setup->m_nMassFreqMax[i] = 3;
     ResetAveragingBuffers(0);
     SetInitialRecordValues();
+    ConstructInstrumentWindows();
     m_pDlgOnOff = new CDlgOnOff(this);
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
@@ -176,12 +174,14 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();
     NotifyDevicePrograms();
+    FillGeneratorTables();
 }
 
 CMainFrame::~CMainFrame()
 {
     if (GetSafeHwnd())
         plat::Window::DestroyWindow();
+    DeleteInstrumentWindows();
     m_handlers.clear();
     if (m_pKernel)
         m_pKernel->SetLinkDLL(nullptr);
@@ -314,41 +314,88 @@ void CMainFrame::CreateMenu()
                     menu->addSeparator();
                 } else {
                     QAction* action = menu->addAction(QString::fromStdString(item.text));
-                    action->setCheckable(true);
                     unsigned id = item.id;
+                    action->setCheckable(IsCheckedCommand(id));
                     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
                     m_actions[id] = action;
                 }
             }
         };
-    for (const plat::MenuItem& popup : *items)
-        fill(menuBar()->addMenu(QString::fromStdString(popup.text)), popup.items);
+    for (const plat::MenuItem& popup : *items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
+        fill(menu, popup.items);
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateInstrumentMenu(); });
+    }
     if (QAction* dcSource = MenuAction(ID_DC_SOURCE); dcSource && m_pApp->m_bPriborNew200)
         dcSource->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
-    for (auto& [id, action] : m_actions)
-        action->setChecked(id == ID_INSTRUMENT_BAR || id == ID_LINK_SWITCH_BAR);
+    for (unsigned id : {ID_INSTRUMENT_BAR, ID_LINK_SWITCH_BAR, ID_VIEW_TOOLBAR})
+        if (QAction* bar = MenuAction(id))
+            bar->setChecked(true);
 }
 
+// The standard bar, the instrument bar and the link switch bar, docked in this order; 0 in a
+// button list is a separator.
 void CMainFrame::CreateBars()
 {
-    QToolBar* instruments = addToolBar(QString::fromStdString(plat::LoadString(IDS_INSTRUMENT_BAR)));
-    for (const InstrumentCommand& instrument : kInstrumentCommands) {
-        std::string text = AfterLineFeed(GetMessageString(instrument.command));
-        unsigned id = instrument.command;
-        QAction* button = instruments->addAction(QString::fromStdString(text), this, [this, id] { OnCommand(id); });
-        button->setToolTip(QString::fromStdString(text));
-    }
-    m_pInstrumentBar = instruments;
+    const std::vector<unsigned> standard = {ID_LOAD_COEFFICIENTS, ID_PARAMETERS, 0, ID_CALCULATOR, 0, ID_APP_ABOUT};
+    std::vector<unsigned> instruments;
+    for (const InstrumentCommand& instrument : kInstrumentCommands)
+        instruments.push_back(instrument.command);
+    m_pStandardBar = CreateToolBar(IDR_MAINFRAME_BAR, IDS_STANDARD_BAR, standard);
+    m_pInstrumentBar = CreateToolBar(IDR_INSTRUMENT_BAR, IDS_INSTRUMENT_BAR, instruments);
     m_pDlgOnOff->setWindowTitle("Вкл/Выкл");
     addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
     m_pStatusPane = new QLabel(this);
     statusBar()->addWidget(m_pStatusPane, 1);
+    // The status bar is a window of its own, whose text other programs can read.
+    m_wndStatusBar.Create(kStatusBarClassName, "", GetSafeHwnd());
+}
+
+QToolBar* CMainFrame::CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons)
+{
+    QToolBar* bar = addToolBar(QString::fromStdString(plat::LoadString(titleId)));
+    bar->setObjectName(QString::fromStdString(plat::Format("ToolBar%u", barId)));
+    bar->setIconSize(QSize(32, 32));
+    for (unsigned id : buttons) {
+        if (id == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* button = bar->addAction(QIcon(ToolBarPicture(id)), QString(), this,
+                                         [this, id] { SendMessage(plat::WM_COMMAND, id, 0); });
+        m_barButtons[id] = button;
+    }
+    RefreshToolTips();
+    return bar;
+}
+
+std::string CMainFrame::OnToolTipText(unsigned id) const
+{
+    if (id == 0)
+        return {};
+    std::string text = m_pApp->m_bPriborNew200 && id == ID_DC_SOURCE ? plat::LoadString(IDS_DC_SOURCE_15V)
+                                                                      : AfterLineFeed(plat::LoadString(id));
+    // The tip's buffer holds 80 characters with the terminator.
+    QString tip = QString::fromStdString(text);
+    return tip.left(79).toStdString();
+}
+
+void CMainFrame::RefreshToolTips()
+{
+    for (auto& [id, button] : m_barButtons)
+        button->setToolTip(QString::fromStdString(OnToolTipText(id)));
 }
 
 QAction* CMainFrame::MenuAction(unsigned id) const
 {
     auto found = m_actions.find(id);
     return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::BarButton(unsigned id) const
+{
+    auto found = m_barButtons.find(id);
+    return found == m_barButtons.end() ? nullptr : found->second;
 }
 
 void CMainFrame::DestroyWindow()
@@ -361,6 +408,8 @@ void CMainFrame::DestroyWindow()
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
     m_pApp->EndControlThread();
+    DeleteInstrumentWindows();
+    m_wndStatusBar.DestroyWindow();
     plat::Window::DestroyWindow();
 }
 
@@ -371,6 +420,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_pCalibratorPort->Shutdown();
+    SaveBarState(CMainFrame::kBarStateName);
     DestroyWindow();
     event->accept();
 }
@@ -378,8 +428,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 plat::BOOL CMainFrame::CanClose()
 {
     bool anyOn = m_bDcRampRunning || m_bLfRampRunning;
-    for (int i = 0; i < 8 && !anyOn; ++i)
-        anyOn = IsOpen(m_pInstrument[i]) && m_isPartOn[i] && m_isPartOn[i]();
+    for (int i = 0; i < WND_COUNT && !anyOn; ++i)
+        anyOn = IsInstrumentWindowOpen(i) && IsPartOn(i);
     if (!anyOn)
         return plat::TRUE;
     plat::AfxMessageBox(IDS_CLOSE_REFUSED, plat::MB_OK);
@@ -392,6 +442,14 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
         return OnFindHost(wParam, lParam);
     if (message == UM_DCSOURCE_2)
         message = UM_DCSOURCE;
+    if (message == UM_DANGER_WINDOW)
+        return OnDangerWindow(wParam);
+    if (wParam == CMD_OPEN_WINDOW)
+        for (int i = 0; i < WND_COUNT; ++i)
+            if (message == kInstrumentCommands[i].message) {
+                ToggleInstrumentWindow(i);
+                return 0;
+            }
     if (auto handler = m_handlers.find(message); handler != m_handlers.end()) {
         handler->second(wParam, lParam);
         return 0;
@@ -420,13 +478,24 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
 
 bool CMainFrame::OnCommand(unsigned id)
 {
-    for (const InstrumentCommand& instrument : kInstrumentCommands)
-        if (id == instrument.command) {
-            if (auto handler = m_handlers.find(instrument.message); handler != m_handlers.end())
-                handler->second(CMD_OPEN_WINDOW, 0);
+    for (int i = 0; i < WND_COUNT; ++i)
+        if (id == kInstrumentCommands[i].command) {
+            ToggleInstrumentWindow(i);
             return true;
         }
     switch (id) {
+    case ID_LOAD_COEFFICIENTS:
+        m_pApp->CoefficientFiles().OnLoadCoefficients();
+        return true;
+    case ID_FACTORY_COEFFICIENTS:
+        CDlgReadFlash::OnLoadFactoryCoefficients(*this);
+        return true;
+    case ID_PARAMETERS:
+        CDlgSetupDebug::OnParameters(*this);
+        return true;
+    case ID_APP_ABOUT:
+        m_pApp->OnAppAbout();
+        return true;
     case ID_CALCULATOR:
         StartCalculator();
         return true;
@@ -438,6 +507,9 @@ bool CMainFrame::OnCommand(unsigned id)
         return true;
     case ID_INSTRUMENT_BAR:
         ToggleBar(m_pInstrumentBar, id);
+        return true;
+    case ID_VIEW_TOOLBAR:
+        ToggleBar(m_pStandardBar, id);
         return true;
     case ID_RESET_POSITIONS:
         for (int i = 0; i < 8; ++i)
@@ -453,7 +525,7 @@ void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
 {
     if (!bar)
         return;
-    bool shown = bar->isVisible();
+    bool shown = !bar->isHidden();
     if (QAction* item = MenuAction(id))
         item->setChecked(!shown);
     bar->setVisible(!shown);
@@ -570,9 +642,14 @@ int CMainFrame::OpenInstrumentLink()
         m_nComPort = -1;
         mayOpen = count == 1;
     }
+    return StartLink(mayOpen, portName, usbIndex);
+}
+
+int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex)
+{
     int result = 0;
     std::unique_lock<std::mutex> lock(m_mxKernel);
-    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), usbIndex)) {
+    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
         m_pKernel->SetLinkDLL(m_pLink.get());
         m_pKernel->systemLinkOnOff(1);
         m_pLink->SetShowMessage(0);
@@ -659,16 +736,6 @@ void CMainFrame::OnToggleLink()
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
 }
 
-plat::LRESULT CMainFrame::BroadcastInstrumentRefresh(int code, int skip)
-{
-    if (code != CMD_OFF_BY_HOST)
-        return 0;
-    for (int i = 0; i < 8; ++i)
-        if (i != skip && IsOpen(m_pInstrument[i]))
-            m_pInstrument[i]->PostMessage(UM_INSTR_REFRESH, CMD_OFF_BY_HOST, 0);
-    return 0;
-}
-
 std::string CMainFrame::StatusPaneText() const
 {
     std::string dots(m_nUiCounter % 45, '.');
@@ -694,10 +761,15 @@ void CMainFrame::UpdateStatusPane()
             m_nInstrumentNumber = -999;
         m_bTitleDirty = 0;
     }
+    if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
+        factory->setEnabled(m_bLinkOn == 1);
     if (++m_nUiCounter > 100)
         m_nUiCounter = 0;
     if (m_pStatusPane)
         m_pStatusPane->setText(QString::fromStdString(text));
+    if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
+        m_wndStatusBar.SetWindowText(text);
+    m_strStatusPane = text;
 }
 
 std::string CMainFrame::GetMessageString(unsigned id) const
@@ -732,6 +804,7 @@ int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
         item->setText(QString::fromStdString(title));
     m_pApp->m_pSetup->m_dOperTokUMax = lowVoltage ? 15.0 : 250.0;
     m_pApp->m_bPriborNew200 = lowVoltage;
+    RefreshToolTips();
     return 0;
 }
 

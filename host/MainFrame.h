@@ -5,6 +5,8 @@
 
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
+#include "SharedField.h"
+#include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class CAttention;
 class CHollcarnApp;
 class CContactCommands;
 class CDlgOnOff;
@@ -27,6 +30,10 @@ class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
+namespace glassvorn { class CSelectV; }
+namespace instr { class CInstrumentWnd; }
+namespace irsellane { class CMultimetr; }
 
 class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
 public:
@@ -48,21 +55,59 @@ public:
 
     // Link start-up and switching off.
     int OpenInstrumentLink();
+    // Opens m_pLink (made by the caller) on the port, gives it to the kernel and probes the
+    // instrument; the passport is read when it answered. Without an open link the link object
+    // goes. 1 when the instrument answered.
+    int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
+    // Takes the link from the kernel, closes and deletes it.
+    void DropLinkObject();
     int SwitchAllOff();
     void OnToggleLink();
     plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
 
     // The handler of an instrument command message; the instrument's own code registers it.
     void SetInstrumentHandler(plat::UINT message, InstrumentHandler handler);
+
+    // The instrument windows by index: 0 DC source, 1 HF generator, 2 HF multimeter, 3 LF
+    // generator, 4 LF multimeter, 5 binary inputs and outputs, 6 stop-watch, 7 selective
+    // voltmeter. A window is open while its object exists and has a window.
+    instr::CInstrumentWnd* InstrumentWindow(int index) const;
+    bool IsInstrumentWindowOpen(int index) const;
+    // The menu toggle of a window; CMD_OPEN_WINDOW of its command message runs it too.
+    void ToggleInstrumentWindow(int index);
+    void CloseInstrumentWindowsForPlugin();
+    plat::BOOL IsAnyInstrumentWindowOpen();
+    // Check marks and grey states of the instrument commands.
+    void UpdateInstrumentMenu();
     plat::LRESULT BroadcastInstrumentRefresh(int code, int skip);
+    // The levels shown (V); the warning window opens at a dangerous one and closes otherwise.
+    void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
+    plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
+
+    // The built-in generator tables into the application, each sorted by level; an empty
+    // path reads the instrument data file beside the program.
+    void FillGeneratorTables(const std::string& path = {});
+    static void SortCalibPoints(std::vector<halvorsk::CCALIBR_K1_K2_Uout>& points);
 
     // Status pane, menu prompts and model adaptation.
     void UpdateStatusPane();
     std::string StatusPaneText() const;
     std::string GetMessageString(unsigned id) const;
+    // The tip of a tool-bar button: its prompt's part after the line feed.
+    std::string OnToolTipText(unsigned id) const;
     int ApplyModelFrequencyLimits();
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
+
+    // The name the docking state is kept under: the application's profile name.
+    static constexpr char kBarStateName[] = "Hollcarn";
+    // The docking state of the bars in the profile under `name`: saved at the close, restored
+    // at the start when every bar it names still exists.
+    void SaveBarState(const std::string& name);
+    plat::BOOL IsBarStateValid(const std::string& name);
+    void LoadBarState(const std::string& name);
+    // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
+    QToolBar* ControlBar(unsigned id) const;
 
     // The close rule: TRUE when no instrument part is on (else the user was told).
     plat::BOOL CanClose();
@@ -77,6 +122,7 @@ public:
     // send to another thread.
     std::mutex& KernelLock() { return m_mxKernel; }
     QAction* MenuAction(unsigned id) const;
+    QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
     std::unique_ptr<CKernelZemilHF> m_pKernel;
@@ -106,12 +152,18 @@ public:
     std::unique_ptr<CSourceCommands> m_pSourceCommands;
     std::unique_ptr<CContactCommands> m_pContactCommands;
     CDlgOnOff* m_pDlgOnOff = nullptr;
-    // The eight instrument windows (DC source, HF generator, HF multimeter, LF generator, LF
-    // multimeter, binary inputs and outputs, stop-watch, selective voltmeter); each
-    // instrument's code sets its own.
-    plat::Window* m_pInstrument[8] = {};
-    // Whether an open window has a part on (its output, meter, scanning or process flags).
-    std::function<bool()> m_isPartOn[8];
+    // The eight instrument windows, constructed with the frame; their windows are made when
+    // the user opens them.
+    instr::CInstrumentWnd* m_pDCGen = nullptr;
+    instr::CInstrumentWnd* m_pFACGen = nullptr;
+    irsellane::CMultimetr* m_pMultimetr = nullptr;
+    instr::CInstrumentWnd* m_pNGen = nullptr;
+    instr::CInstrumentWnd* m_pMultimetrN = nullptr;
+    instr::CInstrumentWnd* m_pDigInOut = nullptr;
+    instr::CInstrumentWnd* m_pMSec = nullptr;
+    glassvorn::CSelectV* m_pSelectV = nullptr;
+    CAttention* m_pAttention = nullptr;
+    int m_bDangerShown = 0;
     CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
@@ -121,6 +173,13 @@ protected:
 
 private:
     void SetInitialRecordValues();
+    void ConstructInstrumentWindows();
+    void DeleteInstrumentWindows();
+    // A window's state from the shared record into it before its Create, and back at its close.
+    void CopyIntoWindow(int index);
+    void CopyBackFromWindow(int index);
+    bool IsPartOn(int index) const;
+    halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();
     void WriteProfileValues();
     void CreateMenu();
@@ -128,7 +187,8 @@ private:
     void ScanStep();
     bool OnCommand(unsigned id);
     void ToggleBar(QWidget* bar, unsigned id);
-    void DropLinkObject();
+    QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
+    void RefreshToolTips();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);
@@ -137,7 +197,11 @@ private:
     std::mutex m_mxKernel;
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
+    std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    plat::Window m_wndStatusBar;
+    std::string m_strStatusPane;
+    QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
 };

@@ -3,7 +3,8 @@
 #include "SourceCommands.h"
 
 #include "HollcarnApp.h"
-#include "InstrumentIndex.h"
+#include "InstrumentCommands.h"
+#include "InstrumentWnd.h"
 #include "MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
@@ -28,15 +29,15 @@ CSourceCommands::CSourceCommands(CMainFrame& frame)
     : m_dcRamp(frame.m_bDcRampRunning,
                {[this] { OnDcSourceMessage(CMD_APPLY_LEVEL, 0); },
                 [this](bool start) { RampTimer(kDcRampTimer, m_frame.m_nDcRampTimer, start); },
-                [this](int enable) { EnableLevelInput(WND_DC_SOURCE, enable); },
+                [this](int enable) { EnableLevelInput(WND_DCGEN, enable); },
                 [this] { OnDcSourceMessage(CMD_OFF, CMD_OFF_FINAL); }}),
       m_lfRamp(frame.m_bLfRampRunning,
                {[this] { OnLfGeneratorMessage(CMD_APPLY_LEVEL, 0); },
                 [this](bool start) { RampTimer(kLfRampTimer, m_frame.m_nLfRampTimer, start); },
-                [this](int enable) { EnableLevelInput(WND_LF_GEN, enable); },
+                [this](int enable) { EnableLevelInput(WND_NGEN, enable); },
                 [this] { OnLfGeneratorMessage(CMD_OFF, CMD_OFF_FINAL); }}),
       m_levels(*frame.m_pApp->m_pSetup, frame.m_pApp->m_ZGen, frame.m_pApp->m_HGen, frame.m_pApp->m_LGen,
-               frame.m_pApp->m_OperTok, frame.m_pApp->m_arrLGenPoints, m_arrHGenPoints),
+               frame.m_pApp->m_OperTok, frame.m_pApp->m_arrLGenTable, frame.m_pApp->m_arrHGenTable),
       m_frame(frame)
 {
     m_frame.SetInstrumentHandler(UM_HFGEN, [this](plat::WPARAM w, plat::LPARAM l) { return OnHfGeneratorMessage(w, l); });
@@ -68,24 +69,17 @@ bool CSourceCommands::Guarded(int& busy, Calls calls)
 
 bool CSourceCommands::Remote() const { return m_frame.m_bRemoteMode != 0; }
 
-bool CSourceCommands::IsOpen(int window) const
-{
-    const plat::Window* object = m_frame.m_pInstrument[window];
-    return object && object->GetSafeHwnd();
-}
+bool CSourceCommands::IsOpen(int window) const { return m_frame.IsInstrumentWindowOpen(window); }
 
 void CSourceCommands::PostToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (IsOpen(window))
-        m_frame.m_pInstrument[window]->PostMessage(message, wParam, lParam);
+        m_frame.InstrumentWindow(window)->PostMessage(message, wParam, lParam);
 }
 
 void CSourceCommands::ShowLevels(double dc)
 {
-    halvorsk::tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
-    vp.m_OperTok.m_dU = dc;
-    vp.m_HGen.m_dU = m_frame.m_dHfGenLevel;
-    vp.m_LGen.m_dU = m_frame.m_dLfGenLevel;
+    m_frame.UpdateDangerVoltage(&dc, &m_frame.m_dHfGenLevel, &m_frame.m_dLfGenLevel);
 }
 
 void CSourceCommands::ShowLevelWords(int window, const DacWords& words, double level)
@@ -138,12 +132,10 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
     tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
     const double clock = m_frame.m_pApp->m_pSetup->m_dClockFreq;
     switch (int(wParam)) {
-    case CMD_OPEN_WINDOW:
-        break;
     case CMD_REMOTE_U:
         // Only shown: the DC source's level (the start of its next ramp) is not this one's.
         if (!Remote() && m_frame.m_bLinkOn)
-            PostToWindow(WND_HF_GEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
+            PostToWindow(WND_FACGEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
         break;
     case CMD_REMOTE_CLEAR:
         RemoteClear(nullptr);
@@ -281,7 +273,7 @@ void CSourceCommands::SetHfLevel(double L)
                                ? m_levels.HfLevelToDacWords(L, setup.m_dHGenUMax, F)
                                : m_levels.HfSmallLevelWords(F, m_frame.m_dHfGenLevel);
     if (!Remote())
-        ShowLevelWords(WND_HF_GEN, words, L);
+        ShowLevelWords(WND_FACGEN, words, L);
     const int keying = hgen.m_nAux9;
     Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
         if (keying != 0) {
@@ -337,12 +329,10 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
     tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
     const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
     switch (int(wParam)) {
-    case CMD_OPEN_WINDOW:
-        break;
     case CMD_REMOTE_U:
         m_frame.m_dLfGenLevel = lParam / 1000.0;
         if (!Remote())
-            PostToWindow(WND_LF_GEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
+            PostToWindow(WND_NGEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
         break;
     case CMD_REMOTE_CLEAR:
         RemoteClear(&m_frame.m_dLfGenLevel);
@@ -426,7 +416,7 @@ void CSourceCommands::LfOff(plat::LPARAM lParam)
         return;
     }
     if (!Remote())
-        EndRampTimer(m_lfRamp, kLfRampTimer, m_frame.m_nLfRampTimer, WND_LF_GEN);
+        EndRampTimer(m_lfRamp, kLfRampTimer, m_frame.m_nLfRampTimer, WND_NGEN);
     m_frame.m_dLfGenLevel = 0.0;
     if (!Remote())
         ShowLevels(m_frame.m_dDcLevel);
@@ -452,7 +442,7 @@ void CSourceCommands::ApplyLfLevel()
     const DacWords words = ramp < 0.3 ? m_levels.LfSmallLevelWords(ramp, range, m_frame.m_dLfGenFreq)
                                       : CGeneratorLevels::LevelToDacWords(v, setup.m_dLGenUMax);
     if (!Remote()) {
-        ShowLevelWords(WND_LF_GEN, words, v);
+        ShowLevelWords(WND_NGEN, words, v);
         ShowLevels(m_frame.m_dDcLevel);
     }
     Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.genLF_SetLevelSignal(words.fine, words.coarse); });
@@ -491,12 +481,10 @@ plat::LRESULT CSourceCommands::OnDcSourceMessage(plat::WPARAM wParam, plat::LPAR
     tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
     const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
     switch (int(wParam)) {
-    case CMD_OPEN_WINDOW:
-        break;
     case CMD_REMOTE_U:
         m_frame.m_dDcLevel = lParam / 1000.0;
         if (!Remote() && m_frame.m_bLinkOn)
-            PostToWindow(WND_DC_SOURCE, UM_DCSOURCE_UPDATE, CMD_REMOTE_U, lParam);
+            PostToWindow(WND_DCGEN, UM_DCSOURCE_UPDATE, CMD_REMOTE_U, lParam);
         break;
     case CMD_REMOTE_CLEAR:
         RemoteClear(&m_frame.m_dDcLevel);
@@ -556,7 +544,7 @@ void CSourceCommands::DcOff(plat::LPARAM lParam)
         return;
     }
     if (!Remote())
-        EndRampTimer(m_dcRamp, kDcRampTimer, m_frame.m_nDcRampTimer, WND_DC_SOURCE);
+        EndRampTimer(m_dcRamp, kDcRampTimer, m_frame.m_nDcRampTimer, WND_DCGEN);
     m_frame.m_dDcLevel = 0.0;
     Guarded(m_bLfGenBusy, [](CKernelZemilHF& k) {
         k.genLF_Reset();

@@ -29,8 +29,6 @@ public:
     long m_nLfRawLevel[2] = {};
     CLevelRamp m_dcRamp;
     CLevelRamp m_lfRamp;
-    // Word pairs measured on the HF generator for its small levels; none are built in yet.
-    CGeneratorLevels::PointList m_arrHGenPoints;
     CGeneratorLevels m_levels;
 
 private:

@@ -52,6 +52,12 @@ void CStaticText::SetFontWidth(int pixels, bool redraw)
     PrepareRedraw(redraw);
 }
 
+void CStaticText::SetFontBold(bool bold, bool redraw)
+{
+    m_font.setBold(bold);
+    PrepareRedraw(redraw);
+}
+
 void CStaticText::SetCharSet(int charSet, bool redraw)
 {
     m_nCharSet = charSet;  // every face here covers Cyrillic; kept for the callers that read it

@@ -33,6 +33,7 @@ public:
     void SetFontHeight(int pixels, bool redraw = true);
     // Average character width in pixels; 0 leaves it to the face.
     void SetFontWidth(int pixels, bool redraw = true);
+    void SetFontBold(bool bold, bool redraw = true);
     void SetCharSet(int charSet, bool redraw = true);
     QFont GetLogFont() const { return m_font; }
     int GetFontWidth() const { return m_nFontWidth; }

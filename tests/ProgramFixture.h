@@ -26,6 +26,7 @@ public:
     bool WaitForLine(const std::string& logName, const std::string& line, int timeoutMs = 10000) const;
     // The system names of this world's shared objects that start with `prefix`, sorted.
     std::vector<std::string> SharedNames(const std::string& prefix) const;
+
     // The host's link port ("USB" or a COMn name).
     void WriteLinkPort(const std::string& name);
 

@@ -1,8 +1,69 @@
 // Host start-up until its main window is published (offscreen), then a kill; every round
-// starts as the first host again.
+// starts as the first host again. Against the emulator: the time from start to the first
+// status read of the scanning, and the host's processor time while it scans an idle instrument.
 #include "ProgramFixture.h"
 
+#include "emulator/Emulator.h"
+#include "platform/clock.h"
+#include "platform/serial.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint8_t kStatus = 27;
+
+size_t StatusReads(CEmulator& emulator)
+{
+    auto log = emulator.Model().Log();
+    return size_t(std::count_if(log.begin(), log.end(), [](const auto& entry) { return entry.first == kStatus; }));
+}
+
+// Waits up to 10 s of real time for the next status read; false when none came.
+bool WaitForStatusRead(CEmulator& emulator, size_t before)
+{
+    int64_t deadline = plat::RealMilliseconds() + 10000;
+    while (StatusReads(emulator) <= before) {
+        if (plat::RealMilliseconds() > deadline)
+            return false;
+        plat::RealSleep(1);
+    }
+    return true;
+}
+
+// User and system time of a process, in seconds.
+double ProcessorSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            user = std::stoull(field);
+        if (i == 15)
+            system = std::stoull(field);
+    }
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The emulator on a pseudo-terminal named COM45 of the world, and the host's link set to it.
+bool ServeEmulator(ProgramFixture& world, CEmulator& emulator)
+{
+    if (!emulator.OpenPty(CEmulator::block) || !plat::SetComAlias("COM45", emulator.SlavePath()))
+        return false;
+    emulator.Start();
+    world.WriteLinkPort("COM45");
+    return true;
+}
+
+}  // namespace
 
 static void BM_HostStartUntilMainWindow(benchmark::State& state)
 {
@@ -18,3 +79,57 @@ static void BM_HostStartUntilMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HostStartUntilMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+static void BM_HostStartUntilFirstReading(benchmark::State& state)
+{
+    ProgramFixture world;
+    CEmulator emulator;
+    if (!ServeEmulator(world, emulator)) {
+        state.SkipWithError("no emulator");
+        return;
+    }
+    for (auto _ : state) {
+        size_t before = StatusReads(emulator);
+        plat::Process host = world.StartHost({}, false);
+        bool read = WaitForStatusRead(emulator, before);
+        state.PauseTiming();
+        if (!read)
+            state.SkipWithError("the host never scanned");
+        host.Kill();
+        host.Wait();
+        state.ResumeTiming();
+    }
+    emulator.Stop();
+}
+BENCHMARK(BM_HostStartUntilFirstReading)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Processor time per second of a host that scans an instrument with nothing switched on.
+static void BM_HostIdleScanningProcessorLoad(benchmark::State& state)
+{
+    ProgramFixture world;
+    CEmulator emulator;
+    if (!ServeEmulator(world, emulator)) {
+        state.SkipWithError("no emulator");
+        return;
+    }
+    plat::Process host = world.StartHost({}, false);
+    if (!WaitForStatusRead(emulator, 0)) {
+        state.SkipWithError("the host never scanned");
+        return;
+    }
+    double cpu = 0.0, wall = 0.0;
+    size_t reads = StatusReads(emulator);
+    for (auto _ : state) {
+        double cpu0 = ProcessorSeconds(host.Id());
+        int64_t t0 = plat::RealMilliseconds();
+        plat::RealSleep(2000);
+        cpu += ProcessorSeconds(host.Id()) - cpu0;
+        wall += double(plat::RealMilliseconds() - t0) / 1000.0;
+    }
+    state.counters["cpu_percent"] = 100.0 * cpu / wall;
+    state.counters["status_reads_per_s"] = double(StatusReads(emulator) - reads) / wall;
+    host.Kill();
+    host.Wait();
+    emulator.Stop();
+}
+BENCHMARK(BM_HostIdleScanningProcessorLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

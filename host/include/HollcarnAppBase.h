@@ -10,6 +10,7 @@
 #include "tagVirtualPribor.h"
 
 #include <string>
+#include <vector>
 
 class CHollcarnAppBase : public CCoefficientRecords {
 public:
@@ -22,6 +23,9 @@ public:
     int m_nDebugOption = 0;   // profile "DebugOption", set by the frame
     int m_bPriborNew200 = 1;  // profile "Pribor_NEW_200", set by the frame
     int m_nInstance = 0;      // this copy's number, part of every shared record's name
+    // The built-in generator tables, sorted by level: the level measured for each pair of words.
+    std::vector<halvorsk::CCALIBR_K1_K2_Uout> m_arrLGenTable;
+    std::vector<halvorsk::CCALIBR_K1_K2_Uout> m_arrHGenTable;
 
     // Loads the file `name`, or one the user picks when ask is nonzero (stored back into name):
     // 1 loaded or reported damaged, 3 cancelled or an old file refused, 0 a file error.

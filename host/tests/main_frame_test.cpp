@@ -3,9 +3,12 @@
 // profile, and the picture of the main window as a user sees it.
 #include "HostAppFixture.h"
 
+#include "Attention.h"
 #include "DlgOnOff.h"
 #include "HollcarnApp.h"
 #include "MainFrame.h"
+#include "Multimetr.h"
+#include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
 #include "emulator/Emulator.h"
@@ -19,34 +22,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 
 constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
 
-void SetLinkPort(const std::string& name)
-{
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
-                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
-                                   nullptr),
-              plat::ERROR_SUCCESS);
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                        plat::DWORD(name.size() + 1));
-    plat::RegCloseKey(key);
-}
-
-// An instrument window standing in for the plug-ins: counts the refreshes the host posts.
-class StandInWindow : public plat::Window {
-public:
-    StandInWindow() { Create("StandIn", "instrument"); }
-    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
-    {
-        m_nRefreshes += message == UM_INSTR_REFRESH && wParam == CMD_OFF_BY_HOST;
-        return plat::Window::WindowProc(message, wParam, lParam);
-    }
-    int m_nRefreshes = 0;
-};
 
 // A device check program's window: answers the host's ping and keeps the link states it is told.
 class DeviceProgramWindow : public plat::Window {
@@ -101,7 +82,8 @@ protected:
     {
         m_emulator.Stop();
         if (m_frame) {
-            m_frame->m_pInstrument[2] = nullptr;
+            if (m_frame->m_pMultimetr)
+                m_frame->m_pMultimetr->m_bOnU = 0;
             m_frame->close();
         }
         m_app.ExitInstance();
@@ -138,12 +120,18 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
 
 TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
 {
-    StandInWindow window;
-    DeviceProgramWindow device;
     StartOnEmulator("COM23");
     EXPECT_EQ(m_frame->m_nComPort, 23);
     EXPECT_FALSE(m_emulator.Model().Log().empty()) << "the probe went out";
-    m_frame->m_pInstrument[2] = &window;
+    // The HF multimeter's window switches itself off at each refresh and says so.
+    int windowOffs = 0;
+    m_frame->SetInstrumentHandler(UM_HFMULT, [&windowOffs](plat::WPARAM code, plat::LPARAM) {
+        windowOffs += code == CMD_OFF;
+        return plat::LRESULT(0);
+    });
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(2));
+    DeviceProgramWindow device;
 
     for (int tick = 1; tick <= 3; ++tick) {
         m_frame->OnTimer(101);
@@ -165,8 +153,10 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
     m_frame->OnTimer(101);
     EXPECT_EQ(m_emulator.Model().Log().size(), traffic) << "no traffic once the link is down";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
-    QCoreApplication::processEvents();
-    EXPECT_GE(window.m_nRefreshes, 2) << "the windows were told before and after the switch";
+    windowOffs = 0;
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_GE(windowOffs, 2) << "the windows were told before and after the switch";
 }
 
 TEST_F(MainFrame, OverheatSwitchesTheLinkOffWithItsText)
@@ -202,15 +192,97 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
 {
     Start("COM97", true);
-    StandInWindow window;
-    bool on = true;
-    m_frame->m_pInstrument[2] = &window;
-    m_frame->m_isPartOn[2] = [&on] { return on; };
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    m_frame->m_pSelectV->m_bOnGen = 1;
     EXPECT_FALSE(m_frame->close());
     EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
-    on = false;
-    EXPECT_TRUE(m_frame->close());
+    m_frame->m_pSelectV->m_bOnGen = 0;
+    m_frame->m_pMultimetr->m_bOnF2 = 1;
+    EXPECT_FALSE(m_frame->close());
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    m_frame->m_pMultimetr->m_bOnU = 1;
+    EXPECT_TRUE(m_frame->close()) << "a closed window's flags are not asked";
     EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
+    EXPECT_EQ(m_frame->m_pMultimetr, nullptr) << "the windows went with the frame";
+}
+
+TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
+{
+    Start("COM97", true);
+    halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
+    vp.m_nOutInfo = 1;
+    vp.m_SelV.m_nAux2 = 1;
+    vp.m_HMult.m_bScan[2] = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(7));
+    EXPECT_EQ(vp.m_SelV.m_bWindowOn.Get(), 1);
+    EXPECT_EQ(vp.m_SelV.m_nMode.Get(), 2);
+    EXPECT_EQ(vp.m_SelV.m_nAux2.Get(), 0) << "the prefilter starts off";
+    m_frame->UpdateInstrumentMenu();
+    EXPECT_TRUE(m_frame->MenuAction(32792)->isChecked());
+    EXPECT_FALSE(m_frame->MenuAction(32783)->isChecked());
+
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    EXPECT_EQ(m_frame->m_pMultimetr->m_bOnF, 1) << "the record's part flags go into the window";
+    EXPECT_EQ(vp.m_HMult.m_nModeU.Get(), 2);
+
+    // Esc in a window asks the frame to close it, as its menu command does.
+    m_frame->m_pSelectV->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(7));
+    EXPECT_EQ(vp.m_SelV.m_bWindowOn.Get(), 0);
+    EXPECT_FALSE(m_frame->MenuAction(32792)->isChecked());
+    m_frame->SendMessage(UM_HFMULT, CMD_OPEN_WINDOW, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+    EXPECT_EQ(vp.m_HMult.m_bWindowOn.Get(), 0);
+    m_frame->m_pMultimetr->m_bOnF = 0;
+}
+
+TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)
+{
+    Start("COM97", true);
+    DeviceProgramWindow device;
+    m_app.m_nDebugOption = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(7)) << "checked even in the debug option";
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    EXPECT_TRUE(m_frame->IsInstrumentWindowOpen(2)) << "the debug option skips the check";
+    m_app.m_nDebugOption = 0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+}
+
+TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
+{
+    Start("COM97", true);
+    struct Case {
+        double dc, hf, lf;
+        bool shown;
+    } cases[] = {
+        {0, 30.0, 0, true},     {0, 29.99, 0, false}, {60.0, 0, 0, true},
+        {59.99, 29.99, 29.99, false}, {0, 0, 30.0, true}, {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        double dc = c.dc, hf = c.hf, lf = c.lf;
+        m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
+        EXPECT_EQ(m_frame->m_pAttention->HasWindow(), c.shown) << c.dc << " " << c.hf << " " << c.lf;
+        EXPECT_EQ(m_frame->m_bDangerShown, c.shown ? 1 : 0);
+        EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_dU.Get(), c.hf);
+    }
+    double dc = 100.0, hf = 1.5, lf = 0.0;
+    m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
+    EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
+    EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
+
+    // OK closes it; it stays closed until the next level change.
+    m_frame->m_pAttention->SendCommand(plat::IDOK);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_frame->m_pAttention->HasWindow());
+    EXPECT_EQ(m_frame->m_bDangerShown, 0);
+    m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
+    EXPECT_TRUE(m_frame->m_pAttention->HasWindow());
 }
 
 TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
@@ -228,9 +300,13 @@ TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
     EXPECT_EQ(m_app.m_pSetup->m_dHFreqMax.Get(), 2500000.0);
     EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник постоянного напряжения 0...15 В");
     EXPECT_EQ(m_frame->GetMessageString(32780), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->BarButton(32780)->toolTip().toStdString(), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->BarButton(32785)->toolTip().toStdString(), "ВЧ Генератор");
+    EXPECT_EQ(m_frame->BarButton(32818)->toolTip().toStdString(), "Калькулятор");
 
     m_frame->AdaptToDcSourceModel(75.0);
     EXPECT_EQ(m_frame->MenuAction(32780)->text().toStdString(), "Источник опертока");
+    EXPECT_EQ(m_frame->BarButton(32780)->toolTip().toStdString(), "Источник опертока");
     EXPECT_EQ(m_app.m_pSetup->m_dOperTokUMax.Get(), 250.0);
     EXPECT_EQ(m_app.m_bPriborNew200, 0);
 }
@@ -255,6 +331,59 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
     m_frame->m_bLinkOn = 0;
 }
 
+TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)
+{
+    Start("COM97", true);
+    const std::pair<unsigned, const char*> bars[] = {
+        {59392, "ToolBar214"}, {32816, "ToolBar246"}, {205, "DlgOnOff205"}};
+    for (auto [command, name] : bars) {
+        QWidget* bar = m_frame->findChild<QWidget*>(name);
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        EXPECT_TRUE(bar->isHidden()) << name;
+        EXPECT_FALSE(m_frame->MenuAction(command)->isChecked()) << name;
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        EXPECT_FALSE(bar->isHidden()) << name;
+        EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
+    }
+    EXPECT_FALSE(m_frame->MenuAction(32774)->isCheckable()) << "a plain command has no check mark";
+}
+
+TEST_F(MainFrame, DockingStateIsSavedAndLoadedWhileEveryBarItNamesExists)
+{
+    Start("COM97", true);
+    QToolBar* instruments = m_frame->ControlBar(246);
+    m_frame->addToolBar(Qt::LeftToolBarArea, instruments);
+    m_frame->SendMessage(plat::WM_COMMAND, 59392, 0);
+    m_frame->SaveBarState("Test");
+    m_frame->addToolBar(Qt::TopToolBarArea, instruments);
+    m_frame->SendMessage(plat::WM_COMMAND, 59392, 0);
+    ASSERT_TRUE(m_frame->IsBarStateValid("Test"));
+    m_frame->LoadBarState("Test");
+    EXPECT_EQ(m_frame->toolBarArea(instruments), Qt::LeftToolBarArea);
+    EXPECT_TRUE(m_frame->ControlBar(0xE800)->isHidden());
+    EXPECT_FALSE(m_frame->MenuAction(59392)->isChecked());
+    EXPECT_FALSE(m_frame->ControlBar(205)->isHidden());
+
+    // A state naming a bar the frame no longer has is refused, unless that bar floated.
+    struct Case {
+        const char* entry;
+        int barId;
+        int floating;
+        bool valid;
+    } cases[] = {
+        {"Bar#0", 0x1E800, 0, true}, {"Bar#0", 999, 0, false}, {"BarID", 999, 0, false}, {"BarID", 999, 1, true},
+    };
+    for (const Case& c : cases) {
+        m_frame->SaveBarState("Test");
+        plat::WriteProfileInt("Test-Bar3", c.entry, c.barId);
+        plat::WriteProfileInt("Test-Bar3", "Floating", c.floating);
+        EXPECT_EQ(m_frame->IsBarStateValid("Test"), c.valid ? plat::TRUE : plat::FALSE) << c.entry << " " << c.barId;
+    }
+    EXPECT_TRUE(m_frame->IsBarStateValid("None")) << "nothing saved, nothing refused";
+}
+
 TEST_F(MainFrame, PictureOfTheMainWindow)
 {
     Start("COM97", true);
@@ -268,3 +397,46 @@ TEST_F(MainFrame, PictureOfTheMainWindow)
 }
 
 }  // namespace
+
+TEST_F(MainFrame, GeneratorTablesComeFromTheDataFileSortedByLevel)
+{
+    Start("COM97", true);
+    const std::vector<halvorsk::CCALIBR_K1_K2_Uout>& lf = m_app.m_arrLGenTable;
+    const std::vector<halvorsk::CCALIBR_K1_K2_Uout>& hf = m_app.m_arrHGenTable;
+    ASSERT_EQ(lf.size(), 255u + 3 * 256 + 12 * 255);
+    ASSERT_EQ(hf.size(), 6u * 256);
+    auto byLevel = [](const auto& a, const auto& b) { return a.m_dUout < b.m_dUout; };
+    EXPECT_TRUE(std::is_sorted(lf.begin(), lf.end(), byLevel));
+    EXPECT_TRUE(std::is_sorted(hf.begin(), hf.end(), byLevel));
+    EXPECT_EQ(hf.front().m_dUout, -0.23);
+    EXPECT_EQ(hf.front().m_nK2, 6);
+    auto at = std::find_if(lf.begin(), lf.end(), [](const auto& p) { return p.m_dUout == 15.417; });
+    ASSERT_NE(at, lf.end());
+    EXPECT_EQ(at->m_nK1, 127);
+    EXPECT_EQ(at->m_nK2, 1);
+
+    m_frame->FillGeneratorTables((m_folder / "none.txt").string());
+    EXPECT_TRUE(lf.empty() && hf.empty()) << "no data file, no tables";
+}
+
+TEST(SortCalibPoints, SortsWholeEntriesByLevel)
+{
+    using Point = halvorsk::CCALIBR_K1_K2_Uout;
+    const std::vector<std::vector<double>> cases = {
+        {}, {1.0}, {2.0, 1.0}, {0.596, 0.79, 0.745, 1.02}, {5, 4, 3, 2, 1, 0, -1}, {3, 1, 3, 1, 2, 2, 0},
+    };
+    for (const std::vector<double>& levels : cases) {
+        std::vector<Point> points;
+        for (size_t i = 0; i < levels.size(); ++i)
+            points.emplace_back(levels[i], long(i), long(100 + i));
+        CMainFrame::SortCalibPoints(points);
+        std::vector<double> sorted = levels;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(points.size(), sorted.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].m_dUout, sorted[i]);
+            EXPECT_EQ(levels[points[i].m_nK1], points[i].m_dUout) << "K1 travels with its level";
+            EXPECT_EQ(points[i].m_nK2, 100 + points[i].m_nK1) << "and K2 with both";
+        }
+    }
+}

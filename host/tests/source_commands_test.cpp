@@ -5,7 +5,8 @@
 #include "EmulatorFrame.h"
 
 #include "ContactCommands.h"
-#include "InstrumentIndex.h"
+#include "InstrumentWnd.h"
+#include "InstrumentCommands.h"
 #include "SourceCommands.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"
@@ -20,10 +21,17 @@ namespace {
 constexpr uint8_t kBatchCommand = 20;
 constexpr uint8_t kProcessTimeCommand = 33;
 
-// An instrument window standing in for a plug-in: keeps the updates it was posted or sent.
-class StandInWindow : public plat::Window {
+// An instrument window standing in for a plug-in: a window without its dialog that keeps the
+// updates it was posted or sent.
+class StandInWindow : public instr::CInstrumentWnd {
 public:
-    StandInWindow() { Create("StandIn", "instrument"); }
+    explicit StandInWindow(CHollcarnApp& app)
+        : instr::CInstrumentWnd(kClass, app.MainFrame(), app.m_pSetup, app.m_pVirtualPribor, app.m_pSelVW, app.m_pMSecW)
+    {
+        plat::Window::Create("StandIn", "instrument");
+    }
+    int OffPribor() override { return 1; }
+    void EnablePribors() override {}
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
     {
         if (message >= UM_DCSOURCE_UPDATE && message <= UM_INSTR_REFRESH)
@@ -37,6 +45,12 @@ public:
         bool operator==(const Update&) const = default;
     };
     std::vector<Update> m_updates;
+
+protected:
+    plat::LRESULT OnUpdate(plat::WPARAM, plat::LPARAM) override { return 0; }
+
+private:
+    static constexpr instr::InstrumentClass kClass{0, "", "StandIn", 0, 0};
 };
 
 class SourceCommands : public EmulatorFrame {
@@ -135,9 +149,9 @@ TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
 
 TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
 {
-    StandInWindow window;
     StartOnEmulator("COM45");
-    m_frame->m_pInstrument[WND_LF_GEN] = &window;
+    StandInWindow window(m_app);
+    m_frame->m_pNGen = &window;
     Send(UM_LFGEN, CMD_ON, 0);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
     Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1000);
@@ -155,7 +169,7 @@ TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.m_updates.empty());
     EXPECT_NEAR(Level(CWiring::lfGen), 1.5, 0.02);
-    m_frame->m_pInstrument[WND_LF_GEN] = nullptr;
+    m_frame->m_pNGen = nullptr;
 }
 
 TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
@@ -177,10 +191,10 @@ TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
 
 TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 {
-    StandInWindow io, watch;
     StartOnEmulator("COM47");
-    m_frame->m_pInstrument[WND_DIG_IN_OUT] = &io;
-    m_frame->m_pInstrument[WND_STOPWATCH] = &watch;
+    StandInWindow io(m_app), watch(m_app);
+    m_frame->m_pDigInOut = &io;
+    m_frame->m_pMSec = &watch;
     Send(UM_RELAYS, CMD_ON, 0);
     Send(UM_RELAYS, CMD_OUTPUT_ON, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 1);
@@ -207,8 +221,8 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 
     Send(UM_RELAYS, CMD_OUTPUT_OFF, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 0);
-    m_frame->m_pInstrument[WND_DIG_IN_OUT] = nullptr;
-    m_frame->m_pInstrument[WND_STOPWATCH] = nullptr;
+    m_frame->m_pDigInOut = nullptr;
+    m_frame->m_pMSec = nullptr;
 }
 
 TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
