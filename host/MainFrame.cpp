@@ -283,6 +283,7 @@ void CMainFrame::WriteProfileValues()
 
 bool CMainFrame::Create(const std::string& title)
 {
+    m_strFrameTitle = title;
     setWindowTitle(QString::fromStdString(title));
     resize(800, 600);
     if (!plat::Window::Create(kFrameClassName, title))
@@ -759,7 +760,7 @@ void CMainFrame::UpdateStatusPane()
     if (m_bTitleDirty) {
         if (!m_bLinkOn)
             m_nInstrumentNumber = -999;
-        m_bTitleDirty = 0;
+        UpdateTitle();
     }
     if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
         factory->setEnabled(m_bLinkOn == 1);
@@ -770,6 +771,22 @@ void CMainFrame::UpdateStatusPane()
     if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
         m_wndStatusBar.SetWindowText(text);
     m_strStatusPane = text;
+}
+
+// The document composes the title from the link and the coefficient file; the frame shows it
+// before its own name.
+void CMainFrame::UpdateTitle()
+{
+    CTitleParts parts;
+    parts.m_nInstance = m_pApp->m_nInstance;
+    parts.m_nComPort = m_nComPort;
+    parts.m_nInstrumentNumber = m_nInstrumentNumber;
+    parts.m_bNewHF25 = m_pApp->m_pSetup->m_bNewHF25;
+    parts.m_strCfgFileName = m_pApp->m_pVirtualPribor->m_szCfgFileName.Text();
+    int dirty = m_bTitleDirty;
+    m_document.SetTitle(parts, GetSafeHwnd() != 0, dirty);
+    m_bTitleDirty = static_cast<unsigned char>(dirty);
+    setWindowTitle(QString::fromStdString(m_document.GetTitle() + " - " + m_strFrameTitle));
 }
 
 std::string CMainFrame::GetMessageString(unsigned id) const

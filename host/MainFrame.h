@@ -5,6 +5,7 @@
 
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
+#include "HollcarnDoc.h"
 #include "SharedField.h"
 #include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
@@ -189,6 +190,7 @@ private:
     void ToggleBar(QWidget* bar, unsigned id);
     QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
     void RefreshToolTips();
+    void UpdateTitle();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);
@@ -200,6 +202,8 @@ private:
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
     plat::Window m_wndStatusBar;
+    CHollcarnDoc m_document;
+    std::string m_strFrameTitle;
     std::string m_strStatusPane;
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;

@@ -1,6 +1,6 @@
-// Host start-up until its main window is published (offscreen), then a kill; every round
-// starts as the first host again. Against the emulator: the time from start to the first
-// status read of the scanning, and the host's processor time while it scans an idle instrument.
+// Host start-up against the emulator until its main window is published (offscreen) or until
+// its first status read, then a kill; every round starts as the first host again. And the
+// host's processor time while it scans an idle instrument.
 #include "ProgramFixture.h"
 
 #include "emulator/Emulator.h"
@@ -53,67 +53,51 @@ double ProcessorSeconds(pid_t pid)
     return double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
-// The emulator on a pseudo-terminal named COM45 of the world, and the host's link set to it.
-bool ServeEmulator(ProgramFixture& world, CEmulator& emulator)
-{
-    if (!emulator.OpenPty(CEmulator::block) || !plat::SetComAlias("COM45", emulator.SlavePath()))
-        return false;
-    emulator.Start();
-    world.WriteLinkPort("COM45");
-    return true;
-}
+// A world with the emulator on a pseudo-terminal named COM45 and the host's link set to it.
+struct EmulatedWorld {
+    EmulatedWorld()
+    {
+        ok = emulator.OpenPty(CEmulator::block) && plat::SetComAlias("COM45", emulator.SlavePath());
+        if (ok)
+            emulator.Start();
+        world.WriteLinkPort("COM45");
+    }
+    ~EmulatedWorld() { emulator.Stop(); }
+
+    ProgramFixture world;
+    CEmulator emulator;
+    bool ok = false;
+};
 
 }  // namespace
 
-static void BM_HostStartUntilMainWindow(benchmark::State& state)
+// Start until the main window is published (argument 0), or until the first status read of
+// the scanning reaches the emulator (1).
+static void BM_HostStart(benchmark::State& state)
 {
-    ProgramFixture world;
+    EmulatedWorld w;
+    bool untilReading = state.range(0) == 1;
     for (auto _ : state) {
-        plat::Process host = world.StartHost();
+        size_t before = StatusReads(w.emulator);
+        plat::Process host = w.world.StartHost({}, !untilReading);
+        bool reached = untilReading ? WaitForStatusRead(w.emulator, before) : host.IsRunning();
         state.PauseTiming();
-        if (!host.IsRunning())
-            state.SkipWithError("the host did not publish its window");
+        if (!reached)
+            state.SkipWithError(untilReading ? "the host never scanned" : "the host did not publish its window");
         host.Kill();
         host.Wait();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HostStartUntilMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-static void BM_HostStartUntilFirstReading(benchmark::State& state)
-{
-    ProgramFixture world;
-    CEmulator emulator;
-    if (!ServeEmulator(world, emulator)) {
-        state.SkipWithError("no emulator");
-        return;
-    }
-    for (auto _ : state) {
-        size_t before = StatusReads(emulator);
-        plat::Process host = world.StartHost({}, false);
-        bool read = WaitForStatusRead(emulator, before);
-        state.PauseTiming();
-        if (!read)
-            state.SkipWithError("the host never scanned");
-        host.Kill();
-        host.Wait();
-        state.ResumeTiming();
-    }
-    emulator.Stop();
-}
-BENCHMARK(BM_HostStartUntilFirstReading)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_HostStart)->ArgName("until_reading")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Processor time per second of a host that scans an instrument with nothing switched on.
 static void BM_HostIdleScanningProcessorLoad(benchmark::State& state)
 {
-    ProgramFixture world;
-    CEmulator emulator;
-    if (!ServeEmulator(world, emulator)) {
-        state.SkipWithError("no emulator");
-        return;
-    }
-    plat::Process host = world.StartHost({}, false);
-    if (!WaitForStatusRead(emulator, 0)) {
+    EmulatedWorld w;
+    CEmulator& emulator = w.emulator;
+    plat::Process host = w.world.StartHost({}, false);
+    if (!w.ok || !WaitForStatusRead(emulator, 0)) {
         state.SkipWithError("the host never scanned");
         return;
     }
@@ -130,6 +114,5 @@ static void BM_HostIdleScanningProcessorLoad(benchmark::State& state)
     state.counters["status_reads_per_s"] = double(StatusReads(emulator) - reads) / wall;
     host.Kill();
     host.Wait();
-    emulator.Stop();
 }
 BENCHMARK(BM_HostIdleScanningProcessorLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

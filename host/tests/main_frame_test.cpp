@@ -109,6 +109,9 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
     EXPECT_EQ(PaneText(), "Работаем без ЗЕМИЛ ВЧ");
+    // Hosts of tests running beside this one may make it a numbered copy.
+    EXPECT_TRUE(m_frame->windowTitle().endsWith("ЗЕМИЛ ВЧ (прибор-не подкл. на СОМ97, файл коэф - отсутствует) - Гормедин  "))
+        << m_frame->windowTitle().toStdString();
     EXPECT_EQ(m_frame->m_nTickCount, 0u) << "no scanning without a link";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
 
@@ -138,6 +141,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
         EXPECT_EQ(CountCommands(m_emulator, 27), size_t(tick)) << "every tick reads the status";
     }
     EXPECT_EQ(m_frame->m_nTickCount, 3u);
+    EXPECT_NE(m_frame->windowTitle().indexOf(", подкл. на СОМ23, файл коэф - "), -1) << m_frame->windowTitle().toStdString();
     EXPECT_EQ(PaneText().rfind("Работаем с ЗЕМИЛ ВЧ , LMFU - ", 0), 0u) << PaneText();
 
     device.m_states.clear();
@@ -275,6 +279,8 @@ TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
     m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_frame->m_pAttention->grab().save(QString(ZEMIL_PICTURE_DIR) + "/hollcarn_attention.png"));
 
     // OK closes it; it stays closed until the next level change.
     m_frame->m_pAttention->SendCommand(plat::IDOK);
