@@ -32,8 +32,9 @@ constexpr unsigned testModes[] = {32802, 32803, 32804, 32806};
 
 }  // namespace
 
-CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, QWidget* parent)
-    : QTreeWidget(parent), m_app(app), m_mainFrame(mainFrame)
+CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, plat::HWND parentFrame,
+                     QWidget* parent)
+    : QTreeWidget(parent), m_app(app), m_mainFrame(mainFrame), m_hParentFrame(parentFrame)
 {
     setHeaderHidden(true);
     setFrameShape(QFrame::Box);
@@ -46,7 +47,7 @@ CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, QWidget* 
     setPalette(colours);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnSelectionChanged(current); });
-    Create("CLeftView", "");
+    Create("CLeftView", "", parentFrame);
     AttachWidget(this);
 }
 

@@ -34,8 +34,10 @@ public:
     };
 
     // `app` gives the model flags the tree is built by; `mainFrame` is the application's main
-    // window, which keeps the calibrator's last answer.
-    CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, QWidget* parent = nullptr);
+    // window, which keeps the calibrator's last answer; the tree's window is a child of
+    // `parentFrame`'s.
+    CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, plat::HWND parentFrame = 0,
+              QWidget* parent = nullptr);
 
     // The frame that gets the run messages and the right pane that gets the selection.
     void SetPanes(plat::HWND parentFrame, plat::HWND rightPane);

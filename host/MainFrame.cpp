@@ -80,6 +80,7 @@ enum : unsigned {
     ID_INSTRUMENT_BAR = 32816,
     IDS_CLOSE_REFUSED = 32821,
     ID_TOGGLE_LINK = 32912,
+    ID_DRIVER_HELP = 32923,
     IDR_MAINFRAME = 214,
 };
 
@@ -313,7 +314,7 @@ void CMainFrame::OnCreateClient()
 {
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
     m_wndSplitter->setChildrenCollapsible(false);
-    m_pLeftView = new CLeftView(*m_pApp, *this, m_wndSplitter);
+    m_pLeftView = new CLeftView(*m_pApp, *this, GetSafeHwnd(), m_wndSplitter);
     m_pHelpView = new CHollcarnView(m_pLauncher->m_strHostFolder, GetSafeHwnd(), m_wndSplitter);
     m_pLeftView->SetPanes(GetSafeHwnd(), m_pHelpView->GetSafeHwnd());
     m_wndSplitter->setStretchFactor(0, 1);
@@ -524,6 +525,9 @@ bool CMainFrame::OnCommand(unsigned id)
         return true;
     case ID_APP_ABOUT:
         m_pApp->OnAppAbout();
+        return true;
+    case ID_DRIVER_HELP:
+        m_pHelpView->ShowHelpPage("driver.html");
         return true;
     case ID_CALCULATOR:
         StartCalculator();

@@ -5,6 +5,7 @@
 
 #include "CalibratorPort.h"
 #include "CoefficientTestApp.h"
+#include "HollcarnView.h"
 #include "LeftView.h"
 #include "TreeImages.h"
 #include "ZemilMessages.h"
@@ -24,7 +25,8 @@ namespace {
 
 const std::string kSpecialKey = "software\\Talvirex\\Zemil KLD\\Special\\";
 
-void SetSpecialEntry(int n, const std::string& title, const std::string& prog, plat::DWORD id)
+void SetSpecialEntry(int n, const std::string& title, const std::string& prog, plat::DWORD id,
+                     const std::string& description = {})
 {
     plat::HKEY key = nullptr;
     ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_LOCAL_MACHINE, (kSpecialKey + std::to_string(n)).c_str(), 0,
@@ -36,6 +38,8 @@ void SetSpecialEntry(int n, const std::string& title, const std::string& prog, p
                         plat::DWORD(title1251.size() + 1));
     plat::RegSetValueEx(key, "prog", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(prog.c_str()),
                         plat::DWORD(prog.size() + 1));
+    plat::RegSetValueEx(key, "description", 0, plat::REG_SZ,
+                        reinterpret_cast<const plat::BYTE*>(description.c_str()), plat::DWORD(description.size() + 1));
     plat::RegSetValueEx(key, "ID", 0, plat::REG_DWORD, reinterpret_cast<const plat::BYTE*>(&id), sizeof id);
     plat::RegCloseKey(key);
 }
@@ -214,6 +218,21 @@ TEST_F(ModeTree, ItemsSendTheirRunMessages)
         if (message)
             expected.push_back({message, modeId, 0});
         EXPECT_EQ(Sent(), expected) << modeId;
+    }
+}
+
+TEST_F(ModeTree, HelpPagesOfSpecialProgramsStayInTheHelpFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"check.html", "check.html"},
+        {"pages/check.html", "pages/check.html"},
+        {"../../private.html", "NoHelp.html"},
+        {"/etc/passwd", "NoHelp.html"},
+        {"C:\\doc\\check.html", "NoHelp.html"},
+    };
+    for (auto [description, page] : cases) {
+        SetSpecialEntry(1, "Проверка", "check", 1, description);
+        EXPECT_EQ(CHollcarnView::PageOfMode(32823), page) << description;
     }
 }
 

@@ -249,6 +249,14 @@ TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
     EXPECT_TRUE(WaitForDeviceProgram(false));
 }
 
+TEST_F(Launcher, DriverCommandShowsItsHelpPage)
+{
+    Start();
+    plat::SendMessage(m_frame->GetSafeHwnd(), plat::WM_COMMAND, 32923, 0);
+    EXPECT_TRUE(m_frame->HelpView()->LocationPath().endsWith("/doc/driver.html"))
+        << m_frame->HelpView()->LocationPath().toStdString();
+}
+
 TEST_F(Launcher, PictureOfTheHostWithItsTree)
 {
     SetSpecialEntry(1, "Проверка ВЧ канала", "testcheck");
