@@ -19,6 +19,14 @@ enum : unsigned {
     UM_REMOTE_MODE = 1274,
 };
 
+// The mode tree's messages to the host's frame (wParam: the mode id of the tree item).
+enum : unsigned {
+    UM_RUN_TEST = 0x4F0,
+    UM_RUN_CALIBR = 0x4F1,
+    UM_RUN_MEASURE = 0x4F2,
+    UM_RUN_PROGRAM = 0x4F3,
+};
+
 // Update messages to an instrument window, and the window's own extra messages.
 enum : unsigned {
     UM_SELV_ONOFF = 1130,
