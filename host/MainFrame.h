@@ -23,12 +23,18 @@
 
 class CAttention;
 class CHollcarnApp;
+class CContactCommands;
 class CDlgOnOff;
+class CHollcarnView;
+class CLeftView;
+class CPluginLauncher;
 class CKernelZemilHF;
+class CSourceCommands;
 class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QToolBar;
 namespace glassvorn { class CSelectV; }
 namespace instr { class CInstrumentWnd; }
@@ -121,6 +127,9 @@ public:
     // send to another thread.
     std::mutex& KernelLock() { return m_mxKernel; }
     QAction* MenuAction(unsigned id) const;
+    // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
+    CLeftView* LeftView() const { return m_pLeftView; }
+    CHollcarnView* HelpView() const { return m_pHelpView; }
     QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
@@ -140,6 +149,16 @@ public:
     // The DC source and LF generator level ramps still running (set by their handlers).
     int m_bDcRampRunning = 0;
     int m_bLfRampRunning = 0;
+    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
+    double m_dDcLevel = 0.0;
+    double m_dHfGenLevel = 0.0;
+    double m_dHfGenFreq = 0.0;
+    double m_dHfGenFreq2 = 0.0;
+    double m_dLfGenLevel = 0.0;
+    double m_dLfGenFreq = 0.0;
+    // The handlers of the generators and the DC source, and of the relays, inputs and stop-watch.
+    std::unique_ptr<CSourceCommands> m_pSourceCommands;
+    std::unique_ptr<CContactCommands> m_pContactCommands;
     CDlgOnOff* m_pDlgOnOff = nullptr;
     // The eight instrument windows, constructed with the frame; their windows are made when
     // the user opens them.
@@ -156,6 +175,8 @@ public:
     CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
+    // The plug-ins and programs the mode tree and the viewer commands start.
+    std::unique_ptr<CPluginLauncher> m_pLauncher;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -171,6 +192,7 @@ private:
     halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();
     void WriteProfileValues();
+    void OnCreateClient();
     void CreateMenu();
     void CreateBars();
     void ScanStep();
@@ -196,4 +218,7 @@ private:
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
+    QSplitter* m_wndSplitter = nullptr;
+    CLeftView* m_pLeftView = nullptr;
+    CHollcarnView* m_pHelpView = nullptr;
 };
