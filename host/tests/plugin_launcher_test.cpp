@@ -259,6 +259,26 @@ TEST_F(Launcher, HelpViewFollowsTheTreeAndShowsTheDriverPage)
         << m_frame->HelpView()->LocationPath().toStdString();
 }
 
+TEST_F(Launcher, ModelChangesOfTheFrameReachTheTree)
+{
+    Start();
+    CLeftView* tree = m_frame->LeftView();
+    auto calibrations = [tree] {
+        std::vector<unsigned> ids;
+        QTreeWidgetItem* group = tree->FindItem(32801);
+        for (int i = 0; i < group->childCount(); ++i)
+            ids.push_back(CLeftView::ModeId(group->child(i)));
+        return ids;
+    };
+    const std::vector<unsigned> before = calibrations();
+    m_app.m_pSetup->m_bNewHF25 = 1;
+    m_frame->AdaptToDcSourceModel(5.0);
+    EXPECT_EQ(calibrations(), (std::vector<unsigned>{32807, 32808, 32809, 32810, 32813, 32816, 32814}));
+    m_app.m_pSetup->m_bNewHF25 = 0;
+    m_frame->AdaptToDcSourceModel(75.0);
+    EXPECT_EQ(calibrations(), before);
+}
+
 TEST_F(Launcher, PictureOfTheHostWithItsTree)
 {
     SetSpecialEntry(1, "Проверка ВЧ канала", "testcheck");
