@@ -147,23 +147,23 @@ void CMainFrame::CopyIntoWindow(int index)
     tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
     switch (index) {
     case WND_DCGEN:
-        m_pDCGen->m_dUDC = vp.m_OperTok.m_dU;
+        m_pDCGen->m_dUDC = m_dDcLevel;
         m_pDCGen->m_bOnHost = vp.m_OperTok.m_bOn;
         m_pDCGen->m_bOwnTitle = vp.m_OperTok.m_nAux5 ? 1 : 0;
         m_pDCGen->m_strTitle = m_pDCGen->m_bOwnTitle ? QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)) : QString();
         break;
     case WND_FACGEN:
-        m_pFACGen->m_dUAC = vp.m_HGen.m_dAux1;
-        m_pFACGen->m_dFAC = vp.m_HGen.m_dFreq;
-        m_pFACGen->m_dFAC2 = vp.m_HGen.m_dAux3;
+        m_pFACGen->m_dUAC = m_dHfGenLevel;
+        m_pFACGen->m_dFAC = m_dHfGenFreq;
+        m_pFACGen->m_dFAC2 = m_dHfGenFreq2;
         m_pFACGen->m_nManipulation = vp.m_HGen.m_nAux9;
         m_pFACGen->m_bOut0dBn = 0;
         vp.m_HGen.m_nAux6 = 0;
         m_pFACGen->m_GenSetup = vp.m_GenSetup[0];
         break;
     case WND_NGEN:
-        m_pNGen->m_dNU = vp.m_LGen.m_dU;
-        m_pNGen->m_dNF = vp.m_LGen.m_dFreq;
+        m_pNGen->m_dNU = m_dLfGenLevel;
+        m_pNGen->m_dNF = m_dLfGenFreq;
         m_pNGen->m_nRegim = vp.m_LGen.m_nAux9;
         m_pNGen->m_nOutMode = vp.m_LGen.m_nAux10;
         m_pNGen->m_GenSetup = vp.m_GenSetup[1];

@@ -292,11 +292,15 @@ TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
 
     vp.m_HGen.m_nAux6 = 1;
     vp.m_HGen.m_nAux9 = 2;
+    m_frame->m_dHfGenLevel = 1.25;
+    m_frame->m_dHfGenFreq = 100000.0;
     vp.m_GenSetup[0].m_nAux4 = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32785, 0);
     ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(1));
     embrathil::CFACGen& hf = *m_frame->m_pFACGen;
     EXPECT_EQ(hf.m_nManipulation, 2);
+    EXPECT_EQ(hf.m_dUAC, 1.25) << "level and frequency from the frame";
+    EXPECT_EQ(hf.m_dFAC, 100000.0);
     EXPECT_EQ(hf.m_GenSetup.m_nAux4.Get(), 1);
     EXPECT_EQ(vp.m_HGen.m_nAux6.Get(), 0) << "the output-level option starts off";
     hf.m_GenSetup.m_nAux4 = 2;
