@@ -7,6 +7,8 @@
 #include "MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
+#include "DigInOut.h"
+#include "MSec.h"
 
 #include <cmath>
 #include <cstring>
@@ -64,8 +66,10 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
         const uint32_t bits = InputBits();
         m_nInputBits = int(bits);
         io.m_nInputs = int(bits);
-        if (!Remote() && m_frame.m_bLinkOn && IsOpen(WND_DIGINOUT))
+        if (!Remote() && m_frame.m_bLinkOn && IsOpen(WND_DIGINOUT)) {
+            m_frame.m_pDigInOut->m_dwInputs = bits;
             SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0);
+        }
         break;
     }
     case CMD_POLL:
@@ -239,6 +243,8 @@ void CContactCommands::TakeStopTime()
         m_frame.m_pKernel->contact_GetTimeProcess();
         msec.m_nAux18 = int(m_frame.m_pKernel->Get_Vars_InputContact()->m_dwTime);
     }
+    if (!Remote() && IsOpen(WND_MSEC))
+        m_frame.m_pMSec->m_nTimeCount = msec.m_nAux18;
 }
 
 void CContactCommands::MarkStarted()
@@ -246,6 +252,8 @@ void CContactCommands::MarkStarted()
     tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
     msec.m_nAux18 = 0;
     msec.m_nAux12 = 1;
+    if (!Remote() && IsOpen(WND_MSEC))
+        m_frame.m_pMSec->m_bStarted = 1;
 }
 
 bool CContactCommands::PollStop()

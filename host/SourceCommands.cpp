@@ -8,6 +8,8 @@
 #include "MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
+#include "DCGen.h"
+#include "NGen.h"
 
 #include <cmath>
 #include <mutex>
@@ -98,13 +100,15 @@ void CSourceCommands::RemoteClear(double* level)
     m_frame.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
 }
 
-// The window's level input is locked while a ramp runs (its EnableChangeVoltage). The frame
-// holds the DC source and LF generator windows only as their common base so far, which has no
-// such lock: until it holds them as themselves the ramp runs with the input unlocked.
+// The window's level input is locked while a ramp runs, so the user cannot start a second one.
 void CSourceCommands::EnableLevelInput(int window, int enable)
 {
-    (void)window;
-    (void)enable;
+    if (!m_frame.IsInstrumentWindowOpen(window))
+        return;
+    if (window == WND_DCGEN)
+        m_frame.m_pDCGen->EnableChangeVoltage(enable);
+    else if (window == WND_NGEN)
+        m_frame.m_pNGen->EnableChangeVoltage(enable);
 }
 
 void CSourceCommands::RampTimer(unsigned id, unsigned& timerId, bool start)

@@ -5,6 +5,7 @@
 #include "EmulatorFrame.h"
 
 #include "ContactCommands.h"
+#include "DCGen.h"
 #include "DigInOut.h"
 #include "MSec.h"
 #include "NGen.h"
@@ -109,10 +110,12 @@ TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
 TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
 {
     StartOnEmulator("COM42", {"--model", "old-hf"});  // the old model ramps
+    StandInWindow<abelvorn::CDCGen> window(m_app, m_frame->m_pDCGen);
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE_2, CMD_SET_LEVEL_DC, 12000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(5.0), 0.04) << "the first step";
     EXPECT_EQ(m_frame->m_bDcRampRunning, 1);
+    EXPECT_EQ(window.m_bNoClose, 1) << "the window's level input is locked while ramping";
     EXPECT_EQ(m_frame->m_nDcRampTimer, 102u);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 3000);
     EXPECT_EQ(m_frame->m_dDcLevel, 12.0) << "a new level during the ramp is ignored";
@@ -121,6 +124,7 @@ TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
     m_frame->OnTimer(102);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(12.0), 0.1);
     EXPECT_EQ(m_frame->m_bDcRampRunning, 0);
+    EXPECT_EQ(window.m_bNoClose, 0) << "and free again at the end";
     EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
 
     Send(UM_DCSOURCE, CMD_OFF, CMD_OFF);
@@ -228,6 +232,7 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
         Send(UM_RELAYS, CMD_READ_INPUTS, 0);
     }
     EXPECT_EQ(Pribor().m_DigInOut.m_nInputs & 2, 2);
+    EXPECT_EQ(io.m_dwInputs & 2, 2u) << "the window's bits are written before its update";
     ASSERT_FALSE(io.m_updates.empty());
     EXPECT_EQ(io.m_updates.back(), (Update{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0}));
 
@@ -244,6 +249,7 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
 {
     StartOnEmulator("COM48");
+    StandInWindow<corvinel::CMSec> window(m_app, m_frame->m_pMSec);
     CWiring wiring;
     wiring.AddPickup({true, 0, 0.0, 3, 150});
     m_emulator.Model().SetWiring(wiring);
@@ -264,6 +270,8 @@ TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
     EXPECT_EQ(m_frame->m_nStopwatchTimer, 0u) << "the stop ended the polling";
     EXPECT_EQ(msec.m_nAux12, 1) << "the start was seen";
     EXPECT_NEAR(msec.m_nAux18, 150 * 6000, 6000) << "150 ms in counts of the 6 MHz clock";
+    EXPECT_EQ(window.m_bStarted, 1);
+    EXPECT_EQ(window.m_nTimeCount, msec.m_nAux18) << "the open window gets the result";
 
     size_t reads = CountCommands(kProcessTimeCommand);
     Send(UM_STOPWATCH, CMD_OFF, 0);
