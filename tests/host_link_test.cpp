@@ -82,8 +82,9 @@ protected:
     // Waits for one box showing text and answers it with OK.
     bool AnswerBox(const std::string& text)
     {
+        // A box is listed as soon as its window exists, its text a moment later.
         std::vector<std::pair<plat::HWND, std::string>> shown;
-        if (!WaitFor([&] { return !(shown = Boxes()).empty(); }))
+        if (!WaitFor([&] { return !(shown = Boxes()).empty() && !shown[0].second.empty(); }))
             return false;
         EXPECT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].second, text);
