@@ -4,6 +4,7 @@
 #pragma once
 
 #include "InstrumentTestKit.h"
+#include "platform/dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,60 @@
+// The source windows opened from the frame and used as a person uses them, with the frame's
+// handlers and the emulator behind: what the user sets is what the instrument puts out.
+#include "EmulatorFrame.h"
+
+#include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
+#include "DCGen.h"
+#include "FACGen.h"
+#include "InstrumentCommands.h"
+
+#include <QSlider>
+
+namespace {
+
+class InstrumentWindowsLive : public EmulatorFrame {
+protected:
+    // Pumps the frame's messages until the emulator's source reaches `level` or time runs out.
+    bool WaitForLevel(CWiring::Source source, double level)
+    {
+        for (int round = 0; round < 100; ++round) {
+            if (std::abs(m_emulator.Model().SourceLevel(source) - level) < 0.05)
+                return true;
+            instrtest::PumpFor(20);
+        }
+        return false;
+    }
+};
+
+TEST_F(InstrumentWindowsLive, HfGeneratorSetInItsWindowReachesTheInstrument)
+{
+    StartOnEmulator("COM61");
+    m_frame->ToggleInstrumentWindow(WND_FACGEN);
+    embrathil::CFACGen& window = *m_frame->m_pFACGen;
+    ASSERT_TRUE(window.HasWindow());
+    window.Item<QSlider>(1022)->setSliderPosition(2000);  // the level slider to 2 V
+    instrtest::DoubleClick(window.GetDlgItem(1017));        // on
+    EXPECT_TRUE(WaitForLevel(CWiring::hfGen, 2.0)) << m_emulator.Model().SourceLevel(CWiring::hfGen);
+    EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), window.m_dFAC, 1.0);
+    EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_bOn, 1);
+
+    instrtest::DoubleClick(window.GetDlgItem(1018));  // off
+    EXPECT_TRUE(WaitForLevel(CWiring::hfGen, 0.0));
+    m_frame->ToggleInstrumentWindow(WND_FACGEN);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(WND_FACGEN));
+}
+
+TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
+{
+    StartOnEmulator("COM62");
+    m_frame->ToggleInstrumentWindow(WND_DCGEN);
+    abelvorn::CDCGen& window = *m_frame->m_pDCGen;
+    ASSERT_TRUE(window.HasWindow());
+    instrtest::DoubleClick(window.GetDlgItem(1017));  // on
+    instrtest::PumpFor(200);
+    instrtest::Type(window.GetDlgItem(1017), QStringLiteral("20"), window.GetDlgItem(1026));
+    EXPECT_TRUE(WaitForLevel(CWiring::lfGen, 20.0)) << m_emulator.Model().SourceLevel(CWiring::lfGen);
+    EXPECT_EQ(m_app.m_pVirtualPribor->m_OperTok.m_bOn, 1);
+    EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 20.0);
+}
+
+}  // namespace
