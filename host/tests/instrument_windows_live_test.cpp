@@ -1,27 +1,45 @@
-// The source windows opened from the frame and used as a person uses them, with the frame's
-// handlers and the emulator behind: what the user sets is what the instrument puts out.
+// Instrument windows opened from the frame and used as a person uses them, with the frame's
+// handlers and the emulator behind: what the user sets is what the instrument does, and what the
+// instrument reads is what the window shows.
 #include "EmulatorFrame.h"
 
 #include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
 #include "DCGen.h"
+#include "DigInOut.h"
 #include "FACGen.h"
 #include "InstrumentCommands.h"
 
+#include <QMouseEvent>
 #include <QSlider>
 
+#include <functional>
+
 namespace {
+
+void Mouse(QWidget* w, QEvent::Type type)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Pumps the frame's and the windows' messages until `done` or about two seconds have passed.
+bool PumpUntil(const std::function<bool()>& done)
+{
+    for (int round = 0; round < 100; ++round) {
+        if (done())
+            return true;
+        instrtest::PumpFor(20);
+    }
+    return done();
+}
 
 class InstrumentWindowsLive : public EmulatorFrame {
 protected:
     // Pumps the frame's messages until the emulator's source reaches `level` or time runs out.
     bool WaitForLevel(CWiring::Source source, double level)
     {
-        for (int round = 0; round < 100; ++round) {
-            if (std::abs(m_emulator.Model().SourceLevel(source) - level) < 0.05)
-                return true;
-            instrtest::PumpFor(20);
-        }
-        return false;
+        return PumpUntil([&] { return std::abs(m_emulator.Model().SourceLevel(source) - level) < 0.05; });
     }
 };
 
@@ -55,6 +73,22 @@ TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
     EXPECT_TRUE(WaitForLevel(CWiring::lfGen, 20.0)) << m_emulator.Model().SourceLevel(CWiring::lfGen);
     EXPECT_EQ(m_app.m_pVirtualPribor->m_OperTok.m_bOn, 1);
     EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 20.0);
+}
+
+TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitchesIt)
+{
+    StartOnEmulator("COM63");
+    m_frame->ToggleInstrumentWindow(WND_DIGINOUT);
+    dolvarest::CDigInOut& window = *m_frame->m_pDigInOut;
+    ASSERT_TRUE(window.HasWindow());
+    Mouse(&window.m_Inputs[0], QEvent::MouseButtonDblClick);  // the scan on
+    m_emulator.Model().SetInputs(0x0004);                      // D3 closed
+    EXPECT_TRUE(PumpUntil([&] { return window.m_Inputs[2].GetOnOffContact() == 1; }));
+    EXPECT_EQ(window.m_Inputs[0].GetOnOffContact(), 0);
+    EXPECT_EQ(window.m_dwInputs & 0x4, 0x4u);
+
+    Mouse(&window.m_Outputs[0], QEvent::MouseButtonPress);  // K1 on
+    EXPECT_TRUE(PumpUntil([&] { return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3 == 1; }));
 }
 
 }  // namespace
