@@ -164,6 +164,7 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
     m_pKernel->SetLinkDLL(nullptr);
+    RegisterMeterHandlers();
     OpenInstrumentLink();
     NotifyDevicePrograms();
     FillGeneratorTables();
