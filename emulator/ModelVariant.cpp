@@ -48,7 +48,9 @@ bool CModelVariant::Parse(const std::string& option, const std::string& value)
         if (!file)
             return false;
         m_coefficients.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } else
+    } else if (option == "--stored-length" && Number(value, n))
+        m_nStoredLength = n;
+    else
         return false;
     return true;
 }
@@ -71,7 +73,7 @@ void CModelVariant::Fill(CSerialFlash& flash) const
     options.m_cFlags = flags;
     flash.Put((OldLayout() ? 32 : 1) * page, Bytes(options));
     flash.Put((OldLayout() ? 64 : 2) * page, std::vector<uint8_t>(sizeof(halvorsk::tagFlashZidu2), 0));
-    const uint64_t length = m_coefficients.size();
+    const uint64_t length = m_nStoredLength >= 0 ? uint64_t(m_nStoredLength) : m_coefficients.size();
     std::vector<uint8_t> stored(8);
     for (int i = 0; i < 8; ++i)
         stored[i] = uint8_t(length >> 8 * i);

@@ -17,9 +17,12 @@ public:
     int16_t m_nDay = 16, m_nMonth = 12, m_nYear = 2026;
     uint8_t m_version[6] = {1, 0, 0, 0, 0, 0};
     std::vector<uint8_t> m_coefficients;
+    // What the length page says; -1: the stored file's own length (others play a damaged flash).
+    int64_t m_nStoredLength = -1;
 
     // Takes one command-line option with its value: --model new-hf|old-hf, --dc 15|250,
-    // --number N, --options1 X, --options2 X, --layout new|old, --coefficients FILE.
+    // --number N, --options1 X, --options2 X, --layout new|old, --coefficients FILE,
+    // --stored-length N.
     bool Parse(const std::string& option, const std::string& value);
 
     bool NewHF() const { return (m_cOptions1 & 0x18) == 0x08; }

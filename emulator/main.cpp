@@ -30,7 +30,7 @@ int Usage()
                  "usage: zemil-emulator [--framing nibble|block] [--fault NAME[:COUNT]]... [--no-pty] [--com COMn]\n"
                  "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
-                 "                      [--options1 X] [--options2 X] [--coefficients FILE] [--wire LINE]...\n"
+                 "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf METER GAIN', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY'\n");
     return 2;

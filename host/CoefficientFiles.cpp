@@ -295,9 +295,21 @@ void CCoefficientFiles::LoadUntilDone(std::string& name, int firstAsk)
     }
 }
 
-void CCoefficientFiles::LoadAtStart()
+std::string CCoefficientFiles::CurrentFileName() const
 {
     std::string name;
     LoadCfgFileNameFromReestor(kOptionRoot, m_app.m_pSetup->m_szWndKey[kOptionKey].Text().c_str(), name);
+    return name;
+}
+
+void CCoefficientFiles::LoadAtStart()
+{
+    std::string name = CurrentFileName();
     LoadUntilDone(name, 0);
+}
+
+void CCoefficientFiles::OnLoadCoefficients()
+{
+    std::string name = CurrentFileName();
+    LoadUntilDone(name, 1);
 }

@@ -32,11 +32,14 @@ public:
     void LoadUntilDone(std::string& name, int firstAsk);
     // At start: the file the registry names, without asking first.
     void LoadAtStart();
+    // The menu command: LoadUntilDone with the file dialog first (a first Cancel ends it).
+    void OnLoadCoefficients();
 
     // The open or save dialog of coefficient files; false on Cancel.
     static bool AskFileName(bool open, std::string& name);
 
 private:
+    std::string CurrentFileName() const;
     void SetCfgFileName(const std::string& name);
     void StoreCurrentFileName(const std::string& name);
     std::string Numbered(const char* text, int first) const;

@@ -2,6 +2,12 @@
 // USB instruments, and the port and wide-band rules.
 #include "DlgSetupDebug.h"
 
+#include "DlgOnOff.h"
+#include "HollcarnApp.h"
+#include "MainFrame.h"
+#include "MeasurementHelpers.h"
+#include "StringHelpers.h"
+#include "common/link/KernelZemilHF.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -21,6 +27,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr char kPortKey[] = "software\\Talvirex\\Zemil KLD\\Link\\PORT";
 
 // The measuring-time codes in index order; the last "с" is Cyrillic as in the other program.
 const char* const timeItems[] = {"0.2 c", "0.5 c", "1 c", "2 c", "0.033 c", "0.05 c", "0.1 с"};
@@ -266,4 +274,112 @@ bool CDlgSetupDebug::OnOK()
             return false;
         }
     return true;
+}
+
+void CDlgSetupDebug::OnParameters(CMainFrame& frame)
+{
+    CDlgSetupDebug dialog(frame.m_pLink.get(), &frame);
+    dialog.LoadFrom(frame);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.Apply(frame);
+}
+
+void CDlgSetupDebug::LoadFrom(const CMainFrame& frame)
+{
+    const CHollcarnApp& app = *frame.m_pApp;
+    const halvorsk::tagSetup& setup = *app.m_pSetup;
+    m_bLinkOn = frame.m_bLinkOn;
+    m_nDebugOption = app.m_nDebugOption;
+    m_bPriborNew200 = app.m_bPriborNew200;
+    m_bNewHMult = app.m_pVirtualPribor->m_HMult.m_bNewHMult;
+    m_bNewHF25 = setup.m_bNewHF25;
+    for (int i = 0; i < 3; ++i) {
+        m_nMassFreqMax[i] = setup.m_nMassFreqMax[i];
+        m_iT[i] = halvorsk::GetiT(setup.m_nTizm[i + 1]);
+    }
+    m_nHGenUIndex = setup.m_dHGenUMax > 15.0 ? 1 : 0;
+    m_nComPort = frame.m_nComPort;
+    m_nOutInfo = app.m_pVirtualPribor->m_nOutInfo;
+    m_bNewHF25_2Freq = setup.m_bNewHF25_2Freq;
+    m_bAnadigma = setup.m_bAnadigma;
+}
+
+// The port number, and on a COM port the model flags the dialog may not change; then the
+// port's name for the next start.
+void CDlgSetupDebug::ApplyPort(CMainFrame& frame)
+{
+    if (m_strPortName == "USB") {
+        frame.m_nComPort = -1;
+    } else {
+        frame.m_nComPort = int(tessaprim::LAtStr(m_strPortName));
+        m_bNewHF25 = frame.m_pApp->m_pSetup->m_bNewHF25;
+        m_bNewHF25_2Freq = m_bAnadigma = 0;
+    }
+    plat::HKEY key = nullptr;
+    if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, kPortKey, 0, nullptr, plat::REG_OPTION_NON_VOLATILE,
+                             plat::KEY_ALL_ACCESS, nullptr, &key, nullptr) != plat::ERROR_SUCCESS)
+        return;
+    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(m_strPortName.c_str()),
+                        plat::DWORD(m_strPortName.size() + 1));
+    plat::RegCloseKey(key);
+}
+
+// The link object is replaced on every OK. A link that does not open, or an instrument that
+// does not answer, leaves the link off whatever the box said.
+void CDlgSetupDebug::ReopenLink(CMainFrame& frame, bool turnedOff)
+{
+    if (turnedOff) {
+        frame.m_bLinkOn = 1;
+        frame.SwitchAllOff();
+        frame.m_bLinkOn = 0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(frame.KernelLock());
+        frame.m_pKernel->Set_All_metr_On_Off(0);
+    }
+    frame.DropLinkObject();
+    if (!frame.m_bLinkOn)
+        return;
+    frame.m_pLink = std::make_unique<CZHFLink>();
+    frame.StartLink(true, m_strPortName, m_chosenDevice.dwIndex);
+}
+
+void CDlgSetupDebug::Apply(CMainFrame& frame)
+{
+    CHollcarnApp& app = *frame.m_pApp;
+    halvorsk::tagSetup& setup = *app.m_pSetup;
+    halvorsk::tagVirtualPribor& pribor = *app.m_pVirtualPribor;
+    frame.m_dTickSum = frame.m_dTickLast = frame.m_dTickMax = 0.0;
+    frame.m_nTickCount = 0;
+    const int old = frame.m_bLinkOn;
+    const bool keepOn = old && old == m_bLinkOn;
+    const bool turnedOff = old && old != m_bLinkOn;
+    frame.m_bLinkOn = m_bLinkOn;
+    ApplyPort(frame);
+    ReopenLink(frame, turnedOff);
+    frame.ResetAveragingBuffers(0);
+    for (int i = 0; i < 3; ++i) {
+        setup.m_nMassFreqMax[i] = m_nMassFreqMax[i];
+        setup.m_nTizm[i + 1] = int(halvorsk::GetkoefMetrLimit(m_iT[i]));
+    }
+    app.m_nDebugOption = m_nDebugOption;
+    setup.m_nDebugOption = m_nDebugOption;
+    if (keepOn) {
+        pribor.m_HMult.m_bNewHMult = m_bNewHMult;
+        setup.m_bNewHF25 = m_bNewHF25;
+        setup.m_bNewHF25_2Freq = m_bNewHF25_2Freq;
+        setup.m_bAnadigma = m_bAnadigma;
+    }
+    frame.ApplyModelFrequencyLimits();
+    app.m_bPriborNew200 = m_bPriborNew200;
+    pribor.m_OperTok.m_nAux5 = m_bPriborNew200;
+    setup.m_dOperTokUMax = m_bPriborNew200 ? 15.0 : 250.0;
+    setup.m_dLGenUMax = m_bPriborNew200 ? 5.0 : 75.0;
+    frame.AdaptToDcSourceModel(setup.m_dLGenUMax);
+    setup.m_dHGenUMax = 20.0;
+    pribor.m_nOutInfo = m_nOutInfo;
+    frame.m_bTitleDirty = 1;
+    frame.NotifyDevicePrograms();
+    if (frame.m_pDlgOnOff)
+        frame.m_pDlgOnOff->UpdateFromFrame();
 }

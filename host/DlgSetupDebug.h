@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CMainFrame;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -39,6 +40,15 @@ public:
     // `link` is the frame's link (none while the link is off): the attached instruments are
     // counted and listed through it, so that the one it has open is marked.
     explicit CDlgSetupDebug(const CZHFLink* link = nullptr, QWidget* parent = nullptr);
+
+    // The frame's "Параметры": the dialog loaded from the frame and the shared records, and on
+    // OK applied to them.
+    static void OnParameters(CMainFrame& frame);
+    // The members from the frame, before the dialog opens.
+    void LoadFrom(const CMainFrame& frame);
+    // After OK: the settings into the records, the link closed and, when wanted, opened anew on
+    // the port and instrument chosen; it is on only when the instrument answered.
+    void Apply(CMainFrame& frame);
 
     // The port names: the data of every value of the COMn table (COM1 ... COM16 when there is
     // no table), then "USB".
@@ -78,6 +88,8 @@ private:
     void FillDevices();
     void ToControls();
     void FromControls();
+    void ApplyPort(CMainFrame& frame);
+    void ReopenLink(CMainFrame& frame, bool turnedOff);
 
     const CZHFLink* m_pLink;
     std::map<int, QWidget*> m_controls;

@@ -2,6 +2,7 @@
 #include "HollcarnApp.h"
 
 #include "MainFrame.h"
+#include "common/link/KernelZemilHF.h"
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
 #include "platform/profile.h"
@@ -243,6 +244,39 @@ int CHollcarnApp::LoadCoefficientFile(std::string& name, int ask, int)
 int CHollcarnApp::SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup)
 {
     return m_coefficientFiles.Save(name, ask, version, quiet, backup);
+}
+
+CAboutInfo CHollcarnApp::AboutInfo()
+{
+    CAboutInfo info;
+    info.m_strProgramFile = QCoreApplication::applicationFilePath().toStdString();
+    info.m_bLinkOn = m_pMainFrame && m_pMainFrame->m_bLinkOn == 1;
+    if (!info.m_bLinkOn)
+        return info;
+    {
+        std::lock_guard<std::mutex> lock(m_pMainFrame->KernelLock());
+        m_pMainFrame->m_pKernel->UpdateVersion();
+        const TVersionZemilHF* version = m_pMainFrame->m_pKernel->GetVersionVariable();
+        for (int i = 0; i < 3; ++i)
+            info.m_nFirmware[i] = version->m_nWord[i];
+    }
+    const tagVirtualPribor& pribor = *m_pVirtualPribor;
+    info.m_nDeviceNumber = pribor.m_nDeviceNumber;
+    info.m_nFlashOptions2 = uint32_t(int32_t(pribor.m_nFlashOptions2));
+    info.m_nPassportDay = pribor.m_nPassportDay;
+    info.m_nPassportMonth = pribor.m_nPassportMonth;
+    info.m_nPassportYear = pribor.m_nPassportYear;
+    info.m_dLGenUMax = m_pSetup->m_dLGenUMax;
+    info.m_dHGenUMax = m_pSetup->m_dHGenUMax;
+    info.m_bHMultOption = m_pSetup->m_bHMultOption;
+    return info;
+}
+
+void CHollcarnApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    dialog.Fill(AboutInfo());
+    dialog.exec();
 }
 
 int CHollcarnApp::Run()

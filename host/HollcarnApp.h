@@ -3,6 +3,7 @@
 // the program folder in the registry.
 #pragma once
 
+#include "AboutDlg.h"
 #include "CoefficientFiles.h"
 #include "include/HollcarnAppBase.h"
 #include "platform/shared.h"
@@ -38,6 +39,12 @@ public:
     int LoadCoefficientFile(std::string& name, int ask, int unused) override;
     int SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup) override;
     CCoefficientFiles& CoefficientFiles() { return m_coefficientFiles; }
+
+    // "О программе...": the About box with what AboutInfo collects.
+    void OnAppAbout();
+    // The program's own file, the firmware version asked of the instrument while the link is
+    // on, and the passport's values.
+    CAboutInfo AboutInfo();
 
     plat::FileMapping m_hMapSetup;
     plat::FileMapping m_hMapVirtualPribor;

@@ -4,6 +4,8 @@
 #include "MainFrame.h"
 
 #include "DlgOnOff.h"
+#include "DlgReadFlash.h"
+#include "DlgSetupDebug.h"
 #include "Calculator.h"
 #include "HollcarnApp.h"
 #include "InstrumentCommands.h"
@@ -64,6 +66,7 @@ enum : unsigned {
     ID_VIEW_TOOLBAR = 59392,
     IDS_INSTRUMENT_BAR = 258,
     IDS_LINK_ERROR = 23260,
+    ID_FACTORY_COEFFICIENTS = 32781,
     ID_DC_SOURCE = 32780,
     IDS_DC_SOURCE_15V = 32781,
     ID_RESET_POSITIONS = 32795,
@@ -472,6 +475,18 @@ bool CMainFrame::OnCommand(unsigned id)
             return true;
         }
     switch (id) {
+    case ID_LOAD_COEFFICIENTS:
+        m_pApp->CoefficientFiles().OnLoadCoefficients();
+        return true;
+    case ID_FACTORY_COEFFICIENTS:
+        CDlgReadFlash::OnLoadFactoryCoefficients(*this);
+        return true;
+    case ID_PARAMETERS:
+        CDlgSetupDebug::OnParameters(*this);
+        return true;
+    case ID_APP_ABOUT:
+        m_pApp->OnAppAbout();
+        return true;
     case ID_CALCULATOR:
         StartCalculator();
         return true;
@@ -618,9 +633,14 @@ int CMainFrame::OpenInstrumentLink()
         m_nComPort = -1;
         mayOpen = count == 1;
     }
+    return StartLink(mayOpen, portName, usbIndex);
+}
+
+int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex)
+{
     int result = 0;
     std::unique_lock<std::mutex> lock(m_mxKernel);
-    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), usbIndex)) {
+    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
         m_pKernel->SetLinkDLL(m_pLink.get());
         m_pKernel->systemLinkOnOff(1);
         m_pLink->SetShowMessage(0);
@@ -732,6 +752,8 @@ void CMainFrame::UpdateStatusPane()
             m_nInstrumentNumber = -999;
         m_bTitleDirty = 0;
     }
+    if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
+        factory->setEnabled(m_bLinkOn == 1);
     if (++m_nUiCounter > 100)
         m_nUiCounter = 0;
     if (m_pStatusPane)

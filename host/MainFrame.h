@@ -54,6 +54,12 @@ public:
 
     // Link start-up and switching off.
     int OpenInstrumentLink();
+    // Opens m_pLink (made by the caller) on the port, gives it to the kernel and probes the
+    // instrument; the passport is read when it answered. Without an open link the link object
+    // goes. 1 when the instrument answered.
+    int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
+    // Takes the link from the kernel, closes and deletes it.
+    void DropLinkObject();
     int SwitchAllOff();
     void OnToggleLink();
     plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
@@ -186,7 +192,6 @@ private:
     void ToggleBar(QWidget* bar, unsigned id);
     QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
     void RefreshToolTips();
-    void DropLinkObject();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);

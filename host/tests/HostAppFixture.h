@@ -1,7 +1,9 @@
 // A fixture for the host's application and frame in the test process: a Qt application, and a
-// private runtime and registry folder for each test, cleaned with the shared records after it.
+// private runtime and registry folder for each test, cleaned with the shared records after it; the
+// host's link port for its next start.
 #pragma once
 
+#include "platform/registry.h"
 #include "platform/shared.h"
 
 #include <QApplication>
@@ -45,3 +47,15 @@ protected:
     std::filesystem::path m_folder;
 };
 
+// The host's link port ("NAME" of the link's "PORT" key) for the next start.
+inline void SetLinkPort(const std::string& name)
+{
+    plat::HKEY key = nullptr;
+    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
+                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
+                                   nullptr),
+              plat::ERROR_SUCCESS);
+    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
+                        plat::DWORD(name.size() + 1));
+    plat::RegCloseKey(key);
+}

@@ -27,17 +27,6 @@ namespace {
 
 constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
 
-void SetLinkPort(const std::string& name)
-{
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
-                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
-                                   nullptr),
-              plat::ERROR_SUCCESS);
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                        plat::DWORD(name.size() + 1));
-    plat::RegCloseKey(key);
-}
 
 // A device check program's window: answers the host's ping and keeps the link states it is told.
 class DeviceProgramWindow : public plat::Window {
