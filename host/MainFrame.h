@@ -116,8 +116,7 @@ public:
     int CorrectSelectiveVoltmeterLevel(double* value, int rangeType, int set);
     void CorrectSelVTuningFrequency(double* freq);
 
-    double m_dSelVFreq = 0.0;          // Hz, the tuning as last commanded
-    double m_dSelVBandwidth = 1740.0;  // Hz, of the current band
+    double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded
     FPAA1 m_Fpaa;
     FPAA1::ByteArray m_aFpaaConfig;
     std::vector<double> m_prefilterGain;

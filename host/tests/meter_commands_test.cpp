@@ -2,15 +2,20 @@
 // hand, so every kernel command goes nowhere and only the state records tell what was done):
 // reads, corrections, averaging and the windows' members; parts, ranges and registers; the
 // selective voltmeter's tuning, prefilter streams and readings; the automatic ranging.
-#include "FrameFixture.h"
+#include "HostAppFixture.h"
 
+#include "HollcarnApp.h"
 #include "InstrumentCommands.h"
+#include "MainFrame.h"
+#include "Multimetr.h"
 #include "MultimetrN.h"
 #include "PiecewiseLinear.h"
 #include "SelVCorrection.h"
+#include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "platform/clock.h"
+#include "platform/ui.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -46,20 +51,36 @@ public:
     std::vector<std::pair<int, plat::LPARAM>> m_answers;
 };
 
-class MeterCommands : public FrameFixture {
+class MeterCommands : public HostApp {
 protected:
+    // The host without an instrument (its link's box, then the coefficient file's choice
+    // cancelled), taken to have one.
     void SetUp() override
     {
-        FrameFixture::SetUp();
-        Start("COM98", true);
+        HostApp::SetUp();
+        SetLinkPort("COM98");
+        m_answerer.Answer(plat::IDOK);
+        m_answerer.Answer(plat::IDOK);
+        m_answerer.Answer(plat::IDNO);
+        ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
+        m_frame = m_app.MainFrame();
+        ASSERT_NE(m_frame, nullptr);
         m_frame->m_bScanEnabled = 0;
-        Setup().m_dMetrFactor = 1.0;
+        Settings().m_dMetrFactor = 1.0;
         m_frame->m_bLinkOn = 1;
     }
     void TearDown() override
     {
         plat::InstallClock(nullptr);
-        FrameFixture::TearDown();
+        if (m_frame) {
+            // The close rule would keep a frame whose windows still have a part on.
+            irsellane::CMultimetr& hf = *m_frame->m_pMultimetr;
+            hf.m_bOnU = hf.m_bOnI = hf.m_bOnF = hf.m_bOnF2 = 0;
+            m_frame->m_pSelectV->m_bOnV = m_frame->m_pSelectV->m_bOnGen = 0;
+            m_frame->close();
+        }
+        m_app.ExitInstance();
+        HostApp::TearDown();
     }
     void Send(plat::UINT message, plat::WPARAM code, plat::LPARAM value)
     {
@@ -70,11 +91,15 @@ protected:
         m_frame->ToggleInstrumentWindow(window);
         ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(window));
     }
-    tagSetup& Setup() { return *m_app.m_pSetup; }
+    tagSetup& Settings() { return *m_app.m_pSetup; }
     tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
     T_HF_Multimetr& Hf() { return *m_frame->m_pKernel->Get_Vars_HF_Multimetr(); }
     T_LF_Multimetr& Lf() { return *m_frame->m_pKernel->Get_Vars_LF_Multimetr(); }
     T_SelVoltmetr& SelV() { return *m_frame->m_pKernel->Get_Vars_SelVoltmetr(); }
+
+    plat::TestAnswerer m_answerer;
+    CHollcarnApp m_app;
+    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(MeterCommands, HfVoltageReadsStoreCorrectedValuesAndShowThemOutsideRemoteMode)
@@ -130,7 +155,7 @@ TEST_F(MeterCommands, HfPartsRangesAndTheRegister)
         uint32_t bits;
     } ranges[] = {{0, 3, 3, 7}, {1, 3, 3, 3}, {1, 1, 3, 3}, {0, 5, 5, 5}};
     for (const auto& c : ranges) {
-        Setup().m_bHMultOption = uint8_t(c.variant);
+        Settings().m_bHMultOption = uint8_t(c.variant);
         record.m_dU = 1.0;
         Send(UM_HFMULT, CMD_SET_RANGE_U, c.range);
         EXPECT_EQ(record.m_nRangeU, c.recordRange) << c.range;
@@ -147,8 +172,8 @@ TEST_F(MeterCommands, HfPartsRangesAndTheRegister)
 
 TEST_F(MeterCommands, HfFrequencyIsAveragedOverTheNewestReadings)
 {
-    Setup().m_nMassFreqMax[1] = 3;
-    const double perCount = Setup().m_dClockFreq;  // factor 1
+    Settings().m_nMassFreqMax[1] = 3;
+    const double perCount = Settings().m_dClockFreq;  // factor 1
     const struct {
         double hz;
         double averaged;
@@ -163,12 +188,12 @@ TEST_F(MeterCommands, HfFrequencyIsAveragedOverTheNewestReadings)
         EXPECT_EQ(m_frame->m_histHfFU.size(), c.history) << c.hz;
     }
     // An averaging length of 0 still averages the reading itself.
-    Setup().m_nMassFreqMax[1] = 0;
+    Settings().m_nMassFreqMax[1] = 0;
     Hf().m_dFU = 100 / perCount;
     Send(UM_HFMULT, CMD_READ_F_U, 0);
     EXPECT_NEAR(Pribor().m_HMult.m_dFreqU, 100, 1e-9);
     // No meter factor: no reading rather than an infinite frequency.
-    Setup().m_dMetrFactor = 0.0;
+    Settings().m_dMetrFactor = 0.0;
     Send(UM_HFMULT, CMD_READ_F_I, 0);
     EXPECT_EQ(Pribor().m_HMult.m_dFreqI, kNoReading);
 }
@@ -189,7 +214,7 @@ TEST_F(MeterCommands, HfPollAnswersOnlyAWindowOfTheHost)
 {
     AskingWindow asker;
     Hf().m_bNewFU = 1;
-    Hf().m_dFU = 1000.0 / Setup().m_dClockFreq;
+    Hf().m_dFU = 1000.0 / Settings().m_dClockFreq;
     for (plat::LPARAM notAWindow : {plat::LPARAM(&asker), plat::LPARAM(12345), plat::LPARAM(-1)})
         Send(UM_HFMULT, CMD_POLL, notAWindow);
     EXPECT_TRUE(asker.m_answers.empty());
@@ -262,7 +287,7 @@ TEST_F(MeterCommands, LfPartsPeriodsAndTheRegister)
 
     // By periods the count is the time of 50 periods; a count of 0 is no reading.
     Lf().m_bNewFI = 1;
-    Lf().m_dFI = 50.0 * Setup().m_dClockFreq / 1000.0;
+    Lf().m_dFI = 50.0 * Settings().m_dClockFreq / 1000.0;
     Send(UM_LFMULT, CMD_READ_F_I, 0);
     EXPECT_NEAR(record.m_dFreqI, 1000.0, 1e-9);
     Lf().m_dFI = 0.0;
@@ -309,7 +334,7 @@ TEST_F(MeterCommands, SelVRangeWordsBandsAndTheKernelState)
         int word;
     } words[] = {{0, 0, 3, 2}, {1, 0, 3, 12}, {1, 1, 3, 22}, {0, 1, 1, 0}};
     for (const auto& c : words) {
-        Setup().m_bNewHF25 = c.newModel;
+        Settings().m_bNewHF25 = c.newModel;
         Pribor().m_SelV.m_nAux2 = c.prefilter;
         Pribor().m_SelV.m_dU = 1.0;
         Send(UM_SELV, CMD_SET_RANGE_U, c.range);
@@ -335,7 +360,7 @@ TEST_F(MeterCommands, SelVRangeWordsBandsAndTheKernelState)
     request.m_dFreq = 100000.0;
     request.m_nAux4 = 777;
     m_app.m_SelV.m_Range[3].m_dOverload = 5.0;
-    Setup().m_bNewHF25 = 0;
+    Settings().m_bNewHF25 = 0;
     Send(UM_SELV, CMD_ON, 0);
     EXPECT_EQ(Pribor().m_SelV.m_nAux1, 2);
     EXPECT_EQ(Pribor().m_SelV.m_nRange, 4);
@@ -354,7 +379,7 @@ TEST_F(MeterCommands, SelVPrefilterStreams)
     EXPECT_EQ(m_frame->m_aFpaaConfig.size(), 212u) << "the primary configuration";
     Send(UM_SELV, CMD_SET_FREQ_HF, 10000000);
     EXPECT_EQ(m_frame->m_aFpaaConfig.size(), 212u) << "the old model retunes no prefilter";
-    Setup().m_bNewHF25 = 1;
+    Settings().m_bNewHF25 = 1;
     Send(UM_SELV, CMD_SET_FREQ_HF, 10000000);
     ASSERT_EQ(m_frame->m_aFpaaConfig.size(), 88u) << "two biquads retuned";
     EXPECT_EQ(m_frame->m_aFpaaConfig[4], 0xD5);

@@ -2,7 +2,7 @@
 // signal into the kernel and a read sent to the main frame stores the last scanned value, for
 // the HF and LF multimeters and the selective voltmeter, following a change of the wiring; in
 // remote mode a read measures at once and ranges itself.
-#include "FrameFixture.h"
+#include "FrameOnEmulator.h"
 
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
@@ -16,30 +16,36 @@ using namespace halvorsk;
 
 namespace {
 
-// Raw readings equal to their nominal values at full scale fs.
-void Straight(tagCALIBR& c, double fs)
+// The emulator reads millivolts, which the host scales by its meter factor 4: the raw reading
+// of a volt.
+constexpr double kRawPerVolt = 4000.0;
+
+// The curve that reads the emulator's level in volts at full scale fs; `extra` gives the new
+// model's low-level points (a tenth of the first three nominal values) instead.
+void Straight(tagCALIBR& c, double fs, bool extra = false)
 {
     const double points[5] = {0, 0.1 * fs, 0.2 * fs, 0.5 * fs, fs};
     for (int k = 0; k < 5; ++k)
-        c.m_dPoint[k] = points[k];
+        c.m_dPoint[k] = kRawPerVolt * (extra && k > 0 && k < 4 ? points[k] / 10 : points[k]);
 }
 
 constexpr double kHfLevel = 20.0;  // V, the HF generator at full scale
 constexpr plat::LPARAM kTimeCode = 1000;  // about 43 ms
 
-class MeterEmulator : public FrameFixture {
+class MeterEmulator : public FrameOnEmulator {
 protected:
     void SetUp() override
     {
-        FrameFixture::SetUp();
-        StartOnEmulator("COM24");
-        // The emulator reads millivolts: with this factor the raw readings are volts.
-        m_app.m_pSetup->m_dMetrFactor = 0.001;
+        FrameOnEmulator::SetUp();
+        StartEmulator("COM24");
+        StartHost();
         for (int range = 1; range <= 5; ++range) {
-            Straight(m_app.m_HMult.m_Calibr[range - 1], 0.01 * std::pow(10.0, range - 1));
-            Straight(m_app.m_SelV.m_Range[range - 1].m_Band[0].m_Calibr[0], 0.01 * std::pow(10.0, range - 1));
+            const double fs = 0.01 * std::pow(10.0, range - 1);
+            Straight(m_app->m_HMult.m_Calibr[range - 1], fs);
+            for (int k = 0; k < 5; ++k)
+                Straight(m_app->m_SelV.m_Range[range - 1].m_Band[0].m_Calibr[k], fs, k == 2);
         }
-        Straight(m_app.m_LMult.m_Calibr[3], 300.0);
+        Straight(m_app->m_LMult.m_Calibr[3], 300.0);
         std::lock_guard<std::mutex> lock(m_frame->KernelLock());
         CKernelZemilHF& k = *m_frame->m_pKernel;
         ASSERT_EQ(k.genHF_Reset(), 1);
@@ -74,7 +80,7 @@ protected:
         m_emulator.Model().SetWiring(wiring);
     }
     T_HF_Multimetr& Hf() { return *m_frame->m_pKernel->Get_Vars_HF_Multimetr(); }
-    tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
+    tagVirtualPribor& Pribor() { return *m_app->m_pVirtualPribor; }
 };
 
 TEST_F(MeterEmulator, HfMultimeterReadsTheScannedWiredLevelAndFrequency)
@@ -107,7 +113,7 @@ TEST_F(MeterEmulator, LfMultimeterAndSelectiveVoltmeterFollowTheWiring)
     EXPECT_NEAR(Pribor().m_LMult.m_dU, kHfLevel * 0.5, 1e-9);
     Send(UM_LFMULT, CMD_OFF, CMD_OFF);
 
-    tagSELV_W& request = *m_app.m_pSelVW;
+    tagSELV_W& request = *m_app->m_pSelVW;
     request.m_nAux1 = 0;
     request.m_nRange = 5;
     request.m_dFreq = 100000.0;
