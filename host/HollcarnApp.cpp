@@ -214,6 +214,8 @@ bool CHollcarnApp::CreateMainFrame()
         return false;
     }
     m_pMainFrame->show();
+    if (m_pMainFrame->IsBarStateValid(CMainFrame::kBarStateName))     // 12
+        m_pMainFrame->LoadBarState(CMainFrame::kBarStateName);
     return true;
 }
 

@@ -38,6 +38,7 @@ using namespace halvorsk;
 namespace {
 
 constexpr char kFrameClassName[] = "HollcarnMainFrame";
+constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 // The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
@@ -279,6 +280,7 @@ void CMainFrame::WriteProfileValues()
 
 bool CMainFrame::Create(const std::string& title)
 {
+    m_strFrameTitle = title;
     setWindowTitle(QString::fromStdString(title));
     resize(800, 600);
     if (!plat::Window::Create(kFrameClassName, title))
@@ -343,6 +345,8 @@ void CMainFrame::CreateBars()
     addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
     m_pStatusPane = new QLabel(this);
     statusBar()->addWidget(m_pStatusPane, 1);
+    // The status bar is a window of its own, whose text other programs can read.
+    m_wndStatusBar.Create(kStatusBarClassName, "", GetSafeHwnd());
 }
 
 QToolBar* CMainFrame::CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons)
@@ -402,6 +406,7 @@ void CMainFrame::DestroyWindow()
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
     DeleteInstrumentWindows();
+    m_wndStatusBar.DestroyWindow();
     plat::Window::DestroyWindow();
 }
 
@@ -412,6 +417,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_pCalibratorPort->Shutdown();
+    SaveBarState(CMainFrame::kBarStateName);
     DestroyWindow();
     event->accept();
 }
@@ -750,7 +756,7 @@ void CMainFrame::UpdateStatusPane()
     if (m_bTitleDirty) {
         if (!m_bLinkOn)
             m_nInstrumentNumber = -999;
-        m_bTitleDirty = 0;
+        UpdateTitle();
     }
     if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
         factory->setEnabled(m_bLinkOn == 1);
@@ -758,6 +764,25 @@ void CMainFrame::UpdateStatusPane()
         m_nUiCounter = 0;
     if (m_pStatusPane)
         m_pStatusPane->setText(QString::fromStdString(text));
+    if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
+        m_wndStatusBar.SetWindowText(text);
+    m_strStatusPane = text;
+}
+
+// The document composes the title from the link and the coefficient file; the frame shows it
+// before its own name.
+void CMainFrame::UpdateTitle()
+{
+    CTitleParts parts;
+    parts.m_nInstance = m_pApp->m_nInstance;
+    parts.m_nComPort = m_nComPort;
+    parts.m_nInstrumentNumber = m_nInstrumentNumber;
+    parts.m_bNewHF25 = m_pApp->m_pSetup->m_bNewHF25;
+    parts.m_strCfgFileName = m_pApp->m_pVirtualPribor->m_szCfgFileName.Text();
+    int dirty = m_bTitleDirty;
+    m_document.SetTitle(parts, GetSafeHwnd() != 0, dirty);
+    m_bTitleDirty = static_cast<unsigned char>(dirty);
+    setWindowTitle(QString::fromStdString(m_document.GetTitle() + " - " + m_strFrameTitle));
 }
 
 std::string CMainFrame::GetMessageString(unsigned id) const

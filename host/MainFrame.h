@@ -6,6 +6,7 @@
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
 #include "FPAA1.h"
+#include "HollcarnDoc.h"
 #include "SharedField.h"
 #include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
@@ -97,6 +98,16 @@ public:
     int ApplyModelFrequencyLimits();
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
+
+    // The name the docking state is kept under: the application's profile name.
+    static constexpr char kBarStateName[] = "Hollcarn";
+    // The docking state of the bars in the profile under `name`: saved at the close, restored
+    // at the start when every bar it names still exists.
+    void SaveBarState(const std::string& name);
+    plat::BOOL IsBarStateValid(const std::string& name);
+    void LoadBarState(const std::string& name);
+    // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
+    QToolBar* ControlBar(unsigned id) const;
 
     // The meters' command handlers (MainFrameMeters.cpp, MainFrameSelV.cpp, MainFrameAutoRange.cpp).
     void RegisterMeterHandlers();
@@ -191,6 +202,7 @@ private:
     void ToggleBar(QWidget* bar, unsigned id);
     QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
     void RefreshToolTips();
+    void UpdateTitle();
     void TellEveryoneLinkIsOff();
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);
@@ -201,6 +213,10 @@ private:
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    plat::Window m_wndStatusBar;
+    CHollcarnDoc m_document;
+    std::string m_strFrameTitle;
+    std::string m_strStatusPane;
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;

@@ -147,6 +147,14 @@ HWND FindWindowEx(HWND parent, HWND childAfter, const char* className, const cha
     return 0;
 }
 
+std::string GetWindowText(HWND hwnd)
+{
+    for (const WindowRecord& record : WindowList::Read())
+        if (record.hwnd == hwnd)
+            return record.title;
+    return {};
+}
+
 BOOL SetForegroundWindow(HWND hwnd) { return AskWindow(hwnd, kForegroundMessage, 0) != 0; }
 
 BOOL ShowWindow(HWND hwnd, int command) { return AskWindow(hwnd, kShowWindowMessage, command) != 0; }

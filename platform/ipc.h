@@ -21,6 +21,8 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
 HWND FindWindow(const char* className, const char* title);
 // A child of `parent` (top-level windows for 0) after `childAfter` (0: from the first).
 HWND FindWindowEx(HWND parent, HWND childAfter, const char* className, const char* title);
+// The title of a listed window of any process; empty when there is no such window.
+std::string GetWindowText(HWND hwnd);
 
 // Act on the Qt window attached to the window object (false when there is none).
 BOOL SetForegroundWindow(HWND hwnd);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/messagequeue.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -119,6 +120,40 @@ struct Countdown {
     std::function<std::string(uint32_t)> text;
 };
 
+// A shown box as the windows other programs see: the box under its caption and its text in a
+// static child. WM_COMMAND with a button's id presses that button; WM_CLOSE is Esc.
+class BoxWindow : public Window {
+public:
+    BoxWindow(QMessageBox& box, const std::map<QAbstractButton*, int>& ids) : m_box(box), m_ids(ids)
+    {
+        Create("#32770", box.windowTitle().toStdString());
+        AttachWidget(&box);
+        m_text.Create("STATIC", box.text().toStdString(), m_hWnd);
+    }
+    ~BoxWindow() override
+    {
+        m_text.DestroyWindow();
+        DestroyWindow();
+    }
+    void SetText(const QString& text) { m_text.SetWindowText(text.toStdString()); }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CLOSE)
+            m_box.reject();
+        if (message == WM_COMMAND)
+            for (auto [button, id] : m_ids)
+                if (UINT(id) == (wParam & 0xFFFF))
+                    button->click();
+        return Window::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    QMessageBox& m_box;
+    const std::map<QAbstractButton*, int>& m_ids;
+    Window m_text;
+};
+
 int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsigned type,
             const Countdown* countdown, bool* timedOut)
 {
@@ -139,6 +174,7 @@ int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsign
     if (type & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
 
+    BoxWindow window(box, ids);
     int result = 0;
     QTimer timer;
     const int64_t start = SystemClock().Now();
@@ -153,6 +189,7 @@ int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsign
             } else if (countdown->text) {
                 uint32_t left = static_cast<uint32_t>((countdown->timeoutMs - elapsed) / 1000);
                 box.setText(QString::fromStdString(countdown->text(left)));
+                window.SetText(box.text());
             }
         });
         timer.start(static_cast<int>(ScaledPeriod(200)));

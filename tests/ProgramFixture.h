@@ -27,10 +27,11 @@ public:
     // The system names of this world's shared objects that start with `prefix`, sorted.
     std::vector<std::string> SharedNames(const std::string& prefix) const;
 
-private:
-    void WriteCoefficientFile();
     // The host's link port ("USB" or a COMn name).
     void WriteLinkPort(const std::string& name);
+
+private:
+    void WriteCoefficientFile();
     plat::Process Start(const std::string& path, const std::vector<std::string>& arguments);
 
     std::filesystem::path m_folder;

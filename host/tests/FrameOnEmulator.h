@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,19 @@ protected:
                 texts.push_back(text);
         return texts;
     }
+    // The flash pages whose reading began since the last call.
+    std::set<int> PagesRead()
+    {
+        std::set<int> pages;
+        std::vector<std::pair<uint8_t, std::vector<uint8_t>>> log = m_emulator.Model().Log();
+        for (size_t i = m_logSeen; i < log.size(); ++i) {
+            const std::vector<uint8_t>& p = log[i].second;
+            if (log[i].first == 26 && p.size() >= 4 && p[1] == 0x03)
+                pages.insert((p[2] << 8 | p[3]) / 32);
+        }
+        m_logSeen = log.size();
+        return pages;
+    }
     // Runs `act` on the modal dialog of type Dialog the next call opens; a dialog still open
     // after a while is closed, so that a failing test never hangs.
     template <class Dialog>
@@ -101,4 +115,5 @@ protected:
     CMainFrame* m_frame = nullptr;
     std::string m_com;
     std::vector<std::string> m_startTexts;
+    size_t m_logSeen = 0;  // the emulator's log entries PagesRead has looked at
 };

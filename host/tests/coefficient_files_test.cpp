@@ -349,6 +349,42 @@ TEST_F(CoefficientFiles, StartUpAsksUntilAFileIsLoadedOrTheUserGivesUp)
     }
 }
 
+// The menu command asks for the file first: a first Cancel ends it without a question, a file
+// error asks again, and a Cancel after it asks whether to go on without coefficients.
+TEST_F(CoefficientFiles, LoadCommandAsksFirstAndAgainAfterAFileError)
+{
+    std::string good = Path("Z0.cfg");
+    Write(good, Stored(Marked(3.5, 0)));
+    struct Case {
+        std::vector<std::string> files;  // the file dialog's answers, "" for Cancel
+        std::vector<int> boxes;
+        int loads;
+        const char* shownName;
+        size_t questions;
+    } cases[] = {
+        {{""}, {}, 1, "Z7", 0},  // the file loaded before stays
+        {{good}, {}, 1, "Z0", 0},
+        {{Path("missing.cfg"), ""}, {plat::IDOK, plat::IDNO}, 2, kNoFile, 1},
+        {{Path("missing.cfg"), "", good}, {plat::IDOK, plat::IDYES}, 3, "Z0", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loads);
+        CoefficientTestApp app;
+        app.m_pribor.m_szCfgFileName.SetText("Z7");
+        TestAnswerer answerer(c.boxes);
+        for (const std::string& file : c.files)
+            answerer.AnswerFile(file);
+        app.m_files.OnLoadCoefficients();
+        EXPECT_EQ(app.m_nLoads, c.loads);
+        EXPECT_EQ(app.m_pribor.m_szCfgFileName.Text(), c.shownName);
+        const std::vector<std::string> texts = answerer.Texts();
+        EXPECT_EQ(size_t(std::count_if(texts.begin(), texts.end(),
+                                       [](const std::string& text) { return text.find("Загрузить?") != std::string::npos; })),
+                  c.questions);
+        EXPECT_EQ(app.m_HMult.m_Calibr[0].m_dAux1 == 3.5, std::string(c.shownName) == "Z0");
+    }
+}
+
 // A child saves two different record sets in turn until it is killed; whatever moment the kill
 // came at, the file is one whole save.
 TEST_F(CoefficientFiles, SaveKilledHalfWayLeavesAWholeFile)

@@ -13,7 +13,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <set>
 
 namespace {
 
@@ -42,19 +41,6 @@ CModelVariant Variant(int32_t number, int8_t options1, int16_t options2)
 
 class FlashPassport : public FrameOnEmulator {
 protected:
-    // The flash pages whose reading began since the last call.
-    std::set<int> PagesRead()
-    {
-        std::set<int> pages;
-        std::vector<std::pair<uint8_t, std::vector<uint8_t>>> log = m_emulator.Model().Log();
-        for (size_t i = m_logSeen; i < log.size(); ++i) {
-            const std::vector<uint8_t>& p = log[i].second;
-            if (log[i].first == 26 && p.size() >= 4 && p[1] == 0x03)
-                pages.insert((p[2] << 8 | p[3]) / 32);
-        }
-        m_logSeen = log.size();
-        return pages;
-    }
     // The copy of the flash's coefficient file into `path` with the dialog, started and left
     // to run; true when the whole file was copied.
     bool CopyWithDialog(const std::filesystem::path& path)
@@ -66,8 +52,6 @@ protected:
         EXPECT_EQ(dialog.GetDlgItemText(CDlgReadFlash::IDC_START), "Старт");
         return dialog.m_bDone;
     }
-
-    size_t m_logSeen = 0;
 };
 
 TEST_F(FlashPassport, OptionWordsAndWarningsOfThePassportReadAtStart)
@@ -273,6 +257,14 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     EXPECT_EQ(dialog.Text(1049), "предварительный фильтр sV");
     EXPECT_NE(dialog.Text(1029).toStdString().find(CAboutDlg::BuildDate(info.m_strProgramFile)), std::string::npos);
     EXPECT_NE(CAboutDlg::BuildDate(info.m_strProgramFile), "2004") << "the test program's own file";
+    // The menu command shows the same.
+    QString shownNumber;
+    OnModal<CAboutDlg>([&](CAboutDlg& about) {
+        shownNumber = about.Text(1035);
+        about.accept();
+    });
+    m_frame->MenuAction(57664)->trigger();
+    EXPECT_EQ(shownNumber, "777");
 
     m_frame->OnToggleLink();
     const size_t traffic = m_emulator.Model().Log().size();

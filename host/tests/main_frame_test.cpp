@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 
@@ -108,6 +109,9 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
     EXPECT_EQ(PaneText(), "Работаем без ЗЕМИЛ ВЧ");
+    // Hosts of tests running beside this one may make it a numbered copy.
+    EXPECT_TRUE(m_frame->windowTitle().endsWith("ЗЕМИЛ ВЧ (прибор-не подкл. на СОМ97, файл коэф - отсутствует) - Гормедин  "))
+        << m_frame->windowTitle().toStdString();
     EXPECT_EQ(m_frame->m_nTickCount, 0u) << "no scanning without a link";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
 
@@ -137,6 +141,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
         EXPECT_EQ(CountCommands(m_emulator, 27), size_t(tick)) << "every tick reads the status";
     }
     EXPECT_EQ(m_frame->m_nTickCount, 3u);
+    EXPECT_NE(m_frame->windowTitle().indexOf(", подкл. на СОМ23, файл коэф - "), -1) << m_frame->windowTitle().toStdString();
     EXPECT_EQ(PaneText().rfind("Работаем с ЗЕМИЛ ВЧ , LMFU - ", 0), 0u) << PaneText();
 
     device.m_states.clear();
@@ -274,6 +279,8 @@ TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
     m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_frame->m_pAttention->grab().save(QString(ZEMIL_PICTURE_DIR) + "/hollcarn_attention.png"));
 
     // OK closes it; it stays closed until the next level change.
     m_frame->m_pAttention->SendCommand(plat::IDOK);
@@ -347,6 +354,40 @@ TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)
         EXPECT_TRUE(m_frame->MenuAction(command)->isChecked()) << name;
     }
     EXPECT_FALSE(m_frame->MenuAction(32774)->isCheckable()) << "a plain command has no check mark";
+}
+
+TEST_F(MainFrame, DockingStateIsSavedAndLoadedWhileEveryBarItNamesExists)
+{
+    Start("COM97", true);
+    QToolBar* instruments = m_frame->ControlBar(246);
+    m_frame->addToolBar(Qt::LeftToolBarArea, instruments);
+    m_frame->SendMessage(plat::WM_COMMAND, 59392, 0);
+    m_frame->SaveBarState("Test");
+    m_frame->addToolBar(Qt::TopToolBarArea, instruments);
+    m_frame->SendMessage(plat::WM_COMMAND, 59392, 0);
+    ASSERT_TRUE(m_frame->IsBarStateValid("Test"));
+    m_frame->LoadBarState("Test");
+    EXPECT_EQ(m_frame->toolBarArea(instruments), Qt::LeftToolBarArea);
+    EXPECT_TRUE(m_frame->ControlBar(0xE800)->isHidden());
+    EXPECT_FALSE(m_frame->MenuAction(59392)->isChecked());
+    EXPECT_FALSE(m_frame->ControlBar(205)->isHidden());
+
+    // A state naming a bar the frame no longer has is refused, unless that bar floated.
+    struct Case {
+        const char* entry;
+        int barId;
+        int floating;
+        bool valid;
+    } cases[] = {
+        {"Bar#0", 0x1E800, 0, true}, {"Bar#0", 999, 0, false}, {"BarID", 999, 0, false}, {"BarID", 999, 1, true},
+    };
+    for (const Case& c : cases) {
+        m_frame->SaveBarState("Test");
+        plat::WriteProfileInt("Test-Bar3", c.entry, c.barId);
+        plat::WriteProfileInt("Test-Bar3", "Floating", c.floating);
+        EXPECT_EQ(m_frame->IsBarStateValid("Test"), c.valid ? plat::TRUE : plat::FALSE) << c.entry << " " << c.barId;
+    }
+    EXPECT_TRUE(m_frame->IsBarStateValid("None")) << "nothing saved, nothing refused";
 }
 
 TEST_F(MainFrame, PictureOfTheMainWindow)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 
 namespace instr {
 
@@ -96,6 +97,22 @@ void CInstrumentWnd::SimulateDblClk(int controlId)
 {
     const plat::CRect r = GetItemRect(controlId);
     OnLButtonDblClk(1, plat::CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+bool CInstrumentWnd::PlaceOver(QWidget* widget, int placeholderId)
+{
+    if (!GetDlgItem(placeholderId))
+        return false;
+    // The layouts run now, outside in, so that the placeholder stands where it will be shown.
+    if (layout())
+        layout()->activate();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->layout())
+            child->layout()->activate();
+    }
+    widget->setGeometry(GetItemRect(placeholderId).ToQRect());
+    widget->raise();
+    return true;
 }
 
 void CInstrumentWnd::ShowContextMenu(QWidget* pWnd, plat::CPoint point,

@@ -76,6 +76,9 @@ protected:
     void ShowSpinner(int staticId, unsigned& counter);
     // A double click at the centre of a control, as the context menu's on/off items make.
     void SimulateDblClk(int controlId);
+    // Lays the widget over the placeholder control where the window shows it, above it; false
+    // when the window has no such control.
+    bool PlaceOver(QWidget* widget, int placeholderId);
 
     // The context menu: over an indicator its copy item, elsewhere the on/off menu.
     struct IndicatorCopy {
