@@ -71,7 +71,8 @@ int CDevicePassport::ShowFlashError(unsigned code)
                "перезапустите её.\n";
         break;
     case 100:
-        text = "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n";
+        text = "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n"
+               "Утилиту можно получить в фирме Тальвира.\n";
         break;
     default: return 0;
     }

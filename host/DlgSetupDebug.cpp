@@ -141,10 +141,11 @@ std::vector<std::string> CDlgSetupDebug::EnumeratePorts()
                 ports.emplace_back(reinterpret_cast<const char*>(data));
         }
         plat::RegCloseKey(key);
-    } else {
+    }
+    // No table, or one without a port: the names the ports usually have.
+    if (ports.empty())
         for (int i = 1; i <= 16; ++i)
             ports.push_back(plat::Format("COM%d", i));
-    }
     ports.emplace_back("USB");
     std::sort(ports.begin(), ports.end(), SortedBefore);  // the list is a sorted combo box
     return ports;

@@ -51,7 +51,7 @@ public:
     void Apply(CMainFrame& frame);
 
     // The port names: the data of every value of the COMn table (COM1 ... COM16 when there is
-    // no table), then "USB".
+    // no table or it holds none), then "USB".
     static std::vector<std::string> EnumeratePorts();
 
     // Builds the lists and puts the members into the controls (the dialog's initialisation).

@@ -1,6 +1,7 @@
 // The help view's pages, its "app:" commands and its page cells.
 #include "HollcarnView.h"
 
+#include "PathHelpers.h"
 #include "common/records/RegistryHelpers.h"
 #include "platform/text.h"
 
@@ -75,8 +76,10 @@ std::string CHollcarnView::PageOfMode(unsigned modeId)
     if (modeId >= firstSpecialProgram && modeId <= lastSpecialProgram) {
         std::string title, prog, description;
         unsigned long id = 0;
+        // Only a page of the help folder is shown, as only a program of the host's folder starts.
         if (halvorsk::GetZiduProgramParam(modeId - firstSpecialProgram, title, prog, description,
-                                          id) == 0)
+                                          id) == 0
+            && tessaprim::IsNameInsideFolder(description))
             return description;
     }
     return "NoHelp.html";

@@ -8,7 +8,10 @@
 #include "DlgSetupDebug.h"
 #include "Calculator.h"
 #include "HollcarnApp.h"
+#include "HollcarnView.h"
 #include "InstrumentCommands.h"
+#include "LeftView.h"
+#include "PluginLauncher.h"
 #include "ToolBarPictures.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
@@ -28,6 +31,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -74,6 +78,7 @@ enum : unsigned {
     ID_INSTRUMENT_BAR = 32816,
     IDS_CLOSE_REFUSED = 32821,
     ID_TOGGLE_LINK = 32912,
+    ID_DRIVER_HELP = 32923,
     IDR_MAINFRAME = 214,
 };
 
@@ -156,7 +161,8 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
           std::lock_guard<std::mutex> lock(m_mxKernel);
           return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
       }),
-      m_pCalibratorPort(std::make_unique<CCalibratorPort>(this))
+      m_pCalibratorPort(std::make_unique<CCalibratorPort>(this)),
+      m_pLauncher(std::make_unique<CPluginLauncher>(*this))
 {
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
@@ -287,6 +293,7 @@ bool CMainFrame::Create(const std::string& title)
         return false;
     AttachWidget(this);
     plat::AfxSetMainWnd(GetSafeHwnd());
+    OnCreateClient();
     CreateMenu();
     CreateBars();
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
@@ -294,7 +301,23 @@ bool CMainFrame::Create(const std::string& title)
     if (m_pLink)
         m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
     UpdateStatusPane();
+    m_pHelpView->OnInitialUpdate();
+    m_pLeftView->OnInitialUpdate();
     return true;
+}
+
+// One row, two columns of half the width each: the mode tree and the help view.
+void CMainFrame::OnCreateClient()
+{
+    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter->setChildrenCollapsible(false);
+    m_pLeftView = new CLeftView(*m_pApp, *this, GetSafeHwnd(), m_wndSplitter);
+    m_pHelpView = new CHollcarnView(m_pLauncher->m_strHostFolder, GetSafeHwnd(), m_wndSplitter);
+    m_pLeftView->SetPanes(GetSafeHwnd(), m_pHelpView->GetSafeHwnd());
+    m_wndSplitter->setStretchFactor(0, 1);
+    m_wndSplitter->setStretchFactor(1, 1);
+    setCentralWidget(m_wndSplitter);
+    m_wndSplitter->setSizes({width() / 2, width() / 2});
 }
 
 void CMainFrame::CreateMenu()
@@ -452,8 +475,8 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
         return 0;
     }
     switch (message) {
-    // The mode tree takes the calibrator's answers; until the frame has it they are dropped.
-    case UM_SERIAL_OPEN: return m_pCalibratorPort->OnSerialOpen(0);
+    // The mode tree takes the calibrator's answers.
+    case UM_SERIAL_OPEN: return m_pCalibratorPort->OnSerialOpen(m_pLeftView ? m_pLeftView->GetSafeHwnd() : 0);
     case UM_SERIAL_CLOSE: return m_pCalibratorPort->OnSerialClose();
     case UM_SERIAL_WRITE: return m_pCalibratorPort->OnSerialWrite(reinterpret_cast<const char*>(lParam));
     case plat::WM_CLOSE:
@@ -464,6 +487,10 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
         return 0;
     case kLinkAlarmMessage:
         return OnInstrumentAlarm(wParam, lParam);
+    case UM_RUN_MEASURE: return m_pLauncher->OnRunMeasurement(wParam);
+    case UM_RUN_TEST: return m_pLauncher->OnRunTest(wParam);
+    case UM_RUN_CALIBR: return m_pLauncher->OnRunCalibration(wParam);
+    case UM_RUN_PROGRAM: return m_pLauncher->OnRunDeviceProgram(wParam);
     case UM_REMOTE_MODE:
         if (wParam == CMD_ON || wParam == CMD_OFF)
             m_bRemoteMode = wParam == CMD_ON;
@@ -480,6 +507,8 @@ bool CMainFrame::OnCommand(unsigned id)
             ToggleInstrumentWindow(i);
             return true;
         }
+    if (m_pLauncher->OnViewerCommand(id))
+        return true;
     switch (id) {
     case ID_LOAD_COEFFICIENTS:
         m_pApp->CoefficientFiles().OnLoadCoefficients();
@@ -492,6 +521,9 @@ bool CMainFrame::OnCommand(unsigned id)
         return true;
     case ID_APP_ABOUT:
         m_pApp->OnAppAbout();
+        return true;
+    case ID_DRIVER_HELP:
+        m_pHelpView->ShowHelpPage("driver.html");
         return true;
     case ID_CALCULATOR:
         StartCalculator();
@@ -818,6 +850,8 @@ int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
     m_pApp->m_pSetup->m_dOperTokUMax = lowVoltage ? 15.0 : 250.0;
     m_pApp->m_bPriborNew200 = lowVoltage;
     RefreshToolTips();
+    if (m_pLeftView)
+        m_pLeftView->AdaptToDcSourceModel(lfGenUMax, m_pApp->m_pSetup->m_bNewHF25 != 0);
     return 0;
 }
 

@@ -25,11 +25,15 @@
 class CAttention;
 class CHollcarnApp;
 class CDlgOnOff;
+class CHollcarnView;
+class CLeftView;
+class CPluginLauncher;
 class CKernelZemilHF;
 class CZHFLink;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QToolBar;
 namespace glassvorn { class CSelectV; }
 namespace instr { class CInstrumentWnd; }
@@ -145,6 +149,9 @@ public:
     // send to another thread.
     std::mutex& KernelLock() { return m_mxKernel; }
     QAction* MenuAction(unsigned id) const;
+    // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
+    CLeftView* LeftView() const { return m_pLeftView; }
+    CHollcarnView* HelpView() const { return m_pHelpView; }
     QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
@@ -180,6 +187,8 @@ public:
     CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
+    // The plug-ins and programs the mode tree and the viewer commands start.
+    std::unique_ptr<CPluginLauncher> m_pLauncher;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -195,6 +204,7 @@ private:
     halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();
     void WriteProfileValues();
+    void OnCreateClient();
     void CreateMenu();
     void CreateBars();
     void ScanStep();
@@ -220,4 +230,7 @@ private:
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;
+    QSplitter* m_wndSplitter = nullptr;
+    CLeftView* m_pLeftView = nullptr;
+    CHollcarnView* m_pHelpView = nullptr;
 };

@@ -16,6 +16,10 @@ public:
 
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
 
+    // The range check of a typed number, the bounds in either order: outside them the user is
+    // told the range (string 61715), control `id` keeps the focus and the exchange fails.
+    static void DDV_MinMaxDouble(plat::CDataExchange* pDX, int id, double& value, double a, double b);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -19,12 +19,21 @@ enum : unsigned {
     UM_REMOTE_MODE = 1274,
 };
 
+// The mode tree's messages to the host's frame (wParam: the mode id of the tree item).
+enum : unsigned {
+    UM_RUN_TEST = 0x4F0,
+    UM_RUN_CALIBR = 0x4F1,
+    UM_RUN_MEASURE = 0x4F2,
+    UM_RUN_PROGRAM = 0x4F3,
+};
+
 // Update messages to an instrument window, and the window's own extra messages.
 enum : unsigned {
     UM_SELV_ONOFF = 1130,
     UM_DCSOURCE_UPDATE = 1132,
     UM_CONTACT_ONOFF = 1133,
     UM_GEN_UPDATE = 1149,
+    UM_LFGEN_UPDATE = 1169,
     UM_HFMULT_UPDATE = 1155,
     UM_LFMULT_UPDATE = 1175,
     UM_DIGIO_UPDATE = 1185,
@@ -65,6 +74,7 @@ enum : int {
     CMD_REFRESH = 1162,           // also the second stop-watch time code
     CMD_OVERLOAD = 1163,
     CMD_SET_LEVEL_LF = 1165,
+    CMD_SET_LOW_RANGE = 1166,  // UM_LFGEN: the "4 В" range was chosen
     CMD_SET_FREQ_LF = 1168,
     CMD_SET_RANGE_U = 1176,
     CMD_SET_RANGE_I = 1177,

@@ -58,6 +58,22 @@ std::string GetExePathName()
     return last == std::string::npos ? std::string() : program.substr(0, last + 1);
 }
 
+bool IsNameInsideFolder(const std::string& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string FormPath(const TextWidth& width, const char* path, int maxWidth)
 {
     std::string whole = path;

@@ -23,6 +23,10 @@ std::string StExt(const std::string& path);
 // The folder of the running program with its trailing separator.
 std::string GetExePathName();
 
+// True when `name` is a file name that stays inside the folder it is taken relative to: not
+// empty, not absolute, no drive and no ".." component (either separator counts).
+bool IsNameInsideFolder(const std::string& name);
+
 // Width of a text as it would be drawn.
 using TextWidth = std::function<int(const std::string&)>;
 // The path with leading folders after the first replaced by "...\" until it is narrower than

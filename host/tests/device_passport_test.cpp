@@ -76,7 +76,8 @@ TEST_F(DevicePassport, OptionWordsSetTheModelLimits)
 
 TEST_F(DevicePassport, OldLayoutAndMissingNumberAreWarnedAbout)
 {
-    const std::string old = "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n";
+    const std::string old = "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n"
+        "Утилиту можно получить в фирме Тальвира.\n";
     const std::string noNumber =
         "Внимание данный прибор необходимо перепрошить, не существующий номер прибора !!! \nОбратитесь к разработчикам.";
     const std::string reflash = "Внимание данный прибор необходимо перепрошить !!! \nОбратитесь к разработчикам.";

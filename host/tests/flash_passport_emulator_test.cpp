@@ -17,7 +17,8 @@
 namespace {
 
 const std::string kOldLayout =
-    "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n";
+    "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n"
+    "Утилиту можно получить в фирме Тальвира.\n";
 const std::string kNoNumber =
     "Внимание данный прибор необходимо перепрошить, не существующий номер прибора !!! \n"
     "Обратитесь к разработчикам.";
@@ -257,14 +258,17 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     EXPECT_EQ(dialog.Text(1049), "предварительный фильтр sV");
     EXPECT_NE(dialog.Text(1029).toStdString().find(CAboutDlg::BuildDate(info.m_strProgramFile)), std::string::npos);
     EXPECT_NE(CAboutDlg::BuildDate(info.m_strProgramFile), "2004") << "the test program's own file";
-    // The menu command shows the same.
+    // The menu command shows the same; a picture of the box as it is shown.
     QString shownNumber;
+    bool pictureSaved = false;
     OnModal<CAboutDlg>([&](CAboutDlg& about) {
         shownNumber = about.Text(1035);
+        pictureSaved = about.grab().save(QString(ZEMIL_PICTURE_DIR) + "/about_box.png");
         about.accept();
     });
     m_frame->MenuAction(57664)->trigger();
     EXPECT_EQ(shownNumber, "777");
+    EXPECT_TRUE(pictureSaved);
 
     m_frame->OnToggleLink();
     const size_t traffic = m_emulator.Model().Log().size();

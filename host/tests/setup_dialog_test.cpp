@@ -78,6 +78,8 @@ TEST_F(SetupDialogTest, PortsComeFromTheComTable)
     ASSERT_EQ(ports.size(), 17u);  // no table: COM1 ... COM16, each once, and USB
     EXPECT_EQ(std::set<std::string>(ports.begin(), ports.end()).size(), 17u);
     EXPECT_EQ(ports.back(), "USB");
+    ComTable({});
+    EXPECT_EQ(CDlgSetupDebug::EnumeratePorts(), ports) << "an empty table lists the same";
 
     ComTable({"COM7", "COM3", "COM12"});
     CDlgSetupDebug dialog;

@@ -41,7 +41,8 @@ CTestCheckFrame::CTestCheckFrame(std::string logPath, bool answerPing)
 
 void CTestCheckFrame::Log(const std::string& line) const
 {
-    std::ofstream(m_strLogPath, std::ios::app) << line << std::endl;
+    if (!m_strLogPath.empty())
+        std::ofstream(m_strLogPath, std::ios::app) << line << std::endl;
 }
 
 bool CTestCheckFrame::ConnectToHost()

@@ -1,4 +1,6 @@
-// The test check program: testcheck LOG [--opened] [--close-host] [--no-ping]
+// The test check program: testcheck [LOG [--opened] [--close-host] [--no-ping]]
+//   LOG           the log file; without it (started as the host starts a device program)
+//                 nothing is logged;
 //   --opened      report an opened instrument window to the host after connecting;
 //   --close-host  ask the host to close after that;
 //   --minimize    minimise the host's window; every run logs whether it is iconic;
@@ -16,8 +18,6 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc < 2)
-        return 2;
     bool opened = false, closeHost = false, answerPing = true, hang = false, minimize = false;
     for (int i = 2; i < argc; ++i) {
         opened |= std::strcmp(argv[i], "--opened") == 0;
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         hang |= std::strcmp(argv[i], "--hang") == 0;
         minimize |= std::strcmp(argv[i], "--minimize") == 0;
     }
-    CTestCheckFrame frame(argv[1], answerPing);
+    CTestCheckFrame frame(argc > 1 ? argv[1] : "", answerPing);
     if (!frame.Create("TestCheckFrame", "Test check program"))
         return 3;
     if (!frame.ConnectToHost())

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 using namespace tessaprim;
@@ -43,6 +45,19 @@ TEST(PathHelpers, ProgramFolderEndsWithItsSeparator)
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), '/');
     EXPECT_EQ(access((folder + "tessaprim_tests").c_str(), X_OK), 0);
+}
+
+TEST(PathHelpers, NamesThatStayInsideTheirFolder)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"morvane", true},          {"checks/morvane", true},   {"checks\\morvane", true},
+        {"..morvane", true},        {"a..b/c", true},           {"", false},
+        {"/usr/bin/xterm", false},  {"\\server\\p", false},   {"C:\\p.exe", false},
+        {"..", false},              {"../bin/p", false},        {"a/../../p", false},
+        {"a\\..\\p", false},       {"a/..", false},
+    };
+    for (auto [name, inside] : cases)
+        EXPECT_EQ(IsNameInsideFolder(name), inside) << name;
 }
 
 TEST(PathHelpers, FormPathDropsLeadingFoldersUntilItFits)

@@ -1,0 +1,125 @@
+// Running the plug-ins of the mode tree and the viewers of the menu inside the host, the
+// coefficient backup and restore around a calibration, and starting the external programs.
+#include "PluginLauncher.h"
+
+#include "HollcarnApp.h"
+#include "MainFrame.h"
+#include "PathHelpers.h"
+#include "RegistryHelpers.h"
+#include "ZemilMessages.h"
+#include "platform/process.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
+constexpr unsigned firstProgram = 32822, lastProgram = 32899;
+
+// The coefficient records a calibration may ask to have undone, each copied whole.
+void CopyCalibrationRecords(const CCoefficientRecords& from, CCoefficientRecords& to)
+{
+    to.m_HMult = from.m_HMult;
+    to.m_LMult = from.m_LMult;
+    to.m_SelV = from.m_SelV;
+    to.m_SelVWide = from.m_SelVWide;
+    to.m_HGen = from.m_HGen;
+    to.m_LGen = from.m_LGen;
+    to.m_OperTok = from.m_OperTok;
+    to.m_ZGen = from.m_ZGen;
+    to.m_LMultDC = from.m_LMultDC;
+    to.m_LGenFreq = from.m_LGenFreq;
+    to.m_HGenFreq = from.m_HGenFreq;
+    to.m_SelVFreq = from.m_SelVFreq;
+}
+
+}  // namespace
+
+CPluginLauncher::CPluginLauncher(CMainFrame& frame)
+    : m_strHostFolder(tessaprim::StPath(tessaprim::GetExePathName())), m_frame(frame)
+{
+}
+
+std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }
+
+void CPluginLauncher::RunPlugin(plat::UINT message, plat::WPARAM wParam)
+{
+    std::map<unsigned, CPluginEntry>& table = Table(message);
+    auto entry = table.find(unsigned(wParam));
+    if (entry == table.end() || !entry->second.run)
+        return;
+    CPluginEntry plugin = entry->second;  // the table may change while the plug-in runs
+    m_frame.CloseInstrumentWindowsForPlugin();
+    plat::ResourceModuleGuard module(plugin.library);
+    plugin.run(m_frame);
+}
+
+plat::LRESULT CPluginLauncher::OnRunMeasurement(plat::WPARAM wParam)
+{
+    RunPlugin(UM_RUN_MEASURE, wParam);
+    return 0;
+}
+
+plat::LRESULT CPluginLauncher::OnRunTest(plat::WPARAM wParam)
+{
+    RunPlugin(UM_RUN_TEST, wParam);
+    return 0;
+}
+
+// The dated backup and a copy of the records come first; a plug-in that leaves without saving
+// asks through m_bRestoreCoefficients for the copy to be put back.
+plat::LRESULT CPluginLauncher::OnRunCalibration(plat::WPARAM wParam)
+{
+    CHollcarnApp& app = *m_frame.m_pApp;
+    app.CoefficientFiles().SaveBackup();
+    CCoefficientRecords saved;
+    CopyCalibrationRecords(app, saved);
+    m_frame.m_bRestoreCoefficients = 0;
+    RunPlugin(UM_RUN_CALIBR, wParam);
+    if (m_frame.m_bRestoreCoefficients)
+        CopyCalibrationRecords(saved, app);
+    return 0;
+}
+
+bool CPluginLauncher::OnViewerCommand(unsigned id)
+{
+    if (id != ID_VIEW_AFC && id != ID_VIEW_PANORAMA && id != ID_VIEW_AMPLITUDE && id != ID_VIEW_ATTENUATION
+        && id != ID_VIEW_RZFI)
+        return false;
+    if (m_frame.IsAnyInstrumentWindowOpen())
+        return true;
+    std::map<unsigned, CPluginEntry>& table = Table(0);
+    auto entry = table.find(id);
+    if (entry == table.end() || !entry->second.run)
+        return true;
+    CPluginEntry viewer = entry->second;
+    plat::ResourceModuleGuard module(viewer.library);
+    viewer.run(m_frame);
+    return true;
+}
+
+// A program of the "Special" key starts only as a file of the host's folder: an absolute path,
+// a ".." component or a file that is not executable is not started, as a missing one is not.
+plat::LRESULT CPluginLauncher::OnRunDeviceProgram(plat::WPARAM wParam)
+{
+    m_frame.CloseInstrumentWindowsForPlugin();
+    if (wParam < firstProgram || wParam > lastProgram)
+        return 0;
+    std::string title, prog, description;
+    unsigned long id = 0;
+    if (halvorsk::GetZiduProgramParam(wParam - firstProgram, title, prog, description, id) != 0)
+        return 0;
+    if (m_frame.IsDeviceProgramRunning(1)) {
+        plat::AfxMessageBox(IDS_PROGRAM_RUNNING, plat::MB_OK);
+        return 1;
+    }
+    std::replace(prog.begin(), prog.end(), '\\', '/');
+    if (tessaprim::IsNameInsideFolder(prog)) {
+        plat::Process program;
+        program.Start(m_strHostFolder + "/" + prog);
+    }
+    m_frame.m_hDeviceProgramWnd = 0;
+    return 0;
+}

@@ -1,0 +1,676 @@
+// CFACGen: levels, frequencies, keying, switching and the two-frequency layout of the HF
+// generator window.
+#include "FACGen.h"
+
+#include "DlgSetupHGen.h"
+#include "MeasurementHelpers.h"
+#include "TextFunctions.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+#include <QSlider>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace embrathil {
+
+using plat::LPARAM;
+using plat::WPARAM;
+
+namespace {
+
+const instr::InstrumentClass kClass = {101, "Embrathil.dll", "CFACGen", UM_HFGEN, UM_GEN_UPDATE};
+
+enum : int {
+    IDC_2V = 1005, IDC_50V = 1007, IDC_LEVEL_SPIN = 1016, IDC_LEVEL = 1017, IDC_FREQ = 1018,
+    IDC_FREQ_SPIN = 1019, IDC_FREQ2 = 1020, IDC_FREQ2_SPIN = 1021, IDC_LEVEL_SLIDER = 1022,
+    IDC_LEVEL_STEP = 1023, IDC_FREQ_SLIDER = 1024, IDC_LEVEL_STEP_SPIN = 1025, IDC_RESET_U = 1026,
+    IDC_FREQ_STEP = 1027, IDC_FREQ2_SLIDER = 1028, IDC_FREQ_STEP_SPIN = 1030, IDC_RESET_F = 1031,
+    IDC_KEYING = 1033, IDC_KEYING_50 = 1034, IDC_KEYING_600 = 1035, IDC_LEVEL_GROUP = 1042, IDC_SETUP = 1043,
+    IDC_FREQ2_STEP = 1044, IDC_FREQ2_STEP_SPIN = 1045, IDC_KEYING_MAINS = 1046, IDC_RESET_F2 = 1047,
+    IDC_FREQ_GROUP = 1050, IDC_FREQ2_GROUP = 1051, IDC_UNIT = 1067, IDC_TWO_FREQ = 1079,
+};
+enum : plat::UINT { ID_ONOFF = 32771, ID_ONOFF_FREQ = 32772, ID_ONOFF_FREQ2 = 32773, ID_FONT = 32775 };
+
+// The controls of the level group and of the second-frequency group, which trade places.
+const int kLevelGroup[] = {1042, 1072, 1078, 1016, 1017, 1022, 1026, 1023, 1025, 1067};
+const int kFreq2Group[] = {1051, 1073, 1074, 1075, 1047, 1020, 1044, 1045, 1021, 1028};
+
+const char kFreq2Title[] = "Частота 2 (%0.0f - %0.0f кГц)";
+const char kEachFreq[] = "(Для каждой из частот)";
+
+}  // namespace
+
+CFACGen::CFACGen(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
+                 instr::tagSELV_W* selv, instr::tagMSEC_W* msec)
+    : instr::CGeneratorWnd(kClass, frame, setup, pribor, selv, msec)
+{
+    if (setup) {
+        m_dFAC = setup->m_dHFreqMin;
+        m_dFAC2 = setup->m_dHFreqMin;
+        m_dMaxU = setup->m_dHGenUMax;
+    }
+    m_nSliderFAC = static_cast<int>(m_dFAC / 0.01);
+    m_nSliderFAC2 = static_cast<int>(m_dFAC2 / 0.01);
+}
+
+CFACGen::CFACGen(QWidget* parent) : CFACGen(nullptr, nullptr, nullptr, nullptr, nullptr)
+{
+    setParent(parent);
+}
+
+CFACGen::Freq CFACGen::First()
+{
+    return {m_dFAC, m_dStepFAC, m_strFAC, m_nSliderFAC, IDC_FREQ};
+}
+
+CFACGen::Freq CFACGen::Second()
+{
+    return {m_dFAC2, m_dStepFAC2, m_strFAC2, m_nSliderFAC2, IDC_FREQ2};
+}
+
+int CFACGen::Create()
+{
+    if (!m_pSetup)
+        return 0;  // the limits, the band and the texts all come from tagSetup
+    CheckMinMaxF(m_dFAC);
+    CheckMinMaxF(m_dFAC2);
+    m_dMaxU = m_nRegim == 1 ? double(m_pSetup->m_dHGenUMax) : 2.0;
+    CheckMaxU(m_dUAC);
+    if (m_dUAC < 0)
+        m_dUAC = 0;
+    m_nSliderUAC = static_cast<int>(m_dUAC / 0.001);
+    m_nSliderFAC = static_cast<int>(m_dFAC / 0.01);
+    m_nSliderFAC2 = static_cast<int>(m_dFAC2 / 0.01);
+    m_strUAC = ConverDtoStr(m_dUAC, true);
+    m_strFAC = ConverDtoStr(m_dFAC, false);
+    m_strFAC2 = ConverDtoStr(m_dFAC2, false);
+    return instr::CInstrumentWnd::Create();
+}
+
+void CFACGen::AfterCreate()
+{
+    SetLevelSliderRange();
+    ChangeTitleU();
+    ShowDlgItem(IDC_TWO_FREQ, m_pSetup->m_bNewHF25 && m_pSetup->m_bNewHF25_2Freq);
+    OnBnClickedCheck1();
+}
+
+plat::BOOL CFACGen::OnInitDialog()
+{
+    instr::CInstrumentWnd::OnInitDialog();
+    SetLevelSliderRange();
+    CheckRegim_UAC();
+    const int low = static_cast<int>(m_pSetup->m_dHFreqMin / 0.01);
+    const int high = static_cast<int>(m_pSetup->m_dHFreqMax / 0.01);
+    Item<QSlider>(IDC_FREQ_SLIDER)->setRange(low, high);
+    Item<QSlider>(IDC_FREQ2_SLIDER)->setRange(low, high);
+    InitValueFont(IDC_FREQ, {IDC_LEVEL, IDC_FREQ, IDC_FREQ2});
+    EnablePribors();
+    if (m_pSetup->m_nDebugOption) {
+        for (int id : {1036, 1037, 1038, 1039, 1040, 1041})
+            ShowDlgItem(id, true);
+    }
+    UpdateData(plat::FALSE);
+    const double minKHz = m_pSetup->m_dHFreqMin / 1000, maxKHz = m_pSetup->m_dHFreqMax / 1000;
+    SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(LS(1050).toStdString().c_str(), "", minKHz, maxKHz)));
+    SetDlgItemText(IDC_FREQ2_GROUP, QString::fromStdString(plat::Format(kFreq2Title, minKHz, maxKHz)));
+    ChangeTitleU();
+    EnableDlgItem(IDC_KEYING_MAINS, m_pSetup->m_bSinchro != 0);
+    InstallKeyFilter();
+    return plat::TRUE;
+}
+
+void CFACGen::DoDataExchange(plat::CDataExchange* pDX)
+{
+    plat::DDX_Radio(pDX, IDC_2V, m_nRegim);
+    plat::DDX_Radio(pDX, IDC_KEYING, m_nManipulation);
+    plat::DDX_Check(pDX, IDC_TWO_FREQ, m_bTwoFreq);
+    plat::DDX_Text(pDX, IDC_LEVEL, m_strUAC);
+    plat::DDX_Text(pDX, IDC_FREQ, m_strFAC);
+    plat::DDX_Text(pDX, IDC_FREQ2, m_strFAC2);
+    DDX_Number(pDX, IDC_LEVEL_STEP, m_dStepUAC);
+    DDX_Number(pDX, IDC_FREQ_STEP, m_dStepFAC);
+    DDX_Number(pDX, IDC_FREQ2_STEP, m_dStepFAC2);
+    plat::DDX_Slider(pDX, IDC_LEVEL_SLIDER, m_nSliderUAC);
+    plat::DDX_Slider(pDX, IDC_FREQ_SLIDER, m_nSliderFAC);
+    plat::DDX_Slider(pDX, IDC_FREQ2_SLIDER, m_nSliderFAC2);
+}
+
+plat::BOOL CFACGen::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = static_cast<int>(plat::LOWORD(wParam));
+    const plat::UINT code = plat::HIWORD(wParam);
+    if (code == plat::EN_KILLFOCUS) {
+        switch (id) {
+        case IDC_LEVEL:
+            return KillFocusValidated() && (OnKillfocusEditParam_UAC(), true);
+        case IDC_LEVEL_STEP:
+            return KillFocusValidated() && (OnKillfocusStep_UAC(), true);
+        case IDC_FREQ:
+            return KillFocusValidated() && (OnKillfocusEditParam_F(First()), true);
+        case IDC_FREQ_STEP:
+            return KillFocusValidated() && (OnKillfocusStep_F(First()), true);
+        case IDC_FREQ2:
+            return KillFocusValidated() && (OnKillfocusEditParam_F(Second()), true);
+        case IDC_FREQ2_STEP:
+            return KillFocusValidated() && (OnKillfocusStep_F(Second()), true);
+        default:
+            break;
+        }
+    }
+    if (code == plat::BN_CLICKED) {
+        switch (id) {
+        case IDC_2V:
+            return On2v(), plat::TRUE;
+        case IDC_RESET_U:
+            return OnButReset_UAC(), plat::TRUE;
+        case IDC_RESET_F:
+            return OnButReset_F(First()), plat::TRUE;
+        case IDC_RESET_F2:
+            return OnButReset_F(Second()), plat::TRUE;
+        case IDC_KEYING:
+        case IDC_KEYING_50:
+        case IDC_KEYING_600:
+        case IDC_KEYING_MAINS:
+            return OnManipulation(), plat::TRUE;
+        case IDC_SETUP:
+            return OnBnClickedSetup(), plat::TRUE;
+        case IDC_TWO_FREQ:
+            return OnBnClickedCheck1(), plat::TRUE;
+        case ID_ONOFF:
+            return SimulateDblClk(IDC_LEVEL), plat::TRUE;
+        case ID_ONOFF_FREQ:
+            return SimulateDblClk(IDC_FREQ), plat::TRUE;
+        case ID_ONOFF_FREQ2:
+            return SimulateDblClk(IDC_FREQ2), plat::TRUE;
+        case ID_FONT:
+            return OnChangeFont(IDC_LEVEL, {IDC_LEVEL, IDC_FREQ, IDC_FREQ2}), plat::TRUE;
+        default:
+            break;
+        }
+    }
+    return instr::CInstrumentWnd::OnCommand(wParam, lParam);
+}
+
+void CFACGen::OnCancel()
+{
+    SendMessageToFrame(CMD_OPEN_WINDOW, 0);
+}
+
+void CFACGen::OnDestroy()
+{
+    SendMessageToFrame(CMD_SET_CONTROL_WORD, 0);
+    instr::CInstrumentWnd::OnDestroy();  // switches off, keeps the position
+    m_bTwoFreq = 0;
+}
+
+plat::BOOL CFACGen::DestroyWindow()
+{
+    OnSaveRestore(false);
+    return instr::CInstrumentWnd::DestroyWindow();
+}
+
+int CFACGen::OnSaveRestore(bool save)
+{
+    if (save)
+        m_GenSetupSaved = m_GenSetup;
+    else
+        m_GenSetup = m_GenSetupSaved;
+    return 0;
+}
+
+void CFACGen::SendMessageToFrame(WPARAM code, LPARAM value)
+{
+    if (!CommandTarget())
+        return;
+    const bool valuePost = code == CMD_SET_LEVEL_HF || code == CMD_SET_FREQ_HF || code == CMD_SET_FREQ_LF;
+    if (valuePost && !IsItemEnabled(IDC_LEVEL))
+        return;  // the generator is off
+    if (code == CMD_SET_LEVEL_HF) {
+        const double before = m_dUAC;
+        CheckMaxU(m_dUAC);
+        if (std::fabs(before - m_dUAC) > 1e-6) {
+            m_strUAC = ConverDtoStr(m_dUAC, true);
+            UpdateData(plat::FALSE);
+        }
+        const double k = m_bTwoFreq && m_bOnFAC2 ? 2 : 1;
+        value = static_cast<LPARAM>(m_dUAC * 1000 * k);
+    } else if (code == CMD_SET_FREQ_HF) {
+        value = static_cast<LPARAM>(m_dFAC * 100);
+    } else if (code == CMD_SET_FREQ_LF) {
+        value = static_cast<LPARAM>(m_dFAC2 * 100);
+    }
+    instr::CInstrumentWnd::SendMessageToFrame(code, value);
+}
+
+plat::LRESULT CFACGen::OnUpdate(WPARAM code, LPARAM value)
+{
+    switch (code) {
+    case CMD_REMOTE_U:
+        m_dUAC = value / 1000.0;  // another party's level, shown as it is
+        m_strUAC = ConverDtoStr(m_dUAC, true);
+        UpdateData(plat::FALSE);
+        break;
+    case CMD_ON:
+        m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 1;
+        EnablePribors();
+        UpdateData(plat::FALSE);
+        break;
+    case CMD_OFF:
+    case CMD_OFF_BY_HOST:
+        m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 0;
+        EnablePribors();
+        UpdateData(plat::FALSE);
+        break;
+    default:
+        ShowLevelWords(code, value);
+        break;
+    }
+    return 0;
+}
+
+int CFACGen::OffPribor()
+{
+    m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 0;
+    OnButReset_UAC();
+    SendMessageToFrame(CMD_OFF, CMD_OFF);
+    return 1;
+}
+
+void CFACGen::EnablePribors()
+{
+    EnableAndRedraw(IDC_LEVEL, m_bOnUAC != 0);
+    EnableAndRedraw(IDC_FREQ, m_bOnFAC != 0);
+    EnableAndRedraw(IDC_FREQ2, m_bOnFAC2 != 0);
+}
+
+void CFACGen::OnLButtonDblClk(plat::UINT, plat::CPoint point)
+{
+    if (HitItem(IDC_FREQ2, point))
+        SwitchSecond();
+    else if (HitItem(IDC_LEVEL, point) || HitItem(IDC_FREQ, point))
+        SwitchMain();
+}
+
+void CFACGen::SwitchSecond()
+{
+    if (IsItemEnabled(IDC_FREQ2)) {
+        m_bOnFAC2 = 0;
+        SendMessageToFrame(CMD_OFF, PART_FREQ_U);
+        EnableAndRedraw(IDC_FREQ2, false);
+        ChangeTitleU();
+        return;
+    }
+    UpdateData(plat::TRUE);
+    m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 1;
+    SendMessageToFrame(CMD_SET_CONTROL_WORD, m_bOut0dBn);
+    SendMessageToFrame(CMD_ON, 0);
+    SendMessageToFrame(CMD_ON, PART_FREQ_U);
+    SendMessageToFrame(CMD_SET_KEYING, m_nManipulation);
+    // While the edits are still disabled only the keying goes out; then everything does.
+    OnKillfocusEditParam_UAC();
+    OnKillfocusEditParam_F(First());
+    OnKillfocusEditParam_F(Second());
+    for (int id : {IDC_LEVEL, IDC_FREQ, IDC_FREQ2})
+        EnableAndRedraw(id, true);
+    OnKillfocusEditParam_UAC();
+    OnKillfocusEditParam_F(First());
+    OnKillfocusEditParam_F(Second());
+    OnKillfocusEditParam_UAC();
+    ChangeTitleU();
+}
+
+void CFACGen::SwitchMain()
+{
+    if (IsItemEnabled(IDC_LEVEL)) {
+        m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 0;
+        ChangeTitleU();
+        SendMessageToFrame(CMD_SET_CONTROL_WORD, 0);
+        OffPribor();
+        for (int id : {IDC_LEVEL, IDC_FREQ, IDC_FREQ2})
+            EnableAndRedraw(id, false);
+        return;
+    }
+    UpdateData(plat::TRUE);
+    m_bOnUAC = m_bOnFAC = 1;
+    SendMessageToFrame(CMD_SET_CONTROL_WORD, m_bOut0dBn);
+    SendMessageToFrame(CMD_ON, 0);
+    SendMessageToFrame(CMD_SET_KEYING, m_nManipulation);
+    OnKillfocusEditParam_UAC();
+    OnKillfocusEditParam_F(First());
+    ChangeTitleU();
+    EnableAndRedraw(IDC_LEVEL, true);
+    EnableAndRedraw(IDC_FREQ, true);
+    OnKillfocusEditParam_F(First());
+    OnKillfocusEditParam_UAC();
+}
+
+void CFACGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
+{
+    ShowContextMenu(pWnd, point, {}, 1032);
+}
+
+bool CFACGen::IsMenuItemChecked(plat::UINT command) const
+{
+    return command == ID_ONOFF && m_bOnUAC;
+}
+
+void CFACGen::OnDeltaPos(int id, int delta)
+{
+    switch (id) {
+    case IDC_LEVEL_SPIN:
+        return OnDeltaposSpinParam_UAC(delta);
+    case IDC_LEVEL_STEP_SPIN:
+        return OnDeltaposSpinStep_UAC(delta);
+    case IDC_FREQ_SPIN:
+        return OnDeltaposSpinParam_F(First(), delta);
+    case IDC_FREQ_STEP_SPIN:
+        return OnDeltaposSpinStep_F(First(), delta);
+    case IDC_FREQ2_SPIN:
+        return OnDeltaposSpinParam_F(Second(), delta);
+    case IDC_FREQ2_STEP_SPIN:
+        return OnDeltaposSpinStep_F(Second(), delta);
+    default:
+        break;
+    }
+}
+
+void CFACGen::OnSliderMoved(int id, int position)
+{
+    if (id == IDC_LEVEL_SLIDER)
+        OnCustomdrawSliderUAC(position);
+    else if (id == IDC_FREQ_SLIDER)
+        OnCustomdrawSlider_F(First(), position);
+    else if (id == IDC_FREQ2_SLIDER)
+        OnCustomdrawSlider_F(Second(), position);
+}
+
+bool CFACGen::PreTranslateKey(int key)
+{
+    if (IsFocusIn({IDC_LEVEL, IDC_FREQ, IDC_FREQ2, IDC_LEVEL_STEP, IDC_FREQ_STEP, IDC_FREQ2_STEP,
+                   IDC_KEYING, IDC_KEYING_50, IDC_KEYING_600}))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        OnDeltaposSpinParam_UAC(key == Qt::Key_Left ? -1 : 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        OnDeltaposSpinParam_F(First(), key == Qt::Key_Up ? 1 : -1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Level ---------------------------------------------------------------------------------------
+
+bool CFACGen::AboveCalibFreq() const
+{
+    return m_pSetup->m_bNewHF25 && m_dFAC > m_pSetup->m_dHGenCalibFreq[3];
+}
+
+void CFACGen::CheckMaxU(double& u)
+{
+    const double previous = m_dMaxU;
+    m_dMaxU = AboveCalibFreq() ? 18.0 : double(m_pSetup->m_dHGenUMax);
+    if (m_bTwoFreq && m_bOnFAC2)
+        m_dMaxU = m_pSetup->m_dHGenUMax / 2;  // each of the two summed signals gets half
+    if (HasWindow() && std::fabs(m_dMaxU - previous) > 1e-6)
+        SetLevelSliderRange();
+    const double limit = m_nRegim == 0 ? 2.0 : m_dMaxU;
+    if (u > limit)
+        u = limit;
+}
+
+void CFACGen::SetLevelSliderRange()
+{
+    if (auto* slider = Item<QSlider>(IDC_LEVEL_SLIDER)) {
+        slider->setRange(0, m_nRegim == 1 ? static_cast<int>(m_dMaxU / 0.001) : 2000);
+        slider->update();
+    }
+}
+
+void CFACGen::CheckStep_UAC(double& s)
+{
+    CheckMaxU(s);
+    s = std::max(s, 0.001);
+    if (m_GenSetup.m_nAux4 != 0)  // dBn or dBm
+        s = std::max(s, 0.01);
+}
+
+void CFACGen::CheckRegim_UAC()
+{
+    if (m_nRegim == 1)
+        EnableDlgItem(IDC_2V, m_dUAC <= 2.0);
+}
+
+void CFACGen::SetLevel(double emf)
+{
+    m_dUAC = emf;
+    CheckMaxU(m_dUAC);
+    if (m_dUAC < 0)
+        m_dUAC = 0;
+    m_nSliderUAC = static_cast<int>(m_dUAC / 0.001);
+    CheckRegim_UAC();
+    m_strUAC = ConverDtoStr(m_dUAC, true);
+    UpdateData(plat::FALSE);
+    SendMessageToFrame(CMD_SET_LEVEL_HF, 0);
+}
+
+void CFACGen::OnDeltaposSpinParam_UAC(int delta)
+{
+    SetLevel(FromUnit(m_GenSetup, ToUnit(m_GenSetup, m_dUAC) + delta * m_dStepUAC));
+}
+
+void CFACGen::OnKillfocusEditParam_UAC()
+{
+    UpdateData(plat::TRUE);
+    SetLevel(FromUnit(m_GenSetup, std::atof(halvorsk::LeaveOnlyNumerals(m_strUAC.toStdString()).c_str())));
+}
+
+void CFACGen::OnCustomdrawSliderUAC(int position)
+{
+    UpdateData(plat::TRUE);
+    m_dUAC = position * 0.001;
+    m_nSliderUAC = position;
+    CheckRegim_UAC();
+    m_strUAC = ConverDtoStr(m_dUAC, true);
+    UpdateData(plat::FALSE);
+    SendMessageToFrame(CMD_SET_LEVEL_HF, 0);
+}
+
+void CFACGen::OnButReset_UAC()
+{
+    SetLevel(0);
+}
+
+void CFACGen::OnDeltaposSpinStep_UAC(int delta)
+{
+    m_dStepUAC = StepBy10(m_dStepUAC, delta, 3);
+    CheckStep_UAC(m_dStepUAC);
+    UpdateData(plat::FALSE);
+}
+
+void CFACGen::OnKillfocusStep_UAC()
+{
+    UpdateData(plat::TRUE);
+    CheckStep_UAC(m_dStepUAC);
+    UpdateData(plat::FALSE);
+}
+
+void CFACGen::On2v()
+{
+    UpdateData(plat::TRUE);
+    m_nRegim = 0;
+    m_dMaxU = 2.0;
+    CheckStep_UAC(m_dStepUAC);
+    m_nSliderUAC = static_cast<int>(m_dUAC / 0.001);
+    UpdateData(plat::FALSE);
+    SetLevelSliderRange();
+    // The frame is told by a keying post with keying off; the radios keep their choice.
+    SendMessageToFrame(CMD_SET_KEYING, 0);
+}
+
+// Frequencies ---------------------------------------------------------------------------------
+
+void CFACGen::CheckMinMaxF(double& f) const
+{
+    if (f < m_pSetup->m_dHFreqMin)
+        f = m_pSetup->m_dHFreqMin;
+    if (f > m_pSetup->m_dHFreqMax)
+        f = m_pSetup->m_dHFreqMax;
+}
+
+void CFACGen::CheckStep_FAC(double& s) const
+{
+    if (s > m_pSetup->m_dHFreqMax)
+        s = m_pSetup->m_dHFreqMax;
+    if (s < 0.01)
+        s = 0.01;
+}
+
+void CFACGen::SetFreq(Freq f, double value, bool moveSlider)
+{
+    f.value = value;
+    CheckMinMaxF(f.value);
+    if (moveSlider)
+        f.slider = static_cast<int>(f.value / 0.01);
+    f.text = ConverDtoStr(f.value, false);
+    UpdateData(plat::FALSE);
+    OnChangeFreq();
+}
+
+void CFACGen::OnDeltaposSpinParam_F(Freq f, int delta)
+{
+    SetFreq(f, f.value + delta * f.step, true);
+}
+
+void CFACGen::OnKillfocusEditParam_F(Freq f)
+{
+    UpdateData(plat::TRUE);
+    SetFreq(f, std::atof(halvorsk::LeaveOnlyNumerals(f.text.toStdString()).c_str()), true);
+}
+
+void CFACGen::OnCustomdrawSlider_F(Freq f, int position)
+{
+    UpdateData(plat::TRUE);
+    f.slider = position;
+    SetFreq(f, position * 0.01, false);
+}
+
+void CFACGen::OnButReset_F(Freq f)
+{
+    SetFreq(f, m_pSetup->m_dHFreqMin, true);
+}
+
+void CFACGen::OnDeltaposSpinStep_F(Freq f, int delta)
+{
+    f.step = StepBy10(f.step, delta, 2);
+    CheckStep_FAC(f.step);
+    UpdateData(plat::FALSE);
+}
+
+void CFACGen::OnKillfocusStep_F(Freq f)
+{
+    UpdateData(plat::TRUE);
+    CheckStep_FAC(f.step);
+    UpdateData(plat::FALSE);
+}
+
+void CFACGen::OnChangeFreq()
+{
+    OnManipulation();
+}
+
+void CFACGen::OnManipulation()
+{
+    UpdateData(plat::TRUE);
+    SendMessageToFrame(CMD_SET_KEYING, m_nManipulation);
+    if (AboveCalibFreq() && m_dUAC > 18.0)
+        SendMessageToFrame(CMD_SET_LEVEL_HF, 0);  // the level falls before the frequency rises
+    SendMessageToFrame(CMD_SET_FREQ_HF, 0);
+    if (m_bTwoFreq)
+        SendMessageToFrame(CMD_SET_FREQ_LF, 0);
+    SendMessageToFrame(CMD_SET_LEVEL_HF, 0);
+}
+
+// Texts and layout ----------------------------------------------------------------------------
+
+QString CFACGen::ConverDtoStr(double value, bool level)
+{
+    if (!level)
+        return FreqText(value);
+    return LevelText(value < m_dMaxU * 0.02 ? QStringLiteral("И ") : QString(), m_GenSetup, value);
+}
+
+void CFACGen::ChangeTitleU()
+{
+    halvorsk::tagGEN_SETUP& g = m_GenSetup;
+    const int loadSel = g.m_nAux1, rIntSel = g.m_nAux2, units = g.m_nAux4;
+    g.m_dAux2 = loadSel == 0 ? 75.0 : loadSel == 1 ? 150.0 : double(g.m_dAux1);
+    g.m_dAux4 = rIntSel == 0 ? 0.0 : rIntSel == 1 ? 75.0 : rIntSel == 2 ? 150.0 : double(g.m_dAux3);
+    double scratch = 0;
+    CheckMaxU(scratch);
+    const QString suffix = UnitSuffix(units);
+    const std::string name = LevelName(g.m_nAux3, units, suffix).toStdString();
+    const std::string unit = suffix.toStdString();
+    const char* each = m_bTwoFreq && m_bOnFAC2 ? kEachFreq : "";
+    SetDlgItemText(IDC_LEVEL_GROUP, QString::fromStdString(plat::Format(
+        LS(1042).toStdString().c_str(), name.c_str(), ToUnit(m_GenSetup, 0), ToUnit(m_GenSetup, m_dMaxU), unit.c_str(),
+        double(g.m_dAux4), each)));
+    m_strUAC = ConverDtoStr(m_dUAC, true);
+    SetDlgItemText(IDC_UNIT, suffix);
+    UpdateData(plat::FALSE);
+}
+
+int CFACGen::MoveDlgItem(int id, int dy)
+{
+    if (QWidget* w = GetDlgItem(id))
+        w->move(w->x(), w->y() + dy);
+    return 0;
+}
+
+void CFACGen::OnBnClickedCheck1()
+{
+    UpdateData(plat::TRUE);
+    const int d = GetItemRect(IDC_FREQ2_GROUP).top - GetItemRect(IDC_LEVEL_GROUP).top;
+    if (!m_bTwoFreq) {
+        if (d > 0)
+            return;  // already the single-frequency layout
+        if (IsItemEnabled(IDC_FREQ2))
+            SendCommand(ID_ONOFF_FREQ2);
+    }
+    SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(
+        LS(1050).toStdString().c_str(), m_bTwoFreq ? "1" : "", m_pSetup->m_dHFreqMin / 1000,
+        m_pSetup->m_dHFreqMax / 1000)));
+    ChangeTitleU();
+    setFixedHeight(height() + d);
+    for (int id : kLevelGroup)
+        MoveDlgItem(id, d);
+    for (int id : kFreq2Group)
+        MoveDlgItem(id, -d);
+    UpdateData(plat::FALSE);
+}
+
+void CFACGen::OnBnClickedSetup()
+{
+    const plat::ResourceModuleGuard resources(Class().moduleFile);
+    halvorsk::tagGEN_SETUP& g = m_GenSetup;
+    CDlgSetupHGen dlg(this);
+    dlg.SetFrom(g);
+    if (dlg.DoModal() != plat::IDOK)
+        return;
+    dlg.PutInto(g);
+    g.m_nAux3 = dlg.m_nRIntSel > 0 ? 1 : 0;  // an internal resistance means the terminals
+    ChangeTitleU();
+    OnKillfocusStep_UAC();
+}
+
+}  // namespace embrathil
+
+ZEMIL_INSTRUMENT_EXPORTS(embrathil::CFACGen)

@@ -1,0 +1,115 @@
+// The HF generator window: level, frequency and, on the two-frequency model, a second summed
+// frequency, keying, the "2 В" range and the set-up of how the level is shown; every change is
+// posted to the frame as a UM_HFGEN command, the frame's answers arrive as UM_GEN_UPDATE.
+#pragma once
+
+#include "GeneratorWnd.h"
+#include "tagGEN_SETUP.h"
+
+#include <QString>
+
+namespace embrathil {
+
+class CFACGen : public instr::CGeneratorWnd {
+public:
+    CFACGen(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
+            instr::tagSELV_W* selv, instr::tagMSEC_W* msec);
+    explicit CFACGen(QWidget* parent);
+
+    int Create() override;
+    // Restores the set-up record from its backup, then destroys the window.
+    plat::BOOL DestroyWindow() override;
+    int OffPribor() override;
+    void EnablePribors() override;
+    // true: the current set-up into the backup; false: the backup back into the current.
+    int OnSaveRestore(bool save);
+    void ChangeTitleU();
+    // Moves a control vertically by dy pixels, keeping its size.
+    int MoveDlgItem(int id, int dy);
+    void OnBnClickedSetup();
+    void OnBnClickedCheck1();
+
+    int m_bOnUAC = 0;   // the generator (level) is on
+    int m_bOnFAC = 0;   // the frequency part, switched with the generator
+    int m_bOnFAC2 = 0;  // the second generator
+    double m_dUAC = 0;  // level, V, always the EMF
+    double m_dFAC = 0;  // first frequency, Hz
+    double m_dFAC2 = 0; // second frequency, Hz
+    double m_dMaxU = 0; // current upper level limit, V
+    double m_dStepUAC = 0.1;  // level step in the display unit
+    double m_dStepFAC = 1.0;
+    double m_dStepFAC2 = 1.0;
+    int m_nRegim = 1;         // 1 "50 В", 0 "2 В"
+    int m_nManipulation = 0;  // keying: 0 none, 1 50 Hz, 2 600 Hz, 3 with the mains
+    int m_bTwoFreq = 0;       // the "Две частоты" box
+    int m_bOut0dBn = 0;       // output-limit flag posted with the control word
+    QString m_strUAC;
+    QString m_strFAC;
+    QString m_strFAC2;
+    int m_nSliderUAC = 0;   // units of 0.001 V
+    int m_nSliderFAC = 0;   // units of 0.01 Hz
+    int m_nSliderFAC2 = 0;
+    halvorsk::tagGEN_SETUP m_GenSetup;       // how the level is shown
+    halvorsk::tagGEN_SETUP m_GenSetupSaved;  // its backup
+
+protected:
+    void BuildTemplate() override;
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    plat::BOOL OnInitDialog() override;
+    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    void OnCancel() override;
+    void OnDestroy() override;
+    void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
+    void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
+    void OnDeltaPos(int id, int delta) override;
+    void OnSliderMoved(int id, int position) override;
+    bool PreTranslateKey(int key) override;
+    plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
+    void AfterCreate() override;
+    bool IsMenuItemChecked(plat::UINT command) const override;
+    void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
+
+private:
+    // One of the two frequencies with its members and controls.
+    struct Freq {
+        double& value;
+        double& step;
+        QString& text;
+        int& slider;
+        int edit;
+    };
+    Freq First();
+    Freq Second();
+
+    void CheckMaxU(double& u);
+    void CheckStep_UAC(double& s);
+    void CheckMinMaxF(double& f) const;
+    void CheckStep_FAC(double& s) const;
+    void CheckRegim_UAC();
+    void SetLevelSliderRange();
+    bool AboveCalibFreq() const;
+    QString ConverDtoStr(double value, bool level);
+
+    void OnDeltaposSpinParam_UAC(int delta);
+    void OnDeltaposSpinStep_UAC(int delta);
+    void OnKillfocusEditParam_UAC();
+    void OnKillfocusStep_UAC();
+    void OnButReset_UAC();
+    void OnCustomdrawSliderUAC(int position);
+    void SetLevel(double emf);
+    void OnDeltaposSpinParam_F(Freq f, int delta);
+    void OnDeltaposSpinStep_F(Freq f, int delta);
+    void OnKillfocusEditParam_F(Freq f);
+    void OnKillfocusStep_F(Freq f);
+    void OnButReset_F(Freq f);
+    void OnCustomdrawSlider_F(Freq f, int position);
+    // The frequency brought into the band, shown and posted; the slider follows unless moved.
+    void SetFreq(Freq f, double value, bool moveSlider);
+    void On2v();
+    void OnManipulation();
+    void OnChangeFreq();
+    void SwitchSecond();
+    void SwitchMain();
+};
+
+}  // namespace embrathil
