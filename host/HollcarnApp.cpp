@@ -1,6 +1,7 @@
 // The host's start-up and exit: single copy, instance number, shared records, main frame.
 #include "HollcarnApp.h"
 
+#include "ControlThread.h"
 #include "MainFrame.h"
 #include "common/link/KernelZemilHF.h"
 #include "include/HostInterface.h"
@@ -86,7 +87,7 @@ CHollcarnApp::CHollcarnApp()
     }
 }
 
-CHollcarnApp::~CHollcarnApp() = default;
+CHollcarnApp::~CHollcarnApp() { EndControlThread(); }
 
 plat::BOOL CHollcarnApp::InitInstance()
 {
@@ -108,6 +109,8 @@ plat::BOOL CHollcarnApp::InitInstance()
     if (!CreateMainFrame())                                   // 8, 10, 11
         return plat::FALSE;
     m_coefficientFiles.LoadAtStart();                         // 13
+    m_pControlThread = std::make_unique<CControlThread>(this); // 14
+    m_pControlThread->Start();
     WriteProgramPath();                                       // 15
     return plat::TRUE;
 }
@@ -287,12 +290,21 @@ int CHollcarnApp::Run()
     if (!m_pMainFrame)
         return 0;
     int exitCode = QApplication::exec();
+    EndControlThread();
     m_pMainFrame.reset();
     return exitCode;
 }
 
+// The control window is the frame's child: it goes with the frame, and its thread with it.
+void CHollcarnApp::EndControlThread()
+{
+    if (m_pControlThread)
+        m_pControlThread->End();
+}
+
 int CHollcarnApp::ExitInstance()
 {
+    m_pControlThread.reset();
     m_hMapSetup.Close();
     m_hMapVirtualPribor.Close();
     m_hMapSelVW.Close();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CControlThread;
 class CMainFrame;
 
 // The numbers of "Hollcarn_FIND2" and "Hollcarn_FIND_CHILD2", registered at start.
@@ -35,6 +36,8 @@ public:
     int ExitInstance();
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    // Ends the control thread (its window goes with the frame's).
+    void EndControlThread();
 
     int LoadCoefficientFile(std::string& name, int ask, int unused) override;
     int SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup) override;
@@ -46,6 +49,7 @@ public:
     // on, and the passport's values.
     CAboutInfo AboutInfo();
 
+    std::unique_ptr<CControlThread> m_pControlThread;
     plat::FileMapping m_hMapSetup;
     plat::FileMapping m_hMapVirtualPribor;
     plat::FileMapping m_hMapMSecW;

@@ -7,6 +7,8 @@
 #include "DlgReadFlash.h"
 #include "DlgSetupDebug.h"
 #include "Calculator.h"
+#include "ContactCommands.h"
+#include "SourceCommands.h"
 #include "HollcarnApp.h"
 #include "HollcarnView.h"
 #include "InstrumentCommands.h"
@@ -175,6 +177,8 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     m_pKernel = std::make_unique<CKernelZemilHF>();
     m_pKernel->SetLinkDLL(nullptr);
     RegisterMeterHandlers();
+    m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
+    m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();
     NotifyDevicePrograms();
     FillGeneratorTables();
@@ -428,6 +432,7 @@ void CMainFrame::DestroyWindow()
         KillTimer(id);
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
+    m_pApp->EndControlThread();
     DeleteInstrumentWindows();
     m_wndStatusBar.DestroyWindow();
     plat::Window::DestroyWindow();

@@ -24,11 +24,13 @@
 
 class CAttention;
 class CHollcarnApp;
+class CContactCommands;
 class CDlgOnOff;
 class CHollcarnView;
 class CLeftView;
 class CPluginLauncher;
 class CKernelZemilHF;
+class CSourceCommands;
 class CZHFLink;
 class QAction;
 class QLabel;
@@ -171,6 +173,16 @@ public:
     // The DC source and LF generator level ramps still running (set by their handlers).
     int m_bDcRampRunning = 0;
     int m_bLfRampRunning = 0;
+    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
+    double m_dDcLevel = 0.0;
+    double m_dHfGenLevel = 0.0;
+    double m_dHfGenFreq = 0.0;
+    double m_dHfGenFreq2 = 0.0;
+    double m_dLfGenLevel = 0.0;
+    double m_dLfGenFreq = 0.0;
+    // The handlers of the generators and the DC source, and of the relays, inputs and stop-watch.
+    std::unique_ptr<CSourceCommands> m_pSourceCommands;
+    std::unique_ptr<CContactCommands> m_pContactCommands;
     CDlgOnOff* m_pDlgOnOff = nullptr;
     // The eight instrument windows, constructed with the frame; their windows are made when
     // the user opens them.

@@ -1,15 +1,21 @@
 // The test check program's frame: host search, records, notifications, log.
 #include "TestCheckFrame.h"
 
+#include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
+#include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/text.h"
+#include "platform/thread.h"
 
+#include <cstdio>
 #include <fstream>
 
 namespace {
 
 constexpr plat::UINT kFindHostTimeoutMs = 5000;
+constexpr char kControlWindowName[] = "ZemilHF Control Window";
+constexpr int64_t kStopwatchPollMs = 5000;
 
 struct HostSearch {
     plat::UINT message;
@@ -86,6 +92,47 @@ void CTestCheckFrame::ReportInstrumentOpened()
     plat::LRESULT answer = plat::SendMessage(m_hHostWnd, m_uFindHost, CMD_INSTRUMENT_OPENED, 0);
     m_bInSend = false;
     Log(plat::Format("opened answer=%s", answer == static_cast<plat::LRESULT>(m_uFindHost) ? "host" : "other"));
+}
+
+void CTestCheckFrame::SendToControlWindow(const std::string& command)
+{
+    if (!m_hControlWnd)
+        m_hControlWnd = plat::FindWindowEx(m_hHostWnd, 0, nullptr, kControlWindowName);
+    unsigned message = 0;
+    long code = 0, value = 0;
+    if (!m_hControlWnd || std::sscanf(command.c_str(), "%u:%ld:%ld", &message, &code, &value) != 3) {
+        Log("no control window or command " + command);
+        return;
+    }
+    const plat::LRESULT result = plat::SendMessage(m_hControlWnd, message, plat::WPARAM(code), value);
+    const auto* vp = m_viewVirtualPribor.As<halvorsk::tagVirtualPribor>();
+    Log(plat::Format("sent %s = %ld hfU=%.6f selvU=%.6f inputs=%d watch=%d", command.c_str(), long(result),
+                     vp->m_HMult.m_dU.Get(), vp->m_SelV.m_dU.Get(), vp->m_DigInOut.m_nInputs.Get(),
+                     vp->m_MSec.m_nAux18.Get()));
+}
+
+void CTestCheckFrame::PollStopwatch()
+{
+    const auto* vp = m_viewVirtualPribor.As<halvorsk::tagVirtualPribor>();
+    const int64_t deadline = plat::RealMilliseconds() + kStopwatchPollMs;
+    while (vp->m_MSec.m_nAux18 == 0 && plat::RealMilliseconds() < deadline) {
+        plat::SendMessage(m_hControlWnd, UM_STOPWATCH, CMD_POLL_START_STOP, 0);
+        plat::Sleep(1);
+    }
+    Log(plat::Format("stopwatch started=%d count=%d", vp->m_MSec.m_nAux12.Get(), vp->m_MSec.m_nAux18.Get()));
+}
+
+void CTestCheckFrame::WriteStopwatchRequest(const std::string& request)
+{
+    int mode = 0, start = 0, startKind = 0, stop = 0, stopKind = 0;
+    if (std::sscanf(request.c_str(), "%d:%d:%d:%d:%d", &mode, &start, &startKind, &stop, &stopKind) != 5)
+        return Log("bad request " + request);
+    auto* msec = m_viewMSecW.As<halvorsk::tagMSEC_W>();
+    msec->m_nAux3 = mode;
+    msec->m_nAux7 = start;
+    msec->m_nAux10 = startKind;
+    msec->m_nAux6 = stop;
+    msec->m_nAux11 = stopKind;
 }
 
 void CTestCheckFrame::CloseHost() { plat::PostMessage(m_hHostWnd, plat::WM_CLOSE); }

@@ -22,6 +22,13 @@ public:
     bool ConnectToHost();
     // Reports an opened instrument window to the host and waits for its answer.
     void ReportInstrumentOpened();
+    // Sends "message:code:value" through the host's control window and logs the result with
+    // the readings in tagVirtualPribor as they are when the send returns.
+    void SendToControlWindow(const std::string& command);
+    // Polls the stop-watch through the control window until it reports its stop time.
+    void PollStopwatch();
+    // "MODE:START:KIND:STOP:KIND" into the stop-watch request record.
+    void WriteStopwatchRequest(const std::string& request);
     void CloseHost();
     void MinimizeHost();
     void LogHostIconic() const;
@@ -39,6 +46,7 @@ private:
     plat::UINT m_uFindHost;
     plat::UINT m_uFindChild;
     plat::HWND m_hHostWnd = 0;
+    plat::HWND m_hControlWnd = 0;
     int m_nHostInstance = -1;
     plat::FileMapping m_mapSetup, m_mapVirtualPribor, m_mapMSecW, m_mapSelVW;
     plat::SharedView m_viewSetup, m_viewVirtualPribor, m_viewMSecW, m_viewSelVW;

@@ -5,21 +5,40 @@
 //   --close-host  ask the host to close after that;
 //   --minimize    minimise the host's window; every run logs whether it is iconic;
 //   --no-ping     do not answer the host's ping (a window the host cannot recognise);
-//   --hang        stop serving messages for 20 s once ready (a hung device program).
+//   --hang        stop serving messages for 20 s once ready (a hung device program);
+//   --send M:C:V  send message M with code C and value V through the host's control window
+//                 (in the order given, each logged with the readings when it returned);
+//   --poll-stopwatch  poll the stop-watch through the control window until it stops;
+//   --watch-request MODE:START:KIND:STOP:KIND  write the stop-watch request record;
+//   --sleep MS    wait (system milliseconds) between the commands.
 // It stays up until the host tells it to close.
 #include "TestCheckFrame.h"
 
 #include "platform/clock.h"
+#include "platform/thread.h"
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     bool opened = false, closeHost = false, answerPing = true, hang = false, minimize = false;
+    std::vector<std::function<void(CTestCheckFrame&)>> remote;  // the control window's commands, in order
     for (int i = 2; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--send") == 0 && valued)
+            remote.push_back([command = std::string(argv[++i])](CTestCheckFrame& f) { f.SendToControlWindow(command); });
+        else if (std::strcmp(argv[i], "--watch-request") == 0 && valued)
+            remote.push_back([request = std::string(argv[++i])](CTestCheckFrame& f) { f.WriteStopwatchRequest(request); });
+        else if (std::strcmp(argv[i], "--sleep") == 0 && valued)
+            remote.push_back([ms = std::atoi(argv[++i])](CTestCheckFrame&) { plat::Sleep(plat::UINT(ms)); });
+        else if (std::strcmp(argv[i], "--poll-stopwatch") == 0)
+            remote.push_back([](CTestCheckFrame& f) { f.PollStopwatch(); });
         opened |= std::strcmp(argv[i], "--opened") == 0;
         closeHost |= std::strcmp(argv[i], "--close-host") == 0;
         answerPing &= std::strcmp(argv[i], "--no-ping") != 0;
@@ -36,6 +55,8 @@ int main(int argc, char** argv)
     frame.LogHostIconic();
     if (opened)
         frame.ReportInstrumentOpened();
+    for (const auto& action : remote)
+        action(frame);
     if (closeHost)
         frame.CloseHost();
     frame.Log("ready");

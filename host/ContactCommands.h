@@ -1,0 +1,43 @@
+// The frame's handlers of the relay outputs and binary inputs (UM_RELAYS) and of the
+// instrument's millisecond timer, the stop-watch (UM_STOPWATCH): relays switched, inputs read
+// for the binary-I/O window or a polling window, the timing process armed and polled.
+#pragma once
+
+#include "platform/window.h"
+
+#include <cstdint>
+
+class CMainFrame;
+
+class CContactCommands {
+public:
+    // Registers the two handlers with the frame.
+    explicit CContactCommands(CMainFrame& frame);
+
+    plat::LRESULT OnRelayMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnStopwatchMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+
+    int m_nInputBits = 0;
+    int m_bPollingStop = 0;
+    int m_bPollingStart = 0;
+
+private:
+    void SwitchRelay(bool on, plat::LPARAM relay);
+    uint32_t InputBits();
+    void PollInputs(plat::LPARAM window);
+    void StartStopwatch();
+    void ArmStartCondition();
+    void PrepareHfGenerator();
+    // The poll steps; each answers whether the polled event happened.
+    bool PollStop();
+    bool PollStart();
+    bool PollStartStop();
+    void TakeStopTime();
+    void MarkStarted();
+
+    bool Remote() const;
+    bool IsOpen(int window) const;
+    void SendToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+
+    CMainFrame& m_frame;
+};

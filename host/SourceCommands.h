@@ -1,0 +1,65 @@
+// The frame's handlers of the HF generator, the LF generator and the DC source (which is the
+// LF generator hardware standing still): levels and frequencies, switching, raw level words,
+// and the slow level ramps of the DC source and the LF generator.
+#pragma once
+
+#include "GeneratorLevels.h"
+#include "LevelRamp.h"
+#include "platform/window.h"
+
+class CMainFrame;
+class CKernelZemilHF;
+
+class CSourceCommands {
+public:
+    // Registers the three handlers with the frame.
+    explicit CSourceCommands(CMainFrame& frame);
+
+    plat::LRESULT OnHfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnLfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnDcSourceMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+
+    // The synthesizer word of a frequency (Hz) at the instrument's clock.
+    static unsigned long FrequencyWord(double f, double clockHz);
+
+    int m_bHfGenBusy = 0;
+    int m_bLfGenBusy = 0;  // the DC source's too
+    int m_nLfFreqParam = -9;  // lParam of the LF frequency last sent, -9 none
+    long m_nHfRawLevel[2] = {};
+    long m_nLfRawLevel[2] = {};
+    CLevelRamp m_dcRamp;
+    CLevelRamp m_lfRamp;
+    CGeneratorLevels m_levels;
+
+private:
+    void HfOn(plat::LPARAM part);
+    void HfOff(plat::LPARAM part);
+    void SetHfLevel(double L);
+    void SetHfKeying(int mode);
+    void SetHfFrequency(double f, int synthesizer);
+    void LfOff(plat::LPARAM lParam);
+    void ApplyLfLevel();
+    void SetLfFrequency(plat::LPARAM lParam);
+    void SwitchLfPowerOption(plat::LPARAM lParam);
+    void DcOn();
+    void DcOff(plat::LPARAM lParam);
+    void ApplyDcLevel();
+    double LfStep() const;
+
+    // Runs the kernel calls of one generator: with the link open and its busy flag clear, the
+    // flag set meanwhile. Returns whether they ran.
+    template <class Calls>
+    bool Guarded(int& busy, Calls calls);
+    // The frame's warning and the levels shown, with the DC value dc.
+    void ShowLevels(double dc);
+    void ShowLevelWords(int window, const DacWords& words, double level);
+    void RemoteClear(double* level);
+    void EnableLevelInput(int window, int enable);
+    void RampTimer(unsigned id, unsigned& timerId, bool start);
+    void EndRampTimer(CLevelRamp& ramp, unsigned id, unsigned& timerId, int window);
+    bool Remote() const;
+    bool IsOpen(int window) const;
+    void PostToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+
+    CMainFrame& m_frame;
+};

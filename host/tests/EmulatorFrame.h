@@ -1,0 +1,90 @@
+// A fixture of the host's application and frame against the emulator on a pseudo-terminal, in
+// the test process: the host starts as a user starts it (the coefficient file's choice
+// cancelled) and the frame's link is open on the emulator.
+#pragma once
+
+#include "HostAppFixture.h"
+
+#include "HollcarnApp.h"
+#include "MainFrame.h"
+#include "emulator/Emulator.h"
+#include "platform/registry.h"
+#include "platform/serial.h"
+#include "platform/ui.h"
+
+#include <string>
+#include <vector>
+
+class EmulatorFrame : public HostApp {
+protected:
+    // variant: the emulator's model options as its command line takes them ("--model", "old-hf").
+    void StartOnEmulator(const char* com, const std::vector<std::string>& variant = {})
+    {
+        CModelVariant model;
+        for (size_t i = 0; i + 1 < variant.size(); i += 2)
+            ASSERT_TRUE(model.Parse(variant[i], variant[i + 1]));
+        m_emulator.Model().SetVariant(model);
+        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
+        ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
+        m_emulator.Start();
+        SetLinkPort(com);
+        m_answerer.Answer(plat::IDOK);
+        m_answerer.Answer(plat::IDNO);
+        ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
+        m_frame = m_app.MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_EQ(m_frame->m_bLinkOn, 1);
+        UnitCorrections();
+    }
+    // The generators' calibration curves as an ideal instrument's: every factor 1, so that
+    // the emulator's output is the level asked for.
+    void UnitCorrections()
+    {
+        auto unit = [](halvorsk::tagCALIBR& curve) {
+            for (double& point : curve.m_dPoint)
+                point = 1.0;
+        };
+        for (halvorsk::tagCALIBR& curve : m_app.m_HGen.m_Calibr)
+            unit(curve);
+        for (halvorsk::tagCALIBR& curve : m_app.m_HGen.m_Freq.m_Calibr)
+            unit(curve);
+        for (halvorsk::tagCALIBR& curve : m_app.m_LGen.m_Freq.m_Calibr)
+            unit(curve);
+        unit(m_app.m_LGen.m_Calibr);
+        unit(m_app.m_OperTok.m_Calibr);
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->close();
+        m_app.ExitInstance();
+        m_emulator.Stop();
+        HostApp::TearDown();
+    }
+    // Commands of one code the emulator carried out so far.
+    size_t CountCommands(uint8_t code)
+    {
+        size_t count = 0;
+        for (const auto& [logged, payload] : m_emulator.Model().Log())
+            count += logged == code;
+        return count;
+    }
+
+    CEmulator m_emulator;
+    plat::TestAnswerer m_answerer;
+    CHollcarnApp m_app;
+    CMainFrame* m_frame = nullptr;
+
+private:
+    static void SetLinkPort(const std::string& name)
+    {
+        plat::HKEY key = nullptr;
+        ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
+                                       nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr,
+                                       &key, nullptr),
+                  plat::ERROR_SUCCESS);
+        plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
+                            plat::DWORD(name.size() + 1));
+        plat::RegCloseKey(key);
+    }
+};

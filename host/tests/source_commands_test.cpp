@@ -1,0 +1,259 @@
+// The generator, DC source, relay, input and stop-watch handlers of the frame against the
+// emulator: levels and frequencies as the instrument gets them, the DC ramp on the frame timer,
+// the switch-off after a ramp down, the LF frequency sent once, the window updates only outside
+// remote mode, the relays and inputs, and the stop-watch timing a wired delay.
+#include "EmulatorFrame.h"
+
+#include "ContactCommands.h"
+#include "InstrumentWnd.h"
+#include "InstrumentCommands.h"
+#include "SourceCommands.h"
+#include "ZemilMessages.h"
+#include "platform/clock.h"
+#include "platform/thread.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kBatchCommand = 20;
+constexpr uint8_t kProcessTimeCommand = 33;
+
+// An instrument window standing in for a plug-in: a window without its dialog that keeps the
+// updates it was posted or sent.
+class StandInWindow : public instr::CInstrumentWnd {
+public:
+    explicit StandInWindow(CHollcarnApp& app)
+        : instr::CInstrumentWnd(kClass, app.MainFrame(), app.m_pSetup, app.m_pVirtualPribor, app.m_pSelVW, app.m_pMSecW)
+    {
+        plat::Window::Create("StandIn", "instrument");
+    }
+    int OffPribor() override { return 1; }
+    void EnablePribors() override {}
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message >= UM_DCSOURCE_UPDATE && message <= UM_INSTR_REFRESH)
+            m_updates.push_back({message, int(wParam), long(lParam)});
+        return 0;
+    }
+    struct Update {
+        plat::UINT message;
+        int code;
+        long value;
+        bool operator==(const Update&) const = default;
+    };
+    std::vector<Update> m_updates;
+
+protected:
+    plat::LRESULT OnUpdate(plat::WPARAM, plat::LPARAM) override { return 0; }
+
+private:
+    static constexpr instr::InstrumentClass kClass{0, "", "StandIn", 0, 0};
+};
+
+class SourceCommands : public EmulatorFrame {
+protected:
+    double Level(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
+    halvorsk::tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
+    void Send(plat::UINT message, int code, plat::LPARAM value) { m_frame->SendMessage(message, code, value); }
+    // The 250 V source's output for a level: with flat curves the correction's first interval
+    // (up to a twentieth of the full scale) still scales by the level over its end.
+    static double DcOutput(double level) { return level <= 12.5 ? level * level / 12.5 : level; }
+};
+
+TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
+{
+    StartOnEmulator("COM41");
+    Send(UM_HFGEN, CMD_ON, 0);
+    Send(UM_HFGEN, CMD_SET_FREQ_HF, 100000 * 100);
+    Send(UM_HFGEN, CMD_SET_LEVEL_HF, 2000);
+    EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 100000.0, 1.0);
+    EXPECT_NEAR(Level(CWiring::hfGen), 2.0, 0.01);
+    EXPECT_EQ(Pribor().m_HGen.m_bOn, 1);
+    EXPECT_DOUBLE_EQ(Pribor().m_HGen.m_dU, 2.0);
+
+    size_t traffic = m_emulator.Model().Log().size();
+    Send(UM_HFGEN, CMD_SET_FREQ_HF, 50);
+    EXPECT_DOUBLE_EQ(Pribor().m_HGen.m_dFreq, 0.5) << "a frequency below 1 Hz is recorded";
+    EXPECT_EQ(m_emulator.Model().Log().size(), traffic) << "and not sent";
+
+    Send(UM_HFGEN, CMD_OFF, CMD_OFF);
+    EXPECT_EQ(Level(CWiring::hfGen), 0.0);
+    EXPECT_EQ(m_frame->m_dHfGenLevel, 0.0);
+    EXPECT_EQ(Pribor().m_HGen.m_bOn, 0);
+}
+
+TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
+{
+    StartOnEmulator("COM42", {"--model", "old-hf"});  // the old model ramps
+    Send(UM_DCSOURCE, CMD_ON, 0);
+    Send(UM_DCSOURCE_2, CMD_SET_LEVEL_DC, 12000);
+    EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(5.0), 0.04) << "the first step";
+    EXPECT_EQ(m_frame->m_bDcRampRunning, 1);
+    EXPECT_EQ(m_frame->m_nDcRampTimer, 102u);
+    Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 3000);
+    EXPECT_EQ(m_frame->m_dDcLevel, 12.0) << "a new level during the ramp is ignored";
+    m_frame->OnTimer(102);
+    EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(10.0), 0.1);
+    m_frame->OnTimer(102);
+    EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(12.0), 0.1);
+    EXPECT_EQ(m_frame->m_bDcRampRunning, 0);
+    EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
+
+    Send(UM_DCSOURCE, CMD_OFF, CMD_OFF);
+    EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(7.0), 0.05) << "the output ramps down first";
+    EXPECT_EQ(Pribor().m_OperTok.m_bOn, 0);
+    m_frame->OnTimer(102);
+    EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(2.0), 0.01);
+    m_frame->OnTimer(102);
+    EXPECT_EQ(Level(CWiring::lfGen), 0.0) << "switched off at the end";
+    EXPECT_EQ(m_frame->m_dDcLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dcRamp.m_bOffPending, 0);
+    EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
+}
+
+TEST_F(SourceCommands, FinalOffDuringARampEndsTheRamp)
+{
+    StartOnEmulator("COM43", {"--model", "old-hf"});
+    Send(UM_DCSOURCE, CMD_ON, 0);
+    Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 14000);
+    ASSERT_EQ(m_frame->m_bDcRampRunning, 1);
+    Send(UM_DCSOURCE, CMD_OFF, CMD_OFF_FINAL);
+    EXPECT_EQ(m_frame->m_bDcRampRunning, 0) << "the close rule would refuse for good";
+    Send(UM_DCSOURCE, CMD_ON, 0);
+    Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 4000);
+    EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(4.0), 0.02) << "a later level is taken";
+}
+
+TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
+{
+    StartOnEmulator("COM44");
+    Send(UM_LFGEN, CMD_ON, 0);
+    Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
+    size_t batches = CountCommands(kBatchCommand);
+    EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::lfGen), 1000.0, 0.1);
+    Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
+    EXPECT_EQ(CountCommands(kBatchCommand), batches) << "the same frequency again sends nothing";
+    Send(UM_LFGEN, CMD_SET_FREQ_CALIBR, 50000);
+    Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
+    EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::lfGen), 1000.0, 0.1)
+        << "after a calibration frequency the ordinary one is sent again";
+    Send(UM_LFGEN, CMD_OFF, CMD_OFF);
+    Send(UM_LFGEN, CMD_ON, 0);
+    batches = CountCommands(kBatchCommand);
+    Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
+    EXPECT_GT(CountCommands(kBatchCommand), batches) << "after the off it is sent again";
+}
+
+TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
+{
+    StartOnEmulator("COM45");
+    StandInWindow window(m_app);
+    m_frame->m_pNGen = &window;
+    Send(UM_LFGEN, CMD_ON, 0);
+    Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
+    Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.m_updates.size(), 3u);
+    EXPECT_EQ(window.m_updates[0].code, CMD_SHOW_DAC1);
+    EXPECT_EQ(window.m_updates[1].code, CMD_SHOW_DAC2);
+    EXPECT_EQ(window.m_updates[2], (StandInWindow::Update{UM_GEN_UPDATE, CMD_SHOW_LEVEL, 1000000}));
+    EXPECT_NEAR(Level(CWiring::lfGen), 1.0, 0.02);
+
+    window.m_updates.clear();
+    Send(UM_REMOTE_MODE, CMD_ON, 0);
+    Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1500);
+    Send(UM_REMOTE_MODE, CMD_OFF, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.m_updates.empty());
+    EXPECT_NEAR(Level(CWiring::lfGen), 1.5, 0.02);
+    m_frame->m_pNGen = nullptr;
+}
+
+TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
+{
+    StartOnEmulator("COM46");
+    Send(UM_DCSOURCE, CMD_REMOTE_U, 3000);
+    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    Send(UM_HFGEN, CMD_REMOTE_U, 200000);
+    Send(UM_HFGEN, CMD_REMOTE_CLEAR, 0);
+    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    Send(UM_LFGEN, CMD_REMOTE_U, 2000);
+    EXPECT_EQ(m_frame->m_dLfGenLevel, 2.0);
+    Send(UM_LFGEN, CMD_REMOTE_CLEAR, 0);
+    EXPECT_EQ(m_frame->m_dLfGenLevel, 0.0);
+    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    Send(UM_DCSOURCE, CMD_REMOTE_CLEAR, 0);
+    EXPECT_EQ(m_frame->m_dDcLevel, 0.0);
+}
+
+TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
+{
+    StartOnEmulator("COM47");
+    StandInWindow io(m_app), watch(m_app);
+    m_frame->m_pDigInOut = &io;
+    m_frame->m_pMSec = &watch;
+    Send(UM_RELAYS, CMD_ON, 0);
+    Send(UM_RELAYS, CMD_OUTPUT_ON, 1);
+    EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 1);
+    EXPECT_EQ(io.m_updates, (std::vector<StandInWindow::Update>{{UM_DIGIO_UPDATE, CMD_OUTPUT_ON, 1}}));
+    EXPECT_EQ(watch.m_updates, (std::vector<StandInWindow::Update>{{UM_STOPWATCH_UPDATE, CMD_OUTPUT_ON, 1}}));
+    plat::Sleep(100);  // the wiring closes input 1 after 20 ms
+
+    Send(UM_RELAYS, CMD_POLL, io.GetSafeHwnd());
+    EXPECT_EQ(Pribor().m_DigInOut.m_nInputsOnRequest & 2, 0) << "nothing read yet: the scan reads";
+    io.m_updates.clear();
+    for (int tick = 0; tick < 40 && !(Pribor().m_DigInOut.m_nInputs & 2); ++tick) {
+        m_frame->OnTimer(101);
+        Send(UM_RELAYS, CMD_READ_INPUTS, 0);
+    }
+    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs & 2, 2);
+    ASSERT_FALSE(io.m_updates.empty());
+    EXPECT_EQ(io.m_updates.back(), (StandInWindow::Update{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0}));
+
+    io.m_updates.clear();
+    Send(UM_RELAYS, CMD_POLL, io.GetSafeHwnd());
+    EXPECT_EQ(io.m_updates, (std::vector<StandInWindow::Update>{{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 2}}));
+    Send(UM_RELAYS, CMD_POLL, 0x7FFFFFF0);
+    EXPECT_EQ(io.m_updates.size(), 1u) << "a number that is no window of the host is ignored";
+
+    Send(UM_RELAYS, CMD_OUTPUT_OFF, 1);
+    EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 0);
+    m_frame->m_pDigInOut = nullptr;
+    m_frame->m_pMSec = nullptr;
+}
+
+TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
+{
+    StartOnEmulator("COM48");
+    CWiring wiring;
+    wiring.AddPickup({true, 0, 0.0, 3, 150});
+    m_emulator.Model().SetWiring(wiring);
+    halvorsk::tagMSEC_W& request = *m_app.m_pMSecW;
+    request.m_nAux3 = 1;   // start by a relay
+    request.m_nAux7 = 0;   // relay 0, switched on
+    request.m_nAux10 = 1;
+    request.m_nAux6 = 3;   // stop when input 3 closes
+    request.m_nAux11 = 1;
+    Send(UM_STOPWATCH, CMD_ON, 0);
+    halvorsk::tagMSEC_W& msec = Pribor().m_MSec;
+    EXPECT_EQ(msec.m_nAux1, 1);
+    EXPECT_EQ(msec.m_nAux3, 1) << "the request was copied";
+    EXPECT_EQ(m_frame->m_nStopwatchTimer, 104u);
+    int64_t deadline = plat::RealMilliseconds() + 5000;
+    while (m_frame->m_nStopwatchTimer && plat::RealMilliseconds() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(m_frame->m_nStopwatchTimer, 0u) << "the stop ended the polling";
+    EXPECT_EQ(msec.m_nAux12, 1) << "the start was seen";
+    EXPECT_NEAR(msec.m_nAux18, 150 * 6000, 6000) << "150 ms in counts of the 6 MHz clock";
+
+    size_t reads = CountCommands(kProcessTimeCommand);
+    Send(UM_STOPWATCH, CMD_OFF, 0);
+    EXPECT_EQ(CountCommands(kProcessTimeCommand), reads + 1);
+    EXPECT_EQ(msec.m_nAux18, 0);
+    EXPECT_EQ(msec.m_nAux1, 0);
+}
+
+}  // namespace

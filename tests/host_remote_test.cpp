@@ -1,0 +1,97 @@
+// A device check program in another process drives the host through its control window in
+// remote mode, against the emulator: the HF generator set as a check page sets it, the relays
+// and the inputs they are wired to, and the stop-watch timing a wired delay; outside remote
+// mode the same commands do nothing.
+#include "ProgramFixture.h"
+
+#include "emulator/Emulator.h"
+#include "platform/serial.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class HostRemote : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
+        ASSERT_TRUE(plat::SetComAlias("COM61", m_emulator.SlavePath()));
+        m_emulator.Start();
+        m_world.WriteLinkPort("COM61");
+        m_host = m_world.StartHost();
+    }
+    void TearDown() override { m_emulator.Stop(); }
+
+    // The log lines of the sends, in order (the connection lines before them left out).
+    std::vector<std::string> Sent(const std::string& log) const
+    {
+        std::vector<std::string> sent;
+        for (const std::string& line : m_world.LogLines(log))
+            if (line.rfind("sent ", 0) == 0 || line.rfind("stopwatch ", 0) == 0)
+                sent.push_back(line);
+        return sent;
+    }
+    // The value of `name=` in a log line.
+    static double Field(const std::string& line, const std::string& name)
+    {
+        size_t at = line.find(" " + name + "=");
+        return at == std::string::npos ? -1e9 : std::atof(line.c_str() + at + name.size() + 2);
+    }
+
+    CEmulator m_emulator;
+    ProgramFixture m_world;
+    plat::Process m_host;
+};
+
+TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
+{
+    plat::Process check = m_world.StartCheck("hf.log", {
+        "--send", "1144:1128:0",         // outside remote mode: ignored
+        "--send", "1274:1128:0",         // remote mode on
+        "--send", "1144:1128:0",         // HF generator on
+        "--send", "1144:1148:10000000",  // 100 kHz
+        "--send", "1144:1145:3000",      // 3 V
+        "--send", "1274:1129:0",
+        "--send", "1144:1129:1129",      // remote mode off: ignored
+    });
+    ASSERT_TRUE(m_world.WaitForLine("hf.log", "ready", 20000));
+    std::vector<std::string> sent = Sent("hf.log");
+    ASSERT_EQ(sent.size(), 7u);
+    for (const std::string& line : sent)
+        EXPECT_NE(line.find(" = 0 "), std::string::npos) << line;
+    EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 100000.0, 1.0);
+    // The level is the default coefficient file's correction of 3 V; the last off was ignored.
+    EXPECT_GT(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.1) << "the generator stays on";
+}
+
+TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
+{
+    CWiring wiring;
+    wiring.AddPickup({true, 0, 0.0, 3, 200});  // relay 0 closes input 3 after 200 ms
+    m_emulator.Model().SetWiring(wiring);
+    plat::Process check = m_world.StartCheck("io.log", {
+        "--send", "1274:1128:0",
+        "--send", "1184:1135:1",   // relay 1 on: the wiring closes input 1 after 20 ms
+        "--sleep", "100",
+        "--send", "1184:1219:0",   // the inputs, read just before the handler
+        "--send", "1184:1136:1",
+        "--watch-request", "1:0:1:3:1",  // started by relay 0 on, stopped when input 3 closes
+        "--send", "1194:1128:0",
+        "--poll-stopwatch",
+        "--send", "1194:1129:0",
+        "--send", "1274:1129:0",
+    });
+    ASSERT_TRUE(m_world.WaitForLine("io.log", "ready", 20000));
+    std::vector<std::string> sent = Sent("io.log");
+    ASSERT_EQ(sent.size(), 8u);
+    EXPECT_EQ(int(Field(sent[2], "inputs")) & 2, 2) << sent[2];
+    EXPECT_NE(sent[5].find("started=1"), std::string::npos) << sent[5];
+    EXPECT_NEAR(Field(sent[5], "count"), 200 * 6000, 6000) << "200 ms in counts of the 6 MHz clock: " << sent[5];
+    EXPECT_EQ(Field(sent[6], "watch"), 0) << "the off clears the result";
+}
+
+}  // namespace
