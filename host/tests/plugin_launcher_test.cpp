@@ -72,7 +72,6 @@ struct PluginRun {
     int askRestore = 0;
     int runs = 0;
     std::string module;
-    bool windowWasOpen = false;
 };
 PluginRun g_run;
 
@@ -249,12 +248,35 @@ TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
     EXPECT_TRUE(WaitForDeviceProgram(false));
 }
 
-TEST_F(Launcher, DriverCommandShowsItsHelpPage)
+TEST_F(Launcher, HelpViewFollowsTheTreeAndShowsTheDriverPage)
 {
     Start();
+    m_frame->LeftView()->setCurrentItem(m_frame->LeftView()->FindItem(32807));
+    EXPECT_TRUE(m_frame->HelpView()->LocationPath().endsWith("/doc/kalibrovka_HMULT.html"))
+        << m_frame->HelpView()->LocationPath().toStdString();
     plat::SendMessage(m_frame->GetSafeHwnd(), plat::WM_COMMAND, 32923, 0);
     EXPECT_TRUE(m_frame->HelpView()->LocationPath().endsWith("/doc/driver.html"))
         << m_frame->HelpView()->LocationPath().toStdString();
+}
+
+TEST_F(Launcher, ModelChangesOfTheFrameReachTheTree)
+{
+    Start();
+    CLeftView* tree = m_frame->LeftView();
+    auto calibrations = [tree] {
+        std::vector<unsigned> ids;
+        QTreeWidgetItem* group = tree->FindItem(32801);
+        for (int i = 0; i < group->childCount(); ++i)
+            ids.push_back(CLeftView::ModeId(group->child(i)));
+        return ids;
+    };
+    const std::vector<unsigned> before = calibrations();
+    m_app.m_pSetup->m_bNewHF25 = 1;
+    m_frame->AdaptToDcSourceModel(5.0);
+    EXPECT_EQ(calibrations(), (std::vector<unsigned>{32807, 32808, 32809, 32810, 32813, 32816, 32814}));
+    m_app.m_pSetup->m_bNewHF25 = 0;
+    m_frame->AdaptToDcSourceModel(75.0);
+    EXPECT_EQ(calibrations(), before);
 }
 
 TEST_F(Launcher, PictureOfTheHostWithItsTree)
@@ -272,7 +294,10 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
     // The instrument window over the help view, where it opens on the screen.
     QPixmap picture = m_frame->grab();
     QPainter painter(&picture);
-    painter.drawPixmap(picture.width() - window->width() - 10, 110, window->grab());
+    QRect place(picture.width() - window->width() - 10, 110, window->width(), window->height());
+    painter.drawPixmap(place.topLeft(), window->grab());
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(place.adjusted(-1, -1, 0, 0));
     painter.end();
     std::string path = std::string(ZEMIL_PICTURE_DIR) + "/hollcarn_mode_tree.png";
     ASSERT_TRUE(picture.save(QString::fromStdString(path)));

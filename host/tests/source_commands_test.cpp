@@ -8,6 +8,7 @@
 #include "InstrumentWnd.h"
 #include "InstrumentCommands.h"
 #include "SourceCommands.h"
+#include "include/HostInterface.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"
 #include "platform/thread.h"
@@ -51,6 +52,22 @@ protected:
 
 private:
     static constexpr instr::InstrumentClass kClass{0, "", "StandIn", 0, 0};
+};
+
+// A device check program's window: answers the host's ping and counts its notifications.
+class DeviceProgramWindow : public plat::Window {
+public:
+    DeviceProgramWindow() { Create("TestDevice", "device"); }
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message != g_uFindChildMessage)
+            return plat::Window::WindowProc(message, wParam, lParam);
+        if (wParam == CMD_PING)
+            return CMD_PING;
+        m_nNotifications += wParam == CMD_SETUP_CHANGED;
+        return 0;
+    }
+    int m_nNotifications = 0;
 };
 
 class SourceCommands : public EmulatorFrame {
@@ -254,6 +271,51 @@ TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
     EXPECT_EQ(CountCommands(kProcessTimeCommand), reads + 1);
     EXPECT_EQ(msec.m_nAux18, 0);
     EXPECT_EQ(msec.m_nAux1, 0);
+}
+
+// The stop-watch's polls step by step, started and stopped by binary inputs the test sets:
+// what each poll records and whether the device programs are told.
+TEST_F(SourceCommands, StopwatchPollSequence)
+{
+    DeviceProgramWindow device;
+    StartOnEmulator("COM49");
+    halvorsk::tagMSEC_W& request = *m_app.m_pMSecW;
+    request.m_nAux3 = 0;   // start when input 2 closes
+    request.m_nAux7 = 2;
+    request.m_nAux10 = 1;
+    request.m_nAux6 = 3;   // stop when input 3 closes
+    request.m_nAux11 = 1;
+    const halvorsk::tagMSEC_W& msec = Pribor().m_MSec;
+    const struct {
+        const char* step;
+        int inputs;  // -1: leave them
+        int code;
+        int started;
+        bool timed;
+        bool told;
+    } steps[] = {
+        {"armed", 0, CMD_ON, 0, false, true},
+        {"no start yet", -1, CMD_POLL_START_STOP, 0, false, false},
+        {"no start for the start poll", -1, CMD_POLL, 0, false, false},
+        {"the start", 0x4, CMD_POLL, 1, false, true},
+        {"the start seen again", -1, CMD_POLL, 1, false, false},
+        {"no stop yet", -1, CMD_POLL_STOP, 1, false, false},
+        {"no stop for the combined poll", -1, CMD_POLL_START_STOP, 1, false, false},
+        {"the stop", 0xC, CMD_POLL_START_STOP, 1, true, true},
+        {"off", -1, CMD_OFF, 0, false, true},
+    };
+    for (const auto& s : steps) {
+        if (s.inputs >= 0) {
+            m_emulator.Model().SetInputs(uint16_t(s.inputs));
+            plat::Sleep(30);
+        }
+        const int told = device.m_nNotifications;
+        Send(UM_STOPWATCH, s.code, 0);
+        EXPECT_EQ(msec.m_nAux12, s.started) << s.step;
+        EXPECT_EQ(msec.m_nAux18 != 0, s.timed) << s.step;
+        EXPECT_EQ(device.m_nNotifications > told, s.told) << s.step;
+    }
+    EXPECT_EQ(m_frame->m_nStopwatchTimer, 0u);
 }
 
 }  // namespace

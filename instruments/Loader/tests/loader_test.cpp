@@ -44,7 +44,9 @@ TEST_F(LoaderTest, NullFramePosts)
         const char* path;
         bool postsToOwner;
     };
-    for (const Case& c : {Case{IRSELLANE_PATH, false}, Case{GLASSVORN_PATH, true}}) {
+    for (const Case& c : {Case{IRSELLANE_PATH, false}, Case{GLASSVORN_PATH, true},
+                          Case{EMBRATHIL_PATH, false}, Case{OSTRAVANE_PATH, false},
+                          Case{ABELVORN_PATH, false}}) {
         SCOPED_TRACE(c.path);
         InstrumentLoader loader;
         ASSERT_TRUE(loader.Load(c.path));
@@ -64,7 +66,7 @@ TEST_F(LoaderTest, NullFramePosts)
 
 TEST_F(LoaderTest, AWindowWithoutRecordsIsNotCreated)
 {
-    for (const char* path : {IRSELLANE_PATH, GLASSVORN_PATH}) {
+    for (const char* path : {IRSELLANE_PATH, GLASSVORN_PATH, EMBRATHIL_PATH, OSTRAVANE_PATH, ABELVORN_PATH}) {
         InstrumentLoader loader;
         ASSERT_TRUE(loader.Load(path));
         instr::CInstrumentWnd* wnd = loader.constructor();
