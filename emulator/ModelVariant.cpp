@@ -34,7 +34,8 @@ bool CModelVariant::Parse(const std::string& option, const std::string& value)
     if (option == "--model" && (value == "new-hf" || value == "old-hf"))
         m_cOptions1 = int8_t(value == "new-hf" ? (m_cOptions1 | 0x08) & ~0x10 : m_cOptions1 & ~0x08);
     else if (option == "--dc" && (value == "15" || value == "250"))
-        m_nOptions2 = int16_t(value == "15" ? m_nOptions2 | 0x02 : m_nOptions2 & ~0x02);
+        // The 15 V source comes with the 5 V LF generator: one model, two option bits.
+        m_nOptions2 = int16_t(value == "15" ? m_nOptions2 | 0x06 : m_nOptions2 & ~0x06);
     else if (option == "--layout" && (value == "new" || value == "old"))
         m_nOptions2 = int16_t(value == "new" ? m_nOptions2 | 0x08 : m_nOptions2 & ~0x08);
     else if (option == "--number" && Number(value, n))

@@ -37,9 +37,16 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QToolBar;
+namespace abelvorn { class CDCGen; }
+namespace corvinel { class CMSec; }
+namespace dolvarest { class CDigInOut; }
+namespace embrathil { class CFACGen; }
 namespace glassvorn { class CSelectV; }
+namespace halvorsk { struct tagMSEC_W; }
 namespace instr { class CInstrumentWnd; }
 namespace irsellane { class CMultimetr; }
+namespace jovastrel { class CMultimetrN; }
+namespace ostravane { class CNGen; }
 
 class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
 public:
@@ -186,13 +193,13 @@ public:
     CDlgOnOff* m_pDlgOnOff = nullptr;
     // The eight instrument windows, constructed with the frame; their windows are made when
     // the user opens them.
-    instr::CInstrumentWnd* m_pDCGen = nullptr;
-    instr::CInstrumentWnd* m_pFACGen = nullptr;
+    abelvorn::CDCGen* m_pDCGen = nullptr;
+    embrathil::CFACGen* m_pFACGen = nullptr;
     irsellane::CMultimetr* m_pMultimetr = nullptr;
-    instr::CInstrumentWnd* m_pNGen = nullptr;
-    instr::CInstrumentWnd* m_pMultimetrN = nullptr;
-    instr::CInstrumentWnd* m_pDigInOut = nullptr;
-    instr::CInstrumentWnd* m_pMSec = nullptr;
+    ostravane::CNGen* m_pNGen = nullptr;
+    jovastrel::CMultimetrN* m_pMultimetrN = nullptr;
+    dolvarest::CDigInOut* m_pDigInOut = nullptr;
+    corvinel::CMSec* m_pMSec = nullptr;
     glassvorn::CSelectV* m_pSelectV = nullptr;
     CAttention* m_pAttention = nullptr;
     int m_bDangerShown = 0;
@@ -212,6 +219,7 @@ private:
     // A window's state from the shared record into it before its Create, and back at its close.
     void CopyIntoWindow(int index);
     void CopyBackFromWindow(int index);
+    void CopyStopwatchSettings(halvorsk::tagMSEC_W& record, bool intoWindow);
     bool IsPartOn(int index) const;
     halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();

@@ -98,6 +98,9 @@ void CSourceCommands::RemoteClear(double* level)
     m_frame.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
 }
 
+// The window's level input is locked while a ramp runs (its EnableChangeVoltage). The frame
+// holds the DC source and LF generator windows only as their common base so far, which has no
+// such lock: until it holds them as themselves the ramp runs with the input unlocked.
 void CSourceCommands::EnableLevelInput(int window, int enable)
 {
     (void)window;

@@ -1,14 +1,20 @@
-// Instrument commands sent from another process through the host's control window in remote
-// mode, against the emulator: a command the host only stores (what the relay itself costs) and
-// a command that makes an instrument exchange (commands per second a remote client gets).
+// Instrument commands through the host's control window in remote mode, against the emulator:
+// from another process and from a thread of the host's own process; a command the host only
+// stores (what the relay itself costs) and one that makes an instrument exchange (the commands
+// per second a client gets).
 #include "ProgramFixture.h"
 
+#include "ControlWnd.h"
+#include "HollcarnApp.h"
+#include "MainFrame.h"
 #include "ZemilMessages.h"
 #include "emulator/Emulator.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/serial.h"
+#include "platform/ui.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,7 +35,55 @@ plat::HWND WaitForControlWindow()
     return 0;
 }
 
+// One command after the other; the exchange argument picks the command.
+void SendCommands(benchmark::State& state, plat::HWND control)
+{
+    plat::SendMessage(control, UM_REMOTE_MODE, CMD_ON, 0);
+    plat::SendMessage(control, UM_HFGEN, CMD_ON, 0);
+    const bool exchange = state.range(0) == 1;
+    long value = 0;
+    for (auto _ : state) {
+        if (exchange)
+            plat::SendMessage(control, UM_HFGEN, CMD_SET_FREQ_HF, 10000000 + (++value % 1000) * 100);
+        else
+            plat::SendMessage(control, UM_HFGEN, CMD_RAW_LEVEL_1, ++value & 0xFF);
+    }
+    state.counters["commands_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    plat::SendMessage(control, UM_REMOTE_MODE, CMD_OFF, 0);
+}
+
 }  // namespace
+
+// The host in this process: the sender is its GUI thread, the commands run on its control
+// thread.
+static void BM_RemoteCommandInTheHostProcess(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "host_remote_benchmark";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    ProgramFixture world;  // the private folders; no program is started
+    CEmulator emulator;
+    if (!emulator.OpenPty(CEmulator::block) || !plat::SetComAlias("COM63", emulator.SlavePath())) {
+        state.SkipWithError("no emulator");
+        return;
+    }
+    emulator.Start();
+    world.WriteLinkPort("COM63");
+    plat::TestAnswerer answerer({plat::IDOK, plat::IDNO});
+    CHollcarnApp app;
+    if (!app.InitInstance() || !app.MainFrame()->m_bLinkOn) {
+        state.SkipWithError("the host did not start on the emulator");
+        return;
+    }
+    SendCommands(state, plat::FindWindowEx(app.MainFrame()->GetSafeHwnd(), 0, nullptr, kControlWindowName));
+    app.MainFrame()->close();
+    app.ExitInstance();
+    emulator.Stop();
+}
+BENCHMARK(BM_RemoteCommandInTheHostProcess)
+    ->ArgName("exchange")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 // Argument 0: CMD_RAW_LEVEL_1 (stored only); 1: CMD_SET_FREQ_HF (one frequency batch on the wire).
 static void BM_RemoteCommandFromAnotherProcess(benchmark::State& state)
@@ -48,18 +102,7 @@ static void BM_RemoteCommandFromAnotherProcess(benchmark::State& state)
         state.SkipWithError("no control window");
         return;
     }
-    plat::SendMessage(control, UM_REMOTE_MODE, CMD_ON, 0);
-    const bool exchange = state.range(0) == 1;
-    plat::SendMessage(control, UM_HFGEN, CMD_ON, 0);
-    long value = 0;
-    for (auto _ : state) {
-        if (exchange)
-            plat::SendMessage(control, UM_HFGEN, CMD_SET_FREQ_HF, 10000000 + (++value % 1000) * 100);
-        else
-            plat::SendMessage(control, UM_HFGEN, CMD_RAW_LEVEL_1, ++value & 0xFF);
-    }
-    state.counters["commands_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    plat::SendMessage(control, UM_REMOTE_MODE, CMD_OFF, 0);
+    SendCommands(state, control);
     host.Kill();
     host.Wait();
     emulator.Stop();

@@ -21,12 +21,13 @@ TEST(ModelVariant, FlashPagesOfBothLayouts)
     variant.m_coefficients = Bytes(40, 0xC5);
     CSerialFlash flash;
     variant.Fill(flash);
-    EXPECT_EQ(flash.Get(0, 16), (Bytes{0x7B, 0, 0, 0, 0x05, 0, 16, 0, 12, 0, 0xEA, 0x07, 0, 0, 0x0B, 0}));
+    EXPECT_EQ(flash.Get(0, 16), (Bytes{0x7B, 0, 0, 0, 0x05, 0, 16, 0, 12, 0, 0xEA, 0x07, 0, 0, 0x0F, 0}));
     EXPECT_EQ(flash.Get(32, 8), (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));  // the option record, page 1
     EXPECT_EQ(flash.Get(20 * 32, 9), (Bytes{40, 0, 0, 0, 0, 0, 0, 0, 0xFF}));
     EXPECT_EQ(flash.Get(21 * 32 + 39, 2), (Bytes{0xC5, 0xFF}));
     EXPECT_FALSE(variant.NewHF());
     EXPECT_EQ(variant.DcFullScale(), 15.0);
+    EXPECT_EQ(variant.LfFullScale(), 5.0);
 
     ASSERT_TRUE(variant.Parse("--layout", "old"));
     CSerialFlash old;

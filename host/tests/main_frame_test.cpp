@@ -4,10 +4,16 @@
 #include "HostAppFixture.h"
 
 #include "Attention.h"
+#include "DCGen.h"
+#include "DigInOut.h"
 #include "DlgOnOff.h"
+#include "FACGen.h"
 #include "HollcarnApp.h"
 #include "MainFrame.h"
+#include "MSec.h"
 #include "Multimetr.h"
+#include "MultimetrN.h"
+#include "NGen.h"
 #include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
@@ -196,19 +202,31 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
 {
     Start("COM97", true);
-    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
+    // Each window's command and one of the flags its close rule reads.
+    const std::pair<unsigned, int*> parts[] = {
+        {32780, &m_frame->m_pDCGen->m_bOnUDC},      {32785, &m_frame->m_pFACGen->m_bOnFAC2},
+        {32788, &m_frame->m_pNGen->m_bOnNF},
+        {32783, &m_frame->m_pMultimetr->m_bOnF2},   {32789, &m_frame->m_pMultimetrN->m_bFreq2On},
+        {32790, &m_frame->m_pDigInOut->m_bOn},      {32791, &m_frame->m_pMSec->m_bOn},
+        {32792, &m_frame->m_pSelectV->m_bOnGen},
+    };
+    for (auto [command, flag] : parts) {
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        *flag = 1;
+        EXPECT_EQ(m_frame->CanClose(), plat::FALSE) << command;
+        EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
+        m_frame->SendMessage(plat::WM_COMMAND, command, 0);
+        *flag = 1;
+        EXPECT_EQ(m_frame->CanClose(), plat::TRUE) << command << ": a closed window's flags are not asked";
+        *flag = 0;
+    }
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
-    m_frame->m_pSelectV->m_bOnGen = 1;
+    m_frame->m_pSelectV->m_bOnV = 1;
     EXPECT_FALSE(m_frame->close());
-    EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
-    m_frame->m_pSelectV->m_bOnGen = 0;
-    m_frame->m_pMultimetr->m_bOnF2 = 1;
-    EXPECT_FALSE(m_frame->close());
-    m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
-    m_frame->m_pMultimetr->m_bOnU = 1;
-    EXPECT_TRUE(m_frame->close()) << "a closed window's flags are not asked";
+    m_frame->m_pSelectV->m_bOnV = 0;
+    EXPECT_TRUE(m_frame->close());
     EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
-    EXPECT_EQ(m_frame->m_pMultimetr, nullptr) << "the windows went with the frame";
+    EXPECT_EQ(m_frame->m_pSelectV, nullptr) << "the windows went with the frame";
 }
 
 TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
@@ -241,6 +259,102 @@ TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
     EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
     EXPECT_EQ(vp.m_HMult.m_bWindowOn.Get(), 0);
     m_frame->m_pMultimetr->m_bOnF = 0;
+}
+
+TEST_F(MainFrame, DcSourceAndLfGeneratorGreyEachOthersCommand)
+{
+    Start("COM97", true);
+    const std::pair<unsigned, unsigned> pairs[] = {{32788, 32780}, {32780, 32788}};
+    for (auto [open, greyed] : pairs) {
+        m_frame->SendMessage(plat::WM_COMMAND, open, 0);
+        m_frame->UpdateInstrumentMenu();
+        EXPECT_TRUE(m_frame->MenuAction(open)->isChecked()) << open;
+        EXPECT_FALSE(m_frame->MenuAction(greyed)->isEnabled()) << open;
+        EXPECT_FALSE(m_frame->BarButton(greyed)->isEnabled()) << open;
+        EXPECT_FALSE(m_frame->BarButton(open)->isChecked()) << "tool-bar buttons show no check";
+        m_frame->SendMessage(plat::WM_COMMAND, open, 0);
+        EXPECT_TRUE(m_frame->MenuAction(greyed)->isEnabled()) << open;
+        EXPECT_FALSE(m_frame->MenuAction(open)->isChecked()) << open;
+    }
+}
+
+TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
+{
+    plat::SetRegistryKey("Talvirex\\Zemil KLD");
+    plat::SetProfileName("Hollcarn");
+    plat::WriteProfileInt("Settings", "Pribor_NEW_200", 1);
+    Start("COM97", true);
+    halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
+    m_frame->SendMessage(plat::WM_COMMAND, 32780, 0);
+    EXPECT_EQ(m_frame->m_pDCGen->m_bOwnTitle, 1) << "the 0...15 V model";
+    EXPECT_EQ(m_frame->m_pDCGen->m_strTitle.toStdString(), "Источник постоянного напряжения 0...15 В");
+    m_frame->SendMessage(plat::WM_COMMAND, 32780, 0);
+
+    vp.m_HGen.m_nAux6 = 1;
+    vp.m_HGen.m_nAux9 = 2;
+    m_frame->m_dHfGenLevel = 1.25;
+    m_frame->m_dHfGenFreq = 100000.0;
+    vp.m_GenSetup[0].m_nAux4 = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32785, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(1));
+    embrathil::CFACGen& hf = *m_frame->m_pFACGen;
+    EXPECT_EQ(hf.m_nManipulation, 2);
+    EXPECT_EQ(hf.m_dUAC, 1.25) << "level and frequency from the frame";
+    EXPECT_EQ(hf.m_dFAC, 100000.0);
+    EXPECT_EQ(hf.m_GenSetup.m_nAux4.Get(), 1);
+    EXPECT_EQ(vp.m_HGen.m_nAux6.Get(), 0) << "the output-level option starts off";
+    hf.m_GenSetup.m_nAux4 = 2;
+    hf.OnSaveRestore(true);  // as its set-up dialog keeps a change
+    m_frame->SendMessage(plat::WM_COMMAND, 32785, 0);
+    EXPECT_EQ(vp.m_GenSetup[0].m_nAux4.Get(), 2);
+    EXPECT_EQ(vp.m_HGen.m_nAux9.Get(), 2);
+
+    vp.m_LGen.m_nAux9 = 0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32788, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(3));
+    EXPECT_EQ(m_frame->m_pNGen->m_nRegim, 0) << "the output range from the record";
+    m_frame->m_pNGen->m_nRegim = 1;
+    m_frame->m_pNGen->UpdateData(plat::FALSE);
+    m_frame->SendMessage(plat::WM_COMMAND, 32788, 0);
+    EXPECT_EQ(vp.m_LGen.m_nAux9.Get(), 1);
+}
+
+TEST_F(MainFrame, LfMultimeterAndStopwatchTakeTheirSettingsAndGiveThemBack)
+{
+    Start("COM97", true);
+    halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
+    vp.m_LMult.m_nKindI = 1;
+    vp.m_LMult.m_nAux1 = 1;
+    vp.m_LMult.m_nStatusU = 0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32789, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(4));
+    jovastrel::CMultimetrN& lf = *m_frame->m_pMultimetrN;
+    EXPECT_EQ(lf.m_nACDC, 1) << "DC when either input is DC";
+    EXPECT_EQ(lf.m_nFilter, 1) << "the filter off";
+    EXPECT_EQ(lf.m_nMethod, 0);
+    EXPECT_EQ(lf.m_bSignU, 0);
+    lf.m_nACDC = 0;
+    lf.m_nMethod = 1;
+    m_frame->SendMessage(plat::WM_COMMAND, 32789, 0);
+    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(4));
+    EXPECT_EQ(vp.m_LMult.m_nKindU.Get(), 0);
+    EXPECT_EQ(vp.m_LMult.m_nKindI.Get(), 0);
+    EXPECT_EQ(vp.m_LMult.m_nAux2.Get(), 1) << "period measurement";
+
+    vp.m_MSec.m_nAux6 = 3;
+    vp.m_MSec.m_dAux1 = 0.5;
+    vp.m_MSec.m_dAux3 = 123000.0;
+    m_frame->SendMessage(plat::WM_COMMAND, 32791, 0);
+    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(6));
+    corvinel::CMSec& watch = *m_frame->m_pMSec;
+    EXPECT_EQ(watch.m_nStopBy, 3);
+    EXPECT_EQ(watch.m_dPause, 0.5);
+    EXPECT_EQ(watch.m_dGenFreq, 123000.0);
+    watch.m_nStarts = 7;
+    watch.UpdateData(plat::FALSE);  // as if the user had set it
+    m_frame->SendMessage(plat::WM_COMMAND, 32791, 0);
+    EXPECT_EQ(vp.m_MSec.m_nAux2.Get(), 7);
+    EXPECT_EQ(vp.m_MSec.m_nAux6.Get(), 3);
 }
 
 TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)

@@ -5,7 +5,9 @@
 #include "EmulatorFrame.h"
 
 #include "ContactCommands.h"
-#include "InstrumentWnd.h"
+#include "DigInOut.h"
+#include "MSec.h"
+#include "NGen.h"
 #include "InstrumentCommands.h"
 #include "SourceCommands.h"
 #include "include/HostInterface.h"
@@ -22,36 +24,38 @@ namespace {
 constexpr uint8_t kBatchCommand = 20;
 constexpr uint8_t kProcessTimeCommand = 33;
 
-// An instrument window standing in for a plug-in: a window without its dialog that keeps the
-// updates it was posted or sent.
-class StandInWindow : public instr::CInstrumentWnd {
+// An update an instrument window was posted or sent.
+struct Update {
+    plat::UINT message;
+    int code;
+    long value;
+    bool operator==(const Update&) const = default;
+};
+
+// The frame's instrument window of class Instrument standing in for it with a window but no
+// dialog: it keeps the updates it gets, and gives the frame its own object back at the end.
+template <class Instrument>
+class StandInWindow : public Instrument {
 public:
-    explicit StandInWindow(CHollcarnApp& app)
-        : instr::CInstrumentWnd(kClass, app.MainFrame(), app.m_pSetup, app.m_pVirtualPribor, app.m_pSelVW, app.m_pMSecW)
+    StandInWindow(CHollcarnApp& app, Instrument*& slot)
+        : Instrument(app.MainFrame(), app.m_pSetup, app.m_pVirtualPribor, app.m_pSelVW, app.m_pMSecW), m_slot(slot),
+          m_own(slot)
     {
         plat::Window::Create("StandIn", "instrument");
+        slot = this;
     }
-    int OffPribor() override { return 1; }
-    void EnablePribors() override {}
+    ~StandInWindow() override { m_slot = m_own; }
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
     {
         if (message >= UM_DCSOURCE_UPDATE && message <= UM_INSTR_REFRESH)
             m_updates.push_back({message, int(wParam), long(lParam)});
         return 0;
     }
-    struct Update {
-        plat::UINT message;
-        int code;
-        long value;
-        bool operator==(const Update&) const = default;
-    };
     std::vector<Update> m_updates;
 
-protected:
-    plat::LRESULT OnUpdate(plat::WPARAM, plat::LPARAM) override { return 0; }
-
 private:
-    static constexpr instr::InstrumentClass kClass{0, "", "StandIn", 0, 0};
+    Instrument*& m_slot;
+    Instrument* m_own;
 };
 
 // A device check program's window: answers the host's ping and counts its notifications.
@@ -167,8 +171,7 @@ TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
 TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
 {
     StartOnEmulator("COM45");
-    StandInWindow window(m_app);
-    m_frame->m_pNGen = &window;
+    StandInWindow<ostravane::CNGen> window(m_app, m_frame->m_pNGen);
     Send(UM_LFGEN, CMD_ON, 0);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
     Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1000);
@@ -176,7 +179,7 @@ TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
     ASSERT_EQ(window.m_updates.size(), 3u);
     EXPECT_EQ(window.m_updates[0].code, CMD_SHOW_DAC1);
     EXPECT_EQ(window.m_updates[1].code, CMD_SHOW_DAC2);
-    EXPECT_EQ(window.m_updates[2], (StandInWindow::Update{UM_GEN_UPDATE, CMD_SHOW_LEVEL, 1000000}));
+    EXPECT_EQ(window.m_updates[2], (Update{UM_GEN_UPDATE, CMD_SHOW_LEVEL, 1000000}));
     EXPECT_NEAR(Level(CWiring::lfGen), 1.0, 0.02);
 
     window.m_updates.clear();
@@ -186,7 +189,6 @@ TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.m_updates.empty());
     EXPECT_NEAR(Level(CWiring::lfGen), 1.5, 0.02);
-    m_frame->m_pNGen = nullptr;
 }
 
 TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
@@ -209,14 +211,13 @@ TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
 TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 {
     StartOnEmulator("COM47");
-    StandInWindow io(m_app), watch(m_app);
-    m_frame->m_pDigInOut = &io;
-    m_frame->m_pMSec = &watch;
+    StandInWindow<dolvarest::CDigInOut> io(m_app, m_frame->m_pDigInOut);
+    StandInWindow<corvinel::CMSec> watch(m_app, m_frame->m_pMSec);
     Send(UM_RELAYS, CMD_ON, 0);
     Send(UM_RELAYS, CMD_OUTPUT_ON, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 1);
-    EXPECT_EQ(io.m_updates, (std::vector<StandInWindow::Update>{{UM_DIGIO_UPDATE, CMD_OUTPUT_ON, 1}}));
-    EXPECT_EQ(watch.m_updates, (std::vector<StandInWindow::Update>{{UM_STOPWATCH_UPDATE, CMD_OUTPUT_ON, 1}}));
+    EXPECT_EQ(io.m_updates, (std::vector<Update>{{UM_DIGIO_UPDATE, CMD_OUTPUT_ON, 1}}));
+    EXPECT_EQ(watch.m_updates, (std::vector<Update>{{UM_STOPWATCH_UPDATE, CMD_OUTPUT_ON, 1}}));
     plat::Sleep(100);  // the wiring closes input 1 after 20 ms
 
     Send(UM_RELAYS, CMD_POLL, io.GetSafeHwnd());
@@ -228,18 +229,16 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
     }
     EXPECT_EQ(Pribor().m_DigInOut.m_nInputs & 2, 2);
     ASSERT_FALSE(io.m_updates.empty());
-    EXPECT_EQ(io.m_updates.back(), (StandInWindow::Update{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0}));
+    EXPECT_EQ(io.m_updates.back(), (Update{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0}));
 
     io.m_updates.clear();
     Send(UM_RELAYS, CMD_POLL, io.GetSafeHwnd());
-    EXPECT_EQ(io.m_updates, (std::vector<StandInWindow::Update>{{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 2}}));
+    EXPECT_EQ(io.m_updates, (std::vector<Update>{{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 2}}));
     Send(UM_RELAYS, CMD_POLL, 0x7FFFFFF0);
     EXPECT_EQ(io.m_updates.size(), 1u) << "a number that is no window of the host is ignored";
 
     Send(UM_RELAYS, CMD_OUTPUT_OFF, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 0);
-    m_frame->m_pDigInOut = nullptr;
-    m_frame->m_pMSec = nullptr;
 }
 
 TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)

@@ -37,6 +37,8 @@ CDigInOut::CDigInOut(QWidget* parent) : CDigInOut(nullptr, nullptr, nullptr, nul
 
 int CDigInOut::Create()
 {
+    if (!m_pSetup)
+        return 0;  // a window made without the shared records cannot run
     return instr::CInstrumentWnd::Create();
 }
 

@@ -132,11 +132,14 @@ void CMSec::DoDataExchange(plat::CDataExchange* pDX)
     DDX_CBIndex(pDX, IDC_MODE, m_nMode);
     DDX_CBIndex(pDX, IDC_START_BY, m_nStartBy);
     DDX_CBIndex(pDX, IDC_STOP_BY, m_nStopBy);
-    plat::DDX_Text(pDX, IDC_COUNT, m_sCount);
-    plat::DDX_Text(pDX, IDC_RUNNING, m_sRunning);
-    plat::DDX_Text(pDX, IDC_TAVE, m_sTAve);
-    plat::DDX_Text(pDX, IDC_TMAX, m_sTMax);
-    plat::DDX_Text(pDX, IDC_TMIN, m_sTMin);
+    // The readouts only show: taking the controls' values never overwrites a result.
+    if (!pDX->m_bSaveAndValidate) {
+        plat::DDX_Text(pDX, IDC_COUNT, m_sCount);
+        plat::DDX_Text(pDX, IDC_RUNNING, m_sRunning);
+        plat::DDX_Text(pDX, IDC_TAVE, m_sTAve);
+        plat::DDX_Text(pDX, IDC_TMAX, m_sTMax);
+        plat::DDX_Text(pDX, IDC_TMIN, m_sTMin);
+    }
 }
 
 plat::BOOL CMSec::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -309,10 +312,11 @@ void CMSec::OnMeasureTick()
     ShowSpinner(IDC_ACTIVITY, m_nCounter);
     const int64_t now = Now();
     if (m_dWaitTime <= (now - m_nStartClock) / 1000.0) {
+        // Which contact failed is told by what the run saw, before the stop forgets it.
+        const bool stopMissing = m_bProcessSeen || m_nMode != 0;
         SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
         OnStop_();
         m_nRun = 0;
-        const bool stopMissing = m_bProcessSeen || m_nMode != 0;
         const QString text = LS(stopMissing ? IDS_NO_STOP : IDS_NO_START);
         const int input = (stopMissing ? m_nStopBy : m_nStartBy) + 1;
         plat::MessageBox(this, QString::fromStdString(plat::Format(text.toStdString().c_str(), input)),

@@ -205,6 +205,22 @@ TEST_F(DCGenTest, ContextMenuChecksTheSourceWhileOn)
     EXPECT_TRUE(menus[1][0].checked);
 }
 
+TEST_F(DCGenTest, FontCommandMakesTheValueFontFromTheChosenFace)
+{
+    Open();
+    const int height = Item(1017)->font().pixelSize();
+    plat::TestAnswerer answerer;
+    answerer.AnswerFont("DejaVu Serif");
+    answerer.AnswerFont("");  // Cancel keeps the face
+    for (int i = 0; i < 2; ++i) {
+        m_wnd->SendCommand(32772);
+        EXPECT_EQ(Item(1017)->font().family(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(Item(1017)->font().pixelSize(), height);
+        EXPECT_EQ(m_wnd->m_fontValue->family(), QStringLiteral("DejaVu Serif"));
+    }
+    EXPECT_EQ(answerer.Shown().size(), 2u);
+}
+
 TEST_F(DCGenTest, OwnCaptionAndPicture)
 {
     m_rec.setup.m_dOperTokUMax = 15.0;

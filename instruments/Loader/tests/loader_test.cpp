@@ -46,7 +46,8 @@ TEST_F(LoaderTest, NullFramePosts)
     };
     for (const Case& c : {Case{IRSELLANE_PATH, false}, Case{GLASSVORN_PATH, true},
                           Case{EMBRATHIL_PATH, false}, Case{OSTRAVANE_PATH, false},
-                          Case{ABELVORN_PATH, false}}) {
+                          Case{ABELVORN_PATH, false}, Case{JOVASTREL_PATH, false},
+                          Case{CORVINEL_PATH, false}, Case{DOLVAREST_PATH, false}}) {
         SCOPED_TRACE(c.path);
         InstrumentLoader loader;
         ASSERT_TRUE(loader.Load(c.path));
@@ -66,7 +67,8 @@ TEST_F(LoaderTest, NullFramePosts)
 
 TEST_F(LoaderTest, AWindowWithoutRecordsIsNotCreated)
 {
-    for (const char* path : {IRSELLANE_PATH, GLASSVORN_PATH, EMBRATHIL_PATH, OSTRAVANE_PATH, ABELVORN_PATH}) {
+    for (const char* path : {IRSELLANE_PATH, GLASSVORN_PATH, EMBRATHIL_PATH, OSTRAVANE_PATH, ABELVORN_PATH,
+                             JOVASTREL_PATH, CORVINEL_PATH, DOLVAREST_PATH}) {
         InstrumentLoader loader;
         ASSERT_TRUE(loader.Load(path));
         instr::CInstrumentWnd* wnd = loader.constructor();
