@@ -303,8 +303,7 @@ plat::LRESULT CMainFrame::OnLfMultimeterMessage(plat::WPARAM wParam, plat::LPARA
     const bool link = m_bLinkOn != 0;
     const bool open = IsInstrumentWindowOpen(WND_MULTIMETRN);
     const bool show = local && link && open;
-    // The window object is the LF multimeter plug-in's while the frame keeps it by its base.
-    jovastrel::CMultimetrN* window = static_cast<jovastrel::CMultimetrN*>(m_pMultimetrN);
+    jovastrel::CMultimetrN* window = m_pMultimetrN;
     auto withKernel = [&](auto&& call) {
         std::lock_guard<std::mutex> lock(KernelLock());
         call(*m_pKernel);

@@ -8,6 +8,7 @@
 #include "InstrumentCommands.h"
 #include "MainFrame.h"
 #include "Multimetr.h"
+#include "MultimetrN.h"
 #include "PiecewiseLinear.h"
 #include "SelVCorrection.h"
 #include "SelectV.h"
@@ -225,6 +226,43 @@ TEST_F(MeterCommands, HfPollAnswersOnlyAWindowOfTheHost)
     m_frame->m_bRemoteMode = 1;
     Send(UM_HFMULT, CMD_POLL, asker.GetSafeHwnd());
     EXPECT_EQ(asker.m_answers.size(), 1u) << "no answers in remote mode";
+}
+
+TEST_F(MeterCommands, LfDirectVoltageNeedsItsPolarityBit)
+{
+    tagLMULT_W& record = Pribor().m_LMult;
+    record.m_nKindU = 1;
+    record.m_nRangeU = 2;
+    Doubled(m_app.m_LMultDC.m_Calibr[1], 3.0);                  // status bit set
+    SetPoints(m_app.m_LMult.m_Calibr[1], {0, 1.2, 2.4, 6, 12});  // AC: four times
+    Open(WND_MULTIMETRN);
+    jovastrel::CMultimetrN& window = *m_frame->m_pMultimetrN;
+    window.m_nACDC = 1;
+    const struct {
+        const char* what;
+        int remote;
+        int status;
+        plat::LPARAM lParam;
+        double record;
+    } cases[] = {
+        {"positive", 0, 1, 0, 1.0},
+        {"no polarity in the window's DC", 0, 0, 0, kNoReading},
+        {"no polarity in remote mode", 1, 0, 0, kNoReading},
+        {"AC tables whatever the coupling", 1, 1, READ_AC, 0.5},
+        {"raw", 1, 1, READ_RAW, 2.0},
+    };
+    for (const auto& c : cases) {
+        m_frame->m_bRemoteMode = c.remote;
+        Lf().m_bNewU = 1;
+        Lf().m_dU = 2.0;
+        Lf().m_bStatusFU = c.status;
+        Send(UM_LFMULT, CMD_READ_U, c.lParam);
+        EXPECT_DOUBLE_EQ(record.m_dU, c.record) << c.what;
+        EXPECT_EQ(record.m_nStatusU, c.status) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(m_frame->m_dLfU, 2.0);
+    EXPECT_EQ(window.m_bSignU, 0);
+    EXPECT_DOUBLE_EQ(window.m_dKU, 2.0);
 }
 
 TEST_F(MeterCommands, LfPartsPeriodsAndTheRegister)
