@@ -110,8 +110,7 @@ plat::LRESULT CControlWnd::OnMeter(plat::UINT message, plat::WPARAM wParam, plat
 // A read measures the channel through the frame's ranging read.
 plat::LRESULT CControlWnd::ReadMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    m_pFrame->WindowProc(message, wParam, lParam);
-    return 0;
+    return m_pFrame->AutoRangeMeter(message, wParam, lParam);
 }
 
 // The inputs are read once before the handler reports them; a failed read is answered at once.

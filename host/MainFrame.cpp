@@ -176,6 +176,7 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
     m_pKernel->SetLinkDLL(nullptr);
+    RegisterMeterHandlers();
     m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
     m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();

@@ -5,6 +5,7 @@
 
 #include "CalibratorPort.h"
 #include "DevicePassport.h"
+#include "FPAA1.h"
 #include "HollcarnDoc.h"
 #include "SharedField.h"
 #include "tagCALIBR_K1_K2_Uout.h"
@@ -120,6 +121,29 @@ public:
     void LoadBarState(const std::string& name);
     // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
     QToolBar* ControlBar(unsigned id) const;
+
+    // The meters' command handlers (MainFrameMeters.cpp, MainFrameSelV.cpp, MainFrameAutoRange.cpp).
+    void RegisterMeterHandlers();
+    plat::LRESULT OnHfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnLfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    // A meter read of the control window: measures the channel at once and steps the range
+    // while the meter's automatic ranging is on; returns 0.
+    plat::LRESULT AutoRangeMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+    // Corrections of the readings in place with the calibration records: 1 corrected, 0 the
+    // range has no calibration.
+    int CorrectHfMultimeterU(double* value);
+    int CorrectHfMultimeterI(double* value);
+    int CorrectLfMultimeterU(double* value, int dcMode, int status);
+    int CorrectLfMultimeterI(double* value, int dcMode, int status);
+    int CorrectMeterFrequency(double* value);
+    int CorrectSelectiveVoltmeterLevel(double* value, int rangeType, int set);
+    void CorrectSelVTuningFrequency(double* freq);
+
+    double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded
+    FPAA1 m_Fpaa;
+    FPAA1::ByteArray m_aFpaaConfig;
+    std::vector<double> m_prefilterGain;
 
     // The close rule: TRUE when no instrument part is on (else the user was told).
     plat::BOOL CanClose();

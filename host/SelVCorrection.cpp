@@ -22,9 +22,9 @@ const tagUBRENNOL_W& RangeCurves(const tagSELV& selv, int rangeType)
 
 }  // namespace
 
-CSelVCorrection::CSelVCorrection(const tagSetup& setup, const tagZGEN& zgen,
-                                 const tagSELV (&selv)[2], const std::vector<double>& prefilterGain)
-    : m_setup(setup), m_zgen(zgen), m_selv(selv), m_prefilterGain(prefilterGain)
+CSelVCorrection::CSelVCorrection(const tagSetup& setup, const tagZGEN& zgen, const tagSELV& levelSet,
+                                 const tagSELV& pollSet, const std::vector<double>& prefilterGain)
+    : m_setup(setup), m_zgen(zgen), m_selv{&levelSet, &pollSet}, m_prefilterGain(prefilterGain)
 {
 }
 
@@ -93,7 +93,7 @@ int CSelVCorrection::CorrectSelectiveVoltmeterLevel(double& value, int rangeType
     if (rangeType < 1 || rangeType > 6 || band < 0 || band > 3)
         return 0;
     const double fs = kFullScale[rangeType - 1];
-    const tagUBRENNOL_F& F = RangeCurves(m_selv[set], rangeType).m_Band[set == 1 ? 0 : band];
+    const tagUBRENNOL_F& F = RangeCurves(*m_selv[set], rangeType).m_Band[set == 1 ? 0 : band];
     double x[5];
     double e[3];
     bool extra = false;
@@ -134,8 +134,8 @@ void CSelVCorrection::CorrectLevel(double& value, int recordRange, int band, dou
     const int range = recordRange == 6 ? 3 : recordRange;
     if (range < 2 || range > 5 || band < 0 || band > 3)
         return;
-    const double A = m_selv[0].m_Range[range - 1].m_Band[band].m_Calibr[0].m_dPoint[4];
-    const double B = m_selv[0].m_Range[range - 2].m_Band[band].m_Calibr[1].m_dPoint[4];
+    const double A = m_selv[0]->m_Range[range - 1].m_Band[band].m_Calibr[0].m_dPoint[4];
+    const double B = m_selv[0]->m_Range[range - 2].m_Band[band].m_Calibr[1].m_dPoint[4];
     value = (A == 0.0 || B == 0.0) ? kNoReading : value / (A / B);
 }
 
@@ -158,7 +158,7 @@ double CSelVCorrection::PrefilterGain(double freq) const
 double CSelVCorrection::RangeThreshold(int i) const
 {
     const double m = m_setup.m_dMetrFactor;
-    const double T = m_selv[0].m_Range[i].m_dOverload;
+    const double T = m_selv[0]->m_Range[i].m_dOverload;
     return m == 0.0 ? 1.2 * T : (1.2 * T * m - 0.02) / m;
 }
 

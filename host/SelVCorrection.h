@@ -11,10 +11,11 @@
 
 class CSelVCorrection {
 public:
-    // selv: the level set [0] and the second-detector set [1]; prefilterGain: the prefilter's
-    // gain from 24 kHz in 1 kHz steps (empty: a gain of 1).
+    // levelSet corrects the level readings (set 0), pollSet the second detector's (set 1);
+    // prefilterGain: the prefilter's gain from 24 kHz in 1 kHz steps (empty: a gain of 1).
     CSelVCorrection(const halvorsk::tagSetup& setup, const halvorsk::tagZGEN& zgen,
-                    const halvorsk::tagSELV (&selv)[2], const std::vector<double>& prefilterGain);
+                    const halvorsk::tagSELV& levelSet, const halvorsk::tagSELV& pollSet,
+                    const std::vector<double>& prefilterGain);
 
     // The level in place for range type 1..6 and set 0 or 1; band, recordRange and freq are the
     // voltmeter's band, range and tuning frequency (Hz). 1 corrected, 0 unknown range or band.
@@ -40,6 +41,6 @@ private:
 
     const halvorsk::tagSetup& m_setup;
     const halvorsk::tagZGEN& m_zgen;
-    const halvorsk::tagSELV (&m_selv)[2];
+    const halvorsk::tagSELV* m_selv[2];
     const std::vector<double>& m_prefilterGain;
 };

@@ -32,6 +32,7 @@ public:
     double m_dHfFI = -9999.0;
     double m_dSelVLevel = -9999.0;
     double m_dSelVPoll = -9999.0;
+    double m_dSelVBandwidth = 1740.0;  // Hz, of the selective voltmeter's band
 
     // Timer identifiers, 0 until set: scan (101), DC ramp (102), LF ramp (103), stop-watch (104).
     unsigned m_nScanTimer = 0;

@@ -193,7 +193,7 @@ struct SelV : ::testing::Test {
     tagZGEN zgen;
     tagSELV selv[2];
     std::vector<double> gain;
-    CSelVCorrection correction{setup, zgen, selv, gain};
+    CSelVCorrection correction{setup, zgen, selv[0], selv[1], gain};
 };
 
 TEST_F(SelV, OldModelPicksTheCurveByFrequency)

@@ -1,0 +1,78 @@
+// What a meter read sent to the main frame costs beside the 75 ms scanning tick: the handler's
+// scaling, correction, averaging and record stores on a value the scanning left in the kernel,
+// outside remote mode (with the device-program notification) and in remote mode.
+#include "HollcarnApp.h"
+#include "MainFrame.h"
+#include "ZemilMessages.h"
+#include "common/link/KernelZemilHF.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// A host without an instrument in a private runtime and registry folder.
+class Host {
+public:
+    Host()
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("meter-read-benchmark-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_folder / "run");
+        std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
+        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "meter_read_benchmark";
+        static char* argv[] = {name, nullptr};
+        static QApplication* application = new QApplication(argc, argv);
+        (void)application;
+        plat::TestAnswerer answers(std::vector<int>(10, plat::IDNO));
+        m_app.InitInstance();
+        m_frame = m_app.MainFrame();
+        m_frame->m_bScanEnabled = 0;
+    }
+    ~Host()
+    {
+        m_frame->close();
+        m_app.ExitInstance();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    std::filesystem::path m_folder;
+    CHollcarnApp m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+void Read(benchmark::State& state, plat::UINT message, plat::WPARAM code)
+{
+    Host host;
+    CKernelZemilHF& kernel = *host.m_frame->m_pKernel;
+    kernel.Get_Vars_HF_Multimetr()->m_bNewU = 1;
+    kernel.Get_Vars_HF_Multimetr()->m_dU = 0.5;
+    kernel.Get_Vars_LF_Multimetr()->m_bNewFU = 1;
+    kernel.Get_Vars_LF_Multimetr()->m_dFU = 0.001;
+    kernel.Get_Vars_SelVoltmetr()->m_bNew1 = 1;
+    kernel.Get_Vars_SelVoltmetr()->m_dValue1 = 0.2;
+    host.m_frame->m_bRemoteMode = int(state.range(0));
+    for (auto _ : state)
+        plat::SendMessage(host.m_frame->GetSafeHwnd(), message, code, 0);
+}
+
+void BM_HfVoltageRead(benchmark::State& state) { Read(state, UM_HFMULT, CMD_READ_U); }
+void BM_LfFrequencyRead(benchmark::State& state) { Read(state, UM_LFMULT, CMD_READ_F_U); }
+void BM_SelectiveLevelRead(benchmark::State& state) { Read(state, UM_SELV, CMD_READ_U); }
+
+}  // namespace
+
+// Argument: 0 outside remote mode, 1 in remote mode.
+BENCHMARK(BM_HfVoltageRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LfFrequencyRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectiveLevelRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
