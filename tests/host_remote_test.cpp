@@ -1,7 +1,7 @@
 // A device check program in another process drives the host through its control window in
-// remote mode, against the emulator: the HF generator set as a check page sets it, the relays
-// and the inputs they are wired to, and the stop-watch timing a wired delay; outside remote
-// mode the same commands do nothing.
+// remote mode, against the emulator: the HF generator set and the selective voltmeter read as a
+// check page does it, the relays and the inputs they are wired to, and the stop-watch timing a
+// wired delay; outside remote mode the same commands do nothing.
 #include "ProgramFixture.h"
 
 #include "emulator/Emulator.h"
@@ -55,17 +55,21 @@ TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
         "--send", "1144:1128:0",         // HF generator on
         "--send", "1144:1148:10000000",  // 100 kHz
         "--send", "1144:1145:3000",      // 3 V
+        "--send", "1204:1128:0",         // selective voltmeter on
+        "--send", "1204:1216:0",         // and read: the reading is there when the send returns
         "--send", "1274:1129:0",
         "--send", "1144:1129:1129",      // remote mode off: ignored
     });
     ASSERT_TRUE(m_world.WaitForLine("hf.log", "ready", 20000));
     std::vector<std::string> sent = Sent("hf.log");
-    ASSERT_EQ(sent.size(), 7u);
+    ASSERT_EQ(sent.size(), 9u);
     for (const std::string& line : sent)
         EXPECT_NE(line.find(" = 0 "), std::string::npos) << line;
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 100000.0, 1.0);
     // The level is the default coefficient file's correction of 3 V; the last off was ignored.
     EXPECT_GT(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.1) << "the generator stays on";
+    EXPECT_EQ(Field(sent[5], "selvU"), -9999.0) << "no reading before the read: " << sent[5];
+    EXPECT_GT(Field(sent[6], "selvU"), 0.0) << "the wired generator read: " << sent[6];
 }
 
 TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
