@@ -3,6 +3,7 @@
 // host's link port for its next start.
 #pragma once
 
+#include "HostTestApp.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
 
@@ -16,15 +17,7 @@
 
 class HostApp : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "hollcarn_tests";
-        static char* argv[] = {name, nullptr};
-        // Never destroyed: Qt tears its own globals down first at exit.
-        static QApplication* application = new QApplication(argc, argv);
-        (void)application;
-    }
+    static void SetUpTestSuite() { HostTestApp(); }
     void SetUp() override
     {
         m_folder = std::filesystem::temp_directory_path()

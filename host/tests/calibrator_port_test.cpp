@@ -49,14 +49,6 @@ unsigned SlaveSpeed(const std::string& path)
     return read ? settings.c_ospeed : 0;
 }
 
-bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
-{
-    const int64_t until = plat::RealMilliseconds() + ms;
-    while (!done() && plat::RealMilliseconds() < until)
-        plat::SleepWithMessages(5);
-    return done();
-}
-
 class CalibratorPortTest : public ::testing::Test {
 protected:
     void SetUp() override

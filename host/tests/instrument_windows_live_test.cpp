@@ -7,36 +7,16 @@
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "FACGen.h"
+#include "HostTestApp.h"
 #include "InstrumentCommands.h"
 
-#include <QMouseEvent>
 #include <QSlider>
-
-#include <functional>
 
 namespace {
 
-void Mouse(QWidget* w, QEvent::Type type)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Pumps the frame's and the windows' messages until `done` or about two seconds have passed.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int round = 0; round < 100; ++round) {
-        if (done())
-            return true;
-        instrtest::PumpFor(20);
-    }
-    return done();
-}
-
 class InstrumentWindowsLive : public EmulatorFrame {
 protected:
-    // Pumps the frame's messages until the emulator's source reaches `level` or time runs out.
+    // Serves the frame's messages until the emulator's source reaches `level` or time runs out.
     bool WaitForLevel(CWiring::Source source, double level)
     {
         return PumpUntil([&] { return std::abs(m_emulator.Model().SourceLevel(source) - level) < 0.05; });
@@ -81,13 +61,13 @@ TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitches
     m_frame->ToggleInstrumentWindow(WND_DIGINOUT);
     dolvarest::CDigInOut& window = *m_frame->m_pDigInOut;
     ASSERT_TRUE(window.HasWindow());
-    Mouse(&window.m_Inputs[0], QEvent::MouseButtonDblClick);  // the scan on
+    instrtest::MouseAtCentre(&window.m_Inputs[0], QEvent::MouseButtonDblClick);  // the scan on
     m_emulator.Model().SetInputs(0x0004);                      // D3 closed
     EXPECT_TRUE(PumpUntil([&] { return window.m_Inputs[2].GetOnOffContact() == 1; }));
     EXPECT_EQ(window.m_Inputs[0].GetOnOffContact(), 0);
     EXPECT_EQ(window.m_dwInputs & 0x4, 0x4u);
 
-    Mouse(&window.m_Outputs[0], QEvent::MouseButtonPress);  // K1 on
+    instrtest::MouseAtCentre(&window.m_Outputs[0], QEvent::MouseButtonPress);  // K1 on
     EXPECT_TRUE(PumpUntil([&] { return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3 == 1; }));
 }
 

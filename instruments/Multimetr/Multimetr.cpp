@@ -289,11 +289,7 @@ int CMultimetr::FreqPart() const
 
 int CMultimetr::OffPribor()
 {
-    for (plat::UINT_PTR& timer : m_nTimer) {
-        if (timer)
-            KillTimer(timer);
-        timer = 0;
-    }
+    KillPartTimers(m_nTimer);
     m_bOnU = m_bOnI = m_bOnF = m_bOnF2 = 0;
     SendMessageToFrame(CMD_OFF, CMD_OFF);
     return 1;

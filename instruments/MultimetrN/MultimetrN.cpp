@@ -342,11 +342,7 @@ int CMultimetrN::FreqPart() const
 
 int CMultimetrN::OffPribor()
 {
-    for (plat::UINT_PTR& timer : m_nTimer) {
-        if (timer)
-            KillTimer(timer);
-        timer = 0;
-    }
+    KillPartTimers(m_nTimer);
     m_bVoltOn = m_bAmpOn = m_bFreqOn = m_bFreq2On = 0;
     SendMessageToFrame(CMD_OFF, CMD_OFF);
     return 1;

@@ -72,6 +72,16 @@ protected:
     void SetupIndicator(CScreenUR& indicator, double overloadFactor, double range, double scale);
     // The part's poll timer with the period of the m_nTizm entry; 0 when it did not start.
     plat::UINT_PTR StartPartTimer(plat::UINT_PTR id, int tizmEntry);
+    // Stops every part timer that runs and clears its identifier.
+    template <size_t N>
+    void KillPartTimers(plat::UINT_PTR (&timers)[N])
+    {
+        for (plat::UINT_PTR& timer : timers) {
+            if (timer)
+                KillTimer(timer);
+            timer = 0;
+        }
+    }
     // The spinner frame into its static; the counter counts on.
     void ShowSpinner(int staticId, unsigned& counter);
     // A double click at the centre of a control, as the context menu's on/off items make.

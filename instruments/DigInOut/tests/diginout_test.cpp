@@ -7,19 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 
 namespace dolvarest {
 namespace {
 
 using instrtest::Posted;
 
-void Mouse(QWidget* w, QEvent::Type type)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using instrtest::MouseAtCentre;
 
 class DigInOutTest : public ::testing::Test {
 protected:
@@ -110,7 +104,7 @@ TEST_F(DigInOutTest, UpdateCodes)
 TEST_F(DigInOutTest, SwitchingPollingOutputsAndClosing)
 {
     // A double click on an input indicator switches the scan on...
-    Mouse(&m_wnd->m_Inputs[7], QEvent::MouseButtonDblClick);
+    MouseAtCentre(&m_wnd->m_Inputs[7], QEvent::MouseButtonDblClick);
     EXPECT_EQ(m_frame.Take(), (std::vector<Posted>{P(CMD_ON, CMD_ON), P(CMD_ON, -1)}));
     EXPECT_EQ(m_wnd->m_bOn, 1);
     EXPECT_EQ(Inputs(), std::vector<short>(16, 0));
@@ -121,7 +115,7 @@ TEST_F(DigInOutTest, SwitchingPollingOutputsAndClosing)
     }
     EXPECT_EQ(m_frame.Take(), std::vector<Posted>(5, P(CMD_READ_INPUTS, -1)));
     // ...and the next double click switches it off; outputs and background switch nothing.
-    Mouse(&m_wnd->m_Inputs[0], QEvent::MouseButtonDblClick);
+    MouseAtCentre(&m_wnd->m_Inputs[0], QEvent::MouseButtonDblClick);
     EXPECT_EQ(m_frame.Take(), std::vector<Posted>{P(CMD_OFF, -1)});
     EXPECT_EQ(Inputs(), std::vector<short>(16, -1));
     static_cast<plat::CDialog&>(*m_wnd).OnLButtonDblClk(1, plat::CPoint(2, 2));
@@ -131,9 +125,9 @@ TEST_F(DigInOutTest, SwitchingPollingOutputsAndClosing)
     EXPECT_EQ(m_wnd->m_bOn, 0);
 
     // A click on an output asks the frame; the indicator shows what the frame echoes.
-    Mouse(&m_wnd->m_Outputs[1], QEvent::MouseButtonPress);
-    Mouse(&m_wnd->m_Outputs[0], QEvent::MouseButtonPress);
-    Mouse(&m_wnd->m_Outputs[0], QEvent::MouseButtonPress);
+    MouseAtCentre(&m_wnd->m_Outputs[1], QEvent::MouseButtonPress);
+    MouseAtCentre(&m_wnd->m_Outputs[0], QEvent::MouseButtonPress);
+    MouseAtCentre(&m_wnd->m_Outputs[0], QEvent::MouseButtonPress);
     EXPECT_EQ(m_frame.Take(), (std::vector<Posted>{P(CMD_OUTPUT_ON, 1), P(CMD_OUTPUT_ON, 0), P(CMD_OUTPUT_OFF, 0)}));
 
     // Esc asks the frame to close the window; closing switches both outputs off.
@@ -153,7 +147,7 @@ TEST_F(DigInOutTest, WithoutAFrameTheWindowStaysOff)
 {
     CDigInOut wnd(nullptr, &m_rec.setup, &m_rec.pribor, &m_rec.selv, &m_rec.msec);
     ASSERT_EQ(wnd.Create(), 1);
-    Mouse(&wnd.m_Inputs[0], QEvent::MouseButtonDblClick);
+    MouseAtCentre(&wnd.m_Inputs[0], QEvent::MouseButtonDblClick);
     EXPECT_EQ(wnd.m_bOn, 0);
     EXPECT_EQ(wnd.m_Inputs[0].GetOnOffContact(), -1);
     wnd.plat::CDialog::DestroyWindow();

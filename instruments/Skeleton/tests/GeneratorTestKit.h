@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <chrono>
@@ -26,10 +25,7 @@ namespace instrtest {
 // a disabled widget passes it on to its parents.
 inline void DoubleClick(QWidget* w)
 {
-    const QPointF centre = QRectF(w->rect()).center();
-    QMouseEvent click(QEvent::MouseButtonDblClick, centre, w->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &click);
+    MouseAtCentre(w, QEvent::MouseButtonDblClick);
     Pump();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -43,6 +44,14 @@ inline void Pump(int rounds = 3)
 {
     for (int i = 0; i < rounds; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A left-button mouse event of `type` at the centre of `w`.
+inline void MouseAtCentre(QWidget* w, QEvent::Type type)
+{
+    const QPointF centre = QRectF(w->rect()).center();
+    QMouseEvent event(type, centre, w->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
 }
 
 struct Posted {
