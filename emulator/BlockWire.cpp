@@ -35,8 +35,10 @@ bool CBlockWire::Take(uint8_t byte)
             m_request.push_back(byte);
         return false;
     }
-    size_t length = r[1] == kC ? 4 : (n >= 3 ? size_t(r[2]) + 7 : 0);
-    if (length == 0 || n < length)
+    if (n < 3)
+        return false;
+    size_t length = r[1] == kC ? 4 : size_t(r[2]) + 7;
+    if (n < length)
         return false;
     uint8_t sum = 0;
     for (uint8_t b : r)
