@@ -7,13 +7,10 @@
 
 #include <QString>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <bit>
 #include <cerrno>
+#include <bit>
 #include <cstring>
+#include <memory>
 
 namespace plat {
 
@@ -30,6 +27,8 @@ constexpr uint16_t bigObjectTag = 0x7FFF;
 constexpr uint32_t maxMapCount = 0x3FFFFFFE;
 // A class name in the archive is shorter than this.
 constexpr size_t maxClassName = 64;
+// Objects inside objects deeper than this are a damaged archive, not data: the reader recurses.
+constexpr unsigned maxObjectDepth = 64;
 
 }  // namespace
 
@@ -332,48 +331,49 @@ CObject* Archive::ReadObject(const CRuntimeClass* requested)
     unsigned schema = 0;
     uint32_t objectTag = 0;
     const CRuntimeClass* cls = ReadClass(requested, &schema, &objectTag);
-    if (!cls) {
-        if (objectTag >= m_loaded.size() || m_loaded[objectTag].cls)
-            Fail(ArchiveError::badIndex, "bad object reference in the archive");
-        CObject* object = m_loaded[objectTag].object;
-        if (object && requested && !object->IsKindOf(requested))
-            Fail(ArchiveError::badClass, "unexpected class of a referenced object");
-        return object;
-    }
+    if (!cls)
+        return ReferencedObject(objectTag, requested);
     if (m_loaded.size() >= maxMapCount)
         Fail(ArchiveError::badIndex, "too many objects in one archive");
-    CObject* object = cls->CreateObject();
-    // Mapped before its contents are read, so that they may refer back to it.
-    m_loaded.push_back({nullptr, object});
-    unsigned outerSchema = m_objectSchema;
-    m_objectSchema = schema;
-    object->Serialize(*this);
-    m_objectSchema = outerSchema;
-    return object;
+    if (m_depth >= maxObjectDepth)
+        Fail(ArchiveError::badIndex, "objects nested too deeply in the archive");
+    // Owned here until its contents are read: a read that throws leaves nothing behind.
+    std::unique_ptr<CObject> object(cls->CreateObject());
+    size_t index = m_loaded.size();
+    m_loaded.push_back({nullptr, object.get()});
+    {
+        // Restored however the contents' reading ends.
+        struct Nesting {
+            Archive& ar;
+            unsigned outerSchema;
+            ~Nesting() { --ar.m_depth; ar.m_objectSchema = outerSchema; }
+        } nesting{*this, m_objectSchema};
+        ++m_depth;
+        m_objectSchema = schema;
+        object->Serialize(*this);
+    }
+    m_loaded[index].complete = true;
+    return object.release();
 }
 
-Archive LoadArchiveFile(const std::string& path)
+// An object read before. Only a completely read object may be referred to: a reference into
+// an object still being read would let its container hold itself and free itself on failure.
+CObject* Archive::ReferencedObject(uint32_t tag, const CRuntimeClass* requested)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw FileError(FileError::FromErrno(errno), path);
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            int error = errno;
-            ::close(fd);
-            throw FileError(FileError::FromErrno(error), path);
-        }
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    return Archive(std::move(bytes), path);
+    if (tag >= m_loaded.size() || m_loaded[tag].cls)
+        Fail(ArchiveError::badIndex, "bad object reference in the archive");
+    const Loaded& loaded = m_loaded[tag];
+    if (tag != 0 && !loaded.complete)
+        Fail(ArchiveError::badIndex, "reference to an object not read completely");
+    if (loaded.object && requested && !loaded.object->IsKindOf(requested))
+        Fail(ArchiveError::badClass, "unexpected class of a referenced object");
+    return loaded.object;
+}
+
+Archive LoadArchiveFile(const std::string& path, size_t maxSize)
+{
+    std::string bytes = ReadRegularFile(path, maxSize);
+    return Archive(std::vector<uint8_t>(bytes.begin(), bytes.end()), path);
 }
 
 void SaveArchiveFile(const Archive& archive, const std::string& path)

@@ -107,8 +107,8 @@ public:
 
     // The object form. A null object is written as a null tag; an object written before as a
     // reference to it. ReadObject returns a new object owned by the caller, the same pointer
-    // again for a back reference, or null; `requested` (when given) is the class the object
-    // must be of.
+    // again for a back reference to an object read completely, or null; `requested` (when
+    // given) is the class the object must be of. An object whose reading throws is deleted.
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requested = nullptr);
     template <typename T> T* ReadObject() { return static_cast<T*>(ReadObject(T::StaticClass())); }
@@ -158,12 +158,14 @@ private:
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested, unsigned* schema,
                                    uint32_t* objectTag);
     const CRuntimeClass* LoadClassName(unsigned* schema);
+    CObject* ReferencedObject(uint32_t tag, const CRuntimeClass* requested);
 
     // One entry of the loading map: a class or an object (index 0 is the null object).
     struct Loaded {
         const CRuntimeClass* cls = nullptr;
         CObject* object = nullptr;
         unsigned schema = 0;  // the file's schema of a class
+        bool complete = false;  // an object whose contents have been read
     };
 
     Mode m_mode;
@@ -173,10 +175,12 @@ private:
     std::unordered_map<const void*, uint32_t> m_stored;  // classes and objects written
     std::vector<Loaded> m_loaded{Loaded{}};
     unsigned m_objectSchema = ~0u;
+    unsigned m_depth = 0;  // objects being read, one inside the other
 };
 
-// A loading archive over the whole file; FileError when it cannot be read.
-Archive LoadArchiveFile(const std::string& path);
+// A loading archive over the whole of a regular file of at most maxSize bytes; FileError when
+// it cannot be read, is no regular file or is bigger.
+Archive LoadArchiveFile(const std::string& path, size_t maxSize = 64u << 20);
 // Saves a storing archive's bytes: a temporary file beside the target, renamed over it once
 // complete, so that a failed save leaves the old file as it was. FileError on failure.
 void SaveArchiveFile(const Archive& archive, const std::string& path);

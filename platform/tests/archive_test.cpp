@@ -11,6 +11,10 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using archive_samples::FreeLoaded;
@@ -191,7 +195,6 @@ TEST(ArchiveObjects, GraphRoundTrip)
     root.m_right = &shared;
     child.m_name = "лист";
     child.m_left = &shared;
-    child.m_right = &root;  // a cycle: refers back to an object still being read
     plat::Archive ar;
     ar.WriteObject(&root);
 
@@ -203,10 +206,39 @@ TEST(ArchiveObjects, GraphRoundTrip)
     ASSERT_TRUE(c);
     EXPECT_EQ(r->m_name, "корень");
     EXPECT_EQ(c->m_name, "лист");
-    EXPECT_EQ(c->m_right, r);
     EXPECT_EQ(c->m_left, r->m_right);
     EXPECT_EQ(dynamic_cast<CPointZ*>(c->m_left)->m_x, -7);
     EXPECT_EQ(in.Remaining(), 0u);
+}
+
+// A reference to an object still being read (its container would hold itself), a short object
+// and objects nested without end are refused, and nothing a failed read made is left behind.
+TEST(ArchiveObjects, FailedReadsFreeWhatTheyMadeAndReferToCompleteObjectsOnly)
+{
+    CNodeZ root, child;
+    root.m_left = &child;
+    child.m_left = &root;  // a cycle
+    plat::Archive cycle;
+    cycle.WriteObject(&root);
+    child.m_left = nullptr;
+    plat::Archive tree;
+    tree.WriteObject(&root);
+
+    Bytes nested = B({0xFF, 0xFF, 0x02, 0x00, 0x06, 0x00, 'C', 'N', 'o', 'd', 'e', 'Z', 0x00});
+    for (int i = 0; i < 100000; ++i)  // each node's left is a new node of class 1
+        nested.insert(nested.end(), {0x01, 0x80, 0x00});
+    using E = plat::ArchiveError;
+    const struct { Bytes input; E::Cause cause; } cases[] = {
+        {cycle.Bytes(), E::badIndex},
+        {Head(tree.Bytes(), tree.Bytes().size() - 3), E::endOfFile},  // the inner node is short
+        {nested, E::badIndex},
+    };
+    const size_t before = archive_samples::CLive::Instances().size();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(FailureOf(cases[i].input, [](plat::Archive& ar) { ar.ReadObject(); }), cases[i].cause)
+            << "case " << i;
+        EXPECT_EQ(archive_samples::CLive::Instances().size(), before) << "case " << i;
+    }
 }
 
 TEST(ArchiveObjects, BigIndexForms)
@@ -307,6 +339,49 @@ TEST(ArchiveFiles, SaveReplacesAtomicallyAndLoadReadsTheWholeFile)
         EXPECT_EQ(e.cause(), plat::FileError::fileNotFound);
     }
     EXPECT_THROW(plat::SaveArchiveFile(ar, (folder / "no" / "such.cfg").string()), plat::FileError);
+    std::filesystem::remove_all(folder);
+}
+
+// A save through a symbolic link replaces the link's target and keeps its mode, and clears the
+// temporaries that killed saves of ended processes left; a device or a FIFO is no archive.
+TEST(ArchiveFiles, SaveKeepsLinkAndModeAndClearsStaleTemporariesLoadTakesRegularFilesOnly)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("plat_archive_link_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string target = (folder / "Z1.cfg").string(), link = (folder / "current.cfg").string();
+    std::ofstream(target) << "old";
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::filesystem::create_symlink("Z1.cfg", link);
+    pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = target + "." + std::to_string(ended) + ".0.tmp";
+    const std::string live = target + "." + std::to_string(::getppid()) + ".0.tmp";
+    std::ofstream(stale) << "left by a killed save";
+    std::ofstream(live) << "a save still going on";
+
+    plat::Archive ar;
+    ar << int32_t(117);
+    plat::SaveArchiveFile(ar, link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(plat::LoadArchiveFile(target).Bytes(), ar.Bytes());
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+
+    const std::string fifo = (folder / "fifo.cfg").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), folder.string()}) {
+        try {
+            plat::LoadArchiveFile(path);
+            ADD_FAILURE() << path;
+        } catch (const plat::FileError& e) {
+            EXPECT_EQ(e.cause(), plat::FileError::invalidFile) << path;
+        }
+    }
     std::filesystem::remove_all(folder);
 }
 

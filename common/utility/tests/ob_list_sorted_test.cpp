@@ -170,5 +170,28 @@ TEST(ObListSortedArchive, DamagedInputLeavesTheListAsItWas)
     }
 }
 
+// A list that holds itself and then ends early, and lists nested past any real file: both are
+// refused as damaged, and the list being read is freed once, not used after.
+TEST(ObListArchive, SelfReferenceAndEndlessNestingAreRefused)
+{
+    const Bytes head = {0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00, 'C', 'O', 'b', 'L', 'i', 's', 't'};
+    Bytes selfReferring = head;
+    selfReferring.insert(selfReferring.end(), {0x02, 0x00,    // two elements
+                                               0x02, 0x00});  // object 2: the list itself
+    ASSERT_EQ(selfReferring.size(), 17u);
+    Bytes nested = head;
+    while (nested.size() < 400000)
+        nested.insert(nested.end(), {0x01, 0x00, 0x01, 0x80});  // one element: a new list
+    for (const Bytes* input : {&selfReferring, &nested}) {
+        plat::Archive ar(*input);
+        try {
+            delete ar.ReadObject();
+            ADD_FAILURE() << input->size() << " bytes loaded";
+        } catch (const plat::ArchiveError& e) {
+            EXPECT_EQ(e.cause(), plat::ArchiveError::badIndex) << input->size() << " bytes";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessaprim
