@@ -11,6 +11,8 @@
 constexpr int kCoefficientFileVersion = 117;
 // A file of this many bytes or fewer is never a coefficient file.
 constexpr size_t kCoefficientFileMinSize = 1000;
+// Far above any version's size (its point arrays included): a bigger file is not one.
+constexpr size_t kCoefficientFileMaxSize = 16u << 20;
 
 class CCoefficientFile {
 public:

@@ -124,7 +124,7 @@ int CCoefficientFiles::Load(std::string& name, int ask)
     SetCfgFileName(name);
     bool whole = false;
     try {
-        plat::Archive ar = plat::LoadArchiveFile(name);
+        plat::Archive ar = plat::LoadArchiveFile(name, kCoefficientFileMaxSize);
         if (ar.Bytes().size() > kCoefficientFileMinSize && StExt(name) == "cfg") {
             int32_t version = CCoefficientFile::LoadVersion(ar);
             if (version >= 0 && version < kCoefficientFileVersion
@@ -218,7 +218,7 @@ bool CCoefficientFiles::WriteAndVerify(const std::string& name, int version)
 
     plat::TempFileBeside temporary(name);
     temporary.Write(out.Bytes());
-    plat::Archive in = plat::LoadArchiveFile(temporary.Path());
+    plat::Archive in = plat::LoadArchiveFile(temporary.Path(), kCoefficientFileMaxSize);
     CCoefficientFile verified;
     int32_t readVersion = CCoefficientFile::LoadVersion(in);
     if (readVersion != version || !verified.Load(in, version) || in.Remaining() != 0)

@@ -18,6 +18,12 @@ constexpr double kBlockClock = 16000000.0 / 4;
 // The biquad blocks of the chip: their address and clock.
 constexpr FPAA1::Biquad kBiquad[2] = {{0x02, kBlockClock}, {0x04, kBlockClock}};
 
+// A byte of the primary stream, written in decimal.
+bool IsByte(double v)
+{
+    return v >= 0 && v <= 255 && v == std::floor(v);
+}
+
 double Clamp(double v)
 {
     return v < 1 ? 1 : v > 255 ? 255 : std::floor(v + 0.5);
@@ -47,7 +53,8 @@ bool FPAA1::LoadTables(const std::string& path)
     m_P = data.Values("P");
     m_R = data.Values("R");
     m_S = data.Values("S");
-    const bool whole = primary.size() == kPrimaryLength && primary[0] == kSync && m_A.size() == kSteps &&
+    const bool whole = primary.size() == kPrimaryLength && primary[0] == kSync &&
+                       std::all_of(primary.begin(), primary.end(), IsByte) && m_A.size() == kSteps &&
                        m_B.size() == kSteps && m_P.size() == kSteps && m_R.size() == kSteps &&
                        m_S.size() == kSteps;
     m_primary.clear();

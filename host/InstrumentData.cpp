@@ -2,8 +2,11 @@
 #include "InstrumentData.h"
 
 #include "PathHelpers.h"
+#include "platform/archive.h"
+#include "platform/files.h"
 
-#include <fstream>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 std::string CInstrumentData::DataFolder()
@@ -14,9 +17,17 @@ std::string CInstrumentData::DataFolder()
 bool CInstrumentData::Load(const std::string& path)
 {
     m_sections.clear();
-    std::ifstream in(path);
-    if (!in)
+    try {
+        return Parse(plat::ReadRegularFile(path, kMaxFileSize));
+    } catch (const plat::FileError&) {
         return false;
+    }
+}
+
+bool CInstrumentData::Parse(const std::string& text)
+{
+    m_sections.clear();
+    std::istringstream in(text);
     std::vector<double>* current = nullptr;
     std::string line;
     while (std::getline(in, line)) {
@@ -27,10 +38,26 @@ bool CInstrumentData::Load(const std::string& path)
             current = &m_sections[line.substr(open + 1, close - open - 1)];
             continue;
         }
-        std::istringstream numbers(line);
+        if (!ReadNumbers(line, current)) {
+            m_sections.clear();  // a damaged file gives no data rather than part of it
+            return false;
+        }
+    }
+    return true;
+}
+
+// The numbers of one line into the current section; false for a word that is no number or
+// one beyond the range of a double.
+bool CInstrumentData::ReadNumbers(const std::string& line, std::vector<double>* current)
+{
+    std::istringstream numbers(line);
+    std::string word;
+    while (numbers >> word) {
         double v = 0.0;
-        while (current && numbers >> v)
-            current->push_back(v);
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(v) || !current)
+            return false;
+        current->push_back(v);
     }
     return true;
 }

@@ -11,11 +11,19 @@ public:
     // The data folder beside the running program, with its trailing separator.
     static std::string DataFolder();
 
-    // false when the file can't be read (the data stays empty).
+    // false when the file can't be read or holds a word that is no number (the data stays
+    // empty).
     bool Load(const std::string& path);
+    // The same for the file's text.
+    bool Parse(const std::string& text);
     // The numbers of a section; empty when there is none.
     const std::vector<double>& Values(const std::string& section) const;
 
 private:
+    // Far above any table file; a bigger file is not one.
+    static constexpr size_t kMaxFileSize = 1u << 20;
+
+    static bool ReadNumbers(const std::string& line, std::vector<double>* current);
+
     std::map<std::string, std::vector<double>> m_sections;
 };

@@ -16,12 +16,19 @@ std::string DataRoot();
 // "\" turned into "/"; a relative path has only its separators turned.
 std::string DataPath(const std::string& windowsPath);
 
+// The whole of a regular file of at most maxSize bytes. A device, a FIFO or a folder is refused
+// without waiting on it, and so is a bigger file (FileError invalidFile); FileError on any
+// other failure.
+std::string ReadRegularFile(const std::string& path, size_t maxSize);
+
 // Creates the folder and the folders above it; false when it does not exist afterwards.
 bool CreateFolders(const std::string& path);
 
 // A new file beside a target (same folder, a unique name), written whole and synced; Commit
-// renames it over the target. A file not committed is removed with the object, so a failure
-// at any step leaves the target as it was. FileError on failure.
+// renames it over the target and syncs the folder. A file not committed is removed with the
+// object, so a failure at any step leaves the target as it was; temporaries left by processes
+// killed while saving are removed. The saved file keeps its mode, and a symbolic link is saved
+// through to its target. FileError on failure.
 class TempFileBeside {
 public:
     explicit TempFileBeside(const std::string& target);

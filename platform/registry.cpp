@@ -2,6 +2,7 @@
 // the Win32-style calls on top of them.
 #include "platform/registry.h"
 
+#include "platform/clock.h"
 #include "platform/regfile.h"
 #include "platform/text.h"
 
@@ -134,7 +135,9 @@ public:
         int lock = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (lock < 0)
             return ERROR_ACCESS_DENIED;
-        while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+        if (!TakeLock(lock)) {
+            close(lock);
+            return ERROR_CANTREAD;  // another process holds the hive far longer than a save takes
         }
         LONG rc = Sync();
         if (rc == ERROR_SUCCESS) {
@@ -148,10 +151,27 @@ public:
     }
 
 private:
+    static constexpr int64_t kLockWaitMs = 3000;
+    // Far above any hive of the system; a bigger file is not one.
+    static constexpr off_t kMaxHiveSize = 16 << 20;
+
+    // The hive's lock, waited for at most kLockWaitMs of real time.
+    static bool TakeLock(int lock)
+    {
+        for (int64_t end = RealMilliseconds() + kLockWaitMs;;) {
+            if (flock(lock, LOCK_EX | LOCK_NB) == 0)
+                return true;
+            if ((errno != EWOULDBLOCK && errno != EINTR) || RealMilliseconds() > end)
+                return false;
+            RealSleep(2);
+        }
+    }
+
     // Reads the file when it is not the version in memory.
     LONG Sync()
     {
-        int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Not blocking: a FIFO put in the hive's place must not hold every caller.
+        int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             if (errno != ENOENT)
                 return ERROR_CANTREAD;
@@ -161,7 +181,7 @@ private:
             return ERROR_SUCCESS;
         }
         struct stat st;
-        if (fstat(fd, &st) != 0) {
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxHiveSize) {
             close(fd);
             return ERROR_CANTREAD;
         }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -192,13 +193,29 @@ TEST_F(CoefficientFiles, RefusedAndDamagedFilesLeaveTheDefaults)
     }
 }
 
-TEST_F(CoefficientFiles, MissingFileIsAFileError)
+// A missing file, an endless device, a FIFO without a writer and a folder: each is a file error
+// at once (no read of all of /dev/zero, no wait on the FIFO) and no coefficients are loaded.
+TEST_F(CoefficientFiles, MissingAndIrregularFilesAreFileErrors)
 {
-    CoefficientTestApp app;
-    TestAnswerer answerer;
-    std::string name = Path("Z7.cfg");
-    EXPECT_EQ(app.LoadCoefficientFile(name, 0, 0), 0);
-    EXPECT_EQ(answerer.Texts().at(0), "При работе с файлом произошла следующая ошибка - Файл не найден");
+    const std::string fifo = Path("Z8.cfg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = Path("Z9.cfg");
+    std::filesystem::create_directory(folder);
+    const std::string unknown = "При работе с файлом произошла следующая ошибка - Неизвестная ошибка";
+    const struct { std::string name, text; } cases[] = {
+        {Path("Z7.cfg"), "При работе с файлом произошла следующая ошибка - Файл не найден"},
+        {"/dev/zero", unknown},
+        {fifo, unknown},
+        {folder, unknown},
+    };
+    for (const auto& c : cases) {
+        CoefficientTestApp app;
+        TestAnswerer answerer;
+        std::string name = c.name;
+        EXPECT_EQ(app.LoadCoefficientFile(name, 0, 0), 0) << c.name;
+        EXPECT_EQ(answerer.Texts().at(0), c.text) << c.name;
+        EXPECT_EQ(app.m_pribor.m_szCfgFileName.Text(), kNoFile) << c.name;
+    }
 }
 
 TEST_F(CoefficientFiles, FileOfAnotherInstrumentIsReportedWhileTheLinkIsOpen)
@@ -414,6 +431,15 @@ TEST_F(CoefficientFiles, SaveKilledHalfWayLeavesAWholeFile)
         std::vector<uint8_t> now = Read(name);
         EXPECT_TRUE(now == first || now == second) << "after " << delayUs << " us: " << now.size() << " bytes";
     }
+    // The next save clears what the killed saves left beside the file.
+    TestAnswerer answerer;
+    CoefficientTestApp app;
+    app.m_pribor.m_nDeviceNumber = 0;
+    app.m_pribor.m_nCfgDeviceNumber = 0;
+    std::string target = name;
+    EXPECT_EQ(app.SaveCoefficientFile(target, 0, 0, 1, 1), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(name).parent_path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 // Files made of random bytes and of mutated coefficient files, each loaded over a set of known

@@ -1,7 +1,13 @@
 // Configuration streams of the analog prefilter from the data folder's tables.
 #include "FPAA1.h"
+#include "InstrumentData.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +69,30 @@ TEST(FPAA1, NoTablesNoStream)
     EXPECT_TRUE(out.empty());
     fpaa.BuildPrimaryConfig(out);
     EXPECT_TRUE(out.empty());
+}
+
+// The shipped tables with one primary byte replaced: a value no byte holds, or a word no
+// number is, makes the tables unusable (no stream) instead of an undefined conversion.
+TEST(FPAA1, PrimaryBytesOutOfRangeRefuseTheTables)
+{
+    std::ifstream shipped(CInstrumentData::DataFolder() + "fpaa1.txt");
+    std::stringstream whole;
+    whole << shipped.rdbuf();
+    const std::string text = whole.str();
+    const size_t second = text.find("213 1 ") + 4;  // the chip id after the sync byte
+    ASSERT_NE(second, std::string::npos + 4);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("fpaa1-" + std::to_string(::getpid()) + ".txt")).string();
+    for (const char* value : {"1", "256", "-1", "12.5", "1e400", "nan", "x"}) {
+        std::ofstream(path) << text.substr(0, second) << value << text.substr(second + 1);
+        FPAA1 fpaa;
+        const bool loaded = fpaa.LoadTables(path);
+        EXPECT_EQ(loaded, std::string(value) == "1") << value;
+        FPAA1::ByteArray out;
+        fpaa.BuildPrimaryConfig(out);
+        EXPECT_EQ(out.empty(), !loaded) << value;
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -392,6 +394,38 @@ TEST_F(RegistryTest, AWriterKilledWhileWritingLeavesTheOldFileWhole)
     EXPECT_GT(killedMidWrite, 0);
     EXPECT_EQ(Set(key, "after", REG_DWORD, Dword(1)), ERROR_SUCCESS);
     RegCloseKey(key);
+}
+
+// A lock held by a process that never lets go fails the call after a wait instead of holding
+// the caller for ever; a FIFO in the hive's place is refused without waiting on it.
+TEST_F(RegistryTest, HeldLockTimesOutAndAHiveThatIsNoFileIsRefused)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\Held");
+    int lock = open((HivePath() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    pid_t holder = Spawn([&] {
+        flock(lock, LOCK_EX);
+        pause();
+    });
+    int other = open((HivePath() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    while (flock(other, LOCK_EX | LOCK_NB) == 0)  // until the holder has it
+        flock(other, LOCK_UN);
+    close(other);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(Set(key, "late", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(lock);
+    EXPECT_EQ(Set(key, "late", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+
+    RegCloseKey(key);
+    fs::remove(HivePath("HKEY_LOCAL_MACHINE"));
+    ASSERT_EQ(mkfifo(HivePath("HKEY_LOCAL_MACHINE").c_str(), 0600), 0);
+    HKEY machine = nullptr;
+    EXPECT_NE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\Fifo", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                             KEY_ALL_ACCESS, nullptr, &machine, nullptr),
+              ERROR_SUCCESS);
 }
 
 TEST_F(RegistryTest, ProcessesWritingAtOnceLoseNothing)
