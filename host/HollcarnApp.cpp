@@ -32,6 +32,13 @@ constexpr char kOptionRoot[] = "software\\Talvirex\\Zemil KLD";
 constexpr plat::REGSAM kOptionKeyAccess = 0x2001F;
 constexpr unsigned IDS_TEMPLATE = 214;
 constexpr plat::UINT kFindHostTimeoutMs = 1000;
+// What is said when the user's private objects are not the user's own (another user made them).
+constexpr char kForeignRuntimeFolder[] =
+    "Папка %s принадлежит другому пользователю или открыта другим: другие программы не смогут "
+    "связаться с этой программой.";
+constexpr char kForeignSingleCopyLock[] =
+    "Объект единственного экземпляра программы принадлежит другому пользователю: программа не "
+    "может быть запущена.";
 // A debugging copy draws at most this many suffixes (every number the draw can give).
 constexpr int kSuffixDraws = 32768;
 
@@ -91,6 +98,9 @@ CHollcarnApp::~CHollcarnApp() { EndControlThread(); }
 
 plat::BOOL CHollcarnApp::InitInstance()
 {
+    if (plat::RuntimeFolder().empty())
+        plat::AfxMessageBox(plat::Format(kForeignRuntimeFolder, plat::IntendedRuntimeFolder().c_str()),
+                            plat::MB_ICONWARNING);
     bool anotherCopy = IsAnotherCopyRunning();                // 1
     bool debug = IsDebugCommandLine();                        // 2
     if (anotherCopy && !debug) {                              // 3
@@ -118,6 +128,8 @@ plat::BOOL CHollcarnApp::InitInstance()
 bool CHollcarnApp::IsAnotherCopyRunning()
 {
     plat::ShareResult result = SingleCopyMutex().Create(kSingleCopyMutex);
+    if (result == plat::ShareResult::AccessDenied)
+        plat::AfxMessageBox(kForeignSingleCopyLock, plat::MB_ICONERROR);
     return result == plat::ShareResult::AlreadyExists || result == plat::ShareResult::AccessDenied;
 }
 

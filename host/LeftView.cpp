@@ -9,6 +9,7 @@
 #include "ZemilMessages.h"
 #include "include/HollcarnAppBase.h"
 #include "include/MainFrameBase.h"
+#include "platform/ipc.h"
 #include "platform/resources.h"
 
 #include <QBitmap>
@@ -48,6 +49,7 @@ CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, plat::HWN
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnSelectionChanged(current); });
     Create("CLeftView", "", parentFrame);
+    plat::DeclareAddressMessage(GetSafeHwnd(), UM_CALIBRATOR_LINE);  // the answer is read at its address
     AttachWidget(this);
 }
 

@@ -295,6 +295,8 @@ bool CMainFrame::Create(const std::string& title)
     resize(800, 600);
     if (!plat::Window::Create(kFrameClassName, title))
         return false;
+    // The calibrator's text is read at its address: only this process may send it.
+    plat::DeclareAddressMessage(GetSafeHwnd(), UM_SERIAL_WRITE);
     AttachWidget(this);
     plat::AfxSetMainWnd(GetSafeHwnd());
     OnCreateClient();

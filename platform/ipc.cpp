@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 
 #include <fcntl.h>
@@ -98,6 +99,44 @@ UINT AllotMessage(int fd, const std::string& lowerName)
     return number;
 }
 
+std::string RandomHex()
+{
+    std::random_device random;
+    return Format("%08x%08x", random(), random());
+}
+
+// The secret of a folder: its file when that is the user's own, private and whole; otherwise
+// a new one, written beside it and linked into place, so that a reader never sees half of it.
+std::string FolderSecret(const std::string& folder)
+{
+    const std::string path = folder + "/secret";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            char text[17] = {};
+            struct stat info {};
+            bool own = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+                       (info.st_mode & 077) == 0 && read(fd, text, 16) == 16;
+            close(fd);
+            if (own)
+                return text;
+            unlink(path.c_str());  // not ours, or damaged: our own folder gets a new one
+        }
+        const std::string temporary = folder + Format("/.secret.%d", getpid());
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        const std::string secret = RandomHex();
+        bool written = write(fd, secret.data(), secret.size()) == ssize_t(secret.size());
+        close(fd);
+        bool linked = written && link(temporary.c_str(), path.c_str()) == 0;
+        unlink(temporary.c_str());
+        if (linked)
+            return secret;
+    }
+    return {};
+}
+
 LRESULT AskWindow(HWND hwnd, UINT message, WPARAM wParam)
 {
     LRESULT result = 0;
@@ -106,6 +145,8 @@ LRESULT AskWindow(HWND hwnd, UINT message, WPARAM wParam)
 }
 
 }  // namespace
+
+std::string IntendedRuntimeFolder() { return DefaultRuntimeFolder(); }
 
 std::string RuntimeFolder()
 {
@@ -119,6 +160,19 @@ std::string RuntimeFolder()
     if (it == checked->end())
         it = checked->emplace(folder, OwnPrivateFolder(folder)).first;
     return it->second ? folder : std::string();
+}
+
+std::string RuntimeSecret()
+{
+    static auto* mutex = new std::mutex;
+    static auto* secrets = new std::map<std::string, std::string>;
+    static const std::string* own = new std::string(RandomHex());
+    std::string folder = RuntimeFolder();
+    std::lock_guard lock(*mutex);
+    std::string& secret = (*secrets)[folder];
+    if (secret.empty() && !folder.empty())
+        secret = FolderSecret(folder);
+    return secret.empty() ? *own : secret;
 }
 
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam)

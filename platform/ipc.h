@@ -13,6 +13,18 @@ namespace plat {
 // $ZEMIL_RUNTIME_DIR, else a folder of $XDG_RUNTIME_DIR, else one in /tmp with the user id;
 // made with mode 0700 on first use. Empty when it cannot be made or is not the user's own.
 std::string RuntimeFolder();
+// The folder RuntimeFolder() would be, for the message that it cannot be used.
+std::string IntendedRuntimeFolder();
+// A secret of the runtime folder (a file of it only the user can read, made by the first
+// process): the names of shared objects carry it, so another user can neither guess nor take
+// them before us. Without a runtime folder a secret of this process alone.
+std::string RuntimeSecret();
+
+// Marks a message of one window whose wParam or lParam is an address in this process: the
+// message socket refuses it from every other process (an address never crosses; data crosses
+// as WM_COPYDATA). Each window that reads an address from a message marks that message; the
+// same number may mean a plain value to another window.
+void DeclareAddressMessage(HWND hwnd, UINT message);
 
 using WNDENUMPROC = BOOL (*)(HWND hwnd, LPARAM lParam);
 // Top-level windows, oldest first, until the callback returns FALSE.

@@ -1,6 +1,7 @@
 // The message socket: one listening Unix socket per process and one I/O thread that accepts
-// peers (same user only), reads their posts and sends for this process's windows, and reads
-// the answers to this process's sends to other processes.
+// peers (same user only, so many at most), reads their posts and sends for this process's
+// windows, reads the answers to this process's sends to other processes, and writes what a
+// peer did not take at once.
 #include "platform/messagesocket.h"
 
 #include "platform/clock.h"
@@ -10,9 +11,12 @@
 #include "platform/windowlist.h"
 #include "platform/windowtable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -30,6 +34,8 @@ namespace {
 enum FrameKind : uint32_t { kPost = 1, kSend = 2, kReply = 3 };
 
 // Everything that crosses: numbers only, 32 bits each (the id pairs an answer with its send).
+// A WM_COPYDATA send carries dwData in lParam and the size of the data that follows the frame
+// in result.
 struct Frame {
     uint32_t kind = 0;
     uint32_t flags = 0;
@@ -42,6 +48,16 @@ struct Frame {
     int32_t result = 0;
 };
 static_assert(sizeof(Frame) == 40);
+
+// Bounds that keep one peer from holding the process: the data of one WM_COPYDATA, what a peer
+// may leave unread before it is dropped, its sends not yet answered (no more is read from it
+// meanwhile), and the peers served at once.
+constexpr size_t kMaxCopyData = 256u << 10;
+constexpr size_t kMaxUnread = 1u << 20;
+constexpr int kMaxUnanswered = 256;
+constexpr size_t kMaxPeers = 64;
+// After a failed accept (no descriptors left) the socket is not looked at for this long.
+constexpr int64_t kAcceptPauseMs = 100;
 
 std::string SocketPath(DWORD pid)
 {
@@ -59,29 +75,91 @@ bool FillAddress(const std::string& path, sockaddr_un& address)
     return true;
 }
 
+std::string Bytes(const Frame& frame) { return std::string(reinterpret_cast<const char*>(&frame), sizeof frame); }
+
+// Messages whose parameters are addresses in this process, by window.
+class AddressMessages {
+public:
+    static AddressMessages& Instance()
+    {
+        static AddressMessages* messages = new AddressMessages;
+        return *messages;
+    }
+    void Declare(HWND hwnd, UINT message)
+    {
+        std::lock_guard lock(m_mutex);
+        m_messages.emplace(hwnd, message);
+    }
+    bool Contains(HWND hwnd, UINT message)
+    {
+        std::lock_guard lock(m_mutex);
+        return message == WM_COPYDATA || m_messages.count({hwnd, message}) != 0;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::pair<HWND, UINT>> m_messages;
+};
+
+// One socket to another process. Writes never wait: what the peer does not take at once waits
+// in the connection's outbox for the I/O thread, and a peer that leaves too much unread has
+// failed and is dropped.
 struct Connection {
     int fd;
     DWORD pid;  // the process served by the other end; 0 for a peer that connected to us
     std::mutex writeMutex;
+    std::string outbox;
+    bool failed = false;
     std::string inbox;
+    std::atomic<int> unanswered{0};
 
     Connection(int fd, DWORD pid) : fd(fd), pid(pid) {}
 
-    bool Write(const Frame& frame)
+    // False when the connection has failed (now or before).
+    bool Write(const std::string& bytes)
     {
         std::lock_guard lock(writeMutex);
-        auto bytes = reinterpret_cast<const char*>(&frame);
-        for (size_t sent = 0; sent < sizeof frame;) {
-            if (fd < 0)
-                return false;
-            ssize_t n = send(fd, bytes + sent, sizeof frame - sent, MSG_NOSIGNAL);
+        if (fd < 0 || failed)
+            return false;
+        if (outbox.size() + bytes.size() > kMaxUnread)
+            return !(failed = true);
+        outbox += bytes;
+        return Flush();
+    }
+
+    // Under writeMutex: sends what the socket takes now.
+    bool Flush()
+    {
+        while (!outbox.empty() && !failed) {
+            ssize_t n = send(fd, outbox.data(), outbox.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
             if (n <= 0)
-                return false;
-            sent += static_cast<size_t>(n);
+                failed = true;
+            else
+                outbox.erase(0, static_cast<size_t>(n));
         }
-        return true;
+        return !failed;
+    }
+
+    bool FlushNow()
+    {
+        std::lock_guard lock(writeMutex);
+        return fd >= 0 && Flush();
+    }
+
+    bool Waiting()
+    {
+        std::lock_guard lock(writeMutex);
+        return !outbox.empty();
+    }
+
+    bool Failed()
+    {
+        std::lock_guard lock(writeMutex);
+        return failed;
     }
 
     void Close()
@@ -99,6 +177,12 @@ struct Pending {
     Connection* connection;
 };
 
+// The data of a WM_COPYDATA that came over the socket, kept until its send has been answered.
+struct CopiedData {
+    COPYDATASTRUCT header{};
+    std::string bytes;
+};
+
 // The process's socket state; it lives to the end of the process with its I/O thread.
 class Hub {
 public:
@@ -110,6 +194,8 @@ public:
 
     void Serve();
     std::shared_ptr<Connection> Connect(DWORD pid);
+    // Writes through the connection and lets the I/O thread finish or drop it.
+    bool Write(Connection& connection, const std::string& bytes);
     uint64_t AddPending(Pending pending);
     void DropPending(uint64_t id);
 
@@ -117,15 +203,20 @@ private:
     Hub();
     void Wake();
     void Loop();
+    int PollTimeout(bool& listen);
+    static short Events(Connection& connection);
     void Accept();
+    size_t Peers();
     void Read(const std::shared_ptr<Connection>& connection);
-    void Served(const std::shared_ptr<Connection>& connection, const Frame& frame);
+    size_t TakeFrames(const std::shared_ptr<Connection>& connection);
+    void Served(const std::shared_ptr<Connection>& connection, const Frame& frame, std::string data);
     void Answered(const Frame& frame);
     void Drop(const std::shared_ptr<Connection>& connection);
 
     std::mutex m_mutex;
     int m_wakeFd;
     int m_listenFd = -1;
+    int64_t m_acceptPausedUntil = 0;
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<DWORD, std::shared_ptr<Connection>> m_outgoing;
     std::map<uint64_t, Pending> m_pending;
@@ -179,7 +270,9 @@ std::shared_ptr<Connection> Hub::Connect(DWORD pid)
     sockaddr_un address;
     if (!FillAddress(SocketPath(pid), address))
         return nullptr;
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a process that no longer accepts (its backlog full) fails the connect
+    // instead of holding the caller.
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(fd);
         return nullptr;
@@ -194,6 +287,14 @@ std::shared_ptr<Connection> Hub::Connect(DWORD pid)
     m_connections.push_back(connection);
     Wake();
     return connection;
+}
+
+bool Hub::Write(Connection& connection, const std::string& bytes)
+{
+    bool written = connection.Write(bytes);
+    if (!written || connection.Waiting())
+        Wake();
+    return written;
 }
 
 uint64_t Hub::AddPending(Pending pending)
@@ -226,10 +327,16 @@ void Hub::Loop()
             polled = m_connections;
             listenFd = m_listenFd;
         }
-        fds.assign({{m_wakeFd, POLLIN, 0}, {listenFd, POLLIN, 0}});
+        // A peer that stopped taking what it was sent is dropped here, on the thread that polls.
+        std::erase_if(polled, [this](const std::shared_ptr<Connection>& connection) {
+            return connection->Failed() && (Drop(connection), true);
+        });
+        bool listen = true;
+        int timeout = PollTimeout(listen);
+        fds.assign({{m_wakeFd, POLLIN, 0}, {listen ? listenFd : -1, POLLIN, 0}});
         for (auto& connection : polled)
-            fds.push_back({connection->fd, POLLIN, 0});
-        if (poll(fds.data(), fds.size(), -1) < 0)
+            fds.push_back({connection->fd, Events(*connection), 0});
+        if (poll(fds.data(), fds.size(), timeout) < 0)
             continue;
         if (fds[0].revents) {
             uint64_t count;
@@ -237,25 +344,55 @@ void Hub::Loop()
         }
         if (fds[1].revents & POLLIN)
             Accept();
-        for (size_t i = 0; i < polled.size(); ++i)
-            if (fds[i + 2].revents)
+        for (size_t i = 0; i < polled.size(); ++i) {
+            if ((fds[i + 2].revents & POLLOUT) && !polled[i]->FlushNow())
+                Drop(polled[i]);
+            else if (fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR))
                 Read(polled[i]);
+        }
     }
+}
+
+short Hub::Events(Connection& connection)
+{
+    short events = connection.Waiting() ? POLLOUT : 0;
+    if (connection.unanswered < kMaxUnanswered)
+        events |= POLLIN;
+    return events;
+}
+
+// No time-out, unless accepting pauses: then the listening socket sits out until it ends.
+int Hub::PollTimeout(bool& listen)
+{
+    int64_t left = m_acceptPausedUntil - RealMilliseconds();
+    listen = left <= 0;
+    return listen ? -1 : static_cast<int>(left);
 }
 
 void Hub::Accept()
 {
-    int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0)
+    int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            m_acceptPausedUntil = RealMilliseconds() + kAcceptPauseMs;
         return;
+    }
     ucred peer{};
     socklen_t size = sizeof peer;
-    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid()) {
-        close(fd);  // only the user's own processes may reach its windows
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid() ||
+        Peers() >= kMaxPeers) {
+        close(fd);  // only the user's own processes may reach its windows, and only so many
         return;
     }
     std::lock_guard lock(m_mutex);
     m_connections.push_back(std::make_shared<Connection>(fd, 0));
+}
+
+size_t Hub::Peers()
+{
+    std::lock_guard lock(m_mutex);
+    return std::count_if(m_connections.begin(), m_connections.end(),
+                         [](auto& connection) { return connection->pid == 0; });
 }
 
 void Hub::Read(const std::shared_ptr<Connection>& connection)
@@ -267,41 +404,76 @@ void Hub::Read(const std::shared_ptr<Connection>& connection)
     if (n <= 0)
         return Drop(connection);
     connection->inbox.append(buffer, static_cast<size_t>(n));
-    size_t used = 0;
-    for (; connection->inbox.size() - used >= sizeof(Frame); used += sizeof(Frame)) {
-        Frame frame;
-        std::memcpy(&frame, connection->inbox.data() + used, sizeof frame);
-        if (connection->pid == 0)
-            Served(connection, frame);
-        else if (frame.kind == kReply)
-            Answered(frame);
-    }
+    size_t used = TakeFrames(connection);
+    if (used == std::string::npos)
+        return Drop(connection);
     connection->inbox.erase(0, used);
 }
 
-void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& frame)
+// Handles the whole frames of the inbox; the bytes used, or npos for a peer that broke the
+// framing.
+size_t Hub::TakeFrames(const std::shared_ptr<Connection>& connection)
+{
+    const std::string& inbox = connection->inbox;
+    size_t used = 0;
+    while (inbox.size() - used >= sizeof(Frame)) {
+        Frame frame;
+        std::memcpy(&frame, inbox.data() + used, sizeof frame);
+        size_t data = 0;
+        if (connection->pid == 0 && frame.kind == kSend && frame.message == WM_COPYDATA)
+            data = static_cast<uint32_t>(frame.result);
+        if (data > kMaxCopyData)
+            return std::string::npos;
+        if (inbox.size() - used - sizeof frame < data)
+            break;
+        std::string copied = inbox.substr(used + sizeof frame, data);
+        used += sizeof frame + data;
+        if (connection->pid == 0)
+            Served(connection, frame, std::move(copied));
+        else if (frame.kind == kReply)
+            Answered(frame);
+    }
+    return used;
+}
+
+void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& frame, std::string data)
 {
     HWND hwnd = frame.hwnd;
     auto queue = IsLocalHandle(hwnd) ? OwnerQueue(hwnd) : nullptr;
     WPARAM wParam = frame.wParam;
     LPARAM lParam = frame.lParam;
+    const bool copyData = frame.kind == kSend && frame.message == WM_COPYDATA;
+    // An address of another process means nothing here: such messages are refused.
+    const bool refused = !copyData && AddressMessages::Instance().Contains(hwnd, frame.message);
     if (frame.kind == kPost) {
-        if (queue)
+        if (queue && !refused)
             queue->Post(hwnd, frame.message, wParam, lParam);
         return;
     }
     if (frame.kind != kSend)
         return;
+    auto copied = std::make_shared<CopiedData>();
+    if (copyData) {
+        copied->bytes = std::move(data);
+        copied->header = {static_cast<uint32_t>(frame.lParam), static_cast<DWORD>(copied->bytes.size()),
+                          copied->bytes.data()};
+        lParam = reinterpret_cast<LPARAM>(&copied->header);
+    }
     Frame answer;
     answer.kind = kReply;
     answer.id = frame.id;
-    auto reply = [weak = std::weak_ptr<Connection>(connection), answer](SendResult status, LRESULT result) mutable {
+    auto reply = [weak = std::weak_ptr<Connection>(connection), answer, copied](SendResult status,
+                                                                                LRESULT result) mutable {
         answer.status = static_cast<int32_t>(status);
         answer.result = static_cast<int32_t>(result);
-        if (auto connection = weak.lock())
-            connection->Write(answer);
+        if (auto connection = weak.lock()) {
+            if (connection->unanswered-- == kMaxUnanswered)
+                Hub::Instance().Wake();  // its requests are read again
+            Hub::Instance().Write(*connection, Bytes(answer));
+        }
     };
-    if (!queue)
+    ++connection->unanswered;
+    if (!queue || refused)
         return reply(SendResult::invalidWindow, 0);
     if ((frame.flags & SMTO_ABORTIFHUNG) && queue->IsHung())
         return reply(SendResult::hung, 0);
@@ -352,8 +524,12 @@ void Hub::Drop(const std::shared_ptr<Connection>& connection)
 
 void MessageSocket::Serve() { Hub::Instance().Serve(); }
 
+void DeclareAddressMessage(HWND hwnd, UINT message) { AddressMessages::Instance().Declare(hwnd, message); }
+
 bool MessageSocket::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_COPYDATA)
+        return false;  // its data would not outlive the post
     WindowRecord record;
     auto connection = WindowList::Find(hwnd, record) ? Hub::Instance().Connect(HandleProcess(hwnd)) : nullptr;
     Frame frame;
@@ -362,13 +538,16 @@ bool MessageSocket::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     frame.message = message;
     frame.wParam = static_cast<uint32_t>(wParam);
     frame.lParam = static_cast<int32_t>(lParam);
-    return connection && connection->Write(frame);
+    return connection && Hub::Instance().Write(*connection, Bytes(frame));
 }
 
 SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                                int64_t timeoutMs, LRESULT* result)
 {
     Hub& hub = Hub::Instance();
+    const auto* copyData = message == WM_COPYDATA ? reinterpret_cast<const COPYDATASTRUCT*>(lParam) : nullptr;
+    if (message == WM_COPYDATA && (!copyData || copyData->cbData > kMaxCopyData || (copyData->cbData && !copyData->lpData)))
+        return SendResult::invalidWindow;
     auto connection = hub.Connect(HandleProcess(hwnd));
     if (!connection)
         return SendResult::invalidWindow;
@@ -381,9 +560,14 @@ SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     frame.hwnd = hwnd;
     frame.message = message;
     frame.wParam = static_cast<uint32_t>(wParam);
-    frame.lParam = static_cast<int32_t>(lParam);
+    frame.lParam = static_cast<int32_t>(copyData ? copyData->dwData : lParam);
+    std::string bytes;
+    if (copyData) {
+        frame.result = static_cast<int32_t>(copyData->cbData);
+        bytes.assign(static_cast<const char*>(copyData->lpData), copyData->cbData);
+    }
     int64_t deadline = timeoutMs < 0 ? -1 : RealMilliseconds() + timeoutMs;
-    if (!connection->Write(frame)) {
+    if (!hub.Write(*connection, Bytes(frame) + bytes)) {
         hub.DropPending(frame.id);
         return SendResult::invalidWindow;
     }

@@ -4,13 +4,11 @@
 // taking of the shared lock one step for concurrent starters.
 #include "platform/shared.h"
 
+#include "platform/ipc.h"
 #include "platform/text.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
-#include <functional>
-#include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -82,9 +80,7 @@ ShareResult JoinPresence(const std::string& posixName, int fd, bool& first, OnFi
 
 std::string SharedObjectName(const std::string& name)
 {
-    std::string posix = "/zemil-" + std::to_string(getuid()) + "-";
-    if (const char* runtime = std::getenv("ZEMIL_RUNTIME_DIR"); runtime && *runtime)
-        posix += Format("%08zx-", std::hash<std::string_view>{}(runtime) & 0xFFFFFFFFu);
+    std::string posix = "/zemil-" + std::to_string(getuid()) + "-" + RuntimeSecret() + "-";
     for (char c : name)
         posix += (c == '/' || c == '\\') ? '_' : c;
     return posix;

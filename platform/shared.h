@@ -14,9 +14,9 @@ enum class ShareAccess { ReadOnly, ReadWrite };
 // The outcome of creating or opening a named object.
 enum class ShareResult { Ok, AlreadyExists, NotFound, AccessDenied, Failed };
 
-// The POSIX name of a named object of the system: the user id, a tag of $ZEMIL_RUNTIME_DIR when
-// that is set (so tests that each run in their own runtime folder never meet) and the system's
-// name (characters a POSIX name cannot hold become '_').
+// The POSIX name of a named object of the system: the user id, the runtime folder's secret (so
+// another user cannot take the name first, and tests that each run in their own runtime folder
+// never meet) and the system's name (characters a POSIX name cannot hold become '_').
 std::string SharedObjectName(const std::string& name);
 
 // A mapped view of a file mapping; unmapped with the object. A read-only view refuses writes

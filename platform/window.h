@@ -27,6 +27,7 @@ constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_COPYDATA = 0x004A;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_USER = 0x0400;
@@ -45,6 +46,14 @@ constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 constexpr int SW_RESTORE = 9;
+
+// WM_COPYDATA's lParam (sent only, never posted): a block of data the receiver reads while it
+// handles the send. To another process the block travels as a copy and dwData as 32 bits.
+struct COPYDATASTRUCT {
+    uintptr_t dwData;
+    DWORD cbData;
+    const void* lpData;
+};
 
 enum class SendResult {
     ok,             // the target handled the message; its answer is in *result

@@ -2,10 +2,13 @@
 // window (named by its handle), each written to a temporary name and renamed into place.
 #include "platform/windowlist.h"
 
+#include "platform/archive.h"
+#include "platform/files.h"
 #include "platform/ipc.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,9 @@ std::string ListFolder()
     return folder;
 }
 
+// A record is three short lines; anything bigger in the folder is not one.
+constexpr size_t kMaxRecordSize = 4096;
+
 std::string RecordPath(const std::string& folder, HWND hwnd) { return folder + Format("/%08x", hwnd); }
 
 std::string OneLine(std::string text)
@@ -36,18 +42,24 @@ std::string OneLine(std::string text)
     return text;
 }
 
+// One number of a record's first line, in the given base, the whole word or nothing.
+template <typename T>
+bool ParseNumber(std::istream& in, int base, T& value)
+{
+    std::string word;
+    if (!(in >> word))
+        return false;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
 bool ReadRecord(const std::string& path, WindowRecord& record)
 {
-    std::ifstream in(path);
-    std::string hwnd, parent;
-    if (!(in >> hwnd >> parent >> record.pid >> record.processStart >> record.created))
-        return false;
-    in.ignore(1);
-    std::getline(in, record.className);
-    std::getline(in, record.title);
-    record.hwnd = static_cast<HWND>(std::stoul(hwnd, nullptr, 16));
-    record.parent = static_cast<HWND>(std::stoul(parent, nullptr, 16));
-    return true;
+    try {
+        return WindowList::ParseRecord(ReadRegularFile(path, kMaxRecordSize), record);
+    } catch (const FileError&) {
+        return false;  // gone meanwhile, or not a record
+    }
 }
 
 bool Alive(const WindowRecord& record)
@@ -56,6 +68,17 @@ bool Alive(const WindowRecord& record)
 }
 
 }  // namespace
+
+bool WindowList::ParseRecord(const std::string& text, WindowRecord& record)
+{
+    std::istringstream in(text);
+    if (!ParseNumber(in, 16, record.hwnd) || !ParseNumber(in, 16, record.parent) ||
+        !ParseNumber(in, 10, record.pid) || !ParseNumber(in, 10, record.processStart) ||
+        !ParseNumber(in, 10, record.created))
+        return false;
+    in.ignore(1);
+    return std::getline(in, record.className) && std::getline(in, record.title);
+}
 
 void WindowList::Publish(const WindowRecord& record)
 {

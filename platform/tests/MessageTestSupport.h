@@ -44,7 +44,7 @@ public:
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
     {
-        if (message >= plat::WM_USER && m_proc)
+        if ((message >= plat::WM_USER || message == plat::WM_COPYDATA) && m_proc)
             return m_proc(message, wParam, lParam);
         return DefWindowProc(message, wParam, lParam);
     }

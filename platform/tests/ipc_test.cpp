@@ -4,10 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+
+#include <poll.h>
+#include <unistd.h>
 
 using namespace plat;
 using msgtest::FindPeer;
@@ -179,6 +190,186 @@ TEST_F(IpcTest, PeerOfAnotherUserIsRefused)
     EXPECT_EQ(received0, 0);
     EXPECT_EQ(asOwner, static_cast<int>(SendResult::ok));
     EXPECT_EQ(received, 1);
+}
+
+// Records in the window list that no process wrote (bad numbers, numbers too big, a FIFO, a
+// folder) are passed over: every process that lists windows still finds the good ones.
+TEST_F(IpcTest, MalformedWindowRecordsAreSkipped)
+{
+    const std::string folder = RuntimeFolder() + "/windows";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    std::ofstream(folder + "/0000bad1") << "zz 0 1 2 3\nclass\ntitle\n";
+    std::ofstream(folder + "/0000bad2") << "1ffffffffff 0 1 2 3\nclass\ntitle\n";
+    std::ofstream(folder + "/0000bad3") << "00000001 00000000 99999999999999999999 1 1\nclass\ntitle\n";
+    std::ofstream(folder + "/0000bad4") << "00000001 00000000";
+    ASSERT_EQ(mkfifo((folder + "/0000bad5").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder + "/0000bad6");
+    EXPECT_EQ(FindWindow("IpcTest", "test side"), m_window.m_hWnd);
+    int listed = 0;
+    EnumWindows([](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), BOOL(1); },
+                reinterpret_cast<LPARAM>(&listed));
+    EXPECT_GE(listed, 1);
+    for (int i = 1; i <= 6; ++i)
+        std::filesystem::remove(folder + "/0000bad" + std::to_string(i));
+}
+
+// A message marked as carrying an address is refused from another process whatever it holds,
+// posted or sent; text crosses as WM_COPYDATA, copied, and the peer gets the answer.
+TEST_F(IpcTest, AddressMessagesAreRefusedFromOtherProcessesAndDataCrossesAsACopy)
+{
+    constexpr UINT kText = WM_USER + 77;
+    DeclareAddressMessage(m_window.m_hWnd, kText);
+    std::vector<UINT> received;
+    std::string copied;
+    uintptr_t dwData = 0;
+    m_window.SetProc([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        received.push_back(message);
+        if (message != WM_COPYDATA)
+            return 1;
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        copied.assign(static_cast<const char*>(data->lpData), data->cbData);
+        dwData = data->dwData;
+        return static_cast<LRESULT>(data->cbData);
+    });
+    auto run = [&](std::vector<std::string> args) {
+        PeerProcess peer(std::move(args));
+        int code = -1;
+        Thread waiter([&] { code = peer.Wait(); });
+        waiter.Start();
+        PumpUntil([&] { return waiter.Finished().IsSignaled(); });
+        waiter.Join();
+        return code;
+    };
+    const std::string hwnd = std::to_string(m_window.m_hWnd);
+    for (const char* lParam : {"0x10", "-1", "0x7fffffff"})
+        EXPECT_EQ(run({"send", hwnd, std::to_string(kText), lParam}), static_cast<int>(SendResult::invalidWindow))
+            << lParam;
+    EXPECT_TRUE(received.empty());
+    // Another message of the same peer still arrives, posted and sent.
+    EXPECT_EQ(run({"send", hwnd, std::to_string(WM_USER + 78), "0x10"}), static_cast<int>(SendResult::ok));
+    PumpUntil([&] { return received.size() == 2; }, 2000);
+    EXPECT_EQ(received, (std::vector<UINT>{WM_USER + 78, WM_USER + 78}));
+
+    received.clear();
+    EXPECT_EQ(run({"copy", hwnd, "ответ калибратора"}), 100 + int(std::string("ответ калибратора").size()));
+    EXPECT_EQ(received, std::vector<UINT>{WM_COPYDATA});
+    EXPECT_EQ(copied, "ответ калибратора");
+    EXPECT_EQ(dwData, 7u);
+}
+
+// A raw client of our own socket, as any process of the user can be.
+class RawPeer {
+public:
+    RawPeer() : m_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    ~RawPeer() { Close(); }
+    bool Connect()
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::string path = RuntimeFolder() + "/" + std::to_string(getpid()) + ".sock";
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        return connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    // A 40-byte send frame of the socket's layout.
+    bool SendFrame(HWND hwnd, UINT message, uint32_t wParam, int32_t lParam, uint64_t id = 1)
+    {
+        uint32_t frame[10] = {2, 0, uint32_t(id), uint32_t(id >> 32), hwnd, message, wParam, uint32_t(lParam), 0, 0};
+        return send(m_fd, frame, sizeof frame, MSG_NOSIGNAL) == ssize_t(sizeof frame);
+    }
+    // True once the other end has closed the connection (within the limit).
+    bool Dropped(int limitMs)
+    {
+        pollfd fd{m_fd, POLLIN, 0};
+        char buffer[65536];
+        for (int64_t end = RealMilliseconds() + limitMs; RealMilliseconds() < end;) {
+            if (poll(&fd, 1, 10) > 0) {
+                ssize_t n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN))
+                    return true;
+            }
+        }
+        return false;
+    }
+    void Close()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+    }
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A peer that sends and never reads its answers: the GUI thread answering it never waits on
+// it, and once it has left more than the socket's bound unread it is dropped.
+TEST_F(IpcTest, PeerThatNeverReadsItsAnswersIsDroppedWithoutFreezingTheOwner)
+{
+    int handled = 0;
+    m_window.SetProc([&](UINT, WPARAM, LPARAM) { return ++handled, LRESULT{1}; });
+    RawPeer flooder;
+    ASSERT_TRUE(flooder.Connect());
+    std::atomic<bool> writing{true};
+    Thread writer([&] {
+        for (uint64_t id = 1; id < 400000 && flooder.SendFrame(m_window.m_hWnd, WM_USER + 1, 0, 0, id); ++id) {
+        }
+        writing = false;
+    });
+    writer.Start();
+    EXPECT_TRUE(PumpUntil([&] { return !writing; }, 60000)) << "the owner froze after " << handled;
+    writer.Join();
+    EXPECT_GT(handled, 20000);
+    EXPECT_TRUE(flooder.Dropped(5000));
+    PeerProcess process({"serve", "after flood"});
+    HWND peerWindow = FindPeer("after flood");
+    LRESULT result = 0;
+    EXPECT_EQ(SendMessageTimeout(peerWindow, peer::kEcho, 1, 0, SMTO_NORMAL, 5000, &result), SendResult::ok);
+}
+
+// Connections past the bound are closed at once; with no descriptor left to accept them the
+// socket's thread pauses instead of spinning, and serves again once descriptors are free.
+TEST_F(IpcTest, ConnectionFloodIsBoundedAndFailedAcceptsBackOff)
+{
+    std::vector<std::unique_ptr<RawPeer>> flood;
+    for (int i = 0; i < 100; ++i) {
+        flood.push_back(std::make_unique<RawPeer>());
+        ASSERT_TRUE(flood.back()->Connect());
+    }
+    int closed = 0;
+    for (auto& peer : flood)
+        closed += peer->Dropped(20);
+    EXPECT_GE(closed, 30);
+    EXPECT_LT(closed, 100);
+    flood.clear();
+
+    // Sockets made first; once the limit leaves no descriptor, their connects wait in the backlog.
+    std::vector<std::unique_ptr<RawPeer>> waiting;
+    for (int i = 0; i < 8; ++i)
+        waiting.push_back(std::make_unique<RawPeer>());
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    rlimit tight = limit;
+    tight.rlim_cur = static_cast<rlim_t>(waiting.back()->Fd() + 1);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    for (auto& peer : waiting)
+        EXPECT_TRUE(peer->Connect());
+    double cpu = CpuMilliseconds();
+    RealSleep(500);
+    double spent = CpuMilliseconds() - cpu;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_LT(spent, 150.0) << "the socket's thread spun on failed accepts";
+    std::atomic<int> handled{0};
+    m_window.SetProc([&](UINT, WPARAM, LPARAM) { return ++handled, LRESULT{1}; });
+    ASSERT_TRUE(waiting.front()->SendFrame(m_window.m_hWnd, WM_USER + 1, 0, 0));
+    EXPECT_TRUE(PumpUntil([&] { return handled == 1; }, 5000));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Another process for the message tests and benchmarks.
 //   MessagePeer serve <title>   a top-level window "MessagePeer" with the requests below
-//   MessagePeer send <hwnd>     one send; the exit code is the SendResult
+//   MessagePeer send <hwnd> [message lParam]
+//                               a post and then a send (kEcho 1 0 by default); the exit code is
+//                               the send's SendResult
+//   MessagePeer copy <hwnd> <text>
+//                               the text as WM_COPYDATA (dwData 7); the exit code is the
+//                               SendResult, or 100 + the answer when it is ok
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/window.h"
@@ -70,7 +75,21 @@ int main(int argc, char** argv)
     if (mode == "send") {
         LRESULT result = 0;
         HWND target = static_cast<HWND>(std::strtoul(argv[2], nullptr, 0));
-        return static_cast<int>(SendMessageTimeout(target, peer::kEcho, 1, 0, SMTO_NORMAL, 2000, &result));
+        if (argc < 5)
+            return static_cast<int>(SendMessageTimeout(target, peer::kEcho, 1, 0, SMTO_NORMAL, 2000, &result));
+        UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
+        LPARAM lParam = static_cast<LPARAM>(std::strtol(argv[4], nullptr, 0));
+        plat::PostMessage(target, message, 1, lParam);
+        return static_cast<int>(SendMessageTimeout(target, message, 1, lParam, SMTO_NORMAL, 2000, &result));
+    }
+    if (mode == "copy" && argc > 3) {
+        LRESULT result = 0;
+        HWND target = static_cast<HWND>(std::strtoul(argv[2], nullptr, 0));
+        std::string text = argv[3];
+        COPYDATASTRUCT data{7, static_cast<DWORD>(text.size()), text.data()};
+        SendResult status = SendMessageTimeout(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                               SMTO_NORMAL, 2000, &result);
+        return status == SendResult::ok ? 100 + static_cast<int>(result) : static_cast<int>(status);
     }
     if (mode != "serve")
         return 64;
