@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "platform/text.h"
+#include "platform/windowlist.h"
 
 #include <algorithm>
 #include <asm/termbits.h>
@@ -11,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -90,9 +93,9 @@ std::vector<std::string> PresentDevices()
 
 class SerialCommKey {
 public:
-    SerialCommKey()
+    explicit SerialCommKey(const char* path = kSerialComm)
     {
-        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kSerialComm, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                            nullptr, &m_key, nullptr)
             != ERROR_SUCCESS)
             m_key = nullptr;
@@ -107,6 +110,41 @@ public:
 private:
     HKEY m_key = nullptr;
 };
+
+// A pseudo-terminal's name is taken again by the next one opened once its owner has ended, so
+// its alias lives only as long as the process that gave it (kept beside the table, by device:
+// "pid start").
+constexpr const char* kPseudoTerminalOwners = "HARDWARE\\DEVICEMAP\\SERIALCOMM\\Owners";
+
+bool IsPseudoTerminal(const std::string& device) { return device.rfind("/dev/pts/", 0) == 0; }
+
+void RecordOwner(const std::string& device)
+{
+    SerialCommKey owners(kPseudoTerminalOwners);
+    DWORD pid = static_cast<DWORD>(::getpid());
+    std::string owner = Format("%u %llu", pid, static_cast<unsigned long long>(WindowList::ProcessStart(pid)));
+    if (owners.Get())
+        RegSetValueEx(owners.Get(), device.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(owner.c_str()),
+                      DWORD(owner.size() + 1));
+}
+
+// False for a pseudo-terminal whose owner is gone (or was never recorded).
+bool OwnerRuns(const std::string& device)
+{
+    if (!IsPseudoTerminal(device))
+        return true;
+    SerialCommKey owners(kPseudoTerminalOwners);
+    char owner[64] = {};
+    DWORD size = sizeof owner - 1, type = 0;
+    if (!owners.Get() ||
+        RegQueryValueEx(owners.Get(), device.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(owner), &size) !=
+            ERROR_SUCCESS)
+        return false;
+    unsigned pid = 0;
+    unsigned long long start = 0;
+    return std::sscanf(owner, "%u %llu", &pid, &start) == 2 && start != 0 &&
+           WindowList::ProcessStart(pid) == start;
+}
 
 void FillOnce()
 {
@@ -422,7 +460,7 @@ void UpdateSerialComm()
     std::set<int> taken;
     std::set<std::string> named;
     for (const auto& [device, com] : aliases) {
-        if (::access(device.c_str(), F_OK) != 0 || ComNumber(com) == 0) {
+        if (::access(device.c_str(), F_OK) != 0 || ComNumber(com) == 0 || !OwnerRuns(device)) {
             RegDeleteValue(key.Get(), device.c_str());
             continue;
         }
@@ -466,6 +504,8 @@ bool SetComAlias(const std::string& comName, const std::string& device)
     if (!key.Get())
         return false;
     WriteAlias(key.Get(), device, number);
+    if (IsPseudoTerminal(device))
+        RecordOwner(device);
     return true;
 }
 
@@ -487,9 +527,13 @@ std::string ComDevice(const std::string& comName)
     int number = ComNumber(comName);
     if (!key.Get() || number == 0)
         return "";
-    for (const auto& [device, com] : ReadAliases(key.Get()))
-        if (ComNumber(com) == number)
+    for (const auto& [device, com] : ReadAliases(key.Get())) {
+        if (ComNumber(com) != number)
+            continue;
+        if (OwnerRuns(device))
             return device;
+        RegDeleteValue(key.Get(), device.c_str());
+    }
     return "";
 }
 

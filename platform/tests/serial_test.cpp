@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -178,6 +179,14 @@ TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
     plat::RealSleep(5);
     plat::UpdateSerialComm();
     EXPECT_EQ(plat::ComDevice("COM28"), "");
+    // A pseudo-terminal named by a process that has ended: its name may be another one's now.
+    pid_t owner = ::fork();
+    if (owner == 0)
+        ::_exit(plat::SetComAlias("COM29", m_slave) ? 0 : 1);
+    int status = -1;
+    ::waitpid(owner, &status, 0);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(plat::ComDevice("COM29"), "");
     if (::access("/sys/class/tty/ttyS0/type", F_OK) == 0 && plat::ComDevice("COM1") != "")
         EXPECT_EQ(plat::ComDevice("COM1"), "/dev/ttyS0");
 
