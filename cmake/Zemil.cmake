@@ -10,11 +10,19 @@ function(zemil_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock zemil_test_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# zemil_test_main: the main of every test program, which gives the run a private home.
+macro(zemil_test_main)
+  if(ZEMIL_BUILD_TESTS AND NOT TARGET zemil_test_main)
+    add_library(zemil_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/PrivateHomeMain.cpp)
+    target_link_libraries(zemil_test_main PUBLIC GTest::gtest)
+  endif()
+endmacro()
 
 # zemil_benchmark(<name> <source> <libs...>): a Google Benchmark executable.
 function(zemil_benchmark name source)

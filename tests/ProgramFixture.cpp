@@ -8,17 +8,77 @@
 #include "platform/shared.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every program the fixtures of this test program started and not yet ended: a test program
+// that dies (a crash, an abort, a sanitizer's report) ends them too, so no host outlives it.
+std::atomic<pid_t> g_running[256];
+
+void EndRunning()
+{
+    for (auto& pid : g_running)
+        if (pid_t running = pid.load(); running > 0)
+            kill(running, SIGKILL);
+}
+
+void OnFatalSignal(int signal)
+{
+    EndRunning();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void EndRunningWhenDying()
+{
+    static const bool watching = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(EndRunning);  // the sanitizer keeps its own crash handlers
+        for (int signal : {SIGABRT, SIGTERM})
+#else
+        for (int signal : {SIGABRT, SIGTERM, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
+#endif
+            std::signal(signal, OnFatalSignal);
+        return true;
+    }();
+    (void)watching;
+}
+
+void Remember(pid_t pid)
+{
+    for (auto& slot : g_running) {
+        pid_t empty = 0;
+        if (slot.compare_exchange_strong(empty, pid))
+            return;
+    }
+}
+
+void Forget(pid_t pid)
+{
+    for (auto& slot : g_running) {
+        pid_t known = pid;
+        slot.compare_exchange_strong(known, 0);
+    }
+}
+
+}  // namespace
 
 ProgramFixture::ProgramFixture()
 {
     m_folder = fs::temp_directory_path() / ("zemil-e2e-" + std::to_string(getpid()) + "-"
                                             + std::to_string(plat::RealMilliseconds()));
+    EndRunningWhenDying();
     for (const char* sub : {"run", "registry", "data", "usb"})
         fs::create_directories(m_folder / sub);
     fs::permissions(m_folder / "run", fs::perms::owner_all, fs::perm_options::replace);
@@ -57,8 +117,10 @@ void ProgramFixture::WriteCoefficientFile()
 
 ProgramFixture::~ProgramFixture()
 {
-    for (pid_t pid : m_started)
+    for (pid_t pid : m_started) {
         kill(pid, SIGKILL);
+        Forget(pid);
+    }
     std::string prefix = plat::SharedObjectName("").substr(1);
     for (const auto& entry : fs::directory_iterator("/dev/shm"))
         if (entry.path().filename().string().rfind(prefix, 0) == 0)
@@ -69,8 +131,10 @@ ProgramFixture::~ProgramFixture()
 plat::Process ProgramFixture::Start(const std::string& path, const std::vector<std::string>& arguments)
 {
     plat::Process process;
-    if (process.Start(path, arguments))
+    if (process.Start(path, arguments)) {
         m_started.push_back(process.Id());
+        Remember(process.Id());
+    }
     return process;
 }
 
