@@ -58,6 +58,55 @@ QCustomPlot* PlotOf(CGraphWnd& g)
     return g.findChild<QCustomPlot*>();
 }
 
+TEST(GraphWnd, CarriedValuesComeBackExactly)
+{
+    App();
+    CGraphWnd g;
+    g.SetScaleX(-32768);
+    g.SetScaleY(32767);
+    EXPECT_EQ(g.GetScaleX(), -32768);
+    EXPECT_EQ(g.GetScaleY(), 32767);
+    g.SetMinMaxPredel(0.1, 1.1, 0.03);
+    g.SetColorGraph(plat::RGB(1, 2, 3), plat::RGB(4, 5, 6), plat::RGB(7, 8, 9));
+    double predel = 0, peregruz = 0, indikator = 0;
+    g.GetMinMaxPredel(predel, peregruz, indikator);
+    EXPECT_EQ(predel, 0.1);
+    EXPECT_EQ(peregruz, 1.1);
+    EXPECT_EQ(indikator, 0.03);
+    plat::COLORREF color = 0, colorPeregruz = 0, colorIndikator = 0;
+    g.GetColorGraph(color, colorPeregruz, colorIndikator);
+    EXPECT_EQ(color, plat::RGB(1, 2, 3));
+    EXPECT_EQ(colorPeregruz, plat::RGB(4, 5, 6));
+    EXPECT_EQ(colorIndikator, plat::RGB(7, 8, 9));
+}
+
+TEST(GraphWnd, LastLogAxisCallHoldsAndNonFinitePointsAreNotDrawn)
+{
+    App();
+    CGraphWnd g;
+    g.resize(400, 300);
+    const double points[][2] = {{1000, 1}, {2000, NAN}, {INFINITY, 100}, {4000, 4}, {-5, 5}};
+    for (const auto& p : points) {
+        double x = p[0], y = p[1];
+        g.AddPointToColl(x, y, 1, 1, 0, 0);
+    }
+    EXPECT_EQ(g.GetCountPoints(), 5);  // kept and given back
+    struct Case {
+        int first, second;
+        QCPAxis::ScaleType scale;
+        int drawn;  // a log axis cannot show x at or below 0
+    } cases[] = {{0, 1, QCPAxis::stLogarithmic, 2}, {1, 0, QCPAxis::stLinear, 3}};
+    for (const Case& c : cases) {
+        g.CheckLogAxis(c.first);
+        g.CheckLogAxis(c.second);
+        QApplication::processEvents();
+        EXPECT_EQ(PlotOf(g)->xAxis->scaleType(), c.scale);
+        ASSERT_EQ(PlotOf(g)->graphCount(), 1);
+        EXPECT_EQ(PlotOf(g)->graph(0)->dataCount(), c.drawn);
+        EXPECT_LE(PlotOf(g)->yAxis->range().upper, 5.5);
+    }
+}
+
 TEST(GraphWnd, RedrawAskedAfterEveryPointIsDoneOncePerTurn)
 {
     App();
