@@ -4,8 +4,10 @@
 #include "CoefficientFile.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
+#include "platform/ipc.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
+#include "platform/windowlist.h"
 
 #include <algorithm>
 #include <csignal>
@@ -59,6 +61,9 @@ ProgramFixture::~ProgramFixture()
 {
     for (pid_t pid : m_started)
         kill(pid, SIGKILL);
+    for (const plat::WindowRecord& window : plat::WindowList::Read())
+        if (pid_t(window.pid) != getpid())
+            kill(pid_t(window.pid), SIGKILL);
     std::string prefix = plat::SharedObjectName("").substr(1);
     for (const auto& entry : fs::directory_iterator("/dev/shm"))
         if (entry.path().filename().string().rfind(prefix, 0) == 0)
@@ -72,6 +77,11 @@ plat::Process ProgramFixture::Start(const std::string& path, const std::vector<s
     if (process.Start(path, arguments))
         m_started.push_back(process.Id());
     return process;
+}
+
+plat::Process ProgramFixture::StartProgram(const std::string& path, const std::vector<std::string>& arguments)
+{
+    return Start(path, arguments);
 }
 
 plat::Process ProgramFixture::StartHost(const std::vector<std::string>& arguments, bool waitForWindow)
@@ -123,4 +133,16 @@ std::vector<std::string> ProgramFixture::SharedNames(const std::string& prefix) 
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::pair<plat::HWND, std::string>> ProgramFixture::Boxes()
+{
+    std::vector<std::pair<plat::HWND, std::string>> boxes;
+    for (plat::HWND box = 0; (box = plat::FindWindowEx(0, box, "#32770", nullptr));) {
+        plat::HWND text = plat::FindWindowEx(box, 0, "STATIC", nullptr);
+        std::string shown = text ? plat::GetWindowText(text) : "";
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        boxes.emplace_back(box, shown);
+    }
+    return boxes;
 }

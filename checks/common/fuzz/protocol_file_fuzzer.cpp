@@ -1,5 +1,5 @@
-// Fuzz target of the protocol file reader: any bytes, read as a first-line table of 23 arrays
-// of 100 cells and as one with arrays of other sizes.
+// Fuzz target of the protocol file reader: any bytes, read as a table of 23 arrays of 100
+// cells (version 203) and as one whose arrays 15 and 16 hold 150 and 50 (version 101).
 #include "CellTableCodec.h"
 #include "ProtocolData.h"
 #include "platform/archive.h"
@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }(),
         [] {
             CCheckProfile profile;
-            profile.m_nCells = {3, 150, 0, 50};
+            profile.m_nCells.assign(23, 100);
+            profile.m_nCells[15] = 150;
+            profile.m_nCells[16] = 50;
             profile.m_nVersion = 101;
             return profile;
         }(),
