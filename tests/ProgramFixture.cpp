@@ -7,6 +7,7 @@
 #include "platform/ipc.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
+#include "platform/text.h"
 #include "platform/windowlist.h"
 
 #include <algorithm>
@@ -32,6 +33,34 @@ ProgramFixture::ProgramFixture()
     setenv("ZEMIL_D2XX", (m_folder / "usb").c_str(), 1);
     WriteLinkPort("USB");
     WriteCoefficientFile();
+    RegisterCheckPrograms();
+}
+
+// The device check programs in the host's "Special" key, as their installer enters them:
+// sub-key n with the tree's title, the program file of the host's folder and the mode n.
+void ProgramFixture::RegisterCheckPrograms()
+{
+    const struct {
+        int n;
+        const char* title;
+        const char* prog;
+    } programs[] = {{1, "ПВЗ-90(м)", "morvane"}};
+    for (const auto& program : programs) {
+        const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
+        plat::HKEY key = nullptr;
+        if (plat::RegCreateKeyEx(plat::HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, plat::REG_OPTION_NON_VOLATILE,
+                                 plat::KEY_ALL_ACCESS, nullptr, &key, nullptr)
+            != plat::ERROR_SUCCESS)
+            continue;
+        for (const auto& [name, text] : {std::pair{"title", program.title}, std::pair{"prog", program.prog}}) {
+            const std::string bytes = plat::ToCp1251(text);
+            plat::RegSetValueEx(key, name, 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(bytes.c_str()),
+                                plat::DWORD(bytes.size() + 1));
+        }
+        const plat::DWORD id = plat::DWORD(program.n);
+        plat::RegSetValueEx(key, "ID", 0, plat::REG_DWORD, reinterpret_cast<const plat::BYTE*>(&id), sizeof id);
+        plat::RegCloseKey(key);
+    }
 }
 
 void ProgramFixture::WriteLinkPort(const std::string& name)

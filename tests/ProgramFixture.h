@@ -1,7 +1,8 @@
 // A private world for end-to-end runs: its own runtime, registry and data folders (so shared
-// objects and published windows of parallel runs never meet), the programs started in it, their
-// logs and the shared-memory names they made. Everything started is killed at the end, and so
-// is every process with a window in this world (a host that a device program started).
+// objects and published windows of parallel runs never meet), the device check programs entered
+// for the host's tree, the programs started in it, their logs and the shared-memory names they
+// made. Everything started is killed at the end, and so is every process with a window in this
+// world (a host that a device program started).
 #pragma once
 
 #include "platform/clock.h"
@@ -57,6 +58,7 @@ public:
 
 private:
     void WriteCoefficientFile();
+    void RegisterCheckPrograms();
     plat::Process Start(const std::string& path, const std::vector<std::string>& arguments);
 
     std::filesystem::path m_folder;

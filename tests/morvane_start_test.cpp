@@ -13,6 +13,7 @@
 #include "platform/recentfilelist.h"
 #include "platform/shared.h"
 #include "platform/ui.h"
+#include "platform/windowlist.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,24 @@ TEST(MorvaneStart, OneMissingRecordGivesOneMessageAfterAllWereTried)
     EXPECT_EQ(morvane.Wait(10000), 0);
     EXPECT_TRUE(WaitFor([] { return ProgramFixture::Boxes().empty(); }));
     EXPECT_EQ(MorvaneFrame(), 0u);
+}
+
+// The host's tree starts the program of its "Special" entry 1 with this launch message.
+TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    WriteRecentProtocol(world);
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 1, 0);
+    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }));
+    plat::WindowRecord morvane;
+    ASSERT_TRUE(plat::WindowList::Find(MorvaneFrame(), morvane));
+    EXPECT_EQ(SharedMappings(pid_t(morvane.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 }  // namespace

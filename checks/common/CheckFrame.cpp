@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStyle>
@@ -52,8 +53,13 @@ void CCheckFrame::OnCreateClient()
 {
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
     m_wndSplitter->setChildrenCollapsible(false);
-    m_wndSplitter->addWidget(new QWidget(m_wndSplitter));
-    m_wndSplitter->addWidget(new QWidget(m_wndSplitter));
+    for (int pane = 0; pane < 2; ++pane) {
+        auto* view = new QFrame(m_wndSplitter);
+        view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        view->setAutoFillBackground(true);
+        view->setBackgroundRole(QPalette::Base);
+        m_wndSplitter->addWidget(view);
+    }
     m_wndSplitter->setStretchFactor(0, 1);
     m_wndSplitter->setStretchFactor(1, 2);
     setCentralWidget(m_wndSplitter);
