@@ -3,7 +3,7 @@
 // up and answers.
 #include "ProgramFixture.h"
 
-#include "CalibratorPort.h"
+#include "commands/CalibratorPort.h"
 #include "ZemilMessages.h"
 #include "include/HostInterface.h"
 #include "platform/ipc.h"

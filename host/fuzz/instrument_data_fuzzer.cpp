@@ -1,6 +1,6 @@
 // Fuzz target of the instrument data files (generator tables, prefilter tables and gains): any
 // text either gives its sections or is refused whole.
-#include "InstrumentData.h"
+#include "coefficients/InstrumentData.h"
 
 #include <cstddef>
 #include <cstdint>
