@@ -6,6 +6,7 @@
 #include "common/link/KernelZemilHF.h"
 #include "include/HostInterface.h"
 #include "WindowSearch.h"
+#include "platform/ipc.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/resources.h"

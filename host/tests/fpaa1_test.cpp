@@ -1,6 +1,6 @@
 // Configuration streams of the analog prefilter from the data folder's tables.
 #include "commands/FPAA1.h"
-#include "commands/InstrumentData.h"
+#include "coefficients/InstrumentData.h"
 
 #include <gtest/gtest.h>
 
