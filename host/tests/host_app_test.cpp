@@ -12,6 +12,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +57,51 @@ TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
     app.ExitInstance();
     plat::FileMapping setup;
     EXPECT_EQ(setup.Open("FileMapZEMILHF1_1", plat::ShareAccess::ReadOnly), plat::ShareResult::NotFound);
+}
+
+// Another user's runtime folder in place of ours, and a single-copy lock another user made: each
+// is said in a box, never passed over in silence; the lock ends the start.
+TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to make objects of another user";
+    const uid_t nobody = 65534;
+    const std::filesystem::path foreign = m_folder / "foreign";
+    std::filesystem::create_directory(foreign);
+    ASSERT_EQ(chown(foreign.c_str(), nobody, nobody), 0);
+    setenv("ZEMIL_RUNTIME_DIR", foreign.c_str(), 1);
+    {
+        plat::TestAnswerer answerer;
+        CHollcarnApp app;
+        app.InitInstance();
+        ASSERT_FALSE(answerer.Texts().empty());
+        EXPECT_EQ(answerer.Texts()[0], "Папка " + foreign.string() + " принадлежит другому пользователю или "
+                                       "открыта другим: другие программы не смогут связаться с этой программой.");
+        app.ExitInstance();
+    }
+    const std::string ownNames = plat::SharedObjectName("").substr(1);  // this process's secret
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        if (entry.path().filename().string().rfind(ownNames, 0) == 0)
+            std::filesystem::remove(entry.path());
+
+    setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
+    const std::string lock = plat::SharedObjectName("Hollcarn-088FA840-B10D-11D3-BC36-006067709674") + ".mutex";
+    pid_t squatter = fork();
+    if (squatter == 0) {
+        if (setuid(nobody) != 0)
+            _exit(1);
+        int fd = shm_open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        _exit(fd >= 0 ? 0 : 2);
+    }
+    int status = -1;
+    waitpid(squatter, &status, 0);
+    ASSERT_EQ(status, 0);
+    plat::TestAnswerer answerer;
+    CHollcarnApp app;
+    EXPECT_EQ(app.InitInstance(), plat::FALSE);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Объект единственного экземпляра программы принадлежит "
+                                                         "другому пользователю: программа не может быть запущена."});
+    shm_unlink(lock.c_str());
 }
 
 TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)

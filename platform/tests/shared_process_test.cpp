@@ -1,5 +1,6 @@
 // Named mappings, the named mutex and the instance counter across real processes; starting
 // programs by path.
+#include "platform/ipc.h"
 #include "platform/process.h"
 #include "platform/shared.h"
 
@@ -86,6 +87,14 @@ TEST(FileMapping, ExclusiveCreatePrivateModeAndSharedContents)
     ASSERT_EQ(stat(("/dev/shm" + plat::SharedObjectName(name)).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_NE(plat::SharedObjectName(name).find(std::to_string(getuid())), std::string::npos);
+    // The name carries the runtime folder's secret, kept where only the user can read it.
+    std::string secretFile = plat::RuntimeFolder() + "/secret";
+    ASSERT_EQ(stat(secretFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::ifstream secret(secretFile);
+    std::string text((std::istreambuf_iterator<char>(secret)), {});
+    EXPECT_EQ(text.size(), 16u);
+    EXPECT_NE(plat::SharedObjectName(name).find(text), std::string::npos);
 
     plat::FileMapping second;
     EXPECT_EQ(second.Create(name, 88), ShareResult::AlreadyExists);
