@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <numeric>
 #include <string>
 
@@ -35,7 +36,8 @@ public:
     }
 };
 
-ReadingWindow g_window;
+// Lives to the end of the process, as its serving thread does.
+ReadingWindow& g_window = *new ReadingWindow;
 
 // The input with every frame's window handle 1 (as the seeds give it) made the window's.
 std::string Targeted(const uint8_t* data, size_t size)
@@ -59,19 +61,22 @@ void StartOnce()
         if (!mkdtemp(folder))
             std::abort();
         setenv("ZEMIL_RUNTIME_DIR", folder, 1);
+        static std::string made = folder;
+        std::atexit([] { std::filesystem::remove_all(made); });
         static int argc = 1;
         static char name[] = "message_frame_fuzzer";
         static char* argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
         static plat::Event created(true, false);
-        static plat::Thread owner([] {
+        // Never joined: it serves until the process ends.
+        auto* owner = new plat::Thread([] {
             g_window.Create("FuzzTarget", "frames");
             plat::DeclareAddressMessage(g_window.m_hWnd, plat::WM_USER + 1);
             created.SetEvent();
             for (;;)
                 plat::RunMessageLoop();  // a WM_QUIT in the input ends one loop, not the serving
         });
-        owner.Start();
+        owner->Start();
         plat::WaitForSingleObject(created, plat::INFINITE);
         return true;
     }();
