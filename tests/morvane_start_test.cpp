@@ -134,17 +134,36 @@ TEST(MorvaneStart, StartsTheHostBesideItWhenNoneRuns)
     EXPECT_EQ(SharedMappings(morvane.Id()).size(), 4u);
 }
 
-TEST(MorvaneStart, WithoutTheHostBesideItSaysSoAndEnds)
+// A copy of Morvane alone in a folder of the world, beside `host` when it is given; the copy
+// finds the libraries of the build.
+std::string MorvaneCopy(const ProgramFixture& world, const std::string& host = "")
 {
-    ProgramFixture world;
-    const std::string alone = world.Path("alone/morvane");
     fs::create_directories(world.Path("alone"));
-    fs::copy_file(MORVANE_PATH, alone);
-    // The copy finds the libraries of the build, not the host.
+    const std::string copy = world.Path("alone/morvane");
+    fs::copy_file(MORVANE_PATH, copy);
+    if (!host.empty()) {
+        std::ofstream(world.Path("alone/hollcarn")) << host;
+        fs::permissions(world.Path("alone/hollcarn"), fs::perms::owner_all);
+    }
     setenv("LD_LIBRARY_PATH", fs::path(MORVANE_PATH).parent_path().c_str(), 1);
-    plat::Process morvane = world.StartProgram(alone);
-    ASSERT_TRUE(AnswerBox("Ошибка запуска основной программы. \nРабота специальной программы не возможна !!!"));
-    EXPECT_EQ(morvane.Wait(10000), 0);
+    return copy;
+}
+
+TEST(MorvaneStart, HostThatCannotStartOrDoesNotAnswerIsReported)
+{
+    const struct {
+        const char* host;  // the program beside Morvane, none for ""
+        const char* message;
+    } cases[] = {
+        {"", "Ошибка запуска основной программы. \nРабота специальной программы не возможна !!!"},
+        {"#!/bin/sh\nexit 0\n", "за 30 секунд основная программа не запустилась. \nРабота специальной программы не возможна"},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture world;
+        plat::Process morvane = world.StartProgram(MorvaneCopy(world, c.host));
+        ASSERT_TRUE(AnswerBox(c.message)) << c.message;
+        EXPECT_EQ(morvane.Wait(10000), 0);
+    }
 }
 
 TEST(MorvaneStart, OneMissingRecordGivesOneMessageAfterAllWereTried)
@@ -188,17 +207,19 @@ void MakeApplication()
         new QApplication(argc, argv);
 }
 
-TEST(MorvaneWithoutInstrument, DemoTitleAndTheDemoBackgroundBehindTheTree)
+TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
 {
     MakeApplication();
     ProgramFixture world;
     WriteRecentProtocol(world);
+    plat::WriteProfileInt("Window POS", "State window", plat::SW_SHOWMAXIMIZED);
     plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     morvane::CMorvaneApp app;
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.Document()->GetTitle(), kDemoTitle);
     EXPECT_EQ(app.MainFrame()->TreeBackground(), 500u);
+    EXPECT_TRUE(app.MainFrame()->isMaximized()) << "shown as the profile keeps it";
     EXPECT_TRUE(answerer.Shown().empty());
     app.ExitInstance();
 }
