@@ -74,7 +74,7 @@ QWidget* NewButton(const DialogItem& item, QWidget* parent)
 QWidget* NewFrame(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched, as a dialog draws it
     return frame;
 }
 
