@@ -124,9 +124,17 @@ private:
         case DialogControl::custom:
             if (!item.make)
                 throw std::logic_error("a custom control of a dialog template has no factory");
-            return Registered(item, item.make(parent));
+            return WithText(item, Registered(item, item.make(parent)));
         }
         return nullptr;
+    }
+
+    // A named custom control shows the template's text as the control it stands for would.
+    QWidget* WithText(const DialogItem& item, QWidget* control)
+    {
+        if (*item.text && item.id != IDC_STATIC)
+            m_dialog.SetDlgItemText(item.id, TextFor(item));
+        return control;
     }
 
     QWidget* Registered(const DialogItem& item, QWidget* control)
