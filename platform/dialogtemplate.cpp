@@ -38,7 +38,8 @@ Qt::Alignment HorizontalAlignment(UINT style)
 QWidget* NewLabel(const DialogItem& item, QWidget* parent)
 {
     auto* label = new QLabel(TextFor(item), parent);
-    label->setAlignment(HorizontalAlignment(item.style) | Qt::AlignTop);
+    label->setAlignment(HorizontalAlignment(item.style)
+                        | ((item.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
     label->setWordWrap(true);
     if (item.style & SS_SUNKEN)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
