@@ -7,13 +7,24 @@
 #include "MorvaneProfile.h"
 #include "WindowSearch.h"
 #include "host/include/HostInterface.h"
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "MorvaneApp.h"
+#include "emulator/Emulator.h"
 #include "platform/archive.h"
+#include "platform/serial.h"
+#include "platform/text.h"
+#include "tagSELV_W.h"
+#include "tagSetup.h"
+#include "tagVirtualPribor.h"
 #include "platform/ipc.h"
 #include "platform/profile.h"
 #include "platform/recentfilelist.h"
 #include "platform/shared.h"
 #include "platform/ui.h"
 #include "platform/windowlist.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +176,58 @@ TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
     ASSERT_TRUE(plat::WindowList::Find(MorvaneFrame(), morvane));
     EXPECT_EQ(SharedMappings(pid_t(morvane.pid)).size(), 4u);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+// Morvane's application in this process against the host on the emulator: what it reads and
+// writes through its views is the host's records, and its title names the instrument.
+class MorvaneOnHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "e2e_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QApplication(argc, argv);
+        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
+        ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
+        m_emulator.Start();
+        m_world.WriteLinkPort("COM62");
+        WriteRecentProtocol(m_world);
+        m_host = m_world.StartHost();
+    }
+    void TearDown() override { m_emulator.Stop(); }
+
+    CEmulator m_emulator;
+    ProgramFixture m_world;
+    plat::Process m_host;
+};
+
+TEST_F(MorvaneOnHost, ViewsAreTheHostsRecordsAndTheTitleNamesTheInstrument)
+{
+    // The host's own record, opened by name as any process may.
+    plat::FileMapping hostPribor;
+    ASSERT_EQ(hostPribor.Open("FileMapZEMILHF_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
+    plat::SharedView pribor = hostPribor.MapView(plat::ShareAccess::ReadOnly);
+    const auto* record = pribor.As<halvorsk::tagVirtualPribor>();
+    ASSERT_TRUE(WaitFor([&] { return record->m_nDeviceNumber.Get() > 0; })) << "the host read the passport";
+
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(answerer.Shown().empty()) << "the recent protocol opened without a dialog";
+    EXPECT_EQ(app.m_nHostInstance, 0);
+    EXPECT_EQ(app.m_pSetup->m_dTimerClockFreq.Get(), 6000000.0);
+    app.m_pSelVRequest->m_dFreq = 455000.0;
+    plat::FileMapping hostSelV;
+    ASSERT_EQ(hostSelV.Open("FileMapZEMILHF3_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
+    EXPECT_EQ(hostSelV.MapView(plat::ShareAccess::ReadOnly).As<halvorsk::tagSELV_W>()->m_dFreq.Get(), 455000.0);
+
+    EXPECT_EQ(app.Document()->GetTitle(),
+              plat::Format("Земил ВЧ проверка и настройка (прибор-%d, протокол -start.pvz)",
+                           record->m_nDeviceNumber.Get()));
+    EXPECT_EQ(app.MainFrame()->TreeBackground(), 0u) << "no demo background with an instrument";
+    app.ExitInstance();
 }
 
 }  // namespace
