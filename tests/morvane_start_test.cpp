@@ -178,17 +178,38 @@ TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
+// The widgets of Morvane's application in this process need the one application object.
+void MakeApplication()
+{
+    static int argc = 1;
+    static char name[] = "e2e_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}
+
+TEST(MorvaneWithoutInstrument, DemoTitleAndTheDemoBackgroundBehindTheTree)
+{
+    MakeApplication();
+    ProgramFixture world;
+    WriteRecentProtocol(world);
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.Document()->GetTitle(), kDemoTitle);
+    EXPECT_EQ(app.MainFrame()->TreeBackground(), 500u);
+    EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
 // Morvane's application in this process against the host on the emulator: what it reads and
 // writes through its views is the host's records, and its title names the instrument.
 class MorvaneOnHost : public testing::Test {
 protected:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "e2e_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QApplication(argc, argv);
+        MakeApplication();
         ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
         ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
         m_emulator.Start();
