@@ -71,7 +71,8 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
     ASSERT_EQ(chown(foreign.c_str(), nobody, nobody), 0);
     setenv("ZEMIL_RUNTIME_DIR", foreign.c_str(), 1);
     {
-        plat::TestAnswerer answerer;
+        // The warning, then the start goes on without a coefficient file.
+        plat::TestAnswerer answerer({plat::IDOK, plat::IDOK, plat::IDNO});
         CHollcarnApp app;
         app.InitInstance();
         ASSERT_FALSE(answerer.Texts().empty());
