@@ -162,7 +162,8 @@ public:
     void SendCommand(UINT id, UINT code = BN_CLICKED, LPARAM lParam = 0);
 
 protected:
-    // The template: the derived dialog makes its controls here.
+    // The template: the derived dialog makes its controls here (BuildDialogTemplate of
+    // platform/dialogtemplate.h makes them from a template's data).
     virtual void BuildTemplate() {}
     // Builds the template once; false when the dialog cannot be built.
     virtual bool EnsureBuilt();
@@ -192,6 +193,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    friend class DialogBuilder;  // the template kit registers the controls it makes
     void Register(int id, QWidget* control);
 
     std::map<int, QWidget*> m_controls;
