@@ -9,7 +9,7 @@ function(zemil_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/platform/testing/AnswererFailures.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock zemil_test_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Labelled with the program's name, so that a run can pick the programs it built.
