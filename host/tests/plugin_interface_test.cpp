@@ -4,9 +4,9 @@
 #include "EmulatorFrame.h"
 
 #include "HostTestApp.h"
-#include "PluginLauncher.h"
-#include "LeftView.h"
 #include "TestMeasurement.h"
+#include "frame/PluginLauncher.h"
+#include "views/LeftView.h"
 #include "include/PluginHost.h"
 #include "include/RemoteMode.h"
 

@@ -4,7 +4,7 @@
 #include "RemoteMode.h"
 
 #ifdef ZEMIL_REACH_INTO_HOST
-#include "host/MainFrame.h"  // what a plug-in must not do: the build fails here
+#include "host/frame/MainFrame.h"  // what a plug-in must not do: the build fails here
 #endif
 
 int CTestMeasurement::Go(const CPluginHost& host, int mode)

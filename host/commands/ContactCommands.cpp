@@ -1,0 +1,326 @@
+// The relay, binary-input and stop-watch handlers.
+#include "ContactCommands.h"
+
+#include "frame/HollcarnApp.h"
+#include "frame/InstrumentCommands.h"
+#include "InstrumentWnd.h"
+#include "frame/MainFrame.h"
+#include "ZemilMessages.h"
+#include "common/link/KernelZemilHF.h"
+#include "DigInOut.h"
+#include "MSec.h"
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+using halvorsk::tagMSEC_W;
+
+namespace {
+
+// The frame's 1 ms poll of the stop-watch (its ticks come back as CMD_POLL_START_STOP).
+constexpr unsigned kStopwatchTimer = 104;
+constexpr unsigned kStopwatchPeriodMs = 1;
+
+enum StartMode { startByInput = 0, startByRelay = 1, startByHfGenerator = 2 };
+
+}  // namespace
+
+CContactCommands::CContactCommands(CMainFrame& frame) : m_frame(frame)
+{
+    m_frame.SetInstrumentHandler(UM_RELAYS, [this](plat::WPARAM w, plat::LPARAM l) { return OnRelayMessage(w, l); });
+    m_frame.SetInstrumentHandler(UM_STOPWATCH, [this](plat::WPARAM w, plat::LPARAM l) { return OnStopwatchMessage(w, l); });
+}
+
+bool CContactCommands::Remote() const { return m_frame.m_bRemoteMode != 0; }
+
+bool CContactCommands::IsOpen(int window) const { return m_frame.IsInstrumentWindowOpen(window); }
+
+void CContactCommands::SendToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (IsOpen(window))
+        m_frame.InstrumentWindow(window)->SendMessage(message, wParam, lParam);
+}
+
+// ---- relays and binary inputs ----
+
+plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
+    switch (int(wParam)) {
+    case CMD_OUTPUT_ON:
+    case CMD_OUTPUT_OFF:
+        SwitchRelay(wParam == CMD_OUTPUT_ON, lParam);
+        return 0;
+    case CMD_ON:
+    case CMD_OFF:
+        io.m_bScan = wParam == CMD_ON;
+        if (!Remote() && m_frame.m_bLinkOn) {
+            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            m_frame.m_pKernel->set_InContact_ScanOnOff(wParam == CMD_ON);
+        }
+        break;
+    case CMD_RELAY_NOTIFY:
+        break;
+    case CMD_READ_INPUTS: {
+        const uint32_t bits = InputBits();
+        m_nInputBits = int(bits);
+        io.m_nInputs = int(bits);
+        if (!Remote() && m_frame.m_bLinkOn && IsOpen(WND_DIGINOUT)) {
+            m_frame.m_pDigInOut->m_dwInputs = bits;
+            SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0);
+        }
+        break;
+    }
+    case CMD_POLL:
+        PollInputs(lParam);
+        break;
+    default:
+        return 0;
+    }
+    m_frame.NotifyDevicePrograms();
+    return 0;
+}
+
+void CContactCommands::SwitchRelay(bool on, plat::LPARAM relay)
+{
+    halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
+    (relay == 0 ? io.m_nAux3 : io.m_nAux4) = on ? 1 : 0;
+    const plat::WPARAM code = on ? CMD_OUTPUT_ON : CMD_OUTPUT_OFF;
+    SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, code, relay);
+    SendToWindow(WND_MSEC, UM_STOPWATCH_UPDATE, code, relay);
+    if (!m_frame.m_bLinkOn)
+        return;
+    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    m_frame.m_pKernel->system_SetRele(long(relay), on ? 1 : 0);
+}
+
+// The inputs as the kernel last read them (its scanning, or the control window's read).
+uint32_t CContactCommands::InputBits()
+{
+    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    return m_frame.m_pKernel->Get_Vars_InputContact()->m_dwInputs;
+}
+
+// The polling window is named by its handle and must be one of this process's windows: the
+// number never reaches memory as an address.
+void CContactCommands::PollInputs(plat::LPARAM window)
+{
+    const uint32_t bits = InputBits();
+    m_nInputBits = int(bits);
+    halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
+    io.m_nInputsOnRequest = int(bits);
+    if (Remote() || !m_frame.m_bLinkOn || window <= 0 || window > plat::LPARAM(UINT32_MAX))
+        return;
+    const plat::HWND hwnd = plat::HWND(window);
+    if (plat::Window::FromHandle(hwnd))
+        plat::SendMessage(hwnd, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, plat::LPARAM(bits));
+}
+
+// ---- stop-watch ----
+
+plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    (void)lParam;
+    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    bool notify = true;
+    switch (int(wParam)) {
+    case CMD_ON:
+        StartStopwatch();
+        break;
+    case CMD_OFF:
+        m_frame.KillTimer(kStopwatchTimer);
+        m_frame.m_nStopwatchTimer = 0;
+        msec.m_nAux1 = 0;
+        msec.m_nAux12 = 0;
+        msec.m_nAux18 = 0;
+        if (m_frame.m_bLinkOn) {
+            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            m_frame.m_pKernel->contact_GetTimeProcess();
+        }
+        break;
+    case CMD_POLL_STOP:
+        notify = PollStop();
+        break;
+    case CMD_POLL:
+        notify = PollStart();
+        break;
+    case CMD_POLL_START_STOP:
+        notify = PollStartStop();
+        break;
+    default:
+        return 0;
+    }
+    if (notify)
+        m_frame.NotifyDevicePrograms();
+    return 0;
+}
+
+void CContactCommands::StartStopwatch()
+{
+    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    msec.m_nAux1 = 1;
+    msec.m_nAux12 = 0;
+    msec.m_nAux18 = 0;
+    if (!m_frame.m_bLinkOn)
+        return;
+    // The settings of the request: start mode, inputs and their kinds, frequencies and level.
+    const tagMSEC_W& request = *m_frame.m_pApp->m_pMSecW;
+    constexpr size_t first = offsetof(tagMSEC_W, m_nAux2);
+    constexpr size_t end = offsetof(tagMSEC_W, m_nAux12);
+    std::memcpy(reinterpret_cast<char*>(&msec) + first, reinterpret_cast<const char*>(&request) + first, end - first);
+    ArmStartCondition();
+    m_frame.m_nStopwatchTimer = unsigned(m_frame.SetTimer(kStopwatchTimer, kStopwatchPeriodMs));
+}
+
+void CContactCommands::ArmStartCondition()
+{
+    const tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    const int mode = msec.m_nAux3;
+    std::unique_lock<std::mutex> lock(m_frame.KernelLock());
+    CKernelZemilHF& k = *m_frame.m_pKernel;
+    k.contact_ResetMasks();
+    k.contact_setStopBit(msec.m_nAux6, msec.m_nAux11);
+    switch (mode) {
+    case startByInput:
+        k.contact_setStartBit(msec.m_nAux7, msec.m_nAux10);
+        k.contact_StartProcess_R1();
+        break;
+    case startByRelay:
+        k.contact_setReleBit(msec.m_nAux7, msec.m_nAux10);
+        k.contact_StartProcess_R2();
+        k.system_GetBackControl();
+        break;
+    case startByHfGenerator:
+        k.contact_setStartBit(msec.m_nAux7, msec.m_nAux10);
+        // The generator's own handler takes the kernel itself.
+        lock.unlock();
+        PrepareHfGenerator();
+        lock.lock();
+        k.contact_StartProcess_R1();
+        break;
+    default:
+        break;
+    }
+}
+
+// The HF generator is switched on as the start event; what already stands as asked is not
+// sent again.
+void CContactCommands::PrepareHfGenerator()
+{
+    const tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    const halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
+    auto hf = [this](int code, double value) { m_frame.WindowProc(UM_HFGEN, plat::WPARAM(code), plat::LPARAM(value)); };
+    bool switched = false;
+    if (hgen.m_nAux4 == 0) {
+        hf(CMD_ON, 0);
+        switched = true;
+    }
+    const double F = msec.m_dAux3;
+    if (F > 0 && (switched || std::fabs(hgen.m_dFreq - F) > 0.9))
+        hf(CMD_SET_FREQ_HF, F * 100);
+    const double F2 = msec.m_dAux4;
+    if (F2 > 0) {
+        bool secondSwitched = false;
+        if (hgen.m_nAux4 == 0) {
+            hf(CMD_ON, PART_FREQ_U);
+            secondSwitched = true;
+        }
+        if (switched || secondSwitched || std::fabs(hgen.m_dAux3 - F2) > 0.9)
+            hf(CMD_SET_FREQ_LF, F2 * 100);
+    }
+    const double level = msec.m_dAux5;
+    if (switched || std::fabs(hgen.m_dU - level) > 0.0009)
+        hf(CMD_SET_LEVEL_HF, level * 1000);
+}
+
+// The time of a stopped process, in the record and in the open window.
+void CContactCommands::TakeStopTime()
+{
+    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    {
+        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        m_frame.m_pKernel->contact_GetTimeProcess();
+        msec.m_nAux18 = int(m_frame.m_pKernel->Get_Vars_InputContact()->m_dwTime);
+    }
+    if (!Remote() && IsOpen(WND_MSEC))
+        m_frame.m_pMSec->m_nTimeCount = msec.m_nAux18;
+}
+
+void CContactCommands::MarkStarted()
+{
+    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    msec.m_nAux18 = 0;
+    msec.m_nAux12 = 1;
+    if (!Remote() && IsOpen(WND_MSEC))
+        m_frame.m_pMSec->m_bStarted = 1;
+}
+
+bool CContactCommands::PollStop()
+{
+    if (m_bPollingStop)
+        return true;
+    m_bPollingStop = 1;
+    bool happened = !m_frame.m_bLinkOn;
+    if (m_frame.m_bLinkOn) {
+        bool stopped;
+        {
+            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            stopped = m_frame.m_pKernel->contact_IzStopProcess() != 0;
+        }
+        if (stopped) {
+            TakeStopTime();
+            happened = true;
+        }
+    }
+    m_bPollingStop = 0;
+    return happened;
+}
+
+bool CContactCommands::PollStart()
+{
+    if (m_bPollingStart)
+        return true;
+    m_bPollingStart = 1;
+    bool happened = !m_frame.m_bLinkOn;
+    if (m_frame.m_bLinkOn) {
+        bool started;
+        {
+            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            started = m_frame.m_pKernel->contact_IzStartProcess() != 0;
+        }
+        if (started && m_frame.m_pApp->m_pVirtualPribor->m_MSec.m_nAux12 == 0) {
+            MarkStarted();
+            happened = true;
+        }
+    }
+    m_bPollingStart = 0;
+    return happened;
+}
+
+bool CContactCommands::PollStartStop()
+{
+    if (m_bPollingStart)
+        return true;
+    m_bPollingStart = 1;
+    bool happened = !m_frame.m_bLinkOn;
+    if (m_frame.m_bLinkOn) {
+        const bool started = m_frame.m_pApp->m_pVirtualPribor->m_MSec.m_nAux12 == 1;
+        bool event;
+        {
+            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            event = started ? m_frame.m_pKernel->contact_IzStopProcess() != 0
+                            : m_frame.m_pKernel->contact_IzStartProcess() != 0;
+        }
+        if (event && started) {
+            TakeStopTime();
+            m_frame.KillTimer(kStopwatchTimer);
+            m_frame.m_nStopwatchTimer = 0;
+        } else if (event) {
+            MarkStarted();
+        }
+        happened = event;
+    }
+    m_bPollingStart = 0;
+    return happened;
+}

@@ -1,0 +1,573 @@
+// The generator and DC source handlers: each step of a command in its order, the kernel calls
+// guarded by the generator's busy flag and the kernel lock.
+#include "SourceCommands.h"
+
+#include "frame/HollcarnApp.h"
+#include "frame/InstrumentCommands.h"
+#include "InstrumentWnd.h"
+#include "frame/MainFrame.h"
+#include "ZemilMessages.h"
+#include "common/link/KernelZemilHF.h"
+#include "DCGen.h"
+#include "NGen.h"
+
+#include <cmath>
+#include <mutex>
+
+using halvorsk::tagVirtualPribor;
+
+namespace {
+
+// The frame's timers of the two ramps (their ticks come back as CMD_RAMP_STEP).
+constexpr unsigned kDcRampTimer = 102;
+constexpr unsigned kLfRampTimer = 103;
+constexpr double kDcStep = 5.0;
+// Keying mode m starts with (m - 1, this parameter).
+constexpr long kKeyingParameter[3] = {0, 117, 78};
+
+}  // namespace
+
+CSourceCommands::CSourceCommands(CMainFrame& frame)
+    : m_dcRamp(frame.m_bDcRampRunning,
+               {[this] { OnDcSourceMessage(CMD_APPLY_LEVEL, 0); },
+                [this](bool start) { RampTimer(kDcRampTimer, m_frame.m_nDcRampTimer, start); },
+                [this](int enable) { EnableLevelInput(WND_DCGEN, enable); },
+                [this] { OnDcSourceMessage(CMD_OFF, CMD_OFF_FINAL); }}),
+      m_lfRamp(frame.m_bLfRampRunning,
+               {[this] { OnLfGeneratorMessage(CMD_APPLY_LEVEL, 0); },
+                [this](bool start) { RampTimer(kLfRampTimer, m_frame.m_nLfRampTimer, start); },
+                [this](int enable) { EnableLevelInput(WND_NGEN, enable); },
+                [this] { OnLfGeneratorMessage(CMD_OFF, CMD_OFF_FINAL); }}),
+      m_levels(*frame.m_pApp->m_pSetup, frame.m_pApp->m_ZGen, frame.m_pApp->m_HGen, frame.m_pApp->m_LGen,
+               frame.m_pApp->m_OperTok, frame.m_pApp->m_arrLGenTable, frame.m_pApp->m_arrHGenTable),
+      m_frame(frame)
+{
+    m_frame.SetInstrumentHandler(UM_HFGEN, [this](plat::WPARAM w, plat::LPARAM l) { return OnHfGeneratorMessage(w, l); });
+    m_frame.SetInstrumentHandler(UM_LFGEN, [this](plat::WPARAM w, plat::LPARAM l) { return OnLfGeneratorMessage(w, l); });
+    m_frame.SetInstrumentHandler(UM_DCSOURCE, [this](plat::WPARAM w, plat::LPARAM l) { return OnDcSourceMessage(w, l); });
+}
+
+unsigned long CSourceCommands::FrequencyWord(double f, double clockHz)
+{
+    if (clockHz <= 0 || f <= 0)
+        return 0;
+    const double word = std::trunc(f * 4294967296.0 / clockHz);
+    return word >= 4294967295.0 ? 0xFFFFFFFFul : static_cast<unsigned long>(word);
+}
+
+template <class Calls>
+bool CSourceCommands::Guarded(int& busy, Calls calls)
+{
+    if (!m_frame.m_bLinkOn || busy)
+        return false;
+    busy = 1;
+    {
+        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        calls(*m_frame.m_pKernel);
+    }
+    busy = 0;
+    return true;
+}
+
+bool CSourceCommands::Remote() const { return m_frame.m_bRemoteMode != 0; }
+
+bool CSourceCommands::IsOpen(int window) const { return m_frame.IsInstrumentWindowOpen(window); }
+
+void CSourceCommands::PostToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (IsOpen(window))
+        m_frame.InstrumentWindow(window)->PostMessage(message, wParam, lParam);
+}
+
+void CSourceCommands::ShowLevels(double dc)
+{
+    m_frame.UpdateDangerVoltage(&dc, &m_frame.m_dHfGenLevel, &m_frame.m_dLfGenLevel);
+}
+
+void CSourceCommands::ShowLevelWords(int window, const DacWords& words, double level)
+{
+    PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_DAC1, words.fine);
+    PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_DAC2, words.coarse);
+    PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_LEVEL, plat::LPARAM(level * 1000000));
+}
+
+// A withdrawn remote value: the instrument's own level (none for the HF generator, whose
+// remote value is only shown) and every open window switched off.
+void CSourceCommands::RemoteClear(double* level)
+{
+    if (level)
+        *level = 0.0;
+    m_frame.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
+}
+
+// The window's level input is locked while a ramp runs, so the user cannot start a second one.
+void CSourceCommands::EnableLevelInput(int window, int enable)
+{
+    if (!m_frame.IsInstrumentWindowOpen(window))
+        return;
+    if (window == WND_DCGEN)
+        m_frame.m_pDCGen->EnableChangeVoltage(enable);
+    else if (window == WND_NGEN)
+        m_frame.m_pNGen->EnableChangeVoltage(enable);
+}
+
+void CSourceCommands::RampTimer(unsigned id, unsigned& timerId, bool start)
+{
+    if (start) {
+        timerId = unsigned(m_frame.SetTimer(id, CLevelRamp::kStepMs));
+        return;
+    }
+    m_frame.KillTimer(id);
+    timerId = 0;
+}
+
+// The final off kills the ramp's timer; a ramp still running then is over, or it would stay
+// running for good and ignore every later level.
+void CSourceCommands::EndRampTimer(CLevelRamp& ramp, unsigned id, unsigned& timerId, int window)
+{
+    RampTimer(id, timerId, false);
+    if (!ramp.IsRunning())
+        return;
+    ramp.Abandon();
+    EnableLevelInput(window, 1);
+}
+
+// ---- HF generator ----
+
+plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
+    const double clock = m_frame.m_pApp->m_pSetup->m_dClockFreq;
+    switch (int(wParam)) {
+    case CMD_REMOTE_U:
+        // Only shown: the DC source's level (the start of its next ramp) is not this one's.
+        if (!Remote() && m_frame.m_bLinkOn)
+            PostToWindow(WND_FACGEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
+        break;
+    case CMD_REMOTE_CLEAR:
+        RemoteClear(nullptr);
+        break;
+    case CMD_ON:
+        HfOn(lParam);
+        break;
+    case CMD_OFF:
+        HfOff(lParam);
+        break;
+    case CMD_SET_LEVEL_HF:
+        SetHfLevel(lParam / 1000.0);
+        break;
+    case CMD_SET_KEYING:
+        SetHfKeying(int(lParam));
+        break;
+    case CMD_SET_CONTROL_WORD:
+        vp.m_HGen.m_nAux5 = int(lParam);
+        Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
+            long word = long(lParam);
+            k.set_LF_Metr_RegisterCotrol(nullptr, nullptr, nullptr, &word);
+        });
+        break;
+    case CMD_SET_FREQ_HF:
+        SetHfFrequency(lParam / 100.0, 0);
+        break;
+    case CMD_SET_FREQ_LF:
+        SetHfFrequency(lParam / 100.0, 1);
+        break;
+    case CMD_RAW_LEVEL_1:
+        m_nHfRawLevel[0] = long(lParam);
+        break;
+    case CMD_RAW_LEVEL_2:
+        m_nHfRawLevel[1] = long(lParam);
+        Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) { k.genHF_SetLevelSignal(m_nHfRawLevel[0], m_nHfRawLevel[1]); });
+        break;
+    case CMD_ALL_METERS_ON: {
+        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        m_frame.m_pKernel->Set_All_metr_On_Off(1);
+        break;
+    }
+    case CMD_ALL_METERS_OFF: {
+        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        m_frame.m_pKernel->Set_All_metr_On_Off(0);
+        m_frame.m_pKernel->systemResetScan();
+        m_frame.m_pKernel->freq_metr_StopManual();
+        break;
+    }
+    case CMD_SET_LEVEL_CALIBR: {
+        const double L = lParam / 1000000.0;
+        m_frame.m_dHfGenLevel = L;
+        if (!Remote())
+            ShowLevels(m_frame.m_dDcLevel);
+        const DacWords words = CGeneratorLevels::LevelToDacWords(L, m_frame.m_pApp->m_pSetup->m_dHGenUMax);
+        Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) { k.genHF_SetLevelSignal(words.fine, words.coarse); });
+        break;
+    }
+    case CMD_SET_FREQ_CALIBR:
+        m_frame.m_dHfGenFreq = lParam / 100.0;
+        Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
+            k.genHF_SetFreqency(FrequencyWord(m_frame.m_dHfGenFreq, clock), 0);
+        });
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CSourceCommands::HfOn(plat::LPARAM part)
+{
+    halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
+    const bool second = part == PART_FREQ_U;
+    if (second)
+        hgen.m_nAux4 = 1;
+    else
+        hgen.m_bOn = 1;
+    if (!m_frame.m_bLinkOn)
+        return;
+    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    CKernelZemilHF& k = *m_frame.m_pKernel;
+    if (second) {
+        k.genHF_Set2Gen(1);
+        return;
+    }
+    k.genHF_Reset();
+    k.genHF_Enable(1);
+}
+
+void CSourceCommands::HfOff(plat::LPARAM part)
+{
+    halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
+    if (part == PART_FREQ_U) {
+        hgen.m_nAux4 = 0;
+        m_frame.m_dHfGenFreq2 = 0.0;
+        hgen.m_dAux3 = 0.0;
+        Guarded(m_bHfGenBusy, [](CKernelZemilHF& k) { k.genHF_Set2Gen(0); });
+        return;
+    }
+    hgen.m_bOn = 0;
+    hgen.m_nAux4 = 0;
+    m_frame.m_dHfGenLevel = 0.0;
+    hgen.m_dFreq = 0.0;
+    hgen.m_dAux3 = 0.0;
+    if (!Remote())
+        ShowLevels(m_frame.m_dDcLevel);
+    const int keying = hgen.m_nAux9;
+    Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
+        if (keying != 0 && k.genHF_GetVariable()->m_bImpulse)
+            k.genHF_Stop_Impulse();
+        k.genHF_Reset();
+        k.genHF_Set2Gen(0);
+        k.genHF_Enable(0);
+    });
+}
+
+void CSourceCommands::SetHfLevel(double L)
+{
+    const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
+    hgen.m_dAux1 = L;
+    m_frame.m_dHfGenLevel = L;
+    if (!Remote())
+        ShowLevels(m_frame.m_dDcLevel);
+    if (setup.m_bNewHF25 && setup.m_bNewHF25_2Freq && hgen.m_nAux4) {
+        // Two frequencies share the output: the level follows the ratio of their curves' ends.
+        const halvorsk::tagHGEN& curves = m_frame.m_pApp->m_HGen;
+        const double single = curves.m_Freq.m_Calibr[0].m_dPoint[4];
+        if (single != 0.0)
+            L *= curves.m_Freq.m_Calibr[3].m_dPoint[4] / single;
+    }
+    const double F = m_frame.m_dHfGenFreq;
+    m_levels.CorrectHfGeneratorLevel(F, L);
+    const DacWords words = !setup.m_bNewHF25 || m_frame.m_dHfGenLevel >= 0.4
+                               ? m_levels.HfLevelToDacWords(L, setup.m_dHGenUMax, F)
+                               : m_levels.HfSmallLevelWords(F, m_frame.m_dHfGenLevel);
+    if (!Remote())
+        ShowLevelWords(WND_FACGEN, words, L);
+    const int keying = hgen.m_nAux9;
+    Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
+        if (keying != 0) {
+            k.genHF_Impulse_SetLevelMax(words.fine, words.coarse);
+            return;
+        }
+        if (k.genHF_GetVariable()->m_bImpulse)
+            k.genHF_Stop_Impulse();
+        k.genHF_SetLevelSignal(words.fine, words.coarse);
+    });
+}
+
+void CSourceCommands::SetHfKeying(int mode)
+{
+    halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
+    hgen.m_nAux9 = mode;
+    const bool on = hgen.m_bOn != 0;
+    Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
+        k.genHF_Stop_Impulse();
+        if (mode != 0 && on)
+            k.genHF_Start_Impulse(mode - 1, mode == 1 ? kKeyingParameter[1] : kKeyingParameter[2]);
+    });
+}
+
+// The main generator (0) or the second one (1); a frequency below 1 Hz is only recorded.
+void CSourceCommands::SetHfFrequency(double f, int synthesizer)
+{
+    halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
+    if (synthesizer == 0) {
+        m_frame.m_dHfGenFreq = f;
+        hgen.m_dFreq = f;
+    } else {
+        m_frame.m_dHfGenFreq2 = f;
+        hgen.m_dAux3 = f;
+    }
+    if (f < 1.0)
+        return;
+    double fc = f;
+    m_levels.CorrectHfGeneratorFrequency(fc);
+    const unsigned long word = FrequencyWord(fc, m_frame.m_pApp->m_pSetup->m_dClockFreq);
+    const int keying = hgen.m_nAux9;
+    Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
+        if (synthesizer == 0 && keying == 0 && k.genHF_GetVariable()->m_bImpulse)
+            k.genHF_Stop_Impulse();
+        k.genHF_SetFreqency(word, synthesizer);
+    });
+}
+
+// ---- LF generator ----
+
+plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
+    const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    switch (int(wParam)) {
+    case CMD_REMOTE_U:
+        m_frame.m_dLfGenLevel = lParam / 1000.0;
+        if (!Remote())
+            PostToWindow(WND_NGEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
+        break;
+    case CMD_REMOTE_CLEAR:
+        RemoteClear(&m_frame.m_dLfGenLevel);
+        break;
+    case CMD_ON:
+        vp.m_LGen.m_bOn = 1;
+        Guarded(m_bLfGenBusy, [](CKernelZemilHF& k) {
+            k.genLF_Reset();
+            k.genLF_Enable(1);
+        });
+        break;
+    case CMD_OFF:
+        LfOff(lParam);
+        break;
+    case CMD_SET_LEVEL_LF:
+        if (lParam == CMD_RAMP_STEP)
+            m_lfRamp.Step();
+        else
+            m_lfRamp.Start(m_frame.m_dLfGenLevel, lParam / 1000.0, LfStep(), Remote(), !setup.m_bNewHF25);
+        break;
+    case CMD_APPLY_LEVEL:
+        ApplyLfLevel();
+        break;
+    case CMD_SET_FREQ_LF:
+        SetLfFrequency(lParam);
+        break;
+    case CMD_SET_FREQ_CALIBR:
+        m_frame.m_dLfGenFreq = lParam / 100.0;
+        // The instrument leaves the frequency of the last ordinary command: it is sent again.
+        m_nLfFreqParam = -9;
+        Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
+            k.genLF_SetFreqency(FrequencyWord(m_frame.m_dLfGenFreq, setup.m_dClockFreq));
+        });
+        break;
+    case CMD_RAW_LEVEL_1:
+        m_nLfRawLevel[0] = long(lParam);
+        break;
+    case CMD_RAW_LEVEL_2:
+        m_nLfRawLevel[1] = long(lParam);
+        Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.genLF_SetLevelSignal(m_nLfRawLevel[0], m_nLfRawLevel[1]); });
+        break;
+    case CMD_SWITCH_OPTION:
+        SwitchLfPowerOption(lParam);
+        break;
+    case CMD_SET_OUTPUT_RANGE:
+        vp.m_LGen.m_nAux9 = int(lParam);
+        break;
+    case CMD_SET_LEVEL_CALIBR: {
+        const double v = lParam / 1000000.0;
+        m_frame.m_dLfGenLevel = v;
+        vp.m_LGen.m_dU = v;
+        if (!Remote())
+            ShowLevels(m_frame.m_dDcLevel);
+        const DacWords words = CGeneratorLevels::LevelToDacWords(v, setup.m_dLGenUMax);
+        Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.genLF_SetLevelSignal(words.fine, words.coarse); });
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The LF generator's ramp step: 2 V, on the low-voltage model 0.2 V with the AC/DC power
+// option and 1 V without.
+double CSourceCommands::LfStep() const
+{
+    if (!m_frame.m_pApp->m_bPriborNew200)
+        return 2.0;
+    return m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_nAux10 == 1 ? 0.2 : 1.0;
+}
+
+void CSourceCommands::LfOff(plat::LPARAM lParam)
+{
+    m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_bOn = 0;
+    if (lParam != CMD_OFF_FINAL) {
+        m_lfRamp.m_bOffPending = 1;
+        OnLfGeneratorMessage(CMD_SET_LEVEL_LF, 0);
+        if (Remote())
+            OnLfGeneratorMessage(CMD_OFF, CMD_OFF_FINAL);
+        return;
+    }
+    if (!Remote())
+        EndRampTimer(m_lfRamp, kLfRampTimer, m_frame.m_nLfRampTimer, WND_NGEN);
+    m_frame.m_dLfGenLevel = 0.0;
+    if (!Remote())
+        ShowLevels(m_frame.m_dDcLevel);
+    Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
+        k.genLF_Reset();
+        k.genLF_Enable(0);
+        m_nLfFreqParam = -9;
+    });
+    m_lfRamp.m_bOffPending = 0;
+}
+
+// The current ramp value, corrected, as the two level words. A value below 0.3 V takes its
+// words from the table of measured pairs (at the end of a ramp that is the level asked for).
+void CSourceCommands::ApplyLfLevel()
+{
+    const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    halvorsk::tagLGEN_W& lgen = m_frame.m_pApp->m_pVirtualPribor->m_LGen;
+    const double ramp = m_lfRamp.m_dRamp;
+    lgen.m_dU = m_frame.m_dLfGenLevel;
+    const int range = lgen.m_nAux9;
+    double v = ramp;
+    m_levels.CorrectLfGeneratorLevel(v, range, m_frame.m_dLfGenFreq);
+    const DacWords words = ramp < 0.3 ? m_levels.LfSmallLevelWords(ramp, range, m_frame.m_dLfGenFreq)
+                                      : CGeneratorLevels::LevelToDacWords(v, setup.m_dLGenUMax);
+    if (!Remote()) {
+        ShowLevelWords(WND_NGEN, words, v);
+        ShowLevels(m_frame.m_dDcLevel);
+    }
+    Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.genLF_SetLevelSignal(words.fine, words.coarse); });
+}
+
+// The same frequency is sent once; it counts as sent only when it went to the instrument.
+void CSourceCommands::SetLfFrequency(plat::LPARAM lParam)
+{
+    const double f = lParam / 100.0;
+    m_frame.m_dLfGenFreq = f;
+    m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_dFreq = f;
+    double fc = f;
+    m_levels.CorrectLfGeneratorFrequency(fc);
+    if (lParam == m_nLfFreqParam)
+        return;
+    const unsigned long word = FrequencyWord(fc, m_frame.m_pApp->m_pSetup->m_dClockFreq);
+    Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
+        k.genLF_SetFreqency(word);
+        m_nLfFreqParam = int(lParam);
+    });
+}
+
+void CSourceCommands::SwitchLfPowerOption(plat::LPARAM lParam)
+{
+    if (!m_frame.m_pApp->m_bPriborNew200 || (lParam != CMD_ON && lParam != CMD_OFF))
+        return;
+    const int on = lParam == CMD_ON;
+    m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_nAux10 = on;
+    Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.system_ControlHF_ACDCPower(0, on ? 0 : 1); });
+}
+
+// ---- DC source ----
+
+plat::LRESULT CSourceCommands::OnDcSourceMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
+    const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    switch (int(wParam)) {
+    case CMD_REMOTE_U:
+        m_frame.m_dDcLevel = lParam / 1000.0;
+        if (!Remote() && m_frame.m_bLinkOn)
+            PostToWindow(WND_DCGEN, UM_DCSOURCE_UPDATE, CMD_REMOTE_U, lParam);
+        break;
+    case CMD_REMOTE_CLEAR:
+        RemoteClear(&m_frame.m_dDcLevel);
+        break;
+    case CMD_ON:
+        DcOn();
+        break;
+    case CMD_OFF:
+        DcOff(lParam);
+        break;
+    case CMD_SET_LEVEL_DC:
+        if (lParam == CMD_RAMP_STEP)
+            m_dcRamp.Step();
+        else
+            m_dcRamp.Start(m_frame.m_dDcLevel, lParam / 1000.0, kDcStep, Remote(), !setup.m_bNewHF25);
+        break;
+    case CMD_APPLY_LEVEL:
+        ApplyDcLevel();
+        break;
+    case CMD_SET_LEVEL_CALIBR: {
+        const double v = lParam / 1000000.0;
+        m_frame.m_dDcLevel = v;
+        vp.m_OperTok.m_dU = v;
+        if (!Remote())
+            ShowLevels(v);
+        const DacWords words = CGeneratorLevels::LevelToDacWords(v, setup.m_dOperTokUMax);
+        Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.genLF_SetLevelSignal(words.fine, words.coarse); });
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CSourceCommands::DcOn()
+{
+    const bool lowVoltage = m_frame.m_pApp->m_bPriborNew200 != 0;
+    Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
+        k.genLF_Reset();
+        k.genLF_Enable(1);
+        k.genLF_SetZeroFreq(0);
+        if (lowVoltage)
+            k.system_ControlHF_ACDCPower(1, 1);
+    });
+    m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_bOn = 1;
+}
+
+void CSourceCommands::DcOff(plat::LPARAM lParam)
+{
+    m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_bOn = 0;
+    if (lParam != CMD_OFF_FINAL) {
+        m_dcRamp.m_bOffPending = 1;
+        OnDcSourceMessage(CMD_SET_LEVEL_DC, 0);
+        if (Remote())
+            OnDcSourceMessage(CMD_OFF, CMD_OFF_FINAL);
+        return;
+    }
+    if (!Remote())
+        EndRampTimer(m_dcRamp, kDcRampTimer, m_frame.m_nDcRampTimer, WND_DCGEN);
+    m_frame.m_dDcLevel = 0.0;
+    Guarded(m_bLfGenBusy, [](CKernelZemilHF& k) {
+        k.genLF_Reset();
+        k.genLF_Enable(0);
+    });
+    m_dcRamp.m_bOffPending = 0;
+}
+
+void CSourceCommands::ApplyDcLevel()
+{
+    const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    double v = m_dcRamp.m_dRamp;
+    m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_dU = m_frame.m_dDcLevel;
+    if (!Remote())
+        ShowLevels(v);
+    m_levels.CorrectDcSourceLevel(v);
+    const DacWords words = CGeneratorLevels::LevelToDacWords(v, setup.m_dOperTokUMax);
+    Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) { k.genLF_SetLevelSignal(words.fine, words.coarse); });
+}

@@ -1,0 +1,126 @@
+// The docking state of the frame's bars in the profile, in the class library's layout: a
+// summary section with the number of bar records, then one section per bar (its id, whether it
+// is shown and whether it floats) and per dock site (the ids of the bars docked there, in order).
+#include "MainFrame.h"
+
+#include "dialogs/DlgOnOff.h"
+#include "platform/profile.h"
+#include "platform/text.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace {
+
+constexpr unsigned ID_STANDARD_BAR = 0xE800;
+constexpr unsigned ID_INSTRUMENT_BAR_WND = 246;
+constexpr unsigned ID_SWITCH_BAR = 205;
+
+// The four dock sites of the frame by their bar ids.
+struct DockSite {
+    unsigned id;
+    Qt::ToolBarArea area;
+};
+constexpr DockSite kDockSites[] = {
+    {0xE81B, Qt::TopToolBarArea}, {0xE81C, Qt::BottomToolBarArea},
+    {0xE81D, Qt::LeftToolBarArea}, {0xE81E, Qt::RightToolBarArea},
+};
+
+std::string Section(const std::string& name, int index)
+{
+    return plat::Format("%s-Bar%d", name.c_str(), index);
+}
+
+std::string Summary(const std::string& name)
+{
+    return name + "-Summary";
+}
+
+bool IsDockSite(unsigned id)
+{
+    for (const DockSite& site : kDockSites)
+        if (site.id == id)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QToolBar* CMainFrame::ControlBar(unsigned id) const
+{
+    switch (id) {
+    case ID_STANDARD_BAR: return static_cast<QToolBar*>(m_pStandardBar);
+    case ID_INSTRUMENT_BAR_WND: return static_cast<QToolBar*>(m_pInstrumentBar);
+    case ID_SWITCH_BAR: return m_pDlgOnOff;
+    default: return nullptr;
+    }
+}
+
+void CMainFrame::SaveBarState(const std::string& name)
+{
+    int record = 0;
+    for (unsigned id : {ID_STANDARD_BAR, ID_INSTRUMENT_BAR_WND, ID_SWITCH_BAR}) {
+        QToolBar* bar = ControlBar(id);
+        std::string section = Section(name, record++);
+        plat::WriteProfileString(section.c_str(), nullptr, nullptr);
+        plat::WriteProfileInt(section.c_str(), "BarID", int(id));
+        plat::WriteProfileInt(section.c_str(), "Visible", bar && !bar->isHidden() ? 1 : 0);
+        plat::WriteProfileInt(section.c_str(), "Floating", bar && bar->isFloating() ? 1 : 0);
+    }
+    for (const DockSite& site : kDockSites) {
+        std::string section = Section(name, record++);
+        plat::WriteProfileString(section.c_str(), nullptr, nullptr);
+        plat::WriteProfileInt(section.c_str(), "BarID", int(site.id));
+        int docked = 0;
+        for (unsigned id : {ID_STANDARD_BAR, ID_INSTRUMENT_BAR_WND, ID_SWITCH_BAR})
+            if (QToolBar* bar = ControlBar(id); bar && !bar->isFloating() && toolBarArea(bar) == site.area)
+                plat::WriteProfileInt(section.c_str(), plat::Format("Bar#%d", docked++).c_str(), int(id));
+        plat::WriteProfileInt(section.c_str(), "Bars", docked);
+    }
+    plat::WriteProfileInt(Summary(name).c_str(), "Bars", record);
+}
+
+plat::BOOL CMainFrame::IsBarStateValid(const std::string& name)
+{
+    int records = int(plat::GetProfileInt(Summary(name).c_str(), "Bars", 0));
+    for (int record = 0; record < records; ++record) {
+        std::string section = Section(name, record);
+        unsigned id = plat::GetProfileInt(section.c_str(), "BarID", 0) & 0xFFFF;
+        bool exists = ControlBar(id) || IsDockSite(id);
+        if (!exists && !plat::GetProfileInt(section.c_str(), "Floating", 0))
+            return plat::FALSE;
+        int docked = int(plat::GetProfileInt(section.c_str(), "Bars", 0));
+        for (int i = 0; i < docked; ++i) {
+            unsigned bar = plat::GetProfileInt(section.c_str(), plat::Format("Bar#%d", i).c_str(), 0) & 0xFFFF;
+            if (bar && !ControlBar(bar))
+                return plat::FALSE;
+        }
+    }
+    return plat::TRUE;
+}
+
+void CMainFrame::LoadBarState(const std::string& name)
+{
+    const std::pair<unsigned, unsigned> menuOf[] = {
+        {ID_STANDARD_BAR, 59392}, {ID_INSTRUMENT_BAR_WND, 32816}, {ID_SWITCH_BAR, 205}};
+    int records = int(plat::GetProfileInt(Summary(name).c_str(), "Bars", 0));
+    for (int record = 0; record < records; ++record) {
+        std::string section = Section(name, record);
+        unsigned id = plat::GetProfileInt(section.c_str(), "BarID", 0) & 0xFFFF;
+        for (const DockSite& site : kDockSites) {
+            if (site.id != id)
+                continue;
+            int docked = int(plat::GetProfileInt(section.c_str(), "Bars", 0));
+            for (int i = 0; i < docked; ++i)
+                if (QToolBar* bar = ControlBar(plat::GetProfileInt(section.c_str(), plat::Format("Bar#%d", i).c_str(), 0) & 0xFFFF))
+                    addToolBar(site.area, bar);
+        }
+        if (QToolBar* bar = ControlBar(id)) {
+            bool visible = plat::GetProfileInt(section.c_str(), "Visible", 1) != 0;
+            bar->setVisible(visible);
+            for (auto [barId, command] : menuOf)
+                if (barId == id && MenuAction(command))
+                    MenuAction(command)->setChecked(visible);
+        }
+    }
+}

@@ -1,0 +1,937 @@
+// The main frame's life: construction with the profile values, the window with its menu, bars
+// and status pane, the frame timer, the link's start-up, switch and alarms, the close rule and
+// the notifications to the device check programs.
+#include "MainFrame.h"
+
+#include "dialogs/DlgOnOff.h"
+#include "dialogs/DlgReadFlash.h"
+#include "dialogs/DlgSetupDebug.h"
+#include "Calculator.h"
+#include "commands/ContactCommands.h"
+#include "commands/SourceCommands.h"
+#include "HollcarnApp.h"
+#include "views/HollcarnView.h"
+#include "InstrumentCommands.h"
+#include "views/LeftView.h"
+#include "PluginLauncher.h"
+#include "ToolBarPictures.h"
+#include "MeasurementHelpers.h"
+#include "RegistryHelpers.h"
+#include "ZemilMessages.h"
+#include "common/link/KernelZemilHF.h"
+#include "common/link/ZHFLink.h"
+#include "include/HostInterface.h"
+#include "platform/ipc.h"
+#include "platform/mainwnd.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <chrono>
+
+using namespace halvorsk;
+
+namespace {
+
+constexpr char kFrameClassName[] = "HollcarnMainFrame";
+constexpr char kStatusBarClassName[] = "msctls_statusbar32";
+// The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
+constexpr plat::UINT kLinkAlarmMessage = 0x471;
+constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
+constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
+// Every host send to a device program waits at most this long and skips a hung one.
+constexpr plat::UINT kNotifyTimeoutMs = 200;
+constexpr plat::UINT kNotifyFlags = plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK;
+
+enum : unsigned {
+    TIMER_SCAN = 101,
+    TIMER_DC_RAMP = 102,
+    TIMER_LF_RAMP = 103,
+    TIMER_STOPWATCH = 104,
+    SCAN_PERIOD_MS = 75,
+    RAMP_PERIOD_MS = 250,
+};
+
+enum : unsigned {
+    ID_LINK_SWITCH_BAR = 205,
+    IDS_STANDARD_BAR = 257,
+    IDR_INSTRUMENT_BAR = 246,
+    IDR_MAINFRAME_BAR = 214,
+    ID_LOAD_COEFFICIENTS = 32774,
+    ID_PARAMETERS = 32797,
+    ID_APP_ABOUT = 57664,
+    ID_VIEW_TOOLBAR = 59392,
+    IDS_INSTRUMENT_BAR = 258,
+    IDS_LINK_ERROR = 23260,
+    ID_FACTORY_COEFFICIENTS = 32781,
+    ID_DC_SOURCE = 32780,
+    IDS_DC_SOURCE_15V = 32781,
+    ID_RESET_POSITIONS = 32795,
+    ID_INSTRUMENT_BAR = 32816,
+    IDS_CLOSE_REFUSED = 32821,
+    ID_TOGGLE_LINK = 32912,
+    ID_DRIVER_HELP = 32923,
+    IDR_MAINFRAME = 214,
+};
+
+// Frequency limits of the two HF models: wide band, then the older one.
+struct FrequencyLimits {
+    double hFreqMax;
+    double selVFreqMin;
+    double selVFreqMax;
+    double selVCalib[5];
+    double hGenCalib[5];
+};
+constexpr FrequencyLimits kLimitsHF25 = {2500000, 300, 2500000,
+                                         {5000, 500000, 1400000, 2000000, 2500000},
+                                         {24000, 1250000, 2000000, 2000000, 2000000}};
+constexpr FrequencyLimits kLimitsHF = {630000, 24000, 630000,
+                                       {50000, 250000, 400000, 500000, 600000},
+                                       {24000, 70000, 200000, 450000, 630000}};
+
+std::vector<plat::HWND> TopLevelWindows()
+{
+    std::vector<plat::HWND> windows;
+    plat::EnumWindows(
+        [](plat::HWND hwnd, plat::LPARAM lParam) -> plat::BOOL {
+            reinterpret_cast<std::vector<plat::HWND>*>(lParam)->push_back(hwnd);
+            return plat::TRUE;
+        },
+        reinterpret_cast<plat::LPARAM>(&windows));
+    return windows;
+}
+
+// The part of a string resource after its first line feed (the tip), or all of it.
+std::string AfterLineFeed(const std::string& text)
+{
+    size_t feed = text.find('\n');
+    return feed == std::string::npos ? text : text.substr(feed + 1);
+}
+
+// The "NAME" of the link's "PORT" key; empty when there is none.
+std::string ReadLinkPortName()
+{
+    plat::HKEY key = nullptr;
+    std::string path = std::string(kLinkKey) + "\\PORT";
+    if (plat::RegOpenKeyEx(plat::HKEY_CURRENT_USER, path.c_str(), 0, plat::KEY_READ, &key)
+        != plat::ERROR_SUCCESS)
+        return {};
+    char name[251] = {};
+    plat::DWORD size = sizeof(name) - 1;
+    plat::DWORD type = 0;
+    if (plat::RegQueryValueEx(key, "NAME", nullptr, &type, reinterpret_cast<plat::BYTE*>(name), &size)
+        != plat::ERROR_SUCCESS)
+        name[0] = 0;
+    plat::RegCloseKey(key);
+    return name;
+}
+
+// Commands whose menu item carries a check mark: the instrument windows, the bars, the link.
+bool IsCheckedCommand(unsigned id)
+{
+    for (const InstrumentCommand& instrument : kInstrumentCommands)
+        if (instrument.command == id)
+            return true;
+    return id == ID_INSTRUMENT_BAR || id == ID_LINK_SWITCH_BAR || id == ID_VIEW_TOOLBAR || id == ID_TOGGLE_LINK;
+}
+
+// The port number of a COM name: its digits once the letters C, O and M are taken out.
+int ComPortNumber(const std::string& name)
+{
+    std::string rest;
+    for (char c : name)
+        if (c != 'C' && c != 'O' && c != 'M')
+            rest += c;
+    return std::atoi(rest.c_str());
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CHollcarnApp* app)
+    : m_pApp(app),
+      m_passport(*app, [this](int page, int byteCount, uint8_t* buffer) {
+          std::lock_guard<std::mutex> lock(m_mxKernel);
+          return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
+      }),
+      m_pCalibratorPort(std::make_unique<CCalibratorPort>(this)),
+      m_pLauncher(std::make_unique<CPluginLauncher>(*this))
+{
+    tagSetup* setup = m_pApp->m_pSetup;
+    for (int i = 0; i < 9; ++i)
+        setup->m_nMassFreqMax[i] = 3;
+    ResetAveragingBuffers(0);
+    SetInitialRecordValues();
+    ConstructInstrumentWindows();
+    m_pDlgOnOff = new CDlgOnOff(this);
+    ReadProfileValues();
+    m_pKernel = std::make_unique<CKernelZemilHF>();
+    m_pKernel->SetLinkDLL(nullptr);
+    RegisterMeterHandlers();
+    m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
+    m_pContactCommands = std::make_unique<CContactCommands>(*this);
+    OpenInstrumentLink();
+    NotifyDevicePrograms();
+    FillGeneratorTables();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (GetSafeHwnd())
+        plat::Window::DestroyWindow();
+    DeleteInstrumentWindows();
+    m_handlers.clear();
+    if (m_pKernel)
+        m_pKernel->SetLinkDLL(nullptr);
+    m_pKernel.reset();
+    if (m_pLink)
+        m_pLink->CloseLink();
+    m_pLink.reset();
+    WriteProfileValues();
+}
+
+void CMainFrame::SetInitialRecordValues()
+{
+    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    vp.m_LMult.m_nRangeU = 4;
+    vp.m_LMult.m_nModeU = 0;
+    vp.m_LMult.m_nRangeI = 2;
+    vp.m_LMult.m_nAux1 = 1;
+    vp.m_HMult.m_nRangeU = 5;
+    vp.m_HMult.m_nModeU = 0;
+    vp.m_HMult.m_nRangeI = 2;
+    vp.m_SelV.m_nRange = 5;
+    vp.m_SelV.m_nMode = 0;
+    vp.m_SelV.m_nAux1 = 1;
+    vp.m_SelV.m_nAux2 = 0;
+    vp.m_DigInOut.m_nAux3 = 0;
+    vp.m_DigInOut.m_nAux4 = 0;
+    vp.m_DigInOut.m_nAux5 = 0;
+    tagMSEC_W& msec = vp.m_MSec;
+    msec.m_nAux2 = 1;
+    msec.m_nAux3 = 0;
+    msec.m_dAux1 = 0.1;
+    msec.m_nAux4 = 1;
+    msec.m_nAux5 = 1;
+    msec.m_nAux6 = 1;
+    msec.m_nAux7 = 0;
+    msec.m_dAux2 = 10.0;
+    msec.m_nAux8 = 2;
+    msec.m_nAux9 = 2;
+    msec.m_nAux10 = 1;
+    msec.m_nAux11 = 1;
+    msec.m_dAux3 = 50.0;
+    msec.m_dAux4 = 100000.0;
+    msec.m_dAux5 = 10.0;
+    msec.m_nAux12 = 0;
+    vp.m_HGen.m_nAux5 = 0;
+    vp.m_HGen.m_nAux6 = 0;
+    vp.m_HGen.m_nAux9 = 0;
+}
+
+void CMainFrame::ReadProfileValues()
+{
+    tagSetup& setup = *m_pApp->m_pSetup;
+    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    setup.m_nMassFreqMax[0] = int(plat::GetProfileInt("Settings", "MassLMult_FreqMax", 3));
+    setup.m_nTizm[1] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "LMULT_Tizm", 0))));
+    setup.m_nMassFreqMax[1] = int(plat::GetProfileInt("Settings", "MassHMult_FreqMax", 3));
+    setup.m_nTizm[2] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "HMULT_Tizm", 0))));
+    setup.m_nMassFreqMax[2] = int(plat::GetProfileInt("Settings", "MassSelV_FreqMax", 3));
+    setup.m_nTizm[3] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "SELV_Tizm", 0))));
+    m_pApp->m_nDebugOption = int(plat::GetProfileInt("Settings", "DebugOption", 0));
+    setup.m_nDebugOption = m_pApp->m_nDebugOption;
+    m_pApp->m_bPriborNew200 = int(plat::GetProfileInt("Settings", "Pribor_NEW_200", 0));
+    vp.m_OperTok.m_nAux5 = m_pApp->m_bPriborNew200;
+    setup.m_dOperTokUMax = m_pApp->m_bPriborNew200 ? 15.0 : 250.0;
+    setup.m_dLGenUMax = m_pApp->m_bPriborNew200 ? 5.0 : 75.0;
+    setup.m_bNewHF25 = int(plat::GetProfileInt("Settings", "Pribor_NEW_HF25", 0));
+    setup.m_bNewHF25_2Freq = int(plat::GetProfileInt("Settings", "Pribor_NEW_HF25_2FREQ", 0));
+    setup.m_bSinchro = int(plat::GetProfileInt("Settings", "Pribor_Sinchro", 0));
+    setup.m_bAnadigma = int(plat::GetProfileInt("Settings", "Pribor_Anadigma", 0));
+    ApplyModelFrequencyLimits();
+    vp.m_HMult.m_bNewHMult = int(plat::GetProfileInt("Settings", "Pribor_NEW_HMULT", 0));
+    setup.m_dHGenUMax = plat::GetProfileInt("Settings", "i_HGEN_U", 0) ? 20.0 : 10.0;
+    vp.m_nOutInfo = int(plat::GetProfileInt("Settings", "Pribor_OUT_INFO", 0));
+    vp.m_HGen.m_nAux6 = int(plat::GetProfileInt("Settings", "HGEN_U_OUT_0_dBn", 0));
+}
+
+void CMainFrame::WriteProfileValues()
+{
+    const tagSetup& setup = *m_pApp->m_pSetup;
+    const tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    plat::WriteProfileInt("Setup", "WorkWithZemil", m_bLinkOn);
+    plat::WriteProfileInt("Settings", "MassLMult_FreqMax", setup.m_nMassFreqMax[0]);
+    plat::WriteProfileInt("Settings", "LMULT_Tizm", GetiT(setup.m_nTizm[1]));
+    plat::WriteProfileInt("Settings", "MassHMult_FreqMax", setup.m_nMassFreqMax[1]);
+    plat::WriteProfileInt("Settings", "HMULT_Tizm", GetiT(setup.m_nTizm[2]));
+    plat::WriteProfileInt("Settings", "MassSelV_FreqMax", setup.m_nMassFreqMax[2]);
+    plat::WriteProfileInt("Settings", "SELV_Tizm", GetiT(setup.m_nTizm[3]));
+    plat::WriteProfileInt("Settings", "DebugOption", m_pApp->m_nDebugOption);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_200", m_pApp->m_bPriborNew200);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HMULT", vp.m_HMult.m_bNewHMult);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", setup.m_bNewHF25);
+    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25_2FREQ", setup.m_bNewHF25_2Freq);
+    plat::WriteProfileInt("Settings", "Pribor_Sinchro", setup.m_bSinchro);
+    plat::WriteProfileInt("Settings", "Pribor_Anadigma", setup.m_bAnadigma);
+    plat::WriteProfileInt("Settings", "i_HGEN_U", setup.m_dHGenUMax > 15.0 ? 1 : 0);
+    plat::WriteProfileInt("Settings", "Pribor_OUT_INFO", vp.m_nOutInfo);
+    plat::WriteProfileInt("Settings", "HGEN_U_OUT_0_dBn", vp.m_HGen.m_nAux6);
+}
+
+bool CMainFrame::Create(const std::string& title)
+{
+    m_strFrameTitle = title;
+    setWindowTitle(QString::fromStdString(title));
+    resize(800, 600);
+    if (!plat::Window::Create(kFrameClassName, title))
+        return false;
+    AttachWidget(this);
+    plat::AfxSetMainWnd(GetSafeHwnd());
+    OnCreateClient();
+    CreateMenu();
+    CreateBars();
+    AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
+    m_nScanTimer = unsigned(SetTimer(TIMER_SCAN, SCAN_PERIOD_MS));
+    if (m_pLink)
+        m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
+    UpdateStatusPane();
+    m_pHelpView->OnInitialUpdate();
+    m_pLeftView->OnInitialUpdate();
+    return true;
+}
+
+// One row, two columns of half the width each: the mode tree and the help view.
+void CMainFrame::OnCreateClient()
+{
+    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter->setChildrenCollapsible(false);
+    m_pLeftView = new CLeftView(*m_pApp, *this, GetSafeHwnd(), m_wndSplitter);
+    m_pHelpView = new CHollcarnView(m_pLauncher->m_strHostFolder, GetSafeHwnd(), m_wndSplitter);
+    m_pLeftView->SetPanes(GetSafeHwnd(), m_pHelpView->GetSafeHwnd());
+    m_wndSplitter->setStretchFactor(0, 1);
+    m_wndSplitter->setStretchFactor(1, 1);
+    setCentralWidget(m_wndSplitter);
+    m_wndSplitter->setSizes({width() / 2, width() / 2});
+}
+
+void CMainFrame::CreateMenu()
+{
+    m_pMenu = new QMenu(this);
+    std::optional<std::vector<plat::MenuItem>> items = plat::LoadMenu(IDR_MAINFRAME);
+    if (!items)
+        return;
+    std::function<void(QMenu*, const std::vector<plat::MenuItem>&)> fill =
+        [&](QMenu* menu, const std::vector<plat::MenuItem>& entries) {
+            for (const plat::MenuItem& item : entries) {
+                if (!item.items.empty()) {
+                    fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
+                } else if (item.id == 0) {
+                    menu->addSeparator();
+                } else {
+                    QAction* action = menu->addAction(QString::fromStdString(item.text));
+                    unsigned id = item.id;
+                    action->setCheckable(IsCheckedCommand(id));
+                    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+                    m_actions[id] = action;
+                }
+            }
+        };
+    for (const plat::MenuItem& popup : *items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
+        fill(menu, popup.items);
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateInstrumentMenu(); });
+    }
+    if (QAction* dcSource = MenuAction(ID_DC_SOURCE); dcSource && m_pApp->m_bPriborNew200)
+        dcSource->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
+    for (unsigned id : {ID_INSTRUMENT_BAR, ID_LINK_SWITCH_BAR, ID_VIEW_TOOLBAR})
+        if (QAction* bar = MenuAction(id))
+            bar->setChecked(true);
+}
+
+// The standard bar, the instrument bar and the link switch bar, docked in this order; 0 in a
+// button list is a separator.
+void CMainFrame::CreateBars()
+{
+    const std::vector<unsigned> standard = {ID_LOAD_COEFFICIENTS, ID_PARAMETERS, 0, ID_CALCULATOR, 0, ID_APP_ABOUT};
+    std::vector<unsigned> instruments;
+    for (const InstrumentCommand& instrument : kInstrumentCommands)
+        instruments.push_back(instrument.command);
+    m_pStandardBar = CreateToolBar(IDR_MAINFRAME_BAR, IDS_STANDARD_BAR, standard);
+    m_pInstrumentBar = CreateToolBar(IDR_INSTRUMENT_BAR, IDS_INSTRUMENT_BAR, instruments);
+    m_pDlgOnOff->setWindowTitle("Вкл/Выкл");
+    addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
+    m_pStatusPane = new QLabel(this);
+    statusBar()->addWidget(m_pStatusPane, 1);
+    // The status bar is a window of its own, whose text other programs can read.
+    m_wndStatusBar.Create(kStatusBarClassName, "", GetSafeHwnd());
+}
+
+QToolBar* CMainFrame::CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons)
+{
+    QToolBar* bar = addToolBar(QString::fromStdString(plat::LoadString(titleId)));
+    bar->setObjectName(QString::fromStdString(plat::Format("ToolBar%u", barId)));
+    bar->setIconSize(QSize(32, 32));
+    for (unsigned id : buttons) {
+        if (id == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* button = bar->addAction(QIcon(ToolBarPicture(id)), QString(), this,
+                                         [this, id] { SendMessage(plat::WM_COMMAND, id, 0); });
+        m_barButtons[id] = button;
+    }
+    RefreshToolTips();
+    return bar;
+}
+
+std::string CMainFrame::OnToolTipText(unsigned id) const
+{
+    if (id == 0)
+        return {};
+    std::string text = m_pApp->m_bPriborNew200 && id == ID_DC_SOURCE ? plat::LoadString(IDS_DC_SOURCE_15V)
+                                                                      : AfterLineFeed(plat::LoadString(id));
+    // The tip's buffer holds 80 characters with the terminator.
+    QString tip = QString::fromStdString(text);
+    return tip.left(79).toStdString();
+}
+
+void CMainFrame::RefreshToolTips()
+{
+    for (auto& [id, button] : m_barButtons)
+        button->setToolTip(QString::fromStdString(OnToolTipText(id)));
+}
+
+QAction* CMainFrame::MenuAction(unsigned id) const
+{
+    auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::BarButton(unsigned id) const
+{
+    auto found = m_barButtons.find(id);
+    return found == m_barButtons.end() ? nullptr : found->second;
+}
+
+void CMainFrame::DestroyWindow()
+{
+    if (!GetSafeHwnd())
+        return;
+    plat::WriteProfileInt("Window POS", "State window", isMinimized() ? 2 : isMaximized() ? 3 : 1);
+    for (unsigned id : {TIMER_SCAN, TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
+        KillTimer(id);
+    m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
+    BroadcastCloseToDevicePrograms();
+    m_pApp->EndControlThread();
+    DeleteInstrumentWindows();
+    m_wndStatusBar.DestroyWindow();
+    plat::Window::DestroyWindow();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
+    m_pCalibratorPort->Shutdown();
+    SaveBarState(CMainFrame::kBarStateName);
+    DestroyWindow();
+    event->accept();
+}
+
+plat::BOOL CMainFrame::CanClose()
+{
+    bool anyOn = m_bDcRampRunning || m_bLfRampRunning;
+    for (int i = 0; i < WND_COUNT && !anyOn; ++i)
+        anyOn = IsInstrumentWindowOpen(i) && IsPartOn(i);
+    if (!anyOn)
+        return plat::TRUE;
+    plat::AfxMessageBox(IDS_CLOSE_REFUSED, plat::MB_OK);
+    return plat::FALSE;
+}
+
+plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (message == g_uFindHostMessage)
+        return OnFindHost(wParam, lParam);
+    if (message == UM_DCSOURCE_2)
+        message = UM_DCSOURCE;
+    if (message == UM_DANGER_WINDOW)
+        return OnDangerWindow(wParam);
+    if (wParam == CMD_OPEN_WINDOW)
+        for (int i = 0; i < WND_COUNT; ++i)
+            if (message == kInstrumentCommands[i].message) {
+                ToggleInstrumentWindow(i);
+                return 0;
+            }
+    if (auto handler = m_handlers.find(message); handler != m_handlers.end()) {
+        handler->second(wParam, lParam);
+        return 0;
+    }
+    switch (message) {
+    // The mode tree takes the calibrator's answers.
+    case UM_SERIAL_OPEN: return m_pCalibratorPort->OnSerialOpen(m_pLeftView ? m_pLeftView->GetSafeHwnd() : 0);
+    case UM_SERIAL_CLOSE: return m_pCalibratorPort->OnSerialClose();
+    case UM_SERIAL_WRITE: return m_pCalibratorPort->OnSerialWrite(reinterpret_cast<const char*>(lParam));
+    case plat::WM_CLOSE:
+        close();
+        return 0;
+    case plat::WM_COMMAND:
+        OnCommand(unsigned(wParam & 0xFFFF));
+        return 0;
+    case kLinkAlarmMessage:
+        return OnInstrumentAlarm(wParam, lParam);
+    case UM_RUN_MEASURE: return m_pLauncher->OnRunMeasurement(wParam);
+    case UM_RUN_TEST: return m_pLauncher->OnRunTest(wParam);
+    case UM_RUN_CALIBR: return m_pLauncher->OnRunCalibration(wParam);
+    case UM_RUN_PROGRAM: return m_pLauncher->OnRunDeviceProgram(wParam);
+    case UM_REMOTE_MODE:
+        if (wParam == CMD_ON || wParam == CMD_OFF)
+            m_bRemoteMode = wParam == CMD_ON;
+        return 0;
+    default:
+        return plat::Window::WindowProc(message, wParam, lParam);
+    }
+}
+
+bool CMainFrame::OnCommand(unsigned id)
+{
+    for (int i = 0; i < WND_COUNT; ++i)
+        if (id == kInstrumentCommands[i].command) {
+            ToggleInstrumentWindow(i);
+            return true;
+        }
+    if (m_pLauncher->OnViewerCommand(id))
+        return true;
+    switch (id) {
+    case ID_LOAD_COEFFICIENTS:
+        m_pApp->CoefficientFiles().OnLoadCoefficients();
+        return true;
+    case ID_FACTORY_COEFFICIENTS:
+        CDlgReadFlash::OnLoadFactoryCoefficients(*this);
+        return true;
+    case ID_PARAMETERS:
+        CDlgSetupDebug::OnParameters(*this);
+        return true;
+    case ID_APP_ABOUT:
+        m_pApp->OnAppAbout();
+        return true;
+    case ID_DRIVER_HELP:
+        m_pHelpView->ShowHelpPage("driver.html");
+        return true;
+    case ID_CALCULATOR:
+        StartCalculator();
+        return true;
+    case ID_TOGGLE_LINK:
+        OnToggleLink();
+        return true;
+    case ID_LINK_SWITCH_BAR:
+        ToggleBar(m_pDlgOnOff, id);
+        return true;
+    case ID_INSTRUMENT_BAR:
+        ToggleBar(m_pInstrumentBar, id);
+        return true;
+    case ID_VIEW_TOOLBAR:
+        ToggleBar(m_pStandardBar, id);
+        return true;
+    case ID_RESET_POSITIONS:
+        for (int i = 0; i < 8; ++i)
+            DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[i].Text().c_str());
+        DeleteKey(kWindowKeyRoot, m_pApp->m_pSetup->m_szWndKey[9].Text().c_str());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
+{
+    if (!bar)
+        return;
+    bool shown = !bar->isHidden();
+    if (QAction* item = MenuAction(id))
+        item->setChecked(!shown);
+    bar->setVisible(!shown);
+}
+
+void CMainFrame::SetInstrumentHandler(plat::UINT message, InstrumentHandler handler)
+{
+    m_handlers[message] = std::move(handler);
+}
+
+void CMainFrame::OnTimer(plat::UINT_PTR id)
+{
+    if (!m_bRemoteMode && !m_bInTimer) {
+        m_bInTimer = 1;
+        if (id == TIMER_SCAN) {
+            ScanStep();
+        } else {
+            // The ramps and the stop-watch poll are steps of their instrument handlers.
+            static const std::map<plat::UINT_PTR, std::pair<plat::UINT, int>> steps = {
+                {TIMER_DC_RAMP, {UM_DCSOURCE, CMD_SET_LEVEL_DC}},
+                {TIMER_LF_RAMP, {UM_LFGEN, CMD_SET_LEVEL_LF}},
+                {TIMER_STOPWATCH, {UM_STOPWATCH, CMD_POLL_START_STOP}},
+            };
+            if (auto step = steps.find(id); step != steps.end())
+                if (auto handler = m_handlers.find(step->second.first); handler != m_handlers.end())
+                    handler->second(step->second.second, CMD_RAMP_STEP);
+        }
+        m_bInTimer = 0;
+    }
+    if (m_pDlgOnOff && m_pDlgOnOff->m_nState != m_bLinkOn)
+        m_pDlgOnOff->UpdateFromFrame();
+    UpdateStatusPane();
+}
+
+// One scanning step, the status word and the overheat flag. A tick that finds the kernel taken
+// by the control thread skips; the alarm runs with the kernel free, since it sends.
+void CMainFrame::ScanStep()
+{
+    if (!m_pKernel || m_bLinkOn != 1 || m_bScanEnabled != 1)
+        return;
+    std::unique_lock<std::mutex> lock(m_mxKernel, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    auto t0 = std::chrono::steady_clock::now();
+    m_pKernel->Calling_by_Timer();
+    bool statusRead = m_pKernel->system_GetBackStatusMK() != 0;
+    bool overheat = statusRead && m_pKernel->system_GetAvary_OverHeat();
+    m_dTickLast = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (m_dTickLast > m_dTickMax)
+        m_dTickMax = m_dTickLast;
+    if (m_nTickCount >= 0xFFFFFF9Cu) {
+        m_dTickSum = 0.0;
+        m_nTickCount = 0;
+    } else {
+        m_dTickSum += m_dTickLast;
+        ++m_nTickCount;
+    }
+    lock.unlock();
+    if (overheat)
+        OnInstrumentAlarm(1, 0);
+    else if (!statusRead)
+        OnInstrumentAlarm(0, 99);
+}
+
+plat::LRESULT CMainFrame::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (lParam & 0xFFFF) {
+        TellEveryoneLinkIsOff();
+        if (m_bLinkOn)
+            OnToggleLink();
+        m_bLinkOn = 0;
+        m_bTitleDirty = 1;
+        {
+            plat::ResourceModuleGuard own("hollcarn");
+            if (m_pDlgOnOff)
+                m_pDlgOnOff->UpdateFromFrame();
+            TellEveryoneLinkIsOff();
+            plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
+        }
+        return 0;
+    }
+    static const char* const texts[] = {"Перегрев по температуре \n", "Ошибка на НЧ-генераторе \n",
+                                        "Ошибка на BЧ-генераторе \n"};
+    if (wParam < 1 || wParam > 3)
+        return 1;
+    if (m_bLinkOn)
+        OnToggleLink();
+    m_bLinkOn = 0;
+    m_bTitleDirty = 1;
+    if (m_pDlgOnOff)
+        m_pDlgOnOff->UpdateFromFrame();
+    TellEveryoneLinkIsOff();
+    plat::MessageBox(this, texts[wParam - 1], "", plat::MB_OK);
+    return 1;
+}
+
+void CMainFrame::TellEveryoneLinkIsOff()
+{
+    BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
+    NotifyDevicePrograms();
+}
+
+int CMainFrame::OpenInstrumentLink()
+{
+    m_pLink = std::make_unique<CZHFLink>();
+    bool mayOpen = true;
+    uint32_t usbIndex = uint32_t(-1);
+    std::string portName = ReadLinkPortName();
+    if (portName != "USB") {
+        m_nComPort = ComPortNumber(portName);
+    } else {
+        uint32_t count = 0;
+        m_pLink->GetDeviceNum(&count, &usbIndex);
+        m_nComPort = -1;
+        mayOpen = count == 1;
+    }
+    return StartLink(mayOpen, portName, usbIndex);
+}
+
+int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex)
+{
+    int result = 0;
+    std::unique_lock<std::mutex> lock(m_mxKernel);
+    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
+        m_pKernel->SetLinkDLL(m_pLink.get());
+        m_pKernel->systemLinkOnOff(1);
+        m_pLink->SetShowMessage(0);
+        long zero = 0;
+        if (m_pKernel->set_LF_Metr_RegisterCotrol(nullptr, nullptr, nullptr, &zero)) {
+            m_bLinkOn = 1;
+            m_pKernel->Set_All_metr_On_Off(1);
+            result = 1;
+        } else {
+            m_bLinkOn = 0;
+        }
+        m_bTitleDirty = 1;
+        m_pLink->SetShowMessage(1);
+    } else {
+        m_pKernel->systemLinkOnOff(0);
+        m_pKernel->SetLinkDLL(nullptr);
+        m_pLink.reset();
+        m_bLinkOn = 0;
+    }
+    lock.unlock();
+    if (result) {
+        m_passport.ReadDevicePassport(true);
+        m_nInstrumentNumber = m_passport.m_nInstrumentNumber;
+    }
+    if (m_pDlgOnOff)
+        m_pDlgOnOff->UpdateFromFrame();
+    return result;
+}
+
+int CMainFrame::SwitchAllOff()
+{
+    TellEveryoneLinkIsOff();
+    {
+        std::lock_guard<std::mutex> lock(m_mxKernel);
+        if (m_pKernel->genHF_Reset()) {
+            m_pKernel->genHF_Set2Gen(0);
+            m_pKernel->genHF_Enable(0);
+            m_pKernel->genLF_Reset();
+            m_pKernel->genLF_Enable(0);
+            m_pKernel->system_ControlFilterLF(1);
+            for (int part = 0; part < 4; ++part)
+                m_pKernel->set_LF_Metr_ScanOnOff(part, 0);
+            for (int part = 0; part < 4; ++part)
+                m_pKernel->set_HF_Metr_ScanOnOff(part, 0);
+            m_pKernel->selvm__ScanOnOff(0, 0);
+            m_pKernel->selvm_SetAnadigmControl(0);
+        }
+    }
+    for (unsigned id : {TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
+        KillTimer(id);
+    m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
+    return 0;
+}
+
+void CMainFrame::DropLinkObject()
+{
+    std::lock_guard<std::mutex> lock(m_mxKernel);
+    m_pKernel->systemLinkOnOff(0);
+    m_pKernel->SetLinkDLL(nullptr);
+    if (m_pLink)
+        m_pLink->CloseLink();
+    m_pLink.reset();
+}
+
+void CMainFrame::OnToggleLink()
+{
+    if (m_bLinkOn == 1) {
+        SwitchAllOff();
+        DropLinkObject();
+        m_bLinkOn = 0;
+        m_bTitleDirty = 1;
+        m_nAlarmRetry = 0;
+        plat::ResourceModuleGuard own("hollcarn");
+        if (m_pDlgOnOff)
+            m_pDlgOnOff->UpdateFromFrame();
+        return;
+    }
+    if (m_pLink)
+        DropLinkObject();
+    if (!OpenInstrumentLink())
+        plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
+    ResetAveragingBuffers(0);
+    ApplyModelFrequencyLimits();
+    AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
+}
+
+std::string CMainFrame::StatusPaneText() const
+{
+    std::string dots(m_nUiCounter % 45, '.');
+    if (m_bLinkOn != 1)
+        return "Работаем без ЗЕМИЛ ВЧ";
+    if (m_pApp->m_nDebugOption) {
+        if (m_nTickCount)
+            return plat::Format("max-%0.0f,сред-%0.0f,посл-%0.0f%s%s", m_dTickMax * 1000,
+                                m_dTickSum / m_nTickCount * 1000, m_dTickLast * 1000,
+                                " mc, Работаем с ЗЕМИЛ ВЧ ", dots.c_str());
+        return plat::Format("%s%s", "Работаем с ЗЕМИЛ ВЧ ", dots.c_str());
+    }
+    const tagLMULT_W& lmult = m_pApp->m_pVirtualPribor->m_LMult;
+    return plat::Format("%s, LMFU - %s, LMFI - %s, %s", "Работаем с ЗЕМИЛ ВЧ ",
+                        lmult.m_bScan[2] ? "On" : "Off", lmult.m_bScan[3] ? "On" : "Off", dots.c_str());
+}
+
+void CMainFrame::UpdateStatusPane()
+{
+    std::string text = StatusPaneText();
+    if (m_bTitleDirty) {
+        if (!m_bLinkOn)
+            m_nInstrumentNumber = -999;
+        UpdateTitle();
+    }
+    if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
+        factory->setEnabled(m_bLinkOn == 1);
+    if (++m_nUiCounter > 100)
+        m_nUiCounter = 0;
+    if (m_pStatusPane)
+        m_pStatusPane->setText(QString::fromStdString(text));
+    if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
+        m_wndStatusBar.SetWindowText(text);
+    m_strStatusPane = text;
+}
+
+// The document composes the title from the link and the coefficient file; the frame shows it
+// before its own name.
+void CMainFrame::UpdateTitle()
+{
+    CTitleParts parts;
+    parts.m_nInstance = m_pApp->m_nInstance;
+    parts.m_nComPort = m_nComPort;
+    parts.m_nInstrumentNumber = m_nInstrumentNumber;
+    parts.m_bNewHF25 = m_pApp->m_pSetup->m_bNewHF25;
+    parts.m_strCfgFileName = m_pApp->m_pVirtualPribor->m_szCfgFileName.Text();
+    int dirty = m_bTitleDirty;
+    m_document.SetTitle(parts, GetSafeHwnd() != 0, dirty);
+    m_bTitleDirty = static_cast<unsigned char>(dirty);
+    setWindowTitle(QString::fromStdString(m_document.GetTitle() + " - " + m_strFrameTitle));
+}
+
+std::string CMainFrame::GetMessageString(unsigned id) const
+{
+    if (m_pApp->m_bPriborNew200 && id == ID_DC_SOURCE)
+        return plat::LoadString(IDS_DC_SOURCE_15V);
+    return plat::LoadString(id);
+}
+
+int CMainFrame::ApplyModelFrequencyLimits()
+{
+    tagSetup& setup = *m_pApp->m_pSetup;
+    const FrequencyLimits& limits = setup.m_bNewHF25 ? kLimitsHF25 : kLimitsHF;
+    setup.m_dHFreqMin = 24000;
+    setup.m_dHFreqMax = limits.hFreqMax;
+    setup.m_dSelVFreqMin = limits.selVFreqMin;
+    setup.m_dSelVFreqMax = limits.selVFreqMax;
+    for (int i = 0; i < 5; ++i) {
+        setup.m_dSelVCalibFreq[i] = limits.selVCalib[i];
+        setup.m_dHGenCalibFreq[i] = limits.hGenCalib[i];
+    }
+    return 0;
+}
+
+// The mode tree's calibration items follow the model with the tree itself.
+int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
+{
+    int lowVoltage = lfGenUMax < 10 ? 1 : 0;
+    m_pApp->m_pVirtualPribor->m_OperTok.m_nAux5 = lowVoltage;
+    std::string title = AfterLineFeed(plat::LoadString(lowVoltage ? IDS_DC_SOURCE_15V : ID_DC_SOURCE));
+    if (QAction* item = MenuAction(ID_DC_SOURCE))
+        item->setText(QString::fromStdString(title));
+    m_pApp->m_pSetup->m_dOperTokUMax = lowVoltage ? 15.0 : 250.0;
+    m_pApp->m_bPriborNew200 = lowVoltage;
+    RefreshToolTips();
+    if (m_pLeftView)
+        m_pLeftView->AdaptToDcSourceModel(lfGenUMax, m_pApp->m_pSetup->m_bNewHF25 != 0);
+    return 0;
+}
+
+void CMainFrame::ResetAveragingBuffers(int code)
+{
+    if (code == 0 || code == 2)
+        m_histHfFU.clear();
+    if (code == 0 || code == 3)
+        m_histLfFU.clear();
+    if (code == 0 || code == 4)
+        m_histUnused.clear();
+}
+
+plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (wParam == CMD_GET_INSTANCE)
+        return m_pApp->m_nInstance;
+    if (wParam == CMD_INSTRUMENT_OPENED)
+        NotifyDevicePrograms();
+    return g_uFindHostMessage;
+}
+
+plat::LRESULT CMainFrame::NotifyDevicePrograms()
+{
+    if (m_bRemoteMode)
+        return 0;
+    if (!m_hDeviceProgramWnd)
+        m_hDeviceProgramWnd = FindDeviceProgramWindow();
+    if (!m_hDeviceProgramWnd) {
+        SendToEveryTopLevelWindow(CMD_SETUP_CHANGED, m_bLinkOn ? 1 : 0);
+        return 0;
+    }
+    if (SendToDeviceProgram(m_hDeviceProgramWnd, CMD_SETUP_CHANGED, m_bLinkOn)
+        == plat::SendResult::invalidWindow) {
+        // The program has ended: look for the one running now.
+        m_hDeviceProgramWnd = FindDeviceProgramWindow();
+        if (m_hDeviceProgramWnd)
+            SendToDeviceProgram(m_hDeviceProgramWnd, CMD_SETUP_CHANGED, m_bLinkOn);
+    }
+    return 0;
+}
+
+plat::HWND CMainFrame::FindDeviceProgramWindow()
+{
+    for (plat::HWND hwnd : TopLevelWindows()) {
+        plat::LRESULT answer = 0;
+        if (SendToDeviceProgram(hwnd, CMD_PING, 0, &answer) == plat::SendResult::ok
+            && answer == CMD_PING)
+            return hwnd;
+    }
+    return 0;
+}
+
+plat::BOOL CMainFrame::IsDeviceProgramRunning(int bAlways)
+{
+    if (!bAlways && m_pApp->m_nDebugOption)
+        return plat::FALSE;
+    return FindDeviceProgramWindow() ? plat::TRUE : plat::FALSE;
+}
+
+void CMainFrame::BroadcastCloseToDevicePrograms()
+{
+    SendToEveryTopLevelWindow(CMD_CLOSE_PROGRAM, 0);
+}
+
+plat::SendResult CMainFrame::SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code,
+                                                 plat::LPARAM lParam, plat::LRESULT* answer)
+{
+    plat::LRESULT ignored = 0;
+    return plat::SendMessageTimeout(hwnd, g_uFindChildMessage, code, lParam, kNotifyFlags,
+                                    kNotifyTimeoutMs, answer ? answer : &ignored);
+}
+
+void CMainFrame::SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam)
+{
+    for (plat::HWND hwnd : TopLevelWindows())
+        SendToDeviceProgram(hwnd, code, lParam);
+}

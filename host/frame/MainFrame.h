@@ -1,0 +1,256 @@
+// The host's main frame: owner of the instrument kernel and its link, the frame timer that
+// scans the instrument and reports a lost link, the link switch, the status pane, the menu of
+// instrument windows, and the notifications to the device check programs.
+#pragma once
+
+#include "commands/CalibratorPort.h"
+#include "commands/DevicePassport.h"
+#include "commands/FPAA1.h"
+#include "HollcarnDoc.h"
+#include "SharedField.h"
+#include "tagCALIBR_K1_K2_Uout.h"
+#include "include/MainFrameBase.h"
+#include "platform/window.h"
+#include "platform/wintypes.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CAttention;
+class CHollcarnApp;
+class CContactCommands;
+class CDlgOnOff;
+class CHollcarnView;
+class CLeftView;
+class CPluginLauncher;
+class CKernelZemilHF;
+class CSourceCommands;
+class CZHFLink;
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+namespace abelvorn { class CDCGen; }
+namespace corvinel { class CMSec; }
+namespace dolvarest { class CDigInOut; }
+namespace embrathil { class CFACGen; }
+namespace glassvorn { class CSelectV; }
+namespace halvorsk { struct tagMSEC_W; }
+namespace instr { class CInstrumentWnd; }
+namespace irsellane { class CMultimetr; }
+namespace jovastrel { class CMultimetrN; }
+namespace ostravane { class CNGen; }
+
+class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
+public:
+    // An instrument handler of the frame: wParam is the command code, lParam its value.
+    using InstrumentHandler = std::function<plat::LRESULT(plat::WPARAM, plat::LPARAM)>;
+
+    explicit CMainFrame(CHollcarnApp* app);
+    // Closes the link and writes the profile values back.
+    ~CMainFrame() override;
+
+    // Makes the frame's window (published for the other programs) titled `title`: menu, bars,
+    // status bar, frame timer and the alarm registration with the link.
+    bool Create(const std::string& title);
+    // Tells the device programs the frame goes, kills the timers, then takes the window away.
+    void DestroyWindow();
+
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+    void OnTimer(plat::UINT_PTR id) override;
+
+    // Link start-up and switching off.
+    int OpenInstrumentLink();
+    // Opens m_pLink (made by the caller) on the port, gives it to the kernel and probes the
+    // instrument; the passport is read when it answered. Without an open link the link object
+    // goes. 1 when the instrument answered.
+    int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
+    // Takes the link from the kernel, closes and deletes it.
+    void DropLinkObject();
+    int SwitchAllOff();
+    void OnToggleLink();
+    plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
+
+    // The handler of an instrument command message; the instrument's own code registers it.
+    void SetInstrumentHandler(plat::UINT message, InstrumentHandler handler);
+
+    // The instrument windows by index: 0 DC source, 1 HF generator, 2 HF multimeter, 3 LF
+    // generator, 4 LF multimeter, 5 binary inputs and outputs, 6 stop-watch, 7 selective
+    // voltmeter. A window is open while its object exists and has a window.
+    instr::CInstrumentWnd* InstrumentWindow(int index) const;
+    bool IsInstrumentWindowOpen(int index) const;
+    // The menu toggle of a window; CMD_OPEN_WINDOW of its command message runs it too.
+    void ToggleInstrumentWindow(int index);
+    void CloseInstrumentWindowsForPlugin();
+    plat::BOOL IsAnyInstrumentWindowOpen();
+    // Check marks and grey states of the instrument commands.
+    void UpdateInstrumentMenu();
+    plat::LRESULT BroadcastInstrumentRefresh(int code, int skip);
+    // The levels shown (V); the warning window opens at a dangerous one and closes otherwise.
+    void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
+    plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
+
+    // The built-in generator tables into the application, each sorted by level; an empty
+    // path reads the instrument data file beside the program.
+    void FillGeneratorTables(const std::string& path = {});
+    static void SortCalibPoints(std::vector<halvorsk::CCALIBR_K1_K2_Uout>& points);
+
+    // Status pane, menu prompts and model adaptation.
+    void UpdateStatusPane();
+    std::string StatusPaneText() const;
+    std::string GetMessageString(unsigned id) const;
+    // The tip of a tool-bar button: its prompt's part after the line feed.
+    std::string OnToolTipText(unsigned id) const;
+    int ApplyModelFrequencyLimits();
+    int AdaptToDcSourceModel(double lfGenUMax);
+    void ResetAveragingBuffers(int code);
+
+    // The name the docking state is kept under: the application's profile name.
+    static constexpr char kBarStateName[] = "Hollcarn";
+    // The docking state of the bars in the profile under `name`: saved at the close, restored
+    // at the start when every bar it names still exists.
+    void SaveBarState(const std::string& name);
+    plat::BOOL IsBarStateValid(const std::string& name);
+    void LoadBarState(const std::string& name);
+    // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
+    QToolBar* ControlBar(unsigned id) const;
+
+    // The meters' command handlers (MainFrameMeters.cpp, MainFrameSelV.cpp, MainFrameAutoRange.cpp).
+    void RegisterMeterHandlers();
+    plat::LRESULT OnHfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnLfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    // A meter read of the control window: measures the channel at once and steps the range
+    // while the meter's automatic ranging is on; returns 0.
+    plat::LRESULT AutoRangeMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+    // Corrections of the readings in place with the calibration records: 1 corrected, 0 the
+    // range has no calibration.
+    int CorrectHfMultimeterU(double* value);
+    int CorrectHfMultimeterI(double* value);
+    int CorrectLfMultimeterU(double* value, int dcMode, int status);
+    int CorrectLfMultimeterI(double* value, int dcMode, int status);
+    int CorrectMeterFrequency(double* value);
+    int CorrectSelectiveVoltmeterLevel(double* value, int rangeType, int set);
+    void CorrectSelVTuningFrequency(double* freq);
+
+    double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded
+    FPAA1 m_Fpaa;
+    FPAA1::ByteArray m_aFpaaConfig;
+    std::vector<double> m_prefilterGain;
+
+    // The close rule: TRUE when no instrument part is on (else the user was told).
+    plat::BOOL CanClose();
+
+    plat::LRESULT OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam);
+    plat::LRESULT NotifyDevicePrograms();
+    plat::HWND FindDeviceProgramWindow();
+    plat::BOOL IsDeviceProgramRunning(int bAlways);
+    void BroadcastCloseToDevicePrograms();
+
+    // Serialises kernel calls of the GUI thread and the control thread; never held across a
+    // send to another thread.
+    std::mutex& KernelLock() { return m_mxKernel; }
+    QAction* MenuAction(unsigned id) const;
+    // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
+    CLeftView* LeftView() const { return m_pLeftView; }
+    CHollcarnView* HelpView() const { return m_pHelpView; }
+    QAction* BarButton(unsigned id) const;
+
+    CHollcarnApp* m_pApp;
+    std::unique_ptr<CKernelZemilHF> m_pKernel;
+    std::unique_ptr<CZHFLink> m_pLink;
+    std::vector<double> m_histLfFU;
+    std::vector<double> m_histHfFU;
+    std::vector<double> m_histUnused;
+    unsigned m_nUiCounter = 0;
+    double m_dTickSum = 0.0;    // s
+    unsigned m_nTickCount = 0;
+    double m_dTickLast = 0.0;   // s
+    double m_dTickMax = 0.0;    // s
+    int m_bInTimer = 0;
+    plat::HWND m_hDeviceProgramWnd = 0;
+    int m_nAlarmRetry = 0;
+    // The DC source and LF generator level ramps still running (set by their handlers).
+    int m_bDcRampRunning = 0;
+    int m_bLfRampRunning = 0;
+    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
+    double m_dDcLevel = 0.0;
+    double m_dHfGenLevel = 0.0;
+    double m_dHfGenFreq = 0.0;
+    double m_dHfGenFreq2 = 0.0;
+    double m_dLfGenLevel = 0.0;
+    double m_dLfGenFreq = 0.0;
+    // The handlers of the generators and the DC source, and of the relays, inputs and stop-watch.
+    std::unique_ptr<CSourceCommands> m_pSourceCommands;
+    std::unique_ptr<CContactCommands> m_pContactCommands;
+    CDlgOnOff* m_pDlgOnOff = nullptr;
+    // The eight instrument windows, constructed with the frame; their windows are made when
+    // the user opens them.
+    abelvorn::CDCGen* m_pDCGen = nullptr;
+    embrathil::CFACGen* m_pFACGen = nullptr;
+    irsellane::CMultimetr* m_pMultimetr = nullptr;
+    ostravane::CNGen* m_pNGen = nullptr;
+    jovastrel::CMultimetrN* m_pMultimetrN = nullptr;
+    dolvarest::CDigInOut* m_pDigInOut = nullptr;
+    corvinel::CMSec* m_pMSec = nullptr;
+    glassvorn::CSelectV* m_pSelectV = nullptr;
+    CAttention* m_pAttention = nullptr;
+    int m_bDangerShown = 0;
+    CDevicePassport m_passport;
+    // The external calibrator's port; its last answer is m_strCalibratorReply.
+    std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
+    // The plug-ins and programs the mode tree and the viewer commands start.
+    std::unique_ptr<CPluginLauncher> m_pLauncher;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetInitialRecordValues();
+    void ConstructInstrumentWindows();
+    void DeleteInstrumentWindows();
+    // A window's state from the shared record into it before its Create, and back at its close.
+    void CopyIntoWindow(int index);
+    void CopyBackFromWindow(int index);
+    void CopyStopwatchSettings(halvorsk::tagMSEC_W& record, bool intoWindow);
+    bool IsPartOn(int index) const;
+    halvorsk::SharedInt& WindowOnFlag(int index) const;
+    void ReadProfileValues();
+    void WriteProfileValues();
+    void OnCreateClient();
+    void CreateMenu();
+    void CreateBars();
+    void ScanStep();
+    bool OnCommand(unsigned id);
+    void ToggleBar(QWidget* bar, unsigned id);
+    QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
+    void RefreshToolTips();
+    void UpdateTitle();
+    void TellEveryoneLinkIsOff();
+    plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
+                                         plat::LRESULT* answer = nullptr);
+    void SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam);
+
+    std::mutex m_mxKernel;
+    std::map<plat::UINT, InstrumentHandler> m_handlers;
+    std::map<unsigned, QAction*> m_actions;
+    std::map<unsigned, QAction*> m_barButtons;
+    QLabel* m_pStatusPane = nullptr;
+    plat::Window m_wndStatusBar;
+    CHollcarnDoc m_document;
+    std::string m_strFrameTitle;
+    std::string m_strStatusPane;
+    QWidget* m_pStandardBar = nullptr;
+    QWidget* m_pInstrumentBar = nullptr;
+    QMenu* m_pMenu = nullptr;
+    QSplitter* m_wndSplitter = nullptr;
+    CLeftView* m_pLeftView = nullptr;
+    CHollcarnView* m_pHelpView = nullptr;
+};
