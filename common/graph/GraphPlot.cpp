@@ -72,7 +72,6 @@ CGraphPlot::CGraphPlot(QCustomPlot* plot, const CGraphModel& model)
 {
     m_tickerLogX->setSubTickCount(8);
     m_plot->yAxis->setTicker(m_tickerY);
-    m_plot->setNoAntialiasingOnDrag(true);
 }
 
 void CGraphPlot::Draw(const CGraphLook& look, bool now)

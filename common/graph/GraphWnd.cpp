@@ -23,7 +23,8 @@ CGraphWnd::CGraphWnd(QWidget* parent)
     : QWidget(parent),
       m_plot(new QCustomPlot(this)),
       m_drawing(std::make_unique<CGraphPlot>(m_plot, m_model)),
-      m_band(new QRubberBand(QRubberBand::Rectangle, m_plot))
+      m_band(new QRubberBand(QRubberBand::Rectangle, m_plot)),
+      m_lastReadouts(m_model.Readouts())
 {
     m_plot->setGeometry(rect());
     m_plot->installEventFilter(this);

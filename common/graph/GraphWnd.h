@@ -1,7 +1,8 @@
 // The graph window of the measurement dialogs, the instrument windows and the check pages: a
 // child window that plots points against frequency (or level) with unit inscriptions on both
 // axes, limit and marker lines, two mouse markers, rubber-band zoom with undo and a 3 dB line,
-// and tells its parent when the marker readouts change.
+// and tells its parent when the marker readouts change. With the mouse: a left click puts
+// marker 1, a right click marker 2, a left drag zooms to the dragged rectangle.
 //
 // The looks that the callers' values give:
 //

@@ -8,6 +8,7 @@
 #include "dialogs/DlgSetupDebug.h"
 #include "Calculator.h"
 #include "commands/ContactCommands.h"
+#include "commands/MeterCommands.h"
 #include "commands/SourceCommands.h"
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
@@ -169,14 +170,13 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
         setup->m_nMassFreqMax[i] = 3;
-    ResetAveragingBuffers(0);
     SetInitialRecordValues();
     ConstructInstrumentWindows();
     m_pDlgOnOff = new CDlgOnOff(this);
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
     m_pKernel->SetLinkDLL(nullptr);
-    RegisterMeterHandlers();
+    m_pMeterCommands = std::make_unique<CMeterCommands>(*this);
     m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
     m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();
@@ -862,12 +862,7 @@ int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
 
 void CMainFrame::ResetAveragingBuffers(int code)
 {
-    if (code == 0 || code == 2)
-        m_histHfFU.clear();
-    if (code == 0 || code == 3)
-        m_histLfFU.clear();
-    if (code == 0 || code == 4)
-        m_histUnused.clear();
+    m_pMeterCommands->ResetAveragingBuffers(code);
 }
 
 plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)

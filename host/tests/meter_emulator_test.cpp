@@ -5,6 +5,7 @@
 #include "FrameOnEmulator.h"
 
 #include "ZemilMessages.h"
+#include "commands/MeterCommands.h"
 #include "common/link/KernelZemilHF.h"
 #include "platform/clock.h"
 
@@ -136,7 +137,7 @@ TEST_F(MeterEmulator, RemoteReadMeasuresAtOnceAndRangesUp)
     ASSERT_EQ(m_frame->m_bRemoteMode, 1);
     m_frame->m_bAutoRangeHfU = 1;
     Send(UM_HFMULT, CMD_SET_RANGE_U, 2);
-    EXPECT_EQ(m_frame->AutoRangeMeter(UM_HFMULT, CMD_READ_U, 20), 0);
+    EXPECT_EQ(m_frame->m_pMeterCommands->AutoRangeMeter(UM_HFMULT, CMD_READ_U, 20), 0);
     EXPECT_EQ(Pribor().m_HMult.m_nRangeU, 5);
     EXPECT_NEAR(Pribor().m_HMult.m_dU, kHfLevel, 1e-9);
     Send(UM_REMOTE_MODE, CMD_OFF, 0);

@@ -36,6 +36,7 @@ void BM_PassWithShowGraphAfterEachPoint(benchmark::State& state)
     for (auto _ : state) {
         graph::CGraphWnd wnd;
         wnd.resize(800, 500);
+        wnd.show();
         wnd.SetMinMaxX(24000, 24000 + kPoints * 50.0);
         for (int i = 0; i < kPoints; ++i) {
             double x = 24000 + i * 50.0;
@@ -55,6 +56,7 @@ void BM_TypeSwitchOverKeptPoints(benchmark::State& state)
     App();
     graph::CGraphAFC afc(graph::CGraphAFC::TypesOfFrequencyResponse());
     afc.resize(800, 500);
+    afc.show();
     afc.SetConvertParams(1, 75, 400);
     afc.SetTypeGraph(0);
     for (int i = 0; i < kPoints; ++i) {

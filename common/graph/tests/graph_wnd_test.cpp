@@ -183,6 +183,7 @@ protected:
 
 TEST_F(GraphMouse, MarkersNotifyOncePerChange)
 {
+    EXPECT_EQ(m_nStart, 0);  // points, ranges and inscriptions are no readouts
     Click(At(250, 5));
     EXPECT_EQ(Notified(), 1);
     Click(At(250, 5));  // the same place: the readouts stay, no notification
