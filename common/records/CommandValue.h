@@ -1,6 +1,7 @@
 // The value of an instrument command in its unit and the lParam it travels as: levels and
-// currents in thousandths, frequencies in hundredths, calibration levels in millionths, each
-// truncated toward zero to a signed 32-bit number, as every party of the messages reads them.
+// currents in thousandths, frequencies in hundredths, calibration levels and the shown
+// corrected level in millionths, each truncated toward zero to a signed 32-bit number, as every
+// party of the messages reads them.
 #pragma once
 
 #include <cstdint>
