@@ -109,7 +109,7 @@ CMeterCommands::Situation CMeterCommands::Now(int window) const
     return {!m_frame.m_bRemoteMode, m_frame.m_bLinkOn != 0, m_frame.IsInstrumentWindowOpen(window)};
 }
 
-std::mutex& CMeterCommands::KernelLock() const
+CKernelLock& CMeterCommands::KernelLock() const
 {
     return m_frame.KernelLock();
 }

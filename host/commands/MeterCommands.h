@@ -14,6 +14,7 @@
 #include <vector>
 
 class CMainFrame;
+class CKernelLock;
 class CKernelZemilHF;
 namespace halvorsk { struct tagSetup; }
 
@@ -101,7 +102,7 @@ private:
         std::lock_guard lock(KernelLock());
         calls(Kernel());
     }
-    std::mutex& KernelLock() const;
+    CKernelLock& KernelLock() const;
     CKernelZemilHF& Kernel() const;
     // The corrections with the calibration records, made again only when the frame's records
     // are others than those they were made with.

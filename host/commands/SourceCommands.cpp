@@ -56,7 +56,7 @@ bool CSourceCommands::Guarded(int& busy, Calls calls)
         return false;
     busy = 1;
     {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         calls(*m_frame.m_pKernel);
     }
     busy = 0;
@@ -174,12 +174,12 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
         Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) { k.genHF_SetLevelSignal(m_nHfRawLevel[0], m_nHfRawLevel[1]); });
         break;
     case CMD_ALL_METERS_ON: {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         m_frame.m_pKernel->Set_All_metr_On_Off(1);
         break;
     }
     case CMD_ALL_METERS_OFF: {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         m_frame.m_pKernel->Set_All_metr_On_Off(0);
         m_frame.m_pKernel->systemResetScan();
         m_frame.m_pKernel->freq_metr_StopManual();
@@ -216,7 +216,7 @@ void CSourceCommands::HfOn(plat::LPARAM part)
         hgen.m_bOn = 1;
     if (!m_frame.m_bLinkOn)
         return;
-    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    std::lock_guard lock(m_frame.KernelLock());
     CKernelZemilHF& k = *m_frame.m_pKernel;
     if (second) {
         k.genHF_Set2Gen(1);

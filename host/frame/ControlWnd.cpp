@@ -120,7 +120,7 @@ plat::LRESULT CControlWnd::OnRelays(plat::WPARAM wParam, plat::LPARAM lParam)
     if (wParam == CMD_READ_INPUTS) {
         uint32_t status;
         {
-            std::lock_guard<std::mutex> lock(m_pFrame->KernelLock());
+            std::lock_guard lock(m_pFrame->KernelLock());
             status = m_pFrame->m_pKernel->GetContact();
         }
         if (status != 0)

@@ -7,6 +7,7 @@
 #include "commands/DevicePassport.h"
 #include "HollcarnDoc.h"
 #include "SharedField.h"
+#include "common/link/KernelLock.h"
 #include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
@@ -131,9 +132,9 @@ public:
     plat::BOOL IsDeviceProgramRunning(int bAlways);
     void BroadcastCloseToDevicePrograms();
 
-    // Serialises kernel calls of the GUI thread and the control thread; never held across a
-    // send to another thread.
-    std::mutex& KernelLock() { return m_mxKernel; }
+    // The kernel's one lock, which serialises the kernel calls of the GUI thread and the
+    // control thread (see CKernelLock); never held across a send to another thread.
+    CKernelLock& KernelLock();
     QAction* MenuAction(unsigned id) const;
     // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
     CLeftView* LeftView() const { return m_pLeftView; }
@@ -214,7 +215,6 @@ private:
                                          plat::LRESULT* answer = nullptr);
     void SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam);
 
-    std::mutex m_mxKernel;
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
