@@ -2,15 +2,22 @@
 
 # zemil_tests(<name> <libs...>): one GoogleTest executable from every tests/*.cpp of the module.
 function(zemil_tests name)
+  zemil_tests_from(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests ${ARGN})
+endfunction()
+
+# zemil_tests_from(<name> <folder> <libs...>): one GoogleTest executable from every *.cpp of
+# folder; its pictures go to ZEMIL_PICTURE_DIR, the build folder.
+function(zemil_tests_from name folder)
   if(NOT ZEMIL_BUILD_TESTS)
     return()
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/platform/testing/AnswererFailures.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock zemil_test_main)
+  target_compile_definitions(${name} PRIVATE ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Labelled with the program's name, so that a run can pick the programs it built.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
@@ -77,3 +84,70 @@ endfunction()
 macro(zemil_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 endmacro()
+
+# zemil_source_root(): a folder standing for the source tree in include paths, with every
+# top-level folder but the host's, whose include/ alone is there. Code outside the host thus
+# reaches the host only through its plug-in interface: "host/MainFrame.h" is not found.
+function(zemil_source_root)
+  set(root ${CMAKE_BINARY_DIR}/sourceroot)
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/host)
+  file(GLOB entries LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/*)
+  foreach(entry ${entries})
+    get_filename_component(name ${entry} NAME)
+    if(IS_DIRECTORY ${entry} AND NOT name STREQUAL "host" AND NOT name MATCHES "^\\."
+       AND NOT entry STREQUAL CMAKE_BINARY_DIR AND NOT EXISTS ${entry}/CMakeCache.txt)
+      file(CREATE_LINK ${entry} ${root}/${name} SYMBOLIC)
+    endif()
+  endforeach()
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/host/include ${root}/host/include SYMBOLIC)
+  set(ZEMIL_SOURCE_ROOT ${root} PARENT_SCOPE)
+endfunction()
+
+# zemil_plugin(<name> [FOLDER dir] [LIBS ...] [TEST_LIBS ...] [RESOURCES ...]): a plug-in, a
+# shared library in bin/ from the *.cpp of FOLDER (default the module's folder), which is also
+# its public header folder; LIBS are linked publicly. Its tests are FOLDER/tests/*.cpp with
+# TEST_LIBS; RESOURCES are files copied beside the programs and the tests.
+function(zemil_plugin name)
+  zemil_parse_deliverable(${ARGN})
+  add_library(${name} SHARED ${sources})
+  target_include_directories(${name} PUBLIC ${folder})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  zemil_tests_from(${name}_tests ${folder}/tests ${name} ${ARG_TEST_LIBS})
+  zemil_copy_resources(${folder} ${ARG_RESOURCES})
+endfunction()
+
+# zemil_program(<name> [FOLDER dir] [LIBS ...] [TEST_LIBS ...] [RESOURCES ...]): a program in
+# bin/ with the arguments of zemil_plugin. Its classes (all but main.cpp) form the static
+# library <name>_core that the program and its tests link whole.
+function(zemil_program name)
+  zemil_parse_deliverable(${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_core STATIC ${sources})
+  target_include_directories(${name}_core PUBLIC ${folder})
+  target_link_libraries(${name}_core PUBLIC ${ARG_LIBS})
+  # A class may register itself from a static object: keep every object of the library.
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_core>)
+  zemil_tests_from(${name}_tests ${folder}/tests $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_core> ${ARG_TEST_LIBS})
+  zemil_copy_resources(${folder} ${ARG_RESOURCES})
+endfunction()
+
+macro(zemil_parse_deliverable)
+  cmake_parse_arguments(ARG "" "FOLDER" "LIBS;TEST_LIBS;RESOURCES" ${ARGN})
+  if(ARG_FOLDER)
+    get_filename_component(folder ${ARG_FOLDER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+endmacro()
+
+function(zemil_copy_resources folder)
+  foreach(resource ${ARGN})
+    get_filename_component(resource ${resource} ABSOLUTE BASE_DIR ${folder})
+    get_filename_component(resource_name ${resource} NAME)
+    configure_file(${resource} ${CMAKE_BINARY_DIR}/bin/${resource_name} COPYONLY)
+    configure_file(${resource} ${CMAKE_BINARY_DIR}/tests/${resource_name} COPYONLY)
+  endforeach()
+endfunction()

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kControlWindowName[] = "ZemilHF Control Window";
 constexpr char kFrameClassName[] = "HollcarnMainFrame";
 
 // The host's control window once the host runs on the emulator; 0 after 10 s without it.
@@ -28,7 +27,7 @@ plat::HWND WaitForControlWindow()
     int64_t deadline = plat::RealMilliseconds() + 10000;
     while (plat::RealMilliseconds() < deadline) {
         if (plat::HWND frame = plat::FindWindow(kFrameClassName, nullptr))
-            if (plat::HWND control = plat::FindWindowEx(frame, 0, nullptr, kControlWindowName))
+            if (plat::HWND control = plat::FindWindowEx(frame, 0, nullptr, CControlWnd::kWindowName))
                 return control;
         plat::RealSleep(10);
     }
@@ -77,7 +76,7 @@ static void BM_RemoteCommandInTheHostProcess(benchmark::State& state)
         state.SkipWithError("the host did not start on the emulator");
         return;
     }
-    SendCommands(state, plat::FindWindowEx(app.MainFrame()->GetSafeHwnd(), 0, nullptr, kControlWindowName));
+    SendCommands(state, plat::FindWindowEx(app.MainFrame()->GetSafeHwnd(), 0, nullptr, CControlWnd::kWindowName));
     app.MainFrame()->close();
     app.ExitInstance();
     emulator.Stop();

@@ -1,6 +1,7 @@
 // The relay, binary-input and stop-watch handlers.
 #include "ContactCommands.h"
 
+#include "CommandValue.h"
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
 #include "InstrumentWnd.h"
@@ -218,7 +219,7 @@ void CContactCommands::PrepareHfGenerator()
     }
     const double F = msec.m_dAux3;
     if (F > 0 && (switched || std::fabs(hgen.m_dFreq - F) > 0.9))
-        hf(CMD_SET_FREQ_HF, F * 100);
+        hf(CMD_SET_FREQ_HF, FrequencyParam(F));
     const double F2 = msec.m_dAux4;
     if (F2 > 0) {
         bool secondSwitched = false;
@@ -227,11 +228,11 @@ void CContactCommands::PrepareHfGenerator()
             secondSwitched = true;
         }
         if (switched || secondSwitched || std::fabs(hgen.m_dAux3 - F2) > 0.9)
-            hf(CMD_SET_FREQ_LF, F2 * 100);
+            hf(CMD_SET_FREQ_LF, FrequencyParam(F2));
     }
     const double level = msec.m_dAux5;
     if (switched || std::fabs(hgen.m_dU - level) > 0.0009)
-        hf(CMD_SET_LEVEL_HF, level * 1000);
+        hf(CMD_SET_LEVEL_HF, LevelParam(level));
 }
 
 // The time of a stopped process, in the record and in the open window.

@@ -3,6 +3,7 @@
 // records they read.
 #include "MeterCommands.h"
 
+#include "CommandValue.h"
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
 #include "frame/MainFrame.h"
@@ -307,7 +308,7 @@ void CMeterCommands::HfReadFrequency(const Situation& now, bool current)
     } else if (!now.link && now.local && now.open) {
         const double demo = current ? kDemoFreqI : kDemoFreqU;
         (current ? m_frame.m_dHfFI : m_frame.m_dHfFU) = demo;
-        window->SendMessage(UM_HFMULT_UPDATE, code, plat::LPARAM(demo * 100));
+        window->SendMessage(UM_HFMULT_UPDATE, code, FrequencyParam(demo));
     }
 }
 
@@ -322,7 +323,7 @@ void CMeterCommands::HfPoll(const Situation& now, plat::LPARAM lParam)
     m_frame.m_dHfFU = CountsToHertz(*m_frame.m_pApp->m_pSetup, count.valid ? count.value : 0.0);
     const plat::HWND asker = plat::HWND(lParam);
     if (now.local && now.link && plat::LPARAM(asker) == lParam && plat::Window::FromHandle(asker))
-        plat::SendMessage(asker, UM_HFMULT_UPDATE, CMD_NEW_F_U, plat::LPARAM(m_frame.m_dHfFU * 100));
+        plat::SendMessage(asker, UM_HFMULT_UPDATE, CMD_NEW_F_U, FrequencyParam(m_frame.m_dHfFU));
 }
 
 // ---- LF multimeter ----

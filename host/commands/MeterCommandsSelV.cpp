@@ -3,6 +3,7 @@
 // record, the frame and the open window.
 #include "MeterCommands.h"
 
+#include "CommandValue.h"
 #include "DdsWord.h"
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
@@ -302,7 +303,7 @@ void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
         window->m_dDebugB = raw;
         window->m_dWideLevel = value;
         if (now.link) {
-            window->SendMessage(UM_SELV_UPDATE, CMD_OVERLOAD, plat::LPARAM(value * 1000));
+            window->SendMessage(UM_SELV_UPDATE, CMD_OVERLOAD, LevelParam(value));
             window->SendMessage(UM_SELV_UPDATE, CMD_NEW_U, 0);
         }
     }

@@ -2,6 +2,7 @@
 // guarded by the generator's busy flag and the kernel lock.
 #include "SourceCommands.h"
 
+#include "CommandValue.h"
 #include "DdsWord.h"
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
@@ -81,7 +82,7 @@ void CSourceCommands::ShowLevelWords(int window, const DacWords& words, double l
 {
     PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_DAC1, words.fine);
     PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_DAC2, words.coarse);
-    PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_LEVEL, plat::LPARAM(level * 1000000));
+    PostToWindow(window, UM_GEN_UPDATE, CMD_SHOW_LEVEL, CalibrLevelParam(level));
 }
 
 // A withdrawn remote value: the instrument's own level (none for the HF generator, whose
@@ -147,7 +148,7 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
         HfOff(lParam);
         break;
     case CMD_SET_LEVEL_HF:
-        SetHfLevel(lParam / 1000.0);
+        SetHfLevel(LevelOfParam(lParam));
         break;
     case CMD_SET_KEYING:
         SetHfKeying(int(lParam));
@@ -160,10 +161,10 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
         });
         break;
     case CMD_SET_FREQ_HF:
-        SetHfFrequency(lParam / 100.0, 0);
+        SetHfFrequency(FrequencyOfParam(lParam), 0);
         break;
     case CMD_SET_FREQ_LF:
-        SetHfFrequency(lParam / 100.0, 1);
+        SetHfFrequency(FrequencyOfParam(lParam), 1);
         break;
     case CMD_RAW_LEVEL_1:
         m_nHfRawLevel[0] = long(lParam);
@@ -185,7 +186,7 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
         break;
     }
     case CMD_SET_LEVEL_CALIBR: {
-        const double L = lParam / 1000000.0;
+        const double L = CalibrLevelOfParam(lParam);
         m_frame.m_dHfGenLevel = L;
         if (!Remote())
             ShowLevels(m_frame.m_dDcLevel);
@@ -194,7 +195,7 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
         break;
     }
     case CMD_SET_FREQ_CALIBR:
-        m_frame.m_dHfGenFreq = lParam / 100.0;
+        m_frame.m_dHfGenFreq = FrequencyOfParam(lParam);
         Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
             k.genHF_SetFreqency(DdsWord(m_frame.m_dHfGenFreq, clock), 0);
         });
@@ -330,7 +331,7 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
     const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
     switch (int(wParam)) {
     case CMD_REMOTE_U:
-        m_frame.m_dLfGenLevel = lParam / 1000.0;
+        m_frame.m_dLfGenLevel = LevelOfParam(lParam);
         if (!Remote())
             PostToWindow(WND_NGEN, UM_GEN_UPDATE, CMD_REMOTE_U, lParam);
         break;
@@ -351,7 +352,7 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
         if (lParam == CMD_RAMP_STEP)
             m_lfRamp.Step();
         else
-            m_lfRamp.Start(m_frame.m_dLfGenLevel, lParam / 1000.0, LfStep(), Remote(), !setup.m_bNewHF25);
+            m_lfRamp.Start(m_frame.m_dLfGenLevel, LevelOfParam(lParam), LfStep(), Remote(), !setup.m_bNewHF25);
         break;
     case CMD_APPLY_LEVEL:
         ApplyLfLevel();
@@ -360,7 +361,7 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
         SetLfFrequency(lParam);
         break;
     case CMD_SET_FREQ_CALIBR:
-        m_frame.m_dLfGenFreq = lParam / 100.0;
+        m_frame.m_dLfGenFreq = FrequencyOfParam(lParam);
         // The instrument leaves the frequency of the last ordinary command: it is sent again.
         m_nLfFreqParam = -9;
         Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
@@ -381,7 +382,7 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
         vp.m_LGen.m_nAux9 = int(lParam);
         break;
     case CMD_SET_LEVEL_CALIBR: {
-        const double v = lParam / 1000000.0;
+        const double v = CalibrLevelOfParam(lParam);
         m_frame.m_dLfGenLevel = v;
         vp.m_LGen.m_dU = v;
         if (!Remote())
@@ -451,7 +452,7 @@ void CSourceCommands::ApplyLfLevel()
 // The same frequency is sent once; it counts as sent only when it went to the instrument.
 void CSourceCommands::SetLfFrequency(plat::LPARAM lParam)
 {
-    const double f = lParam / 100.0;
+    const double f = FrequencyOfParam(lParam);
     m_frame.m_dLfGenFreq = f;
     m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_dFreq = f;
     double fc = f;
@@ -482,7 +483,7 @@ plat::LRESULT CSourceCommands::OnDcSourceMessage(plat::WPARAM wParam, plat::LPAR
     const halvorsk::tagSetup& setup = *m_frame.m_pApp->m_pSetup;
     switch (int(wParam)) {
     case CMD_REMOTE_U:
-        m_frame.m_dDcLevel = lParam / 1000.0;
+        m_frame.m_dDcLevel = LevelOfParam(lParam);
         if (!Remote() && m_frame.m_bLinkOn)
             PostToWindow(WND_DCGEN, UM_DCSOURCE_UPDATE, CMD_REMOTE_U, lParam);
         break;
@@ -499,13 +500,13 @@ plat::LRESULT CSourceCommands::OnDcSourceMessage(plat::WPARAM wParam, plat::LPAR
         if (lParam == CMD_RAMP_STEP)
             m_dcRamp.Step();
         else
-            m_dcRamp.Start(m_frame.m_dDcLevel, lParam / 1000.0, kDcStep, Remote(), !setup.m_bNewHF25);
+            m_dcRamp.Start(m_frame.m_dDcLevel, LevelOfParam(lParam), kDcStep, Remote(), !setup.m_bNewHF25);
         break;
     case CMD_APPLY_LEVEL:
         ApplyDcLevel();
         break;
     case CMD_SET_LEVEL_CALIBR: {
-        const double v = lParam / 1000000.0;
+        const double v = CalibrLevelOfParam(lParam);
         m_frame.m_dDcLevel = v;
         vp.m_OperTok.m_dU = v;
         if (!Remote())

@@ -4,6 +4,7 @@
 // a client holding the instrument never waits for the GUI thread.
 #pragma once
 
+#include "include/HostInterface.h"
 #include "platform/window.h"
 
 class CHollcarnApp;
@@ -11,7 +12,7 @@ class CMainFrame;
 
 class CControlWnd : public plat::Window {
 public:
-    static constexpr char kWindowName[] = "ZemilHF Control Window";
+    static constexpr const char* kWindowName = CONTROL_WINDOW_NAME;
 
     // Runs on the control thread: makes the window under the frame and clears the frame's
     // automatic ranging.

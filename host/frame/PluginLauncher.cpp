@@ -44,6 +44,11 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }
 
+CPluginHost CPluginLauncher::PluginHost() const
+{
+    return CPluginHost(*m_frame.m_pApp, m_frame, &m_frame, m_frame.GetSafeHwnd());
+}
+
 void CPluginLauncher::RunPlugin(plat::UINT message, plat::WPARAM wParam)
 {
     std::map<unsigned, CPluginEntry>& table = Table(message);
@@ -53,7 +58,7 @@ void CPluginLauncher::RunPlugin(plat::UINT message, plat::WPARAM wParam)
     CPluginEntry plugin = entry->second;  // the table may change while the plug-in runs
     m_frame.CloseInstrumentWindowsForPlugin();
     plat::ResourceModuleGuard module(plugin.library);
-    plugin.run(m_frame);
+    plugin.run(PluginHost());
 }
 
 plat::LRESULT CPluginLauncher::OnRunMeasurement(plat::WPARAM wParam)
@@ -96,7 +101,7 @@ bool CPluginLauncher::OnViewerCommand(unsigned id)
         return true;
     CPluginEntry viewer = entry->second;
     plat::ResourceModuleGuard module(viewer.library);
-    viewer.run(m_frame);
+    viewer.run(PluginHost());
     return true;
 }
 

@@ -4,6 +4,7 @@
 // programs of the registry started as processes.
 #pragma once
 
+#include "include/PluginHost.h"
 #include "platform/window.h"
 
 #include <functional>
@@ -16,16 +17,20 @@ class CMainFrame;
 // runs, and the call that builds its main object (or dialog), runs it and destroys it.
 struct CPluginEntry {
     std::string library;
-    std::function<void(CMainFrame& frame)> run;
+    std::function<void(const CPluginHost& host)> run;
 };
 
-// The entry of a plug-in whose main class is built with no argument and run with the frame.
+// The entry of a plug-in whose main class is built with no argument and run with the host;
+// a measurement's Go also takes its mode, 1.
 template <class Main>
 CPluginEntry PluginOf(const char* library)
 {
-    return {library, [](CMainFrame& frame) {
+    return {library, [](const CPluginHost& host) {
                 Main main;
-                main.Go(&frame);
+                if constexpr (requires { main.Go(host, 1); })
+                    main.Go(host, 1);
+                else
+                    main.Go(host);
             }};
 }
 
@@ -58,6 +63,9 @@ public:
 
     // The folder of the host program, where the external programs are looked for.
     std::string m_strHostFolder;
+
+    // What the plug-ins reach of the host: the application, the frame and its window.
+    CPluginHost PluginHost() const;
 
 private:
     void RunPlugin(plat::UINT message, plat::WPARAM wParam);

@@ -1,9 +1,12 @@
 // What a device check program needs to find the host and reach its shared records: the two
-// registered messages, the codes that travel on them and the names of the four mappings.
+// registered messages and the codes that travel on them, the control window's name and the
+// names of the four mappings.
 #pragma once
 
 // The host's own message: find the host, learn its instance number, report an opened window.
 inline constexpr char HOLLCARN_FIND_MESSAGE[] = "Hollcarn_FIND2";
+// The control window under the host's main frame: the instrument messages of the remote mode.
+inline constexpr char CONTROL_WINDOW_NAME[] = "ZemilHF Control Window";
 // The host's notifications to the device check programs.
 inline constexpr char HOLLCARN_FIND_CHILD_MESSAGE[] = "Hollcarn_FIND_CHILD2";
 

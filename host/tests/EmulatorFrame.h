@@ -12,6 +12,7 @@
 #include "platform/serial.h"
 #include "platform/ui.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ protected:
             unit(curve);
         unit(m_app.m_LGen.m_Calibr);
         unit(m_app.m_OperTok.m_Calibr);
+    }
+    // The HF multimeter's curves as an ideal meter's: the emulator reads millivolts, which the
+    // host scales by its meter factor 4, so that a volt reads 4000 at every range.
+    void StraightMeterCurves()
+    {
+        for (int range = 0; range < 5; ++range) {
+            const double fs = 0.01 * std::pow(10.0, range);
+            const double points[5] = {0, 0.1 * fs, 0.2 * fs, 0.5 * fs, fs};
+            for (int k = 0; k < 5; ++k)
+                m_app.m_HMult.m_Calibr[range].m_dPoint[k] = 4000.0 * points[k];
+        }
     }
     void TearDown() override
     {

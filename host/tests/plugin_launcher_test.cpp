@@ -68,24 +68,23 @@ std::string RecordBytes(const CCoefficientRecords& r)
 
 // What the stand-in plug-ins saw and are to do.
 struct PluginRun {
-    CHollcarnAppBase* app = nullptr;
     int askRestore = 0;
     int runs = 0;
     std::string module;
 };
 PluginRun g_run;
 
-// A calibration plug-in as the host sees one: built with no argument, run with the frame. It
+// A calibration plug-in as the host sees one: built with no argument, run with the host. It
 // changes two records and, like a run left without saving, may ask for them to be undone.
 class CStandInCalibration {
 public:
-    int Go(plat::Window* frame)
+    int Go(const CPluginHost& host)
     {
         ++g_run.runs;
         g_run.module = plat::CurrentResourceModule();
-        g_run.app->m_LGen.m_Calibr.m_dPoint[2] = 1.2345;
-        g_run.app->m_SelVFreq.m_dFreq[0] = 4321.0;
-        dynamic_cast<CMainFrameBase*>(frame)->m_bRestoreCoefficients = g_run.askRestore;
+        host.App().m_LGen.m_Calibr.m_dPoint[2] = 1.2345;
+        host.App().m_SelVFreq.m_dFreq[0] = 4321.0;
+        host.Frame().m_bRestoreCoefficients = g_run.askRestore;
         return 0;
     }
 };
@@ -110,7 +109,6 @@ protected:
         ASSERT_NE(m_frame, nullptr);
         m_launcher = m_frame->m_pLauncher.get();
         g_run = PluginRun();
-        g_run.app = &m_app;
     }
     void TearDown() override
     {
@@ -185,7 +183,7 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
     EXPECT_EQ(plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_MEASURE, 32796, 0), 0);
     EXPECT_TRUE(HfMultimeterOpen());
 
-    m_launcher->Table(0)[32908] = {"Lumbrecht.dll", [](CMainFrame&) {
+    m_launcher->Table(0)[32908] = {"Lumbrecht.dll", [](const CPluginHost&) {
                                         ++g_run.runs;
                                         g_run.module = plat::CurrentResourceModule();
                                     }};

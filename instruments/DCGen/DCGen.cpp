@@ -1,6 +1,7 @@
 // CDCGen: voltage, step, switching and the owner's lock of the operating-current source window.
 #include "DCGen.h"
 
+#include "CommandValue.h"
 #include "DCGenIds.h"
 
 #include "MeasurementHelpers.h"
@@ -120,7 +121,7 @@ void CDCGen::SendMessageToFrame(WPARAM code, LPARAM value)
     if (code == CMD_SET_LEVEL_DC) {
         if (!IsItemEnabled(IDC_VALUE))
             return;  // the source is off
-        value = static_cast<LPARAM>(m_dUDC * 1000);
+        value = LevelParam(m_dUDC);
     }
     instr::CInstrumentWnd::SendMessageToFrame(code, value);
 }
@@ -180,7 +181,7 @@ plat::LRESULT CDCGen::OnUpdate(WPARAM code, LPARAM value)
 {
     switch (code) {
     case CMD_REMOTE_U:
-        m_dUDC = value / 1000.0;  // another party's level, shown as it is
+        m_dUDC = LevelOfParam(value);  // another party's level, shown as it is
         m_strUDC = ConverDtoStr();
         m_nSliderUDC = static_cast<int>(m_dUDC / 0.1);
         UpdateData(plat::FALSE);

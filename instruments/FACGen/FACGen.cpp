@@ -2,6 +2,7 @@
 // generator window.
 #include "FACGen.h"
 
+#include "CommandValue.h"
 #include "FACGenIds.h"
 
 #include "DlgSetupHGen.h"
@@ -231,9 +232,9 @@ void CFACGen::SendMessageToFrame(WPARAM code, LPARAM value)
         const double k = m_bTwoFreq && m_bOnFAC2 ? 2 : 1;
         value = static_cast<LPARAM>(m_dUAC * 1000 * k);
     } else if (code == CMD_SET_FREQ_HF) {
-        value = static_cast<LPARAM>(m_dFAC * 100);
+        value = FrequencyParam(m_dFAC);
     } else if (code == CMD_SET_FREQ_LF) {
-        value = static_cast<LPARAM>(m_dFAC2 * 100);
+        value = FrequencyParam(m_dFAC2);
     }
     instr::CInstrumentWnd::SendMessageToFrame(code, value);
 }
@@ -242,7 +243,7 @@ plat::LRESULT CFACGen::OnUpdate(WPARAM code, LPARAM value)
 {
     switch (code) {
     case CMD_REMOTE_U:
-        m_dUAC = value / 1000.0;  // another party's level, shown as it is
+        m_dUAC = LevelOfParam(value);  // another party's level, shown as it is
         m_strUAC = ConverDtoStr(m_dUAC, true);
         UpdateData(plat::FALSE);
         break;

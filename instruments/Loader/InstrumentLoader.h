@@ -1,5 +1,6 @@
-// A loader of instrument window plug-ins as the check programs bind them: the library by
-// absolute path and its five C entry points by name.
+// The loader of instrument window plug-ins, as the check programs bind them: the library by
+// absolute path (by default from the program's own folder, never the search path) and its
+// five C entry points by name.
 #pragma once
 
 #include "InstrumentWnd.h"
@@ -7,27 +8,20 @@
 
 #include <string>
 
-namespace instrtest {
+namespace instr {
 
-struct InstrumentLoader {
-    using ConstructorWnd = instr::CInstrumentWnd* (*)(plat::Window*, halvorsk::tagSetup*,
-                                                      halvorsk::tagVirtualPribor*,
-                                                      halvorsk::tagSELV_W*, halvorsk::tagMSEC_W*);
-    using Constructor = instr::CInstrumentWnd* (*)();
-    using CreateFn = int (*)(instr::CInstrumentWnd*);
-    using Action = void (*)(instr::CInstrumentWnd*);
+class CInstrumentLoader {
+public:
+    using ConstructorWnd = CInstrumentWnd* (*)(plat::Window*, halvorsk::tagSetup*, halvorsk::tagVirtualPribor*,
+                                               halvorsk::tagSELV_W*, halvorsk::tagMSEC_W*);
+    using Constructor = CInstrumentWnd* (*)();
+    using CreateFn = int (*)(CInstrumentWnd*);
+    using Action = void (*)(CInstrumentWnd*);
 
-    bool Load(const std::string& path)
-    {
-        if (!plugin.Load(path))
-            return false;
-        constructorWnd = plugin.Function<ConstructorWnd>("CONSTRUCTORWND");
-        constructor = plugin.Function<Constructor>("CONSTRUCTOR");
-        create = plugin.Function<CreateFn>("CREATE");
-        destroyWindow = plugin.Function<Action>("DESTROYWINDOW");
-        destructor = plugin.Function<Action>("DESTRUCTOR");
-        return constructorWnd && constructor && create && destroyWindow && destructor;
-    }
+    // The library at the absolute `path`: true when it loaded with all five entry points.
+    bool Load(const std::string& path);
+    // The plug-in `name` ("glassvorn") of the program's own folder.
+    bool LoadFromProgramFolder(const std::string& name);
 
     plat::Plugin plugin;
     ConstructorWnd constructorWnd = nullptr;
@@ -37,4 +31,4 @@ struct InstrumentLoader {
     Action destructor = nullptr;
 };
 
-}  // namespace instrtest
+}  // namespace instr

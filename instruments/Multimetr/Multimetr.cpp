@@ -1,6 +1,7 @@
 // CMultimetr: switching, polling, ranges, units and readings of the HF multimeter.
 #include "Multimetr.h"
 
+#include "CommandValue.h"
 #include "MultimetrIds.h"
 
 #include "MeasurementHelpers.h"
@@ -325,13 +326,13 @@ plat::LRESULT CMultimetr::OnUpdate(WPARAM code, LPARAM value)
     case CMD_NEW_I:
     case CMD_REMOTE_I:
         if (value)
-            m_dI = value / 1000.0;
+            m_dI = LevelOfParam(value);
         SetNewI();
         break;
     case CMD_NEW_U:
     case CMD_REMOTE_U:
         if (value)
-            m_dU = value / 1000.0;
+            m_dU = LevelOfParam(value);
         SetNewU();
         break;
     case CMD_NEW_F_I:

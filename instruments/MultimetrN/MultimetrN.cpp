@@ -2,6 +2,7 @@
 // LF multimeter.
 #include "MultimetrN.h"
 
+#include "CommandValue.h"
 #include "MultimetrNIds.h"
 
 #include "MeasurementHelpers.h"
@@ -368,13 +369,13 @@ plat::LRESULT CMultimetrN::OnMultimetrN(WPARAM code, LPARAM value)
     case CMD_NEW_U:
     case CMD_REMOTE_U:
         if (value)
-            m_dU = value / 1000.0;
+            m_dU = LevelOfParam(value);
         SetNewU();
         break;
     case CMD_NEW_I:
     case CMD_REMOTE_I:
         if (value)
-            m_dI = value / 1000.0;
+            m_dI = LevelOfParam(value);
         SetNewI();
         break;
     case CMD_NEW_F_U:

@@ -2,6 +2,7 @@
 // window.
 #include "NGen.h"
 
+#include "CommandValue.h"
 #include "NGenIds.h"
 
 #include "DlgSetupLGen.h"
@@ -171,7 +172,7 @@ void CNGen::SendMessageToFrame(WPARAM code, LPARAM value)
     if (code == CMD_SET_LEVEL_LF || code == CMD_SET_FREQ_LF) {
         if (!IsItemEnabled(IDC_LEVEL))
             return;  // the generator is off
-        value = code == CMD_SET_LEVEL_LF ? static_cast<LPARAM>(m_dNU * 1000) : static_cast<LPARAM>(m_dNF * 100);
+        value = code == CMD_SET_LEVEL_LF ? LevelParam(m_dNU) : FrequencyParam(m_dNF);
     }
     instr::CInstrumentWnd::SendMessageToFrame(code, value);
 }
@@ -180,7 +181,7 @@ plat::LRESULT CNGen::OnUpdate(WPARAM code, LPARAM value)
 {
     switch (code) {
     case CMD_REMOTE_U:
-        m_dNU = value / 1000.0;  // another party's level, shown as it is
+        m_dNU = LevelOfParam(value);  // another party's level, shown as it is
         m_strNU = ConverDtoStr(m_dNU, true);
         UpdateData(plat::FALSE);
         break;

@@ -1,6 +1,7 @@
 // CSelectV: tuning, switching, polling and prefilter of the selective voltmeter window.
 #include "SelectV.h"
 
+#include "CommandValue.h"
 #include "SelectVIds.h"
 
 #include "MeasurementHelpers.h"
@@ -170,7 +171,7 @@ void CSelectV::SendMessageToFrame(WPARAM code, LPARAM value)
             UpdateData(plat::FALSE);
             OnF();
         }
-        value = static_cast<LPARAM>(m_dFreq * 100);
+        value = FrequencyParam(m_dFreq);
     }
     instr::CInstrumentWnd::SendMessageToFrame(code, value);
 }
@@ -426,7 +427,7 @@ plat::LRESULT CSelectV::OnUpdate(WPARAM code, LPARAM value)
     case CMD_NEW_U:
     case CMD_REMOTE_U:
         if (value)
-            m_dLevel = value / 1000.0;
+            m_dLevel = LevelOfParam(value);
         [[fallthrough]];
     case CMD_REFRESH:
         SetNewU();
@@ -447,7 +448,7 @@ plat::LRESULT CSelectV::OnUpdate(WPARAM code, LPARAM value)
         break;
     case CMD_OVERLOAD:
         if (value)
-            OnOverload(value / 1000.0);
+            OnOverload(LevelOfParam(value));
         break;
     case CMD_SHOW_DAC1:
         m_pScreen->SetOverload(static_cast<int>(value), m_pSetup->m_nDebugOption == 0);

@@ -1,6 +1,7 @@
 // CGeneratorWnd: value font, value-edit switching, arrow keys and value texts.
 #include "GeneratorWnd.h"
 
+#include "CommandValue.h"
 #include "MeasurementHelpers.h"
 #include "Rounding.h"
 #include "ZemilMessages.h"
@@ -170,7 +171,7 @@ bool CGeneratorWnd::ShowLevelWords(plat::WPARAM code, plat::LPARAM value)
         SetDlgItemText(IDC_K2, QString::number(value));
         return true;
     case CMD_SHOW_LEVEL:
-        SetDlgItemText(IDC_UOUT, QString::fromStdString(plat::Format("%10.8f", value / 1000.0 / 1000.0)));
+        SetDlgItemText(IDC_UOUT, QString::fromStdString(plat::Format("%10.8f", CalibrLevelOfParam(value))));
         return true;
     default:
         return false;

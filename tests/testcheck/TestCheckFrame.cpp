@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char kControlWindowName[] = "ZemilHF Control Window";
 constexpr int64_t kStopwatchPollMs = 5000;
 
 }  // namespace
@@ -61,7 +60,7 @@ void CTestCheckFrame::ReportInstrumentOpened()
 void CTestCheckFrame::SendToControlWindow(const std::string& command)
 {
     if (!m_hControlWnd)
-        m_hControlWnd = plat::FindWindowEx(m_host.m_hHostWnd, 0, nullptr, kControlWindowName);
+        m_hControlWnd = plat::FindWindowEx(m_host.m_hHostWnd, 0, nullptr, CONTROL_WINDOW_NAME);
     unsigned message = 0;
     long code = 0, value = 0;
     if (!m_hControlWnd || std::sscanf(command.c_str(), "%u:%ld:%ld", &message, &code, &value) != 3) {

@@ -126,7 +126,7 @@ TEST(Contact, Picture)
     }
     sheet.adjustSize();
     const QImage image = sheet.grab().toImage();
-    ASSERT_TRUE(image.save(QStringLiteral(SHOT_FOLDER "/contact_states.png")));
+    ASSERT_TRUE(image.save(QStringLiteral(ZEMIL_PICTURE_DIR "/contact_states.png")));
     // Closed (red) and open (green) lamps differ from each other and from no state.
     const auto lamp = [&](int row, int column) {
         const QWidget* c = grid->itemAtPosition(row, column)->widget();

@@ -2,7 +2,7 @@
 // makes the window write its fields: the measuring time and, for the selective voltmeter,
 // the prefilter's band limits.
 // Arguments: <mapping name> <plug-in path> <measuring-time radio id> [<range radio id>]
-#include "../InstrumentLoader.h"
+#include "InstrumentLoader.h"
 #include "platform/mainwnd.h"
 #include "platform/shared.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     plat::SharedView view = mapping.MapView(plat::ShareAccess::ReadWrite, sizeof(halvorsk::tagSetup));
     if (!view.IsValid())
         return 4;
-    instrtest::InstrumentLoader loader;
+    instr::CInstrumentLoader loader;
     if (!loader.Load(argv[2]))
         return 5;
     OwnerWindow owner;

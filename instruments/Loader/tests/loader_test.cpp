@@ -1,7 +1,7 @@
 // The plug-ins loaded as a check program loads them: by absolute path with the five entry
 // points bound by name; what each posts with a null frame; and a window in a second process
 // writing the shared tagSetup.
-#include "../InstrumentLoader.h"
+#include "InstrumentLoader.h"
 
 #include "../../Skeleton/tests/InstrumentTestKit.h"
 #include "MeasurementHelpers.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using instrtest::InstrumentLoader;
+using instr::CInstrumentLoader;
 using instrtest::Posted;
 
 class LoaderTest : public ::testing::Test {
@@ -31,10 +31,15 @@ protected:
 
 TEST_F(LoaderTest, LoadsOnlyByAbsolutePath)
 {
-    InstrumentLoader loader;
+    CInstrumentLoader loader;
     EXPECT_FALSE(loader.Load("libglassvorn.so"));
     EXPECT_NE(loader.plugin.Error().find("absolute"), std::string::npos);
     EXPECT_TRUE(loader.Load(GLASSVORN_PATH));
+    // The test program's folder holds no plug-in: the one on its library path is not taken.
+    CInstrumentLoader beside;
+    EXPECT_FALSE(beside.LoadFromProgramFolder("glassvorn"));
+    EXPECT_NE(beside.plugin.Error().find(plat::ProgramFolder() + "libglassvorn.so"), std::string::npos)
+        << beside.plugin.Error();
 }
 
 TEST_F(LoaderTest, NullFramePosts)
@@ -49,7 +54,7 @@ TEST_F(LoaderTest, NullFramePosts)
                           Case{ABELVORN_PATH, false}, Case{JOVASTREL_PATH, false},
                           Case{CORVINEL_PATH, false}, Case{DOLVAREST_PATH, false}}) {
         SCOPED_TRACE(c.path);
-        InstrumentLoader loader;
+        CInstrumentLoader loader;
         ASSERT_TRUE(loader.Load(c.path));
         instr::CInstrumentWnd* wnd = loader.constructorWnd(nullptr, &m_rec.setup, &m_rec.pribor,
                                                            &m_rec.selv, &m_rec.msec);
@@ -69,7 +74,7 @@ TEST_F(LoaderTest, AWindowWithoutRecordsIsNotCreated)
 {
     for (const char* path : {IRSELLANE_PATH, GLASSVORN_PATH, EMBRATHIL_PATH, OSTRAVANE_PATH, ABELVORN_PATH,
                              JOVASTREL_PATH, CORVINEL_PATH, DOLVAREST_PATH}) {
-        InstrumentLoader loader;
+        CInstrumentLoader loader;
         ASSERT_TRUE(loader.Load(path));
         instr::CInstrumentWnd* wnd = loader.constructor();
         EXPECT_EQ(loader.create(wnd), 0);

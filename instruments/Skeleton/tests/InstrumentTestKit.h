@@ -98,7 +98,7 @@ inline std::string SaveShot(QWidget& widget, const std::string& name)
 {
     widget.adjustSize();
     Pump();
-    const std::string path = std::string(SHOT_FOLDER) + "/" + name + ".png";
+    const std::string path = std::string(ZEMIL_PICTURE_DIR) + "/" + name + ".png";
     widget.grab().toImage().save(QString::fromStdString(path));
     return path;
 }
