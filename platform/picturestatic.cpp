@@ -1,0 +1,23 @@
+// CPictureStatic: the resource's picture at its size.
+#include "platform/picturestatic.h"
+
+namespace plat {
+
+CPictureStatic::CPictureStatic(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+BOOL CPictureStatic::SetBitmap(const ResourceName& bitmap)
+{
+    const QPixmap picture = LoadPicture(bitmap);
+    if (picture.isNull()) {
+        clear();
+        return FALSE;
+    }
+    setPixmap(picture);
+    setFixedSize(picture.size());
+    return TRUE;
+}
+
+}  // namespace plat
