@@ -26,6 +26,7 @@ ProgramFixture::ProgramFixture()
     setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
     setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("ZEMIL_NO_REAL_PORTS", "1", 1);
     // No instrument: the host's link looks for USB devices in an empty folder and opens none.
     setenv("ZEMIL_D2XX", (m_folder / "usb").c_str(), 1);
     WriteLinkPort("USB");
