@@ -1,5 +1,5 @@
 // The host program's entry: the Qt application, then the host application's start, run and exit.
-#include "HollcarnApp.h"
+#include "frame/HollcarnApp.h"
 
 #include <QApplication>
 

@@ -113,7 +113,8 @@ public:
     void SendCommand(UINT id, UINT code = BN_CLICKED, LPARAM lParam = 0);
 
 protected:
-    // The template: the derived dialog makes its controls here.
+    // The template: the derived dialog makes its controls here (BuildDialogTemplate of
+    // platform/dialogtemplate.h makes them from a template's data).
     virtual void BuildTemplate() {}
     // Registers a control under its id; edits report their lost focus, buttons their clicks.
     template <class T>
@@ -135,6 +136,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    friend class DialogBuilder;  // the template kit registers the controls it makes
     void Register(int id, QWidget* control);
 
     std::map<int, QWidget*> m_controls;

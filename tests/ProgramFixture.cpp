@@ -1,7 +1,7 @@
 // The private world of the end-to-end runs.
 #include "ProgramFixture.h"
 
-#include "CoefficientFile.h"
+#include "coefficients/CoefficientFile.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
 #include "platform/registry.h"

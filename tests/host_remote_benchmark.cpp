@@ -4,9 +4,9 @@
 // per second a client gets).
 #include "ProgramFixture.h"
 
-#include "ControlWnd.h"
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/ControlWnd.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "ZemilMessages.h"
 #include "emulator/Emulator.h"
 #include "platform/clock.h"

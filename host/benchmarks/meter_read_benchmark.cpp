@@ -1,8 +1,8 @@
 // What a meter read sent to the main frame costs beside the 75 ms scanning tick: the handler's
 // scaling, correction, averaging and record stores on a value the scanning left in the kernel,
 // outside remote mode (with the device-program notification) and in remote mode.
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "platform/registry.h"

@@ -1,5 +1,5 @@
 // Fuzz target of the coefficient-file reader: any bytes, read as the version they start with.
-#include "CoefficientFile.h"
+#include "coefficients/CoefficientFile.h"
 
 #include <cstddef>
 #include <cstdint>

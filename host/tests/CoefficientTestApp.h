@@ -2,7 +2,7 @@
 // registry and data folder, the file operations as the host's.
 #pragma once
 
-#include "CoefficientFiles.h"
+#include "coefficients/CoefficientFiles.h"
 #include "include/HollcarnAppBase.h"
 
 #include <gtest/gtest.h>

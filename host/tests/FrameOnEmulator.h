@@ -6,8 +6,8 @@
 
 #include "HostAppFixture.h"
 
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "emulator/Emulator.h"
 #include "platform/serial.h"
 #include "platform/ui.h"

@@ -1,6 +1,6 @@
 // The About box's texts, and the calculator started by the path the settings give.
-#include "AboutDlg.h"
-#include "Calculator.h"
+#include "dialogs/AboutDlg.h"
+#include "frame/Calculator.h"
 
 #include "platform/profile.h"
 #include "platform/text.h"

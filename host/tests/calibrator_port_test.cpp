@@ -1,6 +1,6 @@
 // The calibrator's port against the calibrator emulator on a pseudo-terminal named COM7: the
 // commands it gets, the answers the mode tree gets, and the requests' failures.
-#include "CalibratorPort.h"
+#include "commands/CalibratorPort.h"
 
 #include "emulator/calibrator/Calibrator.h"
 #include "platform/clock.h"

@@ -2,7 +2,7 @@
 // its name checks and backups, the text copy, a save killed half-way, and random and mutated
 // files that never leave a mix of two files' values.
 #include "CoefficientTestApp.h"
-#include "CoefficientText.h"
+#include "coefficients/CoefficientText.h"
 #include "RegistryHelpers.h"
 
 #include "platform/files.h"

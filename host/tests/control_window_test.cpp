@@ -4,7 +4,7 @@
 // dialog, and the window gone with the frame.
 #include "EmulatorFrame.h"
 
-#include "ControlWnd.h"
+#include "frame/ControlWnd.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"

@@ -1,7 +1,7 @@
 // The flash passport: model limits from the option words, the old layout and a missing number
 // with their warnings, and the factory coefficient file copied out of the flash page by page.
 #include "CoefficientTestApp.h"
-#include "DevicePassport.h"
+#include "commands/DevicePassport.h"
 
 #include "tagFlash1.h"
 #include "platform/ui.h"

@@ -4,7 +4,7 @@
 // box's data.
 #include "FrameOnEmulator.h"
 
-#include "DlgReadFlash.h"
+#include "dialogs/DlgReadFlash.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Configuration streams of the analog prefilter from the data folder's tables.
-#include "FPAA1.h"
+#include "commands/FPAA1.h"
 
 #include <gtest/gtest.h>
 

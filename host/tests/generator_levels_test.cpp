@@ -1,5 +1,5 @@
 // Level words, level corrections and small-level look-ups of the generators and the DC source.
-#include "GeneratorLevels.h"
+#include "commands/GeneratorLevels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The document's title and the help view: pages following the tree, "app:" links toggling
 // instrument windows without leaving the page, page cells, and a picture of the view.
-#include "HollcarnDoc.h"
-#include "HollcarnView.h"
+#include "frame/HollcarnDoc.h"
+#include "views/HollcarnView.h"
 
 #include "platform/window.h"
 

@@ -1,8 +1,8 @@
 // The host application and frame in one process: a record that cannot be made ends the start
 // after its message, the answers to "Hollcarn_FIND2", remote mode and the debug option.
 #include "HostAppFixture.h"
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "include/HostInterface.h"
 #include "platform/shared.h"
 #include "platform/ui.h"

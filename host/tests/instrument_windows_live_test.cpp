@@ -8,7 +8,7 @@
 #include "DigInOut.h"
 #include "FACGen.h"
 #include "HostTestApp.h"
-#include "InstrumentCommands.h"
+#include "frame/InstrumentCommands.h"
 
 #include <QSlider>
 

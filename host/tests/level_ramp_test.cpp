@@ -1,7 +1,7 @@
 // The level ramp of the DC source and the LF generator: the steps it applies, its timer and the
 // window's level input in normal mode, the synchronous steps and their waits in remote mode,
 // a new level during a ramp, and the switch-off at the end of a ramp down.
-#include "LevelRamp.h"
+#include "commands/LevelRamp.h"
 
 #include "platform/clock.h"
 #include "platform/text.h"

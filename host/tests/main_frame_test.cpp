@@ -3,13 +3,13 @@
 // profile, and the picture of the main window as a user sees it.
 #include "HostAppFixture.h"
 
-#include "Attention.h"
+#include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
-#include "DlgOnOff.h"
+#include "dialogs/DlgOnOff.h"
 #include "FACGen.h"
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "MSec.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"

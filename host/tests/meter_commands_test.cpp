@@ -4,13 +4,13 @@
 // selective voltmeter's tuning, prefilter streams and readings; the automatic ranging.
 #include "HostAppFixture.h"
 
-#include "HollcarnApp.h"
-#include "InstrumentCommands.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/InstrumentCommands.h"
+#include "frame/MainFrame.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
-#include "PiecewiseLinear.h"
-#include "SelVCorrection.h"
+#include "coefficients/PiecewiseLinear.h"
+#include "coefficients/SelVCorrection.h"
 #include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"

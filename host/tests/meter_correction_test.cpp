@@ -1,9 +1,9 @@
 // Corrections of the multimeters' and the selective voltmeter's readings with their curves,
 // and the automatic range steps.
-#include "AutoRangeStep.h"
-#include "MultimeterCorrection.h"
-#include "PiecewiseLinear.h"
-#include "SelVCorrection.h"
+#include "commands/AutoRangeStep.h"
+#include "coefficients/MultimeterCorrection.h"
+#include "coefficients/PiecewiseLinear.h"
+#include "coefficients/SelVCorrection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // calibrator's answers kept for the frame, and the fourteen pictures.
 #include "HostAppFixture.h"
 
-#include "CalibratorPort.h"
+#include "commands/CalibratorPort.h"
 #include "CoefficientTestApp.h"
-#include "HollcarnView.h"
-#include "LeftView.h"
-#include "TreeImages.h"
+#include "views/HollcarnView.h"
+#include "views/LeftView.h"
+#include "views/TreeImages.h"
 #include "ZemilMessages.h"
 #include "include/MainFrameBase.h"
 #include "platform/registry.h"

@@ -4,8 +4,8 @@
 // chosen among several.
 #include "FrameOnEmulator.h"
 
-#include "DlgOnOff.h"
-#include "DlgSetupDebug.h"
+#include "dialogs/DlgOnOff.h"
+#include "dialogs/DlgSetupDebug.h"
 
 #include <QAction>
 #include <QComboBox>

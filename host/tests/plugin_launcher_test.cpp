@@ -4,12 +4,12 @@
 // picture of the host with its tree.
 #include "HostAppFixture.h"
 
-#include "HollcarnApp.h"
-#include "HollcarnView.h"
-#include "LeftView.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "views/HollcarnView.h"
+#include "views/LeftView.h"
+#include "frame/MainFrame.h"
 #include "Multimetr.h"
-#include "PluginLauncher.h"
+#include "frame/PluginLauncher.h"
 #include "ZemilMessages.h"
 #include "include/HostInterface.h"
 #include "platform/clock.h"

@@ -1,7 +1,7 @@
 // The Parameters dialog: the port list from the COMn table, the attached USB instruments of
 // the emulator, the port and wide-band rules, OK, the link opened on the instrument chosen,
 // and a picture of the dialog.
-#include "DlgSetupDebug.h"
+#include "dialogs/DlgSetupDebug.h"
 
 #include "emulator/Emulator.h"
 #include "platform/registry.h"

@@ -4,13 +4,13 @@
 // remote mode, the relays and inputs, and the stop-watch timing a wired delay.
 #include "EmulatorFrame.h"
 
-#include "ContactCommands.h"
+#include "commands/ContactCommands.h"
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "MSec.h"
 #include "NGen.h"
-#include "InstrumentCommands.h"
-#include "SourceCommands.h"
+#include "frame/InstrumentCommands.h"
+#include "commands/SourceCommands.h"
 #include "include/HostInterface.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"

@@ -1,6 +1,8 @@
 // CDCGen: voltage, step, switching and the owner's lock of the operating-current source window.
 #include "DCGen.h"
 
+#include "DCGenIds.h"
+
 #include "MeasurementHelpers.h"
 #include "TextFunctions.h"
 #include "platform/resources.h"
@@ -18,19 +20,11 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {108, "Abelvorn.dll", "CDCGen", UM_DCSOURCE, UM_DCSOURCE_UPDATE};
+const instr::InstrumentClass kClass = {IDD_DCGEN, "Abelvorn.dll", "CDCGen", UM_DCSOURCE, UM_DCSOURCE_UPDATE};
 
-enum : int {
-    IDC_RANGE = 1005, IDC_RANGE_HIGH = 1007, IDC_VALUE_SPIN = 1016, IDC_VALUE = 1017,
-    IDC_SLIDER = 1022, IDC_STEP = 1023, IDC_STEP_SPIN = 1025, IDC_RESET = 1026, IDC_UNIT = 1030,
-    IDC_UNIT_DB = 1031, IDC_GROUP = 1033,
-};
-enum : plat::UINT { ID_ONOFF = 32771, ID_FONT = 32772 };
 // The one-shot tick that posts the level once the source has had its 100 ms after switching on.
 constexpr plat::UINT_PTR kLevelTimer = 1;
 constexpr plat::UINT kLevelDelayMs = 100;
-
-const char kGroupTitle[] = "Напряжение (0 - %0.0f В)";
 
 }  // namespace
 
@@ -68,7 +62,7 @@ plat::BOOL CDCGen::OnInitDialog()
     EnableDlgItem(IDC_VALUE, false);
     if (m_bOwnTitle)
         setWindowTitle(m_strTitle);
-    SetDlgItemText(IDC_GROUP, QString::fromStdString(plat::Format(kGroupTitle, double(m_pSetup->m_dOperTokUMax))));
+    SetDlgItemText(IDC_GROUP, QString::fromStdString(plat::Format(LS(IDC_GROUP).toStdString().c_str(), double(m_pSetup->m_dOperTokUMax))));
     InstallKeyFilter();
     UpdateData(plat::FALSE);
     return plat::TRUE;
@@ -211,7 +205,7 @@ plat::LRESULT CDCGen::OnUpdate(WPARAM code, LPARAM value)
 
 void CDCGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 {
-    ShowContextMenu(pWnd, point, {}, 1032);
+    ShowContextMenu(pWnd, point, {}, IDR_MENU);
 }
 
 bool CDCGen::IsMenuItemChecked(plat::UINT command) const

@@ -19,6 +19,13 @@ CChangeColorEdit::CChangeColorEdit(QWidget* parent) : QLineEdit(parent)
     setAutoFillBackground(true);
 }
 
+QWidget* CChangeColorEdit::Make(QWidget* parent)
+{
+    auto* edit = new CChangeColorEdit(parent);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return edit;
+}
+
 void CChangeColorEdit::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QWidget* parent = window();

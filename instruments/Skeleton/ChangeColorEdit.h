@@ -9,6 +9,8 @@ namespace instr {
 class CChangeColorEdit : public QLineEdit {
 public:
     explicit CChangeColorEdit(QWidget* parent = nullptr);
+    // A right-aligned value edit, as the dialog templates make it.
+    static QWidget* Make(QWidget* parent);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;

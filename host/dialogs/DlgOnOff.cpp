@@ -1,7 +1,7 @@
 // The link switch bar and its two pictures, a switch in its on and off positions.
 #include "DlgOnOff.h"
 
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 // The relay, binary-input and stop-watch handlers.
 #include "ContactCommands.h"
 
-#include "HollcarnApp.h"
-#include "InstrumentCommands.h"
+#include "frame/HollcarnApp.h"
+#include "frame/InstrumentCommands.h"
 #include "InstrumentWnd.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "DigInOut.h"

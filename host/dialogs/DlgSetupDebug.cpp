@@ -3,8 +3,8 @@
 #include "DlgSetupDebug.h"
 
 #include "DlgOnOff.h"
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "MeasurementHelpers.h"
 #include "StringHelpers.h"
 #include "common/link/KernelZemilHF.h"

@@ -3,8 +3,8 @@
 // the program folder in the registry.
 #pragma once
 
-#include "AboutDlg.h"
-#include "CoefficientFiles.h"
+#include "dialogs/AboutDlg.h"
+#include "coefficients/CoefficientFiles.h"
 #include "include/HollcarnAppBase.h"
 #include "platform/shared.h"
 #include "platform/window.h"

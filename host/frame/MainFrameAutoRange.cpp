@@ -2,7 +2,7 @@
 // the frame's handler storing it, and the range stepped one way until the reading fits.
 #include "MainFrame.h"
 
-#include "AutoRangeStep.h"
+#include "commands/AutoRangeStep.h"
 #include "HollcarnApp.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"

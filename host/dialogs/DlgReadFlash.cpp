@@ -1,10 +1,10 @@
 // The flash dialog's controls and transfer, and the factory-coefficient command of the frame.
 #include "DlgReadFlash.h"
 
-#include "CoefficientFiles.h"
-#include "DevicePassport.h"
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "coefficients/CoefficientFiles.h"
+#include "commands/DevicePassport.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 

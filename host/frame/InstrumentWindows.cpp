@@ -4,7 +4,7 @@
 // part flags and the warning at dangerous output levels.
 #include "MainFrame.h"
 
-#include "Attention.h"
+#include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "FACGen.h"

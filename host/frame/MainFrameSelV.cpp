@@ -5,8 +5,8 @@
 
 #include "HollcarnApp.h"
 #include "InstrumentCommands.h"
-#include "PiecewiseLinear.h"
-#include "SelVCorrection.h"
+#include "coefficients/PiecewiseLinear.h"
+#include "coefficients/SelVCorrection.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "SelectV.h"

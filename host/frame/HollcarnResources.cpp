@@ -1,5 +1,5 @@
 // The host's string table, its main menu and the mode tree's pictures.
-#include "TreeImages.h"
+#include "views/TreeImages.h"
 
 #include "platform/resources.h"
 

@@ -2,8 +2,8 @@
 // closing, which it leaves to the frame.
 #include "Attention.h"
 
-#include "HollcarnApp.h"
-#include "MainFrame.h"
+#include "frame/HollcarnApp.h"
+#include "frame/MainFrame.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/resources.h"

@@ -3,7 +3,7 @@
 #include "MainFrame.h"
 
 #include "HollcarnApp.h"
-#include "InstrumentData.h"
+#include "coefficients/InstrumentData.h"
 #include "platform/text.h"
 
 using halvorsk::CCALIBR_K1_K2_Uout;

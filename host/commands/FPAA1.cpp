@@ -1,7 +1,7 @@
 // Configuration streams of the analog prefilter.
 #include "FPAA1.h"
 
-#include "InstrumentData.h"
+#include "coefficients/InstrumentData.h"
 
 #include <algorithm>
 #include <cmath>

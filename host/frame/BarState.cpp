@@ -3,7 +3,7 @@
 // is shown and whether it floats) and per dock site (the ids of the bars docked there, in order).
 #include "MainFrame.h"
 
-#include "DlgOnOff.h"
+#include "dialogs/DlgOnOff.h"
 #include "platform/profile.h"
 #include "platform/text.h"
 

@@ -2,10 +2,10 @@
 // guarded by the generator's busy flag and the kernel lock.
 #include "SourceCommands.h"
 
-#include "HollcarnApp.h"
-#include "InstrumentCommands.h"
+#include "frame/HollcarnApp.h"
+#include "frame/InstrumentCommands.h"
 #include "InstrumentWnd.h"
-#include "MainFrame.h"
+#include "frame/MainFrame.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "DCGen.h"

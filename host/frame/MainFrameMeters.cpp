@@ -5,9 +5,9 @@
 
 #include "HollcarnApp.h"
 #include "InstrumentCommands.h"
-#include "MultimeterCorrection.h"
-#include "PiecewiseLinear.h"
-#include "SelVCorrection.h"
+#include "coefficients/MultimeterCorrection.h"
+#include "coefficients/PiecewiseLinear.h"
+#include "coefficients/SelVCorrection.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "Multimetr.h"

@@ -3,9 +3,9 @@
 // instrument windows, and the notifications to the device check programs.
 #pragma once
 
-#include "CalibratorPort.h"
-#include "DevicePassport.h"
-#include "FPAA1.h"
+#include "commands/CalibratorPort.h"
+#include "commands/DevicePassport.h"
+#include "commands/FPAA1.h"
 #include "HollcarnDoc.h"
 #include "SharedField.h"
 #include "tagCALIBR_K1_K2_Uout.h"

@@ -2,7 +2,7 @@
 // the calibrator's answers and the items that follow the instrument model.
 #include "LeftView.h"
 
-#include "CalibratorPort.h"
+#include "commands/CalibratorPort.h"
 #include "HollcarnView.h"
 #include "RegistryHelpers.h"
 #include "TreeImages.h"
