@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libftdi1-dev libpng-dev zlib1g-dev libzip-dev
+  libqcustomplot-dev
 )
 
 missing=()

@@ -4,8 +4,11 @@
 #include "coefficients/CoefficientFile.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
+#include "platform/ipc.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
+#include "platform/text.h"
+#include "platform/windowlist.h"
 
 #include <algorithm>
 #include <csignal>
@@ -31,6 +34,34 @@ ProgramFixture::ProgramFixture()
     setenv("ZEMIL_D2XX", (m_folder / "usb").c_str(), 1);
     WriteLinkPort("USB");
     WriteCoefficientFile();
+    RegisterCheckPrograms();
+}
+
+// The device check programs in the host's "Special" key, as their installer enters them:
+// sub-key n with the tree's title, the program file of the host's folder and the mode n.
+void ProgramFixture::RegisterCheckPrograms()
+{
+    const struct {
+        int n;
+        const char* title;
+        const char* prog;
+    } programs[] = {{1, "ПВЗ-90(м)", "morvane"}};
+    for (const auto& program : programs) {
+        const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
+        plat::HKEY key = nullptr;
+        if (plat::RegCreateKeyEx(plat::HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, plat::REG_OPTION_NON_VOLATILE,
+                                 plat::KEY_ALL_ACCESS, nullptr, &key, nullptr)
+            != plat::ERROR_SUCCESS)
+            continue;
+        for (const auto& [name, text] : {std::pair{"title", program.title}, std::pair{"prog", program.prog}}) {
+            const std::string bytes = plat::ToCp1251(text);
+            plat::RegSetValueEx(key, name, 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(bytes.c_str()),
+                                plat::DWORD(bytes.size() + 1));
+        }
+        const plat::DWORD id = plat::DWORD(program.n);
+        plat::RegSetValueEx(key, "ID", 0, plat::REG_DWORD, reinterpret_cast<const plat::BYTE*>(&id), sizeof id);
+        plat::RegCloseKey(key);
+    }
 }
 
 void ProgramFixture::WriteLinkPort(const std::string& name)
@@ -60,6 +91,9 @@ ProgramFixture::~ProgramFixture()
 {
     for (pid_t pid : m_started)
         kill(pid, SIGKILL);
+    for (const plat::WindowRecord& window : plat::WindowList::Read())
+        if (pid_t(window.pid) != getpid())
+            kill(pid_t(window.pid), SIGKILL);
     std::string prefix = plat::SharedObjectName("").substr(1);
     for (const auto& entry : fs::directory_iterator("/dev/shm"))
         if (entry.path().filename().string().rfind(prefix, 0) == 0)
@@ -73,6 +107,11 @@ plat::Process ProgramFixture::Start(const std::string& path, const std::vector<s
     if (process.Start(path, arguments))
         m_started.push_back(process.Id());
     return process;
+}
+
+plat::Process ProgramFixture::StartProgram(const std::string& path, const std::vector<std::string>& arguments)
+{
+    return Start(path, arguments);
 }
 
 plat::Process ProgramFixture::StartHost(const std::vector<std::string>& arguments, bool waitForWindow)
@@ -124,4 +163,16 @@ std::vector<std::string> ProgramFixture::SharedNames(const std::string& prefix) 
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::pair<plat::HWND, std::string>> ProgramFixture::Boxes()
+{
+    std::vector<std::pair<plat::HWND, std::string>> boxes;
+    for (plat::HWND box = 0; (box = plat::FindWindowEx(0, box, "#32770", nullptr));) {
+        plat::HWND text = plat::FindWindowEx(box, 0, "STATIC", nullptr);
+        std::string shown = text ? plat::GetWindowText(text) : "";
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        boxes.emplace_back(box, shown);
+    }
+    return boxes;
 }

@@ -1,13 +1,31 @@
 // A private world for end-to-end runs: its own runtime, registry and data folders (so shared
-// objects and published windows of parallel runs never meet), the programs started in it, their
-// logs and the shared-memory names they made. Everything started is killed at the end.
+// objects and published windows of parallel runs never meet), the device check programs entered
+// for the host's tree, the programs started in it, their logs and the shared-memory names they
+// made. Everything started is killed at the end, and so is every process with a window in this
+// world (a host that a device program started).
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/process.h"
+#include "platform/window.h"
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Waits until the condition holds; false after `timeoutMs` real milliseconds.
+template <typename Condition>
+bool WaitFor(Condition condition, int timeoutMs = 10000)
+{
+    int64_t deadline = plat::RealMilliseconds() + timeoutMs;
+    while (!condition()) {
+        if (plat::RealMilliseconds() > deadline)
+            return false;
+        plat::RealSleep(10);
+    }
+    return true;
+}
 
 class ProgramFixture {
 public:
@@ -20,6 +38,10 @@ public:
     plat::Process StartHost(const std::vector<std::string>& arguments = {}, bool waitForWindow = true);
     // Starts the test check program writing to the log `logName`.
     plat::Process StartCheck(const std::string& logName, const std::vector<std::string>& arguments = {});
+    // Starts a program of the build (or any executable) in this world.
+    plat::Process StartProgram(const std::string& path, const std::vector<std::string>& arguments = {});
+    // A path in this world's own folder.
+    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
     std::vector<std::string> LogLines(const std::string& logName) const;
     // Waits until the log holds `line`; false after `timeoutMs` real milliseconds.
@@ -30,8 +52,13 @@ public:
     // The host's link port ("USB" or a COMn name).
     void WriteLinkPort(const std::string& name);
 
+    // The message boxes shown now in this world: each box's window and its text (trailing
+    // blanks dropped).
+    static std::vector<std::pair<plat::HWND, std::string>> Boxes();
+
 private:
     void WriteCoefficientFile();
+    void RegisterCheckPrograms();
     plat::Process Start(const std::string& path, const std::vector<std::string>& arguments);
 
     std::filesystem::path m_folder;

@@ -20,18 +20,6 @@ constexpr uint8_t kFlash = 26;       // a flash transfer: the passport
 constexpr uint8_t kStatus = 27;      // the back status, read at every tick
 constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
 
-template <typename Condition>
-bool WaitFor(Condition condition, int timeoutMs = 10000)
-{
-    int64_t deadline = plat::RealMilliseconds() + timeoutMs;
-    while (!condition()) {
-        if (plat::RealMilliseconds() > deadline)
-            return false;
-        plat::RealSleep(10);
-    }
-    return true;
-}
-
 // The host's status pane, read from its status bar window.
 std::string StatusText()
 {
@@ -40,18 +28,7 @@ std::string StatusText()
     return bar ? plat::GetWindowText(bar) : std::string();
 }
 
-// The message boxes shown now: each box's window and its text (trailing blanks dropped).
-std::vector<std::pair<plat::HWND, std::string>> Boxes()
-{
-    std::vector<std::pair<plat::HWND, std::string>> boxes;
-    for (plat::HWND box = 0; (box = plat::FindWindowEx(0, box, "#32770", nullptr));) {
-        plat::HWND text = plat::FindWindowEx(box, 0, "STATIC", nullptr);
-        std::string shown = text ? plat::GetWindowText(text) : "";
-        shown.erase(shown.find_last_not_of(' ') + 1);
-        boxes.emplace_back(box, shown);
-    }
-    return boxes;
-}
+std::vector<std::pair<plat::HWND, std::string>> Boxes() { return ProgramFixture::Boxes(); }
 
 class HostLink : public testing::Test {
 protected:

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include <ctime>
+
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 namespace tessaprim {
 
@@ -41,6 +44,18 @@ uint32_t AfxTransferFileContent(std::FILE* source, std::FILE* target, uint32_t c
             break;
     }
     return copied;
+}
+
+std::string FileModificationDay(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    std::tm day{};
+    gmtime_r(&status.st_mtime, &day);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &day);
+    return text;
 }
 
 }  // namespace tessaprim

@@ -1,6 +1,7 @@
 // The About box's texts from the version constants, the program file and the passport.
 #include "AboutDlg.h"
 
+#include "FileHelpers.h"
 #include "common/records/MeasurementHelpers.h"
 #include "platform/text.h"
 
@@ -8,9 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <ctime>
-#include <sys/stat.h>
 
 namespace {
 
@@ -57,14 +55,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
 std::string CAboutDlg::BuildDate(const std::string& programFile)
 {
-    struct stat status {};
-    if (::stat(programFile.c_str(), &status) != 0)
-        return "2004";
-    std::tm day{};
-    gmtime_r(&status.st_mtime, &day);
-    char text[16];
-    std::strftime(text, sizeof text, "%d.%m.%Y", &day);
-    return text;
+    std::string day = tessaprim::FileModificationDay(programFile);
+    return day.empty() ? "2004" : day;
 }
 
 void CAboutDlg::SetText(int id, const std::string& text) { m_controls.at(id)->setText(QString::fromStdString(text)); }

@@ -5,7 +5,7 @@
 #include "MainFrame.h"
 #include "common/link/KernelZemilHF.h"
 #include "include/HostInterface.h"
-#include "platform/ipc.h"
+#include "WindowSearch.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -47,19 +47,6 @@ plat::NamedMutex& SingleCopyMutex()
 {
     static plat::NamedMutex mutex;
     return mutex;
-}
-
-// Stops at the first top-level window that answers "Hollcarn_FIND2" with its own number.
-plat::BOOL FindRunningHostProc(plat::HWND hwnd, plat::LPARAM lParam)
-{
-    plat::LRESULT answer = 0;
-    if (plat::SendMessageTimeout(hwnd, g_uFindHostMessage, 0, 0, plat::SMTO_BLOCK,
-                                 kFindHostTimeoutMs, &answer) == plat::SendResult::ok
-        && answer == static_cast<plat::LRESULT>(g_uFindHostMessage)) {
-        *reinterpret_cast<plat::HWND*>(lParam) = hwnd;
-        return plat::FALSE;
-    }
-    return plat::TRUE;
 }
 
 // Maps the record's view and sets its defaults; null after the failure message.
@@ -128,13 +115,8 @@ bool CHollcarnApp::IsDebugCommandLine() const
 
 void CHollcarnApp::ActivateRunningHost()
 {
-    plat::HWND found = 0;
-    plat::EnumWindows(FindRunningHostProc, reinterpret_cast<plat::LPARAM>(&found));
-    if (!found)
-        return;
-    plat::SetForegroundWindow(found);
-    if (plat::IsIconic(found))
-        plat::ShowWindow(found, plat::SW_RESTORE);
+    if (plat::HWND found = halvorsk::FindAnsweringWindow(g_uFindHostMessage, plat::SMTO_BLOCK, kFindHostTimeoutMs))
+        halvorsk::ActivateRunningCopy(found);
 }
 
 bool CHollcarnApp::CreateSharedRecords(bool besideRunningHost)

@@ -1,6 +1,7 @@
 // The test check program's frame: host search, records, notifications, log.
 #include "TestCheckFrame.h"
 
+#include "WindowSearch.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
 #include "platform/clock.h"
@@ -16,24 +17,6 @@ namespace {
 constexpr plat::UINT kFindHostTimeoutMs = 5000;
 constexpr char kControlWindowName[] = "ZemilHF Control Window";
 constexpr int64_t kStopwatchPollMs = 5000;
-
-struct HostSearch {
-    plat::UINT message;
-    plat::HWND found;
-};
-
-plat::BOOL FindHostWindowProc(plat::HWND hwnd, plat::LPARAM lParam)
-{
-    auto* search = reinterpret_cast<HostSearch*>(lParam);
-    plat::LRESULT answer = 0;
-    if (plat::SendMessageTimeout(hwnd, search->message, 0, 0, plat::SMTO_BLOCK, kFindHostTimeoutMs,
-                                 &answer) == plat::SendResult::ok
-        && answer == static_cast<plat::LRESULT>(search->message)) {
-        search->found = hwnd;
-        return plat::FALSE;
-    }
-    return plat::TRUE;
-}
 
 }  // namespace
 
@@ -53,9 +36,7 @@ void CTestCheckFrame::Log(const std::string& line) const
 
 bool CTestCheckFrame::ConnectToHost()
 {
-    HostSearch search{m_uFindHost, 0};
-    plat::EnumWindows(FindHostWindowProc, reinterpret_cast<plat::LPARAM>(&search));
-    m_hHostWnd = search.found;
+    m_hHostWnd = halvorsk::FindAnsweringWindow(m_uFindHost, plat::SMTO_BLOCK, kFindHostTimeoutMs);
     if (!m_hHostWnd) {
         Log("no host");
         return false;

@@ -1,0 +1,48 @@
+// The check program's About box.
+#include "AboutDlg.h"
+
+#include "FileHelpers.h"
+#include "StringHelpers.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr unsigned IDR_MAINFRAME = 127;
+constexpr char kProgramFile[] = "/proc/self/exe";
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : halvorsk::CDialogM(IDD, parent)
+{
+    const QString device = QString::fromStdString(tessaprim::LS(IDR_MAINFRAME));
+    setWindowTitle(device.section('\n', 0, 0));
+    m_strName = QString("Специальная программа %1 ").arg(device);
+    m_strVersion = VersionText(kProgramFile);
+    BuildTemplate();
+}
+
+QString CAboutDlg::VersionText(const std::string& programFile)
+{
+    std::string day = tessaprim::FileModificationDay(programFile);
+    return QString("версия от %1").arg(QString::fromStdString(day.empty() ? "2004" : day));
+}
+
+void CAboutDlg::BuildTemplate()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AddControl(IDC_NAME, new QLabel(this)));
+    layout->addWidget(AddControl(IDC_VERSION, new QLabel(this)));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    setMinimumWidth(320);
+}
+
+void CAboutDlg::DoDataExchange(plat::CDataExchange* pDX)
+{
+    plat::DDX_Text(pDX, IDC_NAME, m_strName);
+    plat::DDX_Text(pDX, IDC_VERSION, m_strVersion);
+}

@@ -1,0 +1,121 @@
+// The application object every device check program shares: one running copy, the host found
+// or started, its instance number and four shared records, the profile key, the protocol
+// table with its file operations, and the About box. A program derives from it with its
+// profile and builds its own main window.
+#pragma once
+
+#include "CheckProfile.h"
+#include "ProtocolData.h"
+#include "platform/recentfilelist.h"
+#include "platform/shared.h"
+#include "platform/window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace halvorsk {
+struct tagMSEC_W;
+struct tagSELV_W;
+struct tagSetup;
+struct tagVirtualPribor;
+}  // namespace halvorsk
+namespace plat {
+class Archive;
+}
+class CCheckDoc;
+class CCheckFrame;
+class CProtocolCodec;
+
+class CCheckApp {
+public:
+    explicit CCheckApp(const CCheckProfile& profile);
+    virtual ~CCheckApp();
+    CCheckApp(const CCheckApp&) = delete;
+    CCheckApp& operator=(const CCheckApp&) = delete;
+
+    // The program's application object (the last one made), for every part of the program.
+    static CCheckApp* Current();
+
+    // The arguments after the program name.
+    void SetCommandLine(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
+
+    // The start-up; FALSE ends the program.
+    plat::BOOL InitInstance();
+    // Runs the event loop while the main window lives.
+    int Run();
+    // Closes the mapping handles; the views stay mapped until the process ends.
+    int ExitInstance();
+
+    // Protocol operations of the document's file commands and of the start-up.
+    void NewProtocol();
+    plat::BOOL LoadProtocol(std::string& path, plat::BOOL ask);
+    plat::BOOL SaveProtocol(std::string& path, plat::BOOL ask);
+    // Version 0 stands for the profile's version.
+    plat::BOOL LoadProtocolFile(std::string& path, plat::BOOL ask, int expectedVersion);
+    plat::BOOL SaveProtocolFile(std::string& path, plat::BOOL ask, int version);
+    // The most recent protocol file: FALSE when there is none, else whether it exists.
+    plat::BOOL GetRecentProtocolPath(std::string& path) const;
+    // The conversion of a file of another version; none is converted.
+    virtual plat::BOOL ConvertProtocol(plat::Archive& ar, int foundVersion, int expectedVersion);
+    // The current protocol file: the recent list's first entry, none after New.
+    std::string RecentFile() const;
+
+    // The tree pane's demo background, once there is a main window.
+    void SetTreeBackground(unsigned bitmapId);
+    void RemoveTreeBackground();
+
+    // "О программе...": the About box, modal.
+    void OnAppAbout();
+
+    const CCheckProfile& Profile() const { return m_profile; }
+    CCheckDoc* Document() const { return m_pDocument.get(); }
+    CCheckFrame* MainFrame() const { return m_pMainWnd.get(); }
+    // The numbers of "<Name>_FIND2", "Hollcarn_FIND2" and "Hollcarn_FIND_CHILD2".
+    plat::UINT FindOwnMessage() const { return m_uFindOwn; }
+    plat::UINT FindHostMessage() const { return m_uFindHost; }
+    plat::UINT FindChildMessage() const { return m_uFindChild; }
+
+    halvorsk::tagSetup* m_pSetup = nullptr;
+    const halvorsk::tagVirtualPribor* m_pVirtualPribor = nullptr;
+    halvorsk::tagSELV_W* m_pSelVRequest = nullptr;
+    halvorsk::tagMSEC_W* m_pMSecRequest = nullptr;
+    plat::FileMapping m_hMapSetup;
+    plat::FileMapping m_hMapVirtualPribor;
+    plat::FileMapping m_hMapMSec;
+    plat::FileMapping m_hMapSelV;
+    int m_nHostInstance = 0;
+    plat::HWND m_hHostWnd = 0;
+    ProtocolData m_protocol;
+
+protected:
+    // The program's document.
+    virtual std::unique_ptr<CCheckDoc> CreateDocument() = 0;
+    // The profile under "Talvirex\Zemil KLD\ZIDU" named by string 57344, and its recent-file
+    // list of four entries.
+    void UseProfileKey();
+
+    std::unique_ptr<CCheckDoc> m_pDocument;
+
+private:
+    bool IsAnotherCopyRunning();
+    bool FindOrStartHost();
+    bool StartHost();
+    bool OpenRecords();
+    void ShowMainWindow();
+    void OpenStartProtocol();
+    const CProtocolCodec& Codec() const;
+    // Into a scratch table first; the path is cleared for a refused file.
+    bool ReadProtocolFile(std::string& path, int expectedVersion);
+    void RefreshTitle();
+
+    const CCheckProfile& m_profile;
+    std::vector<std::string> m_arguments;
+    plat::UINT m_uFindOwn;
+    plat::UINT m_uFindHost;
+    plat::UINT m_uFindChild;
+    plat::NamedMutex m_singleCopy;  // held while the program runs
+    std::unique_ptr<plat::CRecentFileList> m_pRecentFileList;
+    bool m_bUntitled = false;  // after New: the protocol has no file yet
+    std::unique_ptr<CCheckFrame> m_pMainWnd;
+};

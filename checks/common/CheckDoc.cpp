@@ -1,0 +1,94 @@
+// The check program's file commands and its window title.
+#include "CheckDoc.h"
+
+#include "CheckApp.h"
+#include "CheckFrame.h"
+#include "MeasurementHelpers.h"
+#include "PathHelpers.h"
+#include "StringHelpers.h"
+#include "platform/text.h"
+#include "tagVirtualPribor.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr unsigned IDS_TITLE_CONNECTED = 32786;
+constexpr unsigned IDS_TITLE_DEMO = 32787;
+constexpr unsigned IDB_DEMO_BACKGROUND = 500;
+constexpr char kUntitled[] = "Без названия";
+
+// The protocol's name: the file name of an existing recent file, its whole path when it is
+// gone, "Без названия" without one.
+std::string ProtocolName(const std::string& recentFile)
+{
+    if (recentFile.empty())
+        return kUntitled;
+    std::error_code error;
+    return std::filesystem::exists(recentFile, error) ? tessaprim::StFileName(recentFile) : recentFile;
+}
+
+}  // namespace
+
+CCheckDoc::CCheckDoc(CCheckApp& app) : m_app(app) {}
+
+bool CCheckDoc::OnCommand(unsigned id)
+{
+    std::string path;
+    switch (id) {
+    case ID_FILE_NEW:
+        m_app.NewProtocol();
+        return true;
+    case ID_FILE_OPEN:
+        m_app.LoadProtocol(path, plat::TRUE);
+        return true;
+    case ID_FILE_SAVE:
+        m_app.SaveProtocol(path, plat::FALSE);
+        return true;
+    case ID_FILE_SAVE_AS:
+        m_app.SaveProtocol(path, plat::TRUE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCheckDoc::IsConnected(const CTitleState& state, int stateBit)
+{
+    const uint32_t bits = state.nStateBits;
+    return state.nDeviceNumber > 0 && halvorsk::GetBit(bits, stateBit) == 1;
+}
+
+std::string CCheckDoc::ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark)
+{
+    std::string name = ProtocolName(state.strRecentFile);
+    if (modifiedMark && state.bModified)
+        name += "*";
+    if (IsConnected(state, stateBit))
+        return plat::Format(tessaprim::LS(IDS_TITLE_CONNECTED).c_str(), state.nDeviceNumber, name.c_str());
+    return plat::Format(tessaprim::LS(IDS_TITLE_DEMO).c_str(), name.c_str());
+}
+
+CTitleState CCheckDoc::CurrentState() const
+{
+    CTitleState state;
+    if (const halvorsk::tagVirtualPribor* pribor = m_app.m_pVirtualPribor) {
+        state.nDeviceNumber = pribor->m_nDeviceNumber.Get();
+        state.nStateBits = unsigned(pribor->m_nStateBits.Get());
+    }
+    state.strRecentFile = m_app.RecentFile();
+    return state;
+}
+
+void CCheckDoc::SetTitle(const std::string&)
+{
+    const CCheckProfile& profile = m_app.Profile();
+    const CTitleState state = CurrentState();
+    m_strTitle = ComposeTitle(state, profile.m_nStateBit, profile.m_bModifiedMark);
+    if (IsConnected(state, profile.m_nStateBit))
+        m_app.RemoveTreeBackground();
+    else
+        m_app.SetTreeBackground(IDB_DEMO_BACKGROUND);
+    if (CCheckFrame* frame = m_app.MainFrame())
+        frame->SetFrameTitle(m_strTitle);
+}

@@ -1,0 +1,41 @@
+// The document of a check program: it holds no data (the protocol is the application's); it
+// routes the file commands to the application and composes the window title from the host's
+// instrument state and the current protocol file.
+#pragma once
+
+#include <string>
+
+class CCheckApp;
+
+// What the title is composed from.
+struct CTitleState {
+    int nDeviceNumber = 0;
+    unsigned nStateBits = 0;
+    std::string strRecentFile;  // the recent list's first entry, empty for none
+    bool bModified = false;
+};
+
+class CCheckDoc {
+public:
+    enum : unsigned { ID_FILE_NEW = 57600, ID_FILE_OPEN = 57601, ID_FILE_SAVE = 57603, ID_FILE_SAVE_AS = 57604 };
+
+    explicit CCheckDoc(CCheckApp& app);
+    virtual ~CCheckDoc() = default;
+
+    // A file command of the menu or tool bar; false for another command.
+    bool OnCommand(unsigned id);
+    // Ignores the text: recomposes the title and sets the tree's demo background with it.
+    virtual void SetTitle(const std::string& text);
+    const std::string& GetTitle() const { return m_strTitle; }
+
+    // Whether the state shows a connected instrument: a device number above 0 and the state bit.
+    static bool IsConnected(const CTitleState& state, int stateBit);
+    // The title for that state (strings 32786 and 32787 of the program).
+    static std::string ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark);
+
+private:
+    CTitleState CurrentState() const;
+
+    CCheckApp& m_app;
+    std::string m_strTitle;
+};

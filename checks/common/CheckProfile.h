@@ -1,0 +1,55 @@
+// What one device check program adds to the shared start-up, protocol file and title: its
+// name, the shape of its protocol table, its file format and how its title tells a connected
+// instrument. The program's texts (strings 127, 57344, 61446, 32786, 32787) and icons are in
+// its own resources under the ids every program uses.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class CProtocolCodec;
+
+struct CCheckProfile {
+    // Which protocol a program opens when it starts.
+    enum class StartProtocol {
+        recentOrAsk,   // the most recent file, else the open dialog
+        none,          // a fresh table
+        commandLine,   // the file named on the command line
+    };
+    // What GetProtocolValue gives for a type that addresses no array.
+    enum class MissingType {
+        blank,      // the output becomes " "
+        unchanged,  // the output keeps its text
+    };
+
+    // The program's name: its mutex "<Name>-088FA840-B10D-11D3-BC36-006067709674" and its own
+    // search message "<Name>_FIND2".
+    std::string m_strName;
+    StartProtocol m_startProtocol = StartProtocol::recentOrAsk;
+
+    // The cells of each array, array 0 first.
+    std::vector<int> m_nCells;
+    // The protocol type that addresses each array: {type, array}.
+    std::vector<std::pair<int, int>> m_typeArrays;
+    MissingType m_missingType = MissingType::blank;
+    // The text of a fresh cell, formatted with its position + 1.
+    std::string m_strCellDefault = "T%d";
+
+    // The protocol file: the version it carries, the codec behind Load and Save (null: the
+    // cell table), the extension without its dot and the file dialogs' filter.
+    int m_nVersion = 0;
+    const CProtocolCodec* m_pCodec = nullptr;
+    std::string m_strExtension;
+    std::string m_strFilter;
+    // Header frequencies given in hertz are turned into kilohertz after a load.
+    bool m_bRescaleHeader = false;
+
+    // The bit of the passport state word that, with a device number above 0, means an
+    // instrument is connected; and whether a modified protocol shows "*" in the title.
+    int m_nStateBit = 1;
+    bool m_bModifiedMark = false;
+
+    std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
+    std::string FindMessageName() const { return m_strName + "_FIND2"; }
+};

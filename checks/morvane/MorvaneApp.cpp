@@ -1,0 +1,13 @@
+// Morvane's application: the shared start-up with its profile and its document.
+#include "MorvaneApp.h"
+
+#include "MorvaneDoc.h"
+#include "MorvaneProfile.h"
+
+namespace morvane {
+
+CMorvaneApp::CMorvaneApp() : CCheckApp(MorvaneProfile()) {}
+
+std::unique_ptr<CCheckDoc> CMorvaneApp::CreateDocument() { return std::make_unique<CMorvaneDoc>(*this); }
+
+}  // namespace morvane

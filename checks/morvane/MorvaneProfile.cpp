@@ -1,0 +1,34 @@
+// Morvane's protocol table, file and title.
+#include "MorvaneProfile.h"
+
+#include "FirstLineProfile.h"
+
+namespace morvane {
+
+namespace {
+
+CCheckProfile MakeProfile()
+{
+    CCheckProfile profile = FirstLineProfile();
+    profile.m_strName = "Morvane";
+    profile.m_typeArrays = {{2, 0},   {3, 1},   {4, 2},   {5, 3},   {6, 4},   {7, 5},
+                            {8, 6},   {9, 7},   {10, 8},  {11, 9},  {12, 10}, {13, 11},
+                            {14, 12}, {26, 13}, {27, 14}, {15, 15}, {16, 16}, {28, 17},
+                            {31, 18}, {32, 19}, {33, 20}, {34, 21}};
+    profile.m_missingType = CCheckProfile::MissingType::blank;
+    profile.m_nVersion = 203;
+    profile.m_strExtension = "pvz";
+    profile.m_strFilter = "Файлы ПВЗ 90(*.pvz)|*.pvz|Все файлы (*.*)|*.*||";
+    profile.m_nStateBit = 1;
+    return profile;
+}
+
+}  // namespace
+
+const CCheckProfile& MorvaneProfile()
+{
+    static const CCheckProfile profile = MakeProfile();
+    return profile;
+}
+
+}  // namespace morvane

@@ -1,0 +1,72 @@
+// Morvane's application in the test process, without a host: its profile in a private
+// registry, its records as plain objects of the test, the boxes and dialogs answered.
+#pragma once
+
+#include "CheckDoc.h"
+#include "MorvaneApp.h"
+#include "platform/ui.h"
+#include "tagSetup.h"
+#include "tagVirtualPribor.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+inline QApplication& MorvaneTestApp()
+{
+    static int argc = 1;
+    static char name[] = "morvane_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        app = new QApplication(argc, argv);
+    return *app;
+}
+
+class CTestMorvaneApp : public morvane::CMorvaneApp {
+public:
+    CTestMorvaneApp(halvorsk::tagSetup& setup, halvorsk::tagVirtualPribor& pribor)
+    {
+        UseProfileKey();
+        m_pSetup = &setup;
+        m_pVirtualPribor = &pribor;
+        m_pDocument = CreateDocument();
+    }
+};
+
+class CheckAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MorvaneTestApp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zemil-morvane-XXXXXX").string();
+        m_folder = mkdtemp(pattern.data());
+        setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
+        m_setup.Init();
+        m_pribor.Init();
+        m_pApp = std::make_unique<CTestMorvaneApp>(m_setup, m_pribor);
+    }
+    void TearDown() override
+    {
+        m_pApp.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    CTestMorvaneApp& App() { return *m_pApp; }
+    halvorsk::tagSetup& HostSetup() { return m_setup; }
+    halvorsk::tagVirtualPribor& Pribor() { return m_pribor; }
+    plat::TestAnswerer& Answerer() { return m_answerer; }
+    std::string File(const std::string& name) const { return (m_folder / name).string(); }
+
+private:
+    std::filesystem::path m_folder;
+    halvorsk::tagSetup m_setup;
+    halvorsk::tagVirtualPribor m_pribor;
+    plat::TestAnswerer m_answerer;
+    std::unique_ptr<CTestMorvaneApp> m_pApp;
+};

@@ -1,0 +1,209 @@
+// CGraphPlot: the model drawn with QCustomPlot's axes, graphs, bars and line items.
+#include "GraphPlot.h"
+
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <map>
+
+namespace graph {
+
+namespace {
+
+const QColor kLine3dB(176, 0, 0);
+const QColor kMarker1(0, 128, 0);
+const QColor kMarker2(176, 0, 176);
+const QColor kMarkerLevel(0, 0, 160);
+const QColor kStateLevel(110, 110, 110);
+
+struct Series {
+    QVector<double> x;
+    QVector<double> y;
+};
+
+// The finite points by colour, in ascending x; a log axis drops x at or below 0.
+std::map<plat::COLORREF, Series> ByColour(const std::vector<GraphPoint>& points, bool logX)
+{
+    std::map<plat::COLORREF, Series> out;
+    for (const GraphPoint& p : points) {
+        if (!p.IsFinite() || (logX && p.x <= 0))
+            continue;
+        Series& s = out[p.colour];
+        s.x.push_back(p.x);
+        s.y.push_back(p.y);
+    }
+    return out;
+}
+
+double HighestY(const std::vector<GraphPoint>& points)
+{
+    double high = -INFINITY;
+    for (const GraphPoint& p : points)
+        if (p.IsFinite())
+            high = std::max(high, p.y);
+    return high;
+}
+
+// A level relative to another: a factor of it for linear values, in dB for dB values.
+double Relative(double base, double factor, bool db)
+{
+    return db ? base + 20 * std::log10(factor) : base * factor;
+}
+
+QCPScatterStyle PointStyle(int typeProw, short typeGraph)
+{
+    if (typeProw == 3)
+        return QCPScatterStyle(QCPScatterStyle::ssCircle, 5);
+    if (typeProw == 4)
+        return QCPScatterStyle(QCPScatterStyle::ssCross, 5);
+    if (typeGraph == 1)
+        return QCPScatterStyle(QCPScatterStyle::ssDisc, 4);
+    return QCPScatterStyle(QCPScatterStyle::ssNone);
+}
+
+}  // namespace
+
+CGraphPlot::CGraphPlot(QCustomPlot* plot, const CGraphModel& model)
+    : m_plot(plot),
+      m_model(model),
+      m_tickerX(new CInscriptionTicker<QCPAxisTicker>(model.InscriptionsX())),
+      m_tickerLogX(new CInscriptionTicker<QCPAxisTickerLog>(model.InscriptionsX())),
+      m_tickerY(new CInscriptionTicker<QCPAxisTicker>(model.InscriptionsY()))
+{
+    m_tickerLogX->setSubTickCount(8);
+    m_plot->yAxis->setTicker(m_tickerY);
+}
+
+void CGraphPlot::Draw(const CGraphLook& look, bool now)
+{
+    const CGraphView view = m_model.View(look.logX, look.yStyle);
+    m_plot->clearPlottables();
+    m_plot->clearItems();
+    DrawAxes(look, view);
+    DrawCurves(look, view);
+    DrawLines(look, view);
+    DrawName(look.name);
+    m_plot->replot(now ? QCustomPlot::rpImmediateRefresh : QCustomPlot::rpQueuedRefresh);
+}
+
+void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
+{
+    QCPAxis* x = m_plot->xAxis;
+    QCPAxis* y = m_plot->yAxis;
+    const QCPRange rangeX(view.minX, view.maxX);
+    const QCPRange rangeY(view.minY, view.maxY);
+    x->setScaleType(look.logX ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    if (look.logX)
+        x->setTicker(m_tickerLogX);
+    else
+        x->setTicker(m_tickerX);
+    const bool unitOnTicks = look.axisMode != 0;
+    m_tickerX->m_bUnitOnTicks = m_tickerLogX->m_bUnitOnTicks = unitOnTicks;
+    m_tickerY->m_bUnitOnTicks = unitOnTicks;
+    m_tickerY->m_bWholeSteps = look.yStyle == 5 || look.yStyle == 6;
+    x->setRange(rangeX);
+    y->setRange(rangeY);
+    auto label = [unitOnTicks](const QString& name, const QString& unit) {
+        if (unitOnTicks || unit.trimmed().isEmpty())
+            return name;
+        return name.isEmpty() ? unit.trimmed() : name + ", " + unit.trimmed();
+    };
+    x->setLabel(label(look.nameX, m_tickerX->UnitOf(rangeX)));
+    y->setLabel(label(look.nameY, m_tickerY->UnitOf(rangeY)));
+    const bool fine = look.typeProw == 1;
+    x->grid()->setSubGridVisible(fine);
+    y->grid()->setSubGridVisible(fine);
+}
+
+void CGraphPlot::DrawCurves(const CGraphLook& look, const CGraphView& view)
+{
+    const QCPScatterStyle points = PointStyle(look.typeProw, look.typeGraph);
+    const int width = look.typeProw == 3 ? 2 : 1;
+    for (auto& [colour, series] : ByColour(m_model.Points(), look.logX)) {
+        const QColor ink = plat::ToQColor(colour);
+        if (look.typeGraph == 4) {
+            auto* bars = new QCPBars(m_plot->xAxis, m_plot->yAxis);
+            bars->setWidthType(QCPBars::wtAbsolute);
+            bars->setWidth(3);
+            bars->setBaseValue(view.minY);
+            bars->setPen(QPen(ink));
+            bars->setBrush(ink);
+            bars->setData(series.x, series.y, true);
+            continue;
+        }
+        QCPGraph* graph = m_plot->addGraph();
+        graph->setPen(QPen(ink, width));
+        graph->setLineStyle(look.typeGraph == 1 ? QCPGraph::lsNone : QCPGraph::lsLine);
+        graph->setScatterStyle(points);
+        if (look.typeGraph == 2) {
+            QColor fill = ink;
+            fill.setAlpha(48);
+            graph->setBrush(fill);
+        }
+        graph->setData(series.x, series.y, true);
+    }
+}
+
+void CGraphPlot::DrawLines(const CGraphLook& look, const CGraphView& view)
+{
+    const CLimits& limits = m_model.m_limits;
+    if (limits.IsSet()) {
+        HorizontalLine(limits.predel, QPen(plat::ToQColor(limits.color), 1), view);
+        HorizontalLine(Relative(limits.predel, limits.peregruz, look.db),
+                       QPen(plat::ToQColor(limits.colorPeregruz), 1, Qt::DashLine), view);
+        HorizontalLine(Relative(limits.predel, limits.indikator, look.db),
+                       QPen(plat::ToQColor(limits.colorIndikator), 1, Qt::DashLine), view);
+    }
+    if (m_model.m_dMarkerLevel != CGraphModel::kNoMarker)
+        HorizontalLine(m_model.m_dMarkerLevel, QPen(kMarkerLevel, 1, Qt::DashLine), view);
+    const double high = HighestY(m_model.Points());
+    if (m_model.m_dStateLevel > 0 && std::isfinite(high))
+        HorizontalLine(Relative(high, m_model.m_dStateLevel, look.db),
+                       QPen(kStateLevel, 1, Qt::DotLine), view);
+    if (m_model.Line3dB().on && look.lineMode != 0)
+        HorizontalLine(m_model.Line3dB().level, QPen(kLine3dB, 1, Qt::DashLine), view);
+    if (auto m1 = m_model.Marker(0))
+        VerticalLine(*m1, QPen(kMarker1, 1, Qt::DashDotLine), view);
+    if (auto m2 = m_model.Marker(1))
+        VerticalLine(*m2, QPen(kMarker2, 1, Qt::DashDotLine), view);
+}
+
+void CGraphPlot::HorizontalLine(double y, const QPen& pen, const CGraphView& view)
+{
+    auto* line = new QCPItemStraightLine(m_plot);
+    line->setPen(pen);
+    line->point1->setCoords(view.minX, y);
+    line->point2->setCoords(view.maxX, y);
+}
+
+void CGraphPlot::VerticalLine(double x, const QPen& pen, const CGraphView& view)
+{
+    auto* line = new QCPItemStraightLine(m_plot);
+    line->setPen(pen);
+    line->point1->setCoords(x, view.minY);
+    line->point2->setCoords(x, view.maxY);
+}
+
+void CGraphPlot::DrawName(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    auto* text = new QCPItemText(m_plot);
+    text->position->setType(QCPItemPosition::ptAxisRectRatio);
+    text->position->setCoords(0.01, 0.01);
+    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setText(name);
+    text->setClipToAxisRect(true);
+}
+
+QPointF CGraphPlot::CoordsAt(const QPoint& pixel) const
+{
+    return {m_plot->xAxis->pixelToCoord(pixel.x()), m_plot->yAxis->pixelToCoord(pixel.y())};
+}
+
+bool CGraphPlot::InPlotArea(const QPoint& pixel) const
+{
+    return m_plot->axisRect()->rect().contains(pixel);
+}
+
+}  // namespace graph

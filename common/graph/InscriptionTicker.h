@@ -1,0 +1,81 @@
+// Axis ticks labelled with the axis's unit inscriptions: every tick of an axis is written in
+// the inscription of the largest magnitude in view, so that one axis reads in one unit.
+#pragma once
+
+#include "Inscription.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace graph {
+
+template <class Base>
+class CInscriptionTicker : public Base {
+public:
+    explicit CInscriptionTicker(const CInscriptionColl& units) : m_units(units) {}
+
+    bool m_bUnitOnTicks = true;  // each label carries the unit text; else the axis name does
+    bool m_bWholeSteps = false;  // ticks only at whole numbers (levels in dB)
+
+    // The unit the labels are written in at this range.
+    QString UnitOf(const QCPRange& range) const { return m_units.Unit(Magnitude(range)); }
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override
+    {
+        m_dMagnitude = Magnitude(range);
+        Base::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+    }
+
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                         int precision) override
+    {
+        if (m_units.IsEmpty())
+            return Base::getTickLabel(tick, locale, formatChar, precision);
+        return m_bUnitOnTicks ? m_units.Format(tick, m_dMagnitude)
+                              : m_units.Number(tick, m_dMagnitude);
+    }
+
+    double getTickStep(const QCPRange& range) override
+    {
+        const double step = Base::getTickStep(range);
+        return m_bWholeSteps ? std::max(1.0, std::round(step)) : step;
+    }
+
+    // A log axis over less than two decades gets ticks at 2 and 5 of each decade too.
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override
+    {
+        QVector<double> ticks = Base::createTickVector(tickStep, range);
+        if constexpr (std::is_same_v<Base, QCPAxisTickerLog>) {
+            if (range.lower > 0 && range.upper / range.lower < 100)
+                ticks = DecadeSteps(range);
+        }
+        return ticks;
+    }
+
+private:
+    static double Magnitude(const QCPRange& range)
+    {
+        return std::max(std::fabs(range.lower), std::fabs(range.upper));
+    }
+
+    static QVector<double> DecadeSteps(const QCPRange& range)
+    {
+        QVector<double> ticks;
+        for (double decade = std::pow(10.0, std::floor(std::log10(range.lower)));
+             decade <= range.upper; decade *= 10)
+            for (double m : {1.0, 2.0, 5.0})
+                ticks.push_back(decade * m);
+        return ticks;
+    }
+
+    const CInscriptionColl& m_units;
+    double m_dMagnitude = 0;
+};
+
+}  // namespace graph

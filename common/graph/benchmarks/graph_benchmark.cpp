@@ -1,0 +1,76 @@
+// The graph window under a long pass: 50000 points each followed by ShowGraph (the redraw done
+// once when the event loop turns), and the full redraw when a characteristic of 50000 kept
+// points switches its unit type.
+#include "GraphAFC.h"
+#include "GraphWnd.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kPoints = 50000;
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "graph_benchmark";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+double Level(int i)
+{
+    return 0.5 + 0.4 * std::sin(i * 0.001);
+}
+
+void BM_PassWithShowGraphAfterEachPoint(benchmark::State& state)
+{
+    App();
+    for (auto _ : state) {
+        graph::CGraphWnd wnd;
+        wnd.resize(800, 500);
+        wnd.show();
+        wnd.SetMinMaxX(24000, 24000 + kPoints * 50.0);
+        for (int i = 0; i < kPoints; ++i) {
+            double x = 24000 + i * 50.0;
+            double y = Level(i);
+            wnd.AddPointToColl(x, y, 1, 1, 0, 0);
+            wnd.ShowGraph();
+        }
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(wnd.GetCountPoints());
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_PassWithShowGraphAfterEachPoint)->Unit(benchmark::kMillisecond);
+
+void BM_TypeSwitchOverKeptPoints(benchmark::State& state)
+{
+    App();
+    graph::CGraphAFC afc(graph::CGraphAFC::TypesOfFrequencyResponse());
+    afc.resize(800, 500);
+    afc.show();
+    afc.SetConvertParams(1, 75, 400);
+    afc.SetTypeGraph(0);
+    for (int i = 0; i < kPoints; ++i) {
+        double x = 24000 + i * 50.0;
+        double v = Level(i);
+        afc.AddPointToColl(x, v, 1, 75, 400);
+    }
+    int type = 0;
+    for (auto _ : state) {
+        type = type == 6 ? 3 : 6;  // dBm and dBn in turn, each a full redraw
+        afc.SetTypeGraph(type);
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_TypeSwitchOverKeptPoints)->Unit(benchmark::kMillisecond);
+
+}  // namespace
