@@ -66,10 +66,12 @@ TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
     for (const std::string& line : sent)
         EXPECT_NE(line.find(" = 0 "), std::string::npos) << line;
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 100000.0, 1.0);
-    // The level is the default coefficient file's correction of 3 V; the last off was ignored.
-    EXPECT_GT(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.1) << "the generator stays on";
+    // The factory file's generator gives 3 V as near as its level words can; the last off was
+    // ignored.
+    const double level = m_emulator.Model().SourceLevel(CWiring::hfGen);
+    EXPECT_NEAR(level, 3.0, 0.1) << "the generator stays on";
     EXPECT_EQ(Field(sent[5], "selvU"), -9999.0) << "no reading before the read: " << sent[5];
-    EXPECT_GT(Field(sent[6], "selvU"), 0.0) << "the wired generator read: " << sent[6];
+    EXPECT_NEAR(Field(sent[6], "selvU"), level, 0.001) << "the wired generator read: " << sent[6];
 }
 
 TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
@@ -94,7 +96,7 @@ TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
     ASSERT_EQ(sent.size(), 8u);
     EXPECT_EQ(int(Field(sent[2], "inputs")) & 2, 2) << sent[2];
     EXPECT_NE(sent[5].find("started=1"), std::string::npos) << sent[5];
-    EXPECT_NEAR(Field(sent[5], "count"), 200 * 6000, 6000) << "200 ms in counts of the 6 MHz clock: " << sent[5];
+    EXPECT_NEAR(Field(sent[5], "count") * 256 / 6e6, 0.200, 0.002) << "200 ms in the 6 MHz clock over 256: " << sent[5];
     EXPECT_EQ(Field(sent[6], "watch"), 0) << "the off clears the result";
 }
 
