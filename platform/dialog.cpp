@@ -1,5 +1,6 @@
 // Dialogs and controls on Qt widgets.
 #include "platform/dialog.h"
+#include "platform/resources.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,6 +149,7 @@ void SetMenuTracker(MenuTracker tracker)
 
 CDialog::CDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_nIDTemplate(templateId)
 {
+    ApplyQtTranslations();  // the standard buttons a dialog makes take the language of its texts
 }
 
 CDialog::~CDialog()

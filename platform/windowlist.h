@@ -27,6 +27,8 @@ public:
     static std::vector<WindowRecord> Read();
     // The record of one window when it exists and its process lives.
     static bool Find(HWND hwnd, WindowRecord& record);
+    // The list folder's change time in nanoseconds (0 when unknown or too recent to trust).
+    static uint64_t Stamp();
     // This process's start time as the kernel gives it (0 when unknown).
     static uint64_t ProcessStart(DWORD pid);
 };
