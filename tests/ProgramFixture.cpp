@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 
 #include "emulator/FactoryCoefficients.h"
+#include "platform/archive.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
