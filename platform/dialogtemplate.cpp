@@ -38,7 +38,8 @@ Qt::Alignment HorizontalAlignment(UINT style)
 QWidget* NewLabel(const DialogItem& item, QWidget* parent)
 {
     auto* label = new QLabel(TextFor(item), parent);
-    label->setAlignment(HorizontalAlignment(item.style) | Qt::AlignTop);
+    label->setAlignment(HorizontalAlignment(item.style)
+                        | ((item.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
     label->setWordWrap(true);
     if (item.style & SS_SUNKEN)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -74,7 +75,7 @@ QWidget* NewButton(const DialogItem& item, QWidget* parent)
 QWidget* NewFrame(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched, as a dialog draws it
     return frame;
 }
 
@@ -124,9 +125,17 @@ private:
         case DialogControl::custom:
             if (!item.make)
                 throw std::logic_error("a custom control of a dialog template has no factory");
-            return Registered(item, item.make(parent));
+            return WithText(item, Registered(item, item.make(parent)));
         }
         return nullptr;
+    }
+
+    // A named custom control shows the template's text as the control it stands for would.
+    QWidget* WithText(const DialogItem& item, QWidget* control)
+    {
+        if (*item.text && item.id != IDC_STATIC)
+            m_dialog.SetDlgItemText(item.id, TextFor(item));
+        return control;
     }
 
     QWidget* Registered(const DialogItem& item, QWidget* control)

@@ -29,7 +29,7 @@ enum class DialogControl {
     radio,   // joins the radio group started by the last radio with WS_GROUP
     upDown,  // two arrow buttons reporting OnDeltaPos
     slider,  // horizontal; reports only the user's moves
-    combo,   // a drop-down list; CBS_DROPDOWN makes its text editable
+    combo,   // a drop-down list of the text's lines; CBS_DROPDOWN makes its text editable
     custom,  // made by the item's factory
 };
 
@@ -40,6 +40,7 @@ inline constexpr UINT WS_DISABLED = 0x08000000;
 inline constexpr UINT WS_HIDDEN = 0x40000000;  // "NOT WS_VISIBLE"
 inline constexpr UINT SS_CENTER = 0x0001;
 inline constexpr UINT SS_RIGHT = 0x0002;
+inline constexpr UINT SS_CENTERIMAGE = 0x0200;  // centred top to bottom
 inline constexpr UINT SS_SUNKEN = 0x1000;
 inline constexpr UINT ES_CENTER = 0x0001;
 inline constexpr UINT ES_RIGHT = 0x0002;

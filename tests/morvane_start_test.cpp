@@ -7,13 +7,24 @@
 #include "MorvaneProfile.h"
 #include "WindowSearch.h"
 #include "host/include/HostInterface.h"
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "MorvaneApp.h"
+#include "emulator/Emulator.h"
 #include "platform/archive.h"
+#include "platform/serial.h"
+#include "platform/text.h"
+#include "tagSELV_W.h"
+#include "tagSetup.h"
+#include "tagVirtualPribor.h"
 #include "platform/ipc.h"
 #include "platform/profile.h"
 #include "platform/recentfilelist.h"
 #include "platform/shared.h"
 #include "platform/ui.h"
 #include "platform/windowlist.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -123,17 +134,36 @@ TEST(MorvaneStart, StartsTheHostBesideItWhenNoneRuns)
     EXPECT_EQ(SharedMappings(morvane.Id()).size(), 4u);
 }
 
-TEST(MorvaneStart, WithoutTheHostBesideItSaysSoAndEnds)
+// A copy of Morvane alone in a folder of the world, beside `host` when it is given; the copy
+// finds the libraries of the build.
+std::string MorvaneCopy(const ProgramFixture& world, const std::string& host = "")
 {
-    ProgramFixture world;
-    const std::string alone = world.Path("alone/morvane");
     fs::create_directories(world.Path("alone"));
-    fs::copy_file(MORVANE_PATH, alone);
-    // The copy finds the libraries of the build, not the host.
+    const std::string copy = world.Path("alone/morvane");
+    fs::copy_file(MORVANE_PATH, copy);
+    if (!host.empty()) {
+        std::ofstream(world.Path("alone/hollcarn")) << host;
+        fs::permissions(world.Path("alone/hollcarn"), fs::perms::owner_all);
+    }
     setenv("LD_LIBRARY_PATH", fs::path(MORVANE_PATH).parent_path().c_str(), 1);
-    plat::Process morvane = world.StartProgram(alone);
-    ASSERT_TRUE(AnswerBox("Ошибка запуска основной программы. \nРабота специальной программы не возможна !!!"));
-    EXPECT_EQ(morvane.Wait(10000), 0);
+    return copy;
+}
+
+TEST(MorvaneStart, HostThatCannotStartOrDoesNotAnswerIsReported)
+{
+    const struct {
+        const char* host;  // the program beside Morvane, none for ""
+        const char* message;
+    } cases[] = {
+        {"", "Ошибка запуска основной программы. \nРабота специальной программы не возможна !!!"},
+        {"#!/bin/sh\nexit 0\n", "за 30 секунд основная программа не запустилась. \nРабота специальной программы не возможна"},
+    };
+    for (const auto& c : cases) {
+        ProgramFixture world;
+        plat::Process morvane = world.StartProgram(MorvaneCopy(world, c.host));
+        ASSERT_TRUE(AnswerBox(c.message)) << c.message;
+        EXPECT_EQ(morvane.Wait(10000), 0);
+    }
 }
 
 TEST(MorvaneStart, OneMissingRecordGivesOneMessageAfterAllWereTried)
@@ -165,6 +195,81 @@ TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
     ASSERT_TRUE(plat::WindowList::Find(MorvaneFrame(), morvane));
     EXPECT_EQ(SharedMappings(pid_t(morvane.pid)).size(), 4u);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+// The widgets of Morvane's application in this process need the one application object.
+void MakeApplication()
+{
+    static int argc = 1;
+    static char name[] = "e2e_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}
+
+TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
+{
+    MakeApplication();
+    ProgramFixture world;
+    WriteRecentProtocol(world);
+    plat::WriteProfileInt("Window POS", "State window", plat::SW_SHOWMAXIMIZED);
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.Document()->GetTitle(), kDemoTitle);
+    EXPECT_EQ(app.MainFrame()->TreeBackground(), 500u);
+    EXPECT_TRUE(app.MainFrame()->isMaximized()) << "shown as the profile keeps it";
+    EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
+// Morvane's application in this process against the host on the emulator: what it reads and
+// writes through its views is the host's records, and its title names the instrument.
+class MorvaneOnHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeApplication();
+        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
+        ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
+        m_emulator.Start();
+        m_world.WriteLinkPort("COM62");
+        WriteRecentProtocol(m_world);
+        m_host = m_world.StartHost();
+    }
+    void TearDown() override { m_emulator.Stop(); }
+
+    CEmulator m_emulator;
+    ProgramFixture m_world;
+    plat::Process m_host;
+};
+
+TEST_F(MorvaneOnHost, ViewsAreTheHostsRecordsAndTheTitleNamesTheInstrument)
+{
+    // The host's own record, opened by name as any process may.
+    plat::FileMapping hostPribor;
+    ASSERT_EQ(hostPribor.Open("FileMapZEMILHF_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
+    plat::SharedView pribor = hostPribor.MapView(plat::ShareAccess::ReadOnly);
+    const auto* record = pribor.As<halvorsk::tagVirtualPribor>();
+    ASSERT_TRUE(WaitFor([&] { return record->m_nDeviceNumber.Get() > 0; })) << "the host read the passport";
+
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(answerer.Shown().empty()) << "the recent protocol opened without a dialog";
+    EXPECT_EQ(app.m_nHostInstance, 0);
+    EXPECT_EQ(app.m_pSetup->m_dTimerClockFreq.Get(), 6000000.0);
+    app.m_pSelVRequest->m_dFreq = 455000.0;
+    plat::FileMapping hostSelV;
+    ASSERT_EQ(hostSelV.Open("FileMapZEMILHF3_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
+    EXPECT_EQ(hostSelV.MapView(plat::ShareAccess::ReadOnly).As<halvorsk::tagSELV_W>()->m_dFreq.Get(), 455000.0);
+
+    EXPECT_EQ(app.Document()->GetTitle(),
+              plat::Format("Земил ВЧ проверка и настройка (прибор-%d, протокол -start.pvz)",
+                           record->m_nDeviceNumber.Get()));
+    EXPECT_EQ(app.MainFrame()->TreeBackground(), 0u) << "no demo background with an instrument";
+    app.ExitInstance();
 }
 
 }  // namespace

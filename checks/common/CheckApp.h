@@ -1,10 +1,11 @@
 // The application object every device check program shares: one running copy, the host found
-// or started, its instance number and four shared records, the profile key, the protocol
-// table with its file operations, and the About box. A program derives from it with its
+// or started with its instance number and four shared records (the host connection), the
+// profile key, the protocol table with its file operations, and the About box. A program derives from it with its
 // profile and builds its own main window.
 #pragma once
 
 #include "CheckProfile.h"
+#include "HostConnection.h"
 #include "ProtocolData.h"
 #include "platform/recentfilelist.h"
 #include "platform/shared.h"
@@ -14,12 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace halvorsk {
-struct tagMSEC_W;
-struct tagSELV_W;
-struct tagSetup;
-struct tagVirtualPribor;
-}  // namespace halvorsk
 namespace plat {
 class Archive;
 }
@@ -27,7 +22,7 @@ class CCheckDoc;
 class CCheckFrame;
 class CProtocolCodec;
 
-class CCheckApp {
+class CCheckApp : public CHostConnection {
 public:
     explicit CCheckApp(const CCheckProfile& profile);
     virtual ~CCheckApp();
@@ -71,21 +66,10 @@ public:
     const CCheckProfile& Profile() const { return m_profile; }
     CCheckDoc* Document() const { return m_pDocument.get(); }
     CCheckFrame* MainFrame() const { return m_pMainWnd.get(); }
-    // The numbers of "<Name>_FIND2", "Hollcarn_FIND2" and "Hollcarn_FIND_CHILD2".
+    // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".
     plat::UINT FindOwnMessage() const { return m_uFindOwn; }
-    plat::UINT FindHostMessage() const { return m_uFindHost; }
     plat::UINT FindChildMessage() const { return m_uFindChild; }
 
-    halvorsk::tagSetup* m_pSetup = nullptr;
-    const halvorsk::tagVirtualPribor* m_pVirtualPribor = nullptr;
-    halvorsk::tagSELV_W* m_pSelVRequest = nullptr;
-    halvorsk::tagMSEC_W* m_pMSecRequest = nullptr;
-    plat::FileMapping m_hMapSetup;
-    plat::FileMapping m_hMapVirtualPribor;
-    plat::FileMapping m_hMapMSec;
-    plat::FileMapping m_hMapSelV;
-    int m_nHostInstance = 0;
-    plat::HWND m_hHostWnd = 0;
     ProtocolData m_protocol;
 
 protected:
@@ -100,8 +84,6 @@ protected:
 private:
     bool IsAnotherCopyRunning();
     bool FindOrStartHost();
-    bool StartHost();
-    bool OpenRecords();
     void ShowMainWindow();
     void OpenStartProtocol();
     const CProtocolCodec& Codec() const;
@@ -112,7 +94,6 @@ private:
     const CCheckProfile& m_profile;
     std::vector<std::string> m_arguments;
     plat::UINT m_uFindOwn;
-    plat::UINT m_uFindHost;
     plat::UINT m_uFindChild;
     plat::NamedMutex m_singleCopy;  // held while the program runs
     std::unique_ptr<plat::CRecentFileList> m_pRecentFileList;

@@ -1,7 +1,10 @@
 // The kernel's command layer: every instrument command code with its payload and reply, the
 // gate that keeps commands off a missing or switched-off link, and the batch of synthesizer
-// words that command 20 carries. One lock serialises the exchanges (and a batch with them).
+// words that command 20 carries. The kernel's one lock (CKernelLock) serialises the exchanges
+// (and a batch with them).
 #pragma once
+
+#include "common/link/KernelLock.h"
 
 #include <cstdint>
 #include <mutex>
@@ -27,7 +30,7 @@ public:
     // stand in reply and m_nStatus.
     int SendInstrumentCommand(uint8_t command, uint32_t payloadLength, const uint8_t* payload, uint32_t replyLength,
                               uint8_t* reply);
-    std::recursive_mutex& Lock() { return m_lock; }
+    CKernelLock& Lock() { return m_lock; }
 
     // Synthesizer words (r: frequency register 0 or 1, p: phase register 0..3); 0 when a word
     // does not fit.
@@ -101,5 +104,5 @@ private:
     uint8_t m_cBatchTarget = 0;
     uint8_t m_cBatchCount = 0;
     uint16_t m_wBatch[kMaxBatchWords] = {};
-    std::recursive_mutex m_lock;
+    CKernelLock m_lock;
 };

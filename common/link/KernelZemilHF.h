@@ -28,6 +28,10 @@ public:
     CKernelZemilHF();
     CKernelZemilHF(const CKernelZemilHF& other);
     CKernelZemilHF& operator=(const CKernelZemilHF& other);
+
+    // The kernel's one lock (what it guards is said with CKernelLock). The host holds it across
+    // every step of several calls; the kernel's own calls take it too.
+    CKernelLock& Lock() { return m_Command.Lock(); }
     // Releases nothing: the link is the host's.
     virtual ~CKernelZemilHF();
 

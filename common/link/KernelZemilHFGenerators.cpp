@@ -6,7 +6,7 @@
 #include <mutex>
 
 namespace {
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Guard = std::lock_guard<CKernelLock>;
 }
 
 // A synthesizer's reset: everything cleared, register 0 selected; phase register 0 gets phase0.
@@ -35,7 +35,7 @@ int CKernelZemilHF::PulseReset(uint8_t target)
 
 int CKernelZemilHF::genHF_Reset()
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     if (!ResetBatch(CKernelCommand::targetHF1, 0))
         return 0;
     m_HfGen.m_nToggle1 = 1;
@@ -49,7 +49,7 @@ int CKernelZemilHF::genHF_Reset()
 
 int CKernelZemilHF::genHF_SetFreqency(unsigned long word, int synthesizer)
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     int* toggle = nullptr;
     uint8_t target = 0;
     if (synthesizer == 0) {
@@ -73,7 +73,7 @@ int CKernelZemilHF::genHF_SetFreqency(unsigned long word, int synthesizer)
 
 int CKernelZemilHF::genHF_Set2Gen(int on)
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     on = on ? 1 : 0;
     if (on == m_HfGen.m_b2Gen)
         return 1;
@@ -115,7 +115,7 @@ int CKernelZemilHF::genHF_Impulse_SetLevelMax(long a, long b)
 
 int CKernelZemilHF::genLF_Reset()
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     if (!ResetBatch(CKernelCommand::targetLF, 0))
         return 0;
     m_nLfToggle = 1;
@@ -127,7 +127,7 @@ int CKernelZemilHF::genLF_Reset()
 // At 0 Hz the synthesizer stands at a quarter turn.
 int CKernelZemilHF::genLF_SetFreqency(unsigned long word)
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     CKernelCommand& k = m_Command;
     const int r = m_nLfToggle;
     k.BeginBatch(CKernelCommand::targetLF);
@@ -142,7 +142,7 @@ int CKernelZemilHF::genLF_SetFreqency(unsigned long word)
 
 int CKernelZemilHF::genLF_SetZeroFreq(unsigned long phase)
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     CKernelCommand& k = m_Command;
     const int r = m_nLfToggle;
     k.BeginBatch(CKernelCommand::targetLF);
@@ -155,14 +155,14 @@ int CKernelZemilHF::genLF_SetZeroFreq(unsigned long phase)
 
 int CKernelZemilHF::genLF_SetPhazaZF(unsigned long phase)
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     m_Command.BeginBatch(CKernelCommand::targetLF);
     return m_Command.AddPhase(0, uint32_t(phase)) && m_Command.SendBatch();
 }
 
 int CKernelZemilHF::selvm_Gen_resetAll()
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     if (!ResetBatch(CKernelCommand::targetSelvAll, 0))
         return 0;
     for (int n = 0; n < 4; ++n)
@@ -172,7 +172,7 @@ int CKernelZemilHF::selvm_Gen_resetAll()
 
 int CKernelZemilHF::selvm_Gen_Synhro()
 {
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     return PulseReset(CKernelCommand::targetSelvAll);
 }
 
@@ -180,7 +180,7 @@ int CKernelZemilHF::selvm_Gen_SetPreq(long n, long word)
 {
     if (n < 1 || n > 4)
         return 0;
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     int& toggle = m_SelV.m_nFreqToggle[n - 1];
     const int r = 1 - toggle;
     if (!SetFrequencyBatch(uint8_t(CKernelCommand::targetSelv1 + n - 1), r, uint32_t(word)))
@@ -193,7 +193,7 @@ int CKernelZemilHF::selvm_Gen_SetPhaze(long n, long phase)
 {
     if (n < 1 || n > 4)
         return 0;
-    Lock lock(m_Command.Lock());
+    Guard lock(m_Command.Lock());
     int& toggle = m_SelV.m_nPhaseToggle[n - 1];
     const int r = 1 - toggle;
     CKernelCommand& k = m_Command;

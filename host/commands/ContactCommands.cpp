@@ -56,7 +56,7 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
     case CMD_OFF:
         io.m_bScan = wParam == CMD_ON;
         if (!Remote() && m_frame.m_bLinkOn) {
-            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            std::lock_guard lock(m_frame.KernelLock());
             m_frame.m_pKernel->set_InContact_ScanOnOff(wParam == CMD_ON);
         }
         break;
@@ -91,14 +91,14 @@ void CContactCommands::SwitchRelay(bool on, plat::LPARAM relay)
     SendToWindow(WND_MSEC, UM_STOPWATCH_UPDATE, code, relay);
     if (!m_frame.m_bLinkOn)
         return;
-    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    std::lock_guard lock(m_frame.KernelLock());
     m_frame.m_pKernel->system_SetRele(long(relay), on ? 1 : 0);
 }
 
 // The inputs as the kernel last read them (its scanning, or the control window's read).
 uint32_t CContactCommands::InputBits()
 {
-    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    std::lock_guard lock(m_frame.KernelLock());
     return m_frame.m_pKernel->Get_Vars_InputContact()->m_dwInputs;
 }
 
@@ -135,7 +135,7 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
         msec.m_nAux12 = 0;
         msec.m_nAux18 = 0;
         if (m_frame.m_bLinkOn) {
-            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            std::lock_guard lock(m_frame.KernelLock());
             m_frame.m_pKernel->contact_GetTimeProcess();
         }
         break;
@@ -177,7 +177,7 @@ void CContactCommands::ArmStartCondition()
 {
     const tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
     const int mode = msec.m_nAux3;
-    std::unique_lock<std::mutex> lock(m_frame.KernelLock());
+    std::unique_lock lock(m_frame.KernelLock());
     CKernelZemilHF& k = *m_frame.m_pKernel;
     k.contact_ResetMasks();
     k.contact_setStopBit(msec.m_nAux6, msec.m_nAux11);
@@ -239,7 +239,7 @@ void CContactCommands::TakeStopTime()
 {
     tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
     {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         m_frame.m_pKernel->contact_GetTimeProcess();
         msec.m_nAux18 = int(m_frame.m_pKernel->Get_Vars_InputContact()->m_dwTime);
     }
@@ -265,7 +265,7 @@ bool CContactCommands::PollStop()
     if (m_frame.m_bLinkOn) {
         bool stopped;
         {
-            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            std::lock_guard lock(m_frame.KernelLock());
             stopped = m_frame.m_pKernel->contact_IzStopProcess() != 0;
         }
         if (stopped) {
@@ -286,7 +286,7 @@ bool CContactCommands::PollStart()
     if (m_frame.m_bLinkOn) {
         bool started;
         {
-            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            std::lock_guard lock(m_frame.KernelLock());
             started = m_frame.m_pKernel->contact_IzStartProcess() != 0;
         }
         if (started && m_frame.m_pApp->m_pVirtualPribor->m_MSec.m_nAux12 == 0) {
@@ -308,7 +308,7 @@ bool CContactCommands::PollStartStop()
         const bool started = m_frame.m_pApp->m_pVirtualPribor->m_MSec.m_nAux12 == 1;
         bool event;
         {
-            std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+            std::lock_guard lock(m_frame.KernelLock());
             event = started ? m_frame.m_pKernel->contact_IzStopProcess() != 0
                             : m_frame.m_pKernel->contact_IzStartProcess() != 0;
         }

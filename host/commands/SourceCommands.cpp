@@ -2,6 +2,7 @@
 // guarded by the generator's busy flag and the kernel lock.
 #include "SourceCommands.h"
 
+#include "DdsWord.h"
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
 #include "InstrumentWnd.h"
@@ -47,14 +48,6 @@ CSourceCommands::CSourceCommands(CMainFrame& frame)
     m_frame.SetInstrumentHandler(UM_DCSOURCE, [this](plat::WPARAM w, plat::LPARAM l) { return OnDcSourceMessage(w, l); });
 }
 
-unsigned long CSourceCommands::FrequencyWord(double f, double clockHz)
-{
-    if (clockHz <= 0 || f <= 0)
-        return 0;
-    const double word = std::trunc(f * 4294967296.0 / clockHz);
-    return word >= 4294967295.0 ? 0xFFFFFFFFul : static_cast<unsigned long>(word);
-}
-
 template <class Calls>
 bool CSourceCommands::Guarded(int& busy, Calls calls)
 {
@@ -62,7 +55,7 @@ bool CSourceCommands::Guarded(int& busy, Calls calls)
         return false;
     busy = 1;
     {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         calls(*m_frame.m_pKernel);
     }
     busy = 0;
@@ -180,12 +173,12 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
         Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) { k.genHF_SetLevelSignal(m_nHfRawLevel[0], m_nHfRawLevel[1]); });
         break;
     case CMD_ALL_METERS_ON: {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         m_frame.m_pKernel->Set_All_metr_On_Off(1);
         break;
     }
     case CMD_ALL_METERS_OFF: {
-        std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+        std::lock_guard lock(m_frame.KernelLock());
         m_frame.m_pKernel->Set_All_metr_On_Off(0);
         m_frame.m_pKernel->systemResetScan();
         m_frame.m_pKernel->freq_metr_StopManual();
@@ -203,7 +196,7 @@ plat::LRESULT CSourceCommands::OnHfGeneratorMessage(plat::WPARAM wParam, plat::L
     case CMD_SET_FREQ_CALIBR:
         m_frame.m_dHfGenFreq = lParam / 100.0;
         Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
-            k.genHF_SetFreqency(FrequencyWord(m_frame.m_dHfGenFreq, clock), 0);
+            k.genHF_SetFreqency(DdsWord(m_frame.m_dHfGenFreq, clock), 0);
         });
         break;
     default:
@@ -222,7 +215,7 @@ void CSourceCommands::HfOn(plat::LPARAM part)
         hgen.m_bOn = 1;
     if (!m_frame.m_bLinkOn)
         return;
-    std::lock_guard<std::mutex> lock(m_frame.KernelLock());
+    std::lock_guard lock(m_frame.KernelLock());
     CKernelZemilHF& k = *m_frame.m_pKernel;
     if (second) {
         k.genHF_Set2Gen(1);
@@ -320,7 +313,7 @@ void CSourceCommands::SetHfFrequency(double f, int synthesizer)
         return;
     double fc = f;
     m_levels.CorrectHfGeneratorFrequency(fc);
-    const unsigned long word = FrequencyWord(fc, m_frame.m_pApp->m_pSetup->m_dClockFreq);
+    const unsigned long word = DdsWord(fc, m_frame.m_pApp->m_pSetup->m_dClockFreq);
     const int keying = hgen.m_nAux9;
     Guarded(m_bHfGenBusy, [&](CKernelZemilHF& k) {
         if (synthesizer == 0 && keying == 0 && k.genHF_GetVariable()->m_bImpulse)
@@ -371,7 +364,7 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
         // The instrument leaves the frequency of the last ordinary command: it is sent again.
         m_nLfFreqParam = -9;
         Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
-            k.genLF_SetFreqency(FrequencyWord(m_frame.m_dLfGenFreq, setup.m_dClockFreq));
+            k.genLF_SetFreqency(DdsWord(m_frame.m_dLfGenFreq, setup.m_dClockFreq));
         });
         break;
     case CMD_RAW_LEVEL_1:
@@ -465,7 +458,7 @@ void CSourceCommands::SetLfFrequency(plat::LPARAM lParam)
     m_levels.CorrectLfGeneratorFrequency(fc);
     if (lParam == m_nLfFreqParam)
         return;
-    const unsigned long word = FrequencyWord(fc, m_frame.m_pApp->m_pSetup->m_dClockFreq);
+    const unsigned long word = DdsWord(fc, m_frame.m_pApp->m_pSetup->m_dClockFreq);
     Guarded(m_bLfGenBusy, [&](CKernelZemilHF& k) {
         k.genLF_SetFreqency(word);
         m_nLfFreqParam = int(lParam);

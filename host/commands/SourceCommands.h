@@ -19,9 +19,6 @@ public:
     plat::LRESULT OnLfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnDcSourceMessage(plat::WPARAM wParam, plat::LPARAM lParam);
 
-    // The synthesizer word of a frequency (Hz) at the instrument's clock.
-    static unsigned long FrequencyWord(double f, double clockHz);
-
     int m_bHfGenBusy = 0;
     int m_bLfGenBusy = 0;  // the DC source's too
     int m_nLfFreqParam = -9;  // lParam of the LF frequency last sent, -9 none

@@ -335,7 +335,7 @@ void CDlgSetupDebug::ReopenLink(CMainFrame& frame, bool turnedOff)
         frame.m_bLinkOn = 0;
     }
     {
-        std::lock_guard<std::mutex> lock(frame.KernelLock());
+        std::lock_guard lock(frame.KernelLock());
         frame.m_pKernel->Set_All_metr_On_Off(0);
     }
     frame.DropLinkObject();

@@ -4,6 +4,7 @@
 
 #include "HollcarnApp.h"
 #include "MainFrame.h"
+#include "commands/MeterCommands.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 
@@ -110,7 +111,7 @@ plat::LRESULT CControlWnd::OnMeter(plat::UINT message, plat::WPARAM wParam, plat
 // A read measures the channel through the frame's ranging read.
 plat::LRESULT CControlWnd::ReadMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    return m_pFrame->AutoRangeMeter(message, wParam, lParam);
+    return m_pFrame->m_pMeterCommands->AutoRangeMeter(message, wParam, lParam);
 }
 
 // The inputs are read once before the handler reports them; a failed read is answered at once.
@@ -119,7 +120,7 @@ plat::LRESULT CControlWnd::OnRelays(plat::WPARAM wParam, plat::LPARAM lParam)
     if (wParam == CMD_READ_INPUTS) {
         uint32_t status;
         {
-            std::lock_guard<std::mutex> lock(m_pFrame->KernelLock());
+            std::lock_guard lock(m_pFrame->KernelLock());
             status = m_pFrame->m_pKernel->GetContact();
         }
         if (status != 0)

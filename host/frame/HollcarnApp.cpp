@@ -247,7 +247,7 @@ CAboutInfo CHollcarnApp::AboutInfo()
     if (!info.m_bLinkOn)
         return info;
     {
-        std::lock_guard<std::mutex> lock(m_pMainFrame->KernelLock());
+        std::lock_guard lock(m_pMainFrame->KernelLock());
         m_pMainFrame->m_pKernel->UpdateVersion();
         const TVersionZemilHF* version = m_pMainFrame->m_pKernel->GetVersionVariable();
         for (int i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 #include "Calculator.h"
 #include "LockIndicators.h"
 #include "commands/ContactCommands.h"
+#include "commands/MeterCommands.h"
 #include "commands/SourceCommands.h"
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
@@ -24,6 +25,7 @@
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
 #include "platform/mainwnd.h"
+#include "platform/menubar.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -161,7 +163,7 @@ int ComPortNumber(const std::string& name)
 CMainFrame::CMainFrame(CHollcarnApp* app)
     : m_pApp(app),
       m_passport(*app, [this](int page, int byteCount, uint8_t* buffer) {
-          std::lock_guard<std::mutex> lock(m_mxKernel);
+          std::lock_guard lock(KernelLock());
           return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
       }),
       m_pCalibratorPort(std::make_unique<CCalibratorPort>(this)),
@@ -170,14 +172,13 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
         setup->m_nMassFreqMax[i] = 3;
-    ResetAveragingBuffers(0);
     SetInitialRecordValues();
     ConstructInstrumentWindows();
     m_pDlgOnOff = new CDlgOnOff(this);
     ReadProfileValues();
     m_pKernel = std::make_unique<CKernelZemilHF>();
     m_pKernel->SetLinkDLL(nullptr);
-    RegisterMeterHandlers();
+    m_pMeterCommands = std::make_unique<CMeterCommands>(*this);
     m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
     m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();
@@ -331,27 +332,14 @@ void CMainFrame::CreateMenu()
     std::optional<std::vector<plat::MenuItem>> items = plat::LoadMenu(IDR_MAINFRAME);
     if (!items)
         return;
-    std::function<void(QMenu*, const std::vector<plat::MenuItem>&)> fill =
-        [&](QMenu* menu, const std::vector<plat::MenuItem>& entries) {
-            for (const plat::MenuItem& item : entries) {
-                if (!item.items.empty()) {
-                    fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
-                } else if (item.id == 0) {
-                    menu->addSeparator();
-                } else {
-                    QAction* action = menu->addAction(QString::fromStdString(item.text));
-                    unsigned id = item.id;
-                    action->setCheckable(IsCheckedCommand(id));
-                    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-                    m_actions[id] = action;
-                }
-            }
-        };
-    for (const plat::MenuItem& popup : *items) {
-        QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
-        fill(menu, popup.items);
+    const std::vector<QMenu*> menus = plat::FillMenuBar(
+        menuBar(), *items, [this](unsigned id) { OnCommand(id); },
+        [this](unsigned id, QAction* action) {
+            action->setCheckable(IsCheckedCommand(id));
+            m_actions[id] = action;
+        });
+    for (QMenu* menu : menus)
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateInstrumentMenu(); });
-    }
     if (QAction* dcSource = MenuAction(ID_DC_SOURCE); dcSource && m_pApp->m_bPriborNew200)
         dcSource->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
     for (unsigned id : {ID_INSTRUMENT_BAR, ID_LINK_SWITCH_BAR, ID_VIEW_TOOLBAR})
@@ -567,6 +555,11 @@ void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
     bar->setVisible(!shown);
 }
 
+CKernelLock& CMainFrame::KernelLock()
+{
+    return m_pKernel->Lock();
+}
+
 void CMainFrame::SetInstrumentHandler(plat::UINT message, InstrumentHandler handler)
 {
     m_handlers[message] = std::move(handler);
@@ -605,7 +598,7 @@ void CMainFrame::ScanStep()
 {
     if (!m_pKernel || m_bLinkOn != 1 || m_bScanEnabled != 1)
         return;
-    std::unique_lock<std::mutex> lock(m_mxKernel, std::try_to_lock);
+    std::unique_lock lock(KernelLock(), std::try_to_lock);
     if (!lock.owns_lock())
         return;
     auto t0 = std::chrono::steady_clock::now();
@@ -687,7 +680,7 @@ int CMainFrame::OpenInstrumentLink()
 int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex)
 {
     int result = 0;
-    std::unique_lock<std::mutex> lock(m_mxKernel);
+    std::unique_lock lock(KernelLock());
     if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
         m_pKernel->SetLinkDLL(m_pLink.get());
         m_pKernel->systemLinkOnOff(1);
@@ -722,7 +715,7 @@ int CMainFrame::SwitchAllOff()
 {
     TellEveryoneLinkIsOff();
     {
-        std::lock_guard<std::mutex> lock(m_mxKernel);
+        std::lock_guard lock(KernelLock());
         if (m_pKernel->genHF_Reset()) {
             m_pKernel->genHF_Set2Gen(0);
             m_pKernel->genHF_Enable(0);
@@ -745,7 +738,7 @@ int CMainFrame::SwitchAllOff()
 
 void CMainFrame::DropLinkObject()
 {
-    std::lock_guard<std::mutex> lock(m_mxKernel);
+    std::lock_guard lock(KernelLock());
     m_pKernel->systemLinkOnOff(0);
     m_pKernel->SetLinkDLL(nullptr);
     if (m_pLink)
@@ -869,12 +862,7 @@ int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
 
 void CMainFrame::ResetAveragingBuffers(int code)
 {
-    if (code == 0 || code == 2)
-        m_histHfFU.clear();
-    if (code == 0 || code == 3)
-        m_histLfFU.clear();
-    if (code == 0 || code == 4)
-        m_histUnused.clear();
+    m_pMeterCommands->ResetAveragingBuffers(code);
 }
 
 plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)

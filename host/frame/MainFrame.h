@@ -5,9 +5,9 @@
 
 #include "commands/CalibratorPort.h"
 #include "commands/DevicePassport.h"
-#include "commands/FPAA1.h"
 #include "HollcarnDoc.h"
 #include "SharedField.h"
+#include "common/link/KernelLock.h"
 #include "tagCALIBR_K1_K2_Uout.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
@@ -31,6 +31,7 @@ class CLeftView;
 class CPluginLauncher;
 class CKernelZemilHF;
 class CLockIndicators;
+class CMeterCommands;
 class CSourceCommands;
 class CZHFLink;
 class QAction;
@@ -123,29 +124,6 @@ public:
     // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
     QToolBar* ControlBar(unsigned id) const;
 
-    // The meters' command handlers (MainFrameMeters.cpp, MainFrameSelV.cpp, MainFrameAutoRange.cpp).
-    void RegisterMeterHandlers();
-    plat::LRESULT OnHfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
-    plat::LRESULT OnLfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
-    plat::LRESULT OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
-    // A meter read of the control window: measures the channel at once and steps the range
-    // while the meter's automatic ranging is on; returns 0.
-    plat::LRESULT AutoRangeMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
-    // Corrections of the readings in place with the calibration records: 1 corrected, 0 the
-    // range has no calibration.
-    int CorrectHfMultimeterU(double* value);
-    int CorrectHfMultimeterI(double* value);
-    int CorrectLfMultimeterU(double* value, int dcMode, int status);
-    int CorrectLfMultimeterI(double* value, int dcMode, int status);
-    int CorrectMeterFrequency(double* value);
-    int CorrectSelectiveVoltmeterLevel(double* value, int rangeType, int set);
-    void CorrectSelVTuningFrequency(double* freq);
-
-    double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded
-    FPAA1 m_Fpaa;
-    FPAA1::ByteArray m_aFpaaConfig;
-    std::vector<double> m_prefilterGain;
-
     // The close rule: TRUE when no instrument part is on (else the user was told).
     plat::BOOL CanClose();
 
@@ -155,9 +133,9 @@ public:
     plat::BOOL IsDeviceProgramRunning(int bAlways);
     void BroadcastCloseToDevicePrograms();
 
-    // Serialises kernel calls of the GUI thread and the control thread; never held across a
-    // send to another thread.
-    std::mutex& KernelLock() { return m_mxKernel; }
+    // The kernel's one lock, which serialises the kernel calls of the GUI thread and the
+    // control thread (see CKernelLock); never held across a send to another thread.
+    CKernelLock& KernelLock();
     QAction* MenuAction(unsigned id) const;
     // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
     CLeftView* LeftView() const { return m_pLeftView; }
@@ -167,9 +145,6 @@ public:
     CHollcarnApp* m_pApp;
     std::unique_ptr<CKernelZemilHF> m_pKernel;
     std::unique_ptr<CZHFLink> m_pLink;
-    std::vector<double> m_histLfFU;
-    std::vector<double> m_histHfFU;
-    std::vector<double> m_histUnused;
     unsigned m_nUiCounter = 0;
     double m_dTickSum = 0.0;    // s
     unsigned m_nTickCount = 0;
@@ -188,8 +163,10 @@ public:
     double m_dHfGenFreq2 = 0.0;
     double m_dLfGenLevel = 0.0;
     double m_dLfGenFreq = 0.0;
-    // The handlers of the generators and the DC source, and of the relays, inputs and stop-watch.
+    // The handlers of the generators and the DC source, of the meters, and of the relays,
+    // inputs and stop-watch.
     std::unique_ptr<CSourceCommands> m_pSourceCommands;
+    std::unique_ptr<CMeterCommands> m_pMeterCommands;
     std::unique_ptr<CContactCommands> m_pContactCommands;
     CDlgOnOff* m_pDlgOnOff = nullptr;
     // The eight instrument windows, constructed with the frame; their windows are made when
@@ -242,7 +219,6 @@ private:
     // copy: the sends to them may come back here).
     std::vector<plat::HWND> TopLevelWindows();
 
-    std::mutex m_mxKernel;
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;

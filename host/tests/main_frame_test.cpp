@@ -221,7 +221,7 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
     m_frame->OnTimer(101);
     m_frame->SendMessage(UM_REMOTE_MODE, CMD_OFF, 0);
     {
-        std::lock_guard<std::mutex> taken(m_frame->KernelLock());
+        std::lock_guard taken(m_frame->KernelLock());
         m_frame->OnTimer(101);
     }
     EXPECT_EQ(CountCommands(m_emulator, 27), 0u);

@@ -6,6 +6,7 @@
 
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
+#include "commands/MeterCommands.h"
 #include "frame/MainFrame.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
@@ -185,7 +186,7 @@ TEST_F(MeterCommands, HfFrequencyIsAveragedOverTheNewestReadings)
         Send(UM_HFMULT, CMD_READ_F_U, 0);
         EXPECT_NEAR(Pribor().m_HMult.m_dFreqU, c.averaged, 1e-9) << c.hz;
         EXPECT_NEAR(m_frame->m_dHfFU, c.hz, 1e-9) << "the frame keeps the reading itself";
-        EXPECT_EQ(m_frame->m_histHfFU.size(), c.history) << c.hz;
+        EXPECT_EQ(m_frame->m_pMeterCommands->m_histHfFU.size(), c.history) << c.hz;
     }
     // An averaging length of 0 still averages the reading itself.
     Settings().m_nMassFreqMax[1] = 0;
@@ -347,10 +348,10 @@ TEST_F(MeterCommands, SelVRangeWordsBandsAndTheKernelState)
         double bandwidth;
     } bands[] = {{0, 3100}, {1, 1740}, {2, 400}, {3, 25}, {5, 1740}};
     for (const auto& c : bands) {
-        m_frame->m_dSelVFreq = 1e5;
+        m_frame->m_pMeterCommands->m_dSelVFreq = 1e5;
         Send(UM_SELV, CMD_SET_BAND, c.band);
         EXPECT_EQ(m_frame->m_dSelVBandwidth, c.bandwidth) << c.band;
-        EXPECT_EQ(m_frame->m_dSelVFreq, 0.0);
+        EXPECT_EQ(m_frame->m_pMeterCommands->m_dSelVFreq, 0.0);
         EXPECT_EQ(Pribor().m_SelV.m_nAux1, c.band);
     }
 
@@ -376,14 +377,14 @@ TEST_F(MeterCommands, SelVPrefilterStreams)
 {
     Send(UM_SELV, CMD_SWITCH_OPTION, CMD_ON);
     EXPECT_EQ(Pribor().m_SelV.m_nAux2, 1);
-    EXPECT_EQ(m_frame->m_aFpaaConfig.size(), 212u) << "the primary configuration";
+    EXPECT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig.size(), 212u) << "the primary configuration";
     Send(UM_SELV, CMD_SET_FREQ_HF, 10000000);
-    EXPECT_EQ(m_frame->m_aFpaaConfig.size(), 212u) << "the old model retunes no prefilter";
+    EXPECT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig.size(), 212u) << "the old model retunes no prefilter";
     Settings().m_bNewHF25 = 1;
     Send(UM_SELV, CMD_SET_FREQ_HF, 10000000);
-    ASSERT_EQ(m_frame->m_aFpaaConfig.size(), 88u) << "two biquads retuned";
-    EXPECT_EQ(m_frame->m_aFpaaConfig[4], 0xD5);
-    EXPECT_EQ(m_frame->m_dSelVFreq, 100000.0);
+    ASSERT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig.size(), 88u) << "two biquads retuned";
+    EXPECT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig[4], 0xD5);
+    EXPECT_EQ(m_frame->m_pMeterCommands->m_dSelVFreq, 100000.0);
     EXPECT_EQ(Pribor().m_SelV.m_dFreq, 100000.0);
     Send(UM_SELV, CMD_SWITCH_OPTION, CMD_OFF);
     EXPECT_EQ(Pribor().m_SelV.m_nAux2, 0);
@@ -454,17 +455,17 @@ TEST_F(MeterCommands, AutoRangeMovesOneWayUntilTheReadingFits)
         *c.isNew = 1;
         *c.value = c.reading;
         const int64_t before = clock.Now();
-        EXPECT_EQ(m_frame->AutoRangeMeter(c.message, c.code, READ_RAW), 0);
+        EXPECT_EQ(m_frame->m_pMeterCommands->AutoRangeMeter(c.message, c.code, READ_RAW), 0);
         EXPECT_EQ(int(*c.range), c.to) << c.what;
         EXPECT_EQ(clock.Now() - before, c.waited) << c.what;
     }
     // Without its flag the meter is only read.
     m_frame->m_bAutoRangeHfU = 0;
     vp.m_HMult.m_nRangeU = 5;
-    m_frame->AutoRangeMeter(UM_HFMULT, CMD_READ_U, READ_RAW);
+    m_frame->m_pMeterCommands->AutoRangeMeter(UM_HFMULT, CMD_READ_U, READ_RAW);
     EXPECT_EQ(vp.m_HMult.m_nRangeU, 5);
     EXPECT_DOUBLE_EQ(m_frame->m_dHfU, 50.0);
-    EXPECT_EQ(m_frame->AutoRangeMeter(UM_RELAYS, CMD_READ_U, 0), 0);
+    EXPECT_EQ(m_frame->m_pMeterCommands->AutoRangeMeter(UM_RELAYS, CMD_READ_U, 0), 0);
 }
 
 }  // namespace

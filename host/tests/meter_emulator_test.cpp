@@ -5,6 +5,7 @@
 #include "FrameOnEmulator.h"
 
 #include "ZemilMessages.h"
+#include "commands/MeterCommands.h"
 #include "common/link/KernelZemilHF.h"
 #include "platform/clock.h"
 
@@ -46,7 +47,7 @@ protected:
                 Straight(m_app->m_SelV.m_Range[range - 1].m_Band[0].m_Calibr[k], fs, k == 2);
         }
         Straight(m_app->m_LMult.m_Calibr[3], 300.0);
-        std::lock_guard<std::mutex> lock(m_frame->KernelLock());
+        std::lock_guard lock(m_frame->KernelLock());
         CKernelZemilHF& k = *m_frame->m_pKernel;
         ASSERT_EQ(k.genHF_Reset(), 1);
         ASSERT_EQ(k.genHF_SetFreqency(uint32_t(100000.0 / 24e6 * 4294967296.0), 0), 1);
@@ -61,13 +62,13 @@ protected:
     bool ScanAgain(int& isNew)
     {
         {
-            std::lock_guard<std::mutex> lock(m_frame->KernelLock());
+            std::lock_guard lock(m_frame->KernelLock());
             isNew = 0;
         }
         const int64_t giveUp = plat::RealMilliseconds() + 20000;
         while (plat::RealMilliseconds() < giveUp) {
             QCoreApplication::processEvents();
-            std::lock_guard<std::mutex> lock(m_frame->KernelLock());
+            std::lock_guard lock(m_frame->KernelLock());
             if (isNew)
                 return true;
         }
@@ -136,7 +137,7 @@ TEST_F(MeterEmulator, RemoteReadMeasuresAtOnceAndRangesUp)
     ASSERT_EQ(m_frame->m_bRemoteMode, 1);
     m_frame->m_bAutoRangeHfU = 1;
     Send(UM_HFMULT, CMD_SET_RANGE_U, 2);
-    EXPECT_EQ(m_frame->AutoRangeMeter(UM_HFMULT, CMD_READ_U, 20), 0);
+    EXPECT_EQ(m_frame->m_pMeterCommands->AutoRangeMeter(UM_HFMULT, CMD_READ_U, 20), 0);
     EXPECT_EQ(Pribor().m_HMult.m_nRangeU, 5);
     EXPECT_NEAR(Pribor().m_HMult.m_dU, kHfLevel, 1e-9);
     Send(UM_REMOTE_MODE, CMD_OFF, 0);

@@ -1,6 +1,8 @@
 // CDigInOut: switching the input scan, showing the inputs, and the two contact outputs.
 #include "DigInOut.h"
 
+#include "DigInOutIds.h"
+
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
 
@@ -11,15 +13,14 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {107, "Dolvarest.dll", "CDigInOut", UM_RELAYS, UM_DIGIO_UPDATE};
+const instr::InstrumentClass kClass = {IDD_DIGINOUT, "Dolvarest.dll", "CDigInOut", UM_RELAYS, UM_DIGIO_UPDATE};
 
-enum : int { IDC_ACTIVITY = 1011, IDC_D1 = 1033, IDC_K1 = 1034, IDC_K2 = 1055 };
 enum : short { kFirstOutputNumber = 17 };
 
 // Placeholder of input Dn (n from 1).
 int InputPlaceholder(int n)
 {
-    return n == 1 ? IDC_D1 : 1040 + (n - 2);
+    return n == 1 ? IDC_D1 : IDC_D2 + (n - 2);
 }
 
 }  // namespace

@@ -2,67 +2,50 @@
 // and two output indicators with their labels.
 #include "DigInOut.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "DigInOutIds.h"
+#include "platform/dialogtemplate.h"
 
 namespace dolvarest {
 
 namespace {
 
-QLabel* Caption(const QString& text, QWidget* parent)
+using plat::DialogControl;
+using plat::IDC_STATIC;
+using plat::SS_CENTER;
+
+// A placeholder with its label above it, the pair's top left at (x, y).
+void AddIndicator(std::vector<plat::DialogItem>& items, int id, const char* label, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    items.push_back({DialogControl::label, IDC_STATIC, {x, y, 28, 9}, label, nullptr, SS_CENTER});
+    items.push_back({DialogControl::label, id, {x + 2, y + 10, 25, 16}, "contact"});
+}
+
+plat::DialogTemplate MakeTemplate()
+{
+    static const char* const kRestLabels[] = {"D3", "D4", "D5", "D6", "D7", "D8", "D9",
+                                              "D10", "D11", "D12", "D13", "D14", "D15", "D16"};
+    plat::DialogTemplate t{307, 160, {
+        {DialogControl::group, IDC_STATIC, {4, 3, 300, 106}, "Дискретные входы", "Binary inputs"},
+        {DialogControl::group, IDC_STATIC, {10, 14, 66, 90}, "D1, D2"},
+        {DialogControl::group, IDC_STATIC, {82, 14, 216, 90}, "D3...D16"},
+        {DialogControl::group, IDC_STATIC, {4, 112, 116, 44}, "Контактные выходы K1, K2", "Contact outputs K1, K2"},
+        {DialogControl::label, IDC_ACTIVITY, {288, 146, 14, 10}, "-", nullptr, SS_CENTER},
+    }};
+    AddIndicator(t.items, IDC_D1, "D1", 14, 26);
+    AddIndicator(t.items, IDC_D2, "D2", 44, 26);
+    for (int i = 0; i < CDigInOut::kInputs - 2; ++i)
+        AddIndicator(t.items, IDC_D3 + i, kRestLabels[i], 86 + (i % 7) * 30, 26 + (i / 7) * 34);
+    AddIndicator(t.items, IDC_K1, "K1", 14, 124);
+    AddIndicator(t.items, IDC_K2, "K2", 60, 124);
+    return t;
 }
 
 }  // namespace
 
 void CDigInOut::BuildTemplate()
 {
-    auto* top = new QVBoxLayout(this);
-    top->setSizeConstraint(QLayout::SetFixedSize);  // the indicators lie over the placeholders
-    // A placeholder with its caption above it, in a grid cell.
-    const auto place = [this](QGridLayout* grid, int row, int column, int id, const QString& text,
-                              QWidget* parent) {
-        grid->addWidget(Caption(text, parent), row, column);
-        auto* placeholder = AddControl(id, new QLabel(QStringLiteral("contact"), parent));
-        placeholder->setFixedSize(44, 28);
-        grid->addWidget(placeholder, row + 1, column, Qt::AlignCenter);
-    };
-
-    auto* inputs = new QGroupBox(QStringLiteral("Дискретные входы"), this);
-    auto* inRow = new QHBoxLayout(inputs);
-    auto* first = new QGroupBox(QStringLiteral("D1, D2"), inputs);
-    auto* firstGrid = new QGridLayout(first);
-    place(firstGrid, 0, 0, 1033, QStringLiteral("D1"), first);
-    place(firstGrid, 0, 1, 1040, QStringLiteral("D2"), first);
-    firstGrid->setRowStretch(4, 1);
-    inRow->addWidget(first);
-    auto* rest = new QGroupBox(QStringLiteral("D3...D16"), inputs);
-    auto* restGrid = new QGridLayout(rest);
-    for (int n = 3; n <= kInputs; ++n) {
-        const int i = n - 3;
-        place(restGrid, (i / 7) * 2, i % 7, 1041 + i, QStringLiteral("D%1").arg(n), rest);
-    }
-    inRow->addWidget(rest);
-    top->addWidget(inputs);
-
-    auto* bottom = new QHBoxLayout;
-    auto* outputs = new QGroupBox(QStringLiteral("Контактные выходы K1, K2"), this);
-    auto* outGrid = new QGridLayout(outputs);
-    place(outGrid, 0, 0, 1034, QStringLiteral("K1"), outputs);
-    place(outGrid, 0, 1, 1055, QStringLiteral("K2"), outputs);
-    bottom->addWidget(outputs);
-    bottom->addStretch(1);
-    auto* activity = AddControl(1011, new QLabel(QStringLiteral("-"), this));
-    activity->setFixedWidth(24);
-    activity->setAlignment(Qt::AlignCenter);
-    bottom->addWidget(activity, 0, Qt::AlignBottom);
-    top->addLayout(bottom);
+    static const plat::DialogTemplate kTemplate = MakeTemplate();
+    plat::BuildDialogTemplate(*this, kTemplate);
 }
 
 }  // namespace dolvarest

@@ -2,6 +2,8 @@
 // generator window.
 #include "FACGen.h"
 
+#include "FACGenIds.h"
+
 #include "DlgSetupHGen.h"
 #include "MeasurementHelpers.h"
 #include "TextFunctions.h"
@@ -21,25 +23,14 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {101, "Embrathil.dll", "CFACGen", UM_HFGEN, UM_GEN_UPDATE};
-
-enum : int {
-    IDC_2V = 1005, IDC_50V = 1007, IDC_LEVEL_SPIN = 1016, IDC_LEVEL = 1017, IDC_FREQ = 1018,
-    IDC_FREQ_SPIN = 1019, IDC_FREQ2 = 1020, IDC_FREQ2_SPIN = 1021, IDC_LEVEL_SLIDER = 1022,
-    IDC_LEVEL_STEP = 1023, IDC_FREQ_SLIDER = 1024, IDC_LEVEL_STEP_SPIN = 1025, IDC_RESET_U = 1026,
-    IDC_FREQ_STEP = 1027, IDC_FREQ2_SLIDER = 1028, IDC_FREQ_STEP_SPIN = 1030, IDC_RESET_F = 1031,
-    IDC_KEYING = 1033, IDC_KEYING_50 = 1034, IDC_KEYING_600 = 1035, IDC_LEVEL_GROUP = 1042, IDC_SETUP = 1043,
-    IDC_FREQ2_STEP = 1044, IDC_FREQ2_STEP_SPIN = 1045, IDC_KEYING_MAINS = 1046, IDC_RESET_F2 = 1047,
-    IDC_FREQ_GROUP = 1050, IDC_FREQ2_GROUP = 1051, IDC_UNIT = 1067, IDC_TWO_FREQ = 1079,
-};
-enum : plat::UINT { ID_ONOFF = 32771, ID_ONOFF_FREQ = 32772, ID_ONOFF_FREQ2 = 32773, ID_FONT = 32775 };
+const instr::InstrumentClass kClass = {IDD_FACGEN, "Embrathil.dll", "CFACGen", UM_HFGEN, UM_GEN_UPDATE};
 
 // The controls of the level group and of the second-frequency group, which trade places.
-const int kLevelGroup[] = {1042, 1072, 1078, 1016, 1017, 1022, 1026, 1023, 1025, 1067};
-const int kFreq2Group[] = {1051, 1073, 1074, 1075, 1047, 1020, 1044, 1045, 1021, 1028};
+const int kLevelGroup[] = {IDC_LEVEL_GROUP, IDC_LEVEL_FRAME, IDC_LEVEL_STEP_LABEL, IDC_LEVEL_SPIN, IDC_LEVEL,
+                           IDC_LEVEL_SLIDER, IDC_RESET_U, IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_UNIT};
+const int kFreq2Group[] = {IDC_FREQ2_GROUP, IDC_FREQ2_FRAME, IDC_FREQ2_STEP_LABEL, IDC_FREQ2_UNIT, IDC_RESET_F2,
+                           IDC_FREQ2, IDC_FREQ2_STEP, IDC_FREQ2_STEP_SPIN, IDC_FREQ2_SPIN, IDC_FREQ2_SLIDER};
 
-const char kFreq2Title[] = "Частота 2 (%0.0f - %0.0f кГц)";
-const char kEachFreq[] = "(Для каждой из частот)";
 
 }  // namespace
 
@@ -110,13 +101,14 @@ plat::BOOL CFACGen::OnInitDialog()
     InitValueFont(IDC_FREQ, {IDC_LEVEL, IDC_FREQ, IDC_FREQ2});
     EnablePribors();
     if (m_pSetup->m_nDebugOption) {
-        for (int id : {1036, 1037, 1038, 1039, 1040, 1041})
+        for (int id : {int(instr::IDC_K1), int(instr::IDC_K2), int(instr::IDC_UOUT), int(IDC_K1_LABEL), int(IDC_K2_LABEL),
+                       int(IDC_UOUT_LABEL)})
             ShowDlgItem(id, true);
     }
     UpdateData(plat::FALSE);
     const double minKHz = m_pSetup->m_dHFreqMin / 1000, maxKHz = m_pSetup->m_dHFreqMax / 1000;
-    SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(LS(1050).toStdString().c_str(), "", minKHz, maxKHz)));
-    SetDlgItemText(IDC_FREQ2_GROUP, QString::fromStdString(plat::Format(kFreq2Title, minKHz, maxKHz)));
+    SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(LS(IDC_FREQ_GROUP).toStdString().c_str(), "", minKHz, maxKHz)));
+    SetDlgItemText(IDC_FREQ2_GROUP, QString::fromStdString(plat::Format(LS(IDC_FREQ2_GROUP).toStdString().c_str(), minKHz, maxKHz)));
     ChangeTitleU();
     EnableDlgItem(IDC_KEYING_MAINS, m_pSetup->m_bSinchro != 0);
     InstallKeyFilter();
@@ -350,7 +342,7 @@ void CFACGen::SwitchMain()
 
 void CFACGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 {
-    ShowContextMenu(pWnd, point, {}, 1032);
+    ShowContextMenu(pWnd, point, {}, IDR_MENU);
 }
 
 bool CFACGen::IsMenuItemChecked(plat::UINT command) const
@@ -619,10 +611,10 @@ void CFACGen::ChangeTitleU()
     const QString suffix = UnitSuffix(units);
     const std::string name = LevelName(g.m_nAux3, units, suffix).toStdString();
     const std::string unit = suffix.toStdString();
-    const char* each = m_bTwoFreq && m_bOnFAC2 ? kEachFreq : "";
+    const std::string each = m_bTwoFreq && m_bOnFAC2 ? LS(IDC_TWO_FREQ).toStdString() : std::string();
     SetDlgItemText(IDC_LEVEL_GROUP, QString::fromStdString(plat::Format(
-        LS(1042).toStdString().c_str(), name.c_str(), ToUnit(m_GenSetup, 0), ToUnit(m_GenSetup, m_dMaxU), unit.c_str(),
-        double(g.m_dAux4), each)));
+        LS(IDC_LEVEL_GROUP).toStdString().c_str(), name.c_str(), ToUnit(m_GenSetup, 0), ToUnit(m_GenSetup, m_dMaxU), unit.c_str(),
+        double(g.m_dAux4), each.c_str())));
     m_strUAC = ConverDtoStr(m_dUAC, true);
     SetDlgItemText(IDC_UNIT, suffix);
     UpdateData(plat::FALSE);
@@ -646,7 +638,7 @@ void CFACGen::OnBnClickedCheck1()
             SendCommand(ID_ONOFF_FREQ2);
     }
     SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(
-        LS(1050).toStdString().c_str(), m_bTwoFreq ? "1" : "", m_pSetup->m_dHFreqMin / 1000,
+        LS(IDC_FREQ_GROUP).toStdString().c_str(), m_bTwoFreq ? "1" : "", m_pSetup->m_dHFreqMin / 1000,
         m_pSetup->m_dHFreqMax / 1000)));
     ChangeTitleU();
     setFixedHeight(height() + d);

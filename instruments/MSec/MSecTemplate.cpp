@@ -2,101 +2,74 @@
 // indicator, the series settings and results, and the buttons.
 #include "MSec.h"
 
+#include "MSecIds.h"
+#include "platform/dialogtemplate.h"
+
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvinel {
 
 namespace {
 
-enum : plat::UINT { CBN_CLOSEUP = 8 };
+using plat::DialogControl;
+using plat::IDC_STATIC;
+using plat::SS_CENTER;
+using plat::SS_CENTERIMAGE;
+using plat::SS_RIGHT;
+using plat::SS_SUNKEN;
 
-QLabel* Readout(QWidget* parent)
+QWidget* NewIndicator(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(80);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+    return new instr::CScreenUR(parent);
 }
+
+constexpr plat::UINT kReadout = SS_RIGHT | SS_SUNKEN | SS_CENTERIMAGE;
+
+const plat::DialogTemplate kTemplate = {222, 186, {
+    {DialogControl::combo, IDC_MODE, {4, 4, 214, 12},
+     "Дискретный вход - дискретный вход\nКонтактный выход - дискретный вход",
+     "Binary input - binary input\nContact output - binary input"},
+    {DialogControl::label, IDC_STATIC, {4, 22, 42, 9}, "Старт по", "Start by"},
+    {DialogControl::combo, IDC_START_BY, {48, 19, 44, 12}},
+    {DialogControl::label, IDC_START_CONTACT, {96, 17, 26, 16}, "contact"},
+    {DialogControl::label, IDC_STATIC, {4, 40, 42, 9}, "Стоп по", "Stop by"},
+    {DialogControl::combo, IDC_STOP_BY, {48, 37, 44, 12}, "D1\nD2\nD3\nD4\nD5\nD6\nD7\nD8"},
+    {DialogControl::label, IDC_STOP_CONTACT, {96, 35, 26, 16}, "contact"},
+    {DialogControl::custom, IDC_TIME, {20, 56, 183, 48}, "", nullptr, 0, NewIndicator},
+
+    {DialogControl::label, IDC_STATIC, {4, 110, 72, 9}, "Tпаузы, с", "T pause, s"},
+    {DialogControl::edit, IDC_PAUSE, {78, 108, 40, 12}},
+    {DialogControl::label, IDC_STATIC, {4, 124, 72, 9}, "пусков", "starts"},
+    {DialogControl::edit, IDC_STARTS, {78, 122, 40, 12}},
+    {DialogControl::upDown, IDC_SPIN, {120, 121, 11, 14}},
+    {DialogControl::label, IDC_STATIC, {4, 138, 72, 9}, "Время ожидания, с", "Wait time, s"},
+    {DialogControl::edit, IDC_WAIT, {78, 136, 40, 12}},
+    {DialogControl::label, IDC_STATIC, {4, 152, 72, 9}, "Текущее", "Current"},
+    {DialogControl::label, IDC_RUNNING, {78, 150, 64, 12}, "", nullptr, kReadout},
+    {DialogControl::label, IDC_STATIC, {140, 110, 30, 9}, "Тмин", "Tmin", SS_RIGHT},
+    {DialogControl::label, IDC_TMIN, {172, 108, 46, 12}, "", nullptr, kReadout},
+    {DialogControl::label, IDC_STATIC, {140, 124, 30, 9}, "Тср", "Tave", SS_RIGHT},
+    {DialogControl::label, IDC_TAVE, {172, 122, 46, 12}, "", nullptr, kReadout},
+    {DialogControl::label, IDC_STATIC, {140, 138, 30, 9}, "Тмакс", "Tmax", SS_RIGHT},
+    {DialogControl::label, IDC_TMAX, {172, 136, 46, 12}, "", nullptr, kReadout},
+    {DialogControl::label, IDC_STATIC, {144, 152, 26, 9}, "Счёт", "Count", SS_RIGHT},
+    {DialogControl::label, IDC_COUNT, {172, 150, 46, 12}, "", nullptr, kReadout},
+
+    {DialogControl::button, IDC_START, {4, 168, 46, 14}, "Старт", "Start"},
+    {DialogControl::button, IDC_STOP, {54, 168, 46, 14}, "Стоп", "Stop"},
+    {DialogControl::button, IDC_RESET, {104, 168, 46, 14}, "Сброс", "Reset"},
+    {DialogControl::button, IDC_TABLE, {154, 168, 46, 14}, "Таблица", "Table"},
+    {DialogControl::label, IDC_ACTIVITY, {204, 171, 14, 10}, "-", nullptr, SS_CENTER},
+}};
 
 }  // namespace
 
 void CMSec::BuildTemplate()
 {
-    auto* top = new QVBoxLayout(this);
-    top->setSizeConstraint(QLayout::SetFixedSize);  // the contacts lie over the placeholders
-
-    auto* mode = AddControl(1045, new QComboBox(this));
-    mode->addItem(QStringLiteral("Дискретный вход - дискретный вход"));
-    mode->addItem(QStringLiteral("Контактный выход - дискретный вход"));
-    QObject::connect(mode, &QComboBox::activated, this, [this] { SendCommand(1045, CBN_CLOSEUP); });
-    top->addWidget(mode);
-
-    auto* events = new QGridLayout;
-    const auto event = [this, events](int row, const QString& text, int comboId, int placeholderId) {
-        events->addWidget(new QLabel(text, this), row, 0);
-        auto* combo = AddControl(comboId, new QComboBox(this));
-        combo->setMinimumWidth(70);
-        events->addWidget(combo, row, 1);
-        auto* placeholder = AddControl(placeholderId, new QLabel(QStringLiteral("contact"), this));
-        placeholder->setFixedSize(44, 28);
-        events->addWidget(placeholder, row, 2);
-    };
-    event(0, QStringLiteral("Старт по"), 1046, 1050);
-    event(1, QStringLiteral("Стоп по"), 1047, 1051);
-    auto* stopBy = Item<QComboBox>(1047);
-    for (int n = 1; n <= 8; ++n)
-        stopBy->addItem(QStringLiteral("D%1").arg(n));
-    events->setColumnStretch(3, 1);
-    top->addLayout(events);
-
-    m_pScreenTime = AddControl(1004, new instr::CScreenUR(this));
-    m_pScreenTime->setFixedSize(320, 84);
-    top->addWidget(m_pScreenTime, 0, Qt::AlignHCenter);
-
-    auto* series = new QGridLayout;
-    const auto field = [this, series](int row, const QString& text, int id) {
-        series->addWidget(new QLabel(text, this), row, 0);
-        auto* edit = AddControl(id, new QLineEdit(this));
-        edit->setFixedWidth(70);
-        series->addWidget(edit, row, 1);
-    };
-    field(0, QStringLiteral("Tпаузы, с"), 1021);
-    field(1, QStringLiteral("пусков"), 1040);
-    series->addWidget(AddUpDown(1043, this), 1, 2);
-    field(2, QStringLiteral("Время ожидания, с"), 1022);
-    const auto readout = [this, series](int row, const QString& text, int id) {
-        series->addWidget(new QLabel(text, this), row, 3, Qt::AlignRight);
-        series->addWidget(AddControl(id, Readout(this)), row, 4);
-    };
-    readout(0, QStringLiteral("Тмин"), 1031);
-    readout(1, QStringLiteral("Тср"), 1032);
-    readout(2, QStringLiteral("Тмакс"), 1033);
-    readout(3, QStringLiteral("Счёт"), 1048);
-    series->addWidget(new QLabel(QStringLiteral("Текущее"), this), 3, 0);
-    series->addWidget(AddControl(1049, Readout(this)), 3, 1, 1, 2);
-    series->setColumnMinimumWidth(2, 20);
-    top->addLayout(series);
-
-    auto* buttons = new QHBoxLayout;
-    for (auto [id, text] : {std::pair{1053, "Старт"}, std::pair{1028, "Стоп"}, std::pair{1029, "Сброс"},
-                            std::pair{1044, "Таблица"}}) {
-        auto* button = AddControl(id, new QPushButton(QString::fromUtf8(text), this));
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    auto* activity = AddControl(1002, new QLabel(QStringLiteral("-"), this));
-    activity->setFixedWidth(24);
-    activity->setAlignment(Qt::AlignCenter);
-    buttons->addWidget(activity);
-    top->addLayout(buttons);
+    plat::BuildDialogTemplate(*this, kTemplate);
+    m_pScreenTime = Item<instr::CScreenUR>(IDC_TIME);
+    QObject::connect(Item<QComboBox>(IDC_MODE), &QComboBox::activated, this,
+                     [this] { SendCommand(IDC_MODE, CBN_CLOSEUP); });
 }
 
 }  // namespace corvinel

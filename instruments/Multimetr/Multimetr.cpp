@@ -1,6 +1,8 @@
 // CMultimetr: switching, polling, ranges, units and readings of the HF multimeter.
 #include "Multimetr.h"
 
+#include "MultimetrIds.h"
+
 #include "MeasurementHelpers.h"
 #include "platform/text.h"
 
@@ -16,23 +18,13 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {102, "Irsellane.dll", "CMultimetr", UM_HFMULT, UM_HFMULT_UPDATE};
-
-enum : int {
-    IDC_SCREEN_U = 1107, IDC_SCREEN_I = 1108, IDC_SCREEN_F = 1118, IDC_SPINNER = 1120,
-    IDC_RANGE_U = 1110, IDC_UNIT = 1100, IDC_RANGE_I = 1112, IDC_CHANNEL = 1104, IDC_SAVE = 1133,
-    IDC_TIZM = 1137,
-};
-enum : plat::UINT {
-    ID_VOLTMETER = 32771, ID_AMMETER = 32772, ID_FREQMETER = 32773, ID_FONT = 32774,
-    ID_COPY_U = 1400, ID_COPY_I = 1401, ID_COPY_F = 1402,
-};
+const instr::InstrumentClass kClass = {IDD_MULTIMETR, "Irsellane.dll", "CMultimetr", UM_HFMULT, UM_HFMULT_UPDATE};
 
 // Voltage range radios in index order, and the buttons whose captions follow the unit.
-const int kRangeRadios[6] = {1110, 1113, 1114, 1111, 1109, 1116};
-const int kUnitRadios[4] = {1100, 1101, 1102, 1103};
-const int kCurrentRadios[3] = {1112, 1115, 1117};
-const int kTimeRadios[4] = {1137, 1138, 1139, 1140};
+const int kRangeRadios[6] = {IDC_RANGE_U, IDC_RANGE_10MV, IDC_RANGE_100MV, IDC_RANGE_1V, IDC_RANGE_10V, IDC_RANGE_100V};
+const int kUnitRadios[4] = {IDC_UNIT, IDC_UNIT_DBV, IDC_UNIT_DBN, IDC_UNIT_DBM};
+const int kCurrentRadios[3] = {IDC_RANGE_I, IDC_RANGE_100MA, IDC_RANGE_1A};
+const int kTimeRadios[4] = {IDC_TIZM, IDC_TIZM_05, IDC_TIZM_1, IDC_TIZM_2};
 
 struct RangeRow {
     const char* number;
@@ -126,7 +118,7 @@ plat::BOOL CMultimetr::OnInitDialog()
     OnV();
     OnA();
     if (m_pSetup->m_nDebugOption) {
-        for (int id : {1131, 1132, 1129, 1130, 1123, 1122, 1121})
+        for (int id : {IDC_DEBUG_3, IDC_DEBUG_4, IDC_DEBUG_1, IDC_DEBUG_2, IDC_VKU_LABEL, IDC_KF_LABEL, IDC_KI_LABEL})
             ShowDlgItem(id, true);
     }
     UpdateData(plat::FALSE);
@@ -140,7 +132,7 @@ void CMultimetr::DoDataExchange(plat::CDataExchange* pDX)
     plat::DDX_Radio(pDX, IDC_UNIT, m_nUnit);
     plat::DDX_Radio(pDX, IDC_CHANNEL, m_nFreqChannel);
     plat::DDX_Radio(pDX, IDC_TIZM, m_nTizmIndex);
-    const int debugIds[4] = {1131, 1132, 1129, 1130};
+    const int debugIds[4] = {IDC_DEBUG_3, IDC_DEBUG_4, IDC_DEBUG_1, IDC_DEBUG_2};
     for (int i = 0; i < 4; ++i)
         plat::DDX_Text(pDX, debugIds[i], m_strDebug[i]);
 }
@@ -158,8 +150,8 @@ plat::BOOL CMultimetr::OnCommand(WPARAM wParam, LPARAM lParam)
         if (std::find(std::begin(kTimeRadios), std::end(kTimeRadios), id) != std::end(kTimeRadios))
             return OnBnClicked_Tizm(), plat::TRUE;
         switch (id) {
-        case 1104:
-        case 1105:
+        case IDC_CHANNEL:
+        case IDC_CHANNEL_I:
             OnUI();
             return plat::TRUE;
         case IDC_SAVE:
@@ -571,7 +563,7 @@ void CMultimetr::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 {
     ShowContextMenu(pWnd, point,
                     {{IDC_SCREEN_U, ID_COPY_U}, {IDC_SCREEN_I, ID_COPY_I}, {IDC_SCREEN_F, ID_COPY_F}},
-                    1119);
+                    IDR_MENU);
 }
 
 bool CMultimetr::IsMenuItemChecked(plat::UINT command) const

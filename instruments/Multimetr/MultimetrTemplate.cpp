@@ -1,97 +1,76 @@
-// The HF multimeter's dialog template: its controls, ids and captions.
+// The HF multimeter's dialog template.
 #include "Multimetr.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "MultimetrIds.h"
+#include "platform/dialogtemplate.h"
 
 namespace irsellane {
 
 namespace {
 
-QVBoxLayout* Column(QGridLayout* grid, int row, int column)
+using plat::DialogControl;
+using plat::IDC_STATIC;
+using plat::SS_CENTER;
+using plat::WS_GROUP;
+using plat::WS_HIDDEN;
+
+QWidget* NewIndicator(QWidget* parent)
 {
-    auto* layout = new QVBoxLayout;
-    layout->setSpacing(2);
-    grid->addLayout(layout, row, column, Qt::AlignTop);
-    return layout;
+    return new instr::CScreenUR(parent);
 }
 
-instr::CScreenUR* NewIndicator(QWidget* parent)
-{
-    auto* indicator = new instr::CScreenUR(parent);
-    indicator->setFixedSize(300, 84);
-    return indicator;
-}
+const plat::DialogTemplate kTemplate = {300, 226, {
+    {DialogControl::group, IDC_STATIC, {4, 3, 292, 64}, "Вольтметр", "Voltmeter"},
+    {DialogControl::custom, IDC_SCREEN_U, {10, 14, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::radio, IDC_RANGE_U, {188, 14, 50, 10}, "Авто", "Auto", WS_GROUP},
+    {DialogControl::radio, IDC_RANGE_10MV, {188, 14, 50, 10}, "10 мВ", "10 mV", WS_HIDDEN},
+    {DialogControl::radio, IDC_RANGE_100MV, {188, 24, 50, 10}, "100 мВ", "100 mV"},
+    {DialogControl::radio, IDC_RANGE_1V, {188, 34, 50, 10}, "1 В", "1 V"},
+    {DialogControl::radio, IDC_RANGE_10V, {188, 44, 50, 10}, "10 В", "10 V"},
+    {DialogControl::radio, IDC_RANGE_100V, {188, 54, 50, 10}, "100 В", "100 V"},
+    {DialogControl::radio, IDC_UNIT, {240, 14, 50, 10}, "В", "V", WS_GROUP},
+    {DialogControl::radio, IDC_UNIT_DBV, {240, 54, 50, 10}, "dBv", nullptr, WS_HIDDEN},
+    {DialogControl::radio, IDC_UNIT_DBN, {240, 24, 50, 10}, "дБн", "dBn"},
+    {DialogControl::radio, IDC_UNIT_DBM, {240, 34, 50, 10}, "дБм", "dBm"},
+
+    {DialogControl::group, IDC_STATIC, {4, 70, 292, 62}, "Амперметр", "Ammeter"},
+    {DialogControl::custom, IDC_SCREEN_I, {10, 81, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::radio, IDC_RANGE_I, {188, 81, 50, 10}, "Авто", "Auto", WS_GROUP},
+    {DialogControl::radio, IDC_RANGE_100MA, {188, 93, 50, 10}, "100 мA", "100 mA"},
+    {DialogControl::radio, IDC_RANGE_1A, {188, 105, 50, 10}, "1 A"},
+
+    {DialogControl::group, IDC_STATIC, {4, 135, 292, 62}, "Частотомер (24 кГц - 2.5 МГц)",
+     "Frequency meter (24 kHz - 2.5 MHz)"},
+    {DialogControl::custom, IDC_SCREEN_F, {10, 146, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::radio, IDC_CHANNEL, {188, 146, 50, 10}, "U", nullptr, WS_GROUP},
+    {DialogControl::radio, IDC_CHANNEL_I, {188, 158, 50, 10}, "I"},
+
+    {DialogControl::group, IDC_STATIC, {4, 200, 200, 24}, "T изм, с", "T meas, s"},
+    {DialogControl::radio, IDC_TIZM, {12, 211, 44, 10}, "0.2", nullptr, WS_GROUP},
+    {DialogControl::radio, IDC_TIZM_05, {60, 211, 44, 10}, "0.5"},
+    {DialogControl::radio, IDC_TIZM_1, {108, 211, 44, 10}, "1.0"},
+    {DialogControl::radio, IDC_TIZM_2, {156, 211, 44, 10}, "2.0"},
+    {DialogControl::label, IDC_SPINNER, {210, 211, 14, 10}, "-", nullptr, SS_CENTER},
+    {DialogControl::button, IDC_SAVE, {228, 209, 14, 13}, "s", nullptr, WS_HIDDEN},
+    // Service display of the correction factors.
+    {DialogControl::label, IDC_KI_LABEL, {188, 172, 14, 9}, "ki", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KF_LABEL, {188, 182, 14, 9}, "kf", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_VKU_LABEL, {240, 172, 20, 9}, "Vku", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KU_LABEL, {240, 182, 20, 9}, "ku", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_DEBUG_1, {202, 172, 36, 9}, "Static", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_DEBUG_2, {202, 182, 36, 9}, "Static", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_DEBUG_3, {260, 172, 36, 9}, "Static", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_DEBUG_4, {260, 182, 36, 9}, "Static", nullptr, WS_HIDDEN},
+}};
 
 }  // namespace
 
 void CMultimetr::BuildTemplate()
 {
-    auto* top = new QVBoxLayout(this);
-
-    auto* volts = new QGroupBox(QStringLiteral("Вольтметр"), this);
-    auto* vGrid = new QGridLayout(volts);
-    m_pScreenU = AddControl(1107, NewIndicator(volts));
-    vGrid->addWidget(m_pScreenU, 0, 0, 2, 1);
-    QVBoxLayout* ranges = Column(vGrid, 0, 1);
-    const int rangeIds[6] = {1110, 1113, 1114, 1111, 1109, 1116};
-    const char* const rangeTexts[6] = {"Авто", "10 мВ", "100 мВ", "1 В", "10 В", "100 В"};
-    for (int i = 0; i < 6; ++i)
-        ranges->addWidget(AddRadio(1110, rangeIds[i], QString::fromUtf8(rangeTexts[i]), volts));
-    GetDlgItem(1113)->hide();
-    QVBoxLayout* units = Column(vGrid, 0, 2);
-    const char* const unitTexts[4] = {"В", "dBv", "дБн", "дБм"};
-    for (int i = 0; i < 4; ++i)
-        units->addWidget(AddRadio(1100, 1100 + i, QString::fromUtf8(unitTexts[i]), volts));
-    GetDlgItem(1101)->hide();
-    top->addWidget(volts);
-
-    auto* amps = new QGroupBox(QStringLiteral("Амперметр"), this);
-    auto* aGrid = new QGridLayout(amps);
-    m_pScreenI = AddControl(1108, NewIndicator(amps));
-    aGrid->addWidget(m_pScreenI, 0, 0);
-    QVBoxLayout* currents = Column(aGrid, 0, 1);
-    const int currentIds[3] = {1112, 1115, 1117};
-    const char* const currentTexts[3] = {"Авто", "100 мA", "1 A"};
-    for (int i = 0; i < 3; ++i)
-        currents->addWidget(AddRadio(1112, currentIds[i], QString::fromUtf8(currentTexts[i]), amps));
-    top->addWidget(amps);
-
-    auto* freq = new QGroupBox(QStringLiteral("Частотомер (24 кГц - 2.5 МГц)"), this);
-    auto* fGrid = new QGridLayout(freq);
-    m_pScreenF = AddControl(1118, NewIndicator(freq));
-    fGrid->addWidget(m_pScreenF, 0, 0);
-    QVBoxLayout* channel = Column(fGrid, 0, 1);
-    channel->addWidget(AddRadio(1104, 1104, QStringLiteral("U"), freq));
-    channel->addWidget(AddRadio(1104, 1105, QStringLiteral("I"), freq));
-    top->addWidget(freq);
-
-    auto* bottom = new QHBoxLayout;
-    auto* time = new QGroupBox(QStringLiteral("T изм, с"), this);
-    auto* tRow = new QHBoxLayout(time);
-    const char* const timeTexts[4] = {"0.2", "0.5", "1.0", "2.0"};
-    for (int i = 0; i < 4; ++i)
-        tRow->addWidget(AddRadio(1137, 1137 + i, QString::fromLatin1(timeTexts[i]), time));
-    bottom->addWidget(time);
-    auto* spinner = AddControl(1120, new QLabel(QStringLiteral("-"), this));
-    spinner->setFixedWidth(24);
-    spinner->setAlignment(Qt::AlignCenter);
-    bottom->addWidget(spinner);
-    auto* save = AddControl(1133, new QPushButton(QStringLiteral("s"), this));
-    save->hide();
-    bottom->addWidget(save);
-    const int debugIds[8] = {1121, 1122, 1123, 1124, 1129, 1130, 1131, 1132};
-    const char* const debugTexts[8] = {"ki", "kf", "Vku", "ku", "Static", "Static", "Static", "Static"};
-    for (int i = 0; i < 8; ++i) {
-        auto* label = AddControl(debugIds[i], new QLabel(QString::fromLatin1(debugTexts[i]), this));
-        label->hide();
-        bottom->addWidget(label);
-    }
-    top->addLayout(bottom);
+    plat::BuildDialogTemplate(*this, kTemplate);
+    m_pScreenU = Item<instr::CScreenUR>(IDC_SCREEN_U);
+    m_pScreenI = Item<instr::CScreenUR>(IDC_SCREEN_I);
+    m_pScreenF = Item<instr::CScreenUR>(IDC_SCREEN_F);
 }
 
 }  // namespace irsellane

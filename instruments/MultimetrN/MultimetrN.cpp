@@ -2,6 +2,8 @@
 // LF multimeter.
 #include "MultimetrN.h"
 
+#include "MultimetrNIds.h"
+
 #include "MeasurementHelpers.h"
 #include "platform/text.h"
 
@@ -16,18 +18,7 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {104, "Jovastrel.dll", "CMultimetrN", UM_LFMULT, UM_LFMULT_UPDATE};
-
-enum : int {
-    IDC_SCREEN_U = 1110, IDC_SCREEN_I = 1112, IDC_SCREEN_F = 1117, IDC_ACTIVITY = 1122,
-    IDC_RANGE_U = 1114, IDC_UNITS = 1100, IDC_RANGE_I = 1116, IDC_ACDC = 1104, IDC_SOURCE = 1106,
-    IDC_TIZM = 1137, IDC_FILTER = 1141, IDC_METHOD = 1143, IDC_POLARITY = 1145,
-    IDC_KU = 1131, IDC_KF = 1129, IDC_KI = 1130,
-};
-enum : plat::UINT {
-    ID_VOLTMETER = 32771, ID_AMMETER = 32772, ID_FREQMETER = 32773, ID_FONT = 32774,
-    ID_COPY_U = 1200, ID_COPY_I = 1201, ID_COPY_F = 1202, IDR_MENU = 1108,
-};
+const instr::InstrumentClass kClass = {IDD_MULTIMETRN, "Jovastrel.dll", "CMultimetrN", UM_LFMULT, UM_LFMULT_UPDATE};
 
 constexpr plat::COLORREF kWeakBack = plat::RGB(255, 0, 127);
 constexpr plat::COLORREF kGoodBack = plat::RGB(0, 255, 0);
@@ -35,11 +26,11 @@ constexpr double kDbmOhms = 600;
 constexpr double kOhms = 75;
 
 // The voltage range buttons of ranges 1..4, the radio ids of each group in value order.
-const int kRangeButtons[4] = {1118, 1119, 1115, 1113};
-const int kRangeRadios[5] = {1114, 1118, 1119, 1115, 1113};
-const int kUnitRadios[4] = {1100, 1101, 1102, 1103};
-const int kCurrentRadios[3] = {1116, 1120, 1121};
-const int kTimeRadios[4] = {1137, 1138, 1139, 1140};
+const int kRangeButtons[4] = {IDC_RANGE_300MV, IDC_RANGE_3V, IDC_RANGE_30V, IDC_RANGE_300V};
+const int kRangeRadios[5] = {IDC_RANGE_U, IDC_RANGE_300MV, IDC_RANGE_3V, IDC_RANGE_30V, IDC_RANGE_300V};
+const int kUnitRadios[4] = {IDC_UNITS, IDC_UNITS_DBV, IDC_UNITS_DBN, IDC_UNITS_DBM};
+const int kCurrentRadios[3] = {IDC_RANGE_I, IDC_RANGE_100MA, IDC_RANGE_1A};
+const int kTimeRadios[4] = {IDC_TIZM, IDC_TIZM_05, IDC_TIZM_1, IDC_TIZM_2};
 
 struct RangeCell {
     double maximum;
@@ -146,7 +137,7 @@ plat::BOOL CMultimetrN::OnInitDialog()
     OnV();
     OnA();
     const bool debug = m_pSetup->m_nDebugOption != 0;
-    for (int id : {int(IDC_KU), int(IDC_KF), int(IDC_KI), 1132, 1133, 1134})
+    for (int id : {IDC_KU, IDC_KF, IDC_KI, IDC_KU_LABEL, IDC_KF_LABEL, IDC_KI_LABEL})
         ShowDlgItem(id, debug);
     ShowDlgItem(IDC_POLARITY, false);
     UpdateData(plat::FALSE);
@@ -182,20 +173,20 @@ plat::BOOL CMultimetrN::OnCommand(WPARAM wParam, LPARAM lParam)
     if (In(std::begin(kTimeRadios), std::end(kTimeRadios), id))
         return OnBnClicked_Tizm(), plat::TRUE;
     switch (id) {
-    case 1104:
-    case 1105:
+    case IDC_ACDC:
+    case IDC_DC:
         OnAC_DC();
         return plat::TRUE;
-    case 1106:
-    case 1107:
+    case IDC_SOURCE:
+    case IDC_SOURCE_I:
         OnUI();
         return plat::TRUE;
-    case 1141:
-    case 1142:
+    case IDC_FILTER:
+    case IDC_FILTER_OFF:
         OnBnClicked_Filtr();
         return plat::TRUE;
-    case 1143:
-    case 1144:
+    case IDC_METHOD:
+    case IDC_METHOD_2:
         OnBnClicked_Izm();
         return plat::TRUE;
     case ID_VOLTMETER:

@@ -1,117 +1,92 @@
-// The LF multimeter's dialog template: its indicators, setting groups, ids and captions.
+// The LF multimeter's dialog template.
 #include "MultimetrN.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QAbstractButton>
+#include "MultimetrNIds.h"
+#include "platform/dialogtemplate.h"
+
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace jovastrel {
 
 namespace {
 
-QVBoxLayout* Column(QGridLayout* grid, int row, int column)
+using plat::DialogControl;
+using plat::IDC_STATIC;
+using plat::SS_CENTER;
+using plat::WS_GROUP;
+using plat::WS_HIDDEN;
+
+QWidget* NewIndicator(QWidget* parent)
 {
-    auto* layout = new QVBoxLayout;
-    layout->setSpacing(2);
-    grid->addLayout(layout, row, column, Qt::AlignTop);
-    return layout;
+    return new instr::CScreenUR(parent);
 }
 
-instr::CScreenUR* NewIndicator(QWidget* parent)
+QWidget* NewPolarityWarning(QWidget* parent)
 {
-    auto* indicator = new instr::CScreenUR(parent);
-    indicator->setFixedSize(300, 84);
-    return indicator;
+    auto* warning = new QLabel(parent);
+    warning->setAlignment(Qt::AlignCenter);
+    warning->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(255, 0, 0); font-weight: bold; }"));
+    return warning;
 }
+
+const plat::DialogTemplate kTemplate = {300, 252, {
+    {DialogControl::group, IDC_STATIC, {4, 3, 292, 78}, "Вольтметр", "Voltmeter"},
+    {DialogControl::custom, IDC_SCREEN_U, {10, 14, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::radio, IDC_RANGE_U, {188, 14, 50, 10}, "Авто", "Auto", WS_GROUP},
+    {DialogControl::radio, IDC_RANGE_300MV, {188, 24, 50, 10}, "300 мВ", "300 mV"},
+    {DialogControl::radio, IDC_RANGE_3V, {188, 34, 50, 10}, "3 В", "3 V"},
+    {DialogControl::radio, IDC_RANGE_30V, {188, 44, 50, 10}, "30 В", "30 V"},
+    {DialogControl::radio, IDC_RANGE_300V, {188, 54, 50, 10}, "300 В", "300 V"},
+    {DialogControl::radio, IDC_UNITS, {240, 14, 50, 10}, "В", "V", WS_GROUP},
+    {DialogControl::radio, IDC_UNITS_DBV, {240, 24, 50, 10}, "dBv"},
+    {DialogControl::radio, IDC_UNITS_DBN, {240, 34, 50, 10}, "дБн", "dBn"},
+    {DialogControl::radio, IDC_UNITS_DBM, {240, 44, 50, 10}, "дБм", "dBm"},
+    {DialogControl::custom, IDC_POLARITY, {10, 67, 280, 10}, "Измените полярность сигнала на входе !!!",
+     "Change the polarity of the input signal!!!", 0, NewPolarityWarning},
+
+    {DialogControl::group, IDC_STATIC, {4, 84, 292, 62}, "Амперметр", "Ammeter"},
+    {DialogControl::custom, IDC_SCREEN_I, {10, 95, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::radio, IDC_RANGE_I, {188, 95, 50, 10}, "Авто", "Auto", WS_GROUP},
+    {DialogControl::radio, IDC_RANGE_100MA, {188, 107, 50, 10}, "100 мA", "100 mA"},
+    {DialogControl::radio, IDC_RANGE_1A, {188, 119, 50, 10}, "1 A"},
+    {DialogControl::radio, IDC_ACDC, {240, 95, 50, 10}, "~", nullptr, WS_GROUP},
+    {DialogControl::radio, IDC_DC, {240, 107, 50, 10}, "="},
+
+    {DialogControl::group, IDC_STATIC, {4, 149, 292, 62}, "Частотомер (0 - 24 кГц)", "Frequency meter (0 - 24 kHz)"},
+    {DialogControl::custom, IDC_SCREEN_F, {10, 160, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::radio, IDC_SOURCE, {188, 160, 50, 10}, "U", nullptr, WS_GROUP},
+    {DialogControl::radio, IDC_SOURCE_I, {188, 172, 50, 10}, "I"},
+
+    {DialogControl::group, IDC_STATIC, {4, 214, 120, 24}, "T изм, с", "T meas, s"},
+    {DialogControl::radio, IDC_TIZM, {10, 225, 26, 10}, "0.2", nullptr, WS_GROUP},
+    {DialogControl::radio, IDC_TIZM_05, {38, 225, 26, 10}, "0.5"},
+    {DialogControl::radio, IDC_TIZM_1, {66, 225, 26, 10}, "1.0"},
+    {DialogControl::radio, IDC_TIZM_2, {94, 225, 26, 10}, "2.0"},
+    {DialogControl::group, IDC_STATIC, {128, 214, 72, 24}, "Фильтр", "Filter"},
+    {DialogControl::radio, IDC_FILTER, {134, 225, 30, 10}, "Вкл", "On", WS_GROUP},
+    {DialogControl::radio, IDC_FILTER_OFF, {166, 225, 32, 10}, "Выкл", "Off"},
+    {DialogControl::group, IDC_STATIC, {204, 214, 70, 24}, "Измерение", "Method"},
+    {DialogControl::radio, IDC_METHOD, {210, 225, 28, 10}, "1", nullptr, WS_GROUP},
+    {DialogControl::radio, IDC_METHOD_2, {240, 225, 28, 10}, "2"},
+    {DialogControl::label, IDC_ACTIVITY, {278, 225, 16, 10}, "-", nullptr, SS_CENTER},
+
+    // Service display of the correction factors.
+    {DialogControl::label, IDC_KU_LABEL, {4, 241, 14, 9}, "ku", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KU, {20, 241, 78, 9}, "", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KF_LABEL, {102, 241, 14, 9}, "kf", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KF, {118, 241, 78, 9}, "", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KI_LABEL, {200, 241, 14, 9}, "ki", nullptr, WS_HIDDEN},
+    {DialogControl::label, IDC_KI, {216, 241, 78, 9}, "", nullptr, WS_HIDDEN},
+}};
 
 }  // namespace
 
 void CMultimetrN::BuildTemplate()
 {
-    auto* top = new QVBoxLayout(this);
-    // A row of radios in a group box; the first id starts the group.
-    const auto radios = [this](QBoxLayout* layout, QWidget* parent, const int* ids, const char* const* texts,
-                               int n) {
-        for (int i = 0; i < n; ++i)
-            layout->addWidget(AddRadio(ids[0], ids[i], QString::fromUtf8(texts[i]), parent));
-    };
-
-    auto* volts = new QGroupBox(QStringLiteral("Вольтметр"), this);
-    auto* vGrid = new QGridLayout(volts);
-    m_pScreenU = AddControl(1110, NewIndicator(volts));
-    vGrid->addWidget(m_pScreenU, 0, 0);
-    const int rangeIds[5] = {1114, 1118, 1119, 1115, 1113};
-    const char* const rangeTexts[5] = {"Авто", "300 мВ", "3 В", "30 В", "300 В"};
-    radios(Column(vGrid, 0, 1), volts, rangeIds, rangeTexts, 5);
-    const int unitIds[4] = {1100, 1101, 1102, 1103};
-    const char* const unitTexts[4] = {"В", "dBv", "дБн", "дБм"};
-    radios(Column(vGrid, 0, 2), volts, unitIds, unitTexts, 4);
-    auto* warning = AddControl(1145, new QLabel(QStringLiteral("Измените полярность сигнала на входе !!!"), volts));
-    warning->setAlignment(Qt::AlignCenter);
-    warning->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(255, 0, 0); font-weight: bold; }"));
-    vGrid->addWidget(warning, 1, 0, 1, 3);
-    top->addWidget(volts);
-
-    auto* amps = new QGroupBox(QStringLiteral("Амперметр"), this);
-    auto* aGrid = new QGridLayout(amps);
-    m_pScreenI = AddControl(1112, NewIndicator(amps));
-    aGrid->addWidget(m_pScreenI, 0, 0);
-    const int currentIds[3] = {1116, 1120, 1121};
-    const char* const currentTexts[3] = {"Авто", "100 мA", "1 A"};
-    radios(Column(aGrid, 0, 1), amps, currentIds, currentTexts, 3);
-    const int acdcIds[2] = {1104, 1105};
-    const char* const acdcTexts[2] = {"~", "="};
-    radios(Column(aGrid, 0, 2), amps, acdcIds, acdcTexts, 2);
-    top->addWidget(amps);
-
-    auto* freq = new QGroupBox(QStringLiteral("Частотомер (0 - 24 кГц)"), this);
-    auto* fGrid = new QGridLayout(freq);
-    m_pScreenF = AddControl(1117, NewIndicator(freq));
-    fGrid->addWidget(m_pScreenF, 0, 0);
-    const int sourceIds[2] = {1106, 1107};
-    const char* const sourceTexts[2] = {"U", "I"};
-    radios(Column(fGrid, 0, 1), freq, sourceIds, sourceTexts, 2);
-    fGrid->setColumnStretch(2, 1);
-    top->addWidget(freq);
-
-    auto* bottom = new QHBoxLayout;
-    auto* time = new QGroupBox(QStringLiteral("T изм, с"), this);
-    const int timeIds[4] = {1137, 1138, 1139, 1140};
-    const char* const timeTexts[4] = {"0.2", "0.5", "1.0", "2.0"};
-    radios(new QHBoxLayout(time), time, timeIds, timeTexts, 4);
-    bottom->addWidget(time);
-    auto* filter = new QGroupBox(QStringLiteral("Фильтр"), this);
-    const int filterIds[2] = {1141, 1142};
-    const char* const filterTexts[2] = {"Вкл", "Выкл"};
-    radios(new QHBoxLayout(filter), filter, filterIds, filterTexts, 2);
-    bottom->addWidget(filter);
-    auto* method = new QGroupBox(QStringLiteral("Измерение"), this);
-    const int methodIds[2] = {1143, 1144};
-    const char* const methodTexts[2] = {"1", "2"};
-    radios(new QHBoxLayout(method), method, methodIds, methodTexts, 2);
-    bottom->addWidget(method);
-    auto* activity = AddControl(1122, new QLabel(QStringLiteral("-"), this));
-    activity->setFixedWidth(24);
-    activity->setAlignment(Qt::AlignCenter);
-    bottom->addWidget(activity);
-    top->addLayout(bottom);
-
-    auto* debug = new QHBoxLayout;
-    const int labelIds[3] = {1132, 1133, 1134};
-    const char* const labelTexts[3] = {"ku", "kf", "ki"};
-    const int fieldIds[3] = {1131, 1129, 1130};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = AddControl(labelIds[i], new QLabel(QString::fromLatin1(labelTexts[i]), this));
-        auto* field = AddControl(fieldIds[i], new QLabel(this));
-        label->hide();
-        field->hide();
-        debug->addWidget(label);
-        debug->addWidget(field, 1);
-    }
-    top->addLayout(debug);
+    plat::BuildDialogTemplate(*this, kTemplate);
+    m_pScreenU = Item<instr::CScreenUR>(IDC_SCREEN_U);
+    m_pScreenI = Item<instr::CScreenUR>(IDC_SCREEN_I);
+    m_pScreenF = Item<instr::CScreenUR>(IDC_SCREEN_F);
 }
 
 }  // namespace jovastrel

@@ -2,6 +2,8 @@
 // window.
 #include "NGen.h"
 
+#include "NGenIds.h"
+
 #include "DlgSetupLGen.h"
 #include "MeasurementHelpers.h"
 #include "TextFunctions.h"
@@ -21,17 +23,7 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {103, "Ostravane.dll", "CNGen", UM_LFGEN, UM_GEN_UPDATE};
-
-enum : int {
-    IDC_4V = 1012, IDC_120V = 1013, IDC_LEVEL_SPIN = 1016, IDC_LEVEL = 1017, IDC_FREQ = 1018,
-    IDC_FREQ_SPIN = 1019, IDC_LEVEL_SLIDER = 1020, IDC_LEVEL_STEP = 1021, IDC_FREQ_SLIDER = 1022,
-    IDC_LEVEL_STEP_SPIN = 1023, IDC_RESET_U = 1024, IDC_FREQ_STEP = 1025, IDC_FREQ_STEP_SPIN = 1028,
-    IDC_RESET_F = 1029, IDC_LEVEL_GROUP = 1042,
-    IDC_MODE_WIDE = 1043, IDC_MODE_50HZ = 1044, IDC_FREQ_GROUP = 1045, IDC_HIGH_POWER = 1050,
-    IDC_SETUP = 1051, IDC_UNIT = 1064,
-};
-enum : plat::UINT { ID_ONOFF = 32771, ID_ONOFF_FREQ = 32772, ID_FONT = 32773 };
+const instr::InstrumentClass kClass = {IDD_NGEN, "Ostravane.dll", "CNGen", UM_LFGEN, UM_GEN_UPDATE};
 
 const int kFreqControls[] = {IDC_FREQ_SPIN, IDC_FREQ_SLIDER, IDC_FREQ_STEP, IDC_FREQ_STEP_SPIN, IDC_RESET_F};
 const int kLevelControls[] = {IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER, IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_RESET_U};
@@ -270,7 +262,7 @@ void CNGen::OnLButtonDblClk(plat::UINT, plat::CPoint point)
 
 void CNGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 {
-    ShowContextMenu(pWnd, point, {}, 1034);
+    ShowContextMenu(pWnd, point, {}, IDR_MENU);
 }
 
 bool CNGen::IsMenuItemChecked(plat::UINT command) const
@@ -498,7 +490,7 @@ void CNGen::ChangeTitleU()
     const std::string name = LevelName(g.m_nAux3, units, suffix).toStdString();
     const std::string unit = suffix.toStdString();
     SetDlgItemText(IDC_LEVEL_GROUP, QString::fromStdString(plat::Format(
-        LS(1042).toStdString().c_str(), name.c_str(), ToUnit(m_GenSetup, 0), ToUnit(m_GenSetup, upper), unit.c_str(),
+        LS(IDC_LEVEL_GROUP).toStdString().c_str(), name.c_str(), ToUnit(m_GenSetup, 0), ToUnit(m_GenSetup, upper), unit.c_str(),
         double(g.m_dAux4), double(g.m_dAux2))));
     m_strNU = ConverDtoStr(m_dNU, true);
     SetDlgItemText(IDC_UNIT, suffix);
@@ -523,7 +515,7 @@ int CNGen::SetTitlePribors()
     }
     for (int id : kFreqControls)
         EnableDlgItem(id, !fixed);
-    SetDlgItemText(IDC_FREQ_GROUP, LS(1045).replace(QStringLiteral("%s"), band));
+    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), band));
     return 1;
 }
 

@@ -1,89 +1,54 @@
-// The LF generator's dialog template: its controls, ids and captions.
+// The LF generator's dialog template.
 #include "NGen.h"
 
-#include "ChangeColorEdit.h"
-
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
-#include <QVBoxLayout>
+#include "NGenIds.h"
+#include "ValueGroupTemplate.h"
 
 namespace ostravane {
 
 namespace {
 
-struct ValueIds {
-    int group, edit, spin, slider, step, stepSpin, reset, unitLabel;
-    const char* title;
-    const char* unit;
-    const char* resetText;
-};
+using plat::DialogControl;
+using plat::IDC_STATIC;
+using plat::WS_DISABLED;
+using plat::WS_GROUP;
+using plat::WS_HIDDEN;
+
+plat::DialogTemplate MakeTemplate()
+{
+    plat::DialogTemplate t{380, 152, {}};
+    instr::AddValueGroup(t.items,
+        {IDC_FREQ_GROUP, IDC_STATIC, IDC_STATIC, IDC_STATIC, IDC_FREQ, IDC_FREQ_SPIN, IDC_FREQ_SLIDER,
+         IDC_FREQ_STEP, IDC_FREQ_STEP_SPIN, IDC_RESET_F},
+        {"Частота (20 Гц - 24 кГц)", "Frequency (20 Hz - 24 kHz)", "Гц", "Hz", "Сброс F", "Reset F"}, 4, 3);
+    // The level slider only follows the level.
+    instr::AddValueGroup(t.items,
+        {IDC_LEVEL_GROUP, IDC_STATIC, IDC_STATIC, IDC_UNIT, IDC_LEVEL, IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER,
+         IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_RESET_U},
+        {"Напряжение (0 - 75 В)", "Voltage (0 - 75 V)", " дБм", " dBm", "Сброс U", "Reset U"}, 4, 78, WS_HIDDEN);
+    t.items.insert(t.items.end(), {
+        {DialogControl::label, IDC_STATIC, {274, 4, 100, 9}, "Диапазон", "Range", WS_DISABLED},
+        {DialogControl::radio, IDC_4V, {274, 15, 40, 11}, "4 В", "4 V", WS_GROUP | WS_DISABLED},
+        {DialogControl::radio, IDC_120V, {318, 15, 50, 11}, "120 В", "120 V", WS_DISABLED},
+        {DialogControl::group, IDC_STATIC, {272, 30, 104, 50}},
+        {DialogControl::radio, IDC_MODE_WIDE, {277, 38, 97, 11}, "20 Гц - 24 кГц (макс 5В)", "20 Hz - 24 kHz (max 5 V)", WS_GROUP | WS_DISABLED},
+        {DialogControl::radio, IDC_MODE_50HZ, {277, 51, 97, 11}, "50 Гц (макс 75В)", "50 Hz (max 75 V)", WS_DISABLED},
+        {DialogControl::check, IDC_HIGH_POWER, {277, 64, 97, 11}, "мощный НЧ генератор", "high-power LF generator"},
+        {DialogControl::button, IDC_SETUP, {272, 84, 104, 15}, "Настройка", "Setup"},
+        // Service display of the host's level words; it stays hidden.
+        {DialogControl::label, instr::IDC_K1, {272, 104, 30, 9}, "", nullptr, WS_HIDDEN},
+        {DialogControl::label, instr::IDC_K2, {304, 104, 30, 9}, "", nullptr, WS_HIDDEN},
+        {DialogControl::label, instr::IDC_UOUT, {336, 104, 40, 9}, "", nullptr, WS_HIDDEN},
+    });
+    return t;
+}
 
 }  // namespace
 
 void CNGen::BuildTemplate()
 {
-    auto* columns = new QHBoxLayout(this);
-    auto* values = new QVBoxLayout;
-    const auto group = [&](const ValueIds& v) {
-        auto* box = AddControl(v.group, new QGroupBox(QString::fromUtf8(v.title), this));
-        auto* grid = new QGridLayout(box);
-        auto* edit = AddControl(v.edit, new instr::CChangeColorEdit(box));
-        edit->setFixedSize(290, 44);
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(edit, 0, 0);
-        grid->addWidget(AddUpDown(v.spin, box), 0, 1);
-        auto* step = new QHBoxLayout;
-        step->addWidget(new QLabel(QStringLiteral("Шаг"), box));
-        auto* stepEdit = AddControl(v.step, new QLineEdit(box));
-        stepEdit->setFixedWidth(70);
-        step->addWidget(stepEdit);
-        step->addWidget(AddUpDown(v.stepSpin, box));
-        auto* unit = new QLabel(QString::fromUtf8(v.unit), box);
-        if (v.unitLabel)
-            AddControl(v.unitLabel, unit);
-        step->addWidget(unit);
-        step->addStretch();
-        step->addWidget(AddControl(v.reset, new QPushButton(QString::fromUtf8(v.resetText), box)));
-        grid->addLayout(step, 1, 0, 1, 2);
-        grid->addWidget(AddSlider(v.slider, box), 2, 0, 1, 2);
-        values->addWidget(box);
-    };
-    group({1045, 1018, 1019, 1022, 1025, 1028, 1029, 0, "Частота (20 Гц - 24 кГц)", "Гц", "Сброс F"});
-    group({1042, 1017, 1016, 1020, 1021, 1023, 1024, 1064, "Напряжение (0 - 75 В)", " дБм", "Сброс U"});
-    GetDlgItem(1020)->hide();  // the level slider only follows the level
-    columns->addLayout(values);
-
-    auto* side = new QVBoxLayout;
-    auto* range = new QLabel(QStringLiteral("Диапазон"), this);
-    range->setEnabled(false);
-    side->addWidget(range);
-    auto* ranges = new QHBoxLayout;
-    for (auto [id, text] : {std::pair{1012, "4 В"}, std::pair{1013, "120 В"}}) {
-        QWidget* radio = AddRadio(1012, id, QString::fromUtf8(text), this);
-        radio->setEnabled(false);
-        ranges->addWidget(radio);
-    }
-    side->addLayout(ranges);
-    auto* mode = new QGroupBox(this);
-    auto* modeColumn = new QVBoxLayout(mode);
-    modeColumn->addWidget(AddRadio(1043, 1043, QStringLiteral("20 Гц - 24 кГц (макс 5В)"), mode));
-    modeColumn->addWidget(AddRadio(1043, 1044, QStringLiteral("50 Гц (макс 75В)"), mode));
-    modeColumn->addWidget(AddControl(1050, new QCheckBox(QStringLiteral("мощный НЧ генератор"), mode)));
-    GetDlgItem(1043)->setEnabled(false);
-    GetDlgItem(1044)->setEnabled(false);
-    side->addWidget(mode);
-    side->addWidget(AddControl(1051, new QPushButton(QStringLiteral("Настройка"), this)));
-    // Service display of the host's level words; it stays hidden.
-    for (int id : {1036, 1037, 1038})
-        AddControl(id, new QLabel(this))->hide();
-    side->addStretch();
-    columns->addLayout(side);
+    static const plat::DialogTemplate kTemplate = MakeTemplate();
+    plat::BuildDialogTemplate(*this, kTemplate);
 }
 
 }  // namespace ostravane

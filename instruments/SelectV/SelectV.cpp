@@ -1,6 +1,8 @@
 // CSelectV: tuning, switching, polling and prefilter of the selective voltmeter window.
 #include "SelectV.h"
 
+#include "SelectVIds.h"
+
 #include "MeasurementHelpers.h"
 #include "Rounding.h"
 #include "TextFunctions.h"
@@ -24,19 +26,12 @@ using plat::WPARAM;
 
 namespace {
 
-const instr::InstrumentClass kClass = {105, "Glassvorn.dll", "CSelectV", UM_SELV, UM_SELV_UPDATE};
+const instr::InstrumentClass kClass = {IDD_SELECTV, "Glassvorn.dll", "CSelectV", UM_SELV, UM_SELV_UPDATE};
 
-enum : int {
-    IDC_FREQ_GROUP = 1048, IDC_FREQ = 1118, IDC_FREQ_SPIN = 1119, IDC_SLIDER = 1124, IDC_STEP = 1127,
-    IDC_STEP_SPIN = 1130, IDC_RESET = 1131, IDC_BAND = 1116, IDC_SCREEN = 1133, IDC_RANGE = 1132,
-    IDC_UNIT = 1040, IDC_SPINNER = 1135, IDC_DEBUG_A = 1136, IDC_WIDE = 1052, IDC_TIZM = 1137,
-    IDC_DEBUG_B = 1053, IDC_WARNING = 1054, IDC_PREFILTER = 1129, IDC_PAD = 1056,
-};
-enum : plat::UINT { ID_VOLTMETER = 32771, ID_GENERATOR = 32773, ID_FONT = 32774, ID_COPY = 1400 };
-
-const int kBandRadios[4] = {1116, 1113, 1120, 1115};
-const int kRangeRadios[7] = {1132, 1107, 1106, 1108, 1109, 1110, 1111};
-const int kTimeRadios[4] = {1137, 1138, 1139, 1140};
+const int kBandRadios[4] = {IDC_BAND, IDC_BAND_1740, IDC_BAND_400, IDC_BAND_25};
+const int kRangeRadios[7] = {IDC_RANGE, IDC_RANGE_10MV, IDC_RANGE_100MV, IDC_RANGE_1V, IDC_RANGE_10V, IDC_RANGE_100V,
+                             IDC_RANGE_3V};
+const int kTimeRadios[4] = {IDC_TIZM, IDC_TIZM_05, IDC_TIZM_1, IDC_TIZM_2};
 
 // The band limits tagSetup had when the last window of the process was initialised.
 double s_dSelVFreqMin = 0;
@@ -76,9 +71,9 @@ void CSelectV::AfterCreate()
     if (m_dLevel < 0)
         m_dLevel = 0;
     UpdateData(plat::FALSE);
-    GetDlgItem(IDC_WIDE)->setToolTip(LS(1052));
-    GetDlgItem(IDC_RESET)->setToolTip(LS(1131));
-    GetDlgItem(IDC_DEBUG_A)->setToolTip(LS(1136));
+    GetDlgItem(IDC_WIDE)->setToolTip(LS(IDC_WIDE));
+    GetDlgItem(IDC_RESET)->setToolTip(LS(IDC_RESET));
+    GetDlgItem(IDC_DEBUG_A)->setToolTip(LS(IDC_DEBUG_A));
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }
@@ -107,7 +102,7 @@ plat::BOOL CSelectV::OnInitDialog()
     OnV();
     EnablePribors();
     if (m_pSetup->m_nDebugOption) {
-        for (int id : {1136, 1049, 1053})
+        for (int id : {IDC_DEBUG_A, IDC_KU, IDC_DEBUG_B})
             ShowDlgItem(id, true);
     }
     EnableDlgItem(IDC_PREFILTER, false);
@@ -118,7 +113,7 @@ plat::BOOL CSelectV::OnInitDialog()
     }
     UpdateData(plat::FALSE);
     SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(
-        LS(32772).toStdString().c_str(), s_dSelVFreqMin / 1000, s_dSelVFreqMax / 1000)));
+        LS(IDS_FREQ_GROUP).toStdString().c_str(), s_dSelVFreqMin / 1000, s_dSelVFreqMax / 1000)));
     return plat::TRUE;
 }
 
@@ -182,10 +177,10 @@ void CSelectV::SendMessageToFrame(WPARAM code, LPARAM value)
 
 void CSelectV::AllowBands(int allowed)
 {
-    EnableDlgItem(1116, allowed == 0);
-    EnableDlgItem(1113, allowed < 2);
-    EnableDlgItem(1120, allowed < 3);
-    EnableDlgItem(1115, allowed < 4);
+    EnableDlgItem(IDC_BAND, allowed == 0);
+    EnableDlgItem(IDC_BAND_1740, allowed < 2);
+    EnableDlgItem(IDC_BAND_400, allowed < 3);
+    EnableDlgItem(IDC_BAND_25, allowed < 4);
 }
 
 int CSelectV::MaxPolosa(double f)
@@ -219,7 +214,7 @@ double CSelectV::CheckMinMaxF(double f)
     m_nSliderPos = static_cast<int>(f / 0.01);
     m_strFreq = ConverDtoStrF();
     SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(
-        LS(32772).toStdString().c_str(), lower / 1000, upper / 1000)));
+        LS(IDS_FREQ_GROUP).toStdString().c_str(), lower / 1000, upper / 1000)));
     return f;
 }
 
@@ -294,7 +289,7 @@ plat::BOOL CSelectV::OnCommand(WPARAM wParam, LPARAM lParam)
         return OnF(), plat::TRUE;
     if (Contains(std::begin(kRangeRadios), std::end(kRangeRadios), id))
         return OnV(), plat::TRUE;
-    if (id >= 1040 && id <= 1043)
+    if (id >= IDC_UNIT && id <= IDC_UNIT_DBM)
         return OnDC_V_dB(), plat::TRUE;
     if (Contains(std::begin(kTimeRadios), std::end(kTimeRadios), id))
         return OnBnClicked_Tizm(), plat::TRUE;
@@ -465,7 +460,7 @@ plat::LRESULT CSelectV::OnUpdate(WPARAM code, LPARAM value)
 
 void CSelectV::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 {
-    ShowContextMenu(pWnd, point, {{IDC_SCREEN, ID_COPY}}, 1000);
+    ShowContextMenu(pWnd, point, {{IDC_SCREEN, ID_COPY}}, IDR_MENU);
 }
 
 bool CSelectV::IsMenuItemChecked(plat::UINT command) const

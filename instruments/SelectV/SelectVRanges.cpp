@@ -2,6 +2,8 @@
 // reading and under-range texts, auto-ranging and the overload warning.
 #include "SelectV.h"
 
+#include "SelectVIds.h"
+
 #include "MeasurementHelpers.h"
 #include "platform/text.h"
 
@@ -50,7 +52,7 @@ const RangeRow kRangeTable[6][4][2] = {
 };
 
 // Range-button captions by unit: buttons 100 В, 10 В, 1 В, 100 мB, 10 мВ, 3 В.
-const int kCaptionButtons[6] = {1110, 1109, 1108, 1106, 1107, 1111};
+const int kCaptionButtons[6] = {IDC_RANGE_100V, IDC_RANGE_10V, IDC_RANGE_1V, IDC_RANGE_100MV, IDC_RANGE_10MV, IDC_RANGE_3V};
 const char* const kCaptions[6][4] = {
     {"100 В", "40 дБн", "42 дБн", "51 дБм"},  {"10 В", "20 дБн", "22 дБн", "31 дБм"},
     {"1 В", "0 дБн", "2 дБн", "11 дБм"},      {"100 мВ", "-20 дБн", "-18 дБн", "-9 дБм"},
@@ -213,7 +215,7 @@ void CSelectV::OnOverload(double v)
     if (v < 0)
         return;
     m_dWideLevel = v;
-    QWidget* warning = GetDlgItem(1054);
+    QWidget* warning = GetDlgItem(IDC_WARNING);
     const double limit = m_pScreen->m_dRange * m_pScreen->m_dScale * 1.1;
     if (limit < v) {
         if (warning->isHidden() && m_pScreen->isEnabled() && !m_bPrefilter)

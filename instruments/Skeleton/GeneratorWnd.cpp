@@ -164,13 +164,13 @@ bool CGeneratorWnd::ShowLevelWords(plat::WPARAM code, plat::LPARAM value)
 {
     switch (code) {
     case CMD_SHOW_DAC1:
-        SetDlgItemText(1036, QString::number(value));
+        SetDlgItemText(IDC_K1, QString::number(value));
         return true;
     case CMD_SHOW_DAC2:
-        SetDlgItemText(1037, QString::number(value));
+        SetDlgItemText(IDC_K2, QString::number(value));
         return true;
     case CMD_SHOW_LEVEL:
-        SetDlgItemText(1038, QString::fromStdString(plat::Format("%10.8f", value / 1000.0 / 1000.0)));
+        SetDlgItemText(IDC_UOUT, QString::fromStdString(plat::Format("%10.8f", value / 1000.0 / 1000.0)));
         return true;
     default:
         return false;

@@ -14,6 +14,9 @@
 
 namespace instr {
 
+// The service statics of the host's level words, in the HF and LF generator templates.
+enum : int { IDC_K1 = 1036, IDC_K2 = 1037, IDC_UOUT = 1038 };
+
 class CGeneratorWnd : public CInstrumentWnd {
 public:
     using CInstrumentWnd::CInstrumentWnd;
@@ -56,7 +59,7 @@ protected:
     QString LevelText(const QString& prefix, const halvorsk::tagGEN_SETUP& setup, double emf) const;
     // The step times 10 to the power delta, rounded to `decimals`, as the step up-downs make it.
     static double StepBy10(double step, int delta, int decimals);
-    // The frame's level words in the service statics 1036 to 1038; false for another code.
+    // The frame's level words in the service statics; false for another code.
     bool ShowLevelWords(plat::WPARAM code, plat::LPARAM value);
     // The unit suffix of the level: strings 1047 " В", 1048 " дБн", 1049 " дБм".
     QString UnitSuffix(int units) const;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace instr {
@@ -12,6 +13,7 @@ namespace instr {
 namespace {
 
 const char kOverloadWord[] = "Перегрузка";
+constexpr int kLabelGap = 3;  // pixels between the digits and the scale label under them
 
 }  // namespace
 
@@ -108,6 +110,12 @@ void CScreenUR::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, offscreen);
 }
 
+int CScreenUR::DigitsBaseline(int imageTop) const
+{
+    const QFontMetrics digits(DrawingFont());
+    return imageTop + m_textImage.height() / 2 + (digits.ascent() - digits.descent()) / 2;
+}
+
 void CScreenUR::Paint(QPainter& p)
 {
     const plat::CRect client(rect());
@@ -158,7 +166,9 @@ void CScreenUR::Paint(QPainter& p)
     const int w = m_textImage.width();
     const int h = m_textImage.height();
     const int x = static_cast<int>(pos.x() - w / 2.0 + 0.5);
-    const int y = static_cast<int>(pos.y() - h / 2.0 + 0.5);
+    int y = static_cast<int>(pos.y() - h / 2.0 + 0.5);
+    if (!m_strLabel.isEmpty())
+        y -= std::max(0, DigitsBaseline(y) - (y0 + 3 - QFontMetrics(label).ascent() - kLabelGap));
     p.drawImage(x, y, m_textImage);
     const bool crosses = client.right <= pos.x() + w / 2 || client.left > pos.x() - w / 2
                          || client.bottom <= pos.y() + h / 2 || client.top > pos.y() - h / 2;

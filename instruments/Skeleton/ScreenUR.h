@@ -48,6 +48,9 @@ protected:
 
 private:
     void Paint(QPainter& p);
+    // The digits' baseline for the text image drawn at `imageTop`: the digits are lifted so that
+    // it stays above the scale label, which shares the band under them with the pointer.
+    int DigitsBaseline(int imageTop) const;
 };
 
 }  // namespace instr

@@ -1,7 +1,6 @@
 // The test check program's frame: host search, records, notifications, log.
 #include "TestCheckFrame.h"
 
-#include "WindowSearch.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
 #include "platform/clock.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr plat::UINT kFindHostTimeoutMs = 5000;
 constexpr char kControlWindowName[] = "ZemilHF Control Window";
 constexpr int64_t kStopwatchPollMs = 5000;
 
@@ -23,7 +21,6 @@ constexpr int64_t kStopwatchPollMs = 5000;
 CTestCheckFrame::CTestCheckFrame(std::string logPath, bool answerPing)
     : m_strLogPath(std::move(logPath)),
       m_bAnswerPing(answerPing),
-      m_uFindHost(plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE)),
       m_uFindChild(plat::RegisterWindowMessage(HOLLCARN_FIND_CHILD_MESSAGE))
 {
 }
@@ -36,49 +33,35 @@ void CTestCheckFrame::Log(const std::string& line) const
 
 bool CTestCheckFrame::ConnectToHost()
 {
-    m_hHostWnd = halvorsk::FindAnsweringWindow(m_uFindHost, plat::SMTO_BLOCK, kFindHostTimeoutMs);
-    if (!m_hHostWnd) {
+    if (!m_host.FindHost()) {
         Log("no host");
         return false;
     }
-    m_nHostInstance = static_cast<int>(plat::SendMessage(m_hHostWnd, m_uFindHost, CMD_GET_INSTANCE, 0));
-    Log(plat::Format("instance %d", m_nHostInstance));
-    if (!OpenRecord(m_mapSetup, m_viewSetup, FILEMAP_SETUP, plat::ShareAccess::ReadWrite)
-        || !OpenRecord(m_mapVirtualPribor, m_viewVirtualPribor, FILEMAP_VIRTUAL_PRIBOR,
-                       plat::ShareAccess::ReadOnly)
-        || !OpenRecord(m_mapMSecW, m_viewMSecW, FILEMAP_MSEC_W, plat::ShareAccess::ReadWrite)
-        || !OpenRecord(m_mapSelVW, m_viewSelVW, FILEMAP_SELV_W, plat::ShareAccess::ReadWrite)) {
+    m_host.AskInstance();
+    Log(plat::Format("instance %d", m_host.m_nHostInstance));
+    if (!m_host.OpenRecords()) {
         Log("records missing");
         return false;
     }
-    const auto* setup = m_viewSetup.As<halvorsk::tagSetup>();
-    Log(plat::Format("records tizm=%d hgen=%g sizes=%zu,%zu,%zu,%zu", setup->m_nTizm[1].Get(),
-                     setup->m_dHGenUMax.Get(), m_viewSetup.Size(), m_viewVirtualPribor.Size(),
-                     m_viewMSecW.Size(), m_viewSelVW.Size()));
+    Log(plat::Format("records tizm=%d hgen=%g sizes=%zu,%zu,%zu,%zu", m_host.m_pSetup->m_nTizm[1].Get(),
+                     m_host.m_pSetup->m_dHGenUMax.Get(), m_host.m_hMapSetup.Size(), m_host.m_hMapVirtualPribor.Size(),
+                     m_host.m_hMapMSec.Size(), m_host.m_hMapSelV.Size()));
     return true;
-}
-
-bool CTestCheckFrame::OpenRecord(plat::FileMapping& mapping, plat::SharedView& view,
-                                 const char* baseName, plat::ShareAccess access)
-{
-    if (mapping.Open(plat::Format("%s_%d", baseName, m_nHostInstance), access) != plat::ShareResult::Ok)
-        return false;
-    view = mapping.MapView(access);
-    return view.IsValid();
 }
 
 void CTestCheckFrame::ReportInstrumentOpened()
 {
     m_bInSend = true;
-    plat::LRESULT answer = plat::SendMessage(m_hHostWnd, m_uFindHost, CMD_INSTRUMENT_OPENED, 0);
+    const plat::UINT findHost = m_host.FindHostMessage();
+    plat::LRESULT answer = plat::SendMessage(m_host.m_hHostWnd, findHost, CMD_INSTRUMENT_OPENED, 0);
     m_bInSend = false;
-    Log(plat::Format("opened answer=%s", answer == static_cast<plat::LRESULT>(m_uFindHost) ? "host" : "other"));
+    Log(plat::Format("opened answer=%s", answer == static_cast<plat::LRESULT>(findHost) ? "host" : "other"));
 }
 
 void CTestCheckFrame::SendToControlWindow(const std::string& command)
 {
     if (!m_hControlWnd)
-        m_hControlWnd = plat::FindWindowEx(m_hHostWnd, 0, nullptr, kControlWindowName);
+        m_hControlWnd = plat::FindWindowEx(m_host.m_hHostWnd, 0, nullptr, kControlWindowName);
     unsigned message = 0;
     long code = 0, value = 0;
     if (!m_hControlWnd || std::sscanf(command.c_str(), "%u:%ld:%ld", &message, &code, &value) != 3) {
@@ -86,7 +69,7 @@ void CTestCheckFrame::SendToControlWindow(const std::string& command)
         return;
     }
     const plat::LRESULT result = plat::SendMessage(m_hControlWnd, message, plat::WPARAM(code), value);
-    const auto* vp = m_viewVirtualPribor.As<halvorsk::tagVirtualPribor>();
+    const halvorsk::tagVirtualPribor* vp = m_host.m_pVirtualPribor;
     Log(plat::Format("sent %s = %ld hfU=%.6f selvU=%.6f inputs=%d watch=%d", command.c_str(), long(result),
                      vp->m_HMult.m_dU.Get(), vp->m_SelV.m_dU.Get(), vp->m_DigInOut.m_nInputs.Get(),
                      vp->m_MSec.m_nAux18.Get()));
@@ -94,7 +77,7 @@ void CTestCheckFrame::SendToControlWindow(const std::string& command)
 
 void CTestCheckFrame::PollStopwatch()
 {
-    const auto* vp = m_viewVirtualPribor.As<halvorsk::tagVirtualPribor>();
+    const halvorsk::tagVirtualPribor* vp = m_host.m_pVirtualPribor;
     const int64_t deadline = plat::RealMilliseconds() + kStopwatchPollMs;
     while (vp->m_MSec.m_nAux18 == 0 && plat::RealMilliseconds() < deadline) {
         plat::SendMessage(m_hControlWnd, UM_STOPWATCH, CMD_POLL_START_STOP, 0);
@@ -108,7 +91,7 @@ void CTestCheckFrame::WriteStopwatchRequest(const std::string& request)
     int mode = 0, start = 0, startKind = 0, stop = 0, stopKind = 0;
     if (std::sscanf(request.c_str(), "%d:%d:%d:%d:%d", &mode, &start, &startKind, &stop, &stopKind) != 5)
         return Log("bad request " + request);
-    auto* msec = m_viewMSecW.As<halvorsk::tagMSEC_W>();
+    halvorsk::tagMSEC_W* msec = m_host.m_pMSecRequest;
     msec->m_nAux3 = mode;
     msec->m_nAux7 = start;
     msec->m_nAux10 = startKind;
@@ -116,13 +99,13 @@ void CTestCheckFrame::WriteStopwatchRequest(const std::string& request)
     msec->m_nAux11 = stopKind;
 }
 
-void CTestCheckFrame::CloseHost() { plat::PostMessage(m_hHostWnd, plat::WM_CLOSE); }
+void CTestCheckFrame::CloseHost() { plat::PostMessage(m_host.m_hHostWnd, plat::WM_CLOSE); }
 
-void CTestCheckFrame::MinimizeHost() { plat::ShowWindow(m_hHostWnd, plat::SW_MINIMIZE); }
+void CTestCheckFrame::MinimizeHost() { plat::ShowWindow(m_host.m_hHostWnd, plat::SW_MINIMIZE); }
 
 void CTestCheckFrame::LogHostIconic() const
 {
-    Log(plat::Format("host iconic=%d", plat::IsIconic(m_hHostWnd) ? 1 : 0));
+    Log(plat::Format("host iconic=%d", plat::IsIconic(m_host.m_hHostWnd) ? 1 : 0));
 }
 
 plat::LRESULT CTestCheckFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)

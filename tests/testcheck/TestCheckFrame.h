@@ -2,7 +2,7 @@
 // answers "Hollcarn_FIND_CHILD2" and writes what it received to its log, one line each.
 #pragma once
 
-#include "platform/shared.h"
+#include "HostConnection.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
 
@@ -18,7 +18,8 @@ public:
     CTestCheckFrame(std::string logPath, bool answerPing);
 
     void Log(const std::string& line) const;
-    // Finds the host, asks its instance number and opens its four records.
+    // Finds the host, asks its instance number and opens its four records, as the device check
+    // programs do.
     bool ConnectToHost();
     // Reports an opened instrument window to the host and waits for its answer.
     void ReportInstrumentOpened();
@@ -37,17 +38,11 @@ public:
 
 private:
     plat::LRESULT OnHostNotification(plat::WPARAM code, plat::LPARAM lParam);
-    bool OpenRecord(plat::FileMapping& mapping, plat::SharedView& view, const char* baseName,
-                    plat::ShareAccess access);
 
     std::string m_strLogPath;
     bool m_bAnswerPing;
     bool m_bInSend = false;  // inside the send of CMD_INSTRUMENT_OPENED
-    plat::UINT m_uFindHost;
     plat::UINT m_uFindChild;
-    plat::HWND m_hHostWnd = 0;
+    CHostConnection m_host;
     plat::HWND m_hControlWnd = 0;
-    int m_nHostInstance = -1;
-    plat::FileMapping m_mapSetup, m_mapVirtualPribor, m_mapMSecW, m_mapSelVW;
-    plat::SharedView m_viewSetup, m_viewVirtualPribor, m_viewMSecW, m_viewSelVW;
 };
