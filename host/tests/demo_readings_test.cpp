@@ -5,6 +5,7 @@
 #include "FrameOnEmulator.h"
 
 #include "ZemilMessages.h"
+#include "commands/MeterCommands.h"
 #include "common/link/KernelZemilHF.h"
 #include "dialogs/DlgReadFlash.h"
 #include "emulator/FactoryCoefficients.h"
@@ -125,7 +126,7 @@ TEST_F(DemoReadings, EveryMeterAndRangeReadsTheWiredValue)
         const double wired = 0.6 * c.fullScale;
         Wire(c.meter, wired / kHfLevel);
         Send(c.message, c.setRange, c.range);
-        m_frame->AutoRangeMeter(c.message, c.read, kMeasureMs);
+        m_frame->m_pMeterCommands->AutoRangeMeter(c.message, c.read, kMeasureMs);
         EXPECT_NEAR(m_frame->*c.reading, wired, 0.0005 + 1e-6 * wired);
     }
 }
@@ -138,13 +139,13 @@ TEST_F(DemoReadings, AutoRangeFindsTheRangeAndReadsTheWiredValue)
     m_frame->m_bAutoRangeSelV = 1;
     Wire(CWiring::hfU, 0.3);  // 6 V
     Send(UM_HFMULT, CMD_SET_RANGE_U, 2);
-    m_frame->AutoRangeMeter(UM_HFMULT, CMD_READ_U, kMeasureMs);
+    m_frame->m_pMeterCommands->AutoRangeMeter(UM_HFMULT, CMD_READ_U, kMeasureMs);
     EXPECT_EQ(m_app->m_pVirtualPribor->m_HMult.m_nRangeU.Get(), 4);
     EXPECT_NEAR(m_frame->m_dHfU, 6.0, 0.0005);
 
     Wire(CWiring::selv1, 0.004);  // 80 mV
     Send(UM_SELV, CMD_SET_RANGE_U, 5);
-    m_frame->AutoRangeMeter(UM_SELV, CMD_READ_U, kMeasureMs);
+    m_frame->m_pMeterCommands->AutoRangeMeter(UM_SELV, CMD_READ_U, kMeasureMs);
     EXPECT_EQ(m_app->m_pVirtualPribor->m_SelV.m_nRange.Get(), 2);
     EXPECT_NEAR(m_frame->m_dSelVLevel, 0.08, 0.0005);
 }
@@ -159,7 +160,7 @@ TEST_F(DemoReadings, FrequencyMetersReadTheGenerator)
     } meters[] = {{UM_HFMULT, CWiring::hfFU, CMD_READ_F_U}, {UM_HFMULT, CWiring::hfFI, CMD_READ_F_I}};
     for (const auto& m : meters) {
         Wire(m.meter, 0.5);
-        m_frame->AutoRangeMeter(m.message, m.read, kMeasureMs);
+        m_frame->m_pMeterCommands->AutoRangeMeter(m.message, m.read, kMeasureMs);
     }
     EXPECT_NEAR(m_app->m_pVirtualPribor->m_HMult.m_dFreqU, kHfFrequency, 50.0);
     EXPECT_NEAR(m_app->m_pVirtualPribor->m_HMult.m_dFreqI, kHfFrequency, 50.0);
