@@ -1,5 +1,8 @@
 # Helpers shared by the module CMake files.
 
+# No test reaches the machine's serial ports: the COMn table lists only what a test names.
+set(ZEMIL_TEST_PORTS "ZEMIL_NO_REAL_PORTS=set:1")
+
 # zemil_tests(<name> <libs...>): one GoogleTest executable from every tests/*.cpp of the module.
 function(zemil_tests name)
   zemil_tests_from(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests ${ARGN})
@@ -21,7 +24,8 @@ function(zemil_tests_from name folder)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Labelled with the program's name, so that a run can pick the programs it built.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name}
+                                  ENVIRONMENT_MODIFICATION "${ZEMIL_TEST_PORTS}")
 endfunction()
 
 # zemil_test_main: the main of every test program, which gives the run a private home.
@@ -77,7 +81,8 @@ function(zemil_fuzzer name source)
   add_test(NAME ${name}
            COMMAND ${name} -runs=${ZEMIL_FUZZ_RUNS} -seed=${ZEMIL_FUZZ_SEED} ${found} ${corpus}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       ENVIRONMENT_MODIFICATION "${ZEMIL_TEST_PORTS}")
 endfunction()
 
 # zemil_sources(<var>): the module's own *.cpp (tests and benchmarks live in their own folders).

@@ -136,6 +136,9 @@ CInstrumentModel::Answer CInstrumentModel::Command(uint8_t code, const std::vect
                                                    bool nibbleFraming)
 {
     std::lock_guard lock(m_mutex);
+    // The log keeps the newest commands: a demo that runs for hours must not grow without end.
+    if (m_log.size() >= kLogLimit)
+        m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
     m_log.emplace_back(code, payload);
     const int64_t now = plat::SystemClock().Now();
     Advance(now);
@@ -199,7 +202,7 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
     case 32: a.status = m_watch.stopped ? 1 : 0; break;
     case 33: {
         const int64_t end = m_watch.stopped ? m_watch.stopAt : now;
-        PutLe32(a.data, m_watch.started ? uint32_t((end - m_watch.startAt) * int64_t(kCountHz / 1000)) : 0);
+        PutLe32(a.data, m_watch.started ? uint32_t(std::llround((end - m_watch.startAt) * kWatchHz / 1000)) : 0);
         break;
     }
     case 34: {  // started by switching the relays of the mask to the mode's state

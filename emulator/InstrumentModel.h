@@ -26,6 +26,7 @@ public:
     enum Fault { overheat, hfFault, lfFault };
     static constexpr double kClockHz = 24000000.0;  // synthesis clock
     static constexpr double kCountHz = 6000000.0;   // measuring and stop-watch clock
+    static constexpr double kWatchHz = kCountHz / 256;  // the stop-watch counts every 256th tick
 
     CInstrumentModel();
     // Both take effect at once (the flash is filled anew from the variant).
@@ -41,7 +42,9 @@ public:
     // The answer to one command. In the nibble framing the serial-flash transfer (26) clocks
     // one byte more, which comes first.
     Answer Command(uint8_t code, const std::vector<uint8_t>& payload, bool nibbleFraming);
-    // Every command carried out so far (code and payload), oldest first.
+    // The commands carried out (code and payload), oldest first: the last kLogLimit / 2 to
+    // kLogLimit of them.
+    static constexpr size_t kLogLimit = 100000;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> Log();
     std::vector<uint8_t> FlashBytes(uint32_t address, uint32_t n);
     // The signed level of a source now (V; 0 when off), and its frequency (Hz).

@@ -1,7 +1,10 @@
 // Which instrument the emulator plays: the HF generator model (old, or new with the wide band),
 // the DC source model, the passport number, option words and date, the flash layout (new or
-// old), the firmware version and a stored coefficient file; and what of it lies in the flash.
+// old), the firmware version and a stored coefficient file (the factory file made for this
+// model unless another is given); and what of it lies in the flash.
 #pragma once
+
+#include "emulator/FactoryCoefficients.h"
 
 #include <cstdint>
 #include <string>
@@ -15,8 +18,9 @@ public:
     int8_t m_cOptions1 = 0x0D;   // valid passport, new HF generator
     int16_t m_nOptions2 = 0x09;  // 20 V HF generator, 250 V DC source, 75 V LF generator, new layout
     int16_t m_nDay = 16, m_nMonth = 12, m_nYear = 2026;
-    uint8_t m_version[6] = {1, 0, 0, 0, 0, 0};
-    std::vector<uint8_t> m_coefficients;
+    // The firmware version as the instrument sends it: year (high byte first), month, day, build.
+    uint8_t m_version[6] = {2026 >> 8, 2026 & 0xFF, 11, 5, 0, 1};
+    std::vector<uint8_t> m_coefficients = FactoryCoefficients();
     // What the length page says; -1: the stored file's own length (others play a damaged flash).
     int64_t m_nStoredLength = -1;
 

@@ -1,5 +1,6 @@
 // Dialogs and controls on Qt widgets.
 #include "platform/dialog.h"
+#include "platform/resources.h"
 
 #include "platform/dialogplayer.h"
 #include "platform/mainwnd.h"
@@ -167,6 +168,7 @@ void SetMenuTracker(MenuTracker tracker)
 CDialog::CDialog(UINT templateId, QWidget* parent)
     : QDialog(parent), m_nIDTemplate(templateId), m_nIDHelp(templateId)
 {
+    ApplyQtTranslations();  // the standard buttons a dialog makes take the language of its texts
 }
 
 CDialog::~CDialog()

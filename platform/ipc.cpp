@@ -185,6 +185,8 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam)
 
 HWND FindWindow(const char* className, const char* title) { return FindWindowEx(0, 0, className, title); }
 
+uint64_t WindowListStamp() { return WindowList::Stamp(); }
+
 HWND FindWindowEx(HWND parent, HWND childAfter, const char* className, const char* title)
 {
     bool started = childAfter == 0;

@@ -35,6 +35,10 @@ HWND FindWindow(const char* className, const char* title);
 HWND FindWindowEx(HWND parent, HWND childAfter, const char* className, const char* title);
 // The title of a listed window of any process; empty when there is no such window.
 std::string GetWindowText(HWND hwnd);
+// A number that changes whenever any process publishes, retitles or withdraws a window, so that
+// what was found in the list needs looking for again only then. 0 when it cannot tell (the
+// list changed a moment ago, within the file system's time grain): look again.
+uint64_t WindowListStamp();
 
 // Act on the Qt window attached to the window object (false when there is none).
 BOOL SetForegroundWindow(HWND hwnd);

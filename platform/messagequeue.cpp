@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace plat {
@@ -271,7 +273,11 @@ void MessageQueue::StartTimer(HWND hwnd, UINT_PTR id, UINT elapse)
         return;
     StopTimer(hwnd, id);
     WatchEventDispatcher();
-    int qtId = m_notifier->startTimer(static_cast<int>(ScaledPeriod(elapse)), Qt::PreciseTimer);
+    // A window timer never ticks faster than every 10 ms of system time, as on the system the
+    // program was written for: its 1 ms timers tick every 10 ms there.
+    constexpr UINT kShortestPeriodMs = 10;
+    const UINT period = std::max(elapse, kShortestPeriodMs);
+    int qtId = m_notifier->startTimer(static_cast<int>(ScaledPeriod(period)), Qt::PreciseTimer);
     if (qtId == 0)
         return;
     m_timers[{hwnd, id}] = qtId;

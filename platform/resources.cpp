@@ -1,7 +1,12 @@
 // The process-wide table of registered resource modules and the lookup order over it.
 #include "platform/resources.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QPointer>
+#include <QThread>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cctype>
@@ -191,9 +196,34 @@ ResourceModuleGuard::~ResourceModuleGuard() { SetCurrentResourceModule(m_previou
 
 void SetResourceLanguage(Language language)
 {
-    Registry& registry = TheRegistry();
-    std::unique_lock lock(registry.mutex);
-    registry.language = language;
+    {
+        Registry& registry = TheRegistry();
+        std::unique_lock lock(registry.mutex);
+        registry.language = language;
+    }
+    ApplyQtTranslations();
+}
+
+void ApplyQtTranslations()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    // Parented to the application, so that it goes with it.
+    static QPointer<QTranslator> russian;
+    const bool wanted = ResourceLanguage() == Language::russian;
+    if (wanted && !russian) {
+        auto* translator = new QTranslator(application);
+        if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            application->installTranslator(translator);
+            russian = translator;
+        } else {
+            delete translator;
+        }
+    } else if (!wanted && russian) {
+        application->removeTranslator(russian);
+        delete russian;
+    }
 }
 
 Language ResourceLanguage()

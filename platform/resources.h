@@ -127,6 +127,10 @@ private:
 
 void SetResourceLanguage(Language language);
 Language ResourceLanguage();
+// Qt's own texts (standard buttons, file dialogs) in the resources' language: with the Russian
+// resources Qt's Russian translation is installed in the application, otherwise removed. Done
+// when the language is set and before the platform's dialogs and boxes are made.
+void ApplyQtTranslations();
 
 // The string with this id, or an empty string when no module has it.
 std::string LoadString(unsigned id);

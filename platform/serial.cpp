@@ -77,6 +77,9 @@ void WriteAlias(HKEY key, const std::string& device, int number)
 std::vector<std::string> PresentDevices()
 {
     std::vector<std::string> devices;
+    // Tests see only the pseudo-terminals they name: none of them may reach the machine's ports.
+    if (const char* none = std::getenv("ZEMIL_NO_REAL_PORTS"); none && *none == '1')
+        return devices;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/sys/class/tty", error)) {
         std::string name = entry.path().filename().string();

@@ -130,7 +130,7 @@ private:
 // The COMn alias table (the local-machine key HARDWARE\DEVICEMAP\SERIALCOMM: value name the
 // device path, data the COMn name). Filled once per process from the serial devices present:
 // /dev/ttyS<k> is COM<k+1>, other devices get the next free numbers; entries of devices that
-// are gone are dropped.
+// are gone are dropped. With $ZEMIL_NO_REAL_PORTS=1 (tests) no device of the machine is listed.
 void UpdateSerialComm();
 // Gives a device its COMn name, taking the name from any device that had it.
 bool SetComAlias(const std::string& comName, const std::string& device);

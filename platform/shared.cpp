@@ -54,26 +54,72 @@ void CloseFd(int& fd)
     fd = -1;
 }
 
-// Takes a shared presence lock on `fd` and tells whether no other process held one; the first
-// one runs `onFirst` before anybody else can join. The gate object serialises concurrent
-// starters so that two never both see themselves first.
-template <class OnFirst>
-ShareResult JoinPresence(const std::string& posixName, int fd, bool& first, OnFirst onFirst)
+// Whether `fd` is still the object of that name (the last user may have removed it).
+bool StillNamed(const std::string& posixName, int fd)
 {
-    int gate = -1;
-    ShareResult result = OpenOwnObject(posixName + ".gate", O_RDWR | O_CREAT, gate);
+    struct stat opened{}, named{};
+    return fstat(fd, &opened) == 0 && stat(("/dev/shm" + posixName).c_str(), &named) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Locks the gate object of `posixName`, which serialises the users' arrivals and departures;
+// a gate that its last user removed while this one waited is left for the new one. -1 when
+// none can be opened.
+int LockGate(const std::string& posixName)
+{
+    const std::string gateName = posixName + ".gate";
+    for (;;) {
+        int gate = -1;
+        if (OpenOwnObject(gateName, O_RDWR | O_CREAT, gate) != ShareResult::Ok)
+            return -1;
+        while (flock(gate, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (StillNamed(gateName, gate))
+            return gate;
+        CloseFd(gate);
+    }
+}
+
+// Opens the object under its gate, lets `prepare` ready it, takes a shared presence lock on it
+// and tells whether no other process held one; the first one runs `onFirst` before anybody
+// else can join.
+template <class Prepare, class OnFirst>
+ShareResult JoinPresence(const std::string& posixName, int& fd, bool& first, Prepare prepare, OnFirst onFirst)
+{
+    int gate = LockGate(posixName);
+    if (gate < 0)
+        return ShareResult::Failed;
+    ShareResult result = OpenOwnObject(posixName, O_RDWR | O_CREAT, fd);
+    if (result == ShareResult::Ok && !prepare(fd))
+        result = ShareResult::Failed;
+    if (result == ShareResult::Ok) {
+        first = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (first)
+            onFirst();
+        int rc;
+        while ((rc = flock(fd, LOCK_SH)) != 0 && errno == EINTR) {
+        }
+        result = rc == 0 ? ShareResult::Ok : ShareResult::Failed;
+    }
     if (result != ShareResult::Ok)
-        return result;
-    while (flock(gate, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    first = flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (first)
-        onFirst();
-    int rc;
-    while ((rc = flock(fd, LOCK_SH)) != 0 && errno == EINTR) {
-    }
+        CloseFd(fd);
     CloseFd(gate);
-    return rc == 0 ? ShareResult::Ok : ShareResult::Failed;
+    return result;
+}
+
+// Gives up the presence on `fd`; the last user removes the object and its gate, so that a
+// normal end leaves nothing behind.
+void LeavePresence(const std::string& posixName, int& fd)
+{
+    if (fd < 0)
+        return;
+    int gate = LockGate(posixName);
+    if (gate >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        shm_unlink(posixName.c_str());
+        shm_unlink((posixName + ".gate").c_str());
+    }
+    CloseFd(fd);
+    CloseFd(gate);
 }
 
 }  // namespace
@@ -219,20 +265,15 @@ NamedMutex::~NamedMutex() { Close(); }
 ShareResult NamedMutex::Create(const std::string& name)
 {
     Close();
-    std::string posixName = SharedObjectName(name) + ".mutex";
-    ShareResult result = OpenOwnObject(posixName, O_RDWR | O_CREAT, m_fd);
+    m_strName = SharedObjectName(name) + ".mutex";
+    bool first = false;
+    ShareResult result = JoinPresence(m_strName, m_fd, first, [](int) { return true; }, [] {});
     if (result != ShareResult::Ok)
         return result;
-    bool first = false;
-    result = JoinPresence(posixName, m_fd, first, [] {});
-    if (result != ShareResult::Ok) {
-        CloseFd(m_fd);
-        return result;
-    }
     return first ? ShareResult::Ok : ShareResult::AlreadyExists;
 }
 
-void NamedMutex::Close() { CloseFd(m_fd); }
+void NamedMutex::Close() { LeavePresence(m_strName, m_fd); }
 
 // --- SharedCounter --------------------------------------------------------------------------
 
@@ -241,21 +282,20 @@ SharedCounter::~SharedCounter() { Close(); }
 ShareResult SharedCounter::Open(const std::string& name)
 {
     Close();
-    std::string posixName = SharedObjectName(name) + ".counter";
-    ShareResult result = OpenOwnObject(posixName, O_RDWR | O_CREAT, m_fd);
-    if (result != ShareResult::Ok)
-        return result;
+    m_strName = SharedObjectName(name) + ".counter";
     void* data = MAP_FAILED;
+    auto map = [&data](int fd) {
+        if (ftruncate(fd, sizeof(int32_t)) == 0)
+            data = mmap(nullptr, sizeof(int32_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        return data != MAP_FAILED;
+    };
+    auto reset = [&data] { std::atomic_ref<int32_t>(*static_cast<int32_t*>(data)).store(0); };
     bool first = false;
-    if (ftruncate(m_fd, sizeof(int32_t)) == 0)
-        data = mmap(nullptr, sizeof(int32_t), PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
-    auto reset = [data] { std::atomic_ref<int32_t>(*static_cast<int32_t*>(data)).store(0); };
-    if (data == MAP_FAILED
-        || (result = JoinPresence(posixName, m_fd, first, reset)) != ShareResult::Ok) {
+    ShareResult result = JoinPresence(m_strName, m_fd, first, map, reset);
+    if (result != ShareResult::Ok) {
         if (data != MAP_FAILED)
             munmap(data, sizeof(int32_t));
-        CloseFd(m_fd);
-        return result == ShareResult::Ok ? ShareResult::Failed : result;
+        return result;
     }
     m_pValue = static_cast<int32_t*>(data);
     return ShareResult::Ok;
@@ -276,7 +316,7 @@ void SharedCounter::Close()
     if (m_pValue)
         munmap(m_pValue, sizeof(int32_t));
     m_pValue = nullptr;
-    CloseFd(m_fd);
+    LeavePresence(m_strName, m_fd);
 }
 
 }  // namespace plat

@@ -89,10 +89,12 @@ public:
     ~NamedMutex();
 
     ShareResult Create(const std::string& name);
+    // The last holder to close removes the lock object.
     void Close();
 
 private:
     int m_fd = -1;
+    std::string m_strName;
 };
 
 // A 32-bit counter shared by every process that opened it under the same name. It lives while
@@ -108,11 +110,13 @@ public:
     // Adds `delta` atomically and returns the value before the add.
     int32_t ExchangeAdd(int32_t delta);
     int32_t Value() const;
+    // The last user to close removes the counter object.
     void Close();
 
 private:
     int m_fd = -1;
     int32_t* m_pValue = nullptr;
+    std::string m_strName;
 };
 
 }  // namespace plat

@@ -376,6 +376,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, uns
         return answerer->NextBox(Record(ShownBox::messageBox, text, caption, type));
     if (!HaveGui())
         return Unseen(text, type);
+    ApplyQtTranslations();
     return OnGuiThread<int>([&] { return ShowBox(parent, text, caption, type, nullptr, nullptr); });
 }
 
@@ -437,7 +438,10 @@ std::optional<std::string> FileDialog(const FileDialogRequest& request)
     }
     if (!HaveGui())
         return std::nullopt;
-    return OnGuiThread<std::optional<std::string>>([&] { return ShowFileDialog(request); });
+    return OnGuiThread<std::optional<std::string>>([&] {
+        ApplyQtTranslations();
+        return ShowFileDialog(request);
+    });
 }
 
 std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial)

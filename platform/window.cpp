@@ -12,6 +12,9 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <unordered_map>
 #include <vector>
 
@@ -88,7 +91,8 @@ LRESULT ShowWidget(QWidget& widget, int command)
     return wasVisible;
 }
 
-// Runs `change` on the entry of a live window and publishes the new record.
+// Runs `change` on the entry of a live window and publishes the new record, only when what is
+// published changed: a status text set on every timer tick writes no file.
 template <typename Change>
 void ChangeRecord(HWND hwnd, Change change)
 {
@@ -98,8 +102,11 @@ void ChangeRecord(HWND hwnd, Change change)
         auto it = Table().entries.find(hwnd);
         if (it == Table().entries.end())
             return;
+        const WindowRecord before = it->second.record;
         change(it->second);
         record = it->second.record;
+        if (record.parent == before.parent && record.className == before.className && record.title == before.title)
+            return;
     }
     WindowList::Publish(record);
 }
@@ -361,5 +368,26 @@ DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
 int RunMessageLoop() { return MessageQueue::Current()->RunLoop(); }
 
 void PostQuitMessage(int exitCode) { MessageQueue::Current()->Quit(exitCode); }
+
+// The kernel lists each keyboard light as a LED named "<input>::capslock" and so on.
+short GetKeyState(int virtualKey)
+{
+    const char* light = virtualKey == VK_CAPITAL ? "::capslock"
+                        : virtualKey == VK_NUMLOCK ? "::numlock"
+                        : virtualKey == VK_SCROLL  ? "::scrolllock"
+                                                   : nullptr;
+    std::error_code error;
+    if (!light)
+        return 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/class/leds", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < std::strlen(light) || name.compare(name.size() - std::strlen(light), std::string::npos, light) != 0)
+            continue;
+        int brightness = 0;
+        if (std::ifstream(entry.path() / "brightness") >> brightness && brightness > 0)
+            return 1;
+    }
+    return 0;
+}
 
 }  // namespace plat

@@ -115,6 +115,13 @@ SendResult SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse);
 bool KillTimer(HWND hwnd, UINT_PTR id);
 
+// The lock keys' state for the status bar's indicators: bit 0 set while the lock is on, as the
+// keyboard's lights show it (off where the machine has no such light to read).
+constexpr int VK_CAPITAL = 0x14;
+constexpr int VK_NUMLOCK = 0x90;
+constexpr int VK_SCROLL = 0x91;
+short GetKeyState(int virtualKey);
+
 bool IsWindow(HWND hwnd);
 // The id of the process that owns the window (0 for 0).
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId = nullptr);

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace plat {
@@ -134,6 +135,23 @@ bool WindowList::Find(HWND hwnd, WindowRecord& record)
 {
     std::string folder = ListFolder();
     return !folder.empty() && ReadRecord(RecordPath(folder, hwnd), record) && Alive(record);
+}
+
+// Every publication renames a file into the folder and a withdrawal unlinks one, so the
+// folder's change time moves with the list. A change within the last time grain might be
+// followed by another with the same time: such a stamp is not trusted.
+uint64_t WindowList::Stamp()
+{
+    constexpr int64_t kGrainNs = 50 * 1000 * 1000;
+    std::string folder = ListFolder();
+    struct stat info {};
+    if (folder.empty() || stat(folder.c_str(), &info) != 0)
+        return 0;
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t changed = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    const int64_t current = int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return current - changed < kGrainNs ? 0 : uint64_t(changed);
 }
 
 uint64_t WindowList::ProcessStart(DWORD pid)

@@ -29,6 +29,8 @@ public:
     static bool Find(HWND hwnd, WindowRecord& record);
     // A record's text; false for anything malformed.
     static bool ParseRecord(const std::string& text, WindowRecord& record);
+    // The list folder's change time in nanoseconds (0 when unknown or too recent to trust).
+    static uint64_t Stamp();
     // This process's start time as the kernel gives it (0 when unknown).
     static uint64_t ProcessStart(DWORD pid);
 };

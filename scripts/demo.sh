@@ -16,9 +16,16 @@ chmod 700 "$DEMO"
 mkdir -m 700 "$DEMO/run" "$DEMO/data"
 export ZEMIL_REGISTRY_DIR="$DEMO" ZEMIL_RUNTIME_DIR="$DEMO/run" ZEMIL_DATA_DIR="$DEMO/data"
 
-# The host's link port, as its Parameters dialog would keep it.
+# The emulated instrument's factory coefficient file (what the host's "load factory
+# coefficients" command copies out of its flash) is the current one, so the meters read volts.
+COEFFICIENTS="$DEMO/data/1001.cfg"
+cp emulator/data/factory_coefficients.cfg "$COEFFICIENTS"
+
+# The host's link port, as its Parameters dialog would keep it, and the current coefficient file.
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Link\\PORT]\r\n"NAME"="%s"\r\n\r\n' \
     "$PORT" > "$DEMO/HKEY_CURRENT_USER.reg"
+printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileName"="%s"\r\n\r\n' \
+    "$COEFFICIENTS" >> "$DEMO/HKEY_CURRENT_USER.reg"
 
 # The device check programs in the host's "Special" key, as their installer enters them (the
 # registry keeps its texts in code page 1251).

@@ -1,7 +1,8 @@
 // The private world of the end-to-end runs.
 #include "ProgramFixture.h"
 
-#include "coefficients/CoefficientFile.h"
+#include "emulator/FactoryCoefficients.h"
+#include "platform/archive.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
@@ -89,6 +90,7 @@ ProgramFixture::ProgramFixture()
     setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
     setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("ZEMIL_NO_REAL_PORTS", "1", 1);
     // No instrument: the host's link looks for USB devices in an empty folder and opens none.
     setenv("ZEMIL_D2XX", (m_folder / "usb").c_str(), 1);
     WriteLinkPort("USB");
@@ -135,14 +137,13 @@ void ProgramFixture::WriteLinkPort(const std::string& name)
     plat::RegCloseKey(key);
 }
 
-// The host loads the registry's coefficient file at start; a file of the defaults spares
-// every run the questions about a missing one.
+// The host loads the registry's coefficient file at start: the emulated instrument's factory
+// file, as the demo has it, so that its readings are the emulator's wired values and no run
+// is asked about a missing file.
 void ProgramFixture::WriteCoefficientFile()
 {
-    plat::Archive archive;
-    CCoefficientFile().Store(archive, kCoefficientFileVersion);
-    std::string path = (m_folder / "data" / "Z0.cfg").string();
-    plat::SaveArchiveFile(archive, path);
+    std::string path = (m_folder / "data" / "1001.cfg").string();
+    plat::SaveArchiveFile(plat::Archive(FactoryCoefficients()), path);
     halvorsk::SaveCfgFileNameToReestor("software\\Talvirex\\Zemil KLD", "Option", path);
 }
 

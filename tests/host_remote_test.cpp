@@ -56,20 +56,23 @@ TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
         "--send", "1144:1148:10000000",  // 100 kHz
         "--send", "1144:1145:3000",      // 3 V
         "--send", "1204:1128:0",         // selective voltmeter on
+        "--send", "1204:1176:5",         // on its 100 V range
         "--send", "1204:1216:0",         // and read: the reading is there when the send returns
         "--send", "1274:1129:0",
         "--send", "1144:1129:1129",      // remote mode off: ignored
     });
     ASSERT_TRUE(m_world.WaitForLine("hf.log", "ready", 20000));
     std::vector<std::string> sent = Sent("hf.log");
-    ASSERT_EQ(sent.size(), 9u);
+    ASSERT_EQ(sent.size(), 10u);
     for (const std::string& line : sent)
         EXPECT_NE(line.find(" = 0 "), std::string::npos) << line;
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 100000.0, 1.0);
-    // The level is the default coefficient file's correction of 3 V; the last off was ignored.
-    EXPECT_GT(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.1) << "the generator stays on";
-    EXPECT_EQ(Field(sent[5], "selvU"), -9999.0) << "no reading before the read: " << sent[5];
-    EXPECT_GT(Field(sent[6], "selvU"), 0.0) << "the wired generator read: " << sent[6];
+    // The factory file's generator gives 3 V as near as its level words can; the last off was
+    // ignored.
+    const double level = m_emulator.Model().SourceLevel(CWiring::hfGen);
+    EXPECT_NEAR(level, 3.0, 0.1) << "the generator stays on";
+    EXPECT_EQ(Field(sent[6], "selvU"), -9999.0) << "no reading before the read: " << sent[6];
+    EXPECT_NEAR(Field(sent[7], "selvU"), level, 0.001) << "the wired generator read: " << sent[7];
 }
 
 TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
@@ -94,7 +97,7 @@ TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
     ASSERT_EQ(sent.size(), 8u);
     EXPECT_EQ(int(Field(sent[2], "inputs")) & 2, 2) << sent[2];
     EXPECT_NE(sent[5].find("started=1"), std::string::npos) << sent[5];
-    EXPECT_NEAR(Field(sent[5], "count"), 200 * 6000, 6000) << "200 ms in counts of the 6 MHz clock: " << sent[5];
+    EXPECT_NEAR(Field(sent[5], "count") * 256 / 6e6, 0.200, 0.002) << "200 ms in the 6 MHz clock over 256: " << sent[5];
     EXPECT_EQ(Field(sent[6], "watch"), 0) << "the off clears the result";
 }
 

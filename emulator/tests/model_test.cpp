@@ -59,6 +59,18 @@ protected:
     CInstrumentModel m_model;
 };
 
+// A long run keeps only the newest commands, the last one always among them.
+TEST_F(ModelOnManualClock, CommandLogIsBounded)
+{
+    for (size_t i = 0; i < CInstrumentModel::kLogLimit; ++i)
+        Send(6);
+    Send(27);
+    const auto log = m_model.Log();
+    EXPECT_LE(log.size(), CInstrumentModel::kLogLimit);
+    EXPECT_GE(log.size(), CInstrumentModel::kLogLimit / 2);
+    EXPECT_EQ(log.back().first, 27);
+}
+
 TEST_F(ModelOnManualClock, MeasurementIsReadyAfterItsTime)
 {
     Send(35, {0x11});                    // HF on
@@ -97,7 +109,8 @@ TEST_F(ModelOnManualClock, StopWatchByInputs)
     EXPECT_EQ(Send(32).status, 0);
     m_clock.Advance(1);
     EXPECT_EQ(Send(32).status, 1);
-    EXPECT_EQ(Send(33).data, (Bytes{0x20, 0xBF, 0x02, 0}));  // 30 ms: 180000 ticks of 6 MHz
+    // 30 ms in the instrument's units, the 6 MHz clock over 256: 703 (703.125)
+    EXPECT_EQ(Send(33).data, (Bytes{0xBF, 0x02, 0, 0}));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -18,6 +21,14 @@ Bytes Feed(CWire& wire, const Bytes& in, int64_t now = 0)
 }
 
 struct Wires : ::testing::Test {
+    // The version the hand-written answers carry: 1, 0, 0, 0, 0, 0.
+    Wires()
+    {
+        CModelVariant variant;
+        std::fill(std::begin(variant.m_version), std::end(variant.m_version), 0);
+        variant.m_version[0] = 1;
+        model.SetVariant(variant);
+    }
     CInstrumentModel model;
     CWireFaults faults;
     CBlockWire block{model, faults};

@@ -269,9 +269,12 @@ int CCoefficientFiles::SaveBackup()
     std::string folder = plat::DataPath(kBackupFolder);
     if (!plat::CreateFolders(folder))
         return 0;
-    char stamp[128];
+    // A time that cannot be told or formatted gives an empty text, as the name's stamp.
+    char stamp[128] = "";
     std::time_t now = std::time(nullptr);
-    std::strftime(stamp, sizeof stamp, "%d_%B_%Y__%H-%M-%S", std::localtime(&now));
+    const std::tm* local = std::localtime(&now);
+    if (!local || std::strftime(stamp, sizeof stamp, "%d_%B_%Y__%H-%M-%S", local) == 0)
+        stamp[0] = 0;
     std::string name = plat::Format("%s%d_%s_BAK.cfg", folder.c_str(),
                                     int(m_app.m_pVirtualPribor->m_nDeviceNumber), stamp);
     return m_app.SaveCoefficientFile(name, 0, 0, 1, 1);

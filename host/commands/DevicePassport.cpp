@@ -33,6 +33,8 @@ bool IsValidPassport(int32_t options)
 constexpr char kNoNumber[] =
     "Внимание данный прибор необходимо перепрошить, не существующий номер прибора !!! \n"
     "Обратитесь к разработчикам.";
+// A stored length of a page or less: the instrument holds no factory file.
+constexpr char kNoStoredFile[] = "В памяти Земила ВЧ нет файла заводских коэффициентов";
 constexpr char kReflash[] = "Внимание данный прибор необходимо перепрошить !!! \nОбратитесь к разработчикам.";
 
 }  // namespace
@@ -168,8 +170,12 @@ bool CDevicePassport::CopyFactoryFile(const std::string& path, const std::functi
     uint64_t length = 0;
     int status = ReadStoredLength(length);
     ShowFlashError(unsigned(status));
-    if (status != 0 || length <= uint64_t(kPageSize))
+    if (status != 0)
         return false;
+    if (length <= uint64_t(kPageSize)) {
+        plat::AfxMessageBox(kNoStoredFile, plat::MB_OK | plat::MB_ICONWARNING);
+        return false;
+    }
     std::vector<uint8_t> bytes;
     bytes.reserve(size_t(length));
     for (int page = kFilePage; bytes.size() < length; ++page) {

@@ -14,9 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kApplyQuestion[] = "Применить загруженные коэффициенты?";
+constexpr char kReadCaption[] = "Чтение из памяти Земила ВЧ";
+// Room the title bar takes beside the caption (icon and buttons).
+constexpr int kTitleBarExtra = 120;
 
 }  // namespace
 
@@ -32,7 +37,8 @@ void CDlgReadFlash::BuildTemplate()
     m_pProgress = AddControl(IDC_PROGRESS, new QProgressBar(this));
     m_pProgress->setRange(0, 100);
     m_pProgress->setTextVisible(false);
-    m_pProgress->setMinimumWidth(260);
+    // The dialog is as wide as its caption needs, so the title bar shows it whole.
+    m_pProgress->setMinimumWidth(std::max(260, fontMetrics().horizontalAdvance(kReadCaption) + kTitleBarExtra));
     layout->addWidget(m_pProgress);
     layout->addWidget(AddControl(IDC_PERCENT, new QLabel(this)), 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
@@ -54,7 +60,7 @@ plat::BOOL CDlgReadFlash::OnInitDialog()
 {
     m_pProgress->setValue(0);
     SetDlgItemText(IDC_PERCENT, "");
-    setWindowTitle("Чтение из памяти Земила ВЧ");
+    setWindowTitle(kReadCaption);
     return plat::CDialog::OnInitDialog();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/ui.h"
 
 std::string CalculatorPath()
 {
@@ -20,4 +21,14 @@ bool StartCalculator()
 {
     plat::Process calculator;
     return calculator.Start(CalculatorPath());  // closing the object leaves it running
+}
+
+void OnCalculator()
+{
+    if (StartCalculator())
+        return;
+    const std::string path = CalculatorPath();
+    plat::AfxMessageBox(path.empty() ? std::string("Не найдена программа калькулятора")
+                                     : "Не удалось запустить программу калькулятора " + path,
+                        plat::MB_OK | plat::MB_ICONWARNING);
 }

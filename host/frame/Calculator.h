@@ -11,3 +11,5 @@ constexpr unsigned ID_CALCULATOR = 32818;
 std::string CalculatorPath();
 // Starts it and lets it run on its own; false, and nothing shown, when it cannot start.
 bool StartCalculator();
+// The command: starts it, or says which program could not be started (or that none was found).
+void OnCalculator();

@@ -207,11 +207,17 @@ bool CHollcarnApp::CreateMainFrame()
 {
     m_pMainFrame = std::make_unique<CMainFrame>(this);
     m_coefficientFiles.m_isLinkOn = [frame = m_pMainFrame.get()] { return frame->m_bLinkOn != 0; };
+    m_coefficientFiles.m_titleChanged = [frame = m_pMainFrame.get()] { frame->m_bTitleDirty = 1; };
     if (!m_pMainFrame->Create(plat::LoadString(IDS_TEMPLATE))) {
         m_pMainFrame.reset();
         return false;
     }
-    m_pMainFrame->show();
+    // The show state the last run left (1 normal, 2 minimised, 3 maximised).
+    switch (plat::GetProfileInt("Window POS", "State window", 1)) {
+    case 2: m_pMainFrame->showMinimized(); break;
+    case 3: m_pMainFrame->showMaximized(); break;
+    default: m_pMainFrame->show(); break;
+    }
     if (m_pMainFrame->IsBarStateValid(CMainFrame::kBarStateName))     // 12
         m_pMainFrame->LoadBarState(CMainFrame::kBarStateName);
     return true;

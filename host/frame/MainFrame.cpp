@@ -7,6 +7,7 @@
 #include "dialogs/DlgReadFlash.h"
 #include "dialogs/DlgSetupDebug.h"
 #include "Calculator.h"
+#include "LockIndicators.h"
 #include "commands/ContactCommands.h"
 #include "commands/MeterCommands.h"
 #include "commands/SourceCommands.h"
@@ -101,7 +102,7 @@ constexpr FrequencyLimits kLimitsHF = {630000, 24000, 630000,
                                        {50000, 250000, 400000, 500000, 600000},
                                        {24000, 70000, 200000, 450000, 630000}};
 
-std::vector<plat::HWND> TopLevelWindows()
+std::vector<plat::HWND> ReadTopLevelWindows()
 {
     std::vector<plat::HWND> windows;
     plat::EnumWindows(
@@ -362,6 +363,7 @@ void CMainFrame::CreateBars()
     addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
     m_pStatusPane = new QLabel(this);
     statusBar()->addWidget(m_pStatusPane, 1);
+    m_pLockIndicators = new CLockIndicators(statusBar());
     // The status bar is a window of its own, whose text other programs can read.
     m_wndStatusBar.Create(kStatusBarClassName, "", GetSafeHwnd());
 }
@@ -521,7 +523,7 @@ bool CMainFrame::OnCommand(unsigned id)
         m_pHelpView->ShowHelpPage("driver.html");
         return true;
     case ID_CALCULATOR:
-        StartCalculator();
+        OnCalculator();
         return true;
     case ID_TOGGLE_LINK:
         OnToggleLink();
@@ -586,7 +588,10 @@ void CMainFrame::OnTimer(plat::UINT_PTR id)
     }
     if (m_pDlgOnOff && m_pDlgOnOff->m_nState != m_bLinkOn)
         m_pDlgOnOff->UpdateFromFrame();
-    UpdateStatusPane();
+    // The pane animates at the scan's pace: the stop-watch's and the ramps' fast timers would
+    // redraw it on every tick.
+    if (id == TIMER_SCAN)
+        UpdateStatusPane();
 }
 
 // One scanning step, the status word and the overheat flag. A tick that finds the kernel taken
@@ -796,8 +801,10 @@ void CMainFrame::UpdateStatusPane()
         m_nUiCounter = 0;
     if (m_pStatusPane)
         m_pStatusPane->setText(QString::fromStdString(text));
+    // Other programs read the status without its activity dots, so that the published text
+    // changes only when the status does.
     if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
-        m_wndStatusBar.SetWindowText(text);
+        m_wndStatusBar.SetWindowText(text.substr(0, text.find_last_not_of('.') + 1));
     m_strStatusPane = text;
 }
 
@@ -864,8 +871,10 @@ plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (wParam == CMD_GET_INSTANCE)
         return m_pApp->m_nInstance;
-    if (wParam == CMD_INSTRUMENT_OPENED)
+    if (wParam == CMD_INSTRUMENT_OPENED) {
+        m_nNoProgramStamp = 0;  // a program that says it is there is looked for again
         NotifyDevicePrograms();
+    }
     return g_uFindHostMessage;
 }
 
@@ -889,14 +898,30 @@ plat::LRESULT CMainFrame::NotifyDevicePrograms()
     return 0;
 }
 
+std::vector<plat::HWND> CMainFrame::TopLevelWindows()
+{
+    const uint64_t stamp = plat::WindowListStamp();
+    if (stamp == 0 || stamp != m_nTopLevelStamp) {
+        m_topLevelWindows = ReadTopLevelWindows();
+        m_nTopLevelStamp = stamp;
+    }
+    return m_topLevelWindows;
+}
+
+// A meter read notifies the device programs: the windows of an unchanged list that did not
+// answer are not asked again.
 plat::HWND CMainFrame::FindDeviceProgramWindow()
 {
+    const uint64_t stamp = plat::WindowListStamp();
+    if (stamp != 0 && stamp == m_nNoProgramStamp)
+        return 0;
     for (plat::HWND hwnd : TopLevelWindows()) {
         plat::LRESULT answer = 0;
         if (SendToDeviceProgram(hwnd, CMD_PING, 0, &answer) == plat::SendResult::ok
             && answer == CMD_PING)
             return hwnd;
     }
+    m_nNoProgramStamp = stamp;
     return 0;
 }
 

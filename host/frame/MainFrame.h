@@ -30,6 +30,7 @@ class CHollcarnView;
 class CLeftView;
 class CPluginLauncher;
 class CKernelZemilHF;
+class CLockIndicators;
 class CMeterCommands;
 class CSourceCommands;
 class CZHFLink;
@@ -214,15 +215,22 @@ private:
     plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
                                          plat::LRESULT* answer = nullptr);
     void SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam);
+    // Every process's top-level windows, read from the published list only when it changed (a
+    // copy: the sends to them may come back here).
+    std::vector<plat::HWND> TopLevelWindows();
 
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
     QLabel* m_pStatusPane = nullptr;
+    CLockIndicators* m_pLockIndicators = nullptr;
     plat::Window m_wndStatusBar;
     CHollcarnDoc m_document;
     std::string m_strFrameTitle;
     std::string m_strStatusPane;
+    std::vector<plat::HWND> m_topLevelWindows;
+    uint64_t m_nTopLevelStamp = 0;   // the window list's stamp when m_topLevelWindows was read
+    uint64_t m_nNoProgramStamp = 0;  // the list's stamp when no device program answered in it
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;

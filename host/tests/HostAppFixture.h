@@ -27,6 +27,7 @@ protected:
                                      std::filesystem::perm_options::replace);
         setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
         setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
+        setenv("ZEMIL_NO_REAL_PORTS", "1", 1);  // the default link port COM1 names no device
     }
     void TearDown() override
     {

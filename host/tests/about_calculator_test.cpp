@@ -4,6 +4,7 @@
 
 #include "platform/profile.h"
 #include "platform/text.h"
+#include "platform/ui.h"
 
 #include "HostTestApp.h"
 
@@ -85,7 +86,7 @@ TEST(AboutDlg, NoInstrumentTexts)
     std::filesystem::remove(file);
 }
 
-TEST(Calculator, StartsTheProgramOfTheSettingsAndFailsQuietly)
+TEST(Calculator, StartsTheProgramOfTheSettingsAndSaysWhichItCouldNotStart)
 {
     char folder[] = "/tmp/zemil-calc-XXXXXX";
     ASSERT_TRUE(::mkdtemp(folder));
@@ -104,6 +105,10 @@ TEST(Calculator, StartsTheProgramOfTheSettingsAndFailsQuietly)
 
     plat::WriteProfileString("Settings", "Calculator", (std::string(folder) + "/none").c_str());
     EXPECT_FALSE(StartCalculator());
+    plat::TestAnswerer answerer;
+    OnCalculator();
+    EXPECT_EQ(answerer.Texts(),
+              std::vector<std::string>{"Не удалось запустить программу калькулятора " + std::string(folder) + "/none"});
     ::unsetenv("ZEMIL_REGISTRY_DIR");
     std::filesystem::remove_all(folder);
 }

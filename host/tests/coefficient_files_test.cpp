@@ -170,7 +170,11 @@ TEST_F(CoefficientFiles, RefusedAndDamagedFilesLeaveTheDefaults)
         CoefficientTestApp app;
         std::string previous = Path("Z7_previous.cfg");
         Write(previous, Stored(Marked(4.5, 7)));
-        ASSERT_EQ(app.LoadCoefficientFile(previous, 0, 0), 1);
+        {
+            TestAnswerer foreign;  // the file is for instrument 7, the one connected is 0
+            ASSERT_EQ(app.LoadCoefficientFile(previous, 0, 0), 1);
+            EXPECT_EQ(foreign.Texts().size(), 1u);
+        }
         const std::string path = Path(c.file);
         std::string name = path;
         Write(name, c.bytes);

@@ -13,6 +13,8 @@ namespace {
 
 using plat::TestAnswerer;
 
+const std::string kNoStoredFile = "В памяти Земила ВЧ нет файла заводских коэффициентов";
+
 // The instrument's flash as the frame's flash read sees it; every page read is recorded.
 struct FakeFlash {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(CDevicePassport::kFlashSize, 0xFF);
@@ -134,8 +136,8 @@ TEST_F(DevicePassport, FactoryFileIsCopiedByteForByte)
         std::vector<std::string> texts;
     } cases[] = {
         {1000, true, {}},
-        {0, false, {}},
-        {5, false, {}},
+        {0, false, {kNoStoredFile}},
+        {5, false, {kNoStoredFile}},
         {CDevicePassport::kMaxStoredLength + 1, false, {"Ошибка чтения из Земила"}},
         {~0ull, false, {"Ошибка чтения из Земила"}},
     };

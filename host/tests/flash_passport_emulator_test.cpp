@@ -24,6 +24,7 @@ const std::string kNoNumber =
     "Обратитесь к разработчикам.";
 const std::string kReflash = "Внимание данный прибор необходимо перепрошить !!! \nОбратитесь к разработчикам.";
 const std::string kReadError = "Ошибка чтения из Земила";
+const std::string kNoStoredFile = "В памяти Земила ВЧ нет файла заводских коэффициентов";
 
 std::vector<uint8_t> FileBytes(const std::filesystem::path& path)
 {
@@ -164,9 +165,9 @@ TEST_F(FlashPassport, StoredLengthsTheFlashCannotHoldCopyNothing)
         int64_t storedLength;
         std::vector<std::string> texts;
     } cases[] = {
-        {0, {}},
-        {5, {}},
-        {32, {}},
+        {0, {kNoStoredFile}},
+        {5, {kNoStoredFile}},
+        {32, {kNoStoredFile}},
         {int64_t(CDevicePassport::kMaxStoredLength) + 1, {kReadError}},
         {0x7FFFFFFFFFFFLL, {kReadError}},
     };

@@ -47,6 +47,27 @@ TEST(FPAA1, ReconfigurationStreamForEachFrequency)
     }
 }
 
+// 24 kHz, the first step of the tables, worked out from the data file's values (A 27.0962,
+// B 21.2576, P 0.4595, R 0.2176, S 4.6051) by the tuning formulas; five bytes a parameter:
+// offset (0x80, 0x40 while more follow), block address, count, value, end mark.
+TEST(FPAA1, ReconfigurationStreamAtTwentyFourKilohertzByteForByte)
+{
+    FPAA1 fpaa;
+    ASSERT_TRUE(fpaa.LoadTables());
+    FPAA1::ByteArray out;
+    fpaa.BuildReconfig(24.0, out);
+    const FPAA1::ByteArray expected = {
+        0x00, 0x00, 0x00, 0x00, 0xD5, 0x01, 0x04,
+        0xC0, 0x02, 1, 5, 0x2A,   0xC3, 0x02, 1, 11, 0x2A,  0xD4, 0x02, 1, 18, 0x2A,
+        0xC6, 0x02, 1, 56, 0x2A,  0xC9, 0x02, 1, 255, 0x2A, 0xD7, 0x02, 1, 211, 0x2A,
+        0xDB, 0x02, 1, 212, 0x2A, 0xCE, 0x02, 1, 92, 0x2A,
+        0xC0, 0x04, 1, 2, 0x2A,   0xC3, 0x04, 1, 9, 0x2A,   0xD4, 0x04, 1, 17, 0x2A,
+        0xC6, 0x04, 1, 57, 0x2A,  0xC9, 0x04, 1, 255, 0x2A, 0xD7, 0x04, 1, 254, 0x2A,
+        0xDB, 0x04, 1, 255, 0x2A, 0x8E, 0x04, 1, 234, 0x2A,
+        0x00};
+    EXPECT_EQ(out, expected);
+}
+
 TEST(FPAA1, StreamsFollowTheFrequency)
 {
     FPAA1 fpaa;

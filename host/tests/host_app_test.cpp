@@ -108,9 +108,12 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
 TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)
 {
     CHollcarnApp app;
-    // No coefficient file: the file error, a cancelled file dialog, then going on without one.
-    plat::TestAnswerer answerer({plat::IDOK, plat::IDNO});
+    // No instrument on COM1 (a test sees no real port) and no coefficient file: the port's
+    // error, the file error, a cancelled file dialog, then going on without one.
+    plat::TestAnswerer answerer({plat::IDOK, plat::IDOK, plat::IDNO});
     ASSERT_EQ(app.InitInstance(), plat::TRUE);
+    ASSERT_FALSE(answerer.Shown().empty());
+    EXPECT_EQ(answerer.Shown().front().caption, "Открытие COM-порта =COM1");
     EXPECT_EQ(app.m_pVirtualPribor->m_szCfgFileName.Text(), "отсутствует");
     CMainFrame* frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);

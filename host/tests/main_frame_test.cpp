@@ -3,6 +3,7 @@
 // profile, and the picture of the main window as a user sees it.
 #include "HostAppFixture.h"
 
+#include "coefficients/CoefficientFile.h"
 #include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
@@ -115,16 +116,45 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
     EXPECT_EQ(PaneText(), "Работаем без ЗЕМИЛ ВЧ");
+    std::vector<std::string> panes;
+    for (QLabel* pane : m_frame->statusBar()->findChildren<QLabel*>())
+        panes.push_back(pane->text().toStdString());
+    EXPECT_EQ(panes, (std::vector<std::string>{"Работаем без ЗЕМИЛ ВЧ", "", "", "CAP", "NUM", "SCRL"}))
+        << "the status, two separators and the lock keys";
     // Hosts of tests running beside this one may make it a numbered copy.
     EXPECT_TRUE(m_frame->windowTitle().endsWith("ЗЕМИЛ ВЧ (прибор-не подкл. на СОМ97, файл коэф - отсутствует) - Гормедин  "))
         << m_frame->windowTitle().toStdString();
     EXPECT_EQ(m_frame->m_nTickCount, 0u) << "no scanning without a link";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
 
+    // A file loaded now shows in the title at the next tick, the link left as it is.
+    plat::Archive file;
+    CCoefficientFile().Store(file, kCoefficientFileVersion);
+    std::string path = (m_folder / "Z5.cfg").string();
+    plat::SaveArchiveFile(file, path);
+    ASSERT_EQ(m_app.LoadCoefficientFile(path, 0, 0), 1);
+    m_frame->OnTimer(101);
+    EXPECT_TRUE(m_frame->windowTitle().endsWith("СОМ97, файл коэф - Z5) - Гормедин  "))
+        << m_frame->windowTitle().toStdString();
+
     size_t shown = m_answerer.Texts().size();
     m_frame->OnToggleLink();
     ASSERT_EQ(m_answerer.Texts().size(), shown + 2) << "the link's own message, then the host's";
     EXPECT_EQ(m_answerer.Texts().back(), kLinkError);
+}
+
+// The frame opens as the last run left it, and keeps its state for the next one.
+TEST_F(MainFrame, ShowStateOfTheLastRunIsAppliedAtStart)
+{
+    plat::SetRegistryKey("Talvirex\\Zemil KLD");
+    plat::SetProfileName("Hollcarn");
+    plat::WriteProfileInt("Window POS", "State window", 3);
+    Start("COM96", true);
+    EXPECT_TRUE(m_frame->windowState() & Qt::WindowMaximized);
+    m_frame->showNormal();
+    m_frame->close();
+    EXPECT_EQ(plat::GetProfileInt("Window POS", "State window", 0), 1u);
+    m_frame = nullptr;
 }
 
 TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)

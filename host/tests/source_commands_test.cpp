@@ -269,7 +269,8 @@ TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(m_frame->m_nStopwatchTimer, 0u) << "the stop ended the polling";
     EXPECT_EQ(msec.m_nAux12, 1) << "the start was seen";
-    EXPECT_NEAR(msec.m_nAux18, 150 * 6000, 6000) << "150 ms in counts of the 6 MHz clock";
+    EXPECT_NEAR(msec.m_nAux18 * 256.0 / m_app.m_pSetup->m_dTimerClockFreq.Get(), 0.150, 0.002)
+        << "the wired 150 ms in the instrument's units (the clock over 256): " << msec.m_nAux18;
     EXPECT_EQ(window.m_bStarted, 1);
     EXPECT_EQ(window.m_nTimeCount, msec.m_nAux18) << "the open window gets the result";
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -174,9 +175,14 @@ TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
     EXPECT_FALSE(m_port.Open("usb"));
     EXPECT_EQ(m_port.LastError(), ENOENT);
 
-    ASSERT_TRUE(plat::SetComAlias("COM28", other));
-    ::close(second);  // the device goes away
-    plat::RealSleep(5);
+    ::close(second);
+    // A device that goes away: a node of this test's own, as a freed pseudo-terminal's number
+    // may be taken at once by a test running beside this one.
+    const auto gone = folder / "ttyGone";
+    std::filesystem::create_directories(folder);
+    std::ofstream(gone).put('\n');
+    ASSERT_TRUE(plat::SetComAlias("COM28", gone.string()));
+    std::filesystem::remove(gone);
     plat::UpdateSerialComm();
     EXPECT_EQ(plat::ComDevice("COM28"), "");
     // A pseudo-terminal named by a process that has ended: its name may be another one's now.
@@ -192,20 +198,6 @@ TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
 
     ::unsetenv("ZEMIL_REGISTRY_DIR");
     std::filesystem::remove_all(folder);
-}
-
-// A real UART takes 28 800 baud where the machine has one that can be opened.
-TEST(SerialUart, TakesTwentyEightThousandEightHundredBaud)
-{
-    plat::SerialPort port;
-    if (!port.Open("/dev/ttyS0"))
-        GTEST_SKIP() << "no UART to open";
-    plat::DCB dcb;
-    dcb.BaudRate = 28800;
-    ASSERT_TRUE(port.SetCommState(dcb)) << port.LastError();
-    plat::DCB back;
-    ASSERT_TRUE(port.GetCommState(back));
-    EXPECT_EQ(back.BaudRate, 28800u);
 }
 
 }  // namespace

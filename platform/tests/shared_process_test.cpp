@@ -23,7 +23,7 @@ using plat::ShareResult;
 
 std::string UniqueName(const char* what) { return std::string(what) + "-" + std::to_string(getpid()); }
 
-// The lock objects stay behind by design (as lock files do); the tests remove theirs.
+// The lock objects of killed holders stay behind (as lock files do); the tests remove theirs.
 class RemoveTestObjects : public testing::Environment {
 public:
     void TearDown() override
@@ -198,6 +198,42 @@ TEST(SharedCounter, CountsWhileAnyUserRunsAndStartsAtZeroAgain)
     }
     Holder d(take);
     EXPECT_EQ(d.Result(), 0) << "no user ran: the count starts again";
+}
+
+// The system names of this process's test objects in the shared-memory folder.
+std::vector<std::string> ObjectsNamed(const std::string& name)
+{
+    std::vector<std::string> found;
+    const std::string prefix = plat::SharedObjectName(name).substr(1);
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// A normal end removes the lock and the counter with their gates once the last user closed.
+TEST(SharedCounter, LastUserToCloseRemovesTheObjects)
+{
+    for (const std::string& name : {UniqueName("GoneCounter"), UniqueName("GoneMutex")}) {
+        const bool counter = name.rfind("GoneCounter", 0) == 0;
+        plat::SharedCounter firstCounter, secondCounter;
+        plat::NamedMutex firstMutex, secondMutex;
+        if (counter) {
+            ASSERT_EQ(firstCounter.Open(name), ShareResult::Ok);
+            ASSERT_EQ(secondCounter.Open(name), ShareResult::Ok);
+            EXPECT_EQ(secondCounter.ExchangeAdd(1), 0);
+            firstCounter.Close();
+            EXPECT_EQ(secondCounter.Value(), 1) << "one user still has it";
+        } else {
+            ASSERT_EQ(firstMutex.Create(name), ShareResult::Ok);
+            ASSERT_EQ(secondMutex.Create(name), ShareResult::AlreadyExists);
+            firstMutex.Close();
+        }
+        EXPECT_FALSE(ObjectsNamed(name).empty()) << name;
+        secondCounter.Close();
+        secondMutex.Close();
+        EXPECT_EQ(ObjectsNamed(name), std::vector<std::string>{}) << name;
+    }
 }
 
 TEST(SharedCounter, ConcurrentStartersGetDistinctNumbers)

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -62,6 +63,22 @@ TEST(MessageBox, ButtonsAndDefaults)
         EXPECT_EQ(plat::BoxButtons(c.type), c.buttons) << c.type;
         EXPECT_EQ(plat::DefaultButton(c.type), c.def) << c.type;
     }
+}
+
+// Qt's own buttons speak the resources' language: Russian from Qt's translation by default,
+// English once the English resources are chosen.
+TEST(MessageBox, QtOwnTextsFollowTheResourceLanguage)
+{
+    App();
+    auto cancelText = [] {
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        return buttons.button(QDialogButtonBox::Cancel)->text().toStdString();
+    };
+    plat::SetResourceLanguage(plat::Language::russian);
+    EXPECT_EQ(cancelText(), "Отмена");
+    plat::SetResourceLanguage(plat::Language::english);
+    EXPECT_EQ(cancelText(), "Cancel");
+    plat::SetResourceLanguage(plat::Language::russian);
 }
 
 TEST(MessageBox, AnswererRecordsAndAnswersFromScript)

@@ -130,6 +130,14 @@ TEST_F(WindowTest, TimersTickAtTheScaledPeriodUntilKilled)
     EXPECT_GE(elapsed, 5 * ScaledPeriod(period) - 5);
     EXPECT_LT(elapsed, 5 * ScaledPeriod(period) + 500);
     EXPECT_TRUE(window.KillTimer(3));
+
+    // A period below 10 ms ticks every 10 ms.
+    window.ticks = 0;
+    start = RealMilliseconds();
+    window.SetTimer(5, 1);
+    ASSERT_TRUE(PumpUntil([&] { return window.ticks >= 5; }));
+    EXPECT_GE(RealMilliseconds() - start, 5 * ScaledPeriod(10) - 5);
+    EXPECT_TRUE(window.KillTimer(5));
     int ticks = window.ticks;
     SleepWithMessages(static_cast<UINT>(4 * period));
     EXPECT_EQ(window.ticks, ticks);

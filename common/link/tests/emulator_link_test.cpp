@@ -76,7 +76,7 @@ protected:
         Start(framing);
         ASSERT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 0);
         EXPECT_EQ(m_link.IsNewProtocol(), framing == CEmulator::block);
-        EXPECT_EQ(Version(), (Bytes{1, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(Version(), (Bytes{2026 >> 8, 2026 & 0xFF, 11, 5, 0, 1}));  // the firmware of 5.11.2026
         const uint8_t payload[] = {0x00, 0x2A};
         ASSERT_EQ(m_link.zemilSendCommand(21, 2, payload, 0), 0);
         const uint8_t byRelay[8] = {};  // a stop-watch process that starts at once
@@ -166,7 +166,7 @@ TEST_F(EmulatorLink, VirtualUsbDeviceSpeaksTheBlockFraming)
     m_emulator.Start();
     ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "USB", 0), 1);
     ASSERT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 0);
-    EXPECT_EQ(Version(), (Bytes{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Version(), (Bytes{2026 >> 8, 2026 & 0xFF, 11, 5, 0, 1}));  // the firmware of 5.11.2026
     // after the first exchange the device waits 200 ms, not 5 s
     m_emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
     int64_t start = plat::RealMilliseconds();

@@ -160,7 +160,8 @@ TEST_F(KernelEmulator, StopWatchMeasuresTheRelayDelay)
         plat::RealSleep(5);
     ASSERT_EQ(stopped, 1);
     ASSERT_EQ(m_kernel.contact_GetTimeProcess(), 1);
-    EXPECT_EQ(m_kernel.Get_Vars_InputContact()->m_dwTime, 100u * 6000);  // 100 ms of the 6 MHz clock
+    // 100 ms in the instrument's units, the 6 MHz clock over 256: 2344 (2343.75)
+    EXPECT_EQ(m_kernel.Get_Vars_InputContact()->m_dwTime, 2344u);
     EXPECT_EQ(m_kernel.system_GetRele(0), 0);  // the instrument switched the relay, not the kernel
     ASSERT_EQ(m_kernel.system_GetBackControl(), 1);
     EXPECT_EQ(m_kernel.system_GetRele(0), 1);
