@@ -6,17 +6,16 @@
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
 #include "platform/mainwnd.h"
+#include "platform/menubar.h"
 #include "platform/resources.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
 
-#include <functional>
 
 namespace {
 
@@ -71,23 +70,8 @@ void CCheckFrame::CreateMenu()
     std::optional<std::vector<plat::MenuItem>> items = plat::LoadMenu(IDR_MAINFRAME);
     if (!items)
         return;
-    std::function<void(QMenu*, const std::vector<plat::MenuItem>&)> fill =
-        [&](QMenu* menu, const std::vector<plat::MenuItem>& entries) {
-            for (const plat::MenuItem& item : entries) {
-                if (!item.items.empty()) {
-                    fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
-                } else if (item.id == 0) {
-                    menu->addSeparator();
-                } else {
-                    QAction* action = menu->addAction(QString::fromStdString(item.text));
-                    const unsigned id = item.id;
-                    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-                    m_actions[id] = action;
-                }
-            }
-        };
-    for (const plat::MenuItem& popup : *items)
-        fill(menuBar()->addMenu(QString::fromStdString(popup.text)), popup.items);
+    plat::FillMenuBar(menuBar(), *items, [this](unsigned id) { OnCommand(id); },
+                      [this](unsigned id, QAction* action) { m_actions[id] = action; });
 }
 
 // Tool bar 127: New, Open and Save.

@@ -26,6 +26,7 @@
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
 #include "platform/mainwnd.h"
+#include "platform/menubar.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -313,27 +314,14 @@ void CMainFrame::CreateMenu()
     std::optional<std::vector<plat::MenuItem>> items = plat::LoadMenu(IDR_MAINFRAME);
     if (!items)
         return;
-    std::function<void(QMenu*, const std::vector<plat::MenuItem>&)> fill =
-        [&](QMenu* menu, const std::vector<plat::MenuItem>& entries) {
-            for (const plat::MenuItem& item : entries) {
-                if (!item.items.empty()) {
-                    fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
-                } else if (item.id == 0) {
-                    menu->addSeparator();
-                } else {
-                    QAction* action = menu->addAction(QString::fromStdString(item.text));
-                    unsigned id = item.id;
-                    action->setCheckable(IsCheckedCommand(id));
-                    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-                    m_actions[id] = action;
-                }
-            }
-        };
-    for (const plat::MenuItem& popup : *items) {
-        QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.text));
-        fill(menu, popup.items);
+    const std::vector<QMenu*> menus = plat::FillMenuBar(
+        menuBar(), *items, [this](unsigned id) { OnCommand(id); },
+        [this](unsigned id, QAction* action) {
+            action->setCheckable(IsCheckedCommand(id));
+            m_actions[id] = action;
+        });
+    for (QMenu* menu : menus)
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateInstrumentMenu(); });
-    }
     if (QAction* dcSource = MenuAction(ID_DC_SOURCE); dcSource && m_pApp->m_bPriborNew200)
         dcSource->setText(QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)));
     for (unsigned id : {ID_INSTRUMENT_BAR, ID_LINK_SWITCH_BAR, ID_VIEW_TOOLBAR})

@@ -1,0 +1,53 @@
+// The frequencies of the table procedure as its list shows them: each item a display text
+// ("%7.3f" and "Гц", "кГц" or "МГц") and its frequency as a whole number, kept sorted by that
+// number, no two items with the same text, only frequencies inside the pair's band. The table
+// step shows this list; loading a file merges into it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace measurement {
+
+struct FrequencyListOptions {
+    // The item number holds thousandths of a hertz instead of whole hertz.
+    bool thousandths = false;
+};
+
+class CFrequencyList {
+public:
+    struct Item {
+        std::string text;  // UTF-8
+        int64_t data;      // Hz truncated (or thousandths of Hz)
+    };
+
+    explicit CFrequencyList(FrequencyListOptions options = {}) : m_options(options) {}
+
+    void SetBounds(double minHz, double maxHz);
+    // Adds the frequency unless it is outside the bounds or its text is already listed;
+    // true when it was added.
+    bool Add(double hz);
+    void Remove(size_t index);
+    void Clear() { m_items.clear(); }
+
+    const std::vector<Item>& Items() const { return m_items; }
+    bool Empty() const { return m_items.empty(); }
+    // The frequency the item stands for, Hz.
+    double Hz(const Item& item) const;
+    std::vector<double> Frequencies() const;
+
+    // The text an item shows for the frequency.
+    static std::string DisplayText(double hz);
+
+private:
+    bool Listed(const std::string& text) const;
+    void Sort();
+
+    FrequencyListOptions m_options;
+    double m_dMin = 0.0;
+    double m_dMax = 0.0;
+    std::vector<Item> m_items;
+};
+
+}  // namespace measurement
