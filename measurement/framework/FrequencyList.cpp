@@ -1,6 +1,7 @@
 // The table procedure's frequency list.
 #include "FrequencyList.h"
 
+#include "FrequencyTableFile.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -23,6 +24,27 @@ std::string CFrequencyList::DisplayText(double hz)
     if (hz < 1000000.0)
         return plat::Format("%7.3f %s", hz / 1000.0, "кГц");
     return plat::Format("%7.3f %s", hz / 1000000.0, "МГц");
+}
+
+double CFrequencyList::EntryHz(double value, int unit)
+{
+    static const double kFactor[3] = {1.0, 1000.0, 1000000.0};
+    return unit >= 0 && unit < 3 ? value * kFactor[unit] : value;
+}
+
+std::string CFrequencyList::EditText(const Item& item) const
+{
+    return plat::Format("%8.3f", Hz(item));
+}
+
+std::string CFrequencyList::MergeFile(const std::string& path, const std::string& key)
+{
+    const FrequencyTableRead read = LoadFrequencyTable(path, key);
+    if (read.status == FrequencyTableRead::notTable)
+        return "Это файл (" + path + ") не с табличными данными";
+    for (double hz : read.values)
+        Add(hz);
+    return {};
 }
 
 bool CFrequencyList::Listed(const std::string& text) const

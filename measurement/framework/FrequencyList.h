@@ -39,6 +39,15 @@ public:
 
     // The text an item shows for the frequency.
     static std::string DisplayText(double hz);
+    // The frequency typed in the entry field with the unit line chosen (0 Гц, 1 кГц, 2 МГц).
+    static double EntryHz(double value, int unit);
+    // The text a label edit starts from: the item's frequency in Hz, "%8.3f".
+    std::string EditText(const Item& item) const;
+
+    // Adds the frequencies of a table file (the list kept, the bounds and duplicates applied).
+    // Gives the message to show for a file that is no table; a file that cannot be read adds
+    // nothing and gives no message.
+    std::string MergeFile(const std::string& path, const std::string& key);
 
 private:
     bool Listed(const std::string& text) const;

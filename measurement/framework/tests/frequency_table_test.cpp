@@ -62,6 +62,18 @@ TEST(FrequencyList, OutOfBandAndDuplicateTextsAreSkippedAndOrderKept)
     EXPECT_EQ(list.Frequencies(), (std::vector<double>{100000, 630000}));
 }
 
+TEST(FrequencyList, EntryUnitsAndTheLabelEditText)
+{
+    EXPECT_EQ(CFrequencyList::EntryHz(24, 1), 24000.0);
+    EXPECT_EQ(CFrequencyList::EntryHz(2.5, 2), 2500000.0);
+    EXPECT_EQ(CFrequencyList::EntryHz(1234.5678, 0), 1234.5678);
+    CFrequencyList list;
+    list.SetBounds(0, 2400000);
+    EXPECT_FALSE(list.Add(CFrequencyList::EntryHz(2.5, 2)));  // beyond the pair's band
+    ASSERT_TRUE(list.Add(1234.5678));
+    EXPECT_EQ(list.EditText(list.Items()[0]), "1234.000");
+}
+
 TEST(FrequencyList, ThousandthsKeepTheFraction)
 {
     CFrequencyList list({.thousandths = true});
@@ -105,10 +117,13 @@ TEST(FrequencyTableFile, SavedWholeThroughATemporaryFileAndLoadedIntoAList)
     list.SetBounds(0, 2500000);
     list.Add(50000);
     list.Add(100000);
-    const auto read = LoadFrequencyTable(path.string(), kKey);
-    ASSERT_EQ(read.status, FrequencyTableRead::ok);
-    for (double hz : read.values)
-        list.Add(hz);
+    EXPECT_EQ(list.MergeFile(path.string(), kKey), "");
+    EXPECT_EQ(list.Frequencies(), (std::vector<double>{24000, 50000, 100000}));
+
+    const auto other = folder.path / "other.tbl";
+    std::ofstream(other, std::ios::binary) << "character achh for zhf\r\n30000\r\n";
+    EXPECT_EQ(list.MergeFile(other.string(), kKey), "Это файл (" + other.string() + ") не с табличными данными");
+    EXPECT_EQ(list.MergeFile((folder.path / "none.tbl").string(), kKey), "");
     EXPECT_EQ(list.Frequencies(), (std::vector<double>{24000, 50000, 100000}));
 
     EXPECT_FALSE(SaveFrequencyTable((folder.path / "missing" / "t.tbl").string(), kKey, {1}));
