@@ -7,30 +7,19 @@
 #include "SweepBounds.h"
 #include "tagSetup.h"
 
+#include "measure_test_app.h"
 #include "platform/dialog.h"
 #include "platform/ui.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace measurement {
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "measureframe_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // One field under id 1221, as the step dialogs have their level.
 class FieldDialog : public plat::CDialog {

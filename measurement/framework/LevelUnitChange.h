@@ -1,0 +1,25 @@
+// The level-unit change of the step dialogs (combo 1287): the unit label, the full-scale list
+// refilled for the new unit on the same line, and the level field converted from the old unit
+// to the new one through R1 (1253) and R2 (1254).
+#pragma once
+
+namespace plat {
+class CDialog;
+}
+
+namespace measurement {
+
+// Control ids the step templates share.
+enum StepControl {
+    IDC_UNIT_LABEL = 1207,
+    IDC_LEVEL = 1221,
+    IDC_RANGE = 1251,
+    IDC_R1 = 1253,
+    IDC_R2 = 1254,
+    IDC_INFO_TYPE = 1287,
+};
+
+// `unit` becomes the line chosen in 1287 (none counts as volts).
+void OnLevelUnitChanged(plat::CDialog& dialog, int& unit, int pair);
+
+}  // namespace measurement
