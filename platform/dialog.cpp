@@ -1,6 +1,10 @@
 // Dialogs and controls on Qt widgets.
 #include "platform/dialog.h"
 
+#include "platform/dialogplayer.h"
+#include "platform/mainwnd.h"
+#include "platform/ui.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,7 +24,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cxxabi.h>
+
 #include <cstdlib>
+#include <memory>
 
 namespace plat {
 
@@ -141,12 +148,24 @@ UINT TrackPopupMenu(const std::vector<MenuEntry>& entries, QPoint screenPoint, Q
     return chosen ? chosen->data().toUInt() : 0;
 }
 
+LRESULT NotifyParent(QWidget* control, NMITEM nm)
+{
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* dialog = dynamic_cast<CDialog*>(w)) {
+            nm.idFrom = dialog->GetDlgCtrlID(control);
+            return dialog->OnNotify(nm);
+        }
+    }
+    return 0;
+}
+
 void SetMenuTracker(MenuTracker tracker)
 {
     Tracker() = std::move(tracker);
 }
 
-CDialog::CDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_nIDTemplate(templateId)
+CDialog::CDialog(UINT templateId, QWidget* parent)
+    : QDialog(parent), m_nIDTemplate(templateId), m_nIDHelp(templateId)
 {
 }
 
@@ -155,12 +174,20 @@ CDialog::~CDialog()
     Window::DestroyWindow();
 }
 
+bool CDialog::EnsureBuilt()
+{
+    if (!m_bBuilt && m_controls.empty())
+        BuildTemplate();
+    m_bBuilt = true;
+    return true;
+}
+
 BOOL CDialog::CreateModeless(const std::string& className)
 {
     if (HasWindow())
         return TRUE;
-    if (m_controls.empty())
-        BuildTemplate();
+    if (!EnsureBuilt())
+        return FALSE;
     if (!Window::Create(className, windowTitle().toStdString()))
         return FALSE;
     AttachWidget(this);
@@ -179,10 +206,103 @@ BOOL CDialog::DestroyWindow()
     return TRUE;
 }
 
+INT_PTR CDialog::DoModal()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || HasWindow() || !EnsureBuilt())
+        return -1;
+    if (!Window::Create("#32770", windowTitle().toStdString()))
+        return -1;
+    AttachWidget(this);
+    m_bModal = true;
+    m_bEnded = false;
+    m_nModalResult = IDCANCEL;
+    // Modal to its owner's windows only, so that a help window of the process stays usable.
+    QWidget* owner = parentWidget();
+    if (!owner && AfxGetMainWnd()) {
+        if (Window* main = Window::FromHandle(AfxGetMainWnd()); main && main->Widget() != this)
+            owner = main->Widget();
+    }
+    const bool borrowedOwner = owner && !parentWidget();
+    if (borrowedOwner)
+        setParent(owner, windowFlags() | Qt::Dialog);
+    setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    OnInitDialog();
+    if (!m_bEnded)
+        RunModalLoop();
+    m_bModal = false;
+    DestroyWindow();
+    if (borrowedOwner)
+        setParent(nullptr, windowFlags());
+    return m_nModalResult;
+}
+
+void CDialog::RunModalLoop()
+{
+    TestAnswerer* answerer = TestAnswerer::Installed();
+    if (!answerer) {
+        exec();
+        return;
+    }
+    ShownBox shown;
+    shown.kind = ShownBox::modalDialog;
+    shown.text = DialogClassName();
+    shown.caption = windowTitle().toStdString();
+    shown.templateId = m_nIDTemplate;
+    std::optional<DialogScript> script = answerer->NextDialog(shown);
+    if (!script) {
+        m_nModalResult = IDCANCEL;
+        return;
+    }
+    DialogPlayer player(*this, std::move(*script), *answerer);
+    player.Start();
+    exec();
+    player.Finish();
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_nModalResult = result;
+    m_bEnded = true;
+    if (isVisible())
+        QDialog::done(result);
+}
+
+void CDialog::done(int result)
+{
+    // Qt's own accept and reject (a button box, say) end the dialog as OK and Cancel do.
+    if (!m_bEnded) {
+        m_bEnded = true;
+        m_nModalResult = result == QDialog::Rejected ? IDCANCEL : result;
+    }
+    QDialog::done(result);
+}
+
+std::string CDialog::DialogClassName() const
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+    std::string full = status == 0 && name ? name.get() : typeid(*this).name();
+    const size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(FALSE);
     return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (m_bModal && UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    if (m_bModal)
+        EndDialog(IDCANCEL);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const
@@ -263,7 +383,16 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
 
 void CDialog::SendCommand(UINT id, UINT code, LPARAM lParam)
 {
-    OnCommand(MAKEWPARAM(id, code), lParam);
+    if (!OnCommand(MAKEWPARAM(id, code), lParam) && code == BN_CLICKED)
+        OnStandardCommand(int(id));
+}
+
+void CDialog::OnStandardCommand(int id)
+{
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
 }
 
 void CDialog::DDXRadio(int firstId, int& index, bool save)

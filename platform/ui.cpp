@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace plat {
 
@@ -263,7 +264,92 @@ std::optional<std::string> Pop(std::deque<std::string>& answers)
     return answer.empty() ? std::nullopt : std::optional<std::string>(answer);
 }
 
+AnswerFailureHandler& FailureHandler()
+{
+    static AnswerFailureHandler handler;
+    return handler;
+}
+
+std::string Describe(const ShownBox& box)
+{
+    switch (box.kind) {
+    case ShownBox::messageBox: return "message box \"" + box.text + "\" (caption \"" + box.caption + "\")";
+    case ShownBox::timedBox: return "timed box \"" + box.text + "\" (caption \"" + box.caption + "\")";
+    case ShownBox::fileDialog: return "file dialog for \"" + box.text + "\" (filter \"" + box.caption + "\")";
+    case ShownBox::fontDialog: return "font dialog on \"" + box.text + "\"";
+    case ShownBox::modalDialog:
+        return "dialog " + std::to_string(box.templateId) + " " + box.text + " \"" + box.caption + "\"";
+    }
+    return {};
+}
+
+DialogAction Action(DialogAction::Kind kind, int id, const std::string& value = {}, int number = 0)
+{
+    DialogAction action;
+    action.kind = kind;
+    action.id = id;
+    action.value = value;
+    action.number = number;
+    return action;
+}
+
 }  // namespace
+
+AnswerFailureHandler SetAnswerFailureHandler(AnswerFailureHandler handler)
+{
+    return std::exchange(FailureHandler(), std::move(handler));
+}
+
+DialogScript& DialogScript::Text(int id, const std::string& text)
+{
+    actions.push_back(Action(DialogAction::text, id, text));
+    return *this;
+}
+
+DialogScript& DialogScript::Check(int id, int state)
+{
+    actions.push_back(Action(DialogAction::check, id, {}, state));
+    return *this;
+}
+
+DialogScript& DialogScript::Select(int id, int index)
+{
+    actions.push_back(Action(DialogAction::select, id, {}, index));
+    return *this;
+}
+
+DialogScript& DialogScript::Click(int id)
+{
+    actions.push_back(Action(DialogAction::click, id));
+    return *this;
+}
+
+DialogScript& DialogScript::Picture(const std::string& fileName)
+{
+    actions.push_back(Action(DialogAction::picture, 0, fileName));
+    return *this;
+}
+
+DialogScript& DialogScript::Call(std::function<void(CDialog&)> step)
+{
+    DialogAction action = Action(DialogAction::step, 0);
+    action.call = std::move(step);
+    actions.push_back(std::move(action));
+    return *this;
+}
+
+DialogScript& DialogScript::End(int button, const std::string& pictureName)
+{
+    endButton = button;
+    if (!pictureName.empty())
+        picture = pictureName;
+    return *this;
+}
+
+std::string DialogScript::Expected() const
+{
+    return "dialog " + (templateId ? std::to_string(templateId) : className);
+}
 
 std::vector<int> BoxButtons(unsigned type)
 {
@@ -376,6 +462,8 @@ std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial)
 
 TestAnswerer::TestAnswerer() : m_previous(g_answerer.exchange(this)) {}
 
+TestAnswerer* TestAnswerer::Installed() { return g_answerer.load(); }
+
 TestAnswerer::TestAnswerer(std::vector<int> boxAnswers) : TestAnswerer()
 {
     m_boxAnswers.assign(boxAnswers.begin(), boxAnswers.end());
@@ -431,6 +519,60 @@ std::optional<std::string> TestAnswerer::NextFile(const ShownBox& box)
     std::lock_guard lock(m_mutex);
     m_shown.push_back(box);
     return Pop(m_fileAnswers);
+}
+
+DialogScript& TestAnswerer::Dialog(unsigned templateId)
+{
+    std::lock_guard lock(m_mutex);
+    m_dialogs.emplace_back().templateId = templateId;
+    return m_dialogs.back();
+}
+
+DialogScript& TestAnswerer::Dialog(const std::string& className)
+{
+    std::lock_guard lock(m_mutex);
+    m_dialogs.emplace_back().className = className;
+    return m_dialogs.back();
+}
+
+std::string TestAnswerer::PictureFolder() const
+{
+    return m_pictureFolder.empty() ? QCoreApplication::applicationDirPath().toStdString() : m_pictureFolder;
+}
+
+std::optional<DialogScript> TestAnswerer::NextDialog(const ShownBox& dialog)
+{
+    std::unique_lock lock(m_mutex);
+    m_shown.push_back(dialog);
+    if (m_dialogs.empty()) {
+        lock.unlock();
+        Fail("the script does not expect " + Describe(dialog));
+        return std::nullopt;
+    }
+    const DialogScript& next = m_dialogs.front();
+    const bool expected = next.templateId ? next.templateId == dialog.templateId : next.className == dialog.text;
+    if (!expected) {
+        const std::string wanted = next.Expected();
+        lock.unlock();
+        Fail("the script expects " + wanted + " but " + Describe(dialog) + " was shown");
+        return std::nullopt;
+    }
+    DialogScript script = std::move(m_dialogs.front());
+    m_dialogs.pop_front();
+    return script;
+}
+
+void TestAnswerer::Fail(const std::string& what) const
+{
+    std::string report = what + "\nshown so far:";
+    for (const ShownBox& box : Shown())
+        report += "\n  " + Describe(box);
+    if (FailureHandler()) {
+        FailureHandler()(report);
+        return;
+    }
+    std::fprintf(stderr, "test answerer: %s\n", report.c_str());
+    std::abort();
 }
 
 std::optional<std::string> TestAnswerer::NextFont(const ShownBox& box)

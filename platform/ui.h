@@ -20,6 +20,8 @@ class QWidget;
 
 namespace plat {
 
+class CDialog;
+
 // Message box style flags, in the values the system's code passes.
 enum : unsigned {
     MB_OK = 0x0,
@@ -107,19 +109,60 @@ std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial);
 
 // What a box or dialog showed, as the answerer saw it.
 struct ShownBox {
-    enum Kind { messageBox, timedBox, fileDialog, fontDialog };
+    enum Kind { messageBox, timedBox, fileDialog, fontDialog, modalDialog };
     Kind kind = messageBox;
-    std::string text;     // box text (the first count-down text for a timed box); font family
-    std::string caption;  // box caption; the file dialog's filter
+    // Box text (the first count-down text for a timed box); font family; a modal dialog's class.
+    std::string text;
+    std::string caption;  // box caption; the file dialog's filter; the dialog's title
+    unsigned templateId = 0;  // a modal dialog's template
     unsigned type = 0;    // box style flags
     uint32_t timeoutMs = 0;
     FileDialogRequest file;  // for a file dialog
     std::thread::id thread;  // the thread the box was shown on
 };
 
+// One step the answerer plays on a modal dialog, on a control by id (in a property sheet the
+// active page's control, else the sheet's own button).
+struct DialogAction {
+    enum Kind { text, check, select, click, picture, step };
+    Kind kind = click;
+    int id = 0;
+    std::string value;   // the text typed; the picture's file name
+    int number = 0;      // the check state; the selected index
+    std::function<void(CDialog&)> call;  // a test's own step
+};
+
+// What the answerer expects of one modal dialog (its template id, or its class when the id is
+// 0), the steps it plays on it, and the button that must end it. A PNG of the dialog goes
+// into the picture folder just before the end button.
+struct DialogScript {
+    unsigned templateId = 0;
+    std::string className;
+    std::vector<DialogAction> actions;
+    int endButton = 2;    // IDCANCEL
+    std::string picture;  // file name; empty: "dialog_<template id or class>.png"
+
+    DialogScript& Text(int id, const std::string& text);
+    DialogScript& Check(int id, int state);
+    DialogScript& Select(int id, int index);  // combo, list or tree: the item at this index
+    DialogScript& Click(int id);
+    DialogScript& Picture(const std::string& fileName);  // a PNG of the dialog as it is now
+    DialogScript& Call(std::function<void(CDialog&)> step);
+    DialogScript& End(int button, const std::string& pictureName = {});
+    // The name the dialog is expected by, for messages.
+    std::string Expected() const;
+};
+
+// How the answerer reports what it did not expect. The default writes the report to stderr
+// and aborts the process; the test programs report a test failure instead.
+using AnswerFailureHandler = std::function<void(const std::string& report)>;
+// Returns the handler it replaces.
+AnswerFailureHandler SetAnswerFailureHandler(AnswerFailureHandler handler);
+
 // Stands in for the user in tests: while installed, every box and dialog is recorded and
-// answered from the script instead of being shown. With the script empty a box answers its
-// default button and a dialog is cancelled. Installs itself for its lifetime.
+// answered from the script instead of being shown. A modal dialog the script does not expect
+// fails the test and is cancelled; with the box answers used up a box answers its default
+// button. Installs itself for its lifetime.
 class TestAnswerer {
 public:
     static constexpr int timeOut = -1;  // a box answer: let the timed box run out
@@ -133,6 +176,12 @@ public:
     void Answer(int id);
     void AnswerFile(const std::string& path);  // empty: Cancel
     void AnswerFont(const std::string& family); // empty: Cancel
+    // The next modal dialog: expected by template id or by class; the script is filled in
+    // through the reference.
+    DialogScript& Dialog(unsigned templateId);
+    DialogScript& Dialog(const std::string& className);
+    void SetPictureFolder(const std::string& folder) { m_pictureFolder = folder; }
+    std::string PictureFolder() const;
 
     std::vector<ShownBox> Shown() const;
     // Texts of the boxes shown, in order.
@@ -142,9 +191,18 @@ public:
     int NextBox(const ShownBox& box);
     std::optional<std::string> NextFile(const ShownBox& box);
     std::optional<std::string> NextFont(const ShownBox& box);
+    // The script of the dialog shown, or nothing (the failure is reported) when it is not
+    // the one expected next.
+    std::optional<DialogScript> NextDialog(const ShownBox& dialog);
+    // Reports what the script did not expect, with what was shown so far.
+    void Fail(const std::string& what) const;
+
+    static TestAnswerer* Installed();
 
 private:
     mutable std::mutex m_mutex;
+    std::deque<DialogScript> m_dialogs;
+    std::string m_pictureFolder;
     std::deque<int> m_boxAnswers;
     std::deque<std::string> m_fileAnswers;
     std::deque<std::string> m_fontAnswers;

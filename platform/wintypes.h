@@ -12,6 +12,7 @@ using DWORD = uint32_t;
 using LONG = int32_t;
 using UINT = unsigned int;
 using BOOL = int;
+using INT_PTR = intptr_t;
 constexpr DWORD MAXDWORD = 0xFFFFFFFF;
 #ifndef TRUE
 constexpr BOOL FALSE = 0;

@@ -21,6 +21,15 @@ plat::BOOL CDialogM::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     return plat::CDialog::OnCommand(wParam, lParam);
 }
 
+void CDialogM::OnCancel()
+{
+    if (!UpdateData(plat::TRUE)) {
+        UpdateData(plat::FALSE);
+        return;
+    }
+    plat::CDialog::OnCancel();
+}
+
 void CDialogM::DDV_MinMaxDouble(plat::CDataExchange* pDX, int id, double& value, double a, double b)
 {
     if (!pDX->m_bSaveAndValidate || pDX->m_bFailed)

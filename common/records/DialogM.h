@@ -15,6 +15,8 @@ public:
     plat::Window* m_pKeyWnd = nullptr;
 
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    // Cancel and the close box end the dialog only while its fields are valid.
+    void OnCancel() override;
 
     // The range check of a typed number, the bounds in either order: outside them the user is
     // told the range (string 61715), control `id` keeps the focus and the exchange fails.

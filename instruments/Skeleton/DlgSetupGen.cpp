@@ -1,17 +1,7 @@
-// CDlgSetupGen: the modal run and the OK and Cancel buttons of the generator set-up dialogs.
+// CDlgSetupGen: the set-up values to and from the generator's record.
 #include "DlgSetupGen.h"
 
-#include "platform/ui.h"
-
 namespace instr {
-
-int CDlgSetupGen::DoModal()
-{
-    if (!GetDlgItem(plat::IDOK))
-        BuildTemplate();
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? plat::IDOK : plat::IDCANCEL;
-}
 
 void CDlgSetupGen::SetFrom(const halvorsk::tagGEN_SETUP& setup)
 {
@@ -31,28 +21,6 @@ void CDlgSetupGen::PutInto(halvorsk::tagGEN_SETUP& setup) const
     setup.m_dAux3 = m_dRIntUser;
     setup.m_nAux3 = m_nRefPoint;
     setup.m_nAux4 = m_nUnits;
-}
-
-plat::BOOL CDlgSetupGen::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
-{
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED) {
-        if (plat::LOWORD(wParam) == plat::IDOK)
-            return OnOK(), plat::TRUE;
-        if (plat::LOWORD(wParam) == plat::IDCANCEL)
-            return OnCancel(), plat::TRUE;
-    }
-    return halvorsk::CDialogM::OnCommand(wParam, lParam);
-}
-
-void CDlgSetupGen::OnOK()
-{
-    if (UpdateData(plat::TRUE))
-        accept();
-}
-
-void CDlgSetupGen::OnCancel()
-{
-    reject();
 }
 
 }  // namespace instr

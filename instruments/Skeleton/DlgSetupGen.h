@@ -1,5 +1,5 @@
-// What the generator set-up dialogs share: the six set-up values they edit and their modal run,
-// in which OK closes only once the fields are valid.
+// What the generator set-up dialogs share: the six set-up values they edit; they run modally
+// (DoModal), OK closing only once the fields are valid.
 #pragma once
 
 #include "DialogM.h"
@@ -11,8 +11,6 @@ class CDlgSetupGen : public halvorsk::CDialogM {
 public:
     using halvorsk::CDialogM::CDialogM;
 
-    // Runs the dialog modally; IDOK or IDCANCEL.
-    int DoModal();
     // The six values from and into a generator's set-up record.
     void SetFrom(const halvorsk::tagGEN_SETUP& setup);
     void PutInto(halvorsk::tagGEN_SETUP& setup) const;
@@ -23,11 +21,6 @@ public:
     double m_dRIntUser = 0;   // user internal resistance, Ω
     int m_nRefPoint = 0;      // 0 the EMF, 1 on the load
     int m_nUnits = 0;         // 0 volts, 1 dBn, 2 dBm
-
-protected:
-    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void OnOK() override;
-    void OnCancel() override;
 };
 
 }  // namespace instr

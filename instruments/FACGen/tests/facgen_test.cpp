@@ -205,11 +205,8 @@ TEST_F(FACGenTest, ArrowKeysOutsideTheEditsStepLevelAndFrequency)
 TEST_F(FACGenTest, SetupChoiceLastsWhileTheWindowIsOpen)
 {
     Open();
-    instrtest::AnswerModal([](QWidget* dialog) {
-        auto* dlg = static_cast<plat::CDialog*>(dialog);
-        dlg->Item<QAbstractButton>(1055)->click();  // 75 Ω
-        dlg->Item<QAbstractButton>(plat::IDOK)->click();
-    });
+    plat::TestAnswerer answerer;
+    answerer.Dialog("CDlgSetupHGen").Check(1055, 1).End(plat::IDOK);  // 75 Ω
     Click(1043);
     EXPECT_EQ(m_wnd->m_GenSetup.m_nAux2, 1);
     EXPECT_EQ(m_wnd->m_GenSetup.m_nAux3, 1);  // an internal resistance means the terminals

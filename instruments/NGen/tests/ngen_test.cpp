@@ -191,21 +191,18 @@ TEST_F(NGenTest, StepsAreBroughtIntoTheirBounds)
 TEST_F(NGenTest, SetupDialogChecksTheLoadAndItsChoicesOutliveTheWindow)
 {
     Open(5);
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     bool stayedOpen = false;
-    instrtest::AnswerModal([&stayedOpen](QWidget* dialog) {
-        auto* dlg = static_cast<plat::CDialog*>(dialog);
-        dlg->Item<QAbstractButton>(1062)->click();  // the user's load
-        dlg->SetDlgItemText(1065, QStringLiteral("2"));
-        dlg->Item<QAbstractButton>(plat::IDOK)->click();
-        stayedOpen = dlg->isVisible();
-        dlg->SetDlgItemText(1065, QStringLiteral("1000"));
-        dlg->Item<QAbstractButton>(1059)->click();  // dBn
-        dlg->Item<QAbstractButton>(plat::IDOK)->click();
-    });
+    answerer.Dialog("CDlgSetupLGen")
+        .Check(1062, 1)     // the user's load
+        .Text(1065, "2")    // refused when the field is left
+        .Call([&stayedOpen](plat::CDialog& dlg) { stayedOpen = dlg.isVisible(); })
+        .Text(1065, "1000")
+        .Check(1059, 1)     // dBn
+        .End(plat::IDOK);
     Click(1051);
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{"Значение должно быть между 5 и 100000."}));
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{"CDlgSetupLGen", "Значение должно быть между 5 и 100000."}));
     EXPECT_EQ(m_wnd->m_GenSetup.m_nAux1, 1);
     EXPECT_DOUBLE_EQ(m_wnd->m_GenSetup.m_dAux1, 1000);
     EXPECT_EQ(m_wnd->m_GenSetup.m_nAux4, 1);

@@ -12,10 +12,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -86,15 +84,6 @@ inline void PumpFor(int ms)
         Pump(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-}
-
-// Runs `answer` on the modal dialog once it is shown; `answer` closes it.
-inline void AnswerModal(std::function<void(QWidget*)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            answer(dialog);
-    });
 }
 
 // The fixture of a window class: its records and frame, the window object, its controls.
