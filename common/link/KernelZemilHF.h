@@ -142,7 +142,6 @@ protected:
     int setupChannelMetr(uint32_t channel);
     int selectSourceMetr(uint32_t source);
     void selectChannelFilling(uint32_t a, uint32_t b, uint32_t f);
-    bool delayWorkExecute(long& counter, long& reload);
 
 private:
     int SendSystemControl() { return m_Command.SetSystemControl(uint8_t(m_dwSystemControl)); }
@@ -182,7 +181,6 @@ private:
 
     int32_t m_nAlarmFlag = 0;
     int32_t m_nAlarmStatus = 255;  // active-low: bit 0 HF fault, bit 1 LF fault, bit 2 overheat
-    uint32_t m_dwManual[3] = {};   // the last manual frequency read, kept for nobody
     CZHFLink* m_pLink = nullptr;
     CKernelCommand m_Command;
 };

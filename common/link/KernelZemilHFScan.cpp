@@ -301,21 +301,10 @@ uint32_t CKernelZemilHF::GetContact()
     return m_Command.ReadInputs(&m_Contact.m_dwInputs) ? 0 : kFailed;
 }
 
+// The manual count stops with the read of its sums; nobody uses them.
 int CKernelZemilHF::freq_metr_StopManual()
 {
+    uint32_t count = 0, sum = 0;
     int flag = 0;
-    if (!m_Command.ReadCountSum(&m_dwManual[0], &m_dwManual[1], &flag))
-        return 0;
-    m_dwManual[2] = uint32_t(flag);
-    return 1;
-}
-
-bool CKernelZemilHF::delayWorkExecute(long& counter, long& reload)
-{
-    if (counter > 0) {
-        --counter;
-        return false;
-    }
-    counter = reload;
-    return true;
+    return m_Command.ReadCountSum(&count, &sum, &flag) ? 1 : 0;
 }

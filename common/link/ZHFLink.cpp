@@ -83,12 +83,9 @@ CZHFLink::CZHFLink() { SetAskMessage(0, 0, 0, 0); }
 
 CZHFLink::~CZHFLink() { CloseLink(); }
 
-int CZHFLink::SetAskMessage(plat::HWND window, uint32_t message, uint32_t wParam, long lParam)
+int CZHFLink::SetAskMessage(plat::HWND window, uint32_t /*message*/, uint32_t /*wParam*/, long /*lParam*/)
 {
     m_hAskWnd = window;
-    m_nAskMessage = message;
-    m_nAskWParam = wParam;
-    m_nAskLParam = uint32_t(lParam);
     return 1;
 }
 
@@ -111,7 +108,7 @@ int CZHFLink::OpenLink(plat::HKEY root, const char* subKey, int /*showDialog*/, 
         }
         if (!zmhfOpenPort(name, dcb, owner))
             return 0;
-        m_dwReadTimeout = m_dwWriteTimeout = m_dwThirdTimeout = 1000;
+        m_dwReadTimeout = m_dwWriteTimeout = 1000;
     }
     zmhfInitWork();
     m_bLinkOpen = 1;
@@ -126,7 +123,7 @@ int CZHFLink::OpenLinkPort(std::unique_ptr<CLinkPort> port, int usb)
     m_bUsb = usb ? 1 : 0;
     if (usb)
         m_bNewProtocol = 1;
-    m_dwReadTimeout = m_dwWriteTimeout = m_dwThirdTimeout = 1000;
+    m_dwReadTimeout = m_dwWriteTimeout = 1000;
     zmhfInitWork();
     m_bLinkOpen = 1;
     return 1;

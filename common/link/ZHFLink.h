@@ -43,6 +43,8 @@ public:
     // Opens the link on a port made elsewhere (a COM-like port unless usb is set).
     int OpenLinkPort(std::unique_ptr<CLinkPort> port, int usb);
     int CloseLink();
+    // With an ask window the link's questions count as Yes; the message and its parameters
+    // are the caller's own (the alarm registration) and the link keeps none of them.
     int SetAskMessage(plat::HWND window, uint32_t message, uint32_t wParam, long lParam);
     void SetShowMessage(uint8_t flag) { m_bShowMessage = flag; }
 
@@ -54,7 +56,6 @@ public:
     {
         return GetDeviceList(this, capacityCount, nodes, unused);
     }
-    int CreateDeviceList(void*, uint32_t) { return 0; }
     int ProgramEEPROM(const plat::d2xx::ProgramData* data);
     int CyclePort();
 
@@ -101,7 +102,6 @@ private:
     plat::SerialPort m_hCom;
     uint32_t m_dwReadTimeout = 0;
     uint32_t m_dwWriteTimeout = 0;
-    uint32_t m_dwThirdTimeout = 0;
     plat::DCB m_dcb;
     std::unique_ptr<CLinkPort> m_port;
 
@@ -111,9 +111,6 @@ private:
     uint8_t m_RxBuffer[1024] = {};
 
     plat::HWND m_hAskWnd = 0;
-    uint32_t m_nAskMessage = 0;
-    uint32_t m_nAskWParam = 0;
-    uint32_t m_nAskLParam = 0;
     uint8_t m_bShowMessage = 1;
     int m_bLinkOpen = 0;
     int m_bTestPending = 1;

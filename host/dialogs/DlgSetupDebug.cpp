@@ -6,7 +6,6 @@
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
 #include "MeasurementHelpers.h"
-#include "StringHelpers.h"
 #include "common/link/KernelZemilHF.h"
 #include "platform/registry.h"
 #include "platform/text.h"
@@ -27,8 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr char kPortKey[] = "software\\Talvirex\\Zemil KLD\\Link\\PORT";
 
 // The measuring-time codes in index order; the last "с" is Cyrillic as in the other program.
 const char* const timeItems[] = {"0.2 c", "0.5 c", "1 c", "2 c", "0.033 c", "0.05 c", "0.1 с"};
@@ -305,44 +302,13 @@ void CDlgSetupDebug::LoadFrom(const CMainFrame& frame)
     m_bAnadigma = setup.m_bAnadigma;
 }
 
-// The port number, and on a COM port the model flags the dialog may not change; then the
-// port's name for the next start.
-void CDlgSetupDebug::ApplyPort(CMainFrame& frame)
+// On a COM port the model flags the dialog may not change.
+void CDlgSetupDebug::ApplyPortModelFlags(const CMainFrame& frame)
 {
-    if (m_strPortName == "USB") {
-        frame.m_nComPort = -1;
-    } else {
-        frame.m_nComPort = int(tessaprim::LAtStr(m_strPortName));
-        m_bNewHF25 = frame.m_pApp->m_pSetup->m_bNewHF25;
-        m_bNewHF25_2Freq = m_bAnadigma = 0;
-    }
-    plat::HKEY key = nullptr;
-    if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, kPortKey, 0, nullptr, plat::REG_OPTION_NON_VOLATILE,
-                             plat::KEY_ALL_ACCESS, nullptr, &key, nullptr) != plat::ERROR_SUCCESS)
+    if (m_strPortName == "USB")
         return;
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(m_strPortName.c_str()),
-                        plat::DWORD(m_strPortName.size() + 1));
-    plat::RegCloseKey(key);
-}
-
-// The link object is replaced on every OK. A link that does not open, or an instrument that
-// does not answer, leaves the link off whatever the box said.
-void CDlgSetupDebug::ReopenLink(CMainFrame& frame, bool turnedOff)
-{
-    if (turnedOff) {
-        frame.m_bLinkOn = 1;
-        frame.SwitchAllOff();
-        frame.m_bLinkOn = 0;
-    }
-    {
-        std::lock_guard lock(frame.KernelLock());
-        frame.m_pKernel->Set_All_metr_On_Off(0);
-    }
-    frame.DropLinkObject();
-    if (!frame.m_bLinkOn)
-        return;
-    frame.m_pLink = std::make_unique<CZHFLink>();
-    frame.StartLink(true, m_strPortName, m_chosenDevice.dwIndex);
+    m_bNewHF25 = frame.m_pApp->m_pSetup->m_bNewHF25;
+    m_bNewHF25_2Freq = m_bAnadigma = 0;
 }
 
 void CDlgSetupDebug::Apply(CMainFrame& frame)
@@ -350,15 +316,12 @@ void CDlgSetupDebug::Apply(CMainFrame& frame)
     CHollcarnApp& app = *frame.m_pApp;
     halvorsk::tagSetup& setup = *app.m_pSetup;
     halvorsk::tagVirtualPribor& pribor = *app.m_pVirtualPribor;
-    frame.m_dTickSum = frame.m_dTickLast = frame.m_dTickMax = 0.0;
-    frame.m_nTickCount = 0;
     const int old = frame.m_bLinkOn;
     const bool keepOn = old && old == m_bLinkOn;
-    const bool turnedOff = old && old != m_bLinkOn;
-    frame.m_bLinkOn = m_bLinkOn;
-    ApplyPort(frame);
-    ReopenLink(frame, turnedOff);
-    frame.ResetAveragingBuffers(0);
+    ApplyPortModelFlags(frame);
+    // The link object is replaced on every OK. A link that does not open, or an instrument
+    // that does not answer, leaves the link off whatever the box said.
+    frame.ApplyLinkSettings(m_bLinkOn, m_strPortName, m_chosenDevice.dwIndex);
     for (int i = 0; i < 3; ++i) {
         setup.m_nMassFreqMax[i] = m_nMassFreqMax[i];
         setup.m_nTizm[i + 1] = int(halvorsk::GetkoefMetrLimit(m_iT[i]));

@@ -88,8 +88,7 @@ private:
     void FillDevices();
     void ToControls();
     void FromControls();
-    void ApplyPort(CMainFrame& frame);
-    void ReopenLink(CMainFrame& frame, bool turnedOff);
+    void ApplyPortModelFlags(const CMainFrame& frame);
 
     const CZHFLink* m_pLink;
     std::map<int, QWidget*> m_controls;

@@ -89,27 +89,32 @@ plat::BOOL CHollcarnApp::InitInstance()
     if (plat::RuntimeFolder().empty())
         plat::AfxMessageBox(plat::Format(kForeignRuntimeFolder, plat::IntendedRuntimeFolder().c_str()),
                             plat::MB_ICONWARNING);
-    bool anotherCopy = IsAnotherCopyRunning();                // 1
-    bool debug = IsDebugCommandLine();                        // 2
-    if (anotherCopy && !debug) {                              // 3
+    // A second copy only brings the running one forward, unless it is started for debugging.
+    bool anotherCopy = IsAnotherCopyRunning();
+    bool debug = IsDebugCommandLine();
+    if (anotherCopy && !debug) {
         ActivateRunningHost();
         return plat::FALSE;
     }
-    plat::SetRegistryKey(kCompanyKey);                        // 4
-    plat::Language previousLanguage = plat::ResourceLanguage();   // 5
+    plat::SetRegistryKey(kCompanyKey);
+    // The Russian resources, unless they lack the document template: then the language before.
+    plat::Language previousLanguage = plat::ResourceLanguage();
     plat::SetResourceLanguage(plat::Language::russian);
-    if (!CreateSharedRecords(anotherCopy))                    // 6
+    if (!CreateSharedRecords(anotherCopy))
         return plat::FALSE;
-    if (plat::LoadString(IDS_TEMPLATE).empty())               // 7
+    if (plat::LoadString(IDS_TEMPLATE).empty())
         plat::SetResourceLanguage(previousLanguage);
-    if (IsEmbeddedStart())                                    // 9
+    // Started with /Embedding or /Automation the host makes no window.
+    if (IsEmbeddedStart())
         return plat::TRUE;
-    if (!CreateMainFrame())                                   // 8, 10, 11
+    if (!CreateMainFrame())
         return plat::FALSE;
-    m_coefficientFiles.LoadAtStart();                         // 13
-    m_pControlThread = std::make_unique<CControlThread>(this); // 14
+    // With the frame up: the coefficient file the registry names, the control thread for the
+    // plug-ins, and the program's folder for the programs around it.
+    m_coefficientFiles.LoadAtStart();
+    m_pControlThread = std::make_unique<CControlThread>(this);
     m_pControlThread->Start();
-    WriteProgramPath();                                       // 15
+    WriteProgramPath();
     return plat::TRUE;
 }
 
@@ -218,7 +223,8 @@ bool CHollcarnApp::CreateMainFrame()
     case 3: m_pMainFrame->showMaximized(); break;
     default: m_pMainFrame->show(); break;
     }
-    if (m_pMainFrame->IsBarStateValid(CMainFrame::kBarStateName))     // 12
+    // The bars where the last session left them, when every bar it names still exists.
+    if (m_pMainFrame->IsBarStateValid(CMainFrame::kBarStateName))
         m_pMainFrame->LoadBarState(CMainFrame::kBarStateName);
     return true;
 }

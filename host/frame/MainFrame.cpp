@@ -14,11 +14,13 @@
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
 #include "InstrumentCommands.h"
+#include "LinkSettings.h"
 #include "views/LeftView.h"
 #include "PluginLauncher.h"
 #include "ToolBarPictures.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
+#include "StringHelpers.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
 #include "common/link/ZHFLink.h"
@@ -50,7 +52,6 @@ constexpr char kFrameClassName[] = "HollcarnMainFrame";
 constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 // The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
-constexpr char kLinkKey[] = "software\\Talvirex\\Zemil KLD\\Link";
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 // Every host send to a device program waits at most this long and skips a hung one.
 constexpr plat::UINT kNotifyTimeoutMs = 200;
@@ -119,24 +120,6 @@ std::string AfterLineFeed(const std::string& text)
 {
     size_t feed = text.find('\n');
     return feed == std::string::npos ? text : text.substr(feed + 1);
-}
-
-// The "NAME" of the link's "PORT" key; empty when there is none.
-std::string ReadLinkPortName()
-{
-    plat::HKEY key = nullptr;
-    std::string path = std::string(kLinkKey) + "\\PORT";
-    if (plat::RegOpenKeyEx(plat::HKEY_CURRENT_USER, path.c_str(), 0, plat::KEY_READ, &key)
-        != plat::ERROR_SUCCESS)
-        return {};
-    char name[251] = {};
-    plat::DWORD size = sizeof(name) - 1;
-    plat::DWORD type = 0;
-    if (plat::RegQueryValueEx(key, "NAME", nullptr, &type, reinterpret_cast<plat::BYTE*>(name), &size)
-        != plat::ERROR_SUCCESS)
-        name[0] = 0;
-    plat::RegCloseKey(key);
-    return name;
 }
 
 // Commands whose menu item carries a check mark: the instrument windows, the bars, the link.
@@ -667,7 +650,7 @@ int CMainFrame::OpenInstrumentLink()
     m_pLink = std::make_unique<CZHFLink>();
     bool mayOpen = true;
     uint32_t usbIndex = uint32_t(-1);
-    std::string portName = ReadLinkPortName();
+    std::string portName = CLinkSettings::PortName();
     if (portName != "USB") {
         m_nComPort = ComPortNumber(portName);
     } else {
@@ -683,7 +666,7 @@ int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t de
 {
     int result = 0;
     std::unique_lock lock(KernelLock());
-    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
+    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, CLinkSettings::kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
         m_pKernel->SetLinkDLL(m_pLink.get());
         m_pKernel->systemLinkOnOff(1);
         m_pLink->SetShowMessage(0);
@@ -746,6 +729,37 @@ void CMainFrame::DropLinkObject()
     if (m_pLink)
         m_pLink->CloseLink();
     m_pLink.reset();
+}
+
+void CMainFrame::ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex)
+{
+    m_dTickSum = m_dTickLast = m_dTickMax = 0.0;
+    m_nTickCount = 0;
+    const bool turnedOff = m_bLinkOn && m_bLinkOn != linkOn;
+    m_bLinkOn = linkOn;
+    m_nComPort = portName == "USB" ? -1 : int(tessaprim::LAtStr(portName));
+    CLinkSettings::SetPortName(portName);
+    RestartLink(turnedOff, portName, deviceIndex);
+    ResetAveragingBuffers(0);
+}
+
+void CMainFrame::RestartLink(bool switchPartsOff, const std::string& portName, uint32_t deviceIndex)
+{
+    if (switchPartsOff) {
+        // SwitchAllOff speaks to the instrument only while the link counts as on.
+        m_bLinkOn = 1;
+        SwitchAllOff();
+        m_bLinkOn = 0;
+    }
+    {
+        std::lock_guard lock(KernelLock());
+        m_pKernel->Set_All_metr_On_Off(0);
+    }
+    DropLinkObject();
+    if (!m_bLinkOn)
+        return;
+    m_pLink = std::make_unique<CZHFLink>();
+    StartLink(true, portName, deviceIndex);
 }
 
 void CMainFrame::OnToggleLink()

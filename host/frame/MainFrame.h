@@ -76,6 +76,13 @@ public:
     int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
     // Takes the link from the kernel, closes and deletes it.
     void DropLinkObject();
+    // The settings dialog's OK: the tick figures start again, the link switch and the port
+    // (kept for the next start) as the dialog left them, a new link object, and the averaged
+    // readings forgotten.
+    void ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex);
+    // The link object replaced: every meter stopped, and the new link opened while the link is
+    // on. When the link is being switched off, the instrument's parts go off through it first.
+    void RestartLink(bool switchPartsOff, const std::string& portName, uint32_t deviceIndex);
     int SwitchAllOff();
     void OnToggleLink();
     plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
