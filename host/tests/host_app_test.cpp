@@ -72,7 +72,7 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
     setenv("ZEMIL_RUNTIME_DIR", foreign.c_str(), 1);
     {
         // The warning, then the start goes on without a coefficient file.
-        plat::TestAnswerer answerer({plat::IDOK, plat::IDOK, plat::IDNO});
+        plat::TestAnswerer answerer({plat::IDOK, plat::IDOK, plat::IDOK, plat::IDNO});
         CHollcarnApp app;
         app.InitInstance();
         ASSERT_FALSE(answerer.Texts().empty());
