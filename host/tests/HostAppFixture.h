@@ -6,6 +6,7 @@
 #include "HostTestApp.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -52,4 +53,15 @@ inline void SetLinkPort(const std::string& name)
     plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
                         plat::DWORD(name.size() + 1));
     plat::RegCloseKey(key);
+}
+
+// The boxes of a start without the coefficient file: the link's message when the port names no
+// device, the file not found, its choice cancelled and the question to choose again refused.
+inline void AnswerStartWithoutFile(plat::TestAnswerer& answerer, bool linkMessage = true)
+{
+    if (linkMessage)
+        answerer.Answer(plat::IDOK, "Открытие COM-порта");
+    answerer.Answer(plat::IDOK, "Файл не найден");
+    answerer.AnswerFile("");
+    answerer.Answer(plat::IDNO);
 }
