@@ -125,6 +125,14 @@ void ProgramFixture::RegisterCheckPrograms()
     }
 }
 
+void ProgramFixture::UseAnswers(const std::string& script)
+{
+    std::ofstream(m_folder / "answers.txt") << script;
+    setenv("ZEMIL_ANSWERS", (m_folder / "answers.txt").c_str(), 1);
+}
+
+std::vector<std::string> ProgramFixture::Answered() const { return LogLines("answers.txt.shown"); }
+
 void ProgramFixture::WriteLinkPort(const std::string& name)
 {
     plat::HKEY key = nullptr;
@@ -149,6 +157,7 @@ void ProgramFixture::WriteCoefficientFile()
 
 ProgramFixture::~ProgramFixture()
 {
+    unsetenv("ZEMIL_ANSWERS");
     for (pid_t pid : m_started) {
         kill(pid, SIGKILL);
         Forget(pid);
