@@ -28,7 +28,7 @@ TEST(SchemePicture, FullSizeTwentyFourBitDrawing)
     EXPECT_EQ(picture.depth(), 24);
     // Drawn, not blank: the panel's grey and the cables' red are there.
     EXPECT_NE(picture.pixelColor(20, 100), QColor(Qt::white));
-    EXPECT_TRUE(picture.save(SHOT_FOLDER "/olvendra_scheme_1274.png"));
+    EXPECT_TRUE(picture.save(ZEMIL_PICTURE_DIR "/olvendra_scheme_1274.png"));
 }
 
 }  // namespace
