@@ -33,6 +33,8 @@ enum : DWORD { LVS_EX_GRIDLINES = 0x01, LVS_EX_CHECKBOXES = 0x04, LVS_EX_FULLROW
 enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
 enum : UINT { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2 };
 enum : int { LVNI_ALL = 0, LVNI_SELECTED = 2 };
+// The dialog hears it when a label editor opens (WM_NOTIFY beside LVN_ENDLABELEDIT).
+enum : int { LVN_BEGINLABELEDIT = -175 };
 // "Use the control's colour" in a custom draw.
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 

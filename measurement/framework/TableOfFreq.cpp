@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTimer>
 
 #include <cstdlib>
 #include <limits>
@@ -41,18 +42,18 @@ QWidget* NewFixedList(QWidget* parent)
 plat::DialogTemplate Template(const TableOfFreqOptions& options)
 {
     plat::DialogTemplate t{327, 222, {
-        {DialogControl::custom, IDC_FREQ_LIST, {8, 8, 150, 186}, "", nullptr, 0,
+        {DialogControl::custom, IDC_FREQ_LIST, {8, 8, 140, 186}, "", nullptr, 0,
          options.labelEditing ? NewEditableList : NewFixedList},
-        {DialogControl::label, plat::IDC_STATIC, {168, 8, 60, 9}, "Частота", "Frequency"},
-        {DialogControl::custom, IDC_FREQ_VALUE, {168, 19, 56, 12}, "", nullptr, 0, NewTeskEdit},
-        {DialogControl::custom, IDC_FREQ_UNIT, {227, 19, 38, 12}, "", nullptr, 0, NewTeskList},
+        {DialogControl::label, plat::IDC_STATIC, {156, 8, 60, 9}, "Частота", "Frequency"},
+        {DialogControl::custom, IDC_FREQ_VALUE, {156, 19, 66, 12}, "", nullptr, 0, NewTeskEdit},
+        {DialogControl::custom, IDC_FREQ_UNIT, {225, 19, 40, 12}, "", nullptr, 0, NewTeskList},
         {DialogControl::button, IDC_ADD, {271, 8, 48, 14}, "Добавить", "Add", plat::BS_DEFPUSHBUTTON},
         {DialogControl::button, IDC_DELETE, {271, 25, 48, 14}, "Удалить", "Delete"},
         {DialogControl::button, IDC_LOAD, {271, 42, 48, 14}, "Загрузить", "Load"},
         {DialogControl::button, IDC_SAVE, {271, 59, 48, 14}, "Сохранить", "Save"},
     }};
     if (options.parameterBlock) {
-        AddRows(t.items, {168, 84, 254, 50, 306, 18}, 82, 14,
+        AddRows(t.items, {156, 102, 260, 44, 306, 18}, 82, 14,
                 {rows::InfoType(), rows::Level(), rows::Time(), rows::R1(), rows::R2(), rows::Range(), rows::Band()});
         AddRows(t.items, {340, 50, 394, 40, 436, 10}, 8, 16, {rows::Wait(), rows::Pause()}, plat::WS_HIDDEN);
     }
@@ -220,9 +221,12 @@ void CTableOfFreq::BeginEditLabel(int item)
 void CTableOfFreq::EndEditLabel(int item, const QString& text)
 {
     const double hz = LeadingNumber(text);
-    m_table.Remove(size_t(item));
-    ShowList();
-    AddToTable(hz);
+    // The item is rebuilt once the list has closed its editor.
+    QTimer::singleShot(0, this, [this, item, hz] {
+        m_table.Remove(size_t(item));
+        ShowList();
+        AddToTable(hz);
+    });
 }
 
 plat::LRESULT CTableOfFreq::OnNotify(const plat::NMITEM& nm)

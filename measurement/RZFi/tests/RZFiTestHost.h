@@ -1,8 +1,8 @@
-// What Olvendra's tests run the wizard in: the one application object, a host that offers
-// only its records (no instrument behind it), and a measurement dialog that records what it was
-// given and answers as a script says.
+// What Olvendra's tests run the wizard in: the one application object and a host that offers
+// only its records (no instrument behind it).
 #pragma once
 
+#include "MeasurementDouble.h"
 #include "PluginHost.h"
 #include "RZFi.h"
 #include "platform/resources.h"
@@ -53,70 +53,6 @@ public:
     halvorsk::tagVirtualPribor m_pribor;
     halvorsk::tagSELV_W m_selVW;
     halvorsk::tagMSEC_W m_msecW;
-};
-
-// The measurement dialog's stand-in: keeps what it was given and the meter slots while it ran,
-// answers with the next result and may change the settings it hands back.
-struct MeasurementVisit {
-    measurement::CMeasureSettings given;
-    int mode = 0;
-    int step = 0;
-    int tizm[6] = {};
-};
-
-class RecordingMeasurement : public measurement::CWizardStep {
-public:
-    struct Script {
-        const halvorsk::tagSetup* setup = nullptr;
-        std::deque<std::pair<int, std::function<void(measurement::CMeasureSettings&)>>> answers;
-        std::vector<MeasurementVisit> visits;
-    };
-    explicit RecordingMeasurement(Script& script) : m_script(script) {}
-
-    void GiveMembers(const measurement::CMeasureSettings& s, int mode, int step) override
-    {
-        m_members = s;
-        m_script.visits.push_back({s, mode, step});
-    }
-    int RunModal() override
-    {
-        for (int i = 0; i < 6; ++i)
-            m_script.visits.back().tizm[i] = m_script.setup->m_nTizm[i];
-        if (m_script.answers.empty())
-            return plat::IDCANCEL;
-        auto [result, change] = m_script.answers.front();
-        m_script.answers.pop_front();
-        if (change)
-            change(m_members);
-        return result;
-    }
-    void TakeMembers(measurement::CMeasureSettings& s, int&) const override { s = m_members; }
-
-private:
-    Script& m_script;
-    measurement::CMeasureSettings m_members;
-};
-
-// Registers the stand-in for the wizard's last state for its lifetime.
-class MeasurementDouble {
-public:
-    explicit MeasurementDouble(const halvorsk::tagSetup& setup)
-    {
-        m_script.setup = &setup;
-        CRZFi::RegisterMeasurementDialog([this](QWidget*, const CPluginHost&) {
-            return std::make_unique<RecordingMeasurement>(m_script);
-        });
-    }
-    ~MeasurementDouble() { CRZFi::RegisterMeasurementDialog({}); }
-
-    void Answer(int result, std::function<void(measurement::CMeasureSettings&)> change = {})
-    {
-        m_script.answers.push_back({result, std::move(change)});
-    }
-    const std::vector<MeasurementVisit>& Visits() const { return m_script.visits; }
-
-private:
-    RecordingMeasurement::Script m_script;
 };
 
 // The texts of the message boxes the answerer saw, in order.

@@ -1,24 +1,11 @@
 // The scheme picture: its size and colour depth, and a look at it (written beside the build).
+#include "RZFiTestHost.h"
 #include "SchemePicture.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
-#include <cstdlib>
-
 namespace olvendra {
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "olvendra_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 TEST(SchemePicture, FullSizeTwentyFourBitDrawing)
 {

@@ -3,6 +3,7 @@
 // neighbourhood kept inside the band, the level shown again in another unit, the lists that
 // follow the pair, and the older model's shorter pair list.
 #include "LevelUnits.h"
+#include "Rounding.h"
 #include "RZFiIds.h"
 #include "RZFiParamAuto.h"
 #include "RZFiTestHost.h"
@@ -11,6 +12,7 @@
 #include "RZFistepNEIGHBOURHOOD.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,39 @@ TEST_F(StepChecks, TheLevelIsShownAgainInTheUnitChosen)
         EXPECT_EQ(back, "1.000") << c.unit;
         EXPECT_EQ(label, LevelUnitLabel(c.unit).toStdString());
     }
+}
+
+TEST_F(StepChecks, WithOutputInformationTheLevelIsInDBnWithinSixtyDecibelsBelowTheCeiling)
+{
+    std::string unitLabel, shownLevel;
+    int unitLine = -1;
+    m_answerer.Answer(plat::IDOK);
+    m_answerer.Dialog(IDD_NEIGHBOURHOOD)
+        .Call([&](plat::CDialog& d) {
+            unitLabel = Field(d, IDC_UNIT_LABEL);
+            shownLevel = Field(d, IDC_LEVEL);
+            unitLine = d.Item<QComboBox>(IDC_INFO_TYPE)->currentIndex();
+        })
+        .Text(IDC_LEVEL, "-70")
+        .End(plat::IDOK);
+    StepEnvironment env = Env();
+    env.outInfo = true;
+    CRZFistepNEIGHBOURHOOD step(nullptr, env);
+    CMeasureSettings s = Neighbourhood();
+    s.m_dLevel = 0.5;  // V
+    step.GiveMembers(s, 1, 1);
+    ASSERT_EQ(step.RunModal(), plat::IDOK);
+    EXPECT_EQ(unitLabel, " дБн");
+    EXPECT_EQ(unitLine, unitDBn);
+    EXPECT_EQ(shownLevel, plat::Format("%g", tessaprim::dRound(LevelInUnit(0.5, unitDBn, 75, 75), 2)));
+    ASSERT_EQ(BoxTexts(m_answerer).size(), 1u);
+    EXPECT_EQ(BoxTexts(m_answerer)[0], plat::Format("Значение должно быть между %.15g и %.15g.", step.m_uMin, step.m_uMax));
+    EXPECT_DOUBLE_EQ(step.m_uMax - step.m_uMin, 60.0);
+    CMeasureSettings back;
+    int mode = 1;
+    step.TakeMembers(back, mode);
+    EXPECT_NEAR(back.m_dLevel, 0.5, 1e-3);  // still volts (as the field rounds it), the rejected level not taken
+    EXPECT_EQ(back.m_nUnit, unitDBn);
 }
 
 TEST_F(StepChecks, ListsAndFieldsFollowThePair)
