@@ -56,13 +56,14 @@ TEST(StepHelp, EveryStepOpensThePluginsPage)
     for (const Step& s : steps) {
         plat::TestAnswerer answerer;
         QString page;
-        bool helpShown = false, ownedByTheStep = false;
+        bool helpShown = false, ownedByTheStep = false, anchorThere = false;
         answerer.Dialog(s.templateId)
             .Click(plat::IDHELP)
             .Call([&](plat::CDialog& d) {
                 page = plat::HelpView() ? plat::HelpView()->LocationPath() : QString();
                 helpShown = plat::HelpView() && plat::HelpView()->window()->isVisible();
                 ownedByTheStep = plat::HelpView() && plat::HelpView()->window()->parentWidget() == &d;
+                anchorThere = plat::HelpView() && plat::HelpView()->PageSource().contains("id=\"settings\"");
             })
             .End(plat::IDCANCEL);
         const auto step = s.make();
@@ -71,6 +72,7 @@ TEST(StepHelp, EveryStepOpensThePluginsPage)
         EXPECT_EQ(QFileInfo(page).fileName(), "rzfi.html") << s.templateId;
         EXPECT_TRUE(helpShown) << s.templateId;
         EXPECT_TRUE(ownedByTheStep) << s.templateId;  // so its modal loop does not block the help
+        EXPECT_TRUE(anchorThere) << s.templateId;
     }
 }
 
