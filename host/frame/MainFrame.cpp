@@ -14,7 +14,7 @@
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
 #include "InstrumentCommands.h"
-#include "LinkSettings.h"
+#include "common/link/LinkSettings.h"
 #include "views/LeftView.h"
 #include "PluginLauncher.h"
 #include "ToolBarPictures.h"
@@ -651,7 +651,7 @@ int CMainFrame::OpenInstrumentLink()
     bool mayOpen = true;
     uint32_t usbIndex = uint32_t(-1);
     std::string portName = CLinkSettings::PortName();
-    if (portName != "USB") {
+    if (portName != CLinkSettings::kUsbPortName) {
         m_nComPort = ComPortNumber(portName);
     } else {
         uint32_t count = 0;
@@ -737,7 +737,7 @@ void CMainFrame::ApplyLinkSettings(int linkOn, const std::string& portName, uint
     m_nTickCount = 0;
     const bool turnedOff = m_bLinkOn && m_bLinkOn != linkOn;
     m_bLinkOn = linkOn;
-    m_nComPort = portName == "USB" ? -1 : int(tessaprim::LAtStr(portName));
+    m_nComPort = portName == CLinkSettings::kUsbPortName ? -1 : int(tessaprim::LAtStr(portName));
     CLinkSettings::SetPortName(portName);
     RestartLink(turnedOff, portName, deviceIndex);
     ResetAveragingBuffers(0);
