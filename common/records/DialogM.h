@@ -9,8 +9,7 @@ namespace halvorsk {
 
 class CDialogM : public plat::CDialog {
 public:
-    explicit CDialogM(plat::UINT templateId = 2000, QWidget* parent = nullptr)
-        : plat::CDialog(templateId, parent) {}
+    explicit CDialogM(plat::UINT templateId = 2000, QWidget* parent = nullptr);
 
     plat::Window* m_pKeyWnd = nullptr;
 
@@ -23,7 +22,8 @@ public:
     static void DDV_MinMaxDouble(plat::CDataExchange* pDX, int id, double& value, double a, double b);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    // The close box: the same rule as Cancel, then the dialog's own Cancel.
+    void closeEvent(QCloseEvent* e) override;
 };
 
 }  // namespace halvorsk

@@ -26,12 +26,6 @@ namespace {
 constexpr unsigned ID_TOGGLE_LINK = 32912;
 constexpr unsigned IDS_DC_SOURCE_15V = 32781;
 
-// The display mode the meters open in, by the output-information option.
-int OpenMode(const tagVirtualPribor& vp)
-{
-    return vp.m_nOutInfo ? 2 : 0;
-}
-
 }  // namespace
 
 void CMainFrame::ConstructInstrumentWindows()
@@ -123,18 +117,18 @@ void CMainFrame::ToggleInstrumentWindow(int index)
         // The prefilter goes off before the voltmeter's window does; the others hand their
         // settings back once their window has switched itself off.
         if (index == WND_SELECTV)
-            CopyBackFromWindow(index);
+            window->CopyBack();
         window->DestroyWindow();
         WindowOnFlag(index) = 0;
         if (index != WND_SELECTV)
-            CopyBackFromWindow(index);
+            window->CopyBack();
     } else {
         // A device check program drives the instrument: the selective voltmeter and the
         // stop-watch stay closed even in the debug option.
         bool always = index == WND_SELECTV || index == WND_MSEC;
         if (IsDeviceProgramRunning(always ? 1 : 0))
             return;
-        CopyIntoWindow(index);
+        window->CopyIn(HandOver());
         if (!window->Create())
             return;
         WindowOnFlag(index) = 1;
@@ -142,151 +136,23 @@ void CMainFrame::ToggleInstrumentWindow(int index)
     UpdateInstrumentMenu();
 }
 
-void CMainFrame::CopyIntoWindow(int index)
+instr::HostHandOver CMainFrame::HandOver() const
 {
-    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
-    switch (index) {
-    case WND_DCGEN:
-        m_pDCGen->m_dUDC = m_dDcLevel;
-        m_pDCGen->m_bOnHost = vp.m_OperTok.m_bOn;
-        m_pDCGen->m_bOwnTitle = vp.m_OperTok.m_nAux5 ? 1 : 0;
-        m_pDCGen->m_strTitle = m_pDCGen->m_bOwnTitle ? QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V)) : QString();
-        break;
-    case WND_FACGEN:
-        m_pFACGen->m_dUAC = m_dHfGenLevel;
-        m_pFACGen->m_dFAC = m_dHfGenFreq;
-        m_pFACGen->m_dFAC2 = m_dHfGenFreq2;
-        m_pFACGen->m_nManipulation = vp.m_HGen.m_nAux9;
-        m_pFACGen->m_bOut0dBn = 0;
-        vp.m_HGen.m_nAux6 = 0;
-        m_pFACGen->m_GenSetup = vp.m_GenSetup[0];
-        break;
-    case WND_NGEN:
-        m_pNGen->m_dNU = m_dLfGenLevel;
-        m_pNGen->m_dNF = m_dLfGenFreq;
-        m_pNGen->m_nRegim = vp.m_LGen.m_nAux9;
-        m_pNGen->m_nOutMode = vp.m_LGen.m_nAux10;
-        m_pNGen->m_GenSetup = vp.m_GenSetup[1];
-        break;
-    case WND_MULTIMETR:
-        m_pMultimetr->m_bOnU = vp.m_HMult.m_bScan[0];
-        m_pMultimetr->m_bOnI = vp.m_HMult.m_bScan[1];
-        m_pMultimetr->m_bOnF = vp.m_HMult.m_bScan[2];
-        m_pMultimetr->m_bOnF2 = vp.m_HMult.m_bScan[3];
-        vp.m_HMult.m_nModeU = OpenMode(vp);
-        break;
-    case WND_MULTIMETRN: {
-        const tagLMULT_W& lmult = vp.m_LMult;
-        m_pMultimetrN->m_bVoltOn = lmult.m_bScan[0];
-        m_pMultimetrN->m_bAmpOn = lmult.m_bScan[1];
-        m_pMultimetrN->m_bFreqOn = lmult.m_bScan[2];
-        m_pMultimetrN->m_bFreq2On = lmult.m_bScan[3];
-        m_pMultimetrN->m_nACDC = lmult.m_nKindU || lmult.m_nKindI ? 1 : 0;
-        m_pMultimetrN->m_nFilter = lmult.m_nAux1 ? 1 : 0;
-        m_pMultimetrN->m_nMethod = lmult.m_nAux2 ? 1 : 0;
-        m_pMultimetrN->m_bSignU = lmult.m_nStatusU;
-        m_pMultimetrN->m_bSignI = lmult.m_nStatusI;
-        vp.m_LMult.m_nModeU = OpenMode(vp);
-        break;
-    }
-    case WND_MSEC:
-        CopyStopwatchSettings(vp.m_MSec, true);
-        break;
-    case WND_SELECTV:
-        m_pSelectV->m_bOnV = vp.m_SelV.m_bScan[0];
-        m_pSelectV->m_bOnGen = vp.m_SelV.m_bScan[1];
-        m_pSelectV->m_bPrefilter = 0;
-        vp.m_SelV.m_nAux2 = 0;
-        vp.m_SelV.m_nMode = OpenMode(vp);
-        break;
-    default:
-        break;
-    }
-}
-
-void CMainFrame::CopyBackFromWindow(int index)
-{
-    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
-    switch (index) {
-    case WND_FACGEN:
-        vp.m_GenSetup[0] = m_pFACGen->m_GenSetup;
-        vp.m_HGen.m_nAux9 = m_pFACGen->m_nManipulation;
-        vp.m_HGen.m_nAux6 = m_pFACGen->m_bOut0dBn;
-        break;
-    case WND_NGEN:
-        vp.m_GenSetup[1] = m_pNGen->m_GenSetup;
-        vp.m_LGen.m_nAux9 = m_pNGen->m_nRegim;
-        vp.m_LGen.m_nAux10 = m_pNGen->m_nOutMode;
-        break;
-    case WND_MULTIMETRN:
-        vp.m_LMult.m_nKindU = m_pMultimetrN->m_nACDC;
-        vp.m_LMult.m_nKindI = m_pMultimetrN->m_nACDC;
-        vp.m_LMult.m_nAux1 = m_pMultimetrN->m_nFilter == 1 ? 1 : 0;
-        vp.m_LMult.m_nAux2 = m_pMultimetrN->m_nMethod == 1 ? 1 : 0;
-        break;
-    case WND_MSEC:
-        CopyStopwatchSettings(vp.m_MSec, false);
-        break;
-    case WND_SELECTV:
-        vp.m_SelV.m_nAux2 = 0;
-        m_pSelectV->m_bPrefilter = 0;
-        break;
-    default:
-        break;
-    }
-}
-
-// The stop-watch's settings between the shared record and its window, in either direction.
-void CMainFrame::CopyStopwatchSettings(tagMSEC_W& record, bool intoWindow)
-{
-    corvinel::CMSec& w = *m_pMSec;
-    auto move = [intoWindow](auto& field, auto& member) {
-        if (intoWindow)
-            member = field;
-        else
-            field = member;
-    };
-    move(record.m_nAux1, w.m_bOn);
-    move(record.m_nAux2, w.m_nStarts);
-    move(record.m_nAux3, w.m_nMode);
-    move(record.m_dAux1, w.m_dPause);
-    move(record.m_nAux4, w.m_nAux4);
-    move(record.m_nAux5, w.m_nAux5);
-    move(record.m_nAux6, w.m_nStopBy);
-    move(record.m_nAux7, w.m_nStartBy);
-    move(record.m_dAux2, w.m_dWaitTime);
-    move(record.m_nAux8, w.m_nAux8);
-    move(record.m_nAux9, w.m_nAux9);
-    move(record.m_nAux10, w.m_nContactStart);
-    move(record.m_nAux11, w.m_nContactStop);
-    move(record.m_dAux3, w.m_dGenFreq);
-    move(record.m_dAux4, w.m_dGenFreq2);
-    move(record.m_dAux5, w.m_dGenLevel);
+    instr::HostHandOver host;
+    host.dcLevel = m_dDcLevel;
+    host.hfLevel = m_dHfGenLevel;
+    host.hfFreq = m_dHfGenFreq;
+    host.hfFreq2 = m_dHfGenFreq2;
+    host.lfLevel = m_dLfGenLevel;
+    host.lfFreq = m_dLfGenFreq;
+    host.dcTitle = QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V));
+    return host;
 }
 
 bool CMainFrame::IsPartOn(int index) const
 {
-    switch (index) {
-    case WND_DCGEN:
-        return m_pDCGen->m_bOnUDC;
-    case WND_FACGEN:
-        return m_pFACGen->m_bOnUAC || m_pFACGen->m_bOnFAC2;
-    case WND_NGEN:
-        return m_pNGen->m_bOnNU || m_pNGen->m_bOnNF;
-    case WND_MULTIMETR:
-        return m_pMultimetr->m_bOnU || m_pMultimetr->m_bOnI || m_pMultimetr->m_bOnF || m_pMultimetr->m_bOnF2;
-    case WND_MULTIMETRN:
-        return m_pMultimetrN->m_bVoltOn || m_pMultimetrN->m_bAmpOn || m_pMultimetrN->m_bFreqOn
-            || m_pMultimetrN->m_bFreq2On;
-    case WND_DIGINOUT:
-        return m_pDigInOut->m_bOn;
-    case WND_MSEC:
-        return m_pMSec->m_bOn;
-    case WND_SELECTV:
-        return m_pSelectV->m_bOnV || m_pSelectV->m_bOnGen;
-    default:
-        return false;
-    }
+    const instr::CInstrumentWnd* window = InstrumentWindow(index);
+    return window && window->IsAnyPartOn();
 }
 
 void CMainFrame::UpdateInstrumentMenu()

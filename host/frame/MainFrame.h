@@ -45,7 +45,7 @@ namespace dolvarest { class CDigInOut; }
 namespace embrathil { class CFACGen; }
 namespace glassvorn { class CSelectV; }
 namespace halvorsk { struct tagMSEC_W; }
-namespace instr { class CInstrumentWnd; }
+namespace instr { class CInstrumentWnd; struct HostHandOver; }
 namespace irsellane { class CMultimetr; }
 namespace jovastrel { class CMultimetrN; }
 namespace ostravane { class CNGen; }
@@ -202,9 +202,8 @@ private:
     void ConstructInstrumentWindows();
     void DeleteInstrumentWindows();
     // A window's state from the shared record into it before its Create, and back at its close.
-    void CopyIntoWindow(int index);
-    void CopyBackFromWindow(int index);
-    void CopyStopwatchSettings(halvorsk::tagMSEC_W& record, bool intoWindow);
+    // The host's own values a window takes at its opening.
+    instr::HostHandOver HandOver() const;
     bool IsPartOn(int index) const;
     halvorsk::SharedInt& WindowOnFlag(int index) const;
     void ReadProfileValues();

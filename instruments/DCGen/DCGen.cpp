@@ -116,14 +116,10 @@ void CDCGen::OnCancel()
         SendMessageToFrame(CMD_OPEN_WINDOW, 0);
 }
 
-void CDCGen::SendMessageToFrame(WPARAM code, LPARAM value)
+void CDCGen::PostLevel()
 {
-    if (code == CMD_SET_LEVEL_DC) {
-        if (!IsItemEnabled(IDC_VALUE))
-            return;  // the source is off
-        value = LevelParam(m_dUDC);
-    }
-    instr::CInstrumentWnd::SendMessageToFrame(code, value);
+    if (IsItemEnabled(IDC_VALUE))
+        SendMessageToFrame(CMD_SET_LEVEL_DC, LevelParam(m_dUDC));
 }
 
 void CDCGen::OnLButtonDblClk(plat::UINT, plat::CPoint point)
@@ -137,7 +133,7 @@ void CDCGen::OnLButtonDblClk(plat::UINT, plat::CPoint point)
         m_bOnUDC = 1;
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
         if (!SetTimer(kLevelTimer, kLevelDelayMs))
-            SendMessageToFrame(CMD_SET_LEVEL_DC, 0);
+            PostLevel();
     } else {
         m_bOnUDC = 0;
         OffPribor();
@@ -151,7 +147,7 @@ void CDCGen::OnTimer(plat::UINT_PTR id)
         return;
     KillTimer(kLevelTimer);
     if (m_bOnUDC)
-        SendMessageToFrame(CMD_SET_LEVEL_DC, 0);
+        PostLevel();
 }
 
 int CDCGen::OffPribor()
@@ -277,7 +273,7 @@ void CDCGen::VoltageDone()
     m_strUDC = ConverDtoStr();
     m_nSliderUDC = static_cast<int>(m_dUDC / 0.1);
     UpdateData(plat::FALSE);
-    SendMessageToFrame(CMD_SET_LEVEL_DC, 0);
+    PostLevel();
 }
 
 void CDCGen::OnDeltaposSpinStep_UDC(int delta)
@@ -291,6 +287,20 @@ void CDCGen::OnKillfocusStep_UDC()
 {
     CheckStep_UDC(m_dStepUDC);
     UpdateData(plat::FALSE);
+}
+
+void CDCGen::CopyIn(const instr::HostHandOver& host)
+{
+    const halvorsk::tagOPERTOK_W& record = m_pVirtualPribor->m_OperTok;
+    m_dUDC = host.dcLevel;
+    m_bOnHost = record.m_bOn;
+    m_bOwnTitle = record.m_nAux5 ? 1 : 0;
+    m_strTitle = m_bOwnTitle ? host.dcTitle : QString();
+}
+
+bool CDCGen::IsAnyPartOn() const
+{
+    return m_bOnUDC;
 }
 
 }  // namespace abelvorn

@@ -18,6 +18,8 @@ public:
 
     int Create() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     // 0 while the owner ramps the output: the step and reset controls are disabled, Esc does
     // nothing and the source cannot be switched; 1 undoes it. Returns 1.
@@ -49,7 +51,8 @@ protected:
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
     void AfterCreate() override;
     bool IsMenuItemChecked(plat::UINT command) const override;
-    void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
+    // The voltage in force, posted only while the source is on.
+    void PostLevel();
 
 private:
     void CheckMaxU(double& u) const;

@@ -76,11 +76,6 @@ int CDigInOut::CreateContact(contact::CContact* pContact, int placeholderId)
     return PlaceOver(pContact, placeholderId) ? 1 : 0;
 }
 
-void CDigInOut::SendMessageToFrame(WPARAM code, short value)
-{
-    instr::CInstrumentWnd::SendMessageToFrame(code, static_cast<LPARAM>(value));
-}
-
 void CDigInOut::OutputsOff()
 {
     SendMessageToFrame(CMD_OUTPUT_OFF, 0);
@@ -134,11 +129,11 @@ void CDigInOut::OnLButtonDblClk(plat::UINT flags, plat::CPoint point)
         m_nCounter = 0;
         m_nTimer = m_pFrame ? SetTimer(1, 100) : 0;
         if (!m_nTimer) {
-            SendMessageToFrame(CMD_OFF, short(CMD_OFF));
+            SendMessageToFrame(CMD_OFF, CMD_OFF);
             return;
         }
         m_bOn = 1;
-        SendMessageToFrame(CMD_ON, short(CMD_ON));
+        SendMessageToFrame(CMD_ON, CMD_ON);
         SendMessageToFrame(CMD_ON, -1);
     } else {
         KillTimer(m_nTimer);
@@ -174,7 +169,7 @@ plat::LRESULT CDigInOut::OnOnOffKontakt(WPARAM code, LPARAM number)
     }
     case CMD_OUTPUT_ON:
     case CMD_OUTPUT_OFF:
-        SendMessageToFrame(code, static_cast<short>(number - kFirstOutputNumber));
+        SendMessageToFrame(code, number - kFirstOutputNumber);
         break;
     default:
         break;
@@ -209,6 +204,11 @@ plat::LRESULT CDigInOut::OnDigInOut(WPARAM code, LPARAM value)
     }
     UpdateData(plat::FALSE);
     return 0;
+}
+
+bool CDigInOut::IsAnyPartOn() const
+{
+    return m_bOn;
 }
 
 }  // namespace dolvarest

@@ -20,6 +20,7 @@ public:
     int Create() override;
     // Timer killed, both outputs off.
     int OffPribor() override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override { EnableKontakt(); }
     // Each input shows its bit while the window is on, no state otherwise.
     void EnableKontakt();
@@ -52,7 +53,6 @@ protected:
 
 private:
     // lParam is a 16-bit signed value, widened with its sign.
-    void SendMessageToFrame(plat::WPARAM code, short value);
     void OutputsOff();
     plat::CRect ContactRect(const contact::CContact& c) const;
 };

@@ -215,28 +215,35 @@ int CFACGen::OnSaveRestore(bool save)
     return 0;
 }
 
-void CFACGen::SendMessageToFrame(WPARAM code, LPARAM value)
+bool CFACGen::CanPostValues() const
 {
-    if (!CommandTarget())
+    return CommandTarget() && IsItemEnabled(IDC_LEVEL);
+}
+
+void CFACGen::PostLevel()
+{
+    if (!CanPostValues())
         return;
-    const bool valuePost = code == CMD_SET_LEVEL_HF || code == CMD_SET_FREQ_HF || code == CMD_SET_FREQ_LF;
-    if (valuePost && !IsItemEnabled(IDC_LEVEL))
-        return;  // the generator is off
-    if (code == CMD_SET_LEVEL_HF) {
-        const double before = m_dUAC;
-        CheckMaxU(m_dUAC);
-        if (std::fabs(before - m_dUAC) > 1e-6) {
-            m_strUAC = ConverDtoStr(m_dUAC, true);
-            UpdateData(plat::FALSE);
-        }
-        const double k = m_bTwoFreq && m_bOnFAC2 ? 2 : 1;
-        value = static_cast<LPARAM>(m_dUAC * 1000 * k);
-    } else if (code == CMD_SET_FREQ_HF) {
-        value = FrequencyParam(m_dFAC);
-    } else if (code == CMD_SET_FREQ_LF) {
-        value = FrequencyParam(m_dFAC2);
+    const double before = m_dUAC;
+    CheckMaxU(m_dUAC);
+    if (std::fabs(before - m_dUAC) > 1e-6) {
+        m_strUAC = ConverDtoStr(m_dUAC, true);
+        UpdateData(plat::FALSE);
     }
-    instr::CInstrumentWnd::SendMessageToFrame(code, value);
+    const double k = m_bTwoFreq && m_bOnFAC2 ? 2 : 1;
+    SendMessageToFrame(CMD_SET_LEVEL_HF, static_cast<LPARAM>(m_dUAC * 1000 * k));
+}
+
+void CFACGen::PostFrequency()
+{
+    if (CanPostValues())
+        SendMessageToFrame(CMD_SET_FREQ_HF, FrequencyParam(m_dFAC));
+}
+
+void CFACGen::PostSecondFrequency()
+{
+    if (CanPostValues())
+        SendMessageToFrame(CMD_SET_FREQ_LF, FrequencyParam(m_dFAC2));
 }
 
 plat::LRESULT CFACGen::OnUpdate(WPARAM code, LPARAM value)
@@ -452,7 +459,7 @@ void CFACGen::SetLevel(double emf)
     CheckRegim_UAC();
     m_strUAC = ConverDtoStr(m_dUAC, true);
     UpdateData(plat::FALSE);
-    SendMessageToFrame(CMD_SET_LEVEL_HF, 0);
+    PostLevel();
 }
 
 void CFACGen::OnDeltaposSpinParam_UAC(int delta)
@@ -474,7 +481,7 @@ void CFACGen::OnCustomdrawSliderUAC(int position)
     CheckRegim_UAC();
     m_strUAC = ConverDtoStr(m_dUAC, true);
     UpdateData(plat::FALSE);
-    SendMessageToFrame(CMD_SET_LEVEL_HF, 0);
+    PostLevel();
 }
 
 void CFACGen::OnButReset_UAC()
@@ -585,11 +592,11 @@ void CFACGen::OnManipulation()
     UpdateData(plat::TRUE);
     SendMessageToFrame(CMD_SET_KEYING, m_nManipulation);
     if (AboveCalibFreq() && m_dUAC > 18.0)
-        SendMessageToFrame(CMD_SET_LEVEL_HF, 0);  // the level falls before the frequency rises
-    SendMessageToFrame(CMD_SET_FREQ_HF, 0);
+        PostLevel();  // the level falls before the frequency rises
+    PostFrequency();
     if (m_bTwoFreq)
-        SendMessageToFrame(CMD_SET_FREQ_LF, 0);
-    SendMessageToFrame(CMD_SET_LEVEL_HF, 0);
+        PostSecondFrequency();
+    PostLevel();
 }
 
 // Texts and layout ----------------------------------------------------------------------------
@@ -662,6 +669,31 @@ void CFACGen::OnBnClickedSetup()
     g.m_nAux3 = dlg.m_nRIntSel > 0 ? 1 : 0;  // an internal resistance means the terminals
     ChangeTitleU();
     OnKillfocusStep_UAC();
+}
+
+void CFACGen::CopyIn(const instr::HostHandOver& host)
+{
+    halvorsk::tagHGEN_W& record = m_pVirtualPribor->m_HGen;
+    m_dUAC = host.hfLevel;
+    m_dFAC = host.hfFreq;
+    m_dFAC2 = host.hfFreq2;
+    m_nManipulation = record.m_nAux9;
+    m_bOut0dBn = 0;  // the output opens at the EMF reference
+    record.m_nAux6 = 0;
+    m_GenSetup = m_pVirtualPribor->m_GenSetup[0];
+}
+
+void CFACGen::CopyBack()
+{
+    halvorsk::tagHGEN_W& record = m_pVirtualPribor->m_HGen;
+    m_pVirtualPribor->m_GenSetup[0] = m_GenSetup;
+    record.m_nAux9 = m_nManipulation;
+    record.m_nAux6 = m_bOut0dBn;
+}
+
+bool CFACGen::IsAnyPartOn() const
+{
+    return m_bOnUAC || m_bOnFAC2;
 }
 
 }  // namespace embrathil

@@ -20,6 +20,9 @@ public:
     // Restores the set-up record from its backup, then destroys the window.
     plat::BOOL DestroyWindow() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    void CopyBack() override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     // true: the current set-up into the backup; false: the backup back into the current.
     int OnSaveRestore(bool save);
@@ -67,7 +70,12 @@ protected:
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
     void AfterCreate() override;
     bool IsMenuItemChecked(plat::UINT command) const override;
-    void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
+    // The level (kept within its limit, doubled while both frequencies run), the main and the
+    // second frequency in force, posted only while the generator is on.
+    void PostLevel();
+    void PostFrequency();
+    void PostSecondFrequency();
+    bool CanPostValues() const;
 
 private:
     // One of the two frequencies with its members and controls.

@@ -56,12 +56,4 @@ plat::BOOL CDlgTable::OnInitDialog()
     return plat::TRUE;
 }
 
-int CDlgTable::exec()
-{
-    if (!GetDlgItem(IDC_LIST))
-        BuildTemplate();
-    OnInitDialog();
-    return halvorsk::CDialogM::exec();
-}
-
 }  // namespace corvinel

@@ -14,7 +14,6 @@ public:
     explicit CDlgTable(std::vector<std::pair<double, double>> rows, QWidget* parent = nullptr);
 
     plat::BOOL OnInitDialog() override;
-    int exec() override;
 
     std::vector<std::pair<double, double>> m_rows;
 

@@ -189,23 +189,17 @@ plat::LRESULT CMSec::WindowProc(plat::UINT message, WPARAM wParam, LPARAM lParam
     return instr::CInstrumentWnd::WindowProc(message, wParam, lParam);
 }
 
-void CMSec::SendMessageToFrame(plat::UINT message, WPARAM code, LPARAM value)
-{
-    if (const plat::HWND target = CommandTarget())
-        plat::PostMessage(target, message, code, value);
-}
-
 void CMSec::SetMessageStateK()
 {
     if (m_nMode == 1)
-        SendMessageToFrame(UM_RELAYS, m_ContactStart.GetOnOffContact() == 0 ? CMD_OUTPUT_ON : CMD_OUTPUT_OFF,
+        PostToFrame(UM_RELAYS, m_ContactStart.GetOnOffContact() == 0 ? CMD_OUTPUT_ON : CMD_OUTPUT_OFF,
                            m_nStartBy);
 }
 
 void CMSec::RelaysOff()
 {
-    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
-    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 1);
+    PostToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
+    PostToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 1);
 }
 
 void CMSec::OnCloseupRegimStartStop()
@@ -275,7 +269,7 @@ void CMSec::OnStart()
     FillRequest();
     m_pScreenTime->SetRange(m_dWaitTime, 1, false);
     m_pScreenTime->SetLabel(Text("%0.2f с", m_dWaitTime), true);
-    SendMessageToFrame(UM_STOPWATCH, CMD_ON, reinterpret_cast<LPARAM>(m_pMSEC_W));
+    SendMessageToFrame(CMD_ON, reinterpret_cast<LPARAM>(m_pMSEC_W));
     m_nCounter = 0;
     m_bStarted = 0;
     m_nTimeCount = 0;
@@ -308,7 +302,7 @@ void CMSec::OnMeasureTick()
     if (m_dWaitTime <= (now - m_nStartClock) / 1000.0) {
         // Which contact failed is told by what the run saw, before the stop forgets it.
         const bool stopMissing = m_bProcessSeen || m_nMode != 0;
-        SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
+        SendMessageToFrame(CMD_OFF, 0);
         OnStop_();
         m_nRun = 0;
         const QString text = LS(stopMissing ? IDS_NO_STOP : IDS_NO_START);
@@ -428,7 +422,7 @@ void CMSec::OnTable()
         rows.emplace_back(i + 1, m_dResults[i]);
     const plat::ResourceModuleGuard resources(kClass.moduleFile);
     CDlgTable table(std::move(rows), this);
-    table.exec();
+    table.DoModal();
 }
 
 void CMSec::OnContextMenu(QWidget* pWnd, plat::CPoint point)
@@ -442,7 +436,7 @@ void CMSec::OnCancel()
         KillTimer(kRunTimer);
     m_dTime = 0;
     m_bMeasuring = 0;
-    SendMessageToFrame(UM_STOPWATCH, CMD_OPEN_WINDOW, 0);
+    SendMessageToFrame(CMD_OPEN_WINDOW, 0);
 }
 
 void CMSec::OnDestroy()
@@ -462,7 +456,7 @@ int CMSec::OffPribor()
     m_bMeasuring = 0;
     m_bPausing = 0;
     m_bOn = 0;
-    SendMessageToFrame(UM_STOPWATCH, CMD_OFF, CMD_OFF);
+    SendMessageToFrame(CMD_OFF, CMD_OFF);
     return 1;
 }
 
@@ -509,8 +503,50 @@ plat::LRESULT CMSec::OnOnOffKontakt(WPARAM code, LPARAM number)
     if (m_nMode != 1 || number != kStartNumber)
         return 0;
     UpdateData(plat::TRUE);
-    SendMessageToFrame(UM_RELAYS, code, m_nStartBy);
+    PostToFrame(UM_RELAYS, code, m_nStartBy);
     return 0;
+}
+
+void CMSec::CopyIn(const instr::HostHandOver&)
+{
+    MoveSettings(true);
+}
+
+void CMSec::CopyBack()
+{
+    MoveSettings(false);
+}
+
+void CMSec::MoveSettings(bool intoWindow)
+{
+    halvorsk::tagMSEC_W& record = m_pVirtualPribor->m_MSec;
+    auto move = [intoWindow](auto& field, auto& member) {
+        if (intoWindow)
+            member = field;
+        else
+            field = member;
+    };
+    move(record.m_nAux1, m_bOn);
+    move(record.m_nAux2, m_nStarts);
+    move(record.m_nAux3, m_nMode);
+    move(record.m_dAux1, m_dPause);
+    move(record.m_nAux4, m_nAux4);
+    move(record.m_nAux5, m_nAux5);
+    move(record.m_nAux6, m_nStopBy);
+    move(record.m_nAux7, m_nStartBy);
+    move(record.m_dAux2, m_dWaitTime);
+    move(record.m_nAux8, m_nAux8);
+    move(record.m_nAux9, m_nAux9);
+    move(record.m_nAux10, m_nContactStart);
+    move(record.m_nAux11, m_nContactStop);
+    move(record.m_dAux3, m_dGenFreq);
+    move(record.m_dAux4, m_dGenFreq2);
+    move(record.m_dAux5, m_dGenLevel);
+}
+
+bool CMSec::IsAnyPartOn() const
+{
+    return m_bOn;
 }
 
 }  // namespace corvinel

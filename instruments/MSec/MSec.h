@@ -22,6 +22,9 @@ public:
 
     int Create() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    void CopyBack() override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     // UM_STOPWATCH_UPDATE and UM_INSTR_REFRESH; always 0.
     plat::LRESULT OnMSec(plat::WPARAM code, plat::LPARAM value);
@@ -85,7 +88,8 @@ protected:
     void AfterCreate() override;
 
 private:
-    void SendMessageToFrame(plat::UINT message, plat::WPARAM code, plat::LPARAM value);
+    // The settings between the instrument record and the window, in either direction.
+    void MoveSettings(bool intoWindow);
     void OnStart();
     void OnStop_();
     void OnReset();

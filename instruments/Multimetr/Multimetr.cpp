@@ -591,6 +591,21 @@ void CMultimetr::OnButtonSave()
     }
 }
 
+void CMultimetr::CopyIn(const instr::HostHandOver&)
+{
+    halvorsk::tagHMULT_W& record = m_pVirtualPribor->m_HMult;
+    m_bOnU = record.m_bScan[0];
+    m_bOnI = record.m_bScan[1];
+    m_bOnF = record.m_bScan[2];
+    m_bOnF2 = record.m_bScan[3];
+    record.m_nModeU = OpeningDisplayMode();
+}
+
+bool CMultimetr::IsAnyPartOn() const
+{
+    return m_bOnU || m_bOnI || m_bOnF || m_bOnF2;
+}
+
 }  // namespace irsellane
 
 ZEMIL_INSTRUMENT_EXPORTS(irsellane::CMultimetr)

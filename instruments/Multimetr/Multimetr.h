@@ -16,6 +16,8 @@ public:
 
     int Create() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     void SetNewU();
     void SetNewI();

@@ -682,6 +682,35 @@ bool CMultimetrN::IsMenuItemChecked(plat::UINT command) const
            || (command == ID_FREQMETER && m_bFreqOn);
 }
 
+void CMultimetrN::CopyIn(const instr::HostHandOver&)
+{
+    halvorsk::tagLMULT_W& record = m_pVirtualPribor->m_LMult;
+    m_bVoltOn = record.m_bScan[0];
+    m_bAmpOn = record.m_bScan[1];
+    m_bFreqOn = record.m_bScan[2];
+    m_bFreq2On = record.m_bScan[3];
+    m_nACDC = record.m_nKindU || record.m_nKindI ? 1 : 0;
+    m_nFilter = record.m_nAux1 ? 1 : 0;
+    m_nMethod = record.m_nAux2 ? 1 : 0;
+    m_bSignU = record.m_nStatusU;
+    m_bSignI = record.m_nStatusI;
+    record.m_nModeU = OpeningDisplayMode();
+}
+
+void CMultimetrN::CopyBack()
+{
+    halvorsk::tagLMULT_W& record = m_pVirtualPribor->m_LMult;
+    record.m_nKindU = m_nACDC;
+    record.m_nKindI = m_nACDC;
+    record.m_nAux1 = m_nFilter == 1 ? 1 : 0;
+    record.m_nAux2 = m_nMethod == 1 ? 1 : 0;
+}
+
+bool CMultimetrN::IsAnyPartOn() const
+{
+    return m_bVoltOn || m_bAmpOn || m_bFreqOn || m_bFreq2On;
+}
+
 }  // namespace jovastrel
 
 ZEMIL_INSTRUMENT_EXPORTS(jovastrel::CMultimetrN)

@@ -17,6 +17,9 @@ public:
 
     int Create() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    void CopyBack() override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     // Show the stored reading.
     void SetNewU();

@@ -167,14 +167,16 @@ plat::LRESULT CNGen::WindowProc(plat::UINT message, WPARAM wParam, LPARAM lParam
     return instr::CInstrumentWnd::WindowProc(message, wParam, lParam);
 }
 
-void CNGen::SendMessageToFrame(WPARAM code, LPARAM value)
+void CNGen::PostLevel()
 {
-    if (code == CMD_SET_LEVEL_LF || code == CMD_SET_FREQ_LF) {
-        if (!IsItemEnabled(IDC_LEVEL))
-            return;  // the generator is off
-        value = code == CMD_SET_LEVEL_LF ? LevelParam(m_dNU) : FrequencyParam(m_dNF);
-    }
-    instr::CInstrumentWnd::SendMessageToFrame(code, value);
+    if (IsItemEnabled(IDC_LEVEL))
+        SendMessageToFrame(CMD_SET_LEVEL_LF, LevelParam(m_dNU));
+}
+
+void CNGen::PostFrequency()
+{
+    if (IsItemEnabled(IDC_LEVEL))
+        SendMessageToFrame(CMD_SET_FREQ_LF, FrequencyParam(m_dNF));
 }
 
 plat::LRESULT CNGen::OnUpdate(WPARAM code, LPARAM value)
@@ -381,7 +383,7 @@ void CNGen::SetLevel(double emf)
     CheckRegim_NU();
     m_strNU = ConverDtoStr(m_dNU, true);
     UpdateData(plat::FALSE);
-    SendMessageToFrame(CMD_SET_LEVEL_LF, 0);
+    PostLevel();
 }
 
 void CNGen::OnKillfocusEditParam_NU()
@@ -465,8 +467,8 @@ void CNGen::OnKillfocusStep_NF()
 void CNGen::OnChangeFreq()
 {
     UpdateData(plat::TRUE);
-    SendMessageToFrame(CMD_SET_FREQ_LF, 0);
-    SendMessageToFrame(CMD_SET_LEVEL_LF, 0);
+    PostFrequency();
+    PostLevel();
 }
 
 // Texts and output mode -----------------------------------------------------------------------
@@ -531,6 +533,29 @@ void CNGen::OnBnClickedSetup()
     dlg.PutInto(g);
     ChangeTitleU();
     OnKillfocusStep_NU();
+}
+
+void CNGen::CopyIn(const instr::HostHandOver& host)
+{
+    const halvorsk::tagLGEN_W& record = m_pVirtualPribor->m_LGen;
+    m_dNU = host.lfLevel;
+    m_dNF = host.lfFreq;
+    m_nRegim = record.m_nAux9;
+    m_nOutMode = record.m_nAux10;
+    m_GenSetup = m_pVirtualPribor->m_GenSetup[1];
+}
+
+void CNGen::CopyBack()
+{
+    halvorsk::tagLGEN_W& record = m_pVirtualPribor->m_LGen;
+    m_pVirtualPribor->m_GenSetup[1] = m_GenSetup;
+    record.m_nAux9 = m_nRegim;
+    record.m_nAux10 = m_nOutMode;
+}
+
+bool CNGen::IsAnyPartOn() const
+{
+    return m_bOnNU || m_bOnNF;
 }
 
 }  // namespace ostravane

@@ -19,6 +19,9 @@ public:
 
     int Create() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    void CopyBack() override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     // 0 while the owner ramps the level: the level and frequency controls but the value edits
     // are disabled, Esc does nothing and the generator cannot be switched; 1 undoes it.
@@ -59,7 +62,9 @@ protected:
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
     void AfterCreate() override;
     bool IsMenuItemChecked(plat::UINT command) const override;
-    void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
+    // The level and the frequency in force, posted only while the generator is on.
+    void PostLevel();
+    void PostFrequency();
 
 private:
     // The newer model (a 15 V DC source) has the high-power switch instead of the output mode.

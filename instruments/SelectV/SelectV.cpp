@@ -140,40 +140,32 @@ plat::LRESULT CSelectV::WindowProc(plat::UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     if (message == UM_SELV_ONOFF) {
         if (wParam == CMD_ON || wParam == CMD_OFF)
-            instr::CInstrumentWnd::SendMessageToFrame(wParam, 0);
+            SendMessageToFrame(wParam, 0);
         return 0;
     }
     return instr::CInstrumentWnd::WindowProc(message, wParam, lParam);
 }
 
-void CSelectV::SendMessageToFrame(WPARAM code, LPARAM value)
+void CSelectV::PostFrequency()
 {
-    if (code == CMD_SET_FREQ_HF) {
-        UpdateData(plat::TRUE);
-        const int allowed = MaxPolosa(m_dFreq);
-        if (m_nBand < allowed) {
-            m_nBand = allowed;
-            UpdateData(plat::FALSE);
-            OnF();
-        }
-        AllowBands(allowed);
-    }
-    if (!CommandTarget())
+    FitBand();
+    if (!CommandTarget() || !m_pFreqEdit->isEnabled())
         return;
-    if (code == CMD_SET_FREQ_HF) {
-        if (!m_pFreqEdit->isEnabled())
-            return;
-        m_strFreq = ConverDtoStrF();
-        UpdateData(plat::TRUE);
-        const int allowed = MaxPolosa(m_dFreq);
-        if (m_nBand < allowed) {
-            m_nBand = allowed;
-            UpdateData(plat::FALSE);
-            OnF();
-        }
-        value = FrequencyParam(m_dFreq);
+    m_strFreq = ConverDtoStrF();
+    UpdateData(plat::TRUE);
+    SendMessageToFrame(CMD_SET_FREQ_HF, FrequencyParam(m_dFreq));
+}
+
+void CSelectV::FitBand()
+{
+    UpdateData(plat::TRUE);
+    const int allowed = MaxPolosa(m_dFreq);
+    if (m_nBand < allowed) {
+        m_nBand = allowed;
+        UpdateData(plat::FALSE);
+        OnF();
     }
-    instr::CInstrumentWnd::SendMessageToFrame(code, value);
+    AllowBands(allowed);
 }
 
 void CSelectV::AllowBands(int allowed)
@@ -200,7 +192,7 @@ void CSelectV::OnF()
     UpdateData(plat::TRUE);
     if (m_nBand >= 0 && m_nBand <= 3) {
         SendMessageToFrame(CMD_SET_BAND, m_nBand);
-        SendMessageToFrame(CMD_SET_FREQ_HF, 0);
+        PostFrequency();
     }
 }
 
@@ -231,7 +223,7 @@ void CSelectV::SendFrequency()
 {
     m_strFreq = ConverDtoStrF();
     UpdateData(plat::FALSE);
-    SendMessageToFrame(CMD_SET_FREQ_HF, 0);
+    PostFrequency();
 }
 
 void CSelectV::OnDeltaPos(int id, int delta)
@@ -412,7 +404,7 @@ void CSelectV::OnTimer(plat::UINT_PTR id)
     if (m_bPrefilter && m_nSpinner % 4 == 3) {
         SendMessageToFrame(CMD_SWITCH_OPTION, CMD_ON);
         SendMessageToFrame(CMD_SET_BAND, m_nBand);
-        SendMessageToFrame(CMD_SET_FREQ_HF, 0);
+        PostFrequency();
     } else {
         SendMessageToFrame(CMD_READ_U, 0);
     }
@@ -499,7 +491,7 @@ void CSelectV::OnBnClickedAnadigma()
     SendMessageToFrame(CMD_SWITCH_OPTION, m_bPrefilter ? CMD_ON : CMD_OFF);
     ChangePredel_U();
     SendMessageToFrame(CMD_SET_BAND, m_nBand);
-    SendMessageToFrame(CMD_SET_FREQ_HF, 0);
+    PostFrequency();
 }
 
 void CSelectV::OnBnClickedAnadigma20()
@@ -548,6 +540,27 @@ void CSelectV::OnV()
         OnDeltaPos(IDC_FREQ_SPIN, 0);
     ChangePredel_U();
     UpdateData(plat::FALSE);
+}
+
+void CSelectV::CopyIn(const instr::HostHandOver&)
+{
+    halvorsk::tagSELV_W& record = m_pVirtualPribor->m_SelV;
+    m_bOnV = record.m_bScan[0];
+    m_bOnGen = record.m_bScan[1];
+    m_bPrefilter = 0;  // the prefilter opens off
+    record.m_nAux2 = 0;
+    record.m_nMode = OpeningDisplayMode();
+}
+
+void CSelectV::CopyBack()
+{
+    m_pVirtualPribor->m_SelV.m_nAux2 = 0;
+    m_bPrefilter = 0;
+}
+
+bool CSelectV::IsAnyPartOn() const
+{
+    return m_bOnV || m_bOnGen;
 }
 
 }  // namespace glassvorn

@@ -19,6 +19,9 @@ public:
 
     int Create() override;
     int OffPribor() override;
+    void CopyIn(const instr::HostHandOver& host) override;
+    void CopyBack() override;
+    bool IsAnyPartOn() const override;
     void EnablePribors() override;
     void SetNewU();
     static int MaxPolosa(double f);
@@ -80,7 +83,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
+    // The tuning frequency posted (only while its edit is enabled) after the band has been
+    // fitted to it.
+    void PostFrequency();
+    // A band wider than the tuning frequency allows is narrowed to the widest allowed one
+    // (and posted, through OnF); only the allowed band radios stay enabled.
+    void FitBand();
     double CheckMinMaxF(double f);
     void CheckStep_FSel();
     void ChangePredel_U();

@@ -24,6 +24,7 @@ CInstrumentWnd::CInstrumentWnd(const InstrumentClass& cls, plat::Window* frame, 
     : halvorsk::CDialogM(cls.dialogId), m_pFrame(frame), m_pSetup(setup), m_pVirtualPribor(pribor),
       m_pSELV_W(selv), m_pMSEC_W(msec), m_class(cls)
 {
+    m_pKeyWnd = frame;  // Ctrl+Shift keys also go to the frame
 }
 
 int CInstrumentWnd::Create()
@@ -51,8 +52,13 @@ plat::HWND CInstrumentWnd::CommandTarget() const
 
 void CInstrumentWnd::SendMessageToFrame(plat::WPARAM code, plat::LPARAM value)
 {
+    PostToFrame(m_class.commandMessage, code, value);
+}
+
+void CInstrumentWnd::PostToFrame(plat::UINT message, plat::WPARAM code, plat::LPARAM value)
+{
     if (const plat::HWND target = CommandTarget())
-        plat::PostMessage(target, m_class.commandMessage, code, value);
+        plat::PostMessage(target, message, code, value);
 }
 
 plat::BOOL CInstrumentWnd::OnInitDialog()

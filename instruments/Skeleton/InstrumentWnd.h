@@ -12,6 +12,8 @@
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,18 @@ using halvorsk::tagMSEC_W;
 using halvorsk::tagSELV_W;
 using halvorsk::tagSetup;
 using halvorsk::tagVirtualPribor;
+
+// The host's own values a window takes when it opens, besides the shared records: the levels
+// and frequencies the host keeps for its sources and the caption of the 15 V DC source.
+struct HostHandOver {
+    double dcLevel = 0;   // V
+    double hfLevel = 0;   // V
+    double hfFreq = 0;    // Hz
+    double hfFreq2 = 0;   // Hz
+    double lfLevel = 0;   // V
+    double lfFreq = 0;    // Hz
+    QString dcTitle;      // the caption the DC source takes when the record asks for its own
+};
 
 // The fixed facts of one window class.
 struct InstrumentClass {
@@ -44,6 +58,16 @@ public:
     virtual int OffPribor() = 0;
     virtual void EnablePribors() = 0;
 
+    // The owner's hand-over: the window's settings from the shared records (and the host's
+    // values) before it opens, and back into the records once it has closed.
+    virtual void CopyIn(const HostHandOver& host) {}
+    virtual void CopyBack() {}
+    // Whether any part of the instrument is on (the owner's close rule asks).
+    virtual bool IsAnyPartOn() const = 0;
+    // A reading for the window, in volts, amperes or hertz under its update code: stored and
+    // shown as the update message would show it.
+    virtual void ShowReading(plat::WPARAM code, double value) {}
+
     const InstrumentClass& Class() const { return m_class; }
     plat::Window* m_pFrame;
     tagSetup* m_pSetup;
@@ -62,12 +86,18 @@ protected:
     // Where commands go: the frame's window; 0 posts nothing.
     virtual plat::HWND CommandTarget() const;
 
+    // Posts the window's command message (code, value) to its frame; the one way a window
+    // sends, so every caller sends exactly what it passes.
     void SendMessageToFrame(plat::WPARAM code, plat::LPARAM value);
+    // Posts another of the frame's messages (the stop-watch drives the relays).
+    void PostToFrame(plat::UINT message, plat::WPARAM code, plat::LPARAM value);
     plat::BOOL OnInitDialog() override;
     void OnOK() override { NextDlgCtl(); }
     void OnCancel() override { SendMessageToFrame(CMD_OPEN_WINDOW, 0); }
     void OnDestroy() override;
 
+    // The display mode a meter opens in, by the record's output-information option.
+    int OpeningDisplayMode() const { return m_pVirtualPribor->m_nOutInfo ? 2 : 0; }
     // An indicator as every meter window sets it up.
     void SetupIndicator(CScreenUR& indicator, double overloadFactor, double range, double scale);
     // The part's poll timer with the period of the m_nTizm entry; 0 when it did not start.
