@@ -19,7 +19,6 @@
 
 class HostApp : public testing::Test {
 protected:
-    static void SetUpTestSuite() { HostTestApp(); }
     void SetUp() override
     {
         m_folder = std::filesystem::temp_directory_path()
