@@ -8,6 +8,7 @@
 #include "dialogs/DlgSetupDebug.h"
 #include "Calculator.h"
 #include "LockIndicators.h"
+#include "StatusPane.h"
 #include "commands/ContactCommands.h"
 #include "commands/MeterCommands.h"
 #include "commands/SourceCommands.h"
@@ -36,7 +37,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -344,7 +344,7 @@ void CMainFrame::CreateBars()
     m_pInstrumentBar = CreateToolBar(IDR_INSTRUMENT_BAR, IDS_INSTRUMENT_BAR, instruments);
     m_pDlgOnOff->setWindowTitle("Вкл/Выкл");
     addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
-    m_pStatusPane = new QLabel(this);
+    m_pStatusPane = new CStatusPane(this);
     statusBar()->addWidget(m_pStatusPane, 1);
     m_pLockIndicators = new CLockIndicators(statusBar());
     // The status bar is a window of its own, whose text other programs can read.
