@@ -13,11 +13,14 @@
 #include "platform/resources.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -126,6 +129,7 @@ QTreeWidgetItem* CLeftView::InsertItem(QTreeWidgetItem* parent, int position, un
     font.setBold(bold);
     item->setFont(0, font);
     item->setForeground(0, parent ? QColor(0, 0, 0) : QColor(0, 0, 255));
+    updateGeometry();
     return item;
 }
 
@@ -143,6 +147,22 @@ void CLeftView::SetItemMode(QTreeWidgetItem* item, unsigned modeId)
 {
     item->setData(0, modeRole, modeId);
     item->setText(0, QString::fromStdString(plat::LoadString(modeId)));
+    updateGeometry();
+}
+
+QSize CLeftView::minimumSizeHint() const
+{
+    constexpr int textMargins = 12;  // the item's own padding around icon and text
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<CLeftView*>(this)); *it; ++it) {
+        int level = 1;  // the root items are indented too, for their expansion marks
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++level;
+        const int text = QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0));
+        widest = std::max(widest, indentation() * level + iconSize().width() + text + textMargins);
+    }
+    const int frameAndBar = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return {widest + frameAndBar, QTreeWidget::minimumSizeHint().height()};
 }
 
 unsigned CLeftView::ModeId(const QTreeWidgetItem* item)
