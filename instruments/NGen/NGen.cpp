@@ -518,7 +518,7 @@ int CNGen::SetTitlePribors()
     }
     for (int id : kFreqControls)
         EnableDlgItem(id, !fixed);
-    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), band));
+    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), UnitsInLanguage(band)));
     return 1;
 }
 
