@@ -115,6 +115,13 @@ double CInstrumentModel::SourceFrequency(CWiring::Source source)
     return Frequency(source);
 }
 
+double CInstrumentModel::SelVTuningFrequency()
+{
+    std::lock_guard lock(m_mutex);
+    const double tuned = m_selv[0].Frequency(kClockHz);
+    return tuned > 0 ? tuned - m_selv[2].Frequency(kClockHz) / 2 : 0.0;
+}
+
 size_t CInstrumentModel::ReplyLength(uint8_t code, const std::vector<uint8_t>& payload)
 {
     switch (code) {

@@ -50,6 +50,9 @@ public:
     // The signed level of a source now (V; 0 when off), and its frequency (Hz).
     double SourceLevel(CWiring::Source source);
     double SourceFrequency(CWiring::Source source);
+    // The frequency the selective voltmeter is tuned to (Hz): its first oscillator runs half a
+    // band above it, its third on the band. 0 while the first stands still.
+    double SelVTuningFrequency();
 
 private:
     struct Measurement {

@@ -350,10 +350,27 @@ CObject* Archive::ReadObject(const CRuntimeClass* requested)
         } nesting{*this, m_objectSchema};
         ++m_depth;
         m_objectSchema = schema;
-        object->Serialize(*this);
+        try {
+            object->Serialize(*this);
+        } catch (...) {
+            DeleteObjectsSince(index + 1);
+            throw;
+        }
     }
     m_loaded[index].complete = true;
     return object.release();
+}
+
+void Archive::DeleteObjectsSince(size_t mark)
+{
+    for (size_t i = mark; i < m_loaded.size(); ++i) {
+        Loaded& loaded = m_loaded[i];
+        if (loaded.complete) {
+            delete loaded.object;
+            loaded.object = nullptr;
+            loaded.complete = false;
+        }
+    }
 }
 
 // An object read before. Only a completely read object may be referred to: a reference into

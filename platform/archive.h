@@ -112,6 +112,11 @@ public:
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requested = nullptr);
     template <typename T> T* ReadObject() { return static_cast<T*>(ReadObject(T::StaticClass())); }
+    // A container whose reading fails frees what it read: every object that the archive made
+    // since the mark and read completely, those inside other objects included, each once and
+    // then forgotten. Objects from before the mark that it refers back to stay.
+    size_t ObjectMark() const { return m_loaded.size(); }
+    void DeleteObjectsSince(size_t mark);
     // The schema of the object being loaded, as the archive gave it.
     unsigned GetObjectSchema() const { return m_objectSchema; }
 

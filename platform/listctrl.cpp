@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -187,10 +189,25 @@ public:
     std::function<QString(int, int)> m_virtualText;
 };
 
+// Keeps the label editor it made, which the dialog reaches as the list's edit control.
+class CListCtrl::LabelDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_pEditor = qobject_cast<QLineEdit*>(editor);
+        return editor;
+    }
+    mutable QPointer<QLineEdit> m_pEditor;
+};
+
 CListCtrl::CListCtrl(QWidget* parent, DWORD style)
-    : QTreeView(parent), m_dwStyle(style), m_pModel(std::make_unique<Model>(*this))
+    : QTreeView(parent), m_dwStyle(style), m_pModel(std::make_unique<Model>(*this)),
+      m_pDelegate(new LabelDelegate(this))
 {
     setModel(m_pModel.get());
+    setItemDelegate(m_pDelegate);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -404,6 +421,35 @@ void CListCtrl::EditLabel(int item)
         setCurrentIndex(m_pModel->index(item, 0));
         edit(m_pModel->index(item, 0));
     }
+}
+
+QLineEdit* CListCtrl::GetEditControl() const
+{
+    return state() == EditingState ? m_pDelegate->m_pEditor.data() : nullptr;
+}
+
+bool CListCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool wasEditing = state() == EditingState;
+    const bool opened = QTreeView::edit(index, trigger, event);
+    if (opened && !wasEditing && state() == EditingState)
+        Notify(LVN_BEGINLABELEDIT, index.row());
+    return opened;
+}
+
+int CListCtrl::HitTest(CPoint point) const
+{
+    const QModelIndex index = indexAt(viewport()->mapFrom(this, point.ToQPoint()));
+    return index.isValid() ? index.row() : -1;
+}
+
+CRect CListCtrl::GetItemRect(int item) const
+{
+    if (!m_pModel->Valid(item))
+        return {};
+    const QRect rect = visualRect(m_pModel->index(item, 0));
+    const QRect row(0, rect.top(), viewport()->width(), rect.height());
+    return CRect(QRect(viewport()->mapTo(this, row.topLeft()), row.size()));
 }
 
 BOOL CListCtrl::OnEndLabelEdit(int item, const QString& text)

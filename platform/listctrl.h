@@ -8,10 +8,13 @@
 
 #include "platform/dialog.h"
 
+#include <QPointer>
 #include <QTreeView>
 
 #include <functional>
 #include <memory>
+
+class QLineEdit;
 
 namespace plat {
 
@@ -30,6 +33,8 @@ enum : DWORD { LVS_EX_GRIDLINES = 0x01, LVS_EX_CHECKBOXES = 0x04, LVS_EX_FULLROW
 enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
 enum : UINT { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2 };
 enum : int { LVNI_ALL = 0, LVNI_SELECTED = 2 };
+// The dialog hears it when a label editor opens (WM_NOTIFY beside LVN_ENDLABELEDIT).
+enum : int { LVN_BEGINLABELEDIT = -175 };
 // "Use the control's colour" in a custom draw.
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
@@ -82,8 +87,16 @@ public:
 
     // Orders the items by the compare function over their item data.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
-    // Opens the label editor of the item (LVS_EDITLABELS).
+    // Opens the label editor of the item (LVS_EDITLABELS); the dialog hears LVN_BEGINLABELEDIT
+    // once the editor is open and may set its text through GetEditControl.
     void EditLabel(int item);
+    // The label editor while a label is edited, else null.
+    QLineEdit* GetEditControl() const;
+
+    // The item under a point of the list's own coordinates, -1 when none; an item's rectangle
+    // in the same coordinates (empty for no item).
+    int HitTest(CPoint point) const;
+    CRect GetItemRect(int item) const;
 
     // Custom draw: the colours of one cell, asked for whenever it is painted.
     virtual void OnCustomDraw(NMLVCUSTOMDRAW& draw) {}
@@ -92,8 +105,11 @@ public:
     virtual BOOL OnEndLabelEdit(int item, const QString& text);
 
     class Model;
+    class LabelDelegate;
 
 protected:
+    using QTreeView::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -104,6 +120,7 @@ private:
     DWORD m_dwStyle;
     DWORD m_dwExStyle = 0;
     std::unique_ptr<Model> m_pModel;
+    LabelDelegate* m_pDelegate;
 };
 
 }  // namespace plat

@@ -10,7 +10,11 @@ CPictureStatic::CPictureStatic(QWidget* parent) : QLabel(parent)
 
 BOOL CPictureStatic::SetBitmap(const ResourceName& bitmap)
 {
-    const QPixmap picture = LoadPicture(bitmap);
+    return SetBitmap(LoadPicture(bitmap));
+}
+
+BOOL CPictureStatic::SetBitmap(const QPixmap& picture)
+{
     if (picture.isNull()) {
         clear();
         return FALSE;

@@ -14,6 +14,8 @@ public:
     explicit CPictureStatic(QWidget* parent = nullptr);
     // FALSE, and the static stays empty, when no module has the picture.
     BOOL SetBitmap(const ResourceName& bitmap);
+    // A bitmap its owner loaded (STM_SETIMAGE); FALSE for an empty one.
+    BOOL SetBitmap(const QPixmap& bitmap);
 };
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include "platform/archive.h"
 #include "platform/serial.h"
 #include "platform/text.h"
+#include "ZemilMessages.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -260,10 +262,21 @@ TEST_F(MorvaneOnHost, ViewsAreTheHostsRecordsAndTheTitleNamesTheInstrument)
     EXPECT_TRUE(answerer.Shown().empty()) << "the recent protocol opened without a dialog";
     EXPECT_EQ(app.m_nHostInstance, 0);
     EXPECT_EQ(app.m_pSetup->m_dTimerClockFreq.Get(), 6000000.0);
-    app.m_pSelVRequest->m_dFreq = 455000.0;
-    plat::FileMapping hostSelV;
-    ASSERT_EQ(hostSelV.Open("FileMapZEMILHF3_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
-    EXPECT_EQ(hostSelV.MapView(plat::ShareAccess::ReadOnly).As<halvorsk::tagSELV_W>()->m_dFreq.Get(), 455000.0);
+    // The tuning frequency at +40 of the request record, written through the program's view,
+    // is what the host tunes the instrument's selective voltmeter to when it switches it on.
+    halvorsk::tagSELV_W& request = *app.m_pSelVRequest;
+    request.m_nRange = 5;
+    request.m_nAux1 = 0;
+    request.m_nAux4 = 100;
+    request.m_nAux5 = 0;
+    for (double frequency : {455000.0, 120000.0}) {
+        request.m_dFreq = frequency;
+        plat::SendMessage(app.m_hHostWnd, UM_SELV, CMD_ON, 0);
+        EXPECT_TRUE(WaitFor([&] {
+            return std::fabs(m_emulator.Model().SelVTuningFrequency() - frequency) < frequency * 1e-3;
+        })) << frequency << " tuned " << m_emulator.Model().SelVTuningFrequency();
+    }
+    plat::SendMessage(app.m_hHostWnd, UM_SELV, CMD_OFF, CMD_OFF);
 
     EXPECT_EQ(app.Document()->GetTitle(),
               plat::Format("Земил ВЧ проверка и настройка (прибор-%d, протокол -start.pvz)",

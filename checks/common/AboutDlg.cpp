@@ -3,9 +3,11 @@
 
 #include "FileHelpers.h"
 #include "StringHelpers.h"
+#include "platform/ui.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +23,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : halvorsk::CDialogM(IDD, parent)
     setWindowTitle(device.section('\n', 0, 0));
     m_strName = QString("Специальная программа %1 ").arg(device);
     m_strVersion = VersionText(kProgramFile);
-    BuildTemplate();
 }
 
 QString CAboutDlg::VersionText(const std::string& programFile)
@@ -35,9 +36,12 @@ void CAboutDlg::BuildTemplate()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddControl(IDC_NAME, new QLabel(this)));
     layout->addWidget(AddControl(IDC_VERSION, new QLabel(this)));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    auto* ok = AddControl(plat::IDOK, new QPushButton("OK", this));
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
     setMinimumWidth(320);
 }
 

@@ -1,4 +1,5 @@
-// The About box of a check program: its device name (string 127) and the day of its own file.
+// The About box of a check program, modal: its device name (string 127) and the day of its own
+// file.
 #pragma once
 
 #include "DialogM.h"

@@ -165,5 +165,5 @@ void CCheckApp::RemoveTreeBackground()
 void CCheckApp::OnAppAbout()
 {
     CAboutDlg about(m_pMainWnd.get());
-    about.exec();
+    about.DoModal();
 }

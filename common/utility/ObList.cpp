@@ -4,7 +4,6 @@
 #include "platform/archive.h"
 
 #include <iterator>
-#include <set>
 
 namespace tessaprim {
 
@@ -18,24 +17,21 @@ void CObList::Serialize(plat::Archive& ar)
             ar.WriteObject(object);
         return;
     }
-    size_t keep = size();
+    const size_t keep = size();
+    const size_t mark = ar.ObjectMark();
     try {
         for (uint32_t count = ar.ReadCount(1); count > 0; --count)
             push_back(ar.ReadObject());
     } catch (...) {
-        DeleteTail(keep);
+        DropTail(ar, keep, mark);
         throw;
     }
 }
 
-// An object read twice stands in the list twice (a back reference); it is deleted once.
-void CObList::DeleteTail(size_t keep)
+void CObList::DropTail(plat::Archive& ar, size_t keep, size_t mark)
 {
-    iterator first = std::next(begin(), keep);
-    std::set<plat::CObject*> unique(first, end());
-    for (plat::CObject* object : unique)
-        delete object;
-    erase(first, end());
+    erase(std::next(begin(), keep), end());
+    ar.DeleteObjectsSince(mark);
 }
 
 }  // namespace tessaprim

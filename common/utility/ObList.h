@@ -22,8 +22,9 @@ public:
     void Serialize(plat::Archive& ar) override;
 
 protected:
-    // Deletes the objects after the first `keep` ones (each once) and removes them.
-    void DeleteTail(size_t keep);
+    // Removes the objects after the first `keep` ones and deletes what the archive made for
+    // them since `mark` (see plat::Archive::DeleteObjectsSince).
+    void DropTail(plat::Archive& ar, size_t keep, size_t mark);
 };
 
 }  // namespace tessaprim

@@ -68,13 +68,14 @@ void CObListSorted::Serialize(plat::Archive& ar)
         ar << static_cast<uint8_t>(bDuplicates);
         return;
     }
-    size_t keep = size();
+    const size_t keep = size();
+    const size_t mark = ar.ObjectMark();
     CObList::Serialize(ar);
     uint8_t duplicates;
     try {
         ar >> duplicates;
     } catch (...) {
-        DeleteTail(keep);
+        DropTail(ar, keep, mark);
         throw;
     }
     bDuplicates = duplicates;

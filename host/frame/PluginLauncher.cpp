@@ -5,6 +5,7 @@
 #include "HollcarnApp.h"
 #include "MainFrame.h"
 #include "PathHelpers.h"
+#include "RZFi.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/process.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
+constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
 // The coefficient records a calibration may ask to have undone, each copied whole.
@@ -40,6 +42,7 @@ void CopyCalibrationRecords(const CCoefficientRecords& from, CCoefficientRecords
 CPluginLauncher::CPluginLauncher(CMainFrame& frame)
     : m_strHostFolder(tessaprim::StPath(tessaprim::GetExePathName())), m_frame(frame)
 {
+    Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
 }
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }

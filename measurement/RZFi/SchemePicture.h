@@ -7,7 +7,6 @@
 
 namespace olvendra {
 
-inline constexpr int IDB_SCHEME = 1274;
 inline constexpr int kSchemeWidth = 453;
 inline constexpr int kSchemeHeight = 404;
 

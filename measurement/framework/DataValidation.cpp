@@ -1,6 +1,7 @@
 // The step dialogs' own checks.
 #include "DataValidation.h"
 
+#include "StepIds.h"
 #include "StringHelpers.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
@@ -32,7 +33,7 @@ bool Checking(const plat::CDataExchange* pDX)
 void DDV_GreaterThan(plat::CDataExchange* pDX, int id, double& value, double bound)
 {
     if (Checking(pDX) && value <= bound)
-        Fail(pDX, id, 1236, bound);
+        Fail(pDX, id, IDS_GREATER_THAN, bound);
 }
 
 void DDV_Neighbourhood(plat::CDataExchange* pDX, int id, double centre, double width, double fMin,
@@ -41,9 +42,9 @@ void DDV_Neighbourhood(plat::CDataExchange* pDX, int id, double centre, double w
     if (!Checking(pDX))
         return;
     if (centre + width / 2 > fMax)
-        Fail(pDX, id, 1238, fMax);
+        Fail(pDX, id, IDS_NEIGHBOURHOOD_TOP, fMax);
     else if (centre - width / 2 < fMin)
-        Fail(pDX, id, 1239, fMin);
+        Fail(pDX, id, IDS_NEIGHBOURHOOD_BOTTOM, fMin);
 }
 
 }  // namespace measurement

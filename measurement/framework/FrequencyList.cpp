@@ -57,8 +57,13 @@ bool CFrequencyList::Listed(const std::string& text) const
 
 bool CFrequencyList::Add(double hz)
 {
-    if (!std::isfinite(hz) || hz < m_dMin || hz > m_dMax)
+    if (!std::isfinite(hz))
         return false;
+    if (hz < m_dMin || hz > m_dMax) {
+        if (m_options.outOfBand)
+            m_options.outOfBand(hz, hz < m_dMin);
+        return false;
+    }
     const std::string text = DisplayText(hz);
     if (Listed(text))
         return false;

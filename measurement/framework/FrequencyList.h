@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace measurement {
 struct FrequencyListOptions {
     // The item number holds thousandths of a hertz instead of whole hertz.
     bool thousandths = false;
+    // Told of a frequency left out for being below (true) or above the bounds.
+    std::function<void(double hz, bool below)> outOfBand;
 };
 
 class CFrequencyList {

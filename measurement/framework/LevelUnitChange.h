@@ -3,21 +3,13 @@
 // to the new one through R1 (1253) and R2 (1254).
 #pragma once
 
+#include "StepIds.h"
+
 namespace plat {
 class CDialog;
 }
 
 namespace measurement {
-
-// Control ids the step templates share.
-enum StepControl {
-    IDC_UNIT_LABEL = 1207,
-    IDC_LEVEL = 1221,
-    IDC_RANGE = 1251,
-    IDC_R1 = 1253,
-    IDC_R2 = 1254,
-    IDC_INFO_TYPE = 1287,
-};
 
 // `unit` becomes the line chosen in 1287 (none counts as volts).
 void OnLevelUnitChanged(plat::CDialog& dialog, int& unit, int pair);

@@ -1,18 +1,25 @@
-// The strings the wizards' shared checks and lists show, Russian and the English copy.
+// The strings the wizards' shared checks and lists show and the table step's menu, Russian and
+// the English copy.
+#include "StepIds.h"
 #include "platform/resources.h"
+
+using namespace measurement;
 
 ZEMIL_RESOURCES(measureframe, plat::ModuleKind::library)
 {
     resources.Strings(plat::Language::russian, {
-        {1236, "Значение должно быть больше %1"},
-        {1238, "Верхняя граница окрестности должна быть меньше %1."},
-        {1239, "Нижняя граница окрестности должна быть больше %1."},
-        {1286, "Авто"},
+        {IDS_GREATER_THAN, "Значение должно быть больше %1"},
+        {IDS_NEIGHBOURHOOD_TOP, "Верхняя граница окрестности должна быть меньше %1."},
+        {IDS_NEIGHBOURHOOD_BOTTOM, "Нижняя граница окрестности должна быть больше %1."},
+        {IDS_RANGE_AUTO, "Авто"},
     });
     resources.Strings(plat::Language::english, {
-        {1236, "The value must be greater than %1"},
-        {1238, "The upper edge of the neighbourhood must be below %1."},
-        {1239, "The lower edge of the neighbourhood must be above %1."},
-        {1286, "Auto"},
+        {IDS_GREATER_THAN, "The value must be greater than %1"},
+        {IDS_NEIGHBOURHOOD_TOP, "The upper edge of the neighbourhood must be below %1."},
+        {IDS_NEIGHBOURHOOD_BOTTOM, "The lower edge of the neighbourhood must be above %1."},
+        {IDS_RANGE_AUTO, "Auto"},
     });
+    resources.Menu(IDR_TABLE_MENU, {{0, "", {{ID_EDIT_ITEM, "&Редактировать"}, {IDC_DELETE, "&Удалить"}}}});
+    resources.Menu(IDR_TABLE_MENU, {{0, "", {{ID_EDIT_ITEM, "&Edit"}, {IDC_DELETE, "&Delete"}}}},
+                   plat::Language::english);
 }

@@ -3,6 +3,7 @@
 
 #include "InstrumentPairs.h"
 #include "MeasureSettings.h"
+#include "StepIds.h"
 #include "StringHelpers.h"
 
 #include <QComboBox>
@@ -58,7 +59,7 @@ QStringList RangeLines(int pair, int unit)
     if (!p)
         return {};
     const ScaleSet& scales = Scales(p->meter);
-    QStringList lines{QString::fromStdString(tessaprim::LS(1286))};
+    QStringList lines{QString::fromStdString(tessaprim::LS(IDS_RANGE_AUTO))};
     // The ammeters' scales are currents: the same in every level unit.
     if (unit == unitDBn && !scales.dBn.isEmpty())
         return lines << WithUnit(scales.dBn, QStringLiteral(" дБн"));

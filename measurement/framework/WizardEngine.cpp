@@ -80,6 +80,8 @@ int CWizardEngine::RunState(const WizardState& state, CMeasureSettings& settings
         return kQuitState;
     int unchangedMode = mode;
     dialog->TakeMembers(given, unchangedMode);
+    // The table step writes the owner's table itself; the members never carry one back.
+    given.m_arrFreqTable = std::move(settings.m_arrFreqTable);
     settings = FrequenciesScaled(given, factor);
     ++step;
     return state.forward(settings);

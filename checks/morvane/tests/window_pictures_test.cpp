@@ -20,21 +20,35 @@ void SavePicture(QWidget& widget, const char* name)
     EXPECT_TRUE(widget.grab().save(QString(ZEMIL_PICTURE_DIR "/") + name));
 }
 
-TEST(MorvaneAbout, NamesTheDeviceAndDatesTheProgramFile)
+class MorvaneFrame : public CheckAppTest {};
+
+// "О программе..." of the menu runs the About box modally, as dialog 100.
+TEST_F(MorvaneFrame, AboutCommandShowsTheDeviceAndTheDayOfTheProgramFile)
 {
-    MorvaneTestApp();
-    CAboutDlg about;
-    about.OnInitDialog();
-    EXPECT_EQ(about.windowTitle(), "ПВЗ-90(м)");
-    EXPECT_EQ(about.GetDlgItemText(CAboutDlg::IDC_NAME), "Специальная программа ПВЗ-90(м) ");
+    CCheckFrame frame(App());
+    ASSERT_TRUE(frame.Create());
     const std::string day = tessaprim::FileModificationDay("/proc/self/exe");
     ASSERT_FALSE(day.empty());
-    EXPECT_EQ(about.GetDlgItemText(CAboutDlg::IDC_VERSION), QString::fromStdString("версия от " + day));
+    QString title, name, version;
+    Answerer().SetPictureFolder(ZEMIL_PICTURE_DIR);
+    Answerer()
+        .Dialog(CAboutDlg::IDD)
+        .Call([&](plat::CDialog& about) {
+            title = about.windowTitle();
+            name = about.GetDlgItemText(CAboutDlg::IDC_NAME);
+            version = about.GetDlgItemText(CAboutDlg::IDC_VERSION);
+        })
+        .End(plat::IDOK, "morvane_about.png");
+    frame.OnCommand(CCheckFrame::ID_APP_ABOUT);
+    ASSERT_EQ(Answerer().Shown().size(), 1u);
+    EXPECT_EQ(Answerer().Shown()[0].kind, plat::ShownBox::modalDialog);
+    EXPECT_EQ(Answerer().Shown()[0].text, "CAboutDlg");
+    EXPECT_EQ(title, "ПВЗ-90(м)");
+    EXPECT_EQ(name, "Специальная программа ПВЗ-90(м) ");
+    EXPECT_EQ(version, QString::fromStdString("версия от " + day));
     EXPECT_EQ(CAboutDlg::VersionText("/no/such/morvane"), "версия от 2004");
-    SavePicture(about, "morvane_about.png");
+    frame.DestroyWindow();
 }
-
-class MorvaneFrame : public CheckAppTest {};
 
 TEST_F(MorvaneFrame, TwoPanesTheFileMenuAndTheDemoTitle)
 {

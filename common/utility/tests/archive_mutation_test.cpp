@@ -120,5 +120,58 @@ TEST(ArchiveMutations, SortedList)
     }
 }
 
+// Counts the live objects of the classes below.
+struct Live {
+    Live() { ++count; }
+    Live(const Live&) { ++count; }
+    ~Live() { --count; }
+    static inline int count = 0;
+};
+
+class CCountedWord : public CWord {
+    DECLARE_SERIAL(CCountedWord)
+    Live m_live;
+};
+
+class CCountedList : public CObList {
+    DECLARE_SERIAL(CCountedList)
+    Live m_live;
+};
+
+IMPLEMENT_SERIAL(CCountedWord, CWord, 0)
+IMPLEMENT_SERIAL(CCountedList, CObList, 0)
+
+// A list cut anywhere frees every object it read exactly once: those inside a list read
+// completely, and an object that a failing inner list refers back to only by its first owner.
+TEST(ArchiveMutations, CutListsFreeEveryObjectTheyReadOnce)
+{
+    CCountedWord first, referred, last;
+    CCountedList inner, referring, outer;
+    inner.push_back(&last);
+    referring.push_back(&referred);
+    referring.push_back(&first);
+    referring.push_back(&last);
+    outer.push_back(&referred);
+    outer.push_back(&inner);
+    outer.push_back(&referring);
+    plat::Archive out;
+    out.WriteObject(&first);
+    out.WriteObject(&outer);
+    const Bytes whole = out.Bytes();
+    const int written = Live::count;
+    for (size_t length = 0; length < whole.size(); ++length) {
+        plat::Archive ar(Bytes(whole.begin(), whole.begin() + length));
+        std::unique_ptr<CObject> read;
+        try {
+            read.reset(ar.ReadObject());
+            ar.ReadObject();
+            ADD_FAILURE() << "a cut at " << length << " was read whole";
+        } catch (const plat::ArchiveError&) {
+        }
+        read.reset();
+        EXPECT_EQ(Live::count, written) << "objects left behind or freed twice, cut at " << length;
+    }
+}
+
 }  // namespace
 }  // namespace tessaprim

@@ -76,7 +76,9 @@ TEST(FrequencyList, EntryUnitsAndTheLabelEditText)
 
 TEST(FrequencyList, ThousandthsKeepTheFraction)
 {
-    CFrequencyList list({.thousandths = true});
+    FrequencyListOptions thousandths;
+    thousandths.thousandths = true;
+    CFrequencyList list(thousandths);
     list.SetBounds(0, 1e7);
     ASSERT_TRUE(list.Add(1234.5678));
     EXPECT_EQ(list.Items()[0].data, 1234567);

@@ -1,0 +1,36 @@
+// Olvendra's main class: the R, |Z|, X, Fi measurement over a frequency sweep. The host builds
+// it on its stack and calls Go once; Go runs the wizard (sweep parameters, connection scheme,
+// measurement) on the settings record this object keeps between the steps.
+#pragma once
+
+#include "FreqTableOwner.h"
+#include "MeasureSettings.h"
+#include "WizardStep.h"
+
+#include <functional>
+#include <memory>
+
+class CPluginHost;
+class QWidget;
+
+namespace olvendra {
+
+// Makes the measurement dialog of the wizard's last state (parent window, the host).
+using MeasurementDialogFactory =
+    std::function<std::unique_ptr<measurement::CWizardStep>(QWidget* parent, const CPluginHost& host)>;
+
+class CRZFi : public measurement::CMeasureSettings, public measurement::CFreqTableOwner {
+public:
+    CRZFi() = default;
+
+    // Runs the wizard to its end with the host's frame as the dialogs' parent; `mode` goes to
+    // every dialog unread. Always 0.
+    int Go(const CPluginHost& host, int mode);
+
+    std::vector<double>& FrequencyTable() override { return m_arrFreqTable; }
+
+    // The measurement dialog; without one the wizard ends where it would open.
+    static void RegisterMeasurementDialog(MeasurementDialogFactory factory);
+};
+
+}  // namespace olvendra
