@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSplitter>
 
 #include <memory>
@@ -184,7 +185,8 @@ TEST_F(ModeTree, TextsImagesAndColoursOfTheItems)
 }
 
 // In the frame's half of an 800-pixel window, with every group open, the longest item (the
-// calibration of the meters' master oscillator) is shown whole.
+// calibration of the meters' master oscillator) is not cut short: its column is as wide as the
+// widest item and the pane scrolls across to it.
 TEST_F(ModeTree, TheLongestItemIsNotCutOffByThePane)
 {
     Build(0, 0);
@@ -198,7 +200,9 @@ TEST_F(ModeTree, TheLongestItemIsNotCutOffByThePane)
     m_pTree->expandAll();
     QCoreApplication::processEvents();
     const QAbstractItemView& view = *m_pTree;  // Qt's own measure of the widest row
-    EXPECT_GE(m_pTree->viewport()->width(), view.sizeHintForColumn(0));
+    EXPECT_GE(m_pTree->columnWidth(0), view.sizeHintForColumn(0));
+    EXPECT_GT(m_pTree->columnWidth(0), m_pTree->viewport()->width());
+    EXPECT_EQ(m_pTree->horizontalScrollBar()->maximum(), m_pTree->columnWidth(0) - m_pTree->viewport()->width());
     EXPECT_TRUE(splitter.grab().save(QString(ZEMIL_PICTURE_DIR) + "/mode_tree_pane.png"));
     m_pTree->setParent(nullptr);  // the fixture owns the tree
 }

@@ -13,14 +13,11 @@
 #include "platform/resources.h"
 
 #include <QBitmap>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -41,6 +38,12 @@ CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, plat::HWN
     : QTreeWidget(parent), m_app(app), m_mainFrame(mainFrame), m_hParentFrame(parentFrame)
 {
     setHeaderHidden(true);
+    // An item wider than the pane is never cut short: the column takes the widest item and the
+    // pane scrolls across to it.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setRootIsDecorated(true);
@@ -129,7 +132,6 @@ QTreeWidgetItem* CLeftView::InsertItem(QTreeWidgetItem* parent, int position, un
     font.setBold(bold);
     item->setFont(0, font);
     item->setForeground(0, parent ? QColor(0, 0, 0) : QColor(0, 0, 255));
-    updateGeometry();
     return item;
 }
 
@@ -147,22 +149,6 @@ void CLeftView::SetItemMode(QTreeWidgetItem* item, unsigned modeId)
 {
     item->setData(0, modeRole, modeId);
     item->setText(0, QString::fromStdString(plat::LoadString(modeId)));
-    updateGeometry();
-}
-
-QSize CLeftView::minimumSizeHint() const
-{
-    constexpr int textMargins = 12;  // the item's own padding around icon and text
-    int widest = 0;
-    for (QTreeWidgetItemIterator it(const_cast<CLeftView*>(this)); *it; ++it) {
-        int level = 1;  // the root items are indented too, for their expansion marks
-        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
-            ++level;
-        const int text = QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0));
-        widest = std::max(widest, indentation() * level + iconSize().width() + text + textMargins);
-    }
-    const int frameAndBar = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    return {widest + frameAndBar, QTreeWidget::minimumSizeHint().height()};
 }
 
 unsigned CLeftView::ModeId(const QTreeWidgetItem* item)
@@ -293,6 +279,12 @@ void CLeftView::mouseDoubleClickEvent(QMouseEvent* event)
         if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
             SendTreeCommand(ModeId(item));
     QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void CLeftView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    header()->setMinimumSectionSize(viewport()->width());
 }
 
 void CLeftView::keyPressEvent(QKeyEvent* event)

@@ -56,14 +56,13 @@ public:
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
-    // The pane is never narrower than its widest item, its groups expanded or not.
-    QSize minimumSizeHint() const override;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The column is never narrower than the pane, so that the whole row is the item's.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, int position, unsigned modeId, int image,
