@@ -115,6 +115,7 @@ TEST_F(InstrumentMetersLive, LfMultimeterFollowsTheWiredLfGenerator)
     EXPECT_EQ(meter.m_bFreqOn, 1);
     EXPECT_TRUE(Reads(meter.m_dF_U, 1500.0, 2.0)) << meter.m_dF_U;
     EXPECT_NEAR(Shown(*meter.m_pScreenF), 1500.0, 2.0) << meter.m_pScreenF->GetText().toStdString();
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 TEST_F(InstrumentMetersLive, LfMultimeterInDcShowsThePolarityOfTheWiredSource)
@@ -132,6 +133,7 @@ TEST_F(InstrumentMetersLive, LfMultimeterInDcShowsThePolarityOfTheWiredSource)
     EXPECT_TRUE(Reads(meter.m_dU, 3.0, 0.03)) << meter.m_dU;
     EXPECT_TRUE(PumpUntil([&] { return !meter.GetDlgItem(jovastrel::IDC_POLARITY)->isVisible(); }, 8000));
     EXPECT_NEAR(Shown(*meter.m_pScreenU), 3.0, 0.03) << meter.m_pScreenU->GetText().toStdString();
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 TEST_F(InstrumentMetersLive, HfMultimeterReadsTheHfGeneratorSetInItsWindow)
@@ -157,6 +159,7 @@ TEST_F(InstrumentMetersLive, HfMultimeterReadsTheHfGeneratorSetInItsWindow)
     instrtest::DoubleClick(meter.m_pScreenF);
     EXPECT_EQ(meter.m_bOnF, 1);
     EXPECT_TRUE(Reads(meter.m_dF, gen.m_dFAC, 50.0)) << meter.m_dF << " " << gen.m_dFAC;
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 TEST_F(InstrumentMetersLive, StopwatchMeasuresAWiredRelayToInputDelay)
@@ -199,6 +202,7 @@ TEST_F(InstrumentMetersLive, DcRampLocksTheSourceWindowsLevelInputAndFreesItAfte
     EXPECT_TRUE(dc.GetDlgItem(abelvorn::IDC_VALUE_SPIN)->isEnabled());
     EXPECT_TRUE(dc.GetDlgItem(abelvorn::IDC_STEP)->isEnabled());
     EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 12.0);
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
     window.Item<QAbstractButton>(1033)->click();  // "нет"
     EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStopKeying) > stops; }));
     EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, 0);
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
