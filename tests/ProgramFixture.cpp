@@ -1,6 +1,7 @@
 // The private world of the end-to-end runs.
 #include "ProgramFixture.h"
 
+#include "common/link/LinkSettings.h"
 #include "emulator/FactoryCoefficients.h"
 #include "platform/archive.h"
 #include "RegistryHelpers.h"
@@ -125,17 +126,7 @@ void ProgramFixture::RegisterCheckPrograms()
     }
 }
 
-void ProgramFixture::WriteLinkPort(const std::string& name)
-{
-    plat::HKEY key = nullptr;
-    if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0, nullptr,
-                             plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key, nullptr)
-        != plat::ERROR_SUCCESS)
-        return;
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                        plat::DWORD(name.size() + 1));
-    plat::RegCloseKey(key);
-}
+void ProgramFixture::WriteLinkPort(const std::string& name) { CLinkSettings::SetPortName(name); }
 
 // The host loads the registry's coefficient file at start: the emulated instrument's factory
 // file, as the demo has it, so that its readings are the emulator's wired values and no run

@@ -2,9 +2,9 @@
 // channels on, with the timer step called back to back: the wall time per cycle, and the
 // calling thread's CPU time (the kernel's and the link's software, system calls included)
 // against it; the rest is waiting for the instrument (its answers and measuring times).
+#include "OpenOnEmulator.h"
+
 #include "common/link/KernelZemilHF.h"
-#include "common/link/ZHFLink.h"
-#include "emulator/Emulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +39,9 @@ void ScanningCycle(benchmark::State& state)
     }
     emulator.Start();
     CZHFLink link;
-    link.SetShowMessage(0);
-    for (int tries = 0; tries < 3; ++tries) {
-        link.CloseLink();
-        if (link.OpenLink(nullptr, nullptr, 0, nullptr, emulator.SlavePath().c_str(), 0) == 1
-            && link.zemilSendCommand(22, 0, nullptr, 0) == 0 && link.IsNewProtocol())
-            break;
+    if (!OpenOnEmulator(link, emulator, CEmulator::block)) {
+        state.SkipWithError("no link");
+        return;
     }
     CKernelZemilHF kernel;
     kernel.SetLinkDLL(&link);

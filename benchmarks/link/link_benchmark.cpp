@@ -2,8 +2,7 @@
 // against the emulator on a pseudo-terminal in both framings, and the link's own software time
 // per exchange on a port that answers from memory. At 28 800 baud (10 bits a byte) the block
 // exchange's 14 bytes take 4.86 ms on the wire; the nibble exchange's 24 bytes, each echoed, 16.7 ms.
-#include "common/link/ZHFLink.h"
-#include "emulator/Emulator.h"
+#include "OpenOnEmulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,16 +22,7 @@ void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireByt
     }
     emulator.Start();
     CZHFLink link;
-    link.SetShowMessage(0);
-    // The protocol test's 4 ms window can be missed while the emulator's thread starts.
-    for (int tries = 0; tries < 3; ++tries) {
-        link.CloseLink();
-        if (link.OpenLink(nullptr, nullptr, 0, nullptr, emulator.SlavePath().c_str(), 0) == 1
-            && link.zemilSendCommand(kCommand, 0, nullptr, kReply) == 0
-            && link.IsNewProtocol() == (framing == CEmulator::block ? 1 : 0))
-            break;
-    }
-    if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
+    if (!OpenOnEmulator(link, emulator, framing) || link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
         state.SkipWithError("no exchange");
         return;
     }

@@ -1,5 +1,6 @@
-// The link's exchanges on a COM port: a started read or write goes on across waits that ran out,
-// as an overlapped transfer does.
+// The link's exchanges on a COM port: the port opened by its name and configured with the
+// settings kept in the registry (the defaults without a key), held until the object ends. A
+// started read or write goes on across waits that ran out, as an overlapped transfer does.
 #pragma once
 
 #include "common/link/LinkPort.h"
@@ -7,7 +8,14 @@
 
 class CComLinkPort : public CLinkPort {
 public:
-    explicit CComLinkPort(plat::SerialPort& port) : m_port(port) {}
+    explicit CComLinkPort(std::string portName);
+
+    // The port's name ("NAME") and its settings block under the key's "PORT" subkey; a value
+    // missing or of the wrong type or size is written with its default.
+    Opening ReadSettings(plat::HKEY root, const char* subKey) override;
+    Opening Open(uint32_t usbIndex) override;
+    std::string Name() const override { return m_strName; }
+    int LastError() const override { return m_hCom.LastError(); }
 
     void StartRead(uint8_t* dest, uint32_t n) override;
     void StartWrite(const uint8_t* src, uint32_t n) override;
@@ -15,8 +23,16 @@ public:
     Wait WaitRead(uint32_t timeoutMs) override;
     void Purge() override;
 
+    // The settings block with every default.
+    static plat::DCB DefaultDcb();
+
 private:
-    plat::SerialPort& m_port;
+    static void reestrRWstring(plat::HKEY key, const char* name, const char* byDefault, std::string& value);
+    static void reestrRWdword(plat::HKEY key, const char* name, uint32_t byDefault, uint32_t& value);
+
+    std::string m_strName;
+    plat::DCB m_dcb;
+    plat::SerialPort m_hCom;
     uint8_t* m_readAt = nullptr;
     uint32_t m_readLeft = 0;
     const uint8_t* m_writeAt = nullptr;

@@ -101,16 +101,16 @@ int CKernelCommand::SendBatch()
     payload[1] = m_cBatchCount;
     for (uint32_t k = 0; k < m_dwBatchCount; ++k)
         PutLe16(payload + 2 + 2 * k, m_wBatch[k]);
-    return SendInstrumentCommand(20, 2 + 2 * m_dwBatchCount, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdSynthesizerBatch, 2 + 2 * m_dwBatchCount, payload, 0, nullptr);
 }
 
-int CKernelCommand::SendPair(uint8_t command, uint8_t a, uint8_t b)
+int CKernelCommand::SendPair(Command command, uint8_t a, uint8_t b)
 {
     const uint8_t payload[] = {0, a, 1, b};
     return SendInstrumentCommand(command, 4, payload, 0, nullptr);
 }
 
-int CKernelCommand::ReadByte(uint8_t command, uint8_t* value)
+int CKernelCommand::ReadByte(Command command, uint8_t* value)
 {
     uint8_t reply = 0;
     if (!SendInstrumentCommand(command, 0, nullptr, 1, &reply))
@@ -120,7 +120,7 @@ int CKernelCommand::ReadByte(uint8_t command, uint8_t* value)
     return 1;
 }
 
-int CKernelCommand::ReadStatusFlag(uint8_t command, int* flag)
+int CKernelCommand::ReadStatusFlag(Command command, int* flag)
 {
     if (!SendInstrumentCommand(command, 0, nullptr, 0, nullptr))
         return 0;
@@ -133,13 +133,13 @@ int CKernelCommand::SetSelvmControl(uint8_t reg, uint16_t bandPass)
 {
     uint8_t payload[3] = {reg};
     PutLe16(payload + 1, bandPass);
-    return SendInstrumentCommand(4, 3, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdSelvmControl, 3, payload, 0, nullptr);
 }
 
 int CKernelCommand::ReadInputs(uint32_t* inputs)
 {
     uint8_t reply[2] = {};
-    if (!SendInstrumentCommand(6, 0, nullptr, 2, reply))
+    if (!SendInstrumentCommand(cmdReadInputs, 0, nullptr, 2, reply))
         return 0;
     if (inputs)
         *inputs = uint32_t(reply[0]) | uint32_t(reply[1]) << 8;
@@ -149,12 +149,12 @@ int CKernelCommand::ReadInputs(uint32_t* inputs)
 int CKernelCommand::StartByTime(uint32_t timeCode)
 {
     const uint8_t payload[] = {uint8_t(timeCode >> 8), uint8_t(timeCode)};
-    return SendInstrumentCommand(21, 2, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdStartByTime, 2, payload, 0, nullptr);
 }
 
 int CKernelCommand::PollReady(int* ready)
 {
-    if (!SendInstrumentCommand(22, 0, nullptr, 0, nullptr))
+    if (!SendInstrumentCommand(cmdPollReady, 0, nullptr, 0, nullptr))
         return 0;
     if (ready)
         *ready = m_nStatus == 0;
@@ -164,7 +164,7 @@ int CKernelCommand::PollReady(int* ready)
 int CKernelCommand::ReadCountSum(uint32_t* count, uint32_t* sum, int* flag)
 {
     uint8_t reply[8] = {};
-    if (!SendInstrumentCommand(23, 0, nullptr, 8, reply))
+    if (!SendInstrumentCommand(cmdReadCountSum, 0, nullptr, 8, reply))
         return 0;
     if (count)
         *count = GetLe32(reply);
@@ -178,13 +178,13 @@ int CKernelCommand::ReadCountSum(uint32_t* count, uint32_t* sum, int* flag)
 int CKernelCommand::StartByPeriods(uint8_t a, uint8_t b)
 {
     const uint8_t payload[] = {a, b};
-    return SendInstrumentCommand(24, 2, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdStartByPeriods, 2, payload, 0, nullptr);
 }
 
 int CKernelCommand::ReadPeriodValue(uint32_t* value, int* flag)
 {
     uint8_t reply[4] = {};
-    if (!SendInstrumentCommand(25, 0, nullptr, 4, reply))
+    if (!SendInstrumentCommand(cmdReadPeriodValue, 0, nullptr, 4, reply))
         return 0;
     if (value)
         *value = GetLe32(reply);
@@ -204,7 +204,7 @@ int CKernelCommand::FlashTransfer(uint32_t n, const uint8_t* out, uint8_t* in)
     std::copy(out, out + n, payload + 1);
     const uint32_t skip = m_pLink && !m_pLink->IsNewProtocol() ? 1 : 0;
     uint8_t reply[1 + kMaxTransfer];
-    if (!SendInstrumentCommand(26, 1 + n, payload, n + skip, reply))
+    if (!SendInstrumentCommand(cmdFlashTransfer, 1 + n, payload, n + skip, reply))
         return 0;
     if (in)
         std::copy(reply + skip, reply + skip + n, in);
@@ -214,7 +214,7 @@ int CKernelCommand::FlashTransfer(uint32_t n, const uint8_t* out, uint8_t* in)
 int CKernelCommand::ReadBackStatus(int8_t values[8])
 {
     uint8_t reply[8] = {};
-    if (!SendInstrumentCommand(27, 0, nullptr, 8, reply))
+    if (!SendInstrumentCommand(cmdReadBackStatus, 0, nullptr, 8, reply))
         return 0;
     for (int i = 0; i < 8; ++i)
         values[i] = int8_t(reply[i]);
@@ -226,13 +226,13 @@ int CKernelCommand::StartProcessR1(const uint32_t masks[6])
     uint8_t payload[12];
     for (int i = 0; i < 6; ++i)
         PutLe16(payload + 2 * i, masks[i]);
-    return SendInstrumentCommand(30, 12, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdStartProcessR1, 12, payload, 0, nullptr);
 }
 
 int CKernelCommand::ReadProcessTime(uint32_t* time)
 {
     uint8_t reply[4] = {};
-    if (!SendInstrumentCommand(33, 0, nullptr, 4, reply))
+    if (!SendInstrumentCommand(cmdReadProcessTime, 0, nullptr, 4, reply))
         return 0;
     if (time)
         *time = GetLe32(reply);
@@ -246,7 +246,7 @@ int CKernelCommand::StartProcessR2(const uint32_t stopMasks[3], uint8_t relayMas
         PutLe16(payload + 2 * i, stopMasks[i]);
     payload[6] = relayMask;
     payload[7] = relayMode;
-    return SendInstrumentCommand(34, 8, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdStartProcessR2, 8, payload, 0, nullptr);
 }
 
 int CKernelCommand::StartProcessR3(const uint32_t stopMasks[3], uint8_t enableMask)
@@ -255,34 +255,34 @@ int CKernelCommand::StartProcessR3(const uint32_t stopMasks[3], uint8_t enableMa
     for (int i = 0; i < 3; ++i)
         PutLe16(payload + 2 * i, stopMasks[i]);
     payload[6] = enableMask;
-    return SendInstrumentCommand(36, 7, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdStartProcessR3, 7, payload, 0, nullptr);
 }
 
 int CKernelCommand::StartImpulse(const uint8_t levels[4], uint8_t mode, uint8_t parameter)
 {
     const uint8_t payload[] = {0, levels[2], 1, levels[3], 0, levels[0], 1, levels[1], mode, parameter};
-    return SendInstrumentCommand(38, 10, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdStartImpulse, 10, payload, 0, nullptr);
 }
 
 int CKernelCommand::SetImpulseLevelMax(uint8_t a, uint8_t b, const uint8_t levels[2])
 {
     const uint8_t payload[] = {0, a, 1, b, 0, levels[0], 1, levels[1]};
-    return SendInstrumentCommand(40, 8, payload, 0, nullptr);
+    return SendInstrumentCommand(cmdImpulseLevelMax, 8, payload, 0, nullptr);
 }
 
 int CKernelCommand::ReadVersion(uint8_t bytes[6])
 {
     uint8_t reply[6] = {};
-    if (!SendInstrumentCommand(43, 0, nullptr, 6, reply))
+    if (!SendInstrumentCommand(cmdReadVersion, 0, nullptr, 6, reply))
         return 0;
     std::copy(reply, reply + 6, bytes);
     return 1;
 }
 
-// Command 44 answers as many bytes as it was sent; only its status counts.
+// Command cmdFlashSecurity answers as many bytes as it was sent; only its status counts.
 int CKernelCommand::SendStatusOk(uint32_t length, const uint8_t* payload, int* ok)
 {
-    if (!SendInstrumentCommand(44, length, payload, length, nullptr))
+    if (!SendInstrumentCommand(cmdFlashSecurity, length, payload, length, nullptr))
         return 0;
     if (ok)
         *ok = m_nStatus == 0;
@@ -315,7 +315,7 @@ int CKernelCommand::AnadigmConfig(uint32_t length, const uint8_t* bytes)
         payload[0] = uint8_t(n);
         if (n)
             std::copy(bytes + done, bytes + done + n, payload + 1);
-        if (!SendInstrumentCommand(45, 1 + n, payload, 0, nullptr))
+        if (!SendInstrumentCommand(cmdAnadigmConfig, 1 + n, payload, 0, nullptr))
             return 0;
         done += n;
     } while (done < length);

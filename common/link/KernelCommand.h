@@ -1,6 +1,6 @@
 // The kernel's command layer: every instrument command code with its payload and reply, the
 // gate that keeps commands off a missing or switched-off link, and the batch of synthesizer
-// words that command 20 carries. The kernel's one lock (CKernelLock) serialises the exchanges
+// words that command cmdSynthesizerBatch carries. The kernel's one lock (CKernelLock) serialises the exchanges
 // (and a batch with them).
 #pragma once
 
@@ -13,7 +13,44 @@ class CZHFLink;
 
 class CKernelCommand {
 public:
-    // Batch targets of command 20.
+    // The instrument's command codes.
+    enum Command : uint8_t {
+        cmdHfMetrControl = 1,
+        cmdLfMetrControl = 2,
+        cmdSystemControl = 3,
+        cmdSelvmControl = 4,
+        cmdRVarInput = 5,
+        cmdReadInputs = 6,
+        cmdReadByte7 = 7,
+        cmdReadByte8 = 8,
+        cmdHfLevel = 11,
+        cmdLfLevel = 12,
+        cmdSynthesizerBatch = 20,
+        cmdStartByTime = 21,
+        cmdPollReady = 22,
+        cmdReadCountSum = 23,
+        cmdStartByPeriods = 24,
+        cmdReadPeriodValue = 25,
+        cmdFlashTransfer = 26,
+        cmdReadBackStatus = 27,
+        cmdSetBand = 28,
+        cmdRVarCommon = 29,
+        cmdStartProcessR1 = 30,
+        cmdIsProcessStarted = 31,
+        cmdIsProcessStopped = 32,
+        cmdReadProcessTime = 33,
+        cmdStartProcessR2 = 34,
+        cmdEnableGenerators = 35,
+        cmdStartProcessR3 = 36,
+        cmdStartImpulse = 38,
+        cmdStopImpulse = 39,
+        cmdImpulseLevelMax = 40,
+        cmdReadVersion = 43,
+        cmdFlashSecurity = 44,
+        cmdAnadigmConfig = 45,
+        cmdSet2Gen = 46,
+    };
+    // Batch targets of cmdSynthesizerBatch.
     enum Target : uint8_t {
         targetHF1 = 0, targetLF = 1, targetSelv1 = 2, targetSelvAll = 6, targetHF2 = 7, targetHFBoth = 8,
     };
@@ -46,54 +83,54 @@ public:
     {
         return AddWord(uint16_t(0xC000 | (sleep ? 1 : 0) << 13 | (reset ? 1 : 0) << 12 | (clear ? 1 : 0) << 11));
     }
-    // Command 20.
+    // Command cmdSynthesizerBatch.
     int SendBatch();
 
     // One operation per command code: 1 on success, 0 on failure; out-arguments (which may be
     // none) are written only on success.
-    int SetHfMetrControl(uint8_t reg) { return Send1(1, reg); }
-    int SetLfMetrControl(uint8_t reg) { return Send1(2, reg); }
-    int SetSystemControl(uint8_t word) { return Send1(3, word); }
+    int SetHfMetrControl(uint8_t reg) { return Send1(cmdHfMetrControl, reg); }
+    int SetLfMetrControl(uint8_t reg) { return Send1(cmdLfMetrControl, reg); }
+    int SetSystemControl(uint8_t word) { return Send1(cmdSystemControl, word); }
     int SetSelvmControl(uint8_t reg, uint16_t bandPass);
-    int SetRVarInput(uint8_t a, uint8_t b) { return SendPair(5, a, b); }
+    int SetRVarInput(uint8_t a, uint8_t b) { return SendPair(cmdRVarInput, a, b); }
     int ReadInputs(uint32_t* inputs);
-    int ReadByte7(uint8_t* value) { return ReadByte(7, value); }
-    int ReadByte8(uint8_t* value) { return ReadByte(8, value); }
-    int SetHfLevel(uint8_t a, uint8_t b) { return SendPair(11, a, b); }
-    int SetLfLevel(uint8_t a, uint8_t b) { return SendPair(12, a, b); }
+    int ReadByte7(uint8_t* value) { return ReadByte(cmdReadByte7, value); }
+    int ReadByte8(uint8_t* value) { return ReadByte(cmdReadByte8, value); }
+    int SetHfLevel(uint8_t a, uint8_t b) { return SendPair(cmdHfLevel, a, b); }
+    int SetLfLevel(uint8_t a, uint8_t b) { return SendPair(cmdLfLevel, a, b); }
     int StartByTime(uint32_t timeCode);
     int PollReady(int* ready);
     int ReadCountSum(uint32_t* count, uint32_t* sum, int* flag);
     int StartByPeriods(uint8_t a, uint8_t b);
     int ReadPeriodValue(uint32_t* value, int* flag);
-    // Command 26: clocks n bytes (cut to 127) out to the serial flash and the same number in.
+    // Command cmdFlashTransfer: clocks n bytes (cut to 127) out to the serial flash and the same number in.
     int FlashTransfer(uint32_t n, const uint8_t* out, uint8_t* in);
     int ReadBackStatus(int8_t values[8]);
-    int SetBand(uint8_t code) { return Send1(28, code); }
-    int SetRVarCommon(uint8_t a, uint8_t b) { return SendPair(29, a, b); }
+    int SetBand(uint8_t code) { return Send1(cmdSetBand, code); }
+    int SetRVarCommon(uint8_t a, uint8_t b) { return SendPair(cmdRVarCommon, a, b); }
     // Masks: start A, start B, start enable, stop A, stop B, stop enable.
     int StartProcessR1(const uint32_t masks[6]);
-    int IsProcessStarted(int* started) { return ReadStatusFlag(31, started); }
-    int IsProcessStopped(int* stopped) { return ReadStatusFlag(32, stopped); }
+    int IsProcessStarted(int* started) { return ReadStatusFlag(cmdIsProcessStarted, started); }
+    int IsProcessStopped(int* stopped) { return ReadStatusFlag(cmdIsProcessStopped, stopped); }
     int ReadProcessTime(uint32_t* time);
     int StartProcessR2(const uint32_t stopMasks[3], uint8_t relayMask, uint8_t relayMode);
-    int EnableGenerators(uint8_t bits) { return Send1(35, bits); }
+    int EnableGenerators(uint8_t bits) { return Send1(cmdEnableGenerators, bits); }
     int StartProcessR3(const uint32_t stopMasks[3], uint8_t enableMask);
     int StartImpulse(const uint8_t levels[4], uint8_t mode, uint8_t parameter);
-    int StopImpulse() { return SendInstrumentCommand(39, 0, nullptr, 0, nullptr); }
+    int StopImpulse() { return SendInstrumentCommand(cmdStopImpulse, 0, nullptr, 0, nullptr); }
     int SetImpulseLevelMax(uint8_t a, uint8_t b, const uint8_t levels[2]);
     int ReadVersion(uint8_t bytes[6]);
     int SetBaseAddress(const uint8_t options[3], uint32_t address, int* ok);
     int CheckModule(uint32_t module, uint32_t value, int* ok);
-    // Command 45 in chunks of at most 127 bytes.
+    // Command cmdAnadigmConfig in chunks of at most 127 bytes.
     int AnadigmConfig(uint32_t length, const uint8_t* bytes);
-    int Set2Gen(int on) { return Send1(46, on ? 4 : 0); }
+    int Set2Gen(int on) { return Send1(cmdSet2Gen, on ? 4 : 0); }
 
 private:
-    int Send1(uint8_t command, uint8_t byte) { return SendInstrumentCommand(command, 1, &byte, 0, nullptr); }
-    int SendPair(uint8_t command, uint8_t a, uint8_t b);
-    int ReadByte(uint8_t command, uint8_t* value);
-    int ReadStatusFlag(uint8_t command, int* flag);
+    int Send1(Command command, uint8_t byte) { return SendInstrumentCommand(command, 1, &byte, 0, nullptr); }
+    int SendPair(Command command, uint8_t a, uint8_t b);
+    int ReadByte(Command command, uint8_t* value);
+    int ReadStatusFlag(Command command, int* flag);
     int SendStatusOk(uint32_t length, const uint8_t* payload, int* ok);
 
     int m_bEnabled = 1;

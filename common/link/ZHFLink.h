@@ -1,32 +1,20 @@
-// The link to the instrument: opens it on USB or on a COM port whose settings live in the
-// registry, lists the instruments attached on USB, and runs every command exchange in the
-// instrument's two framings (the echoed nibble framing and the checksummed block framing).
+// The link to the instrument: opens it on the port its name gives (the USB device or a COM port
+// whose settings live in the registry) and says why an opening failed, lists the instruments
+// attached on USB, and runs every command exchange in the instrument's two framings (the echoed
+// nibble framing and the checksummed block framing) with the protocol test that tells them apart.
 #pragma once
 
+#include "common/link/DeviceNode.h"
 #include "common/link/LinkPort.h"
 #include "platform/d2xx.h"
 #include "platform/registry.h"
-#include "platform/serial.h"
 #include "platform/window.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QWidget;
-
-// One USB instrument of the device list.
-struct DEVICE_NODE {
-    uint32_t dwDeviceNum;     // the number in the serial number "ZHF%lu"
-    uint32_t dwIndex;         // the device's list index
-    uint32_t dwReserved;      // always 0
-    int bSerialNumber;        // 1: the number is valid; 0: empty serial number, description read
-    int bOpen;                // 1: the device this link has open
-    char szSerialNumber[64];
-    char szDescription[64];   // only when the serial number is empty
-};
-static_assert(sizeof(DEVICE_NODE) == 148);
-static_assert(offsetof(DEVICE_NODE, szSerialNumber) == 20 && offsetof(DEVICE_NODE, szDescription) == 84);
 
 // The host builds one link for every opening, hands it to the kernel and deletes it when the
 // link is switched off. Opening, closing and exchanges must not overlap: the link takes no lock.
@@ -75,14 +63,13 @@ public:
 private:
     enum Transfer { transferSV, transferSC, transferSX };
 
-    int ReadReestr(plat::HKEY root, const char* subKey, plat::DCB& dcb, std::string& portName, QWidget* owner);
-    static void reestrRWstring(plat::HKEY key, const char* name, const char* byDefault, std::string& value);
-    static void reestrRWdword(plat::HKEY key, const char* name, uint32_t byDefault, uint32_t& value);
-    int zmhfOpenPort(const std::string& portName, const plat::DCB& dcb, QWidget* owner);
-    int zmhfOpenUsbPort(uint32_t index);
+    // The USB device this link holds open; none on a COM port or when closed.
+    const DEVICE_NODE* HeldDevice() const;
+    // The box that says why a COM opening failed; none for USB.
+    static void ShowOpeningFailure(QWidget* owner, const CLinkPort& port, CLinkPort::Opening failure);
     void zmhfClosePort();
     void zmhfInitWork();
-    void zmhfShowLastMessage(QWidget* owner, const std::string& caption, int error);
+    static void zmhfShowLastMessage(QWidget* owner, const std::string& caption, int error);
 
     int zmhfCommandTest();
     int zmhfCommandSC(uint32_t requestLength, uint32_t replyLength);
@@ -99,10 +86,8 @@ private:
     bool Ask(const char* text) const;
     void Fatal() const;
 
-    plat::SerialPort m_hCom;
     uint32_t m_dwReadTimeout = 0;
     uint32_t m_dwWriteTimeout = 0;
-    plat::DCB m_dcb;
     std::unique_ptr<CLinkPort> m_port;
 
     uint32_t m_dwTransferLength = 0;
@@ -116,6 +101,4 @@ private:
     int m_bTestPending = 1;
     int m_bNewProtocol = 1;
     int m_bUsb = 0;
-    plat::d2xx::Handle m_hD2xx = nullptr;
-    DEVICE_NODE m_ownNode = {};
 };

@@ -10,6 +10,7 @@
 #include "common/link/KernelZemilHF.h"
 #include "DigInOut.h"
 #include "MSec.h"
+#include "SourceCommands.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +20,7 @@ using halvorsk::tagMSEC_W;
 
 namespace {
 
-// The frame's 1 ms poll of the stop-watch (its ticks come back as CMD_POLL_START_STOP).
+// The frame's 1 ms poll of the stop-watch.
 constexpr unsigned kStopwatchTimer = 104;
 constexpr unsigned kStopwatchPeriodMs = 1;
 
@@ -157,6 +158,12 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
     return 0;
 }
 
+void CContactCommands::PollStopwatch()
+{
+    if (PollStartStop())
+        m_frame.NotifyDevicePrograms();
+}
+
 void CContactCommands::StartStopwatch()
 {
     tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
@@ -206,33 +213,33 @@ void CContactCommands::ArmStartCondition()
 }
 
 // The HF generator is switched on as the start event; what already stands as asked is not
-// sent again.
+// sent again. Frequencies and levels go to it rounded as its window sends them.
 void CContactCommands::PrepareHfGenerator()
 {
     const tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
     const halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
-    auto hf = [this](int code, double value) { m_frame.WindowProc(UM_HFGEN, plat::WPARAM(code), plat::LPARAM(value)); };
+    CSourceCommands& hf = *m_frame.m_pSourceCommands;
     bool switched = false;
     if (hgen.m_nAux4 == 0) {
-        hf(CMD_ON, 0);
+        hf.HfOn(0);
         switched = true;
     }
     const double F = msec.m_dAux3;
     if (F > 0 && (switched || std::fabs(hgen.m_dFreq - F) > 0.9))
-        hf(CMD_SET_FREQ_HF, FrequencyParam(F));
+        hf.SetHfFrequency(FrequencyOfParam(FrequencyParam(F)), 0);
     const double F2 = msec.m_dAux4;
     if (F2 > 0) {
         bool secondSwitched = false;
         if (hgen.m_nAux4 == 0) {
-            hf(CMD_ON, PART_FREQ_U);
+            hf.HfOn(PART_FREQ_U);
             secondSwitched = true;
         }
         if (switched || secondSwitched || std::fabs(hgen.m_dAux3 - F2) > 0.9)
-            hf(CMD_SET_FREQ_LF, FrequencyParam(F2));
+            hf.SetHfFrequency(FrequencyOfParam(FrequencyParam(F2)), 1);
     }
     const double level = msec.m_dAux5;
     if (switched || std::fabs(hgen.m_dU - level) > 0.0009)
-        hf(CMD_SET_LEVEL_HF, LevelParam(level));
+        hf.SetHfLevel(LevelOfParam(LevelParam(level)));
 }
 
 // The time of a stopped process, in the record and in the open window.

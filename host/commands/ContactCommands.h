@@ -16,6 +16,9 @@ public:
 
     plat::LRESULT OnRelayMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnStopwatchMessage(plat::WPARAM wParam, plat::LPARAM lParam);
+    // The frame timer's poll of the stop-watch's start and stop; the device programs hear of
+    // either.
+    void PollStopwatch();
 
     int m_nInputBits = 0;
     int m_bPollingStop = 0;

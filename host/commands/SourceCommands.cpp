@@ -20,7 +20,7 @@ using halvorsk::tagVirtualPribor;
 
 namespace {
 
-// The frame's timers of the two ramps (their ticks come back as CMD_RAMP_STEP).
+// The frame's timers of the two ramps.
 constexpr unsigned kDcRampTimer = 102;
 constexpr unsigned kLfRampTimer = 103;
 constexpr double kDcStep = 5.0;
@@ -31,15 +31,15 @@ constexpr long kKeyingParameter[3] = {0, 117, 78};
 
 CSourceCommands::CSourceCommands(CMainFrame& frame)
     : m_dcRamp(frame.m_bDcRampRunning,
-               {[this] { OnDcSourceMessage(CMD_APPLY_LEVEL, 0); },
+               {[this] { ApplyDcLevel(); },
                 [this](bool start) { RampTimer(kDcRampTimer, m_frame.m_nDcRampTimer, start); },
                 [this](int enable) { EnableLevelInput(WND_DCGEN, enable); },
-                [this] { OnDcSourceMessage(CMD_OFF, CMD_OFF_FINAL); }}),
+                [this] { DcOffFinal(); }}),
       m_lfRamp(frame.m_bLfRampRunning,
-               {[this] { OnLfGeneratorMessage(CMD_APPLY_LEVEL, 0); },
+               {[this] { ApplyLfLevel(); },
                 [this](bool start) { RampTimer(kLfRampTimer, m_frame.m_nLfRampTimer, start); },
                 [this](int enable) { EnableLevelInput(WND_NGEN, enable); },
-                [this] { OnLfGeneratorMessage(CMD_OFF, CMD_OFF_FINAL); }}),
+                [this] { LfOffFinal(); }}),
       m_levels(*frame.m_pApp->m_pSetup, frame.m_pApp->m_ZGen, frame.m_pApp->m_HGen, frame.m_pApp->m_LGen,
                frame.m_pApp->m_OperTok, frame.m_pApp->m_arrLGenTable, frame.m_pApp->m_arrHGenTable),
       m_frame(frame)
@@ -350,9 +350,9 @@ plat::LRESULT CSourceCommands::OnLfGeneratorMessage(plat::WPARAM wParam, plat::L
         break;
     case CMD_SET_LEVEL_LF:
         if (lParam == CMD_RAMP_STEP)
-            m_lfRamp.Step();
+            StepLfRamp();
         else
-            m_lfRamp.Start(m_frame.m_dLfGenLevel, LevelOfParam(lParam), LfStep(), Remote(), !setup.m_bNewHF25);
+            StartLfRamp(LevelOfParam(lParam));
         break;
     case CMD_APPLY_LEVEL:
         ApplyLfLevel();
@@ -406,16 +406,28 @@ double CSourceCommands::LfStep() const
     return m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_nAux10 == 1 ? 0.2 : 1.0;
 }
 
+void CSourceCommands::StartLfRamp(double target)
+{
+    m_lfRamp.Start(m_frame.m_dLfGenLevel, target, LfStep(), Remote(), !m_frame.m_pApp->m_pSetup->m_bNewHF25);
+}
+
+// Switching off ramps the level down to 0 first; in remote mode the ramp has run when it returns.
 void CSourceCommands::LfOff(plat::LPARAM lParam)
 {
-    m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_bOn = 0;
-    if (lParam != CMD_OFF_FINAL) {
-        m_lfRamp.m_bOffPending = 1;
-        OnLfGeneratorMessage(CMD_SET_LEVEL_LF, 0);
-        if (Remote())
-            OnLfGeneratorMessage(CMD_OFF, CMD_OFF_FINAL);
+    if (lParam == CMD_OFF_FINAL) {
+        LfOffFinal();
         return;
     }
+    m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_bOn = 0;
+    m_lfRamp.m_bOffPending = 1;
+    StartLfRamp(0.0);
+    if (Remote())
+        LfOffFinal();
+}
+
+void CSourceCommands::LfOffFinal()
+{
+    m_frame.m_pApp->m_pVirtualPribor->m_LGen.m_bOn = 0;
     if (!Remote())
         EndRampTimer(m_lfRamp, kLfRampTimer, m_frame.m_nLfRampTimer, WND_NGEN);
     m_frame.m_dLfGenLevel = 0.0;
@@ -498,9 +510,9 @@ plat::LRESULT CSourceCommands::OnDcSourceMessage(plat::WPARAM wParam, plat::LPAR
         break;
     case CMD_SET_LEVEL_DC:
         if (lParam == CMD_RAMP_STEP)
-            m_dcRamp.Step();
+            StepDcRamp();
         else
-            m_dcRamp.Start(m_frame.m_dDcLevel, LevelOfParam(lParam), kDcStep, Remote(), !setup.m_bNewHF25);
+            StartDcRamp(LevelOfParam(lParam));
         break;
     case CMD_APPLY_LEVEL:
         ApplyDcLevel();
@@ -534,16 +546,28 @@ void CSourceCommands::DcOn()
     m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_bOn = 1;
 }
 
+void CSourceCommands::StartDcRamp(double target)
+{
+    m_dcRamp.Start(m_frame.m_dDcLevel, target, kDcStep, Remote(), !m_frame.m_pApp->m_pSetup->m_bNewHF25);
+}
+
+// Switching off ramps the level down to 0 first; in remote mode the ramp has run when it returns.
 void CSourceCommands::DcOff(plat::LPARAM lParam)
 {
-    m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_bOn = 0;
-    if (lParam != CMD_OFF_FINAL) {
-        m_dcRamp.m_bOffPending = 1;
-        OnDcSourceMessage(CMD_SET_LEVEL_DC, 0);
-        if (Remote())
-            OnDcSourceMessage(CMD_OFF, CMD_OFF_FINAL);
+    if (lParam == CMD_OFF_FINAL) {
+        DcOffFinal();
         return;
     }
+    m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_bOn = 0;
+    m_dcRamp.m_bOffPending = 1;
+    StartDcRamp(0.0);
+    if (Remote())
+        DcOffFinal();
+}
+
+void CSourceCommands::DcOffFinal()
+{
+    m_frame.m_pApp->m_pVirtualPribor->m_OperTok.m_bOn = 0;
     if (!Remote())
         EndRampTimer(m_dcRamp, kDcRampTimer, m_frame.m_nDcRampTimer, WND_DCGEN);
     m_frame.m_dDcLevel = 0.0;

@@ -28,18 +28,28 @@ public:
     CLevelRamp m_lfRamp;
     CGeneratorLevels m_levels;
 
-private:
+    // The HF generator's operations (part PART_FREQ_U: its second synthesizer; synthesizer 1
+    // likewise), which its handler and the stop-watch's start call.
     void HfOn(plat::LPARAM part);
-    void HfOff(plat::LPARAM part);
     void SetHfLevel(double L);
-    void SetHfKeying(int mode);
     void SetHfFrequency(double f, int synthesizer);
+    // One step of the DC source's and of the LF generator's level ramp (their frame timers).
+    void StepDcRamp() { m_dcRamp.Step(); }
+    void StepLfRamp() { m_lfRamp.Step(); }
+
+private:
+    void HfOff(plat::LPARAM part);
+    void SetHfKeying(int mode);
+    void StartLfRamp(double target);
     void LfOff(plat::LPARAM lParam);
+    void LfOffFinal();
     void ApplyLfLevel();
     void SetLfFrequency(plat::LPARAM lParam);
     void SwitchLfPowerOption(plat::LPARAM lParam);
     void DcOn();
+    void StartDcRamp(double target);
     void DcOff(plat::LPARAM lParam);
+    void DcOffFinal();
     void ApplyDcLevel();
     double LfStep() const;
 

@@ -7,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "MeasurementHelpers.h"
 #include "common/link/KernelZemilHF.h"
+#include "common/link/LinkSettings.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -143,7 +144,7 @@ std::vector<std::string> CDlgSetupDebug::EnumeratePorts()
     if (ports.empty())
         for (int i = 1; i <= 16; ++i)
             ports.push_back(plat::Format("COM%d", i));
-    ports.emplace_back("USB");
+    ports.emplace_back(CLinkSettings::kUsbPortName);
     std::sort(ports.begin(), ports.end(), SortedBefore);  // the list is a sorted combo box
     return ports;
 }
@@ -160,7 +161,7 @@ void CDlgSetupDebug::OnInitDialog()
     m_pPort->clear();
     for (const std::string& name : EnumeratePorts())
         m_pPort->addItem(QString::fromStdString(name));
-    int selection = m_pPort->count() - 1;  // "USB"
+    int selection = m_pPort->count() - 1;  // the USB device
     if (m_nComPort > 0) {
         const int found = m_pPort->findText(QString::fromStdString(plat::Format("COM%d", m_nComPort)),
                                             Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -305,7 +306,7 @@ void CDlgSetupDebug::LoadFrom(const CMainFrame& frame)
 // On a COM port the model flags the dialog may not change.
 void CDlgSetupDebug::ApplyPortModelFlags(const CMainFrame& frame)
 {
-    if (m_strPortName == "USB")
+    if (m_strPortName == CLinkSettings::kUsbPortName)
         return;
     m_bNewHF25 = frame.m_pApp->m_pSetup->m_bNewHF25;
     m_bNewHF25_2Freq = m_bAnadigma = 0;

@@ -14,7 +14,7 @@
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
 #include "InstrumentCommands.h"
-#include "LinkSettings.h"
+#include "common/link/LinkSettings.h"
 #include "views/LeftView.h"
 #include "PluginLauncher.h"
 #include "ToolBarPictures.h"
@@ -556,16 +556,12 @@ void CMainFrame::OnTimer(plat::UINT_PTR id)
         m_bInTimer = 1;
         if (id == TIMER_SCAN) {
             ScanStep();
-        } else {
-            // The ramps and the stop-watch poll are steps of their instrument handlers.
-            static const std::map<plat::UINT_PTR, std::pair<plat::UINT, int>> steps = {
-                {TIMER_DC_RAMP, {UM_DCSOURCE, CMD_SET_LEVEL_DC}},
-                {TIMER_LF_RAMP, {UM_LFGEN, CMD_SET_LEVEL_LF}},
-                {TIMER_STOPWATCH, {UM_STOPWATCH, CMD_POLL_START_STOP}},
-            };
-            if (auto step = steps.find(id); step != steps.end())
-                if (auto handler = m_handlers.find(step->second.first); handler != m_handlers.end())
-                    handler->second(step->second.second, CMD_RAMP_STEP);
+        } else if (id == TIMER_DC_RAMP) {
+            m_pSourceCommands->StepDcRamp();
+        } else if (id == TIMER_LF_RAMP) {
+            m_pSourceCommands->StepLfRamp();
+        } else if (id == TIMER_STOPWATCH) {
+            m_pContactCommands->PollStopwatch();
         }
         m_bInTimer = 0;
     }
@@ -651,7 +647,7 @@ int CMainFrame::OpenInstrumentLink()
     bool mayOpen = true;
     uint32_t usbIndex = uint32_t(-1);
     std::string portName = CLinkSettings::PortName();
-    if (portName != "USB") {
+    if (portName != CLinkSettings::kUsbPortName) {
         m_nComPort = ComPortNumber(portName);
     } else {
         uint32_t count = 0;
@@ -737,7 +733,7 @@ void CMainFrame::ApplyLinkSettings(int linkOn, const std::string& portName, uint
     m_nTickCount = 0;
     const bool turnedOff = m_bLinkOn && m_bLinkOn != linkOn;
     m_bLinkOn = linkOn;
-    m_nComPort = portName == "USB" ? -1 : int(tessaprim::LAtStr(portName));
+    m_nComPort = portName == CLinkSettings::kUsbPortName ? -1 : int(tessaprim::LAtStr(portName));
     CLinkSettings::SetPortName(portName);
     RestartLink(turnedOff, portName, deviceIndex);
     ResetAveragingBuffers(0);

@@ -90,13 +90,7 @@ protected:
 private:
     static void SetLinkPort(const std::string& name)
     {
-        plat::HKEY key = nullptr;
-        ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
-                                       nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr,
-                                       &key, nullptr),
-                  plat::ERROR_SUCCESS);
-        plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                            plat::DWORD(name.size() + 1));
-        plat::RegCloseKey(key);
+        CLinkSettings::SetPortName(name);
+        ASSERT_EQ(CLinkSettings::PortName(), name);
     }
 };

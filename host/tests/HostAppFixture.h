@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HostTestApp.h"
+#include "common/link/LinkSettings.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
 
@@ -44,12 +45,6 @@ protected:
 // The host's link port ("NAME" of the link's "PORT" key) for the next start.
 inline void SetLinkPort(const std::string& name)
 {
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0,
-                                   nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key,
-                                   nullptr),
-              plat::ERROR_SUCCESS);
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
-                        plat::DWORD(name.size() + 1));
-    plat::RegCloseKey(key);
+    CLinkSettings::SetPortName(name);
+    ASSERT_EQ(CLinkSettings::PortName(), name);
 }

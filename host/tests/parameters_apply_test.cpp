@@ -13,18 +13,7 @@
 
 namespace {
 
-std::string RegistryPortName()
-{
-    plat::HKEY key = nullptr;
-    if (plat::RegOpenKeyEx(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", 0, plat::KEY_READ,
-                           &key) != plat::ERROR_SUCCESS)
-        return {};
-    char name[251] = {};
-    plat::DWORD size = sizeof name - 1, type = 0;
-    plat::RegQueryValueEx(key, "NAME", nullptr, &type, reinterpret_cast<plat::BYTE*>(name), &size);
-    plat::RegCloseKey(key);
-    return name;
-}
+std::string RegistryPortName() { return CLinkSettings::PortName(); }
 
 class ParametersApply : public FrameOnEmulator {
 protected:

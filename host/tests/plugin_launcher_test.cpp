@@ -95,7 +95,7 @@ protected:
     {
         HostApp::SetUp();
         setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
-        SetString(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link\\PORT", "NAME", "COM97");
+        CLinkSettings::SetPortName("COM97");
     }
     // The host without an instrument: the link's message, the missing coefficient file and its
     // choice cancelled.

@@ -3,6 +3,7 @@
 // and a picture of the dialog.
 #include "dialogs/DlgSetupDebug.h"
 
+#include "common/link/LinkSettings.h"
 #include "emulator/Emulator.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
@@ -131,7 +132,7 @@ TEST_F(SetupDialogTest, UsbListsTheAttachedInstrumentsAndTheLinkOpensOnTheOneCho
 
     // The frame's reopening: a new link on the port and device the dialog gave.
     CZHFLink link;
-    ASSERT_EQ(link.OpenLink(plat::HKEY_CURRENT_USER, "software\\Talvirex\\Zemil KLD\\Link", 0, nullptr,
+    ASSERT_EQ(link.OpenLink(plat::HKEY_CURRENT_USER, CLinkSettings::kLinkKey, 0, nullptr,
                             dialog.m_strPortName.c_str(), dialog.m_chosenDevice.dwIndex),
               1);
     // Listed through that link, the open instrument is the one selected.

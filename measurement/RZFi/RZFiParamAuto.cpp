@@ -6,7 +6,6 @@
 #include "StepTemplate.h"
 #include "SweepBounds.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>

@@ -3,6 +3,7 @@
 
 #include "StepIds.h"
 #include "platform/help.h"
+#include "platform/htmlview.h"
 #include "platform/ui.h"
 
 namespace measurement {
@@ -37,6 +38,14 @@ void CStepDialog::FormatCaption()
 void ShowDialogHelp(plat::CDialog& dialog)
 {
     plat::HtmlHelp(&dialog, dialog.m_nIDHelp, plat::HH_HELP_CONTEXT);
+    // The help window belongs to the asking dialog, so that the dialog's modal loop leaves it
+    // usable; it closes with the dialog.
+    plat::HtmlView* view = plat::HelpView();
+    QWidget* window = view ? view->window() : nullptr;
+    if (window && window->parentWidget() != &dialog) {
+        window->setParent(&dialog, window->windowFlags() | Qt::Window);
+        window->show();
+    }
 }
 
 }  // namespace measurement

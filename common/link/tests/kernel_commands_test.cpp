@@ -366,14 +366,11 @@ TEST_F(Kernel, CommandLayerLimits)
     EXPECT_EQ(Take().size(), 2u);  // the first chunk and its retry in the framing
 }
 
-// Switched off, nothing goes on the wire and every operation fails; the stored values change.
-TEST_F(Kernel, LinkSwitchedOff)
+// Every kernel operation that sends a command, on the given buffer and out-values.
+using KernelOp = std::function<uint32_t(CKernelZemilHF&)>;
+std::vector<KernelOp> SendingOperations(uint8_t (&buffer)[32], long& one, bool& ok)
 {
-    using Op = std::function<uint32_t(CKernelZemilHF&)>;
-    uint8_t buffer[32] = {};
-    long one = 1;
-    bool ok = false;
-    const Op failing[] = {
+    return {
         [](CKernelZemilHF& k) { return k.system_SetRele(0, 1); },
         [](CKernelZemilHF& k) { return k.system_ControlFilterLF(1); },
         [](CKernelZemilHF& k) { return k.system_ControlHF_ACDCPower(1, 1); },
@@ -425,6 +422,15 @@ TEST_F(Kernel, LinkSwitchedOff)
         [](CKernelZemilHF& k) { return k.GetDCSign(2) == CKernelZemilHF::kFailed ? 0u : 1u; },
         [](CKernelZemilHF& k) { return k.GetContact() == CKernelZemilHF::kFailed ? 0u : 1u; },
     };
+}
+
+// Switched off, nothing goes on the wire and every operation fails; the stored values change.
+TEST_F(Kernel, LinkSwitchedOff)
+{
+    uint8_t buffer[32] = {};
+    long one = 1;
+    bool ok = false;
+    const std::vector<KernelOp> failing = SendingOperations(buffer, one, ok);
     m_kernel.systemLinkOnOff(0);
     for (size_t i = 0; i < std::size(failing); ++i)
         EXPECT_EQ(failing[i](m_kernel), 0u) << "operation " << i;

@@ -2,6 +2,7 @@
 // failure, USB opening and the USB device list on virtual devices.
 #include "LinkFixture.h"
 
+#include "common/link/LinkSettings.h"
 #include "common/link/ZHFLink.h"
 #include "emulator/Emulator.h"
 #include "platform/registry.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr const char* kLinkKey = "software\\Talvirex\\Zemil KLD\\Link";
-constexpr const char* kPortKey = "software\\Talvirex\\Zemil KLD\\Link\\PORT";
+constexpr const char* kLinkKey = CLinkSettings::kLinkKey;
+constexpr const char* kPortKey = CLinkSettings::kPortKey;
 
 class Open : public LinkFixture {
 protected:

@@ -4,7 +4,9 @@
 // the measuring time and the meter's slot around the measurement.
 #include "RZFiIds.h"
 #include "RZFiTestHost.h"
+#include "TableOfFreq.h"
 #include "platform/dialog.h"
+#include "platform/listctrl.h"
 
 #include <QComboBox>
 
@@ -120,6 +122,31 @@ TEST(RZFiWizard, MeasuringTimeReachesTheMeasurementAsItsCodeAndTheMeterSlotIsHel
         EXPECT_DOUBLE_EQ(run.rzfi.m_dWait, c.wait);
         EXPECT_EQ(shownIndex, c.index);
     }
+}
+
+TEST(RZFiWizard, TheTableStepsListBecomesTheTableOfTheMainObjectAndIsShownAgain)
+{
+    WizardRun run;
+    run.app.NewerModel();
+    const measurement::StepEnvironment env{&run.app.m_setup, false, IDH_RZFI};
+    std::string shownAgain;
+    run.answerer.Dialog(IDD_TABLE)
+        .Text(measurement::IDC_FREQ_VALUE, "24")
+        .Select(measurement::IDC_FREQ_UNIT, 1)
+        .Click(measurement::IDC_ADD)
+        .End(plat::IDOK);
+    run.answerer.Dialog(IDD_TABLE)
+        .Call([&](plat::CDialog& d) {
+            shownAgain = d.Item<plat::CListCtrl>(measurement::IDC_FREQ_LIST)->GetItemText(0, 0).toStdString();
+        })
+        .End(IDBACK);
+    for (int visit = 0; visit < 2; ++visit) {
+        measurement::CTableOfFreq table(&run.rzfi, nullptr, env);
+        table.GiveMembers(run.rzfi, 1, 1);
+        table.RunModal();
+    }
+    EXPECT_EQ(run.rzfi.m_arrFreqTable, (std::vector<double>{24000}));
+    EXPECT_EQ(shownAgain, " 24.000 кГц");
 }
 
 TEST(RZFiWizard, WithoutAMeasurementDialogTheWizardEndsAfterTheScheme)

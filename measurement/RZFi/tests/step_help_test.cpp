@@ -56,12 +56,14 @@ TEST(StepHelp, EveryStepOpensThePluginsPage)
     for (const Step& s : steps) {
         plat::TestAnswerer answerer;
         QString page;
-        bool helpShown = false;
+        bool helpShown = false, ownedByTheStep = false, anchorThere = false;
         answerer.Dialog(s.templateId)
             .Click(plat::IDHELP)
-            .Call([&](plat::CDialog&) {
+            .Call([&](plat::CDialog& d) {
                 page = plat::HelpView() ? plat::HelpView()->LocationPath() : QString();
                 helpShown = plat::HelpView() && plat::HelpView()->window()->isVisible();
+                ownedByTheStep = plat::HelpView() && plat::HelpView()->window()->parentWidget() == &d;
+                anchorThere = plat::HelpView() && plat::HelpView()->PageSource().contains("id=\"settings\"");
             })
             .End(plat::IDCANCEL);
         const auto step = s.make();
@@ -69,6 +71,35 @@ TEST(StepHelp, EveryStepOpensThePluginsPage)
         EXPECT_EQ(step->RunModal(), plat::IDCANCEL) << s.templateId;
         EXPECT_EQ(QFileInfo(page).fileName(), "rzfi.html") << s.templateId;
         EXPECT_TRUE(helpShown) << s.templateId;
+        EXPECT_TRUE(ownedByTheStep) << s.templateId;  // so its modal loop does not block the help
+        EXPECT_TRUE(anchorThere) << s.templateId;
+    }
+}
+
+TEST(StepHelp, TheProcedureRadiosGiveTheProcedureAndCarryTheirTips)
+{
+    App();
+    plat::ResourceModuleGuard module("olvendra");
+    struct Case {
+        int radio, procedure;
+        const char* tip;
+    };
+    for (const Case& c : {Case{IDC_PROCEDURE_AUTO, procedureAuto, "Проверка в режиме авто"},
+                          Case{IDC_PROCEDURE_TABLE, procedureTable, "Необходимо будет набить таблицу"}}) {
+        plat::TestAnswerer answerer;
+        QString tip;
+        answerer.Dialog(IDD_PROCEDURE)
+            .Check(c.radio, 1)
+            .Call([&](plat::CDialog& d) { tip = d.GetDlgItem(c.radio)->toolTip(); })
+            .End(plat::IDOK);
+        CRZFistep21 step(nullptr);
+        CMeasureSettings s;
+        step.GiveMembers(s, 1, 2);
+        ASSERT_EQ(step.RunModal(), plat::IDOK);
+        int mode = 1;
+        step.TakeMembers(s, mode);
+        EXPECT_EQ(s.m_nProcedure, c.procedure);
+        EXPECT_EQ(tip.toStdString(), c.tip);
     }
 }
 

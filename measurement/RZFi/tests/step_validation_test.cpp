@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <string>
 #include <vector>
@@ -218,6 +220,27 @@ TEST_F(StepChecks, ListsAndFieldsFollowThePair)
         EXPECT_EQ(resistances, c.resistances) << c.pair;
         EXPECT_EQ(band, c.band) << c.pair;
     }
+}
+
+TEST_F(StepChecks, EnterAndEscInTheFieldsNeitherGoOnNorCancel)
+{
+    bool ended = true;
+    m_answerer.Dialog(IDD_NEIGHBOURHOOD)
+        .Call([&](plat::CDialog& d) {
+            for (auto [id, key] : {std::pair{IDC_CENTRE, Qt::Key_Return}, std::pair{IDC_R1, Qt::Key_Return},
+                                   std::pair{IDC_LEVEL, Qt::Key_Escape}, std::pair{IDC_RANGE, Qt::Key_Escape}}) {
+                QWidget* field = d.GetDlgItem(id);
+                QWidget* target = field->focusProxy() ? field->focusProxy() : field;
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &press);
+            }
+            ended = d.ModalEnded();
+        })
+        .End(plat::IDCANCEL);
+    CRZFistepNEIGHBOURHOOD step(nullptr, Env());
+    step.GiveMembers(Neighbourhood(), 1, 1);
+    EXPECT_EQ(step.RunModal(), plat::IDCANCEL);
+    EXPECT_FALSE(ended);
 }
 
 TEST_F(StepChecks, TheOlderModelListsNinePairs)

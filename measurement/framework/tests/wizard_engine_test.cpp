@@ -152,6 +152,39 @@ TEST(WizardEngine, PairAndProcedureBranches)
     EXPECT_EQ(w.settings.m_dR2, 600.0);
 }
 
+// The table step writes its owner's table itself; going forward keeps what it wrote.
+class TableWritingStep : public RecordingStep {
+public:
+    TableWritingStep(Script& script, CMeasureSettings& owner) : RecordingStep(script, 22), m_owner(owner) {}
+    int RunModal() override
+    {
+        m_owner.m_arrFreqTable = {24000, 48000};
+        return RecordingStep::RunModal();
+    }
+
+private:
+    CMeasureSettings& m_owner;
+};
+
+TEST(WizardEngine, TheTableTheTableStepWroteSurvivesTheForwardMove)
+{
+    Wizard w;
+    w.settings.m_arrFreqTable = {10000};
+    w.Answer(plat::IDOK);
+    const auto step = [&](int state) {
+        return [&w, state](QWidget*) -> std::unique_ptr<CWizardStep> {
+            if (state == 22)
+                return std::make_unique<TableWritingStep>(w.script, w.settings);
+            return std::make_unique<RecordingStep>(w.script, state);
+        };
+    };
+    SweepWizardDialogs dialogs{step(1), step(21), step(2), step(22), step(23), step(24), step(3), step(4), step(5)};
+    CWizardEngine engine(SweepWizardStates(dialogs), 22, w.script.setup);
+    engine.Go(w.settings, nullptr, 1);
+    EXPECT_EQ(w.StatesAndSteps(), (Walk{{22, 1}, {3, 2}}));
+    EXPECT_EQ(w.settings.m_arrFreqTable, (std::vector<double>{24000, 48000}));
+}
+
 TEST(WizardEngine, TheNoticeGoesBackToTheProcedureStep)
 {
     Wizard w;

@@ -1,5 +1,5 @@
 // The link port's name in the registry.
-#include "LinkSettings.h"
+#include "common/link/LinkSettings.h"
 
 #include "platform/registry.h"
 
@@ -11,7 +11,7 @@ std::string CLinkSettings::PortName()
     char name[251] = {};
     plat::DWORD size = sizeof(name) - 1;
     plat::DWORD type = 0;
-    if (plat::RegQueryValueEx(key, "NAME", nullptr, &type, reinterpret_cast<plat::BYTE*>(name), &size)
+    if (plat::RegQueryValueEx(key, kPortNameValue, nullptr, &type, reinterpret_cast<plat::BYTE*>(name), &size)
         != plat::ERROR_SUCCESS)
         name[0] = 0;
     plat::RegCloseKey(key);
@@ -24,7 +24,7 @@ void CLinkSettings::SetPortName(const std::string& name)
     if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, kPortKey, 0, nullptr, plat::REG_OPTION_NON_VOLATILE,
                              plat::KEY_ALL_ACCESS, nullptr, &key, nullptr) != plat::ERROR_SUCCESS)
         return;
-    plat::RegSetValueEx(key, "NAME", 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
+    plat::RegSetValueEx(key, kPortNameValue, 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(name.c_str()),
                         plat::DWORD(name.size() + 1));
     plat::RegCloseKey(key);
 }
