@@ -103,6 +103,13 @@ std::vector<uint8_t> CInstrumentModel::FlashBytes(uint32_t address, uint32_t n)
     return m_flash.Get(address, n);
 }
 
+void CInstrumentModel::SetExternalSource(double level, double frequency)
+{
+    std::lock_guard lock(m_mutex);
+    m_dExtLevel = level;
+    m_dExtFrequency = frequency;
+}
+
 double CInstrumentModel::SourceLevel(CWiring::Source source)
 {
     std::lock_guard lock(m_mutex);
@@ -235,6 +242,8 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
 // The LF generator standing still is the DC source: its own full scale, its sign by the phase.
 double CInstrumentModel::Level(CWiring::Source source) const
 {
+    if (source == CWiring::ext)
+        return m_dExtLevel;
     if (source == CWiring::hfGen)
         return m_hfOn ? WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), !m_variant.NewHF()) : 0.0;
     if (!m_lfOn)
@@ -247,6 +256,8 @@ double CInstrumentModel::Level(CWiring::Source source) const
 
 double CInstrumentModel::Frequency(CWiring::Source source) const
 {
+    if (source == CWiring::ext)
+        return m_dExtFrequency;
     return source == CWiring::hfGen ? m_hf[0].Frequency(kClockHz) : m_lf.Frequency(kClockHz);
 }
 

@@ -47,6 +47,9 @@ public:
     static constexpr size_t kLogLimit = 100000;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> Log();
     std::vector<uint8_t> FlashBytes(uint32_t address, uint32_t n);
+    // The external reference source as the operator sets it: its level (V or A, negative for a
+    // direct signal of the other polarity) and its frequency (Hz, 0 for a direct signal).
+    void SetExternalSource(double level, double frequency);
     // The signed level of a source now (V; 0 when off), and its frequency (Hz).
     double SourceLevel(CWiring::Source source);
     double SourceFrequency(CWiring::Source source);
@@ -93,6 +96,7 @@ private:
     uint32_t m_system = 0;
     uint16_t m_bandPass = 0;
     uint8_t m_hfLevel[2] = {}, m_lfLevel[2] = {};
+    double m_dExtLevel = 0.0, m_dExtFrequency = 0.0;
     bool m_hfOn = false, m_lfOn = false, m_twoGen = false, m_impulse = false;
     Measurement m_measurement;
     StopWatch m_watch;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const kSources[] = {"hf", "lf"};
+const char* const kSources[] = {"hf", "lf", "ext"};
 const char* const kMeters[] = {"lf-u", "lf-i", "lf-fu", "lf-fi", "hf-u", "hf-i", "hf-fu", "hf-fi", "selv-1", "selv-2"};
 
 template <size_t N>

@@ -2,6 +2,8 @@
 // and which binary input follows a relay output or picks up on a source's level, after what
 // delay. "gain hf hf-u 0.5", "relay 0 3 100" (relay 0 to input 3 after 100 ms) and
 // "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
+// Beside the instrument's generators stands the external reference source "ext" that an
+// operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 class CWiring {
 public:
-    enum Source { hfGen, lfGen, sourceCount };
+    enum Source { hfGen, lfGen, ext, sourceCount };
     // In the order of the kernel's meter channels.
     enum Meter { lfU, lfI, lfFU, lfFI, hfU, hfI, hfFU, hfFI, selv1, selv2, meterCount };
     struct Pickup {

@@ -1,8 +1,8 @@
 // The instrument emulator program: serves a pseudo-terminal (its slave's path is the first line
 // printed; --com gives it a COMn name for as long as the program runs) and virtual USB devices,
 // as the model variant its options give, on the wiring its --wire lines describe. Standard input
-// takes "fault NAME[:COUNT]", "clear", "framing nibble|block" and "quit"; SIGTERM and SIGINT end
-// it too.
+// takes "fault NAME[:COUNT]", "clear", "framing nibble|block", "ext LEVEL FREQUENCY" (the external
+// reference source) and "quit"; SIGTERM and SIGINT end it too.
 #include "emulator/Emulator.h"
 #include "platform/serial.h"
 
@@ -32,7 +32,7 @@ int Usage()
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
-                 "wiring: 'gain hf|lf METER GAIN', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY'\n");
+                 "wiring: 'gain hf|lf|ext METER GAIN', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY'\n");
     return 2;
 }
 
@@ -40,6 +40,16 @@ int Usage()
 bool Fault(CEmulator& emulator, const std::string& name)
 {
     return emulator.Faults().Parse(name) || emulator.Model().ParseFault(name);
+}
+
+// "ext LEVEL FREQUENCY": the external reference source set by the operator.
+bool ExternalSource(CEmulator& emulator, const std::string& values)
+{
+    double level = 0, frequency = 0;
+    if (std::sscanf(values.c_str(), "%lf %lf", &level, &frequency) != 2 || frequency < 0)
+        return false;
+    emulator.Model().SetExternalSource(level, frequency);
+    return true;
 }
 
 bool Command(CEmulator& emulator, const std::string& line)
@@ -50,6 +60,8 @@ bool Command(CEmulator& emulator, const std::string& line)
         emulator.Faults().Clear();
         emulator.Model().ClearFaults();
     } else if (line.rfind("fault ", 0) == 0 && Fault(emulator, line.substr(6)))
+        ;
+    else if (line.rfind("ext ", 0) == 0 && ExternalSource(emulator, line.substr(4)))
         ;
     else if (line == "framing nibble" || line == "framing block")
         emulator.SetFraming(line == "framing nibble" ? CEmulator::nibble : CEmulator::block);

@@ -218,7 +218,8 @@ INT_PTR CDialog::DoModal()
     m_bModal = true;
     m_bEnded = false;
     m_nModalResult = IDCANCEL;
-    // Modal to its owner's windows only, so that a help window of the process stays usable.
+    // Modal to its owner only, as the system's dialogs are: a dialog without an owner blocks
+    // no other window, and the help window of the process, which has none, stays usable.
     QWidget* owner = parentWidget();
     if (!owner && AfxGetMainWnd()) {
         if (Window* main = Window::FromHandle(AfxGetMainWnd()); main && main->Widget() != this)
@@ -227,7 +228,7 @@ INT_PTR CDialog::DoModal()
     const bool borrowedOwner = owner && !parentWidget();
     if (borrowedOwner)
         setParent(owner, windowFlags() | Qt::Dialog);
-    setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    setWindowModality(Qt::WindowModal);
     OnInitDialog();
     if (!m_bEnded)
         RunModalLoop();

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -189,10 +190,22 @@ public:
     std::function<QString(int, int)> m_virtualText;
 };
 
-// Keeps the label editor it made, which the dialog reaches as the list's edit control.
+// Keeps the label editor it made, which the dialog reaches as the list's edit control, and draws
+// the grid lines over each painted cell (so that a custom-draw background stays, which a style
+// sheet on the items would hide).
 class CListCtrl::LabelDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LabelDelegate(CListCtrl* list) : QStyledItemDelegate(list), m_list(*list) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!(m_list.GetExtendedStyle() & LVS_EX_GRIDLINES))
+            return;
+        painter->save();
+        painter->setPen(QColor(0xd0, 0xd0, 0xd0));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -200,6 +213,9 @@ public:
         return editor;
     }
     mutable QPointer<QLineEdit> m_pEditor;
+
+private:
+    CListCtrl& m_list;
 };
 
 CListCtrl::CListCtrl(QWidget* parent, DWORD style)
@@ -249,8 +265,6 @@ void CListCtrl::ApplyStyles()
                                                  : QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     header()->setSectionsClickable(!(m_dwStyle & LVS_NOSORTHEADER));
-    setStyleSheet((m_dwExStyle & LVS_EX_GRIDLINES) ? QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }")
-                                                    : QString());
     viewport()->update();
 }
 

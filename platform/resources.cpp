@@ -107,6 +107,11 @@ void ResourceModule::Menu(const ResourceName& name, std::vector<MenuItem> items,
     m_menus[{language, name.Key()}] = std::move(items);
 }
 
+void ResourceModule::Accelerators(const ResourceName& name, std::vector<Accelerator> table, Language language)
+{
+    m_accelerators[{language, name.Key()}] = std::move(table);
+}
+
 void ResourceModule::Resource(const std::string& type, const ResourceName& name,
                               std::vector<uint8_t> bytes, Language language)
 {
@@ -130,6 +135,12 @@ const std::vector<MenuItem>* ResourceModule::FindMenu(const std::string& key, La
 {
     auto it = m_menus.find({language, key});
     return it == m_menus.end() ? nullptr : &it->second;
+}
+
+const std::vector<Accelerator>* ResourceModule::FindAccelerators(const std::string& key, Language language) const
+{
+    auto it = m_accelerators.find({language, key});
+    return it == m_accelerators.end() ? nullptr : &it->second;
 }
 
 const std::vector<uint8_t>* ResourceModule::FindResource(const std::string& type,
@@ -245,6 +256,13 @@ std::optional<std::vector<MenuItem>> LoadMenu(const ResourceName& name)
 {
     return Search<std::vector<MenuItem>>([&](const ResourceModule& m, Language language) {
         return m.FindMenu(name.Key(), language);
+    });
+}
+
+std::optional<std::vector<Accelerator>> LoadAccelerators(const ResourceName& name)
+{
+    return Search<std::vector<Accelerator>>([&](const ResourceModule& m, Language language) {
+        return m.FindAccelerators(name.Key(), language);
     });
 }
 

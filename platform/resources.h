@@ -1,8 +1,9 @@
-// Resources of the deliverables: string tables, menus, pictures and custom resources that
-// each program and library registers under its own module name. A lookup searches the
-// current resource module first, then the program, then the libraries, at the time of the
-// call, so a library may ask for what the program registers later. Russian resources are
-// the default; the English copies are used only once SetResourceLanguage chose them.
+// Resources of the deliverables: string tables, menus, accelerator tables, pictures and
+// custom resources that each program and library registers under its own module name. A
+// lookup searches the current resource module first, then the program, then the libraries,
+// at the time of the call, so a library may ask for what the program registers later.
+// Russian resources are the default; the English copies are used only once
+// SetResourceLanguage chose them.
 //
 // A deliverable registers its resources from one source file:
 //     ZEMIL_RESOURCES(glassvorn, plat::ModuleKind::plugin)
@@ -41,6 +42,13 @@ struct MenuItem {
     unsigned flags = 0;  // MF_GRAYED and the like, as the system gives them
 };
 
+// An accelerator: a key in Qt's portable text ("Ctrl+N", "Shift+F6", "Alt+Backspace", "F1")
+// and the command it gives.
+struct Accelerator {
+    std::string key;
+    unsigned command = 0;
+};
+
 // A resource name: a number (MAKEINTRESOURCE) or a text, compared without case.
 class ResourceName {
 public:
@@ -61,6 +69,8 @@ public:
     void Strings(Language language, std::initializer_list<StringEntry> table);
     void Menu(const ResourceName& name, std::vector<MenuItem> items,
               Language language = Language::russian);
+    void Accelerators(const ResourceName& name, std::vector<Accelerator> table,
+                      Language language = Language::russian);
     // A typed byte resource: a picture ("PNG", "BITMAP") or a custom type of the system.
     void Resource(const std::string& type, const ResourceName& name, std::vector<uint8_t> bytes,
                   Language language = Language::russian);
@@ -72,6 +82,7 @@ public:
 
     const std::string* FindString(unsigned id, Language language) const;
     const std::vector<MenuItem>* FindMenu(const std::string& key, Language language) const;
+    const std::vector<Accelerator>* FindAccelerators(const std::string& key, Language language) const;
     const std::vector<uint8_t>* FindResource(const std::string& type, const std::string& key,
                                              Language language) const;
 
@@ -82,6 +93,7 @@ private:
     ModuleKind m_kind;
     std::map<std::pair<Language, unsigned>, std::string> m_strings;
     std::map<std::pair<Language, std::string>, std::vector<MenuItem>> m_menus;
+    std::map<std::pair<Language, std::string>, std::vector<Accelerator>> m_accelerators;
     std::map<BlobKey, std::vector<uint8_t>> m_blobs;
 };
 
@@ -137,6 +149,7 @@ std::string LoadString(unsigned id);
 std::optional<std::string> FindString(unsigned id);
 // A menu, a typed resource, a picture; null/empty when not found.
 std::optional<std::vector<MenuItem>> LoadMenu(const ResourceName& name);
+std::optional<std::vector<Accelerator>> LoadAccelerators(const ResourceName& name);
 std::optional<std::vector<uint8_t>> LoadResource(const std::string& type, const ResourceName& name);
 // A picture from a "PNG" or "BITMAP" resource.
 QPixmap LoadPicture(const ResourceName& name);

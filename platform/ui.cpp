@@ -113,6 +113,14 @@ int EscapeButton(unsigned type)
     return buttons.size() == 1 ? buttons.front() : 0;
 }
 
+// What an unexpected box answers once its failure is reported: what Esc would press, else
+// the default button.
+int EscapeOrDefault(unsigned type)
+{
+    const int escape = EscapeButton(type);
+    return escape ? escape : DefaultButton(type);
+}
+
 // The timed part of a box: closes it with timeoutId when the time is up and keeps the
 // count-down text current.
 struct Countdown {
@@ -209,7 +217,7 @@ int Unseen(const QString& text, unsigned type)
     return DefaultButton(type);
 }
 
-ShownBox Record(ShownBox::Kind kind, const QString& text, const QString& caption, unsigned type)
+ShownBox MakeShown(ShownBox::Kind kind, const QString& text, const QString& caption, unsigned type)
 {
     ShownBox box;
     box.kind = kind;
@@ -254,11 +262,9 @@ std::optional<std::string> ShowFileDialog(const FileDialogRequest& request)
     return dialog.selectedFiles().front().toStdString();
 }
 
-// The next scripted dialog answer; an empty one, or none, is Cancel.
+// The next scripted dialog answer; an empty one is Cancel.
 std::optional<std::string> Pop(std::deque<std::string>& answers)
 {
-    if (answers.empty())
-        return std::nullopt;
     std::string answer = answers.front();
     answers.pop_front();
     return answer.empty() ? std::nullopt : std::optional<std::string>(answer);
@@ -270,7 +276,9 @@ AnswerFailureHandler& FailureHandler()
     return handler;
 }
 
-std::string Describe(const ShownBox& box)
+}  // namespace
+
+std::string DescribeShown(const ShownBox& box)
 {
     switch (box.kind) {
     case ShownBox::messageBox: return "message box \"" + box.text + "\" (caption \"" + box.caption + "\")";
@@ -282,6 +290,8 @@ std::string Describe(const ShownBox& box)
     }
     return {};
 }
+
+namespace {
 
 DialogAction Action(DialogAction::Kind kind, int id, const std::string& value = {}, int number = 0)
 {
@@ -373,7 +383,7 @@ int DefaultButton(unsigned type)
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type)
 {
     if (TestAnswerer* answerer = g_answerer.load())
-        return answerer->NextBox(Record(ShownBox::messageBox, text, caption, type));
+        return answerer->NextBox(MakeShown(ShownBox::messageBox, text, caption, type));
     if (!HaveGui())
         return Unseen(text, type);
     ApplyQtTranslations();
@@ -411,7 +421,7 @@ int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::strin
     QString title = QString::fromStdString(caption);
     int result;
     if (TestAnswerer* answerer = g_answerer.load()) {
-        ShownBox box = Record(ShownBox::timedBox, shown, title, type);
+        ShownBox box = MakeShown(ShownBox::timedBox, shown, title, type);
         box.timeoutMs = timeoutMs;
         result = answerer->NextBox(box);
         timed = result == TestAnswerer::timeOut;
@@ -431,7 +441,7 @@ int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::strin
 std::optional<std::string> FileDialog(const FileDialogRequest& request)
 {
     if (TestAnswerer* answerer = g_answerer.load()) {
-        ShownBox box = Record(ShownBox::fileDialog, QString::fromStdString(request.fileName),
+        ShownBox box = MakeShown(ShownBox::fileDialog, QString::fromStdString(request.fileName),
                               QString::fromStdString(request.filter), 0);
         box.file = request;
         return answerer->NextFile(box);
@@ -448,7 +458,7 @@ std::optional<QFont> FontDialog(QWidget* parent, const QFont& initial)
 {
     if (TestAnswerer* answerer = g_answerer.load()) {
         std::optional<std::string> family =
-            answerer->NextFont(Record(ShownBox::fontDialog, initial.family(), QString(), 0));
+            answerer->NextFont(MakeShown(ShownBox::fontDialog, initial.family(), QString(), 0));
         if (!family)
             return std::nullopt;
         QFont chosen(initial);
@@ -470,15 +480,18 @@ TestAnswerer* TestAnswerer::Installed() { return g_answerer.load(); }
 
 TestAnswerer::TestAnswerer(std::vector<int> boxAnswers) : TestAnswerer()
 {
-    m_boxAnswers.assign(boxAnswers.begin(), boxAnswers.end());
+    for (int id : boxAnswers)
+        m_boxAnswers.push_back({id, {}});
 }
 
 TestAnswerer::~TestAnswerer() { g_answerer.store(m_previous); }
 
-void TestAnswerer::Answer(int id)
+void TestAnswerer::Answer(int id) { Answer(id, {}); }
+
+void TestAnswerer::Answer(int id, const std::string& expected)
 {
     std::lock_guard lock(m_mutex);
-    m_boxAnswers.push_back(id);
+    m_boxAnswers.push_back({id, expected});
 }
 
 void TestAnswerer::AnswerFile(const std::string& path)
@@ -509,20 +522,38 @@ std::vector<std::string> TestAnswerer::Texts() const
 
 int TestAnswerer::NextBox(const ShownBox& box)
 {
-    std::lock_guard lock(m_mutex);
-    m_shown.push_back(box);
-    if (m_boxAnswers.empty())
-        return box.kind == ShownBox::timedBox ? timeOut : DefaultButton(box.type);
-    int answer = m_boxAnswers.front();
+    std::unique_lock lock(m_mutex);
+    Record(box);
+    if (m_boxAnswers.empty()) {
+        lock.unlock();
+        Fail("the script does not expect " + DescribeShown(box));
+        return box.kind == ShownBox::timedBox ? timeOut : EscapeOrDefault(box.type);
+    }
+    const BoxAnswer answer = m_boxAnswers.front();
     m_boxAnswers.pop_front();
-    return answer;
+    if (!answer.expected.empty() && box.text.find(answer.expected) == std::string::npos
+        && box.caption.find(answer.expected) == std::string::npos) {
+        lock.unlock();
+        Fail("the script expects a box with \"" + answer.expected + "\" but " + DescribeShown(box) + " was shown");
+    }
+    return answer.id;
 }
 
 std::optional<std::string> TestAnswerer::NextFile(const ShownBox& box)
 {
-    std::lock_guard lock(m_mutex);
-    m_shown.push_back(box);
-    return Pop(m_fileAnswers);
+    return NextChoice(box, m_fileAnswers);
+}
+
+std::optional<std::string> TestAnswerer::NextChoice(const ShownBox& box, std::deque<std::string>& answers)
+{
+    std::unique_lock lock(m_mutex);
+    Record(box);
+    if (answers.empty()) {
+        lock.unlock();
+        Fail("the script does not expect " + DescribeShown(box));
+        return std::nullopt;
+    }
+    return Pop(answers);
 }
 
 DialogScript& TestAnswerer::Dialog(unsigned templateId)
@@ -539,6 +570,25 @@ DialogScript& TestAnswerer::Dialog(const std::string& className)
     return m_dialogs.back();
 }
 
+void TestAnswerer::SetShownObserver(std::function<void(const ShownBox&)> observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
+void TestAnswerer::Record(const ShownBox& box)
+{
+    m_shown.push_back(box);
+    if (m_observer)
+        m_observer(box);
+}
+
+void TestAnswerer::Dialog(DialogScript script)
+{
+    std::lock_guard lock(m_mutex);
+    m_dialogs.push_back(std::move(script));
+}
+
 std::string TestAnswerer::PictureFolder() const
 {
     return m_pictureFolder.empty() ? QCoreApplication::applicationDirPath().toStdString() : m_pictureFolder;
@@ -547,10 +597,10 @@ std::string TestAnswerer::PictureFolder() const
 std::optional<DialogScript> TestAnswerer::NextDialog(const ShownBox& dialog)
 {
     std::unique_lock lock(m_mutex);
-    m_shown.push_back(dialog);
+    Record(dialog);
     if (m_dialogs.empty()) {
         lock.unlock();
-        Fail("the script does not expect " + Describe(dialog));
+        Fail("the script does not expect " + DescribeShown(dialog));
         return std::nullopt;
     }
     const DialogScript& next = m_dialogs.front();
@@ -558,7 +608,7 @@ std::optional<DialogScript> TestAnswerer::NextDialog(const ShownBox& dialog)
     if (!expected) {
         const std::string wanted = next.Expected();
         lock.unlock();
-        Fail("the script expects " + wanted + " but " + Describe(dialog) + " was shown");
+        Fail("the script expects " + wanted + " but " + DescribeShown(dialog) + " was shown");
         return std::nullopt;
     }
     DialogScript script = std::move(m_dialogs.front());
@@ -570,7 +620,7 @@ void TestAnswerer::Fail(const std::string& what) const
 {
     std::string report = what + "\nshown so far:";
     for (const ShownBox& box : Shown())
-        report += "\n  " + Describe(box);
+        report += "\n  " + DescribeShown(box);
     if (FailureHandler()) {
         FailureHandler()(report);
         return;
@@ -581,9 +631,7 @@ void TestAnswerer::Fail(const std::string& what) const
 
 std::optional<std::string> TestAnswerer::NextFont(const ShownBox& box)
 {
-    std::lock_guard lock(m_mutex);
-    m_shown.push_back(box);
-    return Pop(m_fontAnswers);
+    return NextChoice(box, m_fontAnswers);
 }
 
 }  // namespace plat

@@ -153,6 +153,9 @@ struct DialogScript {
     std::string Expected() const;
 };
 
+// A line naming what was shown, as the answerer's reports give it.
+std::string DescribeShown(const ShownBox& box);
+
 // How the answerer reports what it did not expect. The default writes the report to stderr
 // and aborts the process; the test programs report a test failure instead.
 using AnswerFailureHandler = std::function<void(const std::string& report)>;
@@ -160,9 +163,11 @@ using AnswerFailureHandler = std::function<void(const std::string& report)>;
 AnswerFailureHandler SetAnswerFailureHandler(AnswerFailureHandler handler);
 
 // Stands in for the user in tests: while installed, every box and dialog is recorded and
-// answered from the script instead of being shown. A modal dialog the script does not expect
-// fails the test and is cancelled; with the box answers used up a box answers its default
-// button. Installs itself for its lifetime.
+// answered from the script instead of being shown. Nothing is answered by default: a box, a
+// file or font dialog or a modal dialog the script does not expect (its answers of that kind
+// used up) fails the test with what was shown, and is then answered with Esc (a box without
+// one its default button, a timed box runs out, a dialog is cancelled). Installs itself for
+// its lifetime.
 class TestAnswerer {
 public:
     static constexpr int timeOut = -1;  // a box answer: let the timed box run out
@@ -174,13 +179,19 @@ public:
     TestAnswerer& operator=(const TestAnswerer&) = delete;
 
     void Answer(int id);
+    // The next box must show `expected` in its text or caption (else the test fails), and is
+    // answered with id.
+    void Answer(int id, const std::string& expected);
     void AnswerFile(const std::string& path);  // empty: Cancel
     void AnswerFont(const std::string& family); // empty: Cancel
     // The next modal dialog: expected by template id or by class; the script is filled in
     // through the reference.
     DialogScript& Dialog(unsigned templateId);
     DialogScript& Dialog(const std::string& className);
+    void Dialog(DialogScript script);
     void SetPictureFolder(const std::string& folder) { m_pictureFolder = folder; }
+    // Called with every box and dialog as it is recorded, before it is answered.
+    void SetShownObserver(std::function<void(const ShownBox&)> observer);
     std::string PictureFolder() const;
 
     std::vector<ShownBox> Shown() const;
@@ -200,13 +211,22 @@ public:
     static TestAnswerer* Installed();
 
 private:
+    std::optional<std::string> NextChoice(const ShownBox& box, std::deque<std::string>& answers);
+    // Keeps what was shown and tells the observer; called under the lock.
+    void Record(const ShownBox& box);
+
     mutable std::mutex m_mutex;
     std::deque<DialogScript> m_dialogs;
     std::string m_pictureFolder;
-    std::deque<int> m_boxAnswers;
+    struct BoxAnswer {
+        int id;
+        std::string expected;
+    };
+    std::deque<BoxAnswer> m_boxAnswers;
     std::deque<std::string> m_fileAnswers;
     std::deque<std::string> m_fontAnswers;
     std::vector<ShownBox> m_shown;
+    std::function<void(const ShownBox&)> m_observer;
     TestAnswerer* m_previous;
 };
 

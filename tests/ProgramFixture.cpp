@@ -126,6 +126,14 @@ void ProgramFixture::RegisterCheckPrograms()
     }
 }
 
+void ProgramFixture::UseAnswers(const std::string& script)
+{
+    std::ofstream(m_folder / "answers.txt") << script;
+    setenv("ZEMIL_ANSWERS", (m_folder / "answers.txt").c_str(), 1);
+}
+
+std::vector<std::string> ProgramFixture::Answered() const { return LogLines("answers.txt.shown"); }
+
 void ProgramFixture::WriteLinkPort(const std::string& name) { CLinkSettings::SetPortName(name); }
 
 // The host loads the registry's coefficient file at start: the emulated instrument's factory
@@ -140,6 +148,7 @@ void ProgramFixture::WriteCoefficientFile()
 
 ProgramFixture::~ProgramFixture()
 {
+    unsetenv("ZEMIL_ANSWERS");
     for (pid_t pid : m_started) {
         kill(pid, SIGKILL);
         Forget(pid);

@@ -49,6 +49,12 @@ public:
     // The system names of this world's shared objects that start with `prefix`, sorted.
     std::vector<std::string> SharedNames(const std::string& prefix) const;
 
+    // The programs started from now on answer their boxes and dialogs from this script
+    // (platform/answerscript.h) instead of showing them.
+    void UseAnswers(const std::string& script);
+    // What those programs were shown, one line each.
+    std::vector<std::string> Answered() const;
+
     // The host's link port ("USB" or a COMn name).
     void WriteLinkPort(const std::string& name);
 

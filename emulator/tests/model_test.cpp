@@ -41,6 +41,8 @@ TEST(Wiring, TextForm)
     CWiring wiring;
     EXPECT_TRUE(wiring.Parse("gain lf selv-2 0.25"));
     EXPECT_EQ(wiring.Gain(CWiring::lfGen, CWiring::selv2), 0.25);
+    EXPECT_TRUE(wiring.Parse("gain ext lf-u 1.02"));
+    EXPECT_EQ(wiring.Gain(CWiring::ext, CWiring::lfU), 1.02);
     EXPECT_TRUE(wiring.Parse("relay 1 0 30"));  // replaces relay 0's link to input 0
     EXPECT_TRUE(wiring.Parse("pickup hf 1.5 7 20"));
     ASSERT_EQ(wiring.Pickups().size(), 3u);
@@ -58,6 +60,18 @@ protected:
     plat::ManualClock m_clock;
     CInstrumentModel m_model;
 };
+
+// The operator's reference source is a source as the generators are: its signed level and its
+// frequency, whatever the instrument's generators do.
+TEST_F(ModelOnManualClock, ExternalSourceAsTheOperatorSetsIt)
+{
+    EXPECT_EQ(m_model.SourceLevel(CWiring::ext), 0.0);
+    m_model.SetExternalSource(-15.0, 0.0);
+    EXPECT_EQ(m_model.SourceLevel(CWiring::ext), -15.0);
+    m_model.SetExternalSource(3.0, 70.0);
+    EXPECT_EQ(m_model.SourceLevel(CWiring::ext), 3.0);
+    EXPECT_EQ(m_model.SourceFrequency(CWiring::ext), 70.0);
+}
 
 // A long run keeps only the newest commands, the last one always among them.
 TEST_F(ModelOnManualClock, CommandLogIsBounded)

@@ -29,8 +29,7 @@ protected:
         ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
         m_emulator.Start();
         SetLinkPort(com);
-        m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDNO);
+        AnswerStartWithoutFile(m_answerer, false);
         ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
         m_frame = m_app.MainFrame();
         ASSERT_NE(m_frame, nullptr);

@@ -54,6 +54,7 @@ protected:
     {
         SetLinkPort(m_com);
         plat::TestAnswerer start(std::vector<int>(20, plat::IDNO));
+        start.AnswerFile("");
         m_app = std::make_unique<CHollcarnApp>();
         ASSERT_EQ(m_app->InitInstance(), plat::TRUE);
         m_frame = m_app->MainFrame();

@@ -7,6 +7,7 @@
 #include "common/link/LinkSettings.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -47,4 +48,15 @@ inline void SetLinkPort(const std::string& name)
 {
     CLinkSettings::SetPortName(name);
     ASSERT_EQ(CLinkSettings::PortName(), name);
+}
+
+// The boxes of a start without the coefficient file: the link's message when the port names no
+// device, the file not found, its choice cancelled and the question to choose again refused.
+inline void AnswerStartWithoutFile(plat::TestAnswerer& answerer, bool linkMessage = true)
+{
+    if (linkMessage)
+        answerer.Answer(plat::IDOK, "Открытие COM-порта");
+    answerer.Answer(plat::IDOK, "Файл не найден");
+    answerer.AnswerFile("");
+    answerer.Answer(plat::IDNO);
 }

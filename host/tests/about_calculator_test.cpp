@@ -105,7 +105,7 @@ TEST(Calculator, StartsTheProgramOfTheSettingsAndSaysWhichItCouldNotStart)
 
     plat::WriteProfileString("Settings", "Calculator", (std::string(folder) + "/none").c_str());
     EXPECT_FALSE(StartCalculator());
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     OnCalculator();
     EXPECT_EQ(answerer.Texts(),
               std::vector<std::string>{"Не удалось запустить программу калькулятора " + std::string(folder) + "/none"});

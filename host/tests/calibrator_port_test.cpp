@@ -112,6 +112,7 @@ TEST_F(CalibratorPortTest, WritesWithoutAnOpenPortAreRefused)
     EXPECT_EQ(port.OnSerialWrite(std::string(1023, 'V').c_str()), 1);  // over the buffer
     EXPECT_EQ(port.OnSerialClose(), 0);
     EXPECT_FALSE(port.IsOpen());
+    answerer.Answer(plat::TestAnswerer::timeOut);
     EXPECT_EQ(port.OnSerialWrite("R"), 1);
     ASSERT_EQ(answerer.Shown().size(), 1u);
     const plat::ShownBox box = answerer.Shown()[0];
@@ -137,6 +138,7 @@ TEST_F(CalibratorPortTest, OpensAt4800WhateverTheConfigurationSaysAndReportsAMis
     port.OnSerialClose();
 
     calibrator.Stop();  // COM7 is gone
+    answerer.Answer(plat::TestAnswerer::timeOut);
     EXPECT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 1);
     ASSERT_EQ(answerer.Shown().size(), 1u);
     EXPECT_EQ(answerer.Shown()[0].caption, "Внимание !!! Unable to open serial communication device");

@@ -171,14 +171,15 @@ TEST_F(CoefficientFiles, RefusedAndDamagedFilesLeaveTheDefaults)
         std::string previous = Path("Z7_previous.cfg");
         Write(previous, Stored(Marked(4.5, 7)));
         {
-            TestAnswerer foreign;  // the file is for instrument 7, the one connected is 0
+            TestAnswerer foreign({plat::IDOK});  // the file is for instrument 7, the one connected is 0
             ASSERT_EQ(app.LoadCoefficientFile(previous, 0, 0), 1);
             EXPECT_EQ(foreign.Texts().size(), 1u);
         }
         const std::string path = Path(c.file);
         std::string name = path;
         Write(name, c.bytes);
-        TestAnswerer answerer(c.answers);
+        // A file of instrument 7 is said to be foreign, a damaged one damaged: each one box.
+        TestAnswerer answerer(c.answers.empty() ? std::vector<int>{plat::IDOK} : c.answers);
         EXPECT_EQ(app.LoadCoefficientFile(name, 0, 0), c.result) << c.file << " " << c.bytes.size();
         std::vector<uint8_t> expected = c.loaded ? Image(Marked(2.5, 7).m_Records) : Image(CCoefficientRecords());
         CCoefficientRecords withoutPoints = app;
@@ -214,7 +215,7 @@ TEST_F(CoefficientFiles, MissingAndIrregularFilesAreFileErrors)
     };
     for (const auto& c : cases) {
         CoefficientTestApp app;
-        TestAnswerer answerer;
+        TestAnswerer answerer({plat::IDOK});
         std::string name = c.name;
         EXPECT_EQ(app.LoadCoefficientFile(name, 0, 0), 0) << c.name;
         EXPECT_EQ(answerer.Texts().at(0), c.text) << c.name;
@@ -228,7 +229,7 @@ TEST_F(CoefficientFiles, FileOfAnotherInstrumentIsReportedWhileTheLinkIsOpen)
     app.m_pribor.m_nDeviceNumber = 124;
     std::string name = Path("Z123.cfg");
     Write(name, Stored(Marked(2.5, 123)));
-    TestAnswerer answerer;
+    TestAnswerer answerer({plat::IDOK});
     EXPECT_EQ(app.LoadCoefficientFile(name, 0, 0), 1);
     ASSERT_EQ(answerer.Shown().size(), 1u);
     EXPECT_EQ(answerer.Shown()[0].text, "Вы загружаете файл коэффициентов для Земила N123, а Вы работаете с Земилом N124");
@@ -283,7 +284,7 @@ TEST_F(CoefficientFiles, NameChecksByMode)
     const std::string loadedText =
         "Вы хотите (пере)записать файл коэффициентов для Земила N0, а Вы работаете с Земилом N124. Вы уверены?";
     Case cases[] = {
-        {1, 0, 0, {}, 0, {nameText}},
+        {1, 0, 0, {plat::IDOK}, 0, {nameText}},
         {0, 1, 0, {plat::IDNO}, 0, {nameText + "\nвсё равно запись будет произведенена через 15 сек !"}},
         {0, 1, 0, {TestAnswerer::timeOut, TestAnswerer::timeOut}, 1,
          {nameText + "\nвсё равно запись будет произведенена через 15 сек !",
@@ -339,7 +340,7 @@ TEST_F(CoefficientFiles, UnwritableFolderFailsTheSave)
     CoefficientTestApp app;
     app.m_pribor.m_nCfgDeviceNumber = -1;
     std::string name = Path("missing/0.cfg");
-    TestAnswerer answerer;
+    TestAnswerer answerer({plat::IDOK});
     EXPECT_EQ(app.SaveCoefficientFile(name, 0, 0, 0, 0), 0);
     EXPECT_EQ(answerer.Texts().at(0), "При работе с файлом произошла следующая ошибка - Файл не найден");
 }
@@ -362,6 +363,7 @@ TEST_F(CoefficientFiles, StartUpAsksUntilAFileIsLoadedOrTheUserGivesUp)
     {
         std::filesystem::remove(good);
         TestAnswerer answerer({plat::IDOK, plat::IDNO});
+        answerer.AnswerFile("");
         app.m_files.LoadAtStart();
         EXPECT_EQ(app.m_pribor.m_szCfgFileName.Text(), kNoFile);
         EXPECT_EQ(answerer.Texts().back(),
@@ -471,7 +473,9 @@ TEST_F(CoefficientFiles, RandomAndMutatedFilesNeverMixTwoFiles)
         Write(path, bytes);
         CoefficientTestApp app;
         static_cast<CCoefficientRecords&>(app) = before.m_Records;
-        TestAnswerer answerer({plat::IDYES});
+        // Whatever a file holds, it asks at most three things: whether to load an old
+        // version, then that it is damaged or foreign.
+        TestAnswerer answerer(std::vector<int>(3, plat::IDYES));
         std::string name = path;
         int result = app.LoadCoefficientFile(name, 0, 0);
         ASSERT_TRUE(result == 0 || result == 1) << round;

@@ -9,6 +9,7 @@
 #include "common/link/KernelZemilHF.h"
 #include "dialogs/DlgReadFlash.h"
 #include "emulator/FactoryCoefficients.h"
+#include "platform/clock.h"
 
 #include <cmath>
 #include <fstream>
@@ -82,7 +83,13 @@ protected:
             dialog.grab().save(ZEMIL_PICTURE_DIR "/flash_read_dialog.png");
             dialog.OnOK();
         });
+        // The copy pauses 50 ms before each of the file's 700 pages: those pauses pass on a
+        // clock of their own, so that the start is not half a minute of exchanges in which a
+        // loaded machine can stall the link past its time-outs.
+        plat::ManualClock pauses;
+        plat::InstallClock(&pauses);
         m_frame->SendMessage(plat::WM_COMMAND, 32781, 0);
+        plat::InstallClock(nullptr);
     }
     void Send(plat::UINT message, plat::WPARAM code, plat::LPARAM value)
     {

@@ -100,7 +100,7 @@ TEST_F(DevicePassport, OldLayoutAndMissingNumberAreWarnedAbout)
         FakeFlash flash;
         flash.Passport(c.number, c.options, c.options2);
         CDevicePassport passport(app, flash.Reader());
-        TestAnswerer answerer;
+        TestAnswerer answerer(std::vector<int>(c.texts.size(), plat::IDOK));
         passport.ReadDevicePassport(true);
         EXPECT_EQ(answerer.Texts(), c.texts) << c.number;
         EXPECT_EQ(flash.pages, (std::vector<int>{0, 32})) << "the old layout's option page";
@@ -116,7 +116,7 @@ TEST_F(DevicePassport, FailedReadKeepsTheDefaultsAndClosedLinkReadsNothing)
     FakeFlash flash;
     flash.failing = true;
     CDevicePassport passport(app, flash.Reader());
-    TestAnswerer answerer;
+    TestAnswerer answerer({plat::IDOK, plat::IDOK});
     passport.ReadDevicePassport(false);
     EXPECT_TRUE(flash.pages.empty());
     passport.ReadDevicePassport(true);
@@ -146,7 +146,7 @@ TEST_F(DevicePassport, FactoryFileIsCopiedByteForByte)
         FakeFlash flash;
         flash.Stored(file, c.length);
         CDevicePassport passport(app, flash.Reader());
-        TestAnswerer answerer;
+        TestAnswerer answerer(std::vector<int>(c.texts.size(), plat::IDOK));
         std::string path = Path("factory.cfg");
         std::vector<double> progress;
         EXPECT_EQ(passport.CopyFactoryFile(path, [&](double p) { progress.push_back(p); return true; }), c.copied)

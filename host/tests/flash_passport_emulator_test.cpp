@@ -180,6 +180,8 @@ TEST_F(FlashPassport, StoredLengthsTheFlashCannotHoldCopyNothing)
         variant.m_nStoredLength = c.storedLength;
         m_emulator.Model().SetVariant(variant);
         const size_t shown = m_answerer.Texts().size();
+        for (const std::string& text : c.texts)
+            m_answerer.Answer(plat::IDOK, text);
         const std::filesystem::path copy = m_folder / "copy.cfg";
         EXPECT_FALSE(CopyWithDialog(copy));
         EXPECT_FALSE(std::filesystem::exists(copy)) << "no part of a file is left behind";

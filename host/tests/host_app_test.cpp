@@ -45,7 +45,7 @@ TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
     plat::FileMapping taken;
     ASSERT_EQ(taken.Create("FileMapZEMILHF2_1", 160), plat::ShareResult::Ok);
 
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     CHollcarnApp app;
     EXPECT_EQ(app.m_nInstance, 1);
     EXPECT_EQ(app.InitInstance(), plat::FALSE);
@@ -73,6 +73,7 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
     {
         // The warning, then the start goes on without a coefficient file.
         plat::TestAnswerer answerer({plat::IDOK, plat::IDOK, plat::IDOK, plat::IDNO});
+        answerer.AnswerFile("");
         CHollcarnApp app;
         app.InitInstance();
         ASSERT_FALSE(answerer.Texts().empty());
@@ -97,7 +98,7 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
     int status = -1;
     waitpid(squatter, &status, 0);
     ASSERT_EQ(status, 0);
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     CHollcarnApp app;
     EXPECT_EQ(app.InitInstance(), plat::FALSE);
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Объект единственного экземпляра программы принадлежит "
@@ -110,7 +111,8 @@ TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)
     CHollcarnApp app;
     // No instrument on COM1 (a test sees no real port) and no coefficient file: the port's
     // error, the file error, a cancelled file dialog, then going on without one.
-    plat::TestAnswerer answerer({plat::IDOK, plat::IDOK, plat::IDNO});
+    plat::TestAnswerer answerer;
+    AnswerStartWithoutFile(answerer);
     ASSERT_EQ(app.InitInstance(), plat::TRUE);
     ASSERT_FALSE(answerer.Shown().empty());
     EXPECT_EQ(answerer.Shown().front().caption, "Открытие COM-порта =COM1");

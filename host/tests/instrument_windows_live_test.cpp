@@ -53,6 +53,7 @@ TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
     EXPECT_TRUE(WaitForLevel(CWiring::lfGen, 20.0)) << m_emulator.Model().SourceLevel(CWiring::lfGen);
     EXPECT_EQ(m_app.m_pVirtualPribor->m_OperTok.m_bOn, 1);
     EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 20.0);
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with the source on
 }
 
 TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitchesIt)
@@ -69,6 +70,7 @@ TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitches
 
     instrtest::MouseAtCentre(&window.m_Outputs[0], QEvent::MouseButtonPress);  // K1 on
     EXPECT_TRUE(PumpUntil([&] { return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3 == 1; }));
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with the scan on
 }
 
 }  // namespace

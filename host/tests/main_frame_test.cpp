@@ -68,10 +68,7 @@ protected:
     void Start(const std::string& port, bool linkMessage = false)
     {
         SetLinkPort(port);
-        if (linkMessage)
-            m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDNO);
+        AnswerStartWithoutFile(m_answerer, linkMessage);
         ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
         m_frame = m_app.MainFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -138,6 +135,8 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
         << m_frame->windowTitle().toStdString();
 
     size_t shown = m_answerer.Texts().size();
+    m_answerer.Answer(plat::IDOK, "Открытие COM-порта");
+    m_answerer.Answer(plat::IDOK, kLinkError);
     m_frame->OnToggleLink();
     ASSERT_EQ(m_answerer.Texts().size(), shown + 2) << "the link's own message, then the host's";
     EXPECT_EQ(m_answerer.Texts().back(), kLinkError);
@@ -182,6 +181,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
 
     device.m_states.clear();
     m_emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
+    m_answerer.Answer(plat::IDOK, kLinkError);
     m_frame->OnTimer(101);
     EXPECT_EQ(device.m_states, (std::vector<int>{1, 1, 0})) << "told before the switch, by it, and after";
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
@@ -205,6 +205,7 @@ TEST_F(MainFrame, OverheatSwitchesTheLinkOffWithItsText)
     m_frame->OnTimer(101);
     EXPECT_EQ(m_frame->m_bLinkOn, 1);
     m_emulator.Model().SetFault(CInstrumentModel::overheat, true);
+    m_answerer.Answer(plat::IDOK, "Перегрев по температуре");
     m_frame->OnTimer(101);
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
     EXPECT_EQ(m_frame->m_pLink, nullptr);
@@ -243,6 +244,7 @@ TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
     for (auto [command, flag] : parts) {
         m_frame->SendMessage(plat::WM_COMMAND, command, 0);
         *flag = 1;
+        m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");
         EXPECT_EQ(m_frame->CanClose(), plat::FALSE) << command;
         EXPECT_EQ(m_answerer.Texts().back().rfind("Перед закрытием программы необходимо\n", 0), 0u);
         m_frame->SendMessage(plat::WM_COMMAND, command, 0);
@@ -252,6 +254,7 @@ TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
     }
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
     m_frame->m_pSelectV->m_bOnV = 1;
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");
     EXPECT_FALSE(m_frame->close());
     m_frame->m_pSelectV->m_bOnV = 0;
     EXPECT_TRUE(m_frame->close());

@@ -60,9 +60,7 @@ protected:
     {
         HostApp::SetUp();
         SetLinkPort("COM98");
-        m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDNO);
+        AnswerStartWithoutFile(m_answerer);
         ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
         m_frame = m_app.MainFrame();
         ASSERT_NE(m_frame, nullptr);

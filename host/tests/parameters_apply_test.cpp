@@ -107,14 +107,17 @@ TEST_F(ParametersApply, LinkThatDoesNotOpenOrAnswerStaysOff)
         bool silent;
         bool linkObject;  // a link that opened but got no answer is kept, idle
         int comPort;
+        const char* box;  // what the user is told, if anything
     } cases[] = {
-        {"COM98", false, false, 98},
-        {"COM54", true, true, 54},
-        {"COM54", false, true, 54},  // and ticked again on a port that answers, it comes back
+        {"COM98", false, false, 98, "Открытие COM-порта =COM98"},
+        {"COM54", true, true, 54, nullptr},
+        {"COM54", false, true, 54, nullptr},  // and ticked again on a port that answers, it comes back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.port) + (c.silent ? " silent" : ""));
         m_emulator.Faults().Set(CWireFaults::silence, c.silent ? CWireFaults::always : 0);
+        if (c.box)
+            m_answerer.Answer(plat::IDOK, c.box);
         std::unique_ptr<CDlgSetupDebug> dialog = Dialog();
         ChoosePort(*dialog, c.port);
         static_cast<QCheckBox*>(dialog->GetDlgItem(CDlgSetupDebug::IDC_LINK_ON))->setChecked(true);

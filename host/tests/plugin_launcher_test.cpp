@@ -101,9 +101,7 @@ protected:
     // choice cancelled.
     void Start()
     {
-        m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDOK);
-        m_answerer.Answer(plat::IDNO);
+        AnswerStartWithoutFile(m_answerer);
         ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
         m_frame = m_app.MainFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -238,6 +236,7 @@ TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
         reinterpret_cast<plat::LPARAM>(&programs));
     EXPECT_EQ(programs, 1);
 
+    m_answerer.Answer(plat::IDOK, kSecondProgram);
     EXPECT_EQ(plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_PROGRAM, 32823, 0), 1);
     std::vector<std::string> texts = m_answerer.Texts();
     EXPECT_EQ(texts.back(), kSecondProgram);

@@ -154,6 +154,7 @@ TEST_F(SetupDialogTest, NoInstrumentAndAveragingOutOfRange)
     dialog.OnInitDialog();
     EXPECT_TRUE(Shown(dialog, CDlgSetupDebug::IDC_DEVICES_LABEL));
     EXPECT_FALSE(Shown(dialog, CDlgSetupDebug::IDC_DEVICES));  // nothing attached
+    m_answerer.Answer(plat::IDOK, "Введите целое число в диапазоне от 1 до 100.");
     EXPECT_FALSE(dialog.OnOK());
     ASSERT_EQ(m_answerer.Texts().size(), 1u);
     static_cast<QLineEdit*>(dialog.GetDlgItem(CDlgSetupDebug::IDC_LMULT_AVERAGE))->setText("100");

@@ -2,6 +2,8 @@
 // of DoModal, the page changes with their validation, the wizard's buttons, the sheet's frame
 // when resized, and what the answerer reports when a dialog is not the one expected.
 #include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/htmlview.h"
 #include "platform/propertysheet.h"
 #include "platform/ui.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace plat {
@@ -301,6 +304,58 @@ TEST_F(ModalDialogTest, AWizardGoesBackAndForthRefusesNextOnABadValueAndFinishes
     EXPECT_EQ(wizard.m_step1.m_nActivations, 2);
     EXPECT_EQ(wizard.m_step2.m_nActivations, 2);
     EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{"CWizardThree", "Введите число от 1 до 10."}));
+}
+
+// Counts the keys that reach the widgets of one top-level window.
+class KeysTo : public QObject {
+public:
+    explicit KeysTo(const QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == m_window)
+                ++m_nKeys;
+        return false;
+    }
+    int m_nKeys = 0;
+
+private:
+    const QWidget* m_window;
+};
+
+// Keys from the window system, which Qt holds back from a window a modal dialog blocks.
+int KeysArriving(QWidget* window)
+{
+    KeysTo keys(window);
+    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Home);
+    return keys.m_nKeys;
+}
+
+// Help from a modal dialog, with and without an owner window: the modal loop blocks the
+// owner, never the help window, which takes the user's keys while the dialog runs.
+TEST_F(ModalDialogTest, TheHelpWindowOpenedFromAModalDialogTakesInputWhileItRuns)
+{
+    for (const bool owned : {true, false}) {
+        QWidget owner;
+        owner.setWindowTitle(QStringLiteral("Владелец"));
+        owner.resize(300, 200);
+        owner.show();
+        TestAnswerer answerer;
+        answerer.Dialog("CSheetTwo").Click(IDHELP).Call([&](CDialog&) {
+            ASSERT_NE(HelpView(), nullptr);
+            QWidget* help = HelpView()->window();
+            ASSERT_TRUE(help->isVisible());
+            EXPECT_GT(KeysArriving(help), 0) << (owned ? "owned" : "no owner");
+            if (owned)
+                EXPECT_EQ(KeysArriving(&owner), 0) << "the owner waits for its dialog";
+        });
+        CSheetTwo sheet;
+        if (owned)
+            sheet.setParent(&owner, sheet.windowFlags() | Qt::Dialog);
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        WinHelp(0, HELP_QUIT);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -85,12 +86,11 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
 {
     plat::TestAnswerer outer({plat::IDOK});
     {
-        plat::TestAnswerer answerer({plat::IDNO});
+        plat::TestAnswerer answerer({plat::IDNO, plat::IDYES});
         EXPECT_EQ(plat::AfxMessageBox("Записать?", plat::MB_YESNO | plat::MB_ICONQUESTION), plat::IDNO);
-        // Script used up: the default button.
         EXPECT_EQ(plat::MessageBox(nullptr, std::string("Сохранить?"), std::string("ЗЕМИЛ-ВЧ"),
                                    plat::MB_YESNO | plat::MB_DEFBUTTON2),
-                  plat::IDNO);
+                  plat::IDYES);
         bool timedOut = false;
         answerer.Answer(plat::TestAnswerer::timeOut);
         EXPECT_EQ(plat::MessageBoxTimeout(nullptr, "Ждите", "", plat::MB_OKCANCEL, 5000, plat::IDOK,
@@ -99,11 +99,12 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
                   plat::IDOK);
         EXPECT_TRUE(timedOut);
         answerer.AnswerFile("/tmp/a.cfg");
+        answerer.AnswerFile("");
         plat::FileDialogRequest request;
         request.fileName = "*.cfg";
         request.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
         EXPECT_EQ(plat::FileDialog(request), std::optional<std::string>("/tmp/a.cfg"));
-        EXPECT_EQ(plat::FileDialog(request), std::nullopt);  // no answer left: Cancel
+        EXPECT_EQ(plat::FileDialog(request), std::nullopt);  // an empty answer: Cancel
         answerer.AnswerFont("Courier");
         EXPECT_EQ(plat::FontDialog(nullptr, QFont("Arial"))->family(), "Courier");
 
@@ -124,10 +125,49 @@ TEST(MessageBox, AnswererRecordsAndAnswersFromScript)
     });
     EXPECT_EQ(plat::AfxMessageBox(23260, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL),
               plat::IDOK);
-    // The inner answerer is gone; the outer one answers: its script, then default buttons.
-    EXPECT_EQ(plat::AfxMessageBox("x", plat::MB_OKCANCEL | plat::MB_DEFBUTTON2), plat::IDCANCEL);
-    EXPECT_EQ(outer.Texts(),
-              (std::vector<std::string>{"Ошибка связи или Земил ВЧ не подключен !", "x"}));
+    // The inner answerer is gone; the outer one answers from its own script.
+    EXPECT_EQ(outer.Texts(), (std::vector<std::string>{"Ошибка связи или Земил ВЧ не подключен !"}));
+}
+
+// Nothing is answered by default: whatever the script does not expect, or meets once its
+// answers of that kind are used up, fails the test naming what was shown, and is answered
+// as Esc would (the default button where there is no Esc, a timed box runs out).
+TEST(MessageBox, AnswererFailsOnWhatItsScriptDoesNotExpect)
+{
+    std::vector<std::string> reports;
+    plat::AnswerFailureHandler previous =
+        plat::SetAnswerFailureHandler([&](const std::string& report) { reports.push_back(report); });
+    plat::TestAnswerer answerer({plat::IDYES});
+    EXPECT_EQ(plat::AfxMessageBox("Записать?", plat::MB_YESNO), plat::IDYES);
+    struct Case {
+        std::function<int()> show;
+        int answer;
+        const char* report;
+    };
+    const Case cases[] = {
+        {[] { return plat::AfxMessageBox("Сохранить?", plat::MB_YESNO | plat::MB_DEFBUTTON2); }, plat::IDNO,
+         "does not expect message box \"Сохранить?\""},
+        {[] { return plat::AfxMessageBox("Повторить?", plat::MB_OKCANCEL); }, plat::IDCANCEL,
+         "does not expect message box \"Повторить?\""},
+        {[] { return plat::MessageBoxTimeout(nullptr, "Ждите", "Пауза", plat::MB_OK, 1000, 77); }, 77,
+         "does not expect timed box \"Ждите\" (caption \"Пауза\")"},
+        {[] {
+             plat::FileDialogRequest request;
+             request.fileName = "*.cfg";
+             return plat::FileDialog(request) ? 1 : 0;
+         },
+         0, "does not expect file dialog for \"*.cfg\""},
+        {[] { return plat::FontDialog(nullptr, QFont("Arial")) ? 1 : 0; }, 0, "does not expect font dialog on \"Arial\""},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        EXPECT_EQ(c.show(), c.answer) << c.report;
+        ASSERT_EQ(reports.size(), 1u) << c.report;
+        EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+        // The report lists what was shown before, for the reader to see where the run went.
+        EXPECT_NE(reports[0].find("shown so far:\n  message box \"Записать?\""), std::string::npos) << reports[0];
+    }
+    plat::SetAnswerFailureHandler(previous);
 }
 
 TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)

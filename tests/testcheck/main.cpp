@@ -1,6 +1,7 @@
 // The test check program: testcheck [LOG [--opened] [--close-host] [--no-ping]]
 //   LOG           the log file; without it (started as the host starts a device program)
 //                 nothing is logged;
+//   --sheet       only run the check's settings sheet modally, log its result and end;
 //   --opened      report an opened instrument window to the host after connecting;
 //   --close-host  ask the host to close after that;
 //   --minimize    minimise the host's window; every run logs whether it is iconic;
@@ -13,8 +14,10 @@
 //   --sleep MS    wait (system milliseconds) between the commands.
 // It stays up until the host tells it to close.
 #include "TestCheckFrame.h"
+#include "TestCheckSheet.h"
 
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "platform/thread.h"
 
 #include <QApplication>
@@ -27,7 +30,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    bool opened = false, closeHost = false, answerPing = true, hang = false, minimize = false;
+    bool opened = false, closeHost = false, answerPing = true, hang = false, minimize = false, sheet = false;
     std::vector<std::function<void(CTestCheckFrame&)>> remote;  // the control window's commands, in order
     for (int i = 2; i < argc; ++i) {
         const bool valued = i + 1 < argc;
@@ -44,8 +47,15 @@ int main(int argc, char** argv)
         answerPing &= std::strcmp(argv[i], "--no-ping") != 0;
         hang |= std::strcmp(argv[i], "--hang") == 0;
         minimize |= std::strcmp(argv[i], "--minimize") == 0;
+        sheet |= std::strcmp(argv[i], "--sheet") == 0;
     }
     CTestCheckFrame frame(argc > 1 ? argv[1] : "", answerPing);
+    if (sheet) {
+        CTestCheckSheet settings;
+        const plat::INT_PTR result = settings.DoModal();
+        frame.Log(plat::Format("sheet %d %s", int(result), settings.Settings().c_str()));
+        return 0;
+    }
     if (!frame.Create("TestCheckFrame", "Test check program"))
         return 3;
     if (!frame.ConnectToHost())

@@ -223,6 +223,7 @@ TEST_F(ProtocolLoadSave, FailedSaveShowsTheFileError)
 {
     std::string path = File("folder.pvz");
     fs::create_directories(path);  // a folder where the file should go
+    Answerer().Answer(plat::IDOK);
     EXPECT_FALSE(App().SaveProtocolFile(path, plat::FALSE, 0));
     ASSERT_EQ(Answerer().Texts().size(), 1u);
     EXPECT_EQ(Answerer().Texts()[0].rfind("При работе с файлом произошла следующая ошибка - ", 0), 0u);

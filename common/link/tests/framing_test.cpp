@@ -351,7 +351,7 @@ TEST_F(Framing, NibbleQuestionsDecideTheCode)
         {"mismatch stops", mismatch, 0, {plat::IDYES}, 6, {spoilt}},
         {"bad data let pass", [](FakePort& p) { p.answer = [](FakePort& q, uint8_t b) { q.input.push_back(q.written.size() > 8 ? 0x30 : b); }; },
          1, {plat::IDNO, plat::IDNO}, 8, {spoilt, spoilt}},
-        {"fatal", [](FakePort& p) { p.readWaits = {CLinkPort::failed}; }, 0, {}, 3, {"Неустранимая ошибка"}},
+        {"fatal", [](FakePort& p) { p.readWaits = {CLinkPort::failed}; }, 0, {plat::IDOK}, 3, {"Неустранимая ошибка"}},
     };
     for (const Case& c : cases) {
         OpenNibble();

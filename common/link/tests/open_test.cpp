@@ -100,6 +100,8 @@ TEST_F(Open, StoredValuesAreUsedAndSpoiltOnesRewritten)
 
 TEST_F(Open, EachFailureShowsItsBox)
 {
+    for (const char* box : {"Открытие COM-порта =usb", "Связь уже создана", "Открытие COM-порта =COM3", "Ошибка чтения реестра"})
+        m_answerer.Answer(plat::IDOK, box);
     CZHFLink link;
     EXPECT_EQ(link.OpenLink(nullptr, nullptr, 0, nullptr, "usb", 0), 0);
     ASSERT_EQ(m_answerer.Shown().size(), 1u);

@@ -30,7 +30,7 @@ TEST(WorkWithFileError, ReasonFollowsTheCauseAndTheKindOfException)
         {8, 1, "Неизвестная ошибка"},
     };
     for (const Case& c : cases) {
-        plat::TestAnswerer answerer;
+        plat::TestAnswerer answerer({plat::IDOK});
         WorkWithFileError(c.cause, c.archive);
         ASSERT_EQ(answerer.Shown().size(), 1u);
         EXPECT_EQ(answerer.Shown()[0].text,
@@ -48,7 +48,7 @@ ZEMIL_RESOURCES(file_error_test_program, plat::ModuleKind::program)
 
 TEST(WorkWithFileError, TextsComeFromTheLibrarysOwnTable)
 {
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     WorkWithFileError(2, 0);
     EXPECT_EQ(answerer.Texts().at(0), "При работе с файлом произошла следующая ошибка - Файл не найден");
 }

@@ -64,7 +64,7 @@ TEST_F(Trace, AppendsTextLinesWithCrLf)
 TEST_F(Trace, UnopenableFileShowsTheBoxAndStillSucceeds)
 {
     fs::create_directory("trase.txt");
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK, plat::IDOK});
     EXPECT_EQ(TRASE("lost", 1), 1);
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Error open TRASE.TXT file"});
     DebugAfxMessageBox("debug");

@@ -110,7 +110,7 @@ TEST(ValueHelpers, RangeCheckTellsTheUserAndMovesTheFocus)
     QApplication::setActiveWindow(&window);
     other->setFocus();
 
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK, plat::IDOK});
     EXPECT_EQ(CheckVariableOnEntryInARange(100.5, 0.0, 100.0, "Частота. ", typed), 0);
     EXPECT_EQ(CheckVariableOnEntryInARange(-1e-3, 0.25, 1e20, "", nullptr), 0);
     std::vector<plat::ShownBox> shown = answerer.Shown();
@@ -130,7 +130,7 @@ TEST(ValueHelpers, RangePromptOfTheRunningProgramComesFirst)
                                            resources.Strings(plat::Language::russian,
                                                              {{61715, "Значение должно быть между %1 и %2."}});
                                        });
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     EXPECT_EQ(CheckVariableOnEntryInARange(7.0, 1.0, 5.0, "U: ", nullptr), 0);
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"U: Значение должно быть между 1. и 5.."});
 }

@@ -132,7 +132,7 @@ TEST_F(DCGenTest, StepStaysWithinItsBounds)
         EXPECT_DOUBLE_EQ(m_wnd->m_dStepUDC, c.expected) << c.step << " by " << c.delta;
     }
     // A typed step outside 0.1 to 1.0 is refused with the range message and shown again.
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     instrtest::Type(Item(1023), QStringLiteral("5"), Item(1026));
     ASSERT_EQ(answerer.Texts().size(), 1u);
     EXPECT_EQ(answerer.Texts()[0], "Значение должно быть между 0.1 и 1.");

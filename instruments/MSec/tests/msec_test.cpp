@@ -198,7 +198,7 @@ TEST_F(MSecTest, WaitTimeRunsOut)
                      "Проверьте правильность подключения или увеличте время воздействия."},
     };
     for (const Case& c : cases) {
-        plat::TestAnswerer answerer;
+        plat::TestAnswerer answerer({plat::IDOK});
         Choose(1045, c.mode, true);
         Choose(1046, c.startBy);
         Choose(1047, c.stopBy);

@@ -179,7 +179,7 @@ TEST_F(NGenTest, StepsAreBroughtIntoTheirBounds)
     Item(1028)->findChildren<QAbstractButton*>()[0]->click();
     EXPECT_DOUBLE_EQ(m_wnd->m_dStepNF, 0.001);
 
-    plat::TestAnswerer answerer;  // a level step outside 0.001 to 1.0 is refused
+    plat::TestAnswerer answerer({plat::IDOK});  // a level step outside 0.001 to 1.0 is refused
     instrtest::Type(Item(1021), QStringLiteral("2"), Item(1051));
     ASSERT_EQ(answerer.Texts().size(), 1u);
     EXPECT_EQ(answerer.Texts()[0], "Значение должно быть между 0.001 и 1.");

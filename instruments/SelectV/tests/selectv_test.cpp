@@ -197,7 +197,7 @@ TEST_F(SelectVTest, WithoutOwnerTheTimerBoxShowsAndNothingIsPosted)
     plat::AfxSetMainWnd(0);
     auto wnd = std::make_unique<CSelectV>(&m_frame, &m_rec.setup, &m_rec.pribor, &m_rec.selv, &m_rec.msec);
     ASSERT_EQ(wnd->Create(), 1);
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer({plat::IDOK});
     wnd->SendCommand(32771);
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Нет запуска таймера"});
     EXPECT_FALSE(wnd->m_bOnV);

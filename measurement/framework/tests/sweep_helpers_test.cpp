@@ -117,7 +117,7 @@ TEST(DataValidation, MessagesWithTheirBounds)
 {
     App();
     FieldDialog dlg;
-    plat::TestAnswerer answerer;
+    plat::TestAnswerer answerer(std::vector<int>(4, plat::IDOK));
     double r1 = 0, coarse = 1, fine = 0.5;
     plat::CDataExchange first{&dlg, true};
     DDV_GreaterThan(&first, 1221, r1, 0);

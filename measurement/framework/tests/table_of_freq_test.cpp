@@ -147,6 +147,22 @@ TEST_F(TableStep, TheVariantsKeepThousandthsCapAtThreePointOneMegahertzOrSayWhyA
     }
 }
 
+TEST_F(TableStep, ThousandthsOfMegahertzFrequenciesStaySorted)
+{
+    // 3 MHz and 10 Hz in thousandths are 3e9 apart: more than an int holds.
+    TableOfFreqOptions panorama;
+    panorama.thousandths = true;
+    panorama.parameterBlock = false;
+    panorama.outOfBand = TableOfFreqOptions::cap3100kHz;
+    std::vector<Item> items;
+    plat::DialogScript& script = m_answerer.Dialog(IDD_TABLE_OF_FREQ);
+    Add(script, "3", 2);
+    Add(script, "10", 0);
+    script.Call([&](plat::CDialog& d) { items = Items(d); }).End(plat::IDCANCEL);
+    Run(panorama);
+    EXPECT_EQ(items, (std::vector<Item>{{" 10.000 Гц", 10000}, {"  3.000 МГц", 3000000000}}));
+}
+
 TEST_F(TableStep, SavedAndLoadedThroughTheFileDialogs)
 {
     std::filesystem::create_directories(m_folder);

@@ -1,0 +1,98 @@
+// The protocol's template, its columns, the rows request and the rows with their verdicts.
+#include "Protocol.h"
+
+#include "platform/dialogtemplate.h"
+#include "platform/ui.h"
+
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace calibframe {
+
+namespace {
+
+using plat::DialogControl;
+
+enum : int { IDC_LIST = 1104, IDC_LOAD = 1121, IDC_SAVE = 1122 };
+
+QWidget* MakeList(QWidget* parent) { return new CProtocolListCtrl(parent); }
+
+const plat::DialogTemplate kTemplate = {330, 190, {
+    {DialogControl::custom, IDC_LIST, {6, 6, 318, 156}, "", nullptr, 0, MakeList},
+    {DialogControl::button, 9, {6, 170, 60, 14}, "Помощь"},
+    {DialogControl::button, IDC_LOAD, {134, 170, 60, 14}, "Загрузить"},
+    {DialogControl::button, IDC_SAVE, {199, 170, 60, 14}, "Сохранить"},
+    {DialogControl::button, plat::IDCANCEL, {264, 170, 60, 14}, "Выход"},
+}};
+
+}  // namespace
+
+const ProtocolForm& StandardProtocol()
+{
+    static const ProtocolForm form = {{
+        {"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
+        {"Напряжение, В", ProtocolValue::nominal, "%10.3f"},
+        {"Измерили, В", ProtocolValue::measured, "%10.3f"},
+        {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
+        {"Результат", ProtocolValue::verdict, ""},
+    }};
+    return form;
+}
+
+CProtocol::CProtocol(CProtocolOwner* owner, const ProtocolForm& form, QWidget* parent)
+    : halvorsk::CDialogM(1204, parent), m_pOwner(owner), m_form(form)
+{
+    setWindowTitle("Протокол испытания");
+}
+
+void CProtocol::BuildTemplate()
+{
+    plat::BuildDialogTemplate(*this, kTemplate);
+    m_pList = Item<CProtocolListCtrl>(IDC_LIST);
+}
+
+plat::BOOL CProtocol::OnInitDialog()
+{
+    halvorsk::CDialogM::OnInitDialog();
+    m_pList->SetExtendedStyle(plat::LVS_EX_GRIDLINES | plat::LVS_EX_FULLROWSELECT);
+    InsertColumns();
+    if (m_pOwner)
+        m_pOwner->OnCmdMsg(PROTOCOL_ROWS_ID, PROTOCOL_ROWS_REQUEST, this);
+    return plat::TRUE;
+}
+
+void CProtocol::InsertColumns()
+{
+    const int columns = int(m_form.columns.size());
+    const int width = (m_pList->width() - m_pList->verticalScrollBar()->sizeHint().width() - 2) / columns;
+    for (int i = 0; i < columns; ++i)
+        m_pList->InsertColumn(i, m_form.columns[size_t(i)].heading, plat::LVCFMT_LEFT, width);
+}
+
+void CProtocol::AddToTable(double freq, double nominal, double measured)
+{
+    AddToTable(freq, nominal, measured, m_form.tolerance);
+}
+
+void CProtocol::AddToTable(double freq, double nominal, double measured, double tolerance)
+{
+    const double deviation = std::fabs((measured - nominal) * 100.0 / nominal);
+    const bool abnormal = deviation > tolerance;
+    const int row = m_pList->InsertItem(m_pList->GetItemCount(), "");
+    for (size_t i = 0; i < m_form.columns.size(); ++i) {
+        const ProtocolColumn& column = m_form.columns[i];
+        QString text;
+        switch (column.value) {
+        case ProtocolValue::frequency: text = QString::asprintf(column.format, freq); break;
+        case ProtocolValue::nominal: text = QString::asprintf(column.format, nominal); break;
+        case ProtocolValue::measured: text = QString::asprintf(column.format, measured); break;
+        case ProtocolValue::deviation: text = QString::asprintf(column.format, deviation); break;
+        case ProtocolValue::verdict: text = abnormal ? "не нормально" : ""; break;
+        }
+        m_pList->SetItemText(row, int(i), text);
+    }
+    m_pList->SetItemData(row, abnormal ? PROTOCOL_ROW_ABNORMAL : 0);
+}
+
+}  // namespace calibframe

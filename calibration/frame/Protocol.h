@@ -1,0 +1,65 @@
+// The result protocol "Протокол испытания": one row per measured point with its values, the
+// deviation in per cent and a verdict; rows outside the tolerance are red. When it opens it asks
+// its owner for the rows (command 1248, code 1247, the protocol as the extra) and the owner adds
+// them with AddToTable. The columns and the tolerance are the plug-in's form.
+#pragma once
+
+#include "DialogM.h"
+#include "ProtocolListCtrl.h"
+
+#include <string>
+#include <vector>
+
+namespace calibframe {
+
+inline constexpr plat::UINT PROTOCOL_ROWS_ID = 1248;
+inline constexpr int PROTOCOL_ROWS_REQUEST = 1247;
+
+// What a protocol column shows of a row.
+enum class ProtocolValue { frequency, nominal, measured, deviation, verdict };
+
+struct ProtocolColumn {
+    const char* heading;
+    ProtocolValue value;
+    const char* format;  // of the number; unused for the verdict
+};
+
+struct ProtocolForm {
+    std::vector<ProtocolColumn> columns;
+    double tolerance = 5.0;  // per cent, when AddToTable is given none
+};
+
+// The common form: frequency, nominal, measured, deviation, verdict; 5 %.
+const ProtocolForm& StandardProtocol();
+
+// The window that owns a protocol: its command routing receives the rows request.
+class CProtocolOwner {
+public:
+    virtual ~CProtocolOwner() = default;
+    virtual plat::BOOL OnCmdMsg(plat::UINT nID, int nCode, void* pExtra) = 0;
+};
+
+class CProtocol : public halvorsk::CDialogM {
+public:
+    explicit CProtocol(CProtocolOwner* owner, const ProtocolForm& form = StandardProtocol(), QWidget* parent = nullptr);
+
+    void AddToTable(double freq, double nominal, double measured);
+    void AddToTable(double freq, double nominal, double measured, double tolerance);
+    // Keeps the rows in their order.
+    int Sort() { return 0; }
+    static int CompareFunc(plat::LPARAM item1, plat::LPARAM item2, plat::LPARAM) { return int(item1 - item2); }
+
+    CProtocolListCtrl* m_pList = nullptr;
+    CProtocolOwner* m_pOwner;
+
+protected:
+    void BuildTemplate() override;
+    plat::BOOL OnInitDialog() override;
+
+private:
+    void InsertColumns();
+
+    const ProtocolForm& m_form;
+};
+
+}  // namespace calibframe

@@ -1,0 +1,99 @@
+// The host a frame test runs its pieces in: the application's records and the coefficient
+// write it is asked for, a frame window that answers the meter reads from a queue of readings
+// and keeps every instrument message it got, and the picture folder of the answerer.
+#pragma once
+
+#include "PluginHost.h"
+#include "ZemilMessages.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace calibtest {
+
+inline QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "calibframe_tests";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct SaveCall {
+    std::string name;
+    int ask, version, quiet, backup;
+};
+
+class TestApp : public CHollcarnAppBase {
+public:
+    TestApp()
+    {
+        m_pSetup = &m_setup;
+        m_pVirtualPribor = &m_pribor;
+    }
+    int LoadCoefficientFile(std::string&, int, int) override { return 0; }
+    int SaveCoefficientFile(std::string& name, int ask, int version, int quiet, int backup) override
+    {
+        m_saves.push_back({name, ask, version, quiet, backup});
+        return m_nSaveResult;
+    }
+
+    halvorsk::tagSetup m_setup;
+    halvorsk::tagVirtualPribor m_pribor;
+    std::vector<SaveCall> m_saves;
+    int m_nSaveResult = 1;
+};
+
+using Sent = std::tuple<plat::UINT, plat::WPARAM, plat::LPARAM>;
+
+class TestFrame : public plat::Window, public CMainFrameBase {
+public:
+    TestFrame() { Create("TestFrame", "frame"); }
+    ~TestFrame() override { DestroyWindow(); }
+
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        m_sent.emplace_back(message, wParam, lParam);
+        if (!m_readings.empty() && (wParam == CMD_READ_U || wParam == CMD_READ_I || wParam == CMD_POLL)) {
+            const double value = m_readings.front();
+            m_readings.pop_front();
+            Store(message, int(wParam), value);
+        }
+        return 0;
+    }
+
+    std::deque<double> m_readings;
+    std::vector<Sent> m_sent;
+
+private:
+    void Store(plat::UINT message, int code, double value)
+    {
+        if (message == UM_SELV)
+            (code == CMD_POLL ? m_dSelVPoll : m_dSelVLevel) = value;
+        else if (message == UM_LFMULT)
+            (code == CMD_READ_I ? m_dLfI : m_dLfU) = value;
+    }
+};
+
+// The host of one test: application, frame and the answerer playing the user.
+struct TestHost {
+    TestHost() : host(app, frame, nullptr, frame.GetSafeHwnd())
+    {
+        App();
+        answerer.SetPictureFolder(ZEMIL_PICTURE_DIR);
+    }
+    TestApp app;
+    TestFrame frame;
+    CPluginHost host;
+    plat::TestAnswerer answerer;
+};
+
+}  // namespace calibtest
