@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -111,6 +112,16 @@ TEST_F(DialogTest, DoubleClickOnADisabledChildReachesTheDialog)
     ASSERT_EQ(m_pDlg->m_clicks.size(), 1u);
     EXPECT_EQ(m_pDlg->m_clicks[0].ToQPoint(), label->mapTo(m_pDlg.get(), inside));
     EXPECT_TRUE(m_pDlg->GetItemRect(30).PtInRect(m_pDlg->m_clicks[0]));
+
+    // The same double click from the window system, which finds the disabled control under
+    // the pointer and hands the click on from there.
+    m_pDlg->m_clicks.clear();
+    ASSERT_NE(m_pDlg->windowHandle(), nullptr);
+    const QPoint at = label->mapTo(m_pDlg.get(), inside);
+    ASSERT_EQ(m_pDlg->childAt(at), label);
+    QTest::mouseDClick(m_pDlg->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(m_pDlg->m_clicks.size(), 1u);
+    EXPECT_EQ(m_pDlg->m_clicks[0].ToQPoint(), at);
 }
 
 TEST_F(DialogTest, SliderReportsOnlyTheUsersMoves)
