@@ -52,6 +52,7 @@ constexpr char kFrameClassName[] = "HollcarnMainFrame";
 constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 // The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
+constexpr plat::UINT WM_KEYDOWN = 0x0100;  // what CDialogM passes on
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 // Every host send to a device program waits at most this long and skips a hung one.
 constexpr plat::UINT kNotifyTimeoutMs = 200;
@@ -461,6 +462,9 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
     case UM_SERIAL_WRITE: return m_pCalibratorPort->OnSerialWrite(reinterpret_cast<const char*>(lParam));
     case plat::WM_CLOSE:
         close();
+        return 0;
+    case WM_KEYDOWN:
+        OnInstrumentWindowKey(wParam);
         return 0;
     case plat::WM_COMMAND:
         OnCommand(unsigned(wParam & 0xFFFF));

@@ -203,6 +203,8 @@ private:
     void DeleteInstrumentWindows();
     // A window's state from the shared record into it before its Create, and back at its close.
     // The host's own values a window takes at its opening.
+    // A Ctrl+Shift key an instrument window passed on, pressed on the frame.
+    void OnInstrumentWindowKey(plat::WPARAM virtualKey);
     instr::HostHandOver HandOver() const;
     bool IsPartOn(int index) const;
     halvorsk::SharedInt& WindowOnFlag(int index) const;
