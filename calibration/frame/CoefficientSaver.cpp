@@ -21,7 +21,7 @@ CCoefficientSaver::CCoefficientSaver(const CPluginHost& host, SaveRules rules)
 bool CCoefficientSaver::ChecksAllowSaving() const
 {
     for (const RecordCheck& check : m_rules.checks) {
-        if (!check.passes() && plat::AfxMessageBox(check.question, plat::MB_YESNO) != plat::IDYES)
+        if (!check.passes() && plat::AfxMessageBox(check.question(), plat::MB_YESNO) != plat::IDYES)
             return false;
     }
     return true;

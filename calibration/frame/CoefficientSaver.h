@@ -16,10 +16,11 @@ inline constexpr char kUnsavedQuestion[] =
     "     Внимание коэффициенты не были сохранены ! Сохранить? \n\n OK  - Сохранить коэффициенты в файл \n "
     "Отмена - Выход без сохранения";
 
-// A record check: when `passes` says no, `question` asks Yes/No whether to save all the same.
+// A record check: when `passes` says no, the question (its text made then) asks Yes/No whether
+// to save all the same.
 struct RecordCheck {
     std::function<bool()> passes;
-    std::string question;
+    std::function<std::string()> question;
 };
 
 struct SaveRules {

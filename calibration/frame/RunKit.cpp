@@ -28,9 +28,9 @@ int CRunKit::TakeCells(const std::vector<bool>& chosen)
     return first;
 }
 
-bool CRunKit::StartTimer()
+bool CRunKit::StartTimer(plat::UINT periodMs)
 {
-    m_nTimerId = m_dialog.SetTimer(1, m_layout.periodMs);
+    m_nTimerId = m_dialog.SetTimer(1, periodMs);
     return m_nTimerId != 0;
 }
 

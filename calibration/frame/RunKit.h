@@ -17,7 +17,6 @@ inline constexpr double kCellLeftOut = -2.0;
 struct RunKitLayout {
     int startStopId;
     std::vector<int> idleOnlyIds;  // "Назад", "Помощь", "Выход", the inversion button ...
-    plat::UINT periodMs;           // of the tick timer
 };
 
 class CRunKit {
@@ -28,8 +27,8 @@ public:
     bool Toggle();
     // The cell states by the choice; the first chosen cell, or -1 when none is chosen.
     int TakeCells(const std::vector<bool>& chosen);
-    // Starts the tick timer (id 1); false when it cannot be created.
-    bool StartTimer();
+    // Starts the tick timer (id 1) at the plug-in's period; false when it cannot be created.
+    bool StartTimer(plat::UINT periodMs);
     void StopTimer();
     // Ends a run as a stop: running, then the plug-in's start/stop handler.
     void End(const std::function<void()>& onStartStop);

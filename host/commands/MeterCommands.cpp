@@ -274,10 +274,8 @@ void CMeterCommands::HfRead(const Situation& now, bool voltage, plat::LPARAM lPa
     }
     (voltage ? m_frame.m_dHfU : m_frame.m_dHfI) = value;
     (voltage ? record.m_dU : record.m_dI) = value;
-    if (now.show()) {
-        (voltage ? window->m_dU : window->m_dI) = value;
-        window->SendMessage(UM_HFMULT_UPDATE, voltage ? CMD_NEW_U : CMD_NEW_I, 0);
-    }
+    if (now.show())
+        window->ShowReading(voltage ? CMD_NEW_U : CMD_NEW_I, value);
 }
 
 // F(U) is averaged over the newest readings; without an instrument the open window shows the
@@ -303,8 +301,7 @@ void CMeterCommands::HfReadFrequency(const Situation& now, bool current)
     (current ? record.m_dFreqI : record.m_dFreqU) = value;
     const int code = current ? CMD_NEW_F_I : CMD_NEW_F_U;
     if (now.show()) {
-        (current ? window->m_dF_I : window->m_dF) = value;
-        window->SendMessage(UM_HFMULT_UPDATE, code, 0);
+        window->ShowReading(code, value);
     } else if (!now.link && now.local && now.open) {
         const double demo = current ? kDemoFreqI : kDemoFreqU;
         (current ? m_frame.m_dHfFI : m_frame.m_dHfFU) = demo;
@@ -533,10 +530,8 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
     }
     (voltage ? m_frame.m_dLfU : m_frame.m_dLfI) = value;
     reading = value;
-    if (now.show()) {
-        (voltage ? window->m_dU : window->m_dI) = value;
-        window->SendMessage(UM_LFMULT_UPDATE, voltage ? CMD_NEW_U : CMD_NEW_I, 0);
-    }
+    if (now.show())
+        window->ShowReading(voltage ? CMD_NEW_U : CMD_NEW_I, value);
 }
 
 // By periods the count is the time of 50 periods; no count is no reading. F(U) is averaged
@@ -569,8 +564,6 @@ void CMeterCommands::LfReadFrequency(const Situation& now, bool current, plat::L
     }
     (current ? m_frame.m_dLfFI : m_frame.m_dLfFU) = value;
     (current ? record.m_dFreqI : record.m_dFreqU) = value;
-    if (now.show()) {
-        (current ? window->m_dF_I : window->m_dF_U) = value;
-        window->SendMessage(UM_LFMULT_UPDATE, current ? CMD_NEW_F_I : CMD_NEW_F_U, 0);
-    }
+    if (now.show())
+        window->ShowReading(current ? CMD_NEW_F_I : CMD_NEW_F_U, value);
 }

@@ -277,10 +277,8 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
         window->m_dDebugA = raw;
     if (pollValid)
         m_frame.m_dSelVPoll = poll;
-    if (now.show() && level > -1) {
-        window->m_dLevel = level;
-        window->SendMessage(UM_SELV_UPDATE, CMD_NEW_U, 0);
-    }
+    if (now.show() && level > -1)
+        window->ShowReading(CMD_NEW_U, level);
 }
 
 // The second detector's reading, corrected on the second set of curves.

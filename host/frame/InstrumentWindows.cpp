@@ -18,6 +18,8 @@
 #include "platform/resources.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 using namespace halvorsk;
 
@@ -153,6 +155,16 @@ bool CMainFrame::IsPartOn(int index) const
 {
     const instr::CInstrumentWnd* window = InstrumentWindow(index);
     return window && window->IsAnyPartOn();
+}
+
+void CMainFrame::OnInstrumentWindowKey(plat::WPARAM virtualKey)
+{
+    // Letters and digits are their own virtual-key codes; the windows pass no others.
+    const auto key = static_cast<int>(virtualKey);
+    if (!((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)))
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(this, &press);
 }
 
 void CMainFrame::UpdateInstrumentMenu()

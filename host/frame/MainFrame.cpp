@@ -8,6 +8,7 @@
 #include "dialogs/DlgSetupDebug.h"
 #include "Calculator.h"
 #include "LockIndicators.h"
+#include "StatusPane.h"
 #include "commands/ContactCommands.h"
 #include "commands/MeterCommands.h"
 #include "commands/SourceCommands.h"
@@ -36,7 +37,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -52,6 +52,7 @@ constexpr char kFrameClassName[] = "HollcarnMainFrame";
 constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 // The alarm the link is registered to raise in the frame: wParam the code, lParam a link loss.
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
+constexpr plat::UINT WM_KEYDOWN = 0x0100;  // what CDialogM passes on
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 // Every host send to a device program waits at most this long and skips a hung one.
 constexpr plat::UINT kNotifyTimeoutMs = 200;
@@ -344,7 +345,7 @@ void CMainFrame::CreateBars()
     m_pInstrumentBar = CreateToolBar(IDR_INSTRUMENT_BAR, IDS_INSTRUMENT_BAR, instruments);
     m_pDlgOnOff->setWindowTitle("Вкл/Выкл");
     addToolBar(Qt::TopToolBarArea, m_pDlgOnOff);
-    m_pStatusPane = new QLabel(this);
+    m_pStatusPane = new CStatusPane(this);
     statusBar()->addWidget(m_pStatusPane, 1);
     m_pLockIndicators = new CLockIndicators(statusBar());
     // The status bar is a window of its own, whose text other programs can read.
@@ -461,6 +462,9 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
     case UM_SERIAL_WRITE: return m_pCalibratorPort->OnSerialWrite(reinterpret_cast<const char*>(lParam));
     case plat::WM_CLOSE:
         close();
+        return 0;
+    case WM_KEYDOWN:
+        OnInstrumentWindowKey(wParam);
         return 0;
     case plat::WM_COMMAND:
         OnCommand(unsigned(wParam & 0xFFFF));

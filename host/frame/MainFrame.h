@@ -33,9 +33,9 @@ class CKernelZemilHF;
 class CLockIndicators;
 class CMeterCommands;
 class CSourceCommands;
+class CStatusPane;
 class CZHFLink;
 class QAction;
-class QLabel;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -203,6 +203,8 @@ private:
     void DeleteInstrumentWindows();
     // A window's state from the shared record into it before its Create, and back at its close.
     // The host's own values a window takes at its opening.
+    // A Ctrl+Shift key an instrument window passed on, pressed on the frame.
+    void OnInstrumentWindowKey(plat::WPARAM virtualKey);
     instr::HostHandOver HandOver() const;
     bool IsPartOn(int index) const;
     halvorsk::SharedInt& WindowOnFlag(int index) const;
@@ -228,7 +230,7 @@ private:
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
-    QLabel* m_pStatusPane = nullptr;
+    CStatusPane* m_pStatusPane = nullptr;
     CLockIndicators* m_pLockIndicators = nullptr;
     plat::Window m_wndStatusBar;
     CHollcarnDoc m_document;

@@ -5,6 +5,7 @@
 #include "HollcarnApp.h"
 #include "MainFrame.h"
 #include "PathHelpers.h"
+#include "Plinmore.h"
 #include "RZFi.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
+constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
 // The coefficient records a calibration may ask to have undone, each copied whole.
@@ -43,6 +45,7 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
     : m_strHostFolder(tessaprim::StPath(tessaprim::GetExePathName())), m_frame(frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
+    Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
 }
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }

@@ -10,7 +10,10 @@
 #include "HostTestApp.h"
 #include "frame/InstrumentCommands.h"
 
+#include <QAbstractButton>
 #include <QSlider>
+
+#include <tuple>
 
 namespace {
 
@@ -39,6 +42,38 @@ TEST_F(InstrumentWindowsLive, HfGeneratorSetInItsWindowReachesTheInstrument)
     EXPECT_TRUE(WaitForLevel(CWiring::hfGen, 0.0));
     m_frame->ToggleInstrumentWindow(WND_FACGEN);
     EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(WND_FACGEN));
+}
+
+// The keying radios of the HF generator's window start the instrument's keying with the mode
+// chosen and "нет" stops it.
+TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstrument)
+{
+    constexpr uint8_t kStartKeying = 38, kStopKeying = 39;
+    StartOnEmulator("COM73");
+    m_frame->ToggleInstrumentWindow(WND_FACGEN);
+    embrathil::CFACGen& window = *m_frame->m_pFACGen;
+    ASSERT_TRUE(window.HasWindow());
+    window.Item<QSlider>(1022)->setSliderPosition(1000);
+    instrtest::DoubleClick(window.GetDlgItem(1017));  // on
+    ASSERT_TRUE(WaitForLevel(CWiring::hfGen, 1.0));
+    for (auto [radio, mode, modeByte] : {std::tuple{1035, 2, 2}, std::tuple{1034, 1, 1}}) {  // 600 Hz, 50 Hz
+        const size_t starts = CountCommands(kStartKeying);
+        window.Item<QAbstractButton>(radio)->click();
+        EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStartKeying) == starts + 1; })) << radio;
+        EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, mode);
+        EXPECT_EQ(window.m_nManipulation, mode);
+        std::vector<uint8_t> last;
+        for (const auto& [code, payload] : m_emulator.Model().Log())
+            if (code == kStartKeying)
+                last = payload;
+        ASSERT_GE(last.size(), 9u);
+        EXPECT_EQ(last[8], modeByte) << "the mode byte of the start";
+    }
+    const size_t stops = CountCommands(kStopKeying);
+    window.Item<QAbstractButton>(1033)->click();  // "нет"
+    EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStopKeying) > stops; }));
+    EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, 0);
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)

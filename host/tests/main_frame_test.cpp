@@ -11,6 +11,7 @@
 #include "FACGen.h"
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
+#include "frame/StatusPane.h"
 #include "MSec.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
@@ -96,7 +97,7 @@ protected:
     }
     std::string PaneText() const
     {
-        return m_frame->statusBar()->findChild<QLabel*>()->text().toStdString();
+        return m_frame->statusBar()->findChild<CStatusPane*>()->text().toStdString();
     }
 
     CEmulator m_emulator;
@@ -114,7 +115,7 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
     EXPECT_EQ(PaneText(), "Работаем без ЗЕМИЛ ВЧ");
-    std::vector<std::string> panes;
+    std::vector<std::string> panes = {PaneText()};
     for (QLabel* pane : m_frame->statusBar()->findChildren<QLabel*>())
         panes.push_back(pane->text().toStdString());
     EXPECT_EQ(panes, (std::vector<std::string>{"Работаем без ЗЕМИЛ ВЧ", "", "", "CAP", "NUM", "SCRL"}))

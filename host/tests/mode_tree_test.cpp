@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSplitter>
 
 #include <memory>
 #include <utility>
@@ -180,6 +182,29 @@ TEST_F(ModeTree, TextsImagesAndColoursOfTheItems)
     QIcon icon = m_pTree->FindItem(32796)->icon(0);
     EXPECT_NE(icon.pixmap(QSize(32, 16), QIcon::Normal).toImage(),
               icon.pixmap(QSize(32, 16), QIcon::Selected).toImage());
+}
+
+// In the frame's half of an 800-pixel window, with every group open, the longest item (the
+// calibration of the meters' master oscillator) is not cut short: its column is as wide as the
+// widest item and the pane scrolls across to it.
+TEST_F(ModeTree, TheLongestItemIsNotCutOffByThePane)
+{
+    Build(0, 0);
+    QSplitter splitter;
+    splitter.addWidget(m_pTree.get());
+    splitter.addWidget(new QWidget);
+    splitter.setChildrenCollapsible(false);
+    splitter.resize(800, 600);
+    splitter.setSizes({400, 400});
+    splitter.show();
+    m_pTree->expandAll();
+    QCoreApplication::processEvents();
+    const QAbstractItemView& view = *m_pTree;  // Qt's own measure of the widest row
+    EXPECT_GE(m_pTree->columnWidth(0), view.sizeHintForColumn(0));
+    EXPECT_GT(m_pTree->columnWidth(0), m_pTree->viewport()->width());
+    EXPECT_EQ(m_pTree->horizontalScrollBar()->maximum(), m_pTree->columnWidth(0) - m_pTree->viewport()->width());
+    EXPECT_TRUE(splitter.grab().save(QString(ZEMIL_PICTURE_DIR) + "/mode_tree_pane.png"));
+    m_pTree->setParent(nullptr);  // the fixture owns the tree
 }
 
 TEST_F(ModeTree, SwitchingModelsRelabelsAndReinsertsItems)

@@ -38,6 +38,12 @@ CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, plat::HWN
     : QTreeWidget(parent), m_app(app), m_mainFrame(mainFrame), m_hParentFrame(parentFrame)
 {
     setHeaderHidden(true);
+    // An item wider than the pane is never cut short: the column takes the widest item and the
+    // pane scrolls across to it.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setRootIsDecorated(true);
@@ -273,6 +279,12 @@ void CLeftView::mouseDoubleClickEvent(QMouseEvent* event)
         if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
             SendTreeCommand(ModeId(item));
     QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void CLeftView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    header()->setMinimumSectionSize(viewport()->width());
 }
 
 void CLeftView::keyPressEvent(QKeyEvent* event)

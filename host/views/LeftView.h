@@ -61,6 +61,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The column is never narrower than the pane, so that the whole row is the item's.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, int position, unsigned modeId, int image,

@@ -257,7 +257,7 @@ void CDCGen::OnDeltaposSpinParam_UDC(int delta)
 
 void CDCGen::OnKillfocusEditParam_UDC()
 {
-    m_dUDC = std::atof(halvorsk::LeaveOnlyNumerals(m_strUDC.toStdString()).c_str());
+    m_dUDC = TypedValue(m_strUDC);
     CheckMaxU(m_dUDC);
     VoltageDone();
 }
@@ -278,9 +278,7 @@ void CDCGen::VoltageDone()
 
 void CDCGen::OnDeltaposSpinStep_UDC(int delta)
 {
-    m_dStepUDC = StepBy10(m_dStepUDC, delta, 3);
-    CheckStep_UDC(m_dStepUDC);
-    UpdateData(plat::FALSE);
+    StepUpDown(m_dStepUDC, delta, 3, [this](double& s) { CheckStep_UDC(s); });
 }
 
 void CDCGen::OnKillfocusStep_UDC()

@@ -470,7 +470,7 @@ void CFACGen::OnDeltaposSpinParam_UAC(int delta)
 void CFACGen::OnKillfocusEditParam_UAC()
 {
     UpdateData(plat::TRUE);
-    SetLevel(FromUnit(m_GenSetup, std::atof(halvorsk::LeaveOnlyNumerals(m_strUAC.toStdString()).c_str())));
+    SetLevel(FromUnit(m_GenSetup, TypedValue(m_strUAC)));
 }
 
 void CFACGen::OnCustomdrawSliderUAC(int position)
@@ -491,16 +491,12 @@ void CFACGen::OnButReset_UAC()
 
 void CFACGen::OnDeltaposSpinStep_UAC(int delta)
 {
-    m_dStepUAC = StepBy10(m_dStepUAC, delta, 3);
-    CheckStep_UAC(m_dStepUAC);
-    UpdateData(plat::FALSE);
+    StepUpDown(m_dStepUAC, delta, 3, [this](double& s) { CheckStep_UAC(s); });
 }
 
 void CFACGen::OnKillfocusStep_UAC()
 {
-    UpdateData(plat::TRUE);
-    CheckStep_UAC(m_dStepUAC);
-    UpdateData(plat::FALSE);
+    StepTyped(m_dStepUAC, [this](double& s) { CheckStep_UAC(s); });
 }
 
 void CFACGen::On2v()
@@ -553,7 +549,7 @@ void CFACGen::OnDeltaposSpinParam_F(Freq f, int delta)
 void CFACGen::OnKillfocusEditParam_F(Freq f)
 {
     UpdateData(plat::TRUE);
-    SetFreq(f, std::atof(halvorsk::LeaveOnlyNumerals(f.text.toStdString()).c_str()), true);
+    SetFreq(f, TypedValue(f.text), true);
 }
 
 void CFACGen::OnCustomdrawSlider_F(Freq f, int position)
@@ -570,16 +566,12 @@ void CFACGen::OnButReset_F(Freq f)
 
 void CFACGen::OnDeltaposSpinStep_F(Freq f, int delta)
 {
-    f.step = StepBy10(f.step, delta, 2);
-    CheckStep_FAC(f.step);
-    UpdateData(plat::FALSE);
+    StepUpDown(f.step, delta, 2, [this](double& s) { CheckStep_FAC(s); });
 }
 
 void CFACGen::OnKillfocusStep_F(Freq f)
 {
-    UpdateData(plat::TRUE);
-    CheckStep_FAC(f.step);
-    UpdateData(plat::FALSE);
+    StepTyped(f.step, [this](double& s) { CheckStep_FAC(s); });
 }
 
 void CFACGen::OnChangeFreq()

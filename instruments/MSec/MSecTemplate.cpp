@@ -18,11 +18,6 @@ using plat::SS_CENTERIMAGE;
 using plat::SS_RIGHT;
 using plat::SS_SUNKEN;
 
-QWidget* NewIndicator(QWidget* parent)
-{
-    return new instr::CScreenUR(parent);
-}
-
 constexpr plat::UINT kReadout = SS_RIGHT | SS_SUNKEN | SS_CENTERIMAGE;
 
 const plat::DialogTemplate kTemplate = {222, 186, {
@@ -35,7 +30,7 @@ const plat::DialogTemplate kTemplate = {222, 186, {
     {DialogControl::label, IDC_STATIC, {4, 40, 42, 9}, "Стоп по", "Stop by"},
     {DialogControl::combo, IDC_STOP_BY, {48, 37, 44, 12}, "D1\nD2\nD3\nD4\nD5\nD6\nD7\nD8"},
     {DialogControl::label, IDC_STOP_CONTACT, {96, 35, 26, 16}, "contact"},
-    {DialogControl::custom, IDC_TIME, {20, 56, 183, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_TIME, {20, 56, 183, 48}, "", nullptr, 0, instr::CScreenUR::Make},
 
     {DialogControl::label, IDC_STATIC, {4, 110, 72, 9}, "Tпаузы, с", "T pause, s"},
     {DialogControl::edit, IDC_PAUSE, {78, 108, 40, 12}},

@@ -72,8 +72,15 @@ QString Number(double value, int decimals)
 
 CMultimetr::CMultimetr(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
                        instr::tagSELV_W* selv, instr::tagMSEC_W* msec)
-    : instr::CInstrumentWnd(kClass, frame, setup, pribor, selv, msec)
+    : instr::CMultimeterWnd(kClass, frame, setup, pribor, selv, msec)
 {
+    BindParts({{&m_bOnU, &m_bOnI, &m_bOnF, &m_bOnF2},
+               {&m_pScreenU, &m_pScreenI, &m_pScreenF},
+               {IDC_SCREEN_U, IDC_SCREEN_I, IDC_SCREEN_F},
+               {ID_COPY_U, ID_COPY_I, ID_COPY_F},
+               m_nTimer, &m_nSpinner, &m_nFreqChannel, &m_bRestart,
+               {&m_dU, &m_dI, &m_dF, &m_dF_I},
+               2});
 }
 
 CMultimetr::CMultimetr(QWidget* parent) : CMultimetr(nullptr, nullptr, nullptr, nullptr, nullptr)
@@ -158,58 +165,22 @@ plat::BOOL CMultimetr::OnCommand(WPARAM wParam, LPARAM lParam)
         case IDC_SAVE:
             OnButtonSave();
             return plat::TRUE;
-        case ID_VOLTMETER:
-        case ID_AMMETER:
-        case ID_FREQMETER:
-            SwitchPart(plat::UINT(id), lParam);
-            return plat::TRUE;
-        case ID_FONT:
-            OnChangeFont({m_pScreenU, m_pScreenI, m_pScreenF});
-            return plat::TRUE;
-        case ID_COPY_U:
-            return CopyIndicatorText(IDC_SCREEN_U);
-        case ID_COPY_I:
-            return CopyIndicatorText(IDC_SCREEN_I);
-        case ID_COPY_F:
-            return CopyIndicatorText(IDC_SCREEN_F);
         default:
+            if (OnMeterCommand(id, lParam))
+                return plat::TRUE;
             break;
         }
     }
     return instr::CInstrumentWnd::OnCommand(wParam, lParam);
 }
 
-void CMultimetr::SwitchPart(plat::UINT command, LPARAM lParam)
-{
-    const int indicator = command == ID_VOLTMETER ? IDC_SCREEN_U
-                          : command == ID_AMMETER ? IDC_SCREEN_I : IDC_SCREEN_F;
-    SimulateDblClk(indicator);
-    if (lParam == 1)
-        SimulateDblClk(indicator);
-}
-
-void CMultimetr::OnLButtonDblClk(plat::UINT flags, plat::CPoint point)
-{
-    if (GetItemRect(IDC_SCREEN_U).PtInRect(point))
-        ToggleVoltmeter();
-    else if (GetItemRect(IDC_SCREEN_I).PtInRect(point))
-        ToggleAmmeter();
-    else if (GetItemRect(IDC_SCREEN_F).PtInRect(point))
-        ToggleFreqMeter();
-}
-
 void CMultimetr::ToggleVoltmeter()
 {
-    const bool wasOn = m_pScreenU->isEnabled();
+    const bool wasOn = IsShown(voltmeter);
     if (wasOn) {
-        KillTimer(m_nTimer[0]);
-        m_bOnU = 0;
-        if (m_bOnF && m_nFreqChannel == 0 && !m_bRestart)
-            SwitchPart(ID_FREQMETER, 0);
+        ChannelOff(voltmeter);
     } else {
-        m_nSpinner = 0;
-        m_nTimer[0] = m_pFrame ? StartPartTimer(1, 2) : 0;
-        if (!m_nTimer[0]) {
+        if (!StartPollTimer(voltmeter)) {
             SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
             return;
         }
@@ -218,23 +189,16 @@ void CMultimetr::ToggleVoltmeter()
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
         SendMessageToFrame(CMD_SET_RANGE_U, m_nActualRangeU);
     }
-    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_VOLTMETER);
-    m_pScreenU->setEnabled(!wasOn);
-    m_pScreenU->repaint();
+    EndSwitch(voltmeter, wasOn, PART_VOLTMETER);
 }
 
 void CMultimetr::ToggleAmmeter()
 {
-    const bool wasOn = m_pScreenI->isEnabled();
+    const bool wasOn = IsShown(ammeter);
     if (wasOn) {
-        KillTimer(m_nTimer[1]);
-        m_bOnI = 0;
-        if (m_bOnF && m_nFreqChannel == 1 && !m_bRestart)
-            SwitchPart(ID_FREQMETER, 0);
+        ChannelOff(ammeter);
     } else {
-        m_nSpinner = 0;
-        m_nTimer[1] = m_pFrame ? StartPartTimer(2, 2) : 0;
-        if (!m_nTimer[1]) {
+        if (!StartPollTimer(ammeter)) {
             SendMessageToFrame(CMD_OFF, PART_AMMETER);
             return;
         }
@@ -242,122 +206,35 @@ void CMultimetr::ToggleAmmeter()
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     }
-    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_AMMETER);
-    m_pScreenI->setEnabled(!wasOn);
-    m_pScreenI->repaint();
+    EndSwitch(ammeter, wasOn, PART_AMMETER);
 }
 
 void CMultimetr::ToggleFreqMeter()
 {
-    const bool wasOn = m_pScreenF->isEnabled();
+    const bool wasOn = IsShown(freqMeter);
     if (wasOn) {
-        KillTimer(m_nTimer[2]);
-        m_bOnF = 0;
+        PartOff(freqMeter);
     } else {
-        m_nSpinner = 0;
-        m_nTimer[2] = m_pFrame ? StartPartTimer(3, 2) : 0;
-        if (!m_nTimer[2]) {
+        if (!StartPollTimer(freqMeter)) {
             SendMessageToFrame(CMD_OFF, PART_FREQ_U);
             SendMessageToFrame(CMD_OFF, PART_FREQ_I);
             return;
         }
         m_bOnF = 1;
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
-        if (!m_bRestart) {
-            if (m_nFreqChannel == 0 && !m_pScreenU->isEnabled())
-                SwitchPart(ID_VOLTMETER, 0);
-            else if (m_nFreqChannel == 1 && !m_pScreenI->isEnabled())
-                SwitchPart(ID_AMMETER, 0);
-        }
+        SwitchOnMeasuredChannel();
     }
-    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, FreqPart());
-    m_pScreenF->setEnabled(!wasOn);
-    m_pScreenF->repaint();
-}
-
-int CMultimetr::FreqPart() const
-{
-    return m_nFreqChannel == 1 ? PART_FREQ_I : PART_FREQ_U;
-}
-
-int CMultimetr::OffPribor()
-{
-    KillPartTimers(m_nTimer);
-    m_bOnU = m_bOnI = m_bOnF = m_bOnF2 = 0;
-    SendMessageToFrame(CMD_OFF, CMD_OFF);
-    return 1;
-}
-
-void CMultimetr::EnablePribors()
-{
-    m_pScreenU->setEnabled(m_bOnU != 0);
-    m_pScreenI->setEnabled(m_bOnI != 0);
-    m_pScreenF->setEnabled(m_bOnF != 0);
-    m_pScreenU->repaint();
-    m_pScreenI->repaint();
-    m_pScreenF->repaint();
+    EndSwitch(freqMeter, wasOn, FreqPart());
 }
 
 void CMultimetr::OnTimer(plat::UINT_PTR id)
 {
-    if (id < 1 || id > 4)
-        return;
-    ShowSpinner(IDC_SPINNER, m_nSpinner);
-    if (id == 1 && m_bOnU)
-        SendMessageToFrame(CMD_READ_U, 0);
-    else if (id == 2 && m_bOnI)
-        SendMessageToFrame(CMD_READ_I, 0);
-    else if (id == 3 && m_bOnF)
-        SendMessageToFrame(m_nFreqChannel == 1 ? CMD_READ_F_I : CMD_READ_F_U, 0);
+    OnTimerOfParts(id, IDC_SPINNER, 0);
 }
 
 plat::LRESULT CMultimetr::OnUpdate(WPARAM code, LPARAM value)
 {
-    switch (static_cast<int>(code)) {
-    case CMD_OFF:
-    case CMD_OFF_BY_HOST:
-        OffPribor();
-        EnablePribors();
-        break;
-    case CMD_ON:
-        m_bOnU = m_bOnI = m_bOnF = m_bOnF2 = 1;
-        EnablePribors();
-        break;
-    case CMD_NEW_I:
-    case CMD_REMOTE_I:
-        if (value)
-            m_dI = LevelOfParam(value);
-        SetNewI();
-        break;
-    case CMD_NEW_U:
-    case CMD_REMOTE_U:
-        if (value)
-            m_dU = LevelOfParam(value);
-        SetNewU();
-        break;
-    case CMD_NEW_F_I:
-        if (value)
-            m_dF_I = value / 100.0;
-        SetNewF_I();
-        break;
-    case CMD_NEW_F_U:
-    case CMD_REMOTE_F:
-        if (value)
-            m_dF = value / 100.0;
-        SetNewF_U();
-        break;
-    case CMD_REFRESH:
-        SetNewU();
-        SetNewI();
-        if (m_nFreqChannel == 1)
-            SetNewF_I();
-        else
-            SetNewF_U();
-        break;
-    default:
-        return 0;
-    }
-    UpdateData(plat::FALSE);
+    OnMeterUpdate(code, value);
     return 0;
 }
 
@@ -448,7 +325,7 @@ void CMultimetr::SetWindowText_()
 {
     const int unit = std::clamp(m_nUnit, 0, 3);
     for (int i = 0; i < 5; ++i)
-        SetDlgItemText(kRangeRadios[i + 1], QString::fromUtf8(kButtonCaptions[i][unit]));
+        SetDlgItemText(kRangeRadios[i + 1], UnitsInLanguage(QString::fromUtf8(kButtonCaptions[i][unit])));
 }
 
 void CMultimetr::OnDC_V_dB()
@@ -599,11 +476,6 @@ void CMultimetr::CopyIn(const instr::HostHandOver&)
     m_bOnF = record.m_bScan[2];
     m_bOnF2 = record.m_bScan[3];
     record.m_nModeU = OpeningDisplayMode();
-}
-
-bool CMultimetr::IsAnyPartOn() const
-{
-    return m_bOnU || m_bOnI || m_bOnF || m_bOnF2;
 }
 
 }  // namespace irsellane

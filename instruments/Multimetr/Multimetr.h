@@ -2,27 +2,24 @@
 // the current channel, each with its indicator and poll timer; the voltmeter ranges itself.
 #pragma once
 
-#include "InstrumentWnd.h"
+#include "MultimeterWnd.h"
 
 #include <QString>
 
 namespace irsellane {
 
-class CMultimetr : public instr::CInstrumentWnd {
+class CMultimetr : public instr::CMultimeterWnd {
 public:
     CMultimetr(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
                instr::tagSELV_W* selv, instr::tagMSEC_W* msec);
     explicit CMultimetr(QWidget* parent);
 
     int Create() override;
-    int OffPribor() override;
     void CopyIn(const instr::HostHandOver& host) override;
-    bool IsAnyPartOn() const override;
-    void EnablePribors() override;
-    void SetNewU();
-    void SetNewI();
-    void SetNewF_U();
-    void SetNewF_I();
+    void SetNewU() override;
+    void SetNewI() override;
+    void SetNewF_U() override;
+    void SetNewF_I() override;
     void OnBnClicked_Tizm();
 
     // Part flags.
@@ -67,7 +64,6 @@ protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnInitDialog() override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
     void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
     void OnTimer(plat::UINT_PTR id) override;
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
@@ -85,13 +81,10 @@ private:
     void SetMV(double range, double scale, const QString& label);
     void SetMA(double range, double scale, const QString& label);
     void aaa();
-    void ToggleVoltmeter();
-    void ToggleAmmeter();
-    void ToggleFreqMeter();
-    // Restarts (lParam 1) or toggles (0) a part as its menu command does.
-    void SwitchPart(plat::UINT command, plat::LPARAM lParam);
+    void ToggleVoltmeter() override;
+    void ToggleAmmeter() override;
+    void ToggleFreqMeter() override;
     void SetUnderRangeColour(instr::CScreenUR& indicator, bool under);
-    int FreqPart() const;
 };
 
 }  // namespace irsellane

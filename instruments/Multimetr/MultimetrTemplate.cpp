@@ -14,14 +14,9 @@ using plat::SS_CENTER;
 using plat::WS_GROUP;
 using plat::WS_HIDDEN;
 
-QWidget* NewIndicator(QWidget* parent)
-{
-    return new instr::CScreenUR(parent);
-}
-
 const plat::DialogTemplate kTemplate = {300, 226, {
     {DialogControl::group, IDC_STATIC, {4, 3, 292, 64}, "Вольтметр", "Voltmeter"},
-    {DialogControl::custom, IDC_SCREEN_U, {10, 14, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN_U, {10, 14, 171, 48}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_RANGE_U, {188, 14, 50, 10}, "Авто", "Auto", WS_GROUP},
     {DialogControl::radio, IDC_RANGE_10MV, {188, 14, 50, 10}, "10 мВ", "10 mV", WS_HIDDEN},
     {DialogControl::radio, IDC_RANGE_100MV, {188, 24, 50, 10}, "100 мВ", "100 mV"},
@@ -34,14 +29,14 @@ const plat::DialogTemplate kTemplate = {300, 226, {
     {DialogControl::radio, IDC_UNIT_DBM, {240, 34, 50, 10}, "дБм", "dBm"},
 
     {DialogControl::group, IDC_STATIC, {4, 70, 292, 62}, "Амперметр", "Ammeter"},
-    {DialogControl::custom, IDC_SCREEN_I, {10, 81, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN_I, {10, 81, 171, 48}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_RANGE_I, {188, 81, 50, 10}, "Авто", "Auto", WS_GROUP},
     {DialogControl::radio, IDC_RANGE_100MA, {188, 93, 50, 10}, "100 мA", "100 mA"},
     {DialogControl::radio, IDC_RANGE_1A, {188, 105, 50, 10}, "1 A"},
 
     {DialogControl::group, IDC_STATIC, {4, 135, 292, 62}, "Частотомер (24 кГц - 2.5 МГц)",
      "Frequency meter (24 kHz - 2.5 MHz)"},
-    {DialogControl::custom, IDC_SCREEN_F, {10, 146, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN_F, {10, 146, 171, 48}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_CHANNEL, {188, 146, 50, 10}, "U", nullptr, WS_GROUP},
     {DialogControl::radio, IDC_CHANNEL_I, {188, 158, 50, 10}, "I"},
 

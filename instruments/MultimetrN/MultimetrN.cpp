@@ -82,8 +82,15 @@ double ScaleVolts(const instr::CScreenUR& s)
 
 CMultimetrN::CMultimetrN(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
                          instr::tagSELV_W* selv, instr::tagMSEC_W* msec)
-    : instr::CInstrumentWnd(kClass, frame, setup, pribor, selv, msec)
+    : instr::CMultimeterWnd(kClass, frame, setup, pribor, selv, msec)
 {
+    BindParts({{&m_bVoltOn, &m_bAmpOn, &m_bFreqOn, &m_bFreq2On},
+               {&m_pScreenU, &m_pScreenI, &m_pScreenF},
+               {IDC_SCREEN_U, IDC_SCREEN_I, IDC_SCREEN_F},
+               {ID_COPY_U, ID_COPY_I, ID_COPY_F},
+               m_nTimer, &m_nCounter, &m_nFreqSource, &m_bRestarting,
+               {&m_dU, &m_dI, &m_dF_U, &m_dF_I},
+               1});
 }
 
 CMultimetrN::CMultimetrN(QWidget* parent) : CMultimetrN(nullptr, nullptr, nullptr, nullptr, nullptr)
@@ -190,21 +197,9 @@ plat::BOOL CMultimetrN::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_METHOD_2:
         OnBnClicked_Izm();
         return plat::TRUE;
-    case ID_VOLTMETER:
-    case ID_AMMETER:
-    case ID_FREQMETER:
-        SwitchPart(plat::UINT(id), lParam);
-        return plat::TRUE;
-    case ID_FONT:
-        OnChangeFont({m_pScreenU, m_pScreenI, m_pScreenF});
-        return plat::TRUE;
-    case ID_COPY_U:
-        return CopyIndicatorText(IDC_SCREEN_U);
-    case ID_COPY_I:
-        return CopyIndicatorText(IDC_SCREEN_I);
-    case ID_COPY_F:
-        return CopyIndicatorText(IDC_SCREEN_F);
     default:
+        if (OnMeterCommand(id, lParam))
+            return plat::TRUE;
         return instr::CInstrumentWnd::OnCommand(wParam, lParam);
     }
 }
@@ -215,44 +210,14 @@ void CMultimetrN::OnCancel()
         SendMessageToFrame(CMD_OPEN_WINDOW, 0);
 }
 
-void CMultimetrN::SwitchPart(plat::UINT command, LPARAM lParam)
-{
-    const int indicator = command == ID_VOLTMETER ? IDC_SCREEN_U
-                          : command == ID_AMMETER ? IDC_SCREEN_I : IDC_SCREEN_F;
-    SimulateDblClk(indicator);
-    if (lParam == 1)
-        SimulateDblClk(indicator);
-}
-
-void CMultimetrN::OnLButtonDblClk(plat::UINT flags, plat::CPoint point)
-{
-    if (GetItemRect(IDC_SCREEN_U).PtInRect(point))
-        ToggleVoltmeter();
-    else if (GetItemRect(IDC_SCREEN_I).PtInRect(point))
-        ToggleAmmeter();
-    else if (GetItemRect(IDC_SCREEN_F).PtInRect(point))
-        ToggleFreqMeter();
-}
-
-bool CMultimetrN::StartMeterTimer(int index)
-{
-    m_nCounter = 0;
-    m_nTimer[index] = m_pFrame ? StartPartTimer(plat::UINT_PTR(index + 1), 1) : 0;
-    return m_nTimer[index] != 0;
-}
-
 void CMultimetrN::ToggleVoltmeter()
 {
-    const bool wasOn = m_pScreenU->isEnabled();
+    const bool wasOn = IsShown(voltmeter);
     if (wasOn) {
-        KillTimer(m_nTimer[0]);
-        m_nTimer[0] = 0;
-        m_bVoltOn = 0;
         ShowDlgItem(IDC_POLARITY, false);
-        if (m_nFreqSource == 0 && m_bFreqOn && !m_bRestarting)
-            SwitchPart(ID_FREQMETER, 0);
+        ChannelOff(voltmeter);
     } else {
-        if (!StartMeterTimer(0)) {
+        if (!StartPollTimer(voltmeter)) {
             SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
             return;
         }
@@ -260,24 +225,18 @@ void CMultimetrN::ToggleVoltmeter()
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
         SendMessageToFrame(CMD_SET_RANGE_U, m_nRangeUWork);
     }
-    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_VOLTMETER);
-    m_pScreenU->setEnabled(!wasOn);
-    m_pScreenU->repaint();
+    EndSwitch(voltmeter, wasOn, PART_VOLTMETER);
     if (!wasOn && m_nACDC == 1)
         SendMessageToFrame(CMD_RESTART_FREQ, 1);
 }
 
 void CMultimetrN::ToggleAmmeter()
 {
-    const bool wasOn = m_pScreenI->isEnabled();
+    const bool wasOn = IsShown(ammeter);
     if (wasOn) {
-        KillTimer(m_nTimer[1]);
-        m_nTimer[1] = 0;
-        m_bAmpOn = 0;
-        if (m_nFreqSource == 1 && m_bFreqOn && !m_bRestarting)
-            SwitchPart(ID_FREQMETER, 0);
+        ChannelOff(ammeter);
     } else {
-        if (!StartMeterTimer(1)) {
+        if (!StartPollTimer(ammeter)) {
             SendMessageToFrame(CMD_OFF, PART_AMMETER);
             return;
         }
@@ -286,6 +245,7 @@ void CMultimetrN::ToggleAmmeter()
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     }
     SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_AMMETER);
+    // The frequency meter follows the current while it is the only channel on.
     if (!wasOn) {
         if (!m_bVoltOn)
             m_nFreqSource = 1;
@@ -303,117 +263,35 @@ void CMultimetrN::ToggleAmmeter()
 
 void CMultimetrN::ToggleFreqMeter()
 {
-    const bool wasOn = m_pScreenF->isEnabled();
+    const bool wasOn = IsShown(freqMeter);
     if (wasOn) {
-        KillTimer(m_nTimer[2]);
-        m_nTimer[2] = 0;
-        m_bFreqOn = 0;
+        PartOff(freqMeter);
     } else {
         if (m_nACDC == 1)
             return;  // no frequency in DC
-        if (!StartMeterTimer(2))
+        if (!StartPollTimer(freqMeter))
             return;
         m_bFreqOn = 1;
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
-        if (!m_bRestarting) {
-            if (m_nFreqSource == 0 && !m_pScreenU->isEnabled())
-                SwitchPart(ID_VOLTMETER, 0);
-            else if (m_nFreqSource == 1 && !m_pScreenI->isEnabled())
-                SwitchPart(ID_AMMETER, 0);
-        }
+        SwitchOnMeasuredChannel();
     }
-    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, FreqPart());
-    m_pScreenF->setEnabled(!wasOn);
-    m_pScreenF->repaint();
-}
-
-int CMultimetrN::FreqPart() const
-{
-    return m_nFreqSource == 1 ? PART_FREQ_I : PART_FREQ_U;
-}
-
-int CMultimetrN::OffPribor()
-{
-    KillPartTimers(m_nTimer);
-    m_bVoltOn = m_bAmpOn = m_bFreqOn = m_bFreq2On = 0;
-    SendMessageToFrame(CMD_OFF, CMD_OFF);
-    return 1;
-}
-
-void CMultimetrN::EnablePribors()
-{
-    m_pScreenU->setEnabled(m_bVoltOn != 0);
-    m_pScreenI->setEnabled(m_bAmpOn != 0);
-    m_pScreenF->setEnabled(m_bFreqOn != 0);
-    for (instr::CScreenUR* s : {m_pScreenU, m_pScreenI, m_pScreenF})
-        s->repaint();
+    EndSwitch(freqMeter, wasOn, FreqPart());
 }
 
 void CMultimetrN::OnTimer(plat::UINT_PTR id)
 {
-    if (id < 1 || id > 4)
-        return;
-    ShowSpinner(IDC_ACTIVITY, m_nCounter);
-    const LPARAM samples = GetkoefMetrLimit(m_nTizmIndex);
-    if (id == 1 && m_bVoltOn)
-        SendMessageToFrame(CMD_READ_U, samples);
-    else if (id == 2 && m_bAmpOn)
-        SendMessageToFrame(CMD_READ_I, samples);
-    else if (id == 3 && m_bFreqOn)
-        SendMessageToFrame(m_nFreqSource == 1 ? CMD_READ_F_I : CMD_READ_F_U, samples);
+    OnTimerOfParts(id, IDC_ACTIVITY, GetkoefMetrLimit(m_nTizmIndex));
 }
 
 plat::LRESULT CMultimetrN::OnMultimetrN(WPARAM code, LPARAM value)
 {
-    switch (static_cast<int>(code)) {
-    case CMD_NEW_U:
-    case CMD_REMOTE_U:
-        if (value)
-            m_dU = LevelOfParam(value);
-        SetNewU();
-        break;
-    case CMD_NEW_I:
-    case CMD_REMOTE_I:
-        if (value)
-            m_dI = LevelOfParam(value);
-        SetNewI();
-        break;
-    case CMD_NEW_F_U:
-    case CMD_REMOTE_F:
-        if (value)
-            m_dF_U = value / 100.0;
-        SetNewF_U();
-        break;
-    case CMD_NEW_F_I:
-        if (value)
-            m_dF_I = value / 100.0;
-        SetNewF_I();
-        break;
-    case CMD_OVERLOAD:
+    if (code == CMD_OVERLOAD) {
         m_dU = -9999;
         SetNewU();
-        break;
-    case CMD_REFRESH:
-        SetNewU();
-        SetNewI();
-        if (m_nFreqSource == 1)
-            SetNewF_I();
-        else
-            SetNewF_U();
-        break;
-    case CMD_ON:
-        m_bVoltOn = m_bAmpOn = m_bFreqOn = m_bFreq2On = 1;
-        EnablePribors();
-        break;
-    case CMD_OFF:
-    case CMD_OFF_BY_HOST:
-        OffPribor();
-        EnablePribors();
-        break;
-    default:
-        return 0;
+        UpdateData(plat::FALSE);
+    } else {
+        OnMeterUpdate(code, value);
     }
-    UpdateData(plat::FALSE);
     return 0;
 }
 
@@ -500,7 +378,7 @@ void CMultimetrN::ChangePredel_U()
 void CMultimetrN::SetWindowText_()
 {
     for (int range = 1; range <= 4; ++range)
-        SetDlgItemText(kRangeButtons[range - 1], RangeLabel(range));
+        SetDlgItemText(kRangeButtons[range - 1], UnitsInLanguage(RangeLabel(range)));
 }
 
 void CMultimetrN::OnV()
@@ -704,11 +582,6 @@ void CMultimetrN::CopyBack()
     record.m_nKindI = m_nACDC;
     record.m_nAux1 = m_nFilter == 1 ? 1 : 0;
     record.m_nAux2 = m_nMethod == 1 ? 1 : 0;
-}
-
-bool CMultimetrN::IsAnyPartOn() const
-{
-    return m_bVoltOn || m_bAmpOn || m_bFreqOn || m_bFreq2On;
 }
 
 }  // namespace jovastrel

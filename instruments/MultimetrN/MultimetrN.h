@@ -3,29 +3,26 @@
 // follows the voltage or the current channel.
 #pragma once
 
-#include "InstrumentWnd.h"
+#include "MultimeterWnd.h"
 
 #include <QString>
 
 namespace jovastrel {
 
-class CMultimetrN : public instr::CInstrumentWnd {
+class CMultimetrN : public instr::CMultimeterWnd {
 public:
     CMultimetrN(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
                 instr::tagSELV_W* selv, instr::tagMSEC_W* msec);
     explicit CMultimetrN(QWidget* parent);
 
     int Create() override;
-    int OffPribor() override;
     void CopyIn(const instr::HostHandOver& host) override;
     void CopyBack() override;
-    bool IsAnyPartOn() const override;
-    void EnablePribors() override;
     // Show the stored reading.
-    void SetNewU();
-    void SetNewI();
-    void SetNewF_U();
-    void SetNewF_I();
+    void SetNewU() override;
+    void SetNewI() override;
+    void SetNewF_U() override;
+    void SetNewF_I() override;
     // UM_LFMULT_UPDATE and UM_INSTR_REFRESH; always 0.
     plat::LRESULT OnMultimetrN(plat::WPARAM code, plat::LPARAM value);
     plat::LRESULT OnMultimetrN_(plat::WPARAM code, plat::LPARAM value) { return OnMultimetrN(code, value); }
@@ -85,7 +82,6 @@ protected:
     plat::BOOL OnInitDialog() override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnCancel() override;
-    void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
     void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
     void OnTimer(plat::UINT_PTR id) override;
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override { return OnMultimetrN(code, value); }
@@ -104,16 +100,12 @@ private:
     void OnBnClicked_Izm();
     void RestartParts();
     void ChangePredel_U();
-    void ToggleVoltmeter();
-    void ToggleAmmeter();
-    void ToggleFreqMeter();
-    // The part's on/off command: lParam 1 switches it off and on again.
-    void SwitchPart(plat::UINT command, plat::LPARAM lParam);
-    bool StartMeterTimer(int index);
+    void ToggleVoltmeter() override;
+    void ToggleAmmeter() override;
+    void ToggleFreqMeter() override;
     void SetWeakBackground(instr::CScreenUR& indicator, bool weak);
     // The label texts of the voltage ranges in the current units.
     QString RangeLabel(int range) const;
-    int FreqPart() const;
 };
 
 }  // namespace jovastrel

@@ -16,11 +16,6 @@ using plat::SS_CENTER;
 using plat::WS_GROUP;
 using plat::WS_HIDDEN;
 
-QWidget* NewIndicator(QWidget* parent)
-{
-    return new instr::CScreenUR(parent);
-}
-
 QWidget* NewPolarityWarning(QWidget* parent)
 {
     auto* warning = new QLabel(parent);
@@ -31,7 +26,7 @@ QWidget* NewPolarityWarning(QWidget* parent)
 
 const plat::DialogTemplate kTemplate = {300, 252, {
     {DialogControl::group, IDC_STATIC, {4, 3, 292, 78}, "Вольтметр", "Voltmeter"},
-    {DialogControl::custom, IDC_SCREEN_U, {10, 14, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN_U, {10, 14, 171, 48}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_RANGE_U, {188, 14, 50, 10}, "Авто", "Auto", WS_GROUP},
     {DialogControl::radio, IDC_RANGE_300MV, {188, 24, 50, 10}, "300 мВ", "300 mV"},
     {DialogControl::radio, IDC_RANGE_3V, {188, 34, 50, 10}, "3 В", "3 V"},
@@ -45,7 +40,7 @@ const plat::DialogTemplate kTemplate = {300, 252, {
      "Change the polarity of the input signal!!!", 0, NewPolarityWarning},
 
     {DialogControl::group, IDC_STATIC, {4, 84, 292, 62}, "Амперметр", "Ammeter"},
-    {DialogControl::custom, IDC_SCREEN_I, {10, 95, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN_I, {10, 95, 171, 48}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_RANGE_I, {188, 95, 50, 10}, "Авто", "Auto", WS_GROUP},
     {DialogControl::radio, IDC_RANGE_100MA, {188, 107, 50, 10}, "100 мA", "100 mA"},
     {DialogControl::radio, IDC_RANGE_1A, {188, 119, 50, 10}, "1 A"},
@@ -53,7 +48,7 @@ const plat::DialogTemplate kTemplate = {300, 252, {
     {DialogControl::radio, IDC_DC, {240, 107, 50, 10}, "="},
 
     {DialogControl::group, IDC_STATIC, {4, 149, 292, 62}, "Частотомер (0 - 24 кГц)", "Frequency meter (0 - 24 kHz)"},
-    {DialogControl::custom, IDC_SCREEN_F, {10, 160, 171, 48}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN_F, {10, 160, 171, 48}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_SOURCE, {188, 160, 50, 10}, "U", nullptr, WS_GROUP},
     {DialogControl::radio, IDC_SOURCE_I, {188, 172, 50, 10}, "I"},
 

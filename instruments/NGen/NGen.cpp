@@ -389,7 +389,7 @@ void CNGen::SetLevel(double emf)
 void CNGen::OnKillfocusEditParam_NU()
 {
     UpdateData(plat::TRUE);
-    SetLevel(FromUnit(m_GenSetup, std::atof(halvorsk::LeaveOnlyNumerals(m_strNU.toStdString()).c_str())));
+    SetLevel(FromUnit(m_GenSetup, TypedValue(m_strNU)));
 }
 
 void CNGen::OnButReset_NU()
@@ -399,16 +399,12 @@ void CNGen::OnButReset_NU()
 
 void CNGen::OnDeltaposSpinStep_NU(int delta)
 {
-    m_dStepNU = StepBy10(m_dStepNU, delta, 3);
-    CheckStep_NU(m_dStepNU);
-    UpdateData(plat::FALSE);
+    StepUpDown(m_dStepNU, delta, 3, [this](double& s) { CheckStep_NU(s); });
 }
 
 void CNGen::OnKillfocusStep_NU()
 {
-    UpdateData(plat::TRUE);
-    CheckStep_NU(m_dStepNU);
-    UpdateData(plat::FALSE);
+    StepTyped(m_dStepNU, [this](double& s) { CheckStep_NU(s); });
 }
 
 void CNGen::On4v()
@@ -438,7 +434,7 @@ void CNGen::SetFreq(double f, bool moveSlider)
 void CNGen::OnKillfocusEditParam_NF()
 {
     UpdateData(plat::TRUE);
-    SetFreq(std::atof(halvorsk::LeaveOnlyNumerals(m_strNF.toStdString()).c_str()), true);
+    SetFreq(TypedValue(m_strNF), true);
 }
 
 void CNGen::OnCustomdrawSliderNF(int position)
@@ -452,16 +448,12 @@ void CNGen::OnCustomdrawSliderNF(int position)
 
 void CNGen::OnDeltaposSpinStep_NF(int delta)
 {
-    m_dStepNF = StepBy10(m_dStepNF, delta, 5);
-    CheckStep_NF(m_dStepNF);
-    UpdateData(plat::FALSE);
+    StepUpDown(m_dStepNF, delta, 5, [this](double& s) { CheckStep_NF(s); });
 }
 
 void CNGen::OnKillfocusStep_NF()
 {
-    UpdateData(plat::TRUE);
-    CheckStep_NF(m_dStepNF);
-    UpdateData(plat::FALSE);
+    StepTyped(m_dStepNF, [this](double& s) { CheckStep_NF(s); });
 }
 
 void CNGen::OnChangeFreq()
@@ -518,7 +510,7 @@ int CNGen::SetTitlePribors()
     }
     for (int id : kFreqControls)
         EnableDlgItem(id, !fixed);
-    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), band));
+    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), UnitsInLanguage(band)));
     return 1;
 }
 

@@ -413,6 +413,14 @@ void CSelectV::OnTimer(plat::UINT_PTR id)
     m_bBusy = 0;
 }
 
+void CSelectV::ShowReading(WPARAM code, double value)
+{
+    if (code != CMD_NEW_U)
+        return;
+    m_dLevel = value;
+    OnUpdate(CMD_REFRESH, 0);
+}
+
 plat::LRESULT CSelectV::OnUpdate(WPARAM code, LPARAM value)
 {
     switch (static_cast<int>(code)) {

@@ -22,6 +22,8 @@ public:
     void CopyIn(const instr::HostHandOver& host) override;
     void CopyBack() override;
     bool IsAnyPartOn() const override;
+    // CMD_NEW_U with the level in volts.
+    void ShowReading(plat::WPARAM code, double value) override;
     void EnablePribors() override;
     void SetNewU();
     static int MaxPolosa(double f);

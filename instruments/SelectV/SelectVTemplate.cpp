@@ -29,11 +29,6 @@ void GreenOnBlack(QWidget* w, const QColor& text)
     w->setAutoFillBackground(true);
 }
 
-QWidget* NewIndicator(QWidget* parent)
-{
-    return new instr::CScreenUR(parent);
-}
-
 QWidget* NewStepEdit(QWidget* parent)
 {
     return new controls::CTeskEdit(parent);
@@ -72,7 +67,7 @@ const plat::DialogTemplate kTemplate = {326, 220, {
     {DialogControl::radio, IDC_BAND_25, {246, 68, 60, 11}, "25 Гц", "25 Hz"},
 
     {DialogControl::group, IDC_LEVEL_GROUP, {4, 86, 318, 104}, "Напряжение", "Voltage"},
-    {DialogControl::custom, IDC_SCREEN, {10, 97, 224, 55}, "", nullptr, 0, NewIndicator},
+    {DialogControl::custom, IDC_SCREEN, {10, 97, 224, 55}, "", nullptr, 0, instr::CScreenUR::Make},
     {DialogControl::radio, IDC_RANGE, {240, 97, 42, 10}, "Auto", nullptr, WS_GROUP},
     {DialogControl::radio, IDC_RANGE_10MV, {240, 109, 42, 10}, "10 мВ", "10 mV"},
     {DialogControl::radio, IDC_RANGE_100MV, {240, 121, 42, 10}, "100 мB", "100 mV"},

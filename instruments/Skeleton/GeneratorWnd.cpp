@@ -4,6 +4,7 @@
 #include "CommandValue.h"
 #include "MeasurementHelpers.h"
 #include "Rounding.h"
+#include "TextFunctions.h"
 #include "ZemilMessages.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -159,6 +160,11 @@ QString CGeneratorWnd::FreqText(double f) const
 double CGeneratorWnd::StepBy10(double step, int delta, int decimals)
 {
     return tessaprim::dRound(step * std::pow(10.0, delta), decimals);
+}
+
+double CGeneratorWnd::TypedValue(const QString& text)
+{
+    return std::atof(halvorsk::LeaveOnlyNumerals(text.toStdString()).c_str());
 }
 
 bool CGeneratorWnd::ShowLevelWords(plat::WPARAM code, plat::LPARAM value)

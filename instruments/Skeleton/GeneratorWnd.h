@@ -59,6 +59,25 @@ protected:
     QString LevelText(const QString& prefix, const halvorsk::tagGEN_SETUP& setup, double emf) const;
     // The step times 10 to the power delta, rounded to `decimals`, as the step up-downs make it.
     static double StepBy10(double step, int delta, int decimals);
+    // A step up-down pressed: the step times ten to the delta, kept within its limits by
+    // `check`; the controls follow.
+    template <class Check>
+    void StepUpDown(double& step, int delta, int decimals, Check check)
+    {
+        step = StepBy10(step, delta, decimals);
+        check(step);
+        UpdateData(plat::FALSE);
+    }
+    // A step edit left: the step as typed, kept within its limits by `check`.
+    template <class Check>
+    void StepTyped(double& step, Check check)
+    {
+        UpdateData(plat::TRUE);
+        check(step);
+        UpdateData(plat::FALSE);
+    }
+    // The number of a value field's text, its prefix and unit left out.
+    static double TypedValue(const QString& text);
     // The frame's level words in the service statics; false for another code.
     bool ShowLevelWords(plat::WPARAM code, plat::LPARAM value);
     // The unit suffix of the level: strings 1047 " В", 1048 " дБн", 1049 " дБм".

@@ -17,6 +17,8 @@ inline constexpr plat::COLORREF kOverloadText = plat::RGB(255, 0, 0);
 class CScreenUR : public plat::CStaticText {
 public:
     explicit CScreenUR(QWidget* parent = nullptr);
+    // The factory of the dialog templates' indicator controls.
+    static QWidget* Make(QWidget* parent) { return new CScreenUR(parent); }
 
     void SetText(const QString& text, bool redraw = true) override;
     void SetValue(double value, bool redraw = true);

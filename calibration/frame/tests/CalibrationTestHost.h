@@ -1,6 +1,7 @@
-// The host a frame test runs its pieces in: the application's records and the coefficient
+// The host a calibration test runs its pieces in: the application's records and the coefficient
 // write it is asked for, a frame window that answers the meter reads from a queue of readings
-// and keeps every instrument message it got, and the picture folder of the answerer.
+// (then from the source the operator set) and keeps every instrument message it got, and the
+// picture folder of the answerer.
 #pragma once
 
 #include "PluginHost.h"
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,15 +54,19 @@ public:
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
     {
         m_sent.emplace_back(message, wParam, lParam);
-        if (!m_readings.empty() && (wParam == CMD_READ_U || wParam == CMD_READ_I || wParam == CMD_POLL)) {
-            const double value = m_readings.front();
+        if (wParam != CMD_READ_U && wParam != CMD_READ_I && wParam != CMD_POLL)
+            return 0;
+        if (!m_readings.empty()) {
+            Store(message, int(wParam), m_readings.front());
             m_readings.pop_front();
-            Store(message, int(wParam), value);
+        } else if (m_source) {
+            Store(message, int(wParam), *m_source);
         }
         return 0;
     }
 
     std::deque<double> m_readings;
+    std::optional<double> m_source;
     std::vector<Sent> m_sent;
 
 private:

@@ -18,7 +18,8 @@ protected:
     int m_nMarks = 0;
     calibframe::SaveRules Rules()
     {
-        return {{{[this] { return m_bRecordGood; }, "Калибровка по переменному напряжению прошла неудачно."}},
+        return {{{[this] { return m_bRecordGood; },
+                 [] { return std::string("Калибровка по переменному напряжению прошла неудачно."); }}},
                 [this] { ++m_nMarks; }};
     }
 };

@@ -1,0 +1,19 @@
+// Plinmore: the calibration of the LF multimeter against the operator's reference source. The
+// wizard chooses the meter (step 1), shows the connection scheme (step 2) and runs the ranges
+// point by point (step 3), storing each raw reading as a calibration point of the host's records.
+#pragma once
+
+#include "CalibrationMain.h"
+
+namespace plinmore {
+
+class CPlinmore : public calibframe::CCalibrationMain {
+public:
+    // 0 voltmeter, 1 ammeter.
+    int m_nInstrument = 0;
+
+protected:
+    void RunWizard() override;
+};
+
+}  // namespace plinmore

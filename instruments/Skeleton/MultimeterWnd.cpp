@@ -1,0 +1,214 @@
+// CMultimeterWnd: the parts of a multimeter window, their switches, timers and readings.
+#include "MultimeterWnd.h"
+
+#include "CommandValue.h"
+
+namespace instr {
+
+namespace {
+
+// The part menu's commands, in part order.
+constexpr plat::UINT kPartCommands[CMultimeterWnd::partCount] = {32771, 32772, 32773};
+constexpr plat::UINT ID_FONT = 32774;
+constexpr int kTimerSlots = 4;  // the windows keep four timer ids, one spare
+
+}  // namespace
+
+int CMultimeterWnd::OffPribor()
+{
+    for (int slot = 0; slot < kTimerSlots; ++slot) {
+        if (m_parts.timers[slot])
+            KillTimer(m_parts.timers[slot]);
+        m_parts.timers[slot] = 0;
+    }
+    for (int* on : m_parts.on)
+        *on = 0;
+    SendMessageToFrame(CMD_OFF, CMD_OFF);
+    return 1;
+}
+
+void CMultimeterWnd::EnablePribors()
+{
+    for (int part = 0; part < partCount; ++part)
+        Screen(Part(part))->setEnabled(*m_parts.on[part] != 0);
+    for (int part = 0; part < partCount; ++part)
+        Screen(Part(part))->repaint();
+}
+
+bool CMultimeterWnd::IsAnyPartOn() const
+{
+    for (const int* on : m_parts.on) {
+        if (*on)
+            return true;
+    }
+    return false;
+}
+
+void CMultimeterWnd::ShowReading(plat::WPARAM code, double value)
+{
+    switch (code) {
+    case CMD_NEW_U:
+        *m_parts.reading[0] = value;
+        SetNewU();
+        break;
+    case CMD_NEW_I:
+        *m_parts.reading[1] = value;
+        SetNewI();
+        break;
+    case CMD_NEW_F_U:
+        *m_parts.reading[2] = value;
+        SetNewF_U();
+        break;
+    case CMD_NEW_F_I:
+        *m_parts.reading[3] = value;
+        SetNewF_I();
+        break;
+    default:
+        return;
+    }
+    UpdateData(plat::FALSE);
+}
+
+void CMultimeterWnd::OnLButtonDblClk(plat::UINT, plat::CPoint point)
+{
+    using Toggle = void (CMultimeterWnd::*)();
+    const Toggle toggles[partCount] = {&CMultimeterWnd::ToggleVoltmeter, &CMultimeterWnd::ToggleAmmeter,
+                                       &CMultimeterWnd::ToggleFreqMeter};
+    for (int part = 0; part < partCount; ++part) {
+        if (GetItemRect(m_parts.screenId[part]).PtInRect(point)) {
+            (this->*toggles[part])();
+            return;
+        }
+    }
+}
+
+void CMultimeterWnd::SwitchPart(plat::UINT command, plat::LPARAM lParam)
+{
+    for (int part = 0; part < partCount; ++part) {
+        if (command != kPartCommands[part])
+            continue;
+        SimulateDblClk(m_parts.screenId[part]);
+        if (lParam == 1)
+            SimulateDblClk(m_parts.screenId[part]);
+    }
+}
+
+bool CMultimeterWnd::OnMeterCommand(int id, plat::LPARAM lParam)
+{
+    if (id == int(ID_FONT)) {
+        OnChangeFont({Screen(voltmeter), Screen(ammeter), Screen(freqMeter)});
+        return true;
+    }
+    for (int part = 0; part < partCount; ++part) {
+        if (id == int(kPartCommands[part])) {
+            SwitchPart(plat::UINT(id), lParam);
+            return true;
+        }
+        if (id == int(m_parts.copyCommand[part])) {
+            CopyIndicatorText(m_parts.screenId[part]);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMultimeterWnd::OnMeterUpdate(plat::WPARAM code, plat::LPARAM value)
+{
+    // Levels come in thousandths, frequencies in hundredths; 0 shows the stored reading again.
+    switch (static_cast<int>(code)) {
+    case CMD_OFF:
+    case CMD_OFF_BY_HOST:
+        OffPribor();
+        EnablePribors();
+        break;
+    case CMD_ON:
+        for (int* on : m_parts.on)
+            *on = 1;
+        EnablePribors();
+        break;
+    case CMD_NEW_U:
+    case CMD_REMOTE_U:
+        ShowReading(CMD_NEW_U, value ? LevelOfParam(value) : *m_parts.reading[0]);
+        return true;
+    case CMD_NEW_I:
+    case CMD_REMOTE_I:
+        ShowReading(CMD_NEW_I, value ? LevelOfParam(value) : *m_parts.reading[1]);
+        return true;
+    case CMD_NEW_F_U:
+    case CMD_REMOTE_F:
+        ShowReading(CMD_NEW_F_U, value ? value / 100.0 : *m_parts.reading[2]);
+        return true;
+    case CMD_NEW_F_I:
+        ShowReading(CMD_NEW_F_I, value ? value / 100.0 : *m_parts.reading[3]);
+        return true;
+    case CMD_REFRESH:
+        SetNewU();
+        SetNewI();
+        if (*m_parts.freqChannel == 1)
+            SetNewF_I();
+        else
+            SetNewF_U();
+        break;
+    default:
+        return false;
+    }
+    UpdateData(plat::FALSE);
+    return true;
+}
+
+bool CMultimeterWnd::StartPollTimer(Part part)
+{
+    *m_parts.spinner = 0;
+    m_parts.timers[part] = m_pFrame ? StartPartTimer(plat::UINT_PTR(part + 1), m_parts.tizmEntry) : 0;
+    return m_parts.timers[part] != 0;
+}
+
+void CMultimeterWnd::PartOff(Part part)
+{
+    KillTimer(m_parts.timers[part]);
+    m_parts.timers[part] = 0;
+    *m_parts.on[part] = 0;
+}
+
+void CMultimeterWnd::ChannelOff(Part part)
+{
+    PartOff(part);
+    if (*m_parts.on[freqMeter] && *m_parts.freqChannel == part && !*m_parts.restarting)
+        SwitchPart(kPartCommands[freqMeter], 0);
+}
+
+void CMultimeterWnd::SwitchOnMeasuredChannel()
+{
+    if (*m_parts.restarting)
+        return;
+    const Part channel = *m_parts.freqChannel == 1 ? ammeter : voltmeter;
+    if (!IsShown(channel))
+        SwitchPart(kPartCommands[channel], 0);
+}
+
+int CMultimeterWnd::FreqPart() const
+{
+    return *m_parts.freqChannel == 1 ? PART_FREQ_I : PART_FREQ_U;
+}
+
+void CMultimeterWnd::EndSwitch(Part part, bool wasOn, int partCode)
+{
+    SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, partCode);
+    Screen(part)->setEnabled(!wasOn);
+    Screen(part)->repaint();
+}
+
+void CMultimeterWnd::OnTimerOfParts(plat::UINT_PTR id, int spinnerId, plat::LPARAM samples)
+{
+    if (id < 1 || id > 4)
+        return;
+    ShowSpinner(spinnerId, *m_parts.spinner);
+    if (id == 1 && *m_parts.on[voltmeter])
+        SendMessageToFrame(CMD_READ_U, samples);
+    else if (id == 2 && *m_parts.on[ammeter])
+        SendMessageToFrame(CMD_READ_I, samples);
+    else if (id == 3 && *m_parts.on[freqMeter])
+        SendMessageToFrame(*m_parts.freqChannel == 1 ? CMD_READ_F_I : CMD_READ_F_U, samples);
+}
+
+}  // namespace instr

@@ -1,0 +1,82 @@
+// What the HF and the LF multimeter windows share: three parts (voltmeter, ammeter and
+// frequency meter), each with its indicator, on flag and poll timer, switched by a double click
+// on its indicator or by its menu command; the frequency meter measures the voltage or the
+// current channel; the commands of the part menu, the font and the copies; and the update codes
+// that switch the parts and bring the readings.
+#pragma once
+
+#include "InstrumentWnd.h"
+
+namespace instr {
+
+class CMultimeterWnd : public CInstrumentWnd {
+public:
+    enum Part { voltmeter, ammeter, freqMeter, partCount };
+
+    // Where a window keeps its parts: its own members, under the names it gives them.
+    struct Parts {
+        int* on[4];  // voltmeter, ammeter, frequency meter, second frequency
+        CScreenUR** screen[partCount];
+        int screenId[partCount];
+        plat::UINT copyCommand[partCount];
+        plat::UINT_PTR* timers;  // four: one per part, and a spare
+        unsigned* spinner;
+        int* freqChannel;        // 0 the voltage channel, 1 the current channel
+        int* restarting;         // a part is being switched off and on again
+        double* reading[4];      // U (V), I (A), F(U) and F(I) (Hz)
+        int tizmEntry;           // the m_nTizm entry of the poll period
+    };
+
+    using CInstrumentWnd::CInstrumentWnd;
+
+    int OffPribor() override;
+    void EnablePribors() override;
+    bool IsAnyPartOn() const override;
+    // CMD_NEW_U, CMD_NEW_I, CMD_NEW_F_U or CMD_NEW_F_I with the reading.
+    void ShowReading(plat::WPARAM code, double value) override;
+
+    // Show the stored reading.
+    virtual void SetNewU() = 0;
+    virtual void SetNewI() = 0;
+    virtual void SetNewF_U() = 0;
+    virtual void SetNewF_I() = 0;
+
+protected:
+    // Names the window's members; its constructor calls this once.
+    void BindParts(const Parts& parts) { m_parts = parts; }
+    // The parts' switches, as a double click on their indicators makes them.
+    virtual void ToggleVoltmeter() = 0;
+    virtual void ToggleAmmeter() = 0;
+    virtual void ToggleFreqMeter() = 0;
+    void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
+    // The part's menu command: lParam 1 switches it off and on again.
+    void SwitchPart(plat::UINT command, plat::LPARAM lParam);
+    // The commands both windows give the same meaning; false for any other.
+    bool OnMeterCommand(int id, plat::LPARAM lParam);
+    // The update codes both windows share; false for any other code.
+    bool OnMeterUpdate(plat::WPARAM code, plat::LPARAM value);
+
+    // The part's poll timer started (the spinner from its first frame); false when it did not
+    // start or the window has no frame.
+    bool StartPollTimer(Part part);
+    // A part switched off: its timer and flag.
+    void PartOff(Part part);
+    // A channel part switched off: the frequency meter on that channel goes off with it unless
+    // the part is being restarted.
+    void ChannelOff(Part part);
+    // The frequency meter switched on: the channel it measures comes on with it unless the
+    // part is being restarted.
+    void SwitchOnMeasuredChannel();
+    // The frequency meter's part code for the channel it measures.
+    int FreqPart() const;
+    // The posts that end every switch, and the indicator's new state.
+    void EndSwitch(Part part, bool wasOn, int partCode);
+    bool IsShown(Part part) const { return Screen(part)->isEnabled(); }
+    CScreenUR* Screen(Part part) const { return *m_parts.screen[part]; }
+    void OnTimerOfParts(plat::UINT_PTR id, int spinnerId, plat::LPARAM samples);
+
+private:
+    Parts m_parts{};
+};
+
+}  // namespace instr

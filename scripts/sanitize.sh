@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests under them; any
+# report fails its test. Usage: scripts/sanitize.sh [--readers] [build-folder]
+#   (default)  everything but the benchmarks, and every test;
+#   --readers  the platform layer and the libraries that read outside data (archives, data
+#              and protocol files, link replies, messages, pages), their tests and every fuzz
+#              target: what CI runs, as it fits CI's time on two cores.
+# clang at -O1 with line tables only: a fast build with file and line in every report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+READERS=(plat_tests tessaprim_tests halvorsk_tests wyrmbald_tests emulator_tests
+         checkcommon_tests morvane_tests)
+subset=0
+if [ "${1:-}" = "--readers" ]; then
+  subset=1
+  shift
+fi
+BUILD="${1:-build-sanitize}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/leaks.supp:print_suppressions=0}"
+
+scripts/install-deps.sh
+
+start=$(date +%s)
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMIL_SANITIZE=ON \
+      -DZEMIL_BUILD_BENCHMARKS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+selection=()
+if [ $subset = 1 ]; then
+  fuzzers=$(sed -n 's/^ *zemil_fuzzer(\([a-z_]*\) .*/\1/p' $(git ls-files '*CMakeLists.txt'))
+  cmake --build "$BUILD" --target "${READERS[@]}" $fuzzers
+  selection=(-L "^($(IFS='|'; echo "${READERS[*]}")|fuzz)\$")
+else
+  cmake --build "$BUILD"
+fi
+built=$(date +%s)
+status=0
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 600 "${selection[@]}" || status=$?
+done_at=$(date +%s)
+echo "sanitized build time: $((built - start)) s, test time: $((done_at - built)) s"
+exit $status
