@@ -60,7 +60,7 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
         const size_t starts = CountCommands(kStartKeying);
         window.Item<QAbstractButton>(radio)->click();
         EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStartKeying) == starts + 1; })) << radio;
-        EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, mode);
+        EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_nAux9, mode);
         EXPECT_EQ(window.m_nManipulation, mode);
         std::vector<uint8_t> last;
         for (const auto& [code, payload] : m_emulator.Model().Log())
@@ -72,7 +72,7 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
     const size_t stops = CountCommands(kStopKeying);
     window.Item<QAbstractButton>(1033)->click();  // "нет"
     EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStopKeying) > stops; }));
-    EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, 0);
+    EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_nAux9, 0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
