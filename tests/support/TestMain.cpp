@@ -1,7 +1,9 @@
 // The main of every test program. Each test process gets a private home (settings, registry,
 // data and runtime folders under one temporary folder, removed at the end), so that nothing a
 // test writes reaches the user's own folders or another test process, and the one Qt
-// application of the process (offscreen unless told otherwise) with the C numeric locale.
+// application of the process (offscreen unless told otherwise) with the C numeric locale. The
+// COMn table of a test process names only the pseudo-terminals its tests give it, however the
+// program is started.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     if (made)
         UsePrivateHome(folder);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("ZEMIL_NO_REAL_PORTS", "1", 1);
     testing::InitGoogleTest(&argc, argv);
     int result = 0;
     {
