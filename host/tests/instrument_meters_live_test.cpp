@@ -178,7 +178,8 @@ TEST_F(InstrumentMetersLive, StopwatchMeasuresAWiredRelayToInputDelay)
     watch.Item<QComboBox>(corvinel::IDC_STOP_BY)->setCurrentIndex(3);
     watch.SendCommand(corvinel::IDC_STOP_BY, 8);
     watch.Item<QAbstractButton>(corvinel::IDC_START)->click();
-    EXPECT_TRUE(PumpUntil([&] { return watch.m_bStarted && watch.m_nTimeCount != 0; }, 8000));
+    // The started flag and the count live only until the window's next tick takes the result:
+    // the count shown is what stays.
     EXPECT_TRUE(PumpUntil([&] { return !watch.GetDlgItemText(corvinel::IDC_COUNT).isEmpty(); }, 8000));
     // The count of the instrument's clock, and the time less the relay's 5 ms of pick-up.
     const int count = watch.GetDlgItemText(corvinel::IDC_COUNT).toInt();
