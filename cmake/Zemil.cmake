@@ -9,7 +9,7 @@ function(zemil_tests name)
 endfunction()
 
 # zemil_tests_from(<name> <folder> <libs...>): one GoogleTest executable from every *.cpp of
-# folder; its pictures go to ZEMIL_PICTURE_DIR, the build folder.
+# folder.
 function(zemil_tests_from name folder)
   if(NOT ZEMIL_BUILD_TESTS)
     return()
@@ -20,7 +20,6 @@ function(zemil_tests_from name folder)
   endif()
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/platform/testing/AnswererFailures.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock zemil_test_main)
-  target_compile_definitions(${name} PRIVATE ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Labelled with the program's name, so that a run can pick the programs it built.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
@@ -28,11 +27,15 @@ function(zemil_tests_from name folder)
                                   ENVIRONMENT_MODIFICATION "${ZEMIL_TEST_PORTS}")
 endfunction()
 
-# zemil_test_main: the main of every test program, which gives the run a private home.
+# zemil_test_main: the main of every test program (a private home and the one Qt application
+# of the test process) and the helpers of tests/support/; pictures go to ZEMIL_PICTURE_DIR, the
+# build folder.
 macro(zemil_test_main)
   if(ZEMIL_BUILD_TESTS AND NOT TARGET zemil_test_main)
-    add_library(zemil_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/PrivateHomeMain.cpp)
-    target_link_libraries(zemil_test_main PUBLIC GTest::gtest)
+    add_library(zemil_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+    target_link_libraries(zemil_test_main PUBLIC GTest::gtest Qt6::Widgets)
+    target_include_directories(zemil_test_main PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
+    target_compile_definitions(zemil_test_main PUBLIC ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")
   endif()
 endmacro()
 

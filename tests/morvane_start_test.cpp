@@ -199,19 +199,8 @@ TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
-// The widgets of Morvane's application in this process need the one application object.
-void MakeApplication()
-{
-    static int argc = 1;
-    static char name[] = "e2e_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
-
 TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
 {
-    MakeApplication();
     ProgramFixture world;
     WriteRecentProtocol(world);
     plat::WriteProfileInt("Window POS", "State window", plat::SW_SHOWMAXIMIZED);
@@ -232,7 +221,6 @@ class MorvaneOnHost : public testing::Test {
 protected:
     void SetUp() override
     {
-        MakeApplication();
         ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
         ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
         m_emulator.Start();

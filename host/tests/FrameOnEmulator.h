@@ -1,7 +1,8 @@
-// A fixture of the host's application and frame against the emulator: the emulated instrument
-// on a pseudo-terminal under a COMn name (and, when asked, as virtual USB devices), the host
-// started on it with every box of its start answered No, so that the coefficient-file
-// questions end without a file.
+// A fixture of the host's application and frame against the emulator, in the test process: the
+// emulated instrument on a pseudo-terminal under a COMn name (and, when asked, as virtual USB
+// devices), the host started on it and its link open. StartHost answers every box of the start
+// No, so that the coefficient-file questions end without a file; StartOnEmulator starts as a
+// user starts it (the coefficient file's choice cancelled) with ideal calibration curves.
 #pragma once
 
 #include "HostAppFixture.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -52,15 +54,51 @@ protected:
     // m_startTexts.
     void StartHost()
     {
-        SetLinkPort(m_com);
         plat::TestAnswerer start(std::vector<int>(20, plat::IDNO));
         start.AnswerFile("");
-        m_app = std::make_unique<CHollcarnApp>();
-        ASSERT_EQ(m_app->InitInstance(), plat::TRUE);
-        m_frame = m_app->MainFrame();
+        LaunchHost();
         m_startTexts = start.Texts();
-        ASSERT_NE(m_frame, nullptr);
-        ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    }
+    // The emulator and then the host on com, the coefficient file's choice cancelled by
+    // m_answerer. variant: the emulator's model options as its command line takes them
+    // ("--model", "old-hf").
+    void StartOnEmulator(const char* com, const std::vector<std::string>& variant = {})
+    {
+        CModelVariant model;
+        for (size_t i = 0; i + 1 < variant.size(); i += 2)
+            ASSERT_TRUE(model.Parse(variant[i], variant[i + 1]));
+        StartEmulator(com, model);
+        AnswerStartWithoutFile(m_answerer, false);
+        LaunchHost();
+        UnitCorrections();
+    }
+    // The generators' calibration curves as an ideal instrument's: every factor 1, so that
+    // the emulator's output is the level asked for.
+    void UnitCorrections()
+    {
+        auto unit = [](halvorsk::tagCALIBR& curve) {
+            for (double& point : curve.m_dPoint)
+                point = 1.0;
+        };
+        for (halvorsk::tagCALIBR& curve : m_app->m_HGen.m_Calibr)
+            unit(curve);
+        for (halvorsk::tagCALIBR& curve : m_app->m_HGen.m_Freq.m_Calibr)
+            unit(curve);
+        for (halvorsk::tagCALIBR& curve : m_app->m_LGen.m_Freq.m_Calibr)
+            unit(curve);
+        unit(m_app->m_LGen.m_Calibr);
+        unit(m_app->m_OperTok.m_Calibr);
+    }
+    // The HF multimeter's curves as an ideal meter's: the emulator reads millivolts, which the
+    // host scales by its meter factor 4, so that a volt reads 4000 at every range.
+    void StraightMeterCurves()
+    {
+        for (int range = 0; range < 5; ++range) {
+            const double fs = 0.01 * std::pow(10.0, range);
+            const double points[5] = {0, 0.1 * fs, 0.2 * fs, 0.5 * fs, fs};
+            for (int k = 0; k < 5; ++k)
+                m_app->m_HMult.m_Calibr[range].m_dPoint[k] = 4000.0 * points[k];
+        }
     }
     void StopHost()
     {
@@ -80,6 +118,14 @@ protected:
             if (text.find("прибор") != std::string::npos)
                 texts.push_back(text);
         return texts;
+    }
+    // Commands of one code the emulator carried out so far.
+    size_t CountCommands(uint8_t code)
+    {
+        size_t count = 0;
+        for (const auto& [logged, payload] : m_emulator.Model().Log())
+            count += logged == code;
+        return count;
     }
     // The flash pages whose reading began since the last call.
     std::set<int> PagesRead()
@@ -117,4 +163,15 @@ protected:
     std::string m_com;
     std::vector<std::string> m_startTexts;
     size_t m_logSeen = 0;  // the emulator's log entries PagesRead has looked at
+
+private:
+    void LaunchHost()
+    {
+        SetLinkPort(m_com);
+        m_app = std::make_unique<CHollcarnApp>();
+        ASSERT_EQ(m_app->InitInstance(), plat::TRUE);
+        m_frame = m_app->MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_EQ(m_frame->m_bLinkOn, 1);
+    }
 };

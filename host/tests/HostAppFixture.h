@@ -1,5 +1,5 @@
-// A fixture for the host's application and frame in the test process: a Qt application, and a
-// private runtime and registry folder for each test, cleaned with the shared records after it; the
+// A fixture for the host's application and frame in the test process: a private runtime and
+// registry folder for each test, cleaned with the shared records after it; the
 // host's link port for its next start.
 #pragma once
 
@@ -19,7 +19,6 @@
 
 class HostApp : public testing::Test {
 protected:
-    static void SetUpTestSuite() { HostTestApp(); }
     void SetUp() override
     {
         m_folder = std::filesystem::temp_directory_path()

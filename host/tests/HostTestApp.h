@@ -1,5 +1,4 @@
-// The one application object of the host's tests that show or paint widgets, and the wait that
-// serves messages meanwhile.
+// The wait of the host's tests that serves messages meanwhile.
 #pragma once
 
 #include "platform/clock.h"
@@ -9,17 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-
-inline QApplication& HostTestApp()
-{
-    static int argc = 1;
-    static char name[] = "hollcarn_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Serves the messages of this thread until `done` or `ms` milliseconds have passed.
 inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)

@@ -34,7 +34,6 @@ CAboutInfo Flashed()
 
 TEST(AboutDlg, TextsOfAFlashedInstrument)
 {
-    HostTestApp();
     CAboutDlg dialog;
     CAboutInfo info = Flashed();
     info.m_strProgramFile = "/nonexistent/hollcarn";
@@ -58,7 +57,6 @@ TEST(AboutDlg, TextsOfAFlashedInstrument)
 
 TEST(AboutDlg, NoInstrumentTexts)
 {
-    HostTestApp();
     CAboutDlg dialog;
     CAboutInfo info = Flashed();
     info.m_nDeviceNumber = 0;  // link on, passport without a number

@@ -53,7 +53,6 @@ class CalibratorPortTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        HostTestApp();
         ASSERT_TRUE(::mkdtemp(m_folder));
         ::setenv("ZEMIL_REGISTRY_DIR", m_folder, 1);
         ::setenv("ZEMIL_RUNTIME_DIR", m_folder, 1);

@@ -2,7 +2,7 @@
 // acting only in remote mode, the remote switch passed to the frame, the range rules, the input
 // read before the relay handler, a worker thread driving it while the GUI thread runs a modal
 // dialog, and the window gone with the frame.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "frame/ControlWnd.h"
 #include "ZemilMessages.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint8_t kStatusCommand = 27;
 
-class ControlWindow : public EmulatorFrame {
+class ControlWindow : public FrameOnEmulator {
 protected:
     plat::HWND Find() const
     {
@@ -28,7 +28,7 @@ protected:
     {
         return plat::SendMessage(m_control, message, plat::WPARAM(code), value);
     }
-    halvorsk::tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
+    halvorsk::tagVirtualPribor& Pribor() { return *m_app->m_pVirtualPribor; }
 
     plat::HWND m_control = 0;
 };

@@ -10,6 +10,7 @@
 #include "dialogs/DlgReadFlash.h"
 #include "emulator/FactoryCoefficients.h"
 #include "platform/clock.h"
+#include "TestPicture.h"
 
 #include <cmath>
 #include <fstream>
@@ -80,7 +81,7 @@ protected:
         m_answerer.Answer(plat::IDYES);
         OnModal<CDlgReadFlash>([](CDlgReadFlash& dialog) {
             dialog.OnStart();
-            dialog.grab().save(ZEMIL_PICTURE_DIR "/flash_read_dialog.png");
+            zemiltest::SavePicture(dialog, "flash_read_dialog.png");
             dialog.OnOK();
         });
         // The copy pauses 50 ms before each of the file's 700 pages: those pauses pass on a

@@ -5,6 +5,7 @@
 #include "FrameOnEmulator.h"
 
 #include "dialogs/DlgReadFlash.h"
+#include "TestPicture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -233,7 +234,7 @@ TEST_F(FlashPassport, PictureOfTheFlashDialog)
     dialog.show();
     bool saved = false;
     QTimer::singleShot(900, &m_timers, [&] {
-        saved = dialog.grab().save(QString(ZEMIL_PICTURE_DIR) + "/flash_dialog.png");
+        saved = zemiltest::SavePicture(dialog, "flash_dialog.png");
     });
     dialog.OnStart();
     EXPECT_TRUE(dialog.m_bDone);
@@ -266,7 +267,7 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     bool pictureSaved = false;
     OnModal<CAboutDlg>([&](CAboutDlg& about) {
         shownNumber = about.Text(1035);
-        pictureSaved = about.grab().save(QString(ZEMIL_PICTURE_DIR) + "/about_box.png");
+        pictureSaved = zemiltest::SavePicture(about, "about_box.png");
         about.accept();
     });
     m_frame->MenuAction(57664)->trigger();

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include "HostTestApp.h"
+#include "TestPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ public:
 
 class HelpViewTest : public ::testing::Test {
 protected:
-    HelpViewTest() : view((HostTestApp(), HostFolder())) {}
+    HelpViewTest() : view(HostFolder()) {}
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create("CMainFrame", "ЗЕМИЛ ВЧ"));
@@ -133,10 +134,9 @@ TEST_F(HelpViewTest, PageCellsShowTheirValues)
 
 TEST_F(HelpViewTest, PictureOfTheStartPage)
 {
-    const QString file = QCoreApplication::applicationDirPath() + "/help_view.png";
-    ASSERT_TRUE(view.grab().save(file));
+    ASSERT_TRUE(zemiltest::SavePicture(view, "help_view.png"));
     view.SendMessage(plat::WM_COMMAND, ID_TREE_SELECTION, 32798);
-    ASSERT_TRUE(view.grab().save(QCoreApplication::applicationDirPath() + "/help_view_manual.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(view, "help_view_manual.png"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // them: a part switched on by a double click on its indicator polls the instrument on its
 // timer, and the indicator follows what the emulator's wiring brings to the meter; each source
 // set in its own window is read back by a meter wired to it.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
 #include "DCGen.h"
@@ -46,15 +46,15 @@ double Shown(const instr::CScreenUR& indicator)
     return number.match(indicator.GetText()).captured(0).toDouble();
 }
 
-class InstrumentMetersLive : public EmulatorFrame {
+class InstrumentMetersLive : public FrameOnEmulator {
 protected:
     void Start(const char* com, const std::vector<std::string>& variant = {})
     {
         StartOnEmulator(com, variant);
         StraightMeterCurves();
-        StraightLfCurve(m_app.m_LMult.m_Calibr[3], 300.0);
-        StraightLfCurve(m_app.m_LMultDC.m_Calibr[3], 300.0);  // DC, positive
-        StraightLfCurve(m_app.m_LMultDC.m_Calibr[9], 300.0);  // DC, negative
+        StraightLfCurve(m_app->m_LMult.m_Calibr[3], 300.0);
+        StraightLfCurve(m_app->m_LMultDC.m_Calibr[3], 300.0);  // DC, positive
+        StraightLfCurve(m_app->m_LMultDC.m_Calibr[9], 300.0);  // DC, negative
     }
     template <class Window>
     Window& OpenFromMenu(int index)
@@ -183,7 +183,7 @@ TEST_F(InstrumentMetersLive, StopwatchMeasuresAWiredRelayToInputDelay)
     EXPECT_TRUE(PumpUntil([&] { return !watch.GetDlgItemText(corvinel::IDC_COUNT).isEmpty(); }, 8000));
     // The count of the instrument's clock, and the time less the relay's 5 ms of pick-up.
     const int count = watch.GetDlgItemText(corvinel::IDC_COUNT).toInt();
-    EXPECT_NEAR(count * 256.0 / m_app.m_pSetup->m_dTimerClockFreq.Get(), 0.150, 0.002) << count;
+    EXPECT_NEAR(count * 256.0 / m_app->m_pSetup->m_dTimerClockFreq.Get(), 0.150, 0.002) << count;
     EXPECT_NEAR(Shown(*watch.m_pScreenTime), 0.145, 0.002) << watch.m_pScreenTime->GetText().toStdString();
 }
 

@@ -1,7 +1,7 @@
 // Instrument windows opened from the frame and used as a person uses them, with the frame's
 // handlers and the emulator behind: what the user sets is what the instrument does, and what the
 // instrument reads is what the window shows.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
 #include "DCGen.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class InstrumentWindowsLive : public EmulatorFrame {
+class InstrumentWindowsLive : public FrameOnEmulator {
 protected:
     // Serves the frame's messages until the emulator's source reaches `level` or time runs out.
     bool WaitForLevel(CWiring::Source source, double level)
@@ -36,7 +36,7 @@ TEST_F(InstrumentWindowsLive, HfGeneratorSetInItsWindowReachesTheInstrument)
     instrtest::DoubleClick(window.GetDlgItem(1017));        // on
     EXPECT_TRUE(WaitForLevel(CWiring::hfGen, 2.0)) << m_emulator.Model().SourceLevel(CWiring::hfGen);
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), window.m_dFAC, 1.0);
-    EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_bOn, 1);
+    EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_bOn, 1);
 
     instrtest::DoubleClick(window.GetDlgItem(1018));  // off
     EXPECT_TRUE(WaitForLevel(CWiring::hfGen, 0.0));
@@ -60,7 +60,7 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
         const size_t starts = CountCommands(kStartKeying);
         window.Item<QAbstractButton>(radio)->click();
         EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStartKeying) == starts + 1; })) << radio;
-        EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, mode);
+        EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_nAux9, mode);
         EXPECT_EQ(window.m_nManipulation, mode);
         std::vector<uint8_t> last;
         for (const auto& [code, payload] : m_emulator.Model().Log())
@@ -72,7 +72,7 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
     const size_t stops = CountCommands(kStopKeying);
     window.Item<QAbstractButton>(1033)->click();  // "нет"
     EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStopKeying) > stops; }));
-    EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_nAux9, 0);
+    EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_nAux9, 0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
@@ -86,7 +86,7 @@ TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
     instrtest::PumpFor(200);
     instrtest::Type(window.GetDlgItem(1017), QStringLiteral("20"), window.GetDlgItem(1026));
     EXPECT_TRUE(WaitForLevel(CWiring::lfGen, 20.0)) << m_emulator.Model().SourceLevel(CWiring::lfGen);
-    EXPECT_EQ(m_app.m_pVirtualPribor->m_OperTok.m_bOn, 1);
+    EXPECT_EQ(m_app->m_pVirtualPribor->m_OperTok.m_bOn, 1);
     EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 20.0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with the source on
 }
@@ -104,7 +104,7 @@ TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitches
     EXPECT_EQ(window.m_dwInputs & 0x4, 0x4u);
 
     instrtest::MouseAtCentre(&window.m_Outputs[0], QEvent::MouseButtonPress);  // K1 on
-    EXPECT_TRUE(PumpUntil([&] { return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3 == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_app->m_pVirtualPribor->m_DigInOut.m_nAux3 == 1; }));
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with the scan on
 }
 

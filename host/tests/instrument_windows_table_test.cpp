@@ -2,11 +2,12 @@
 // any of them also reaches the host's main window, and with the English resources chosen every
 // caption and label of the window is the English copy. Pictures of each window in both
 // languages go to the build folder.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "frame/InstrumentCommands.h"
 #include "InstrumentWnd.h"
 #include "platform/resources.h"
+#include "TestPicture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,7 +78,7 @@ struct EnglishResources {
     ~EnglishResources() { plat::SetResourceLanguage(plat::Language::russian); }
 };
 
-class InstrumentWindowsTable : public EmulatorFrame {
+class InstrumentWindowsTable : public FrameOnEmulator {
 protected:
     // The window as the menu command opens it.
     instr::CInstrumentWnd& OpenFromMenu(int index)
@@ -93,7 +94,7 @@ protected:
     }
     static void Picture(QWidget& window, const std::string& name)
     {
-        EXPECT_TRUE(window.grab().save(QString::fromStdString(std::string(ZEMIL_PICTURE_DIR) + "/" + name + ".png")));
+        EXPECT_TRUE(zemiltest::SavePicture(window, name + ".png"));
     }
 };
 

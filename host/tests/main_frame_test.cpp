@@ -25,6 +25,7 @@
 #include "platform/registry.h"
 #include "platform/serial.h"
 #include "platform/ui.h"
+#include "TestPicture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -428,7 +429,7 @@ TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
     EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
     QCoreApplication::processEvents();
-    ASSERT_TRUE(m_frame->m_pAttention->grab().save(QString(ZEMIL_PICTURE_DIR) + "/hollcarn_attention.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(*m_frame->m_pAttention, "hollcarn_attention.png"));
 
     // OK closes it; it stays closed until the next level change.
     m_frame->m_pAttention->SendCommand(plat::IDOK);
@@ -545,8 +546,7 @@ TEST_F(MainFrame, PictureOfTheMainWindow)
     m_frame->show();
     QCoreApplication::processEvents();
     QPixmap picture = m_frame->grab();
-    std::string path = std::string(ZEMIL_PICTURE_DIR) + "/hollcarn_main_window.png";
-    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    ASSERT_TRUE(zemiltest::SavePicture(picture, "hollcarn_main_window.png"));
     EXPECT_EQ(picture.width(), 900);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "TestPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -203,7 +204,7 @@ TEST_F(ModeTree, TheLongestItemIsNotCutOffByThePane)
     EXPECT_GE(m_pTree->columnWidth(0), view.sizeHintForColumn(0));
     EXPECT_GT(m_pTree->columnWidth(0), m_pTree->viewport()->width());
     EXPECT_EQ(m_pTree->horizontalScrollBar()->maximum(), m_pTree->columnWidth(0) - m_pTree->viewport()->width());
-    EXPECT_TRUE(splitter.grab().save(QString(ZEMIL_PICTURE_DIR) + "/mode_tree_pane.png"));
+    EXPECT_TRUE(zemiltest::SavePicture(splitter, "mode_tree_pane.png"));
     m_pTree->setParent(nullptr);  // the fixture owns the tree
 }
 

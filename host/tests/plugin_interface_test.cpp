@@ -1,7 +1,7 @@
 // The plug-in interface: what its typed channel puts in each message (values written out by
 // hand), the remote mode held for a scope, and a measurement plug-in run from the mode tree of
 // a host on the emulator, reading what the emulator's wiring gives.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "HostTestApp.h"
 #include "TestMeasurement.h"
@@ -29,7 +29,6 @@ public:
 
 class PluginChannel : public testing::Test {
 protected:
-    static void SetUpTestSuite() { HostTestApp(); }
     Recorder m_target;
     CMainFrameBase m_frame;
     CInstrumentChannel m_channel{m_target.GetSafeHwnd(), m_frame};
@@ -84,7 +83,7 @@ TEST_F(PluginChannel, RemoteModeIsLeftHoweverTheScopeEnds)
     EXPECT_EQ(m_target.got, expected);
 }
 
-class PluginInHost : public EmulatorFrame {};
+class PluginInHost : public FrameOnEmulator {};
 
 TEST_F(PluginInHost, MeasurementFromTheTreeSetsTheGeneratorAndReadsTheWiredLevel)
 {

@@ -19,6 +19,7 @@
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "TestPicture.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -296,8 +297,7 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
     painter.setPen(Qt::darkGray);
     painter.drawRect(place.adjusted(-1, -1, 0, 0));
     painter.end();
-    std::string path = std::string(ZEMIL_PICTURE_DIR) + "/hollcarn_mode_tree.png";
-    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    ASSERT_TRUE(zemiltest::SavePicture(picture, "hollcarn_mode_tree.png"));
     // Tree and help view share the client width.
     EXPECT_NEAR(m_frame->LeftView()->width(), m_frame->HelpView()->width(), 10);
 }

@@ -2,7 +2,7 @@
 // on its sweep step with the instrument's band, walks to the measurement and back with the
 // values last confirmed while the plug-in is the resource module, and "Отмена" opens nothing
 // else. The measurement dialog is a recording stand-in.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "RZFiIds.h"
 #include "StepIds.h"
@@ -45,7 +45,7 @@ std::vector<unsigned> DialogsShownAfter(const plat::TestAnswerer& answerer, size
     return ids;
 }
 
-class RZFiInHost : public EmulatorFrame {};
+class RZFiInHost : public FrameOnEmulator {};
 
 TEST_F(RZFiInHost, FromTheTreeToTheMeasurementAndBackWithTheValuesLastConfirmed)
 {
@@ -54,7 +54,7 @@ TEST_F(RZFiInHost, FromTheTreeToTheMeasurementAndBackWithTheValuesLastConfirmed)
     plat::SetProfileName("Hollcarn");
     plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", 1);
     StartOnEmulator("COM71", {"--model", "new-hf"});
-    olvendra::MeasurementDouble measurement(*m_app.m_pSetup);
+    olvendra::MeasurementDouble measurement(*m_app->m_pSetup);
     measurement.Answer(measurement::IDBACK);
     Seen first, scheme, firstAgain;
     const size_t before = m_answerer.Shown().size();
@@ -86,7 +86,7 @@ TEST_F(RZFiInHost, FromTheTreeToTheMeasurementAndBackWithTheValuesLastConfirmed)
 TEST_F(RZFiInHost, TheOlderModelStopsAt630AndCancelOpensNothingElse)
 {
     StartOnEmulator("COM72", {"--model", "old-hf"});
-    olvendra::MeasurementDouble measurement(*m_app.m_pSetup);
+    olvendra::MeasurementDouble measurement(*m_app->m_pSetup);
     Seen first;
     const size_t before = m_answerer.Shown().size();
     m_answerer.Dialog(olvendra::IDD_ORDINARY).Call(Record(first)).End(plat::IDCANCEL);

@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 
 #include "HostTestApp.h"
+#include "TestPicture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,7 +36,6 @@ class SetupDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        HostTestApp();
         static int serial = 0;
         m_folder = std::filesystem::temp_directory_path() /
                    ("setup-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
@@ -177,7 +177,7 @@ TEST_F(SetupDialogTest, Picture)
     dialog.OnInitDialog();
     dialog.show();
     dialog.adjustSize();
-    ASSERT_TRUE(dialog.grab().save(QCoreApplication::applicationDirPath() + "/setup_dialog.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(dialog, "setup_dialog.png"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // emulator: levels and frequencies as the instrument gets them, the DC ramp on the frame timer,
 // the switch-off after a ramp down, the LF frequency sent once, the window updates only outside
 // remote mode, the relays and inputs, and the stop-watch timing a wired delay.
-#include "EmulatorFrame.h"
+#include "FrameOnEmulator.h"
 
 #include "commands/ContactCommands.h"
 #include "DCGen.h"
@@ -75,10 +75,10 @@ public:
     int m_nNotifications = 0;
 };
 
-class SourceCommands : public EmulatorFrame {
+class SourceCommands : public FrameOnEmulator {
 protected:
     double Level(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
-    halvorsk::tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
+    halvorsk::tagVirtualPribor& Pribor() { return *m_app->m_pVirtualPribor; }
     void Send(plat::UINT message, int code, plat::LPARAM value) { m_frame->SendMessage(message, code, value); }
     // The 250 V source's output for a level: with flat curves the correction's first interval
     // (up to a twentieth of the full scale) still scales by the level over its end.
@@ -110,7 +110,7 @@ TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
 TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
 {
     StartOnEmulator("COM42", {"--model", "old-hf"});  // the old model ramps
-    StandInWindow<abelvorn::CDCGen> window(m_app, m_frame->m_pDCGen);
+    StandInWindow<abelvorn::CDCGen> window(*m_app, m_frame->m_pDCGen);
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE_2, CMD_SET_LEVEL_DC, 12000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(5.0), 0.04) << "the first step";
@@ -175,7 +175,7 @@ TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
 TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
 {
     StartOnEmulator("COM45");
-    StandInWindow<ostravane::CNGen> window(m_app, m_frame->m_pNGen);
+    StandInWindow<ostravane::CNGen> window(*m_app, m_frame->m_pNGen);
     Send(UM_LFGEN, CMD_ON, 0);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
     Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1000);
@@ -215,8 +215,8 @@ TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
 TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 {
     StartOnEmulator("COM47");
-    StandInWindow<dolvarest::CDigInOut> io(m_app, m_frame->m_pDigInOut);
-    StandInWindow<corvinel::CMSec> watch(m_app, m_frame->m_pMSec);
+    StandInWindow<dolvarest::CDigInOut> io(*m_app, m_frame->m_pDigInOut);
+    StandInWindow<corvinel::CMSec> watch(*m_app, m_frame->m_pMSec);
     Send(UM_RELAYS, CMD_ON, 0);
     Send(UM_RELAYS, CMD_OUTPUT_ON, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 1);
@@ -249,11 +249,11 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
 {
     StartOnEmulator("COM48");
-    StandInWindow<corvinel::CMSec> window(m_app, m_frame->m_pMSec);
+    StandInWindow<corvinel::CMSec> window(*m_app, m_frame->m_pMSec);
     CWiring wiring;
     wiring.AddPickup({true, 0, 0.0, 3, 150});
     m_emulator.Model().SetWiring(wiring);
-    halvorsk::tagMSEC_W& request = *m_app.m_pMSecW;
+    halvorsk::tagMSEC_W& request = *m_app->m_pMSecW;
     request.m_nAux3 = 1;   // start by a relay
     request.m_nAux7 = 0;   // relay 0, switched on
     request.m_nAux10 = 1;
@@ -269,7 +269,7 @@ TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(m_frame->m_nStopwatchTimer, 0u) << "the stop ended the polling";
     EXPECT_EQ(msec.m_nAux12, 1) << "the start was seen";
-    EXPECT_NEAR(msec.m_nAux18 * 256.0 / m_app.m_pSetup->m_dTimerClockFreq.Get(), 0.150, 0.002)
+    EXPECT_NEAR(msec.m_nAux18 * 256.0 / m_app->m_pSetup->m_dTimerClockFreq.Get(), 0.150, 0.002)
         << "the wired 150 ms in the instrument's units (the clock over 256): " << msec.m_nAux18;
     EXPECT_EQ(window.m_bStarted, 1);
     EXPECT_EQ(window.m_nTimeCount, msec.m_nAux18) << "the open window gets the result";
@@ -287,7 +287,7 @@ TEST_F(SourceCommands, StopwatchPollSequence)
 {
     DeviceProgramWindow device;
     StartOnEmulator("COM49");
-    halvorsk::tagMSEC_W& request = *m_app.m_pMSecW;
+    halvorsk::tagMSEC_W& request = *m_app->m_pMSecW;
     request.m_nAux3 = 0;   // start when input 2 closes
     request.m_nAux7 = 2;
     request.m_nAux10 = 1;

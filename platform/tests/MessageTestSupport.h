@@ -1,5 +1,5 @@
-// What the message tests share: one Qt application (offscreen), a private runtime folder per
-// test process, a window whose procedure a test supplies, and pumping until a condition holds.
+// What the message tests share: a window whose procedure a test supplies, and pumping until a
+// condition holds.
 #pragma once
 
 #include "platform/clock.h"
@@ -15,25 +15,6 @@
 #include <string>
 
 namespace msgtest {
-
-inline void EnsureEnvironment()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    static char folder[] = "/tmp/zemil-msgtest-XXXXXX";
-    if (mkdtemp(folder)) {
-        setenv("ZEMIL_RUNTIME_DIR", folder, 1);
-        std::atexit([] { std::filesystem::remove_all(folder); });
-    }
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "plat_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 class TestWindow : public plat::Window {
 public:

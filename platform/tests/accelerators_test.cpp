@@ -54,7 +54,6 @@ constexpr WPARAM FromAccelerator(UINT command) { return (WPARAM(ACCELERATOR_COMM
 
 TEST(Accelerators, TheKeysOfTheWindowsTableBecomeItsCommands)
 {
-    msgtest::EnsureEnvironment();
     CommandWindow frame("frame");
     ASSERT_TRUE(InstallAccelerators(frame, 127));
     frame.Activate();
@@ -80,7 +79,6 @@ TEST(Accelerators, TheKeysOfTheWindowsTableBecomeItsCommands)
 
 TEST(Accelerators, EachWindowHasItsOwnTableAndANewOneReplacesIt)
 {
-    msgtest::EnsureEnvironment();
     CommandWindow frame("frame");
     CommandWindow other("other");
     ASSERT_TRUE(SetAccelerators(frame, {{"Ctrl+N", 57600}}));

@@ -98,7 +98,6 @@ public:
 
 TEST(AnswerScript, ALoadedScriptAnswersBoxesAndPlaysADialog)
 {
-    msgtest::EnsureEnvironment();
     std::vector<std::string> reports;
     AnswerFailureHandler previous = SetAnswerFailureHandler([&](const std::string& report) { reports.push_back(report); });
     {

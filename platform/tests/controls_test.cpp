@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 
 #include "MessageTestSupport.h"
+#include "TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,6 @@ public:
 
 class ControlsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
     void SetUp() override { ASSERT_TRUE(m_dlg.CreateModeless("CDlgControls")); }
     ResourceRegistration m_resources{"controls_test", ModuleKind::program, FillResources};
     CDlgControls m_dlg;
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, TreeItemsWithDataImagesBoldAndExpansion)
     EXPECT_EQ(first->icon(0).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::green));
     EXPECT_EQ(second->icon(0).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
     EXPECT_EQ(second->icon(0).pixmap(16).toImage().pixelColor(0, 0).alpha(), 0) << "the mask colour is transparent";
-    ASSERT_TRUE(m_dlg.grab().save(QCoreApplication::applicationDirPath() + "/tree_ctrl.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(m_dlg, "tree_ctrl.png"));
 }
 
 TEST_F(ControlsTest, TreeSelectionDoubleClickAndEnterReachTheDialogUnlessTheTreeTakesThem)
@@ -167,12 +167,11 @@ TEST_F(ControlsTest, APictureStaticShowsTheBitmapAtItsSize)
     m_dlg.adjustSize();
     const QImage shown = m_dlg.m_pPicture->grab().toImage();
     EXPECT_EQ(shown.pixelColor(226, 202), QColor(40, 80, 160));
-    ASSERT_TRUE(m_dlg.grab().save(QCoreApplication::applicationDirPath() + "/picture_static.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(m_dlg, "picture_static.png"));
 }
 
 TEST(HelpContexts, AContextOpensItsPageAndAnchorAndAnUnknownOneNoHelp)
 {
-    msgtest::EnsureEnvironment();
     const HelpContextTable table({{0x20000 + 221, "kalibrovka.html#rvh"}, {131267, "amplitude.html"}});
     EXPECT_EQ(HelpTarget(0x20000 + 221), "kalibrovka.html#rvh");
     EXPECT_EQ(HelpTarget(131267), "amplitude.html");

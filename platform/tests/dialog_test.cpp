@@ -61,7 +61,6 @@ class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        msgtest::EnsureEnvironment();
         m_pDlg = std::make_unique<TestDialog>();
         ASSERT_TRUE(m_pDlg->CreateModeless("TestDialog"));
     }

@@ -69,7 +69,6 @@ public:
 
 class DialogTemplateTest : public ::testing::Test {
 protected:
-    void SetUp() override { msgtest::EnsureEnvironment(); }
     void TearDown() override { SetResourceLanguage(Language::russian); }
 
     std::unique_ptr<TemplateDialog> Open()

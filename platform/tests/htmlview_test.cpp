@@ -68,9 +68,6 @@ protected:
         }
     }
 
-    struct App {
-        App() { msgtest::EnsureEnvironment(); }
-    } app;  // before any widget
     QTemporaryDir dir;
     RecordingView view;
 };

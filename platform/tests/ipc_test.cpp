@@ -30,7 +30,6 @@ namespace {
 
 class IpcTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
 
     void SetUp() override
     {

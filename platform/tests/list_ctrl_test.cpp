@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 
 #include "MessageTestSupport.h"
+#include "TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,6 @@ public:
 
 class ListCtrlTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
     void SetUp() override
     {
         ASSERT_TRUE(m_dlg.CreateModeless("CDlgList"));
@@ -121,7 +121,7 @@ TEST_F(ListCtrlTest, CheckBoxesAndColoursPerItem)
     EXPECT_EQ(m_dlg.Codes(), std::vector<int>{LVN_ITEMCHANGED});
     EXPECT_EQ(TextColour(1), QColor(255, 0, 0));  // data 9
     EXPECT_FALSE(TextColour(0).isValid());        // data 10: the control's colour
-    ASSERT_TRUE(m_dlg.grab().save(QCoreApplication::applicationDirPath() + "/list_ctrl.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(m_dlg, "list_ctrl.png"));
 }
 
 TEST_F(ListCtrlTest, ALabelEditIsKeptOnlyWhenTheDialogAcceptsIt)

@@ -3,14 +3,17 @@
 #include "platform/locale.h"
 #include "platform/text.h"
 
-#include <QApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -53,20 +56,23 @@ TEST(Locale, ForcedBackToTheDecimalPoint)
     EXPECT_EQ(QLocale().toString(1.5), "1.5");
 }
 
+// The application of a test process starts before any test: a fresh process starts one under
+// the decimal-comma locale and tells what its numbers then look like.
 TEST(Locale, ForcedWhenTheApplicationStarts)
 {
-    if (QCoreApplication::instance())
-        GTEST_SKIP() << "the application of this process started before";
     if (!CommaLocaleAvailable())
         GTEST_SKIP() << "no decimal-comma locale can be built here";
-    setenv("LC_NUMERIC", "comma", 1);
-    static int argc = 1;
-    static char name[] = "plat_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);  // sets the user's locale from the environment
-    unsetenv("LC_NUMERIC");
-    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
-    EXPECT_EQ(plat::Format("%.2f", 12.5), "12.50");
+    const std::string command = std::string("LC_NUMERIC=comma ") + MESSAGE_PEER + " locale";
+    FILE* peer = ::popen(command.c_str(), "r");
+    ASSERT_NE(peer, nullptr);
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, peer) != nullptr;
+    ::pclose(peer);
+    ASSERT_TRUE(read);
+    std::string numeric, formatted;
+    std::istringstream(line) >> numeric >> formatted;
+    EXPECT_EQ(numeric, "C");
+    EXPECT_EQ(formatted, "12.50");
 }
 
 }  // namespace

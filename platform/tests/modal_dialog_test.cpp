@@ -58,7 +58,6 @@ public:
 
 class ModalDialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
     // Collects the answerer's reports in place of test failures.
     void CatchReports()
     {

@@ -9,10 +9,7 @@ using msgtest::TestWindow;
 
 namespace {
 
-class ThreadTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
-};
+class ThreadTest : public ::testing::Test {};
 
 TEST_F(ThreadTest, AutoResetWakesOneWaiterManualResetStays)
 {

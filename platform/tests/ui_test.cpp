@@ -19,17 +19,6 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "plat_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
-
 // The message box on screen, if any.
 QMessageBox* OpenBox()
 {
@@ -70,7 +59,6 @@ TEST(MessageBox, ButtonsAndDefaults)
 // English once the English resources are chosen.
 TEST(MessageBox, QtOwnTextsFollowTheResourceLanguage)
 {
-    App();
     auto cancelText = [] {
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         return buttons.button(QDialogButtonBox::Cancel)->text().toStdString();
@@ -172,7 +160,6 @@ TEST(MessageBox, AnswererFailsOnWhatItsScriptDoesNotExpect)
 
 TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
 {
-    App();
     std::atomic<int> result{0};
     std::atomic<bool> finished{false};
     std::thread asker([&] {
@@ -199,7 +186,7 @@ TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
         if (QMessageBox* box = OpenBox())
             box->reject();  // never leave the asker hanging
     asker.join();
-    EXPECT_EQ(boxThread, App().thread());
+    EXPECT_EQ(boxThread, qApp->thread());
     EXPECT_EQ(text, "Продолжить?");
     EXPECT_EQ(defaultText, "Нет");
     EXPECT_EQ(result, plat::IDYES);
@@ -218,7 +205,6 @@ public:
 
 TEST(MessageBox, BoxAskedWhileTheGuiThreadWaitsInASendToTheAsker)
 {
-    App();
     std::atomic<plat::HWND> hwnd{0};
     std::thread owner([&] {
         CAsker window;
@@ -247,7 +233,6 @@ TEST(MessageBox, BoxAskedWhileTheGuiThreadWaitsInASendToTheAsker)
 
 TEST(MessageBox, TimedBoxClosesItselfWithItsId)
 {
-    App();
     std::vector<uint32_t> counts;
     bool timedOut = false;
     QTimer guard;  // a box that never closes itself must not hang the run

@@ -21,7 +21,6 @@ namespace {
 
 class WindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { msgtest::EnsureEnvironment(); }
 };
 
 TEST_F(WindowTest, PostsArriveInOrderOnTheOwnerThread)

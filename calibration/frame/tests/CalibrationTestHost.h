@@ -19,16 +19,6 @@
 
 namespace calibtest {
 
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "calibframe_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 struct SaveCall {
     std::string name;
     int ask, version, quiet, backup;
@@ -93,7 +83,6 @@ private:
 struct TestHost {
     TestHost() : host(app, frame, nullptr, frame.GetSafeHwnd())
     {
-        App();
         answerer.SetPictureFolder(ZEMIL_PICTURE_DIR);
     }
     TestApp app;

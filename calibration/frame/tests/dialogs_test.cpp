@@ -7,6 +7,7 @@
 #include "Protocol.h"
 
 #include "platform/statictext.h"
+#include "TestPicture.h"
 
 #include <QProgressBar>
 
@@ -196,7 +197,7 @@ TEST(Attention, CancelRaisesTheFlagsAndLeavesTheDialogOpenUntilTheRunDestroysIt)
         attention->SendCommand(plat::IDCANCEL);
         EXPECT_EQ(attention->m_bCancel, 1);
         EXPECT_TRUE(attention->HasWindow());
-        attention->grab().save(QString(ZEMIL_PICTURE_DIR "/dialog_%1.png").arg(variant.templateId));
+        zemiltest::SavePicture(*attention, "dialog_" + std::to_string(variant.templateId) + ".png");
         attention->DestroyWindow();
         EXPECT_EQ(attention->CreateModeless(), 1);
         EXPECT_EQ(attention->m_bCancel, 0);  // a new measurement starts uncancelled

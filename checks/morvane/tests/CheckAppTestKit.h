@@ -17,17 +17,6 @@
 #include <memory>
 #include <string>
 
-inline QApplication& MorvaneTestApp()
-{
-    static int argc = 1;
-    static char name[] = "morvane_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
-
 class CTestMorvaneApp : public morvane::CMorvaneApp {
 public:
     CTestMorvaneApp(halvorsk::tagSetup& setup, halvorsk::tagVirtualPribor& pribor)
@@ -43,7 +32,6 @@ class CheckAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MorvaneTestApp();
         std::string pattern = (std::filesystem::temp_directory_path() / "zemil-morvane-XXXXXX").string();
         m_folder = mkdtemp(pattern.data());
         setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);

@@ -13,7 +13,6 @@ namespace {
 
 TEST(Title, ComposedFromDeviceStateBitAndRecentFile)
 {
-    MorvaneTestApp();
     const std::string existing = (std::filesystem::temp_directory_path() / "a.pvz").string();
     std::ofstream(existing) << "x";
     const std::string deleted = "/x/gone/a.pvz";
@@ -38,7 +37,6 @@ TEST(Title, ComposedFromDeviceStateBitAndRecentFile)
 
 TEST(Title, ModifiedMarkOnlyWhereTheProfileHasIt)
 {
-    MorvaneTestApp();
     const CTitleState modified{0, 0, "", true};
     EXPECT_EQ(CCheckDoc::ComposeTitle(modified, 1, false),
               "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)");

@@ -5,6 +5,7 @@
 #include "AboutDlg.h"
 #include "CheckFrame.h"
 #include "FileHelpers.h"
+#include "TestPicture.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -17,7 +18,7 @@ void SavePicture(QWidget& widget, const char* name)
 {
     widget.show();
     QApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(QString(ZEMIL_PICTURE_DIR "/") + name));
+    EXPECT_TRUE(zemiltest::SavePicture(widget, name));
 }
 
 class MorvaneFrame : public CheckAppTest {};

@@ -4,6 +4,7 @@
 
 #include "ZemilMessages.h"
 #include "platform/dialog.h"
+#include "TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,6 @@
 
 namespace contact {
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "contact_tests";
-    static char* argv[] = {name, nullptr};
-    static char runtime[] = "/tmp/zemil-contact-run-XXXXXX";
-    if (!QCoreApplication::instance() && mkdtemp(runtime))
-        setenv("ZEMIL_RUNTIME_DIR", runtime, 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // A dialog that keeps what its indicators send it.
 class Parent : public plat::CDialog {
@@ -54,7 +42,6 @@ void Click(QWidget* w, QEvent::Type type)
 
 TEST(Contact, StatesOfEachKind)
 {
-    App();
     struct Case {
         int type;
         short state;
@@ -74,7 +61,6 @@ TEST(Contact, StatesOfEachKind)
 
 TEST(Contact, ClicksReportToTheParent)
 {
-    App();
     Parent parent;
     CContact out;
     CContact in;
@@ -104,7 +90,6 @@ TEST(Contact, ClicksReportToTheParent)
 
 TEST(Contact, Picture)
 {
-    App();
     QWidget sheet;
     auto* grid = new QGridLayout(&sheet);
     std::vector<std::unique_ptr<CContact>> contacts;
@@ -126,7 +111,7 @@ TEST(Contact, Picture)
     }
     sheet.adjustSize();
     const QImage image = sheet.grab().toImage();
-    ASSERT_TRUE(image.save(QStringLiteral(ZEMIL_PICTURE_DIR "/contact_states.png")));
+    ASSERT_TRUE(zemiltest::SavePicture(image, "contact_states.png"));
     // Closed (red) and open (green) lamps differ from each other and from no state.
     const auto lamp = [&](int row, int column) {
         const QWidget* c = grid->itemAtPosition(row, column)->widget();

@@ -16,16 +16,6 @@
 namespace controls {
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "zemilcontrols_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 void Press(QWidget* w, int key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -34,7 +24,6 @@ void Press(QWidget* w, int key)
 
 TEST(TeskControls, EnterAndEscMoveToTheNextControl)
 {
-    App();
     QDialog dlg;
     auto* layout = new QVBoxLayout(&dlg);
     auto* edit = new CTeskEdit(&dlg);

@@ -15,7 +15,6 @@ namespace {
 
 class GraphAFC : public ::testing::Test {
 protected:
-    void SetUp() override { App(); }
 
     void Add(CGraphAFC& g, double x, double value, double p1 = 1, double p2 = 75, double p3 = 75)
     {

@@ -1,5 +1,4 @@
-// The one application object of the graph tests, with a private runtime folder for the window
-// list, and a dialog that keeps the notifications its graphs send it.
+// A dialog of the graph tests that keeps the notifications its graphs send it.
 #pragma once
 
 #include "GraphWnd.h"
@@ -10,19 +9,6 @@
 #include <cstdlib>
 
 namespace graph {
-
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "graph_tests";
-    static char* argv[] = {name, nullptr};
-    static char runtime[] = "/tmp/zemil-graph-run-XXXXXX";
-    if (!QCoreApplication::instance() && mkdtemp(runtime))
-        setenv("ZEMIL_RUNTIME_DIR", runtime, 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class NotifiedDialog : public plat::CDialog {
 public:

@@ -5,6 +5,7 @@
 
 #include "MeasurementHelpers.h"
 #include "graph_test_app.h"
+#include "TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,6 @@ public:
 
 TEST(GraphWnd, OverridesReachACallerHoldingTheBase)
 {
-    App();
     CHalvedGraph halved;
     CGraphWnd* g = &halved;
     double x = 1000, y = 8;
@@ -60,7 +60,6 @@ QCustomPlot* PlotOf(CGraphWnd& g)
 
 TEST(GraphWnd, CarriedValuesComeBackExactly)
 {
-    App();
     CGraphWnd g;
     g.SetScaleX(-32768);
     g.SetScaleY(32767);
@@ -82,7 +81,6 @@ TEST(GraphWnd, CarriedValuesComeBackExactly)
 
 TEST(GraphWnd, LastLogAxisCallHoldsAndNonFinitePointsAreNotDrawn)
 {
-    App();
     CGraphWnd g;
     g.resize(400, 300);
     const double points[][2] = {{1000, 1}, {2000, NAN}, {INFINITY, 100}, {4000, 4}, {-5, 5}};
@@ -109,7 +107,6 @@ TEST(GraphWnd, LastLogAxisCallHoldsAndNonFinitePointsAreNotDrawn)
 
 TEST(GraphWnd, RedrawAskedAfterEveryPointIsDoneOncePerTurn)
 {
-    App();
     CGraphWnd g;
     g.resize(400, 300);
     QApplication::processEvents();
@@ -129,7 +126,6 @@ TEST(GraphWnd, RedrawAskedAfterEveryPointIsDoneOncePerTurn)
 
 class GraphMouse : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { App(); }  // before the fixture's widgets
     void SetUp() override
     {
         ASSERT_EQ(m_graph.Create(&m_dialog, 0), 1);
@@ -241,7 +237,6 @@ TEST_F(GraphMouse, ProhibitedIgnoresMarkersAndZoom)
 
 TEST(GraphWnd, Line3dBInDecibelsAndInVolts)
 {
-    App();
     NotifiedDialog dialog;
     CGraphWnd g;
     g.Create(&dialog, 0);
@@ -280,7 +275,7 @@ void Save(CGraphWnd& g, const char* name)
     g.show();
     g.ShowGraph();
     QApplication::processEvents();
-    ASSERT_TRUE(g.grab().save(QString(SHOT_FOLDER) + "/" + name));
+    ASSERT_TRUE(zemiltest::SavePicture(g, name));
 }
 
 void Frequencies(CGraphWnd& g)
@@ -292,7 +287,6 @@ void Frequencies(CGraphWnd& g)
 
 TEST(GraphPicture, LevelInDBnOnALogAxisWithLimitAndMarkerLines)
 {
-    App();
     CGraphWnd g;
     Frequencies(g);
     g.AddInscriptionToColl(" дБн", 7, 2, 1000, 2);
@@ -318,7 +312,6 @@ TEST(GraphPicture, LevelInDBnOnALogAxisWithLimitAndMarkerLines)
 
 TEST(GraphPicture, PanoramaInBars)
 {
-    App();
     CGraphWnd g;
     Frequencies(g);
     const char* volts[] = {"мкВ", " мВ", " В"};
@@ -343,7 +336,6 @@ TEST(GraphPicture, PanoramaInBars)
 
 TEST(GraphPicture, VoltsWithMixedUnits)
 {
-    App();
     CGraphWnd g;
     Frequencies(g);
     const char* volts[] = {" мВ", " В", " кВ"};

@@ -409,12 +409,6 @@ TEST_F(Framing, RandomAnswersEndInCodesOfTheTable)
 // exchange waits for the answer.
 TEST_F(Framing, QuestionFromAnotherThreadShowsOnTheGuiThread)
 {
-    static int argc = 1;
-    static char name[] = "wyrmbald_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
     OpenNibble();
     link.SetShowMessage(1);
     port->answer = [](FakePort& q, uint8_t b) { q.input.push_back(b == 0x41 ? 0x42 : b); };
@@ -443,7 +437,7 @@ TEST_F(Framing, QuestionFromAnotherThreadShowsOnTheGuiThread)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     exchange.join();
-    EXPECT_EQ(shownOn, app->thread());
+    EXPECT_EQ(shownOn, qApp->thread());
     EXPECT_EQ(text, "Искажение данных. Прервать команду?");
     EXPECT_EQ(code, 6);
 }

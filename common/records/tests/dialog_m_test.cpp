@@ -18,22 +18,6 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "dialog_m_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = nullptr;
-    if (!app) {
-        static char runtime[] = "/tmp/zemil-dlgm-run-XXXXXX";
-        if (mkdtemp(runtime))
-            setenv("ZEMIL_RUNTIME_DIR", runtime, 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app = new QApplication(argc, argv);
-    }
-    return *app;
-}
-
 constexpr int IDC_VALUE = 1000;
 
 // One number that must lie between 1 and 10 (bounds given the wrong way round).
@@ -91,11 +75,7 @@ void Pump()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-struct WithApp {
-    WithApp() { App(); }
-};
-
-class DialogM : public ::testing::Test, private WithApp {
+class DialogM : public ::testing::Test {
 protected:
     // Opens the dialog modelessly with `text` typed into its field.
     void Open(const char* text)

@@ -24,17 +24,6 @@ const char kBase[] = "software\\Talvirex\\Zemil KLD";
 
 class RegistryHelpersTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "halvorsk_tests";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        if (!QCoreApplication::instance())
-            new QApplication(argc, argv);
-        ASSERT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance()))
-            << "windows need a QApplication";
-    }
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "zemil-helpers-XXXXXX").string();

@@ -19,18 +19,6 @@ namespace {
 
 class WaitTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "halvorsk_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance())
-            return;
-        char folder[] = "/tmp/halvorsk-wait-XXXXXX";
-        if (mkdtemp(folder))
-            setenv("ZEMIL_RUNTIME_DIR", folder, 1);
-        new QCoreApplication(argc, argv);
-    }
     void TearDown() override { plat::InstallClock(nullptr); }
 };
 

@@ -6,11 +6,12 @@
 #include "ColorTreeCtrl.h"
 #include "IconComboBox.h"
 #include "MyBitmapButtonCheck.h"
-#include "test_app.h"
 
 #include "platform/resources.h"
 #include "platform/window.h"
+#include "TestPicture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QGridLayout>
 #include <QImage>
@@ -64,7 +65,6 @@ QImage Strip()
 
 void RegisterPictures()
 {
-    TestApp();
     static const plat::ResourceRegistration registration("controlstests", plat::ModuleKind::library,
         [](plat::ResourceModule& m) {
             m.Resource("PNG", "OKD", Png(Filled(40, 24, QColor(0, 160, 0))));
@@ -111,7 +111,6 @@ public:
 
 TEST(ColorCheckButton, ClickTogglesAndPostsTheControlIdToTheParent)
 {
-    TestApp();
     QTemporaryDir runtime;
     qputenv("ZEMIL_RUNTIME_DIR", runtime.path().toUtf8());
     MessageDialog dialog;
@@ -133,7 +132,6 @@ TEST(ColorCheckButton, ClickTogglesAndPostsTheControlIdToTheParent)
 
 TEST(ColorCheckButton, SquareIsPaintedInItsColourWithABlackMark)
 {
-    TestApp();
     CColorCheckButton button("Фаза A", 1);
     button.resize(120, 20);
     button.SetColor(0x0000FF);
@@ -164,7 +162,6 @@ TEST(MyBitmapButtonCheck, PicturesAreNamedAfterTheTextAndTheState)
 
 TEST(ColorCheckListBox, ItemsAreWrittenInTheirColours)
 {
-    TestApp();
     CColorCheckListBox list;
     list.resize(200, 120);
     EXPECT_EQ(list.AddString("чёрный без цвета"), 0);
@@ -191,7 +188,6 @@ TEST(ColorCheckListBox, ItemsAreWrittenInTheirColours)
 
 TEST(ColorListCtrl, RowsTakeTheirDataAsBackgroundOnlyInColourMode)
 {
-    TestApp();
     CColorListCtrl list;
     list.resize(260, 120);
     list.InsertColumn(0, "Канал", 120);
@@ -209,7 +205,6 @@ TEST(ColorListCtrl, RowsTakeTheirDataAsBackgroundOnlyInColourMode)
 
 TEST(ColorTreeCtrl, UnselectedItemsOnTheTreesColour)
 {
-    TestApp();
     CColorTreeCtrl tree;
     tree.resize(200, 150);
     auto* root = new QTreeWidgetItem(QStringList("Проверки"));
@@ -387,7 +382,7 @@ TEST(Controls, PictureOfAllControls)
     panel.resize(420, 420);
     panel.show();
     const QImage picture = Grab(panel);
-    EXPECT_TRUE(picture.save("tessaprim_controls.png"));
+    EXPECT_TRUE(zemiltest::SavePicture(picture, "tessaprim_controls.png"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "Angles.h"
 #include "Geometry.h"
 #include "PointM.h"
-#include "test_app.h"
 
 #include <QImage>
 #include <QPainter>
@@ -181,7 +180,6 @@ TEST(Geometry, SystemRegionsAgainstRectangles)
 
 TEST(Geometry, PointsAndRegionsAgainstAClientArea)
 {
-    TestApp();
     QWidget w;
     w.setGeometry(40, 30, 100, 80);
     QImage image(100, 80, QImage::Format_RGB32);

@@ -2,7 +2,6 @@
 // temporary file, and a damaged temporary file.
 #include "ArrayThreeComplex.h"
 #include "PrivateTempFolder.h"
-#include "test_app.h"
 
 #include "platform/archive.h"
 #include "platform/mainwnd.h"
@@ -169,7 +168,6 @@ public:
 
 TEST(ArrayThreeComplexStoring, LoadReportsEverySampleToTheMainWindow)
 {
-    TestApp();
     CArrayThreeComplex array;
     for (int i = 0; i < 3; ++i)
         array.AddThC(Sample({1, 0}, {0, 0}, {0, 0}, i));

@@ -16,17 +16,6 @@ namespace {
 
 using namespace tessaprim;
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "tessaprim_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
-
 TEST(ValueHelpers, IsEqualComparesTruncatedDecimals)
 {
     struct Case { double a, b; int n; int expected; };
@@ -102,7 +91,6 @@ TEST(ValueHelpers, RangeCheckPassesTheLimitsSilently)
 
 TEST(ValueHelpers, RangeCheckTellsTheUserAndMovesTheFocus)
 {
-    App();
     QWidget window;
     auto* typed = new QLineEdit(&window);
     auto* other = new QLineEdit(&window);

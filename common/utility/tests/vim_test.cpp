@@ -4,6 +4,7 @@
 #include "Vim.h"
 
 #include "platform/resources.h"
+#include "TestPicture.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -393,7 +394,7 @@ TEST_F(VimTest, PictureOfASymbolInItsPlacings)
     EXPECT_EQ(picture.pixel(45 - 18, 60 + 10), qRgb(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(picture.pixel(320 - 18, 60 + 10), qRgb(0xFF, 0, 0));
     EXPECT_EQ(picture.pixel(45, 60 - 15), qRgb(0xFF, 0, 0));  // the pixel, as stored
-    EXPECT_TRUE(picture.save("tessaprim_vim.png"));
+    EXPECT_TRUE(zemiltest::SavePicture(picture, "tessaprim_vim.png"));
 }
 
 // Mutated and cut pictures, bounded and seeded: drawing stays inside the data and ends.

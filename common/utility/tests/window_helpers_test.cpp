@@ -1,6 +1,5 @@
 // Points and sizes between windows and drawing contexts.
 #include "WindowHelpers.h"
-#include "test_app.h"
 
 #include "platform/mainwnd.h"
 #include "platform/object.h"
@@ -29,7 +28,6 @@ public:
 
 TEST(WindowHelpers, ObjectOfTheMainWindow)
 {
-    TestApp();
     EXPECT_EQ(GetPointerOnTheObject(ObjectOwner::query), nullptr);
     ObjectOwner owner;
     ASSERT_TRUE(owner.Create("TessaprimTestMain", "main"));
@@ -41,7 +39,6 @@ TEST(WindowHelpers, ObjectOfTheMainWindow)
 
 TEST(WindowHelpers, PointBetweenWindows)
 {
-    TestApp();
     QWidget parent;
     parent.move(300, 200);
     QWidget a(&parent), b(&parent);

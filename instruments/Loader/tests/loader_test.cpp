@@ -22,7 +22,6 @@ using instrtest::Posted;
 
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { instrtest::TestApp(); }
     void TearDown() override { plat::AfxSetMainWnd(0); }
 
     instrtest::Records m_rec;

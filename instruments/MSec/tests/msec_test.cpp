@@ -27,7 +27,6 @@ class MSecTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        instrtest::TestApp();
         plat::InstallClock(&m_clock);
         m_wnd = std::make_unique<CMSec>(&m_frame, &m_rec.setup, &m_rec.pribor, &m_rec.selv, &m_rec.msec);
         ASSERT_EQ(m_wnd->Create(), 1);

@@ -23,7 +23,6 @@ class MultimetrTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        instrtest::TestApp();
         m_wnd = std::make_unique<CMultimetr>(&m_frame, &m_rec.setup, &m_rec.pribor, &m_rec.selv, &m_rec.msec);
         ASSERT_EQ(m_wnd->Create(), 1);
         m_frame.Take();

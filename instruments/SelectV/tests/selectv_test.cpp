@@ -22,7 +22,6 @@ using instrtest::Posted;
 
 class SelectVTest : public ::testing::Test {
 protected:
-    void SetUp() override { instrtest::TestApp(); }
     void Open(bool wideBand, bool prefilter = false)
     {
         m_rec.setup.m_bNewHF25 = wideBand ? 1 : 0;

@@ -92,7 +92,6 @@ class GeneratorTest : public ::testing::Test {
 protected:
     using Codes = std::vector<std::pair<long, long>>;
 
-    void SetUp() override { TestApp(); }
     void TearDown() override
     {
         if (m_wnd && m_wnd->HasWindow())

@@ -1,5 +1,5 @@
-// What the instrument window tests share: the application with private runtime and registry
-// folders, a frame that records the messages it receives, the four records and event pumping.
+// What the instrument window tests share: a frame that records the messages it receives, the
+// four records, event pumping and pictures.
 #pragma once
 
 #include "tagMSEC_W.h"
@@ -7,6 +7,7 @@
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
 #include "platform/window.h"
+#include "TestPicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -19,25 +20,6 @@
 #include <vector>
 
 namespace instrtest {
-
-inline QApplication& TestApp()
-{
-    static int argc = 1;
-    static char name[] = "instrument_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app) {
-        static char runtime[] = "/tmp/zemil-instr-run-XXXXXX";
-        static char registry[] = "/tmp/zemil-instr-reg-XXXXXX";
-        if (mkdtemp(runtime))
-            setenv("ZEMIL_RUNTIME_DIR", runtime, 1);
-        if (mkdtemp(registry))
-            setenv("ZEMIL_REGISTRY_DIR", registry, 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app = new QApplication(argc, argv);
-    }
-    return *app;
-}
 
 // Delivers what is queued: posted messages, timer ticks, paints.
 inline void Pump(int rounds = 3)
@@ -98,9 +80,8 @@ inline std::string SaveShot(QWidget& widget, const std::string& name)
 {
     widget.adjustSize();
     Pump();
-    const std::string path = std::string(ZEMIL_PICTURE_DIR) + "/" + name + ".png";
-    widget.grab().toImage().save(QString::fromStdString(path));
-    return path;
+    zemiltest::SavePicture(widget, name + ".png");
+    return zemiltest::PicturePath(name + ".png").toStdString();
 }
 
 }  // namespace instrtest

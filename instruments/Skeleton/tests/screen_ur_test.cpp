@@ -20,7 +20,6 @@ class ScreenURTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        instrtest::TestApp();
         m_pScreen = std::make_unique<CScreenUR>();
         m_pScreen->resize(280, 80);
     }

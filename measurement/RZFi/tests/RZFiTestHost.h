@@ -1,5 +1,5 @@
-// What Olvendra's tests run the wizard in: the one application object and a host that offers
-// only its records (no instrument behind it).
+// What Olvendra's tests run the wizard in: a host that offers only its records (no instrument
+// behind it).
 #pragma once
 
 #include "MeasurementDouble.h"
@@ -17,16 +17,6 @@
 #include <vector>
 
 namespace olvendra {
-
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "olvendra_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // The host application's records; the coefficient files are none of the wizard's business.
 class RecordsApp : public CHollcarnAppBase {
@@ -74,7 +64,6 @@ struct WizardRun {
     plat::TestAnswerer answerer;
     CRZFi rzfi;
 
-    WizardRun() { App(); }
     int Go() { return rzfi.Go(CPluginHost(app, frame, nullptr, 0), 1); }
 };
 

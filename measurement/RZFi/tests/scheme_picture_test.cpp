@@ -1,6 +1,7 @@
 // The scheme picture: its size and colour depth, and a look at it (written beside the build).
 #include "RZFiTestHost.h"
 #include "SchemePicture.h"
+#include "TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,12 @@ namespace {
 
 TEST(SchemePicture, FullSizeTwentyFourBitDrawing)
 {
-    App();
     const QImage picture = SchemePicture();
     EXPECT_EQ(picture.size(), QSize(kSchemeWidth, kSchemeHeight));
     EXPECT_EQ(picture.depth(), 24);
     // Drawn, not blank: the panel's grey and the cables' red are there.
     EXPECT_NE(picture.pixelColor(20, 100), QColor(Qt::white));
-    EXPECT_TRUE(picture.save(ZEMIL_PICTURE_DIR "/olvendra_scheme_1274.png"));
+    EXPECT_TRUE(zemiltest::SavePicture(picture, "olvendra_scheme_1274.png"));
 }
 
 }  // namespace

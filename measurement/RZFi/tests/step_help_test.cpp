@@ -29,7 +29,6 @@ using namespace measurement;
 
 TEST(StepHelp, EveryStepOpensThePluginsPage)
 {
-    App();
     plat::ResourceModuleGuard module("olvendra");
     RecordsApp app;
     app.NewerModel();
@@ -78,7 +77,6 @@ TEST(StepHelp, EveryStepOpensThePluginsPage)
 
 TEST(StepHelp, TheProcedureRadiosGiveTheProcedureAndCarryTheirTips)
 {
-    App();
     plat::ResourceModuleGuard module("olvendra");
     struct Case {
         int radio, procedure;
@@ -105,7 +103,6 @@ TEST(StepHelp, TheProcedureRadiosGiveTheProcedureAndCarryTheirTips)
 
 TEST(StepHelp, TheNoticeGoesBackAndTheRefineDialogShowsTheFullScalesOfThePair)
 {
-    App();
     plat::ResourceModuleGuard module("olvendra");
     plat::TestAnswerer answerer;
     QStringList ranges;

@@ -32,7 +32,6 @@ class StepChecks : public testing::Test {
 protected:
     StepChecks()
     {
-        App();
         m_app.NewerModel();
     }
     // The settings as the wizard gives them to a sweep step (kHz).

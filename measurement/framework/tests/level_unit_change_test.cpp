@@ -2,7 +2,6 @@
 // same line, the level converted, a level that is no number left alone.
 #include "LevelUnitChange.h"
 
-#include "measure_test_app.h"
 #include "platform/dialog.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +39,6 @@ public:
 
 TEST(LevelUnitChange, LabelListAndLevelFollowTheUnit)
 {
-    App();
     UnitDialog dlg;
     int unit = 0;
     dlg.m_pInfo->setCurrentIndex(1);

@@ -7,7 +7,6 @@
 #include "SweepBounds.h"
 #include "tagSetup.h"
 
-#include "measure_test_app.h"
 #include "platform/dialog.h"
 #include "platform/ui.h"
 
@@ -96,7 +95,6 @@ TEST(LevelUnits, ShownValuesAndTheUnitChange)
 
 TEST(LevelUnits, FieldExchangeRoundsOnLoadAndConvertsOnSave)
 {
-    App();
     FieldDialog dlg;
     double level = 1.0;
     plat::CDataExchange load{&dlg, false};
@@ -115,7 +113,6 @@ TEST(LevelUnits, FieldExchangeRoundsOnLoadAndConvertsOnSave)
 
 TEST(DataValidation, MessagesWithTheirBounds)
 {
-    App();
     FieldDialog dlg;
     plat::TestAnswerer answerer(std::vector<int>(4, plat::IDOK));
     double r1 = 0, coarse = 1, fine = 0.5;
@@ -154,7 +151,6 @@ TEST(RangeLists, FullScalesByMeterAndUnitAndLoadsByGenerator)
     EXPECT_EQ(LoadLines(5), QStringList{"600"});
     EXPECT_EQ(LoadLines(6), (QStringList{"75", "150"}));
 
-    App();
     QComboBox box;
     box.setEditable(true);
     box.setEditText("120");

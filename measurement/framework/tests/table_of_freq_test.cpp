@@ -4,7 +4,6 @@
 // the owner's table replaced only by a list confirmed with valid fields.
 #include "StepIds.h"
 #include "TableOfFreq.h"
-#include "measure_test_app.h"
 #include "platform/dialog.h"
 #include "platform/listctrl.h"
 #include "platform/ui.h"
@@ -12,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,7 +57,6 @@ public:
 
 class TableStep : public testing::Test {
 protected:
-    TableStep() { App(); }
     ~TableStep() override { std::filesystem::remove_all(m_folder); }
 
     // Runs the step on pair 0 of the older model (24 kHz to 630 kHz).

@@ -6,13 +6,17 @@
 //   MessagePeer copy <hwnd> <text>
 //                               the text as WM_COPYDATA (dwData 7); the exit code is the
 //                               SendResult, or 100 + the answer when it is ok
+//   MessagePeer locale          prints the numeric locale the application left and 12.5 in it
 #include "platform/clock.h"
 #include "platform/ipc.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "PeerRequests.h"
 
 #include <QCoreApplication>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -70,9 +74,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::string mode = argc > 2 ? argv[1] : "";
-    if (mode == "send") {
+    QCoreApplication app(argc, argv);  // sets the user's locale from the environment
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "locale") {
+        std::printf("%s %s\n", std::setlocale(LC_NUMERIC, nullptr), plat::Format("%.2f", 12.5).c_str());
+        return 0;
+    }
+    if (mode == "send" && argc > 2) {
         LRESULT result = 0;
         HWND target = static_cast<HWND>(std::strtoul(argv[2], nullptr, 0));
         if (argc < 5)
@@ -91,7 +99,7 @@ int main(int argc, char** argv)
                                                SMTO_NORMAL, 2000, &result);
         return status == SendResult::ok ? 100 + static_cast<int>(result) : static_cast<int>(status);
     }
-    if (mode != "serve")
+    if (mode != "serve" || argc < 3)
         return 64;
     PeerWindow window;
     if (!window.Create("MessagePeer", argv[2]))
