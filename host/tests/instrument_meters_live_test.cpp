@@ -17,6 +17,7 @@
 #include "MultimetrNIds.h"
 #include "NGen.h"
 #include "NGenIds.h"
+#include "SelectV.h"
 #include "frame/InstrumentCommands.h"
 
 #include <QAbstractButton>
@@ -177,7 +178,8 @@ TEST_F(InstrumentMetersLive, StopwatchMeasuresAWiredRelayToInputDelay)
     watch.Item<QComboBox>(corvinel::IDC_STOP_BY)->setCurrentIndex(3);
     watch.SendCommand(corvinel::IDC_STOP_BY, 8);
     watch.Item<QAbstractButton>(corvinel::IDC_START)->click();
-    EXPECT_TRUE(PumpUntil([&] { return watch.m_bStarted && watch.m_nTimeCount != 0; }, 8000));
+    // The started flag and the count live only until the window's next tick takes the result:
+    // the count shown is what stays.
     EXPECT_TRUE(PumpUntil([&] { return !watch.GetDlgItemText(corvinel::IDC_COUNT).isEmpty(); }, 8000));
     // The count of the instrument's clock, and the time less the relay's 5 ms of pick-up.
     const int count = watch.GetDlgItemText(corvinel::IDC_COUNT).toInt();
@@ -202,6 +204,31 @@ TEST_F(InstrumentMetersLive, DcRampLocksTheSourceWindowsLevelInputAndFreesItAfte
     EXPECT_TRUE(dc.GetDlgItem(abelvorn::IDC_VALUE_SPIN)->isEnabled());
     EXPECT_TRUE(dc.GetDlgItem(abelvorn::IDC_STEP)->isEnabled());
     EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 12.0);
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
+}
+
+TEST_F(InstrumentMetersLive, SelectiveVoltmeterSwitchedOnByADoubleClickFollowsTheWiredHfGenerator)
+{
+    Start("COM73");
+    auto& gen = OpenFromMenu<embrathil::CFACGen>(WND_FACGEN);
+    ASSERT_TRUE(gen.HasWindow());
+    gen.Item<QSlider>(embrathil::IDC_LEVEL_SLIDER)->setSliderPosition(500);  // 0.5 V, within the range on the default curves
+    instrtest::DoubleClick(gen.GetDlgItem(embrathil::IDC_LEVEL));              // on
+    ASSERT_TRUE(PumpUntil([&] { return std::fabs(m_emulator.Model().SourceLevel(CWiring::hfGen) - 0.5) < 0.01; }));
+    Wire(CWiring::hfGen, CWiring::selv1, 0.01);
+
+    // Opened and switched on without touching anything else: it polls from the start (it does
+    // not while the focus is in its frequency or step edit).
+    auto& meter = OpenFromMenu<glassvorn::CSelectV>(WND_SELECTV);
+    ASSERT_TRUE(meter.HasWindow());
+    instrtest::DoubleClick(meter.m_pScreen);
+    EXPECT_EQ(meter.m_bOnV, 1);
+    ASSERT_TRUE(PumpUntil([&] { return meter.m_dLevel > 0; }, 8000)) << meter.m_dLevel;
+    const double full = meter.m_dLevel;
+    Wire(CWiring::hfGen, CWiring::selv1, 0.005);
+    // On the default curves the reading is not proportional: it only has to follow the wiring.
+    EXPECT_TRUE(PumpUntil([&] { return meter.m_dLevel > 0 && meter.m_dLevel < 0.9 * full; }, 8000))
+        << meter.m_dLevel << " of " << full;
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 

@@ -115,7 +115,11 @@ plat::BOOL CSelectV::OnInitDialog()
     UpdateData(plat::FALSE);
     SetDlgItemText(IDC_FREQ_GROUP, QString::fromStdString(plat::Format(
         LS(IDS_FREQ_GROUP).toStdString().c_str(), s_dSelVFreqMin / 1000, s_dSelVFreqMax / 1000)));
-    return plat::TRUE;
+    // The voltmeter does not poll while the focus is in the frequency or step edit; the window
+    // opens with it on the chosen band, so a voltmeter switched on by a double click reads.
+    constexpr int kBandRadios[] = {IDC_BAND, IDC_BAND_1740, IDC_BAND_400, IDC_BAND_25};
+    GetDlgItem(kBandRadios[m_nBand >= 0 && m_nBand < 4 ? m_nBand : 0])->setFocus();
+    return plat::FALSE;
 }
 
 void CSelectV::DoDataExchange(plat::CDataExchange* pDX)
