@@ -166,6 +166,8 @@ CMainFrame::CMainFrame(CHollcarnApp* app)
     m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
     m_pContactCommands = std::make_unique<CContactCommands>(*this);
     OpenInstrumentLink();
+    // The passport read with the link may name another model than the profile did.
+    ApplyModelFrequencyLimits();
     NotifyDevicePrograms();
     FillGeneratorTables();
 }

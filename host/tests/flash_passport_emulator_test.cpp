@@ -99,6 +99,9 @@ TEST_F(FlashPassport, OptionWordsAndWarningsOfThePassportReadAtStart)
         EXPECT_EQ(setup.m_bSinchro.Get(), c.sinchro);
         EXPECT_EQ(setup.m_bAnadigma.Get(), c.anadigma);
         EXPECT_EQ(setup.m_bNewHF25_2Freq.Get(), c.twoFreq);
+        // The frequency limits are the model's the passport names, from the first start.
+        EXPECT_EQ(setup.m_dHFreqMax.Get(), c.newHF25 ? 2500000.0 : 630000.0);
+        EXPECT_EQ(setup.m_dSelVFreqMin.Get(), c.newHF25 ? 300.0 : 24000.0);
         StopHost();
         // The next start reads no profile this one wrote.
         plat::RegDeleteTree(plat::HKEY_CURRENT_USER, "Software\\Talvirex");
