@@ -56,7 +56,7 @@ constexpr size_t kMaxCopyData = 256u << 10;
 constexpr size_t kMaxUnread = 1u << 20;
 constexpr int kMaxUnanswered = 256;
 constexpr size_t kMaxPeers = 64;
-// After a failed accept (no descriptors left) the socket is not looked at for this long.
+// After a failed accept or poll (no descriptors left) the socket is not looked at for this long.
 constexpr int64_t kAcceptPauseMs = 100;
 
 std::string SocketPath(DWORD pid)
@@ -336,8 +336,13 @@ void Hub::Loop()
         fds.assign({{m_wakeFd, POLLIN, 0}, {listen ? listenFd : -1, POLLIN, 0}});
         for (auto& connection : polled)
             fds.push_back({connection->fd, Events(*connection), 0});
-        if (poll(fds.data(), fds.size(), timeout) < 0)
+        if (poll(fds.data(), fds.size(), timeout) < 0) {
+            // More connections than the descriptor limit now allows (EINVAL), or no memory: poll
+            // fails at once, so wait before trying again instead of spinning.
+            if (errno != EINTR)
+                RealSleep(kAcceptPauseMs);
             continue;
+        }
         if (fds[0].revents) {
             uint64_t count;
             [[maybe_unused]] ssize_t n = read(m_wakeFd, &count, sizeof count);
