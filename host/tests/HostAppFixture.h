@@ -21,8 +21,9 @@ class HostApp : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path()
-            / ("hollcarn-test-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string pattern = (std::filesystem::temp_directory_path() / "hollcarn-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);  // short: the message socket's path has a limit
+        m_folder = pattern;
         std::filesystem::create_directories(m_folder / "run");
         std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace);

@@ -1,6 +1,6 @@
 // The main of every test program. Each test process gets a private home (settings, registry,
-// data and runtime folders under one temporary folder, removed at the end), so that nothing a
-// test writes reaches the user's own folders or another test process, and the one Qt
+// data, runtime and temporary folders under one temporary folder, removed at the end), so that
+// nothing a test writes reaches the user's own folders or another test process, and the one Qt
 // application of the process (offscreen unless told otherwise) with the C numeric locale. The
 // COMn table of a test process names only the pseudo-terminals its tests give it, however the
 // program is started.
@@ -25,7 +25,8 @@ void UsePrivateHome(const std::string& home)
     setenv("ZEMIL_RUNTIME_DIR", (home + "/run").c_str(), 1);
     setenv("ZEMIL_REGISTRY_DIR", (home + "/registry").c_str(), 1);
     setenv("ZEMIL_DATA_DIR", (home + "/data").c_str(), 1);
-    for (const char* folder : {"/run", "/registry", "/data"})
+    setenv("TMPDIR", (home + "/tmp").c_str(), 1);  // fixed temporary names stay per process
+    for (const char* folder : {"/run", "/registry", "/data", "/tmp"})
         std::filesystem::create_directories(home + folder);
     std::filesystem::permissions(home + "/run", std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
