@@ -202,8 +202,6 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
     m_app.m_nDebugOption = 0;
 }
 
-// The program reaches this process's windows through its message socket, which lives in the
-// runtime folder of the first test of the process: run alone, as CTest runs every test.
 TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
 {
     const std::filesystem::path bin = ZEMIL_BIN_DIR;
