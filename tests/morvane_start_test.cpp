@@ -10,7 +10,7 @@
 #include "CheckDoc.h"
 #include "CheckFrame.h"
 #include "MorvaneApp.h"
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "platform/archive.h"
 #include "platform/serial.h"
 #include "platform/text.h"
@@ -221,17 +221,13 @@ class MorvaneOnHost : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
-        m_emulator.Start();
-        m_world.WriteLinkPort("COM62");
+        ASSERT_TRUE(m_emulator.StartOn("COM62"));
         WriteRecentProtocol(m_world);
         m_host = m_world.StartHost();
     }
-    void TearDown() override { m_emulator.Stop(); }
 
-    CEmulator m_emulator;
     ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
     plat::Process m_host;
 };
 

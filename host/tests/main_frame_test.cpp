@@ -7,6 +7,7 @@
 #include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
+#include "EmulatorOnCom.h"
 #include "dialogs/DlgOnOff.h"
 #include "FACGen.h"
 #include "frame/HollcarnApp.h"
@@ -19,7 +20,6 @@
 #include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
-#include "emulator/Emulator.h"
 #include "include/HostInterface.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
@@ -55,14 +55,6 @@ public:
     std::vector<int> m_states;
 };
 
-size_t CountCommands(CEmulator& emulator, uint8_t code)
-{
-    size_t count = 0;
-    for (const auto& [logged, payload] : emulator.Model().Log())
-        count += logged == code;
-    return count;
-}
-
 class MainFrame : public HostApp {
 protected:
     // Without an instrument the link says why first; the coefficient file is then missing, its
@@ -78,9 +70,7 @@ protected:
     // The emulator on a pseudo-terminal named com, and the host against it.
     void StartOnEmulator(const char* com)
     {
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
-        m_emulator.Start();
+        ASSERT_TRUE(m_emulator.StartOn(com));
         Start(com);
         ASSERT_EQ(m_frame->m_bLinkOn, 1);
     }
@@ -93,14 +83,13 @@ protected:
             m_frame->close();
         }
         m_app.ExitInstance();
-        HostApp::TearDown();
     }
     std::string PaneText() const
     {
         return m_frame->statusBar()->findChild<CStatusPane*>()->text().toStdString();
     }
 
-    CEmulator m_emulator;
+    EmulatorOnCom m_emulator;
     plat::TestAnswerer m_answerer;
     CHollcarnApp m_app;
     CMainFrame* m_frame = nullptr;
@@ -175,7 +164,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
 
     for (int tick = 1; tick <= 3; ++tick) {
         m_frame->OnTimer(101);
-        EXPECT_EQ(CountCommands(m_emulator, 27), size_t(tick)) << "every tick reads the status";
+        EXPECT_EQ(m_emulator.CountCommands(27), size_t(tick)) << "every tick reads the status";
     }
     EXPECT_EQ(m_frame->m_nTickCount, 3u);
     EXPECT_NE(m_frame->windowTitle().indexOf(", подкл. на СОМ23, файл коэф - "), -1) << m_frame->windowTitle().toStdString();
@@ -227,9 +216,9 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
         std::lock_guard taken(m_frame->KernelLock());
         m_frame->OnTimer(101);
     }
-    EXPECT_EQ(CountCommands(m_emulator, 27), 0u);
+    EXPECT_EQ(m_emulator.CountCommands(27), 0u);
     m_frame->OnTimer(101);
-    EXPECT_EQ(CountCommands(m_emulator, 27), 1u);
+    EXPECT_EQ(m_emulator.CountCommands(27), 1u);
 }
 
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
+#include "TestWorld.h"
 
 #include <QApplication>
 
@@ -32,9 +33,6 @@ class CheckAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemil-morvane-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
-        setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
         m_setup.Init();
         m_pribor.Init();
         m_pApp = std::make_unique<CTestMorvaneApp>(m_setup, m_pribor);
@@ -42,17 +40,16 @@ protected:
     void TearDown() override
     {
         m_pApp.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     CTestMorvaneApp& App() { return *m_pApp; }
     halvorsk::tagSetup& HostSetup() { return m_setup; }
     halvorsk::tagVirtualPribor& Pribor() { return m_pribor; }
     plat::TestAnswerer& Answerer() { return m_answerer; }
-    std::string File(const std::string& name) const { return (m_folder / name).string(); }
+    std::string File(const std::string& name) const { return m_world.Path(name); }
 
 private:
-    std::filesystem::path m_folder;
+    TestWorld m_world;
     halvorsk::tagSetup m_setup;
     halvorsk::tagVirtualPribor m_pribor;
     plat::TestAnswerer m_answerer;
