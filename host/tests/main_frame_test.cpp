@@ -24,6 +24,7 @@
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/serial.h"
+#include "platform/thread.h"
 #include "platform/ui.h"
 #include "TestPicture.h"
 
@@ -53,6 +54,54 @@ public:
         return 0;
     }
     std::vector<int> m_states;
+};
+
+// A device program on a thread of its own that can be held busy, as a program is while its own
+// first send to the host crosses the host's ping.
+class BusyDeviceProgram {
+public:
+    BusyDeviceProgram()
+    {
+        m_thread.Start();
+        plat::WaitForSingleObject(m_made, plat::INFINITE);
+    }
+    ~BusyDeviceProgram()
+    {
+        Release();
+        plat::PostMessage(m_window->GetSafeHwnd(), plat::WM_QUIT);
+        m_thread.Join();
+    }
+    // Keeps the program from its messages until Release.
+    void Hold()
+    {
+        plat::PostMessage(m_window->GetSafeHwnd(), Window::kHold);
+        plat::WaitForSingleObject(m_window->m_held, plat::INFINITE);
+    }
+    void Release() { m_window->m_released.SetEvent(); }
+
+private:
+    struct Window : DeviceProgramWindow {
+        static constexpr plat::UINT kHold = plat::WM_USER + 1;
+        plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+        {
+            if (message != kHold)
+                return DeviceProgramWindow::WindowProc(message, wParam, lParam);
+            m_held.SetEvent();
+            plat::WaitForSingleObject(m_released, plat::INFINITE);
+            return 0;
+        }
+        plat::Event m_held{true, false};
+        plat::Event m_released{true, false};
+    };
+
+    std::unique_ptr<Window> m_window;
+    plat::Event m_made{true, false};
+    plat::Thread m_thread{[this] {
+        m_window = std::make_unique<Window>();
+        m_made.SetEvent();
+        plat::RunMessageLoop();
+        m_window.reset();
+    }};
 };
 
 class MainFrame : public HostApp {
@@ -394,6 +443,19 @@ TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
     EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+}
+
+// The host does not ask an unchanged window list again once no window in it answered as a device
+// program; a program too busy to answer in time is not taken for such an answer.
+TEST_F(MainFrame, DeviceProgramTooBusyForThePingIsLookedForAgain)
+{
+    Start("COM97", true);
+    BusyDeviceProgram program;
+    plat::RealSleep(100);  // the window list's stamp is trusted only a while after a change
+    program.Hold();
+    EXPECT_FALSE(m_frame->IsDeviceProgramRunning(1));
+    program.Release();
+    EXPECT_TRUE(m_frame->IsDeviceProgramRunning(1));
 }
 
 TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
