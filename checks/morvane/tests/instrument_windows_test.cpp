@@ -120,6 +120,17 @@ TEST_F(MorvaneInstruments, AMissingPluginIsNamedAndTheNextClickTriesAgain)
     EXPECT_FALSE(IsMapped("libembrathil.so"));
 }
 
+// A window that cannot be created (no set-up record to open it on) leaves at once, unloaded,
+// without a message.
+TEST_F(MorvaneInstruments, AWindowThatCannotBeCreatedLeavesAtOnce)
+{
+    App().m_pSetup = nullptr;
+    Frame().OnCommand(32783);
+    EXPECT_FALSE(Frame().Instruments().IsOpen(InstrumentKind::HfMultimeter));
+    EXPECT_FALSE(IsMapped("libirsellane.so"));
+    EXPECT_TRUE(Answerer().Shown().empty());
+}
+
 // While either window exists the other's button is disabled and its command does nothing; a
 // page still opens it.
 TEST_F(MorvaneInstruments, TheDcSourceAndTheLfGeneratorExcludeEachOther)
@@ -253,6 +264,10 @@ TEST_F(MorvaneInstruments, PictureOfTheFrameWithAnInstrumentWindow)
     Frame().OnCommand(32785);
     instrtest::Pump();
     QWidget* window = Frame().Instruments().Slot(InstrumentKind::HfGenerator).Window();
+    EXPECT_EQ(Frame().ToolBar()->windowTitle(), "Стандартная панель");
+    EXPECT_EQ(Frame().InstrumentBar()->windowTitle(), "Виртуальные приборы");
+    EXPECT_EQ(Frame().InstrumentBar()->objectName(), "ToolBar248");
+    EXPECT_EQ(Frame().InstrumentBar()->actions().size(), 13) << "eight buttons, five separators";
     EXPECT_TRUE(Frame().ToolBar()->isVisible());
     EXPECT_TRUE(Frame().InstrumentBar()->isVisible());
     EXPECT_TRUE(Frame().statusBar()->isVisible());
