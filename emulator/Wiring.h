@@ -4,9 +4,14 @@
 // "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
 // Beside the instrument's generators stands the external reference source "ext" that an
 // operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level).
+// A load on the HF generator ("load Rg RS R L C": the generator's output resistance, a series
+// resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for none) drives the HF
+// ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the selective voltmeter
+// with U − I·|RS + Z|, in place of their gains from the HF generator.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +37,17 @@ public:
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
 
+    struct Load {
+        double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
+    };
+    void SetLoad(const std::optional<Load>& load) { m_load = load; }
+    const std::optional<Load>& GetLoad() const { return m_load; }
+    // What the meter reads of the HF generator at `level` and `frequency` through the load;
+    // nothing when no load drives that meter.
+    std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
+
 private:
     double m_gain[sourceCount][meterCount];
     std::vector<Pickup> m_pickups;
+    std::optional<Load> m_load;
 };
