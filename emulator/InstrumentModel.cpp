@@ -240,7 +240,13 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
 }
 
 // The LF generator standing still is the DC source: its own full scale, its sign by the phase.
+// Each source's output carries its wired error.
 double CInstrumentModel::Level(CWiring::Source source) const
+{
+    return m_wiring.OutputFactor(source, Frequency(source)) * WordsOutput(source);
+}
+
+double CInstrumentModel::WordsOutput(CWiring::Source source) const
 {
     if (source == CWiring::ext)
         return m_dExtLevel;

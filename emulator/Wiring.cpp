@@ -52,6 +52,34 @@ std::optional<double> CWiring::LoadReading(Meter meter, double level, double fre
     }
 }
 
+double CWiring::OutputFactor(Source source, double frequency) const
+{
+    const OutputError& error = m_error[source];
+    if (error.frequency > 0 && std::fabs(frequency - error.frequency) > 0.01 * error.frequency)
+        return 1.0;
+    return error.factor;
+}
+
+// "error SRC FACTOR [FREQ]": a negative factor or frequency is refused.
+bool CWiring::ParseError(std::istream& in)
+{
+    std::string name;
+    OutputError error;
+    if (!(in >> name >> error.factor) || !std::isfinite(error.factor) || error.factor < 0)
+        return false;
+    const int s = Find(kSources, name);
+    if (s < 0)
+        return false;
+    if (!(in >> error.frequency)) {
+        if (!in.eof())
+            return false;  // something that is no frequency
+        error.frequency = 0.0;
+    } else if (!std::isfinite(error.frequency) || error.frequency < 0)
+        return false;
+    m_error[s] = error;
+    return true;
+}
+
 bool CWiring::Parse(const std::string& text)
 {
     std::istringstream in(text);
@@ -65,6 +93,8 @@ bool CWiring::Parse(const std::string& text)
         m_load = k;
         return true;
     }
+    if (kind == "error")
+        return ParseError(in);
     if (kind == "gain") {
         std::string meter;
         double gain = 0;

@@ -4,13 +4,16 @@
 // "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
 // Beside the instrument's generators stands the external reference source "ext" that an
 // operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level).
-// A load on the HF generator ("load Rg RS R L C": the generator's output resistance, a series
-// resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for none) drives the HF
-// ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the selective voltmeter
-// with U − I·|RS + Z|, in place of their gains from the HF generator.
+// A source may have a known output error: "error hf 0.95 1250000" makes the HF generator give
+// 0.95 times the level its words ask for within 1 % of 1.25 MHz, "error lf 1.2" at every
+// frequency. A load on the HF generator ("load Rg RS R L C": the generator's output
+// resistance, a series resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for
+// none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
+// selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +35,8 @@ public:
     CWiring();
     void SetGain(Source source, Meter meter, double gain) { m_gain[source][meter] = gain; }
     double Gain(Source source, Meter meter) const { return m_gain[source][meter]; }
+    // The factor of the source's output at a frequency (Hz): its error there, else 1.
+    double OutputFactor(Source source, double frequency) const;
     // Replaces what drove the same input before.
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
@@ -47,7 +52,14 @@ public:
     std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
 
 private:
+    struct OutputError {
+        double factor = 1.0;
+        double frequency = 0.0;  // Hz; 0: at every frequency
+    };
+    bool ParseError(std::istream& in);
+
     double m_gain[sourceCount][meterCount];
+    OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
 };
