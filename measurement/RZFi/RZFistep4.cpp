@@ -79,23 +79,8 @@ const plat::DialogTemplate& Template()
             {DialogControl::label, IDC_UM_READOUT, {8, 2, 40, 9}, "", nullptr, WS_HIDDEN},
             {DialogControl::label, IDC_R0_READOUT, {8, 2, 40, 9}, "", nullptr, WS_HIDDEN},
             {DialogControl::label, IDC_IM_READOUT, {8, 2, 40, 9}, "", nullptr, WS_HIDDEN},
-            {DialogControl::check, IDC_ATTENUATION, {8, 2, 80, 10}, "Рабочее затухание", "Operating attenuation",
-             WS_HIDDEN},
-            {DialogControl::label, IDC_R1_TEXT, {8, 2, 10, 9}, "R1", nullptr, WS_HIDDEN},
-            {DialogControl::custom, measurement::IDC_R1, {8, 2, 40, 12}, "", nullptr, WS_HIDDEN, measurement::NewTeskEdit},
-            {DialogControl::label, measurement::IDC_R1_OHM, {8, 2, 14, 9}, "Ом", "Ohm", WS_HIDDEN},
-            {DialogControl::label, IDC_R2_TEXT, {8, 2, 10, 9}, "R2", nullptr, WS_HIDDEN},
-            {DialogControl::custom, measurement::IDC_R2, {8, 2, 40, 12}, "", nullptr, WS_HIDDEN, measurement::NewTeskEdit},
-            {DialogControl::label, measurement::IDC_R2_OHM, {8, 2, 14, 9}, "Ом", "Ohm", WS_HIDDEN},
-            {DialogControl::label, IDC_LEVEL_MARK, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
-            {DialogControl::label, IDC_M1, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
-            {DialogControl::label, IDC_M2, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
-            {DialogControl::label, IDC_DF, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
-            {DialogControl::check, IDC_OVERLAY, {8, 2, 80, 10}, "Наложение графика", "Overlay", WS_HIDDEN},
-            {DialogControl::check, measurement::IDC_SCAN, {8, 2, 80, 10}, "Режим сканирования", "Scan mode", WS_HIDDEN},
-            {DialogControl::label, IDC_TZERO_LABEL, {8, 2, 30, 9}, "T нуль", "T zero", WS_HIDDEN},
-            {DialogControl::custom, IDC_TZERO, {8, 2, 40, 12}, "", nullptr, WS_HIDDEN, measurement::NewTeskEdit},
         }};
+        AddUnseenMeasureControls(t.items);
         return t;
     }();
     return tmpl;
@@ -120,8 +105,36 @@ measurement::MeasureDialogLayout Layout()
 
 }  // namespace
 
+void AddUnseenMeasureControls(std::vector<plat::DialogItem>& items)
+{
+    items.insert(items.end(), {
+        {DialogControl::check, IDC_ATTENUATION, {8, 2, 80, 10}, "Рабочее затухание", "Operating attenuation",
+         WS_HIDDEN},
+        {DialogControl::label, IDC_R1_TEXT, {8, 2, 10, 9}, "R1", nullptr, WS_HIDDEN},
+        {DialogControl::custom, measurement::IDC_R1, {8, 2, 40, 12}, "", nullptr, WS_HIDDEN, measurement::NewTeskEdit},
+        {DialogControl::label, measurement::IDC_R1_OHM, {8, 2, 14, 9}, "Ом", "Ohm", WS_HIDDEN},
+        {DialogControl::label, IDC_R2_TEXT, {8, 2, 10, 9}, "R2", nullptr, WS_HIDDEN},
+        {DialogControl::custom, measurement::IDC_R2, {8, 2, 40, 12}, "", nullptr, WS_HIDDEN, measurement::NewTeskEdit},
+        {DialogControl::label, measurement::IDC_R2_OHM, {8, 2, 14, 9}, "Ом", "Ohm", WS_HIDDEN},
+        {DialogControl::label, IDC_LEVEL_MARK, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
+        {DialogControl::label, IDC_M1, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
+        {DialogControl::label, IDC_M2, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
+        {DialogControl::label, IDC_DF, {8, 2, 80, 9}, "", nullptr, WS_HIDDEN},
+        {DialogControl::check, IDC_OVERLAY, {8, 2, 80, 10}, "Наложение графика", "Overlay", WS_HIDDEN},
+        {DialogControl::check, measurement::IDC_SCAN, {8, 2, 80, 10}, "Режим сканирования", "Scan mode", WS_HIDDEN},
+        {DialogControl::label, IDC_TZERO_LABEL, {8, 2, 30, 9}, "T нуль", "T zero", WS_HIDDEN},
+        {DialogControl::custom, IDC_TZERO, {8, 2, 40, 12}, "", nullptr, WS_HIDDEN, measurement::NewTeskEdit},
+    });
+}
+
 CRZFistep4::CRZFistep4(QWidget* parent, std::optional<CPluginHost> host)
-    : measurement::CMeasureDialog(IDD_MEASURE, parent, std::move(host), Layout())
+    : CRZFistep4(IDD_MEASURE, parent, std::move(host), Layout())
+{
+}
+
+CRZFistep4::CRZFistep4(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
+                       measurement::MeasureDialogLayout layout)
+    : measurement::CMeasureDialog(templateId, parent, std::move(host), std::move(layout))
 {
     m_nIDHelp = IDH_RZFI;
     m_dR1 = 75.0;
@@ -157,6 +170,25 @@ void CRZFistep4::DoDataExchange(plat::CDataExchange* pDX)
     plat::DDX_Text(pDX, IDC_TZERO, m_dTZero);
 }
 
+void CRZFistep4::AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip,
+                         plat::UINT line3dBTip)
+{
+    m_tips = std::make_unique<plat::CToolTipCtrl>();
+    if (!m_tips->Create(this, plat::TTS_ALWAYSTIP))
+        return;  // the dialog goes on without tooltips
+    m_tips->AddTool(GetDlgItem(undoId), undoTip);
+    m_tips->AddTool(GetDlgItem(redoId), redoTip);
+    m_tips->AddTool(GetDlgItem(line3dBId), line3dBTip);
+    m_tips->Activate(plat::TRUE);
+}
+
+void CRZFistep4::PlaceGraphs()
+{
+    AddTips(IDC_UNDO_R, IDC_REDO_R, IDC_3DB_R, IDS_UNDO_TIP, IDS_REDO_TIP, IDS_3DB_TIP);
+    PlaceGraph(m_graphR, "R", IDC_GRAPH_R, IDC_UNDO_R);
+    PlaceGraph(m_graphZ, "Z", IDC_GRAPH_Z, IDC_UNDO_Z);
+}
+
 void CRZFistep4::PlaceGraph(graph::CGraphAFC& g, const char* name, int placeholder, int undoId)
 {
     g.Create(this, 0);
@@ -164,9 +196,12 @@ void CRZFistep4::PlaceGraph(graph::CGraphAFC& g, const char* name, int placehold
     g.setEnabled(true);
     g.show();
     g.SetNameGraph(QString::fromUtf8(name));
-    EnableDlgItem(undoId, g.Undo(1) != 0);
     g.setGeometry(GetItemRect(placeholder).ToQRect());
     g.SetStateMarker(-1.0, -1.0, -1.0);
+    if (!undoId)
+        return;
+    EnableDlgItem(undoId, g.Undo(1) != 0);
+    g.SetUndoRedoButton(Item<QAbstractButton>(undoId), nullptr);
     GetDlgItem(undoId)->raise();  // the button lies on the graph's corner
 }
 
@@ -175,15 +210,7 @@ plat::BOOL CRZFistep4::OnInitDialog()
     if (m_nUnit != 0)
         m_bAttenuation = 1;
     halvorsk::CDialogM::OnInitDialog();
-    m_tips = std::make_unique<plat::CToolTipCtrl>();
-    if (m_tips->Create(this, plat::TTS_ALWAYSTIP)) {
-        m_tips->AddTool(GetDlgItem(IDC_UNDO_R), IDS_UNDO_TIP);
-        m_tips->AddTool(GetDlgItem(IDC_REDO_R), IDS_REDO_TIP);
-        m_tips->AddTool(GetDlgItem(IDC_3DB_R), IDS_3DB_TIP);
-        m_tips->Activate(plat::TRUE);
-    }
-    PlaceGraph(m_graphR, "R", IDC_GRAPH_R, IDC_UNDO_R);
-    PlaceGraph(m_graphZ, "Z", IDC_GRAPH_Z, IDC_UNDO_Z);
+    PlaceGraphs();
     ClearReadouts();
     if (AmmeterPair()) {
         for (int id : {int(measurement::IDC_R1), int(measurement::IDC_R2), int(IDC_R1_TEXT), int(IDC_R2_TEXT),
@@ -204,8 +231,6 @@ plat::BOOL CRZFistep4::OnInitDialog()
     }
     if (AmmeterPair())
         m_graphR.SetTypeGraph(1);
-    m_graphR.SetUndoRedoButton(Item<QAbstractButton>(IDC_UNDO_R), nullptr);
-    m_graphZ.SetUndoRedoButton(Item<QAbstractButton>(IDC_UNDO_Z), nullptr);
     SetDlgItemText(measurement::IDC_PROGRESS_GROUP, Str(IDS_MEASURING));
     ApplyViewOnly();
     return plat::TRUE;
@@ -263,9 +288,8 @@ RZFiRecords CRZFistep4::Records() const
 unsigned CRZFistep4::OnProcess()
 {
     RZFiSweepResults results{m_dThreshold, m_nLeftCount};
-    const double level = m_dLevel;
     CRZFiSweep sweep(Worker(), SweepParameters(), Records(),
-                     [level](const measurement::SweepPoint& p) { return ComputeRZFi(level, p).R; }, results);
+                     [this](const measurement::SweepPoint& p) { return Values(p).R; }, results);
     const unsigned result = sweep.Run();
     m_dThreshold = results.threshold;
     m_nLeftCount = results.leftCount;
@@ -302,20 +326,25 @@ void CRZFistep4::ShowFrequencySet(const measurement::SweepPoint& point)
 
 void CRZFistep4::ShowValues(const measurement::SweepPoint& point)
 {
-    const RZFiValues v = ComputeRZFi(m_dLevel, point);
+    const RZFiValues v = Values(point);
     AddPointToColl(point.Freq, v.R, 0);
     SetDlgItemText(IDC_R_READOUT, QString::fromStdString(plat::Format("%0.2f", v.R)));
     m_graphR.ShowGraph();
     AddPointToColl(point.Freq, v.Z, 1);
     SetDlgItemText(IDC_Z_READOUT, QString::fromStdString(plat::Format("%0.2f", v.Z)));
     m_graphZ.ShowGraph();
+    plat::CreateFolders(plat::DataRoot());
+    std::ofstream log(LogPath(), std::ios::binary | std::ios::app);
+    log << plat::ToCp1251(RZFiLogLine(point.Freq, v));  // a log that cannot be written is skipped
+    ShowMeterReadouts(v);
+}
+
+void CRZFistep4::ShowMeterReadouts(const RZFiValues& v)
+{
     const std::pair<int, double> values[] = {{IDC_US_READOUT, v.U3}, {IDC_UM_READOUT, v.U2}, {IDC_R0_READOUT, v.R0},
                                              {IDC_IM_READOUT, v.I}};
     for (const auto& [id, value] : values)
         SetDlgItemText(id, QString::fromStdString(plat::Format("%0.5f", value)));
-    plat::CreateFolders(plat::DataRoot());
-    std::ofstream log(LogPath(), std::ios::binary | std::ios::app);
-    log << plat::ToCp1251(RZFiLogLine(point.Freq, v));  // a log that cannot be written is skipped
     if (m_bRunning)
         StepProgress();
     else

@@ -7,6 +7,7 @@
 #include "MeasureDialog.h"
 #include "RZFiComputation.h"
 #include "RZFiSweep.h"
+#include "platform/dialogtemplate.h"
 
 #include <memory>
 
@@ -15,6 +16,10 @@ class CToolTipCtrl;
 }
 
 namespace olvendra {
+
+// The controls both measurement templates hold without showing them: the value view, R1 and
+// R2, the marker readouts, overlay, scan and T zero.
+void AddUnseenMeasureControls(std::vector<plat::DialogItem>& items);
 
 class CRZFistep4 : public measurement::CMeasureDialog {
 public:
@@ -39,16 +44,26 @@ public:
     static std::string LogPath();
 
 protected:
+    // The older dialog's own template, layout and graphs.
+    CRZFistep4(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
+               measurement::MeasureDialogLayout layout);
     void BuildTemplate() override;
+    // The graphs into their places with their undo buttons, and the tooltips.
+    virtual void PlaceGraphs();
+    virtual void ShowValues(const measurement::SweepPoint& point);
+    virtual RZFiSweepParameters SweepParameters() const;
+    // The R, Z, X, Fi of a point as this dialog computes them (also for the extreme analysis).
+    virtual RZFiValues Values(const measurement::SweepPoint& point) const { return ComputeRZFi(m_dLevel, point); }
+    void PlaceGraph(graph::CGraphAFC& graph, const char* name, int placeholder, int undoId);
+    void AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip, plat::UINT line3dBTip);
+    // Us, Um, R2, Im; then the progress, or the readouts emptied after Stop.
+    void ShowMeterReadouts(const RZFiValues& v);
+    void OnZatuchOnOff();
+    bool AmmeterPair() const { return m_nPair == 3 || m_nPair == 5; }
 
 private:
-    void PlaceGraph(graph::CGraphAFC& graph, const char* name, int placeholder, int undoId);
-    void OnZatuchOnOff();
     void ShowFrequencySet(const measurement::SweepPoint& point);
-    void ShowValues(const measurement::SweepPoint& point);
-    RZFiSweepParameters SweepParameters() const;
     RZFiRecords Records() const;
-    bool AmmeterPair() const { return m_nPair == 3 || m_nPair == 5; }
 
     std::unique_ptr<plat::CToolTipCtrl> m_tips;
 };

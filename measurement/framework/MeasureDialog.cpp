@@ -348,14 +348,11 @@ void CMeasureDialog::OnSaveCharacter()
 
 void CMeasureDialog::SaveBinary(const std::string& path)
 {
-    UpdateData(plat::TRUE);
     Characteristic c;
     c.settings = CollectSettings(BlockSlots());
     c.b3dBFromMax = m_b3dBFromMax;
-    for (graph::CGraphAFC* g : m_graphs) {
-        c.graphs.push_back(BlockOf(*g));
-        c.graphs.back().hasTrailer = true;
-    }
+    for (size_t k = 0; k < m_graphs.size() && int(k) < m_layout.files.format.graphCount; ++k)
+        c.graphs.push_back(BlockOf(*m_graphs[k]));
     try {
         const std::vector<uint8_t> bytes = WriteCharacteristic(m_layout.files.format, BlockSlots(), c);
         if (const int cause = SaveCharacteristicBytes(path, std::string(bytes.begin(), bytes.end())))
@@ -367,7 +364,6 @@ void CMeasureDialog::SaveBinary(const std::string& path)
 
 void CMeasureDialog::SaveText(const std::string& path)
 {
-    UpdateData(plat::TRUE);
     graph::CGraphAFC& g = *m_graphs.at(0);
     CharacteristicText t;
     for (int i = 0; i < g.GetCountPoints(); ++i) {

@@ -7,6 +7,7 @@
 #include "RZFiIds.h"
 #include "RecordingFrame.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ protected:
         return of;
     }
 
+    plat::ResourceModuleGuard module{"olvendra"};  // as the host runs the plug-in
     RecordingFrame frame;
     measurement::CMeasureSettings settings;
     RecordingDialog dialog{&frame.m_widget, frame.Host()};
@@ -241,6 +243,80 @@ TEST_F(RZFiMeasure, TheReadingsGiveRZXFiAndTheLogLine)
     EXPECT_NEAR(zero.X, zero.R, 1e-6 * zero.R);
     EXPECT_NEAR(zero.Fi, 45.0, 1e-9);
     dialog.m_bRunning = 0;
+}
+
+TEST_F(RZFiMeasure, TheTableProcedureMeasuresTheTableInItsOrder)
+{
+    settings.m_nProcedure = measurement::procedureTable;
+    settings.m_arrFreqTable = {50000.0, 24000.0, 100000.0};
+    Run();
+    std::vector<double> announced;
+    for (const auto& [kind, point] : StepsOfKind(measurement::kPointFrequencySet)) {
+        announced.push_back(point.Freq);
+        EXPECT_EQ(point.Count, 3);
+    }
+    EXPECT_EQ(announced, settings.m_arrFreqTable);
+}
+
+// Esc (and the close box, which is Cancel) while a sweep runs stops it first: the worker is
+// joined and the pair switched off before the dialog may go.
+TEST_F(RZFiMeasure, EscapeDuringARunStopsItFirst)
+{
+    frame.m_onWait = [&](int64_t ms) {
+        const int64_t giveUp = plat::RealMilliseconds() + 5000;
+        while (ms == 2000 && !dialog.StopRequested() && plat::RealMilliseconds() < giveUp)
+            plat::RealSleep(1);
+    };
+    dialog.GiveMembers(settings, 1, 3);
+    ASSERT_TRUE(dialog.CreateModeless("CRZFistep4"));
+    dialog.SendCommand(measurement::IDC_START_STOP);
+    dialog.OnCancel();
+    EXPECT_FALSE(dialog.m_bRunning);
+    EXPECT_FALSE(dialog.Worker().IsStarted());
+    const std::vector<Sent> log = frame.TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
+    EXPECT_EQ(frame.m_app.m_setup.m_nMassFreqMax[1], 5);
+}
+
+// A refinement run keeps the points and measures its own range with the ordinary procedure;
+// its dialog takes no step of 0.
+TEST_F(RZFiMeasure, ARefinementKeepsThePointsAndItsDialogWantsAPositiveStep)
+{
+    Run();
+    ASSERT_EQ(dialog.m_graphR.GetCountColl(), 3);
+    dialog.StartRefinement(26000.0, 27000.0, 1000.0, 0);
+    const int64_t giveUp = plat::RealMilliseconds() + 30000;
+    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(dialog.m_graphR.GetCountColl(), 5);
+    EXPECT_EQ(dialog.m_bRefine, 0);
+    EXPECT_EQ(dialog.m_dFreqStart, 24000.0);  // the settings stay
+
+    plat::TestAnswerer answerer;
+    bool okWithZero = true, okWithStep = false;
+    answerer.Dialog(IDD_SPECIFICATION)
+        .Text(measurement::IDC_FREQ_STEP, "0")
+        .Call([&](plat::CDialog& d) { okWithZero = d.GetDlgItem(plat::IDOK)->isEnabled(); })
+        .Text(measurement::IDC_FREQ_STEP, "500")
+        .Call([&](plat::CDialog& d) { okWithStep = d.GetDlgItem(plat::IDOK)->isEnabled(); })
+        .End(plat::IDCANCEL);
+    dialog.OnAfcSpecification();
+    EXPECT_FALSE(okWithZero);
+    EXPECT_TRUE(okWithStep);
+    EXPECT_FALSE(dialog.m_bRunning);
+}
+
+// A zero step is no points: the pair is switched on and off.
+TEST_F(RZFiMeasure, AZeroStepMeasuresNothing)
+{
+    settings.m_dFreqStep = 0.0;
+    Run();
+    EXPECT_TRUE(dialog.steps.empty());
+    const std::vector<Sent> log = frame.TakeLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], (Sent{UM_HFMULT, CMD_OFF, CMD_OFF}));
+    EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
 }
 
 TEST_F(RZFiMeasure, AnEmptyTableRefusesStartWithAMessage)
