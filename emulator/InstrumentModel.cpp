@@ -247,7 +247,13 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
 }
 
 // The LF generator standing still is the DC source: its own full scale, its sign by the phase.
+// Each source's output carries its wired error.
 double CInstrumentModel::Level(CWiring::Source source) const
+{
+    return m_wiring.OutputFactor(source, Frequency(source)) * WordsOutput(source);
+}
+
+double CInstrumentModel::WordsOutput(CWiring::Source source) const
 {
     if (source == CWiring::ext)
         return m_dExtLevel;
@@ -294,8 +300,12 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
     if (meter == CWiring::meterCount)
         return 0.0;
     double sum = 0;
-    for (int s = 0; s < CWiring::sourceCount; ++s)
-        sum += m_wiring.Gain(CWiring::Source(s), meter, Frequency(CWiring::Source(s))) * Level(CWiring::Source(s));
+    for (int s = 0; s < CWiring::sourceCount; ++s) {
+        const auto source = CWiring::Source(s);
+        const std::optional<double> loaded =
+            source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), Frequency(source)) : std::nullopt;
+        sum += loaded ? *loaded : m_wiring.Gain(source, meter, Frequency(source)) * Level(source);
+    }
     return sum;
 }
 

@@ -7,9 +7,17 @@
 // the external voltage calibrator "cal". A gain may follow the source's frequency: "gain cal
 // selv-1 0.97 100000 0.95 500000" is 0.97 at 100 kHz and 0.95 at 500 kHz, linear between the
 // points and level beyond them.
+// A source may have a known output error: "error hf 0.95 1250000" makes the HF generator give
+// 0.95 times the level its words ask for within 1 % of 1.25 MHz, "error lf 1.2" at every
+// frequency. A load on the HF generator ("load Rg RS R L C": the generator's output
+// resistance, a series resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for
+// none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
+// selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,12 +43,31 @@ public:
     void SetGainCurve(Source source, Meter meter, std::vector<std::pair<double, double>> points);
     // The gain at the source's frequency (Hz).
     double Gain(Source source, Meter meter, double frequency = 0.0) const;
+    // The factor of the source's output at a frequency (Hz): its error there, else 1.
+    double OutputFactor(Source source, double frequency) const;
     // Replaces what drove the same input before.
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
 
+    struct Load {
+        double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
+    };
+    void SetLoad(const std::optional<Load>& load) { m_load = load; }
+    const std::optional<Load>& GetLoad() const { return m_load; }
+    // What the meter reads of the HF generator at `level` and `frequency` through the load;
+    // nothing when no load drives that meter.
+    std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
+
 private:
+    struct OutputError {
+        double factor = 1.0;
+        double frequency = 0.0;  // Hz; 0: at every frequency
+    };
+    bool ParseError(std::istream& in);
+
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
+    OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
+    std::optional<Load> m_load;
 };

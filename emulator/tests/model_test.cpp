@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -47,7 +49,20 @@ TEST(Wiring, TextForm)
     EXPECT_TRUE(wiring.Parse("pickup hf 1.5 7 20"));
     ASSERT_EQ(wiring.Pickups().size(), 3u);
     EXPECT_EQ(wiring.Pickups()[2].level, 1.5);
-    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire",
+    EXPECT_TRUE(wiring.Parse("error hf 0.95 1250000"));
+    EXPECT_TRUE(wiring.Parse("error lf 1.2"));
+    struct Factor {
+        CWiring::Source source;
+        double frequency, factor;
+    };
+    // the HF error only within 1 % of its frequency, the LF one everywhere, none elsewhere
+    for (const Factor& f : {Factor{CWiring::hfGen, 1250000, 0.95}, {CWiring::hfGen, 1237500, 0.95},
+                            {CWiring::hfGen, 1262500, 0.95}, {CWiring::hfGen, 1237000, 1.0},
+                            {CWiring::hfGen, 24000, 1.0}, {CWiring::lfGen, 70, 1.2}, {CWiring::lfGen, 0, 1.2},
+                            {CWiring::ext, 70, 1.0}})
+        EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
+    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc 1",
+                            "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
@@ -65,6 +80,28 @@ TEST(Wiring, GainFollowsTheSourceFrequency)
     EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv2, 300000), 1.0);
     ASSERT_TRUE(wiring.Parse("gain cal selv-1 0.9"));
     EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv1, 300000), 0.9);
+}
+
+// The load on the HF generator: 10 V through 75 Ω and 150 Ω into 25 Ω is 40 mA, 1 V across
+// the load and 3 V after the series resistance; an inductance adds its reactance at the
+// frequency; the other meters keep their gains.
+TEST(Wiring, LoadOnTheHfGenerator)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("load 75 150 25 0 0"));
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfI, 10.0, 24000.0), 0.04, 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfU, 10.0, 24000.0), 1.0, 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::selv1, 10.0, 24000.0), 3.0, 1e-12);
+    EXPECT_FALSE(wiring.LoadReading(CWiring::lfU, 10.0, 24000.0));
+    // 1 mH at 100000/(2π) Hz: ωL = 100 Ω.
+    ASSERT_TRUE(wiring.Parse("load 75 150 25 0.001 0"));
+    const double f = 100000.0 / (2.0 * 3.141592653589793);
+    const double current = 10.0 / std::hypot(250.0, 100.0);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfI, 10.0, f), current, 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfU, 10.0, f), current * std::hypot(25.0, 100.0), 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::selv2, 10.0, f), 10.0 - current * std::hypot(175.0, 100.0), 1e-12);
+    for (const char* bad : {"load 75 150 25 0", "load -1 150 25 0 0", "load 0 0 0 1 0"})
+        EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
 class ModelOnManualClock : public ::testing::Test {
@@ -121,6 +158,19 @@ TEST_F(ModelOnManualClock, MeasurementIsReadyAfterItsTime)
     // a synthesizer batch: frequency register 1 of 0x01111111 (100 kHz at 24 MHz), selected
     Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});
     EXPECT_NEAR(m_model.SourceFrequency(CWiring::hfGen), 100000.0, 0.01);
+}
+
+// The generator gives its words' level times its wired error, only near the error's frequency.
+TEST_F(ModelOnManualClock, OutputErrorOfAGeneratorNearItsFrequency)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("error hf 0.95 100000"));
+    m_model.SetWiring(wiring);
+    Send(35, {0x11});            // HF on
+    Send(11, {0, 255, 1, 255});  // full scale: 20 V
+    EXPECT_EQ(m_model.SourceLevel(CWiring::hfGen), 20.0);  // standing still: no error there
+    Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
+    EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::hfGen), 19.0);
 }
 
 TEST_F(ModelOnManualClock, StopWatchByInputs)
