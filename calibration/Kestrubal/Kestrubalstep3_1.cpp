@@ -53,11 +53,13 @@ bool CKestrubalstep3_1::CellReachable(const calibframe::SelVCell& cell)
 calibframe::CSelVCalibrationRun::Signal CKestrubalstep3_1::SetUpSignal(const calibframe::SelVCell& cell)
 {
     TuneToCell(cell);
+    if (!Running())  // a stopped run has reset the calibrator: nothing more is sent
+        return Signal::stopped;
     const double u = cell.level * 1000.0, f = cell.frequency / 1000.0;
     const std::string voltage = CCalibratorProtocol::VoltageCommand(u);
     const std::string frequency = CCalibratorProtocol::FrequencyCommand(f);
     m_calibrator.Write(voltage);
-    if (!WaitAndCheck(2.0))  // a stopped run has reset the calibrator: nothing more is sent
+    if (!WaitAndCheck(2.0))
         return Signal::stopped;
     m_calibrator.Write(frequency);
     if (!WaitAndCheck(2.0))

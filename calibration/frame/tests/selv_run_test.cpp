@@ -7,6 +7,8 @@
 #include "SelVCalibrationRun.h"
 
 #include "Wait.h"
+#include "platform/files.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -220,18 +222,22 @@ TEST_F(SelVRun, StartNeedsACellAndABandAndClampsTheCounts)
 TEST_F(SelVRun, ARunStoresThePeakOfTheTrimmedMeansAndTheOverloadAtFullScale)
 {
     m_test.app.m_setup.m_bNewHF25 = 1;
+    m_test.app.m_nDebugOption = 1;
+    m_test.frame.m_nInstrumentNumber = 77;
     m_test.frame.m_source = 0.75;
     calibframe::SelVRunOptions options = ManualOptions();
     options.autoStart = true;
     options.autoSave = true;
     RecordingRun run(m_test.host, std::move(options));
     run.m_nLimit = 9;  // the prefilter 1 V: row 1, column 4 alone
+    run.m_bBandOn[3] = 0;
     m_test.answerer.Dialog(calibframe::IDD_SELV_RUN).Call([](plat::CDialog& d) { WaitForTheRunsEnd(d); }).EndsItself();
     EXPECT_EQ(run.DoModal(), plat::IDOK);
     EXPECT_EQ(run.m_bBack, 1);
     EXPECT_EQ(run.m_cells, (std::vector<std::pair<int, int>>{{1, 4}}));
-    for (int band = 0; band < 4; ++band)
+    for (int band = 0; band < 3; ++band)
         EXPECT_EQ(m_test.app.m_SelV.m_Range[2].m_Band[band].m_Calibr[0].m_dPoint[4], 0.75) << band;
+    EXPECT_EQ(m_test.app.m_SelV.m_Range[2].m_Band[3].m_Calibr[0].m_dPoint[4], halvorsk::tagCALIBR().m_dPoint[4]);
     EXPECT_EQ(m_test.app.m_SelV.m_Range[2].m_dOverload, 0.75);
     ASSERT_EQ(m_test.app.m_saves.size(), 1u);
     EXPECT_EQ(m_test.app.m_saves[0].name, "dated.cfg");
@@ -239,6 +245,17 @@ TEST_F(SelVRun, ARunStoresThePeakOfTheTrimmedMeansAndTheOverloadAtFullScale)
     EXPECT_NE(std::find(sent.begin(), sent.end(), calibtest::Sent(UM_SELV, CMD_SWITCH_OPTION, CMD_ON)), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), calibtest::Sent(UM_SELV, CMD_POLL, READ_RAW)), sent.end());
     EXPECT_EQ(sent.back(), calibtest::Sent(UM_SELV, CMD_OUTPUT_OFF, 0));
+
+    // The debug file of the last band (the stand-in's bandwidth is the same in all) holds its
+    // readings and the overload, whole.
+    SelVCell cell;
+    cell.limit = 9;
+    cell.level = 0.1;
+    cell.frequency = run.RowFrequency(1);
+    const std::string debug = plat::FromCp1251(plat::ReadRegularFile(
+        plat::DataPath("c:\\123\\") + CSelVBandEngine::DebugFileName(77, cell, m_test.frame.m_dSelVBandwidth), 1 << 16));
+    EXPECT_EQ(debug.rfind("частота  50000.000, коэф 0.75000000, коэф широкопол -9999.00000000 \r\n", 0), 0u) << debug;
+    EXPECT_NE(debug.find("коэф. перегрузки dd2 0.75000000 \r\n"), std::string::npos) << debug;
 }
 
 TEST_F(SelVRun, AStopInTheMiddleOfACellStoresNothingMore)
