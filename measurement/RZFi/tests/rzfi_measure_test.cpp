@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -104,7 +105,13 @@ std::vector<Sent> PointMessages(double hz)
 
 TEST_F(RZFiMeasure, AnOrdinarySweepSendsItsMessagesInOrderAndEndsItself)
 {
+    int averagedDuringTheRun = 0;
+    frame.m_onMessage = [&](const Sent& s) {
+        if (s.message == UM_SELV && s.w == CMD_READ_U)
+            averagedDuringTheRun = frame.m_app.m_setup.m_nMassFreqMax[1];
+    };
     Run();
+    EXPECT_EQ(averagedDuringTheRun, 1);
     std::vector<Sent> expected{
         {UM_REMOTE_MODE, CMD_ON, 0},        {UM_HFGEN, CMD_ON, 0},           {UM_HFGEN, CMD_SET_FREQ_HF, 2400000},
         {UM_HFGEN, CMD_SET_LEVEL_HF, 10000}, {UM_SELV, CMD_ON, 0},            {UM_SELV, CMD_OFF, 0},
@@ -286,6 +293,25 @@ TEST_F(RZFiMeasure, EscapeDuringARunStopsItFirst)
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
     EXPECT_EQ(frame.m_app.m_setup.m_nMassFreqMax[1], 5);
+}
+
+TEST_F(RZFiMeasure, ADialogDestroyedDuringARunStopsItsWorkerFirst)
+{
+    auto running = std::make_unique<CRZFistep4>(&frame.m_widget, frame.Host());
+    CRZFistep4* dialogInDestruction = running.get();  // reset() empties the pointer first
+    frame.m_onWait = [&](int64_t ms) {
+        const int64_t giveUp = plat::RealMilliseconds() + 5000;
+        while (ms == 2000 && !dialogInDestruction->StopRequested() && plat::RealMilliseconds() < giveUp)
+            plat::RealSleep(1);
+    };
+    running->GiveMembers(settings, 1, 3);
+    ASSERT_TRUE(running->CreateModeless("CRZFistep4"));
+    running->SendCommand(measurement::IDC_START_STOP);
+    running.reset();
+    frame.m_onWait = nullptr;
+    const std::vector<Sent> log = frame.TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
 }
 
 // A refinement run keeps the points and measures its own range with the ordinary procedure;
