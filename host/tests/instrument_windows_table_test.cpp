@@ -1,12 +1,18 @@
 // The eight instrument windows opened from the host's menu: a key pressed with Ctrl and Shift in
 // any of them also reaches the host's main window, and with the English resources chosen every
-// caption and label of the window is the English copy. Pictures of each window in both
-// languages go to the build folder.
+// caption, label and unit of the window is the English copy, also when the language changes
+// after the window was first opened. Pictures of each window in both languages go to the
+// build folder.
 #include "FrameOnEmulator.h"
 
 #include "frame/InstrumentCommands.h"
+#include "FACGenIds.h"
 #include "InstrumentWnd.h"
+#include "MSecIds.h"
+#include "NGenIds.h"
+#include "ScreenUR.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 #include "TestPicture.h"
 
 #include <QAbstractButton>
@@ -69,6 +75,14 @@ std::vector<std::string> RussianTexts(const QWidget& window)
         check(button->text());
     for (const QGroupBox* group : window.findChildren<QGroupBox*>())
         check(group->title());
+    // The indicators' readings and scale labels; the "И" mark of a reading under the range
+    // is no unit.
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (const auto* indicator = dynamic_cast<const instr::CScreenUR*>(child)) {
+            check(QString(indicator->GetText()).remove(QStringLiteral("И ")));
+            check(indicator->m_strLabel);
+        }
+    }
     return found;
 }
 
@@ -151,6 +165,64 @@ TEST_F(InstrumentWindowsTable, EnglishCaptionsAndLabelsWhenTheSettingAsks)
         EXPECT_EQ(RussianTexts(window), std::vector<std::string>{});
         Picture(window, std::string("window_") + c.name + "_en");
         CloseFromMenu(c.index);
+    }
+}
+
+// A window made once in one language takes the other when it opens again, as a window made anew
+// from its resources does, and back.
+TEST_F(InstrumentWindowsTable, LanguageChosenAfterAWindowWasOpenedReachesItWhenItOpensAgain)
+{
+    StartOnEmulator("COM74");
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        OpenFromMenu(c.index);
+        CloseFromMenu(c.index);
+        {
+            const EnglishResources english;
+            instr::CInstrumentWnd& window = OpenFromMenu(c.index);
+            ASSERT_TRUE(window.HasWindow());
+            EXPECT_EQ(window.windowTitle().toStdString(), c.englishTitle);
+            EXPECT_EQ(RussianTexts(window), std::vector<std::string>{});
+            CloseFromMenu(c.index);
+        }
+        instr::CInstrumentWnd& window = OpenFromMenu(c.index);
+        EXPECT_EQ(window.windowTitle().toStdString(), c.russianTitle);
+        EXPECT_FALSE(RussianTexts(window).empty());
+        CloseFromMenu(c.index);
+    }
+}
+
+// The dialogs the windows open have their English copies too: the generators' set-up and the
+// stop-watch's table of values.
+TEST_F(InstrumentWindowsTable, DialogsOfTheWindowsAreEnglishWhenTheSettingAsks)
+{
+    StartOnEmulator("COM77");
+    const EnglishResources english;
+    struct DialogCase {
+        int window;
+        const char* dialogClass;
+        int button;  // that opens it
+        const char* englishTitle;
+    };
+    const DialogCase cases[] = {{WND_FACGEN, "CDlgSetupHGen", embrathil::IDC_SETUP, "Setup"},
+                                {WND_NGEN, "CDlgSetupLGen", ostravane::IDC_SETUP, "Setup"},
+                                {WND_MSEC, "CDlgTable", corvinel::IDC_TABLE, "Table of values"}};
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.dialogClass);
+        instr::CInstrumentWnd& window = OpenFromMenu(c.window);
+        std::string title;
+        std::vector<std::string> russian;
+        m_answerer.Dialog(c.dialogClass)
+            .Call([&](plat::CDialog& dialog) {
+                title = dialog.windowTitle().toStdString();
+                russian = RussianTexts(dialog);
+            })
+            .End(plat::IDCANCEL, std::string("dialog_") + c.dialogClass + "_en.png");
+        window.Item<QAbstractButton>(c.button)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(title, c.englishTitle);
+        EXPECT_EQ(russian, std::vector<std::string>{});
+        CloseFromMenu(c.window);
     }
 }
 
