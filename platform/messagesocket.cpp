@@ -252,6 +252,8 @@ Hub::Hub() : m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     std::thread([this] { Loop(); }).detach();
 }
 
+// A process whose runtime folder changed (a test's next world) publishes its windows in the new
+// folder: it listens there too from then on, so that they can be reached.
 void Hub::Serve()
 {
     std::string path = SocketPath(static_cast<DWORD>(getpid()));
