@@ -2,12 +2,14 @@
 // coefficient backup and restore around a calibration, and starting the external programs.
 #include "PluginLauncher.h"
 
+#include "Drusqual.h"
 #include "HollcarnApp.h"
 #include "MainFrame.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
 #include "RZFi.h"
 #include "RegistryHelpers.h"
+#include "Varquent.h"
 #include "ZemilMessages.h"
 #include "platform/process.h"
 #include "platform/resources.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
+constexpr unsigned ID_MODE_HGEN_CALIBR = 32810;
+constexpr unsigned ID_MODE_LGEN_CALIBR = 32811, ID_MODE_LGEN_CALIBR_200 = 32813;
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
 // The coefficient records a calibration may ask to have undone, each copied whole.
@@ -46,6 +50,9 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
+    Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
+    Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");
 }
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }
