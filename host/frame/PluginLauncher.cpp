@@ -8,6 +8,7 @@
 #include "PathHelpers.h"
 #include "Plinmore.h"
 #include "RZFi.h"
+#include "RZFistep4.h"
 #include "RegistryHelpers.h"
 #include "Varquent.h"
 #include "ZemilMessages.h"
@@ -53,6 +54,12 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
     Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");
+    // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
+    Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
+                                  olvendra::CRZFistep4 viewer(nullptr, host);
+                                  viewer.m_bViewOnly = 1;
+                                  viewer.DoModal();
+                              }};
 }
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }
