@@ -4,6 +4,7 @@
 
 #include "Drusqual.h"
 #include "HollcarnApp.h"
+#include "Kestrubal.h"
 #include "MainFrame.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
@@ -25,6 +26,7 @@ constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned ID_MODE_HGEN_CALIBR = 32810;
 constexpr unsigned ID_MODE_LGEN_CALIBR = 32811, ID_MODE_LGEN_CALIBR_200 = 32813;
+constexpr unsigned ID_MODE_SELV_AUTO_CALIBR = 32910;  // the mode tree has no item for it
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
 // The coefficient records a calibration may ask to have undone, each copied whole.
@@ -54,6 +56,7 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
     Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");
+    Table(UM_RUN_CALIBR)[ID_MODE_SELV_AUTO_CALIBR] = PluginOf<kestrubal::CKestrubal>("kestrubal");
     // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
     Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
                                   olvendra::CRZFistep4 viewer(nullptr, host);
