@@ -52,6 +52,10 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
     std::lock_guard lock(m_mutex);
     m_wiring = wiring;
     m_picked.assign(m_wiring.Pickups().size(), false);
+    const int64_t now = plat::SystemClock().Now();
+    for (const CWiring::Pickup& p : m_wiring.Pickups())
+        if (p.relay && p.closedWhenOff && p.index >= 0 && p.index < 2)
+            m_pending.emplace(now, std::make_pair(p.input, !(m_system >> p.index & 1)));
 }
 
 // Each change joins the inputs' timeline now, so that the stop-watch sees it at its time.
@@ -239,8 +243,14 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
     return a;
 }
 
-// The LF generator standing still is the DC source: its own full scale, its sign by the phase.
+// A source's output with the known error the wiring gives it.
 double CInstrumentModel::Level(CWiring::Source source) const
+{
+    return RequestedLevel(source) * m_wiring.ErrorFactor(source, Frequency(source));
+}
+
+// The LF generator standing still is the DC source: its own full scale, its sign by the phase.
+double CInstrumentModel::RequestedLevel(CWiring::Source source) const
 {
     if (source == CWiring::ext)
         return m_dExtLevel;
@@ -282,10 +292,21 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
 {
     if (meter == CWiring::meterCount)
         return 0.0;
+    const bool selective = meter == CWiring::selv1 || meter == CWiring::selv2;
     double sum = 0;
     for (int s = 0; s < CWiring::sourceCount; ++s)
-        sum += m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s));
+        if (!selective || InPassband(CWiring::Source(s)))
+            sum += m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s));
     return sum;
+}
+
+// The selective voltmeter sees a source only inside its band around the frequency it is tuned
+// to: the first oscillator runs half a band above the tuning, the third on the band.
+bool CInstrumentModel::InPassband(CWiring::Source source) const
+{
+    const double band = m_selv[2].Frequency(kClockHz);
+    const double tuned = m_selv[0].Frequency(kClockHz) - band / 2;
+    return std::fabs(Frequency(source) - tuned) <= band / 2;
 }
 
 void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now)
@@ -347,14 +368,15 @@ void CInstrumentModel::EnableGenerators(uint8_t bits, int64_t now)
     UpdatePickups(now);
 }
 
-// A relay's inputs follow it after their delays.
+// A relay's inputs follow it after their delays (a contact closed while the relay is off the
+// other way round).
 void CInstrumentModel::SetRelays(uint32_t word, int64_t now)
 {
     const uint32_t changed = (m_system ^ word) & 3;
     m_system = word;
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.index >= 0 && p.index < 2 && changed & 1u << p.index)
-            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1)));
+            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1) != p.closedWhenOff));
 }
 
 void CInstrumentModel::UpdatePickups(int64_t now)

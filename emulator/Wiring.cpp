@@ -1,6 +1,7 @@
 // The wiring description and its text form.
 #include "emulator/Wiring.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -33,11 +34,34 @@ void CWiring::AddPickup(const Pickup& pickup)
     m_pickups.push_back(pickup);
 }
 
+double CWiring::ErrorFactor(Source source, double frequency) const
+{
+    const SourceError& error = m_error[source];
+    if (error.frequency > 0 && std::fabs(frequency - error.frequency) > 0.01 * error.frequency)
+        return 1.0;
+    return error.factor;
+}
+
+bool CWiring::ParseError(std::istringstream& in)
+{
+    std::string name;
+    double factor = 0, frequency = 0;
+    if (!(in >> name >> factor))
+        return false;
+    const int s = Find(kSources, name);
+    if (s < 0 || !(factor >= 0) || (!(in >> frequency) && !in.eof()) || frequency < 0)
+        return false;
+    SetError(Source(s), factor, frequency);
+    return true;
+}
+
 bool CWiring::Parse(const std::string& text)
 {
     std::istringstream in(text);
     std::string kind, name;
     in >> kind;
+    if (kind == "error")
+        return ParseError(in);
     if (kind == "gain") {
         std::string meter;
         double gain = 0;
@@ -57,6 +81,12 @@ bool CWiring::Parse(const std::string& text)
     if ((kind != "relay" && kind != "pickup") || !(in >> p.input >> p.delayMs) || p.input < 0 || p.input > 15
         || p.delayMs < 0)
         return false;
+    std::string sense;
+    if (in >> sense) {
+        if (kind != "relay" || sense != "nc")
+            return false;
+        p.closedWhenOff = true;
+    }
     AddPickup(p);
     return true;
 }

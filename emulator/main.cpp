@@ -32,7 +32,8 @@ int Usage()
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
-                 "wiring: 'gain hf|lf|ext METER GAIN', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY'\n");
+                 "wiring: 'gain hf|lf|ext METER GAIN', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
+                 "        'error hf|lf|ext FACTOR [FREQUENCY]'\n");
     return 2;
 }
 

@@ -47,7 +47,16 @@ TEST(Wiring, TextForm)
     EXPECT_TRUE(wiring.Parse("pickup hf 1.5 7 20"));
     ASSERT_EQ(wiring.Pickups().size(), 3u);
     EXPECT_EQ(wiring.Pickups()[2].level, 1.5);
-    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire"})
+    EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
+    EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
+    EXPECT_TRUE(wiring.Parse("error lf 1.2 2500"));
+    EXPECT_EQ(wiring.ErrorFactor(CWiring::lfGen, 2520.0), 1.2);
+    EXPECT_EQ(wiring.ErrorFactor(CWiring::lfGen, 2530.0), 1.0);  // more than 1 % away
+    EXPECT_TRUE(wiring.Parse("error hf 0.9"));
+    EXPECT_EQ(wiring.ErrorFactor(CWiring::hfGen, 1e6), 0.9);
+    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire",
+                            "relay 0 1 20 no", "pickup hf 1 5 30 nc", "error dc 1", "error lf", "error lf 1.2 x",
+                            "error lf -1"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
@@ -71,6 +80,34 @@ TEST_F(ModelOnManualClock, ExternalSourceAsTheOperatorSetsIt)
     m_model.SetExternalSource(3.0, 70.0);
     EXPECT_EQ(m_model.SourceLevel(CWiring::ext), 3.0);
     EXPECT_EQ(m_model.SourceFrequency(CWiring::ext), 70.0);
+}
+
+// A known output error scales the source's level, only near its frequency when one is given.
+TEST_F(ModelOnManualClock, OutputErrorOfASourceNearItsFrequency)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("error ext 1.2 2500"));
+    m_model.SetWiring(wiring);
+    for (auto [frequency, level] : {std::pair{2500.0, 3.6}, {2525.0, 3.6}, {2526.0, 3.0}, {50.0, 3.0}}) {
+        m_model.SetExternalSource(3.0, frequency);
+        EXPECT_NEAR(m_model.SourceLevel(CWiring::ext), level, 1e-12) << frequency;
+    }
+}
+
+// A contact closed while its relay is off sets the input at once and opens it after its delay
+// once the relay is switched on.
+TEST_F(ModelOnManualClock, ContactClosedWhileTheRelayIsOff)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("relay 0 1 20 nc"));
+    ASSERT_TRUE(wiring.Parse("relay 1 0 20 nc"));
+    m_model.SetWiring(wiring);
+    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    Send(3, {0x01});  // relay 0 on
+    m_clock.Advance(19);
+    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));  // input 1 followed relay 0
 }
 
 // A long run keeps only the newest commands, the last one always among them.
