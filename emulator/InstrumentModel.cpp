@@ -292,21 +292,10 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
 {
     if (meter == CWiring::meterCount)
         return 0.0;
-    const bool selective = meter == CWiring::selv1 || meter == CWiring::selv2;
     double sum = 0;
     for (int s = 0; s < CWiring::sourceCount; ++s)
-        if (!selective || InPassband(CWiring::Source(s)))
-            sum += m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s));
+        sum += m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s));
     return sum;
-}
-
-// The selective voltmeter sees a source only inside its band around the frequency it is tuned
-// to: the first oscillator runs half a band above the tuning, the third on the band.
-bool CInstrumentModel::InPassband(CWiring::Source source) const
-{
-    const double band = m_selv[2].Frequency(kClockHz);
-    const double tuned = m_selv[0].Frequency(kClockHz) - band / 2;
-    return std::fabs(Frequency(source) - tuned) <= band / 2;
 }
 
 void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now)

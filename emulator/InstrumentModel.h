@@ -74,7 +74,6 @@ private:
     Answer Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool nibbleFraming);
     double Level(CWiring::Source source) const;
     double RequestedLevel(CWiring::Source source) const;
-    bool InPassband(CWiring::Source source) const;
     double Frequency(CWiring::Source source) const;
     CWiring::Meter SelectedMeter() const;
     double MeterSigned(CWiring::Meter meter) const;

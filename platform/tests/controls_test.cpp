@@ -184,6 +184,8 @@ TEST(HelpContexts, AContextOpensItsPageAndAnchorAndAnUnknownOneNoHelp)
     ASSERT_TRUE(HtmlHelp(nullptr, 42));
     EXPECT_TRUE(HelpView()->LocationPath().endsWith("/doc/NoHelp.html"));
     EXPECT_FALSE(WinHelp(131267, 0x000B));  // a command the help does not know
+    ASSERT_TRUE(WinHelp(0, HELP_QUIT));
+    EXPECT_FALSE(HelpView()->window()->isVisible());
 }
 
 TEST(HelpContexts, APluginsTableAnswersOnlyWhileItIsTheCurrentModule)
@@ -197,8 +199,6 @@ TEST(HelpContexts, APluginsTableAnswersOnlyWhileItIsTheCurrentModule)
     }
     ResourceModuleGuard module("solvethic");
     EXPECT_EQ(HelpTarget(0x20000 + 1302), "test_LGEN_LMULT.html#run");
-    ASSERT_TRUE(WinHelp(0, HELP_QUIT));
-    EXPECT_FALSE(HelpView()->window()->isVisible());
 }
 
 }  // namespace
