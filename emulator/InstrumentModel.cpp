@@ -243,14 +243,14 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
     return a;
 }
 
-// A source's output with the known error the wiring gives it.
+// The LF generator standing still is the DC source: its own full scale, its sign by the phase.
+// Each source's output carries its wired error.
 double CInstrumentModel::Level(CWiring::Source source) const
 {
-    return RequestedLevel(source) * m_wiring.ErrorFactor(source, Frequency(source));
+    return m_wiring.OutputFactor(source, Frequency(source)) * WordsOutput(source);
 }
 
-// The LF generator standing still is the DC source: its own full scale, its sign by the phase.
-double CInstrumentModel::RequestedLevel(CWiring::Source source) const
+double CInstrumentModel::WordsOutput(CWiring::Source source) const
 {
     if (source == CWiring::ext)
         return m_dExtLevel;

@@ -73,7 +73,8 @@ private:
     static size_t ReplyLength(uint8_t code, const std::vector<uint8_t>& payload);
     Answer Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool nibbleFraming);
     double Level(CWiring::Source source) const;
-    double RequestedLevel(CWiring::Source source) const;
+    // The level the source's words (or the operator) set, before its error.
+    double WordsOutput(CWiring::Source source) const;
     double Frequency(CWiring::Source source) const;
     CWiring::Meter SelectedMeter() const;
     double MeterSigned(CWiring::Meter meter) const;

@@ -34,24 +34,31 @@ void CWiring::AddPickup(const Pickup& pickup)
     m_pickups.push_back(pickup);
 }
 
-double CWiring::ErrorFactor(Source source, double frequency) const
+double CWiring::OutputFactor(Source source, double frequency) const
 {
-    const SourceError& error = m_error[source];
+    const OutputError& error = m_error[source];
     if (error.frequency > 0 && std::fabs(frequency - error.frequency) > 0.01 * error.frequency)
         return 1.0;
     return error.factor;
 }
 
-bool CWiring::ParseError(std::istringstream& in)
+// "error SRC FACTOR [FREQ]": a negative factor or frequency is refused.
+bool CWiring::ParseError(std::istream& in)
 {
     std::string name;
-    double factor = 0, frequency = 0;
-    if (!(in >> name >> factor))
+    OutputError error;
+    if (!(in >> name >> error.factor) || !std::isfinite(error.factor) || error.factor < 0)
         return false;
     const int s = Find(kSources, name);
-    if (s < 0 || !(factor >= 0) || (!(in >> frequency) && !in.eof()) || frequency < 0)
+    if (s < 0)
         return false;
-    SetError(Source(s), factor, frequency);
+    if (!(in >> error.frequency)) {
+        if (!in.eof())
+            return false;  // something that is no frequency
+        error.frequency = 0.0;
+    } else if (!std::isfinite(error.frequency) || error.frequency < 0)
+        return false;
+    m_error[s] = error;
     return true;
 }
 

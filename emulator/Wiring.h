@@ -4,13 +4,13 @@
 // "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
 // Beside the instrument's generators stands the external reference source "ext" that an
 // operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level).
-// "error lf 1.2 2500" gives a source a known output error (its level 1.2 times what it was set
-// to, only within 1 % of 2500 Hz; without a frequency at every one). "relay 0 0 20 nc" wires a
-// contact that is closed while the relay is off.
+// A source may have a known output error: "error hf 0.95 1250000" makes the HF generator give
+// 0.95 times the level its words ask for within 1 % of 1.25 MHz, "error lf 1.2" at every
+// frequency. "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
 #pragma once
 
 #include <cstdint>
-#include <sstream>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -32,24 +32,21 @@ public:
     CWiring();
     void SetGain(Source source, Meter meter, double gain) { m_gain[source][meter] = gain; }
     double Gain(Source source, Meter meter) const { return m_gain[source][meter]; }
-    // The source's output is `factor` times its setting, only within 1 % of `frequency` when
-    // that is not 0.
-    void SetError(Source source, double factor, double frequency = 0.0) { m_error[source] = {factor, frequency}; }
-    // The factor of the source's output at the frequency it runs at.
-    double ErrorFactor(Source source, double frequency) const;
+    // The factor of the source's output at a frequency (Hz): its error there, else 1.
+    double OutputFactor(Source source, double frequency) const;
     // Replaces what drove the same input before.
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
 
 private:
-    struct SourceError {
+    struct OutputError {
         double factor = 1.0;
-        double frequency = 0.0;
+        double frequency = 0.0;  // Hz; 0: at every frequency
     };
-    bool ParseError(std::istringstream& in);
+    bool ParseError(std::istream& in);
 
     double m_gain[sourceCount][meterCount];
-    SourceError m_error[sourceCount];
+    OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
 };

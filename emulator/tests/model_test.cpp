@@ -47,16 +47,23 @@ TEST(Wiring, TextForm)
     EXPECT_TRUE(wiring.Parse("pickup hf 1.5 7 20"));
     ASSERT_EQ(wiring.Pickups().size(), 3u);
     EXPECT_EQ(wiring.Pickups()[2].level, 1.5);
+    EXPECT_TRUE(wiring.Parse("error hf 0.95 1250000"));
+    EXPECT_TRUE(wiring.Parse("error lf 1.2"));
+    struct Factor {
+        CWiring::Source source;
+        double frequency, factor;
+    };
+    // the HF error only within 1 % of its frequency, the LF one everywhere, none elsewhere
+    for (const Factor& f : {Factor{CWiring::hfGen, 1250000, 0.95}, {CWiring::hfGen, 1237500, 0.95},
+                            {CWiring::hfGen, 1262500, 0.95}, {CWiring::hfGen, 1237000, 1.0},
+                            {CWiring::hfGen, 24000, 1.0}, {CWiring::lfGen, 70, 1.2}, {CWiring::lfGen, 0, 1.2},
+                            {CWiring::ext, 70, 1.0}})
+        EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
     EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
     EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
-    EXPECT_TRUE(wiring.Parse("error lf 1.2 2500"));
-    EXPECT_EQ(wiring.ErrorFactor(CWiring::lfGen, 2520.0), 1.2);
-    EXPECT_EQ(wiring.ErrorFactor(CWiring::lfGen, 2530.0), 1.0);  // more than 1 % away
-    EXPECT_TRUE(wiring.Parse("error hf 0.9"));
-    EXPECT_EQ(wiring.ErrorFactor(CWiring::hfGen, 1e6), 0.9);
     for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire",
-                            "relay 0 1 20 no", "pickup hf 1 5 30 nc", "error dc 1", "error lf", "error lf 1.2 x",
-                            "error lf -1"})
+                            "relay 0 1 20 no", "pickup hf 1 5 30 nc", "error dc 1",
+                            "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
@@ -80,34 +87,6 @@ TEST_F(ModelOnManualClock, ExternalSourceAsTheOperatorSetsIt)
     m_model.SetExternalSource(3.0, 70.0);
     EXPECT_EQ(m_model.SourceLevel(CWiring::ext), 3.0);
     EXPECT_EQ(m_model.SourceFrequency(CWiring::ext), 70.0);
-}
-
-// A known output error scales the source's level, only near its frequency when one is given.
-TEST_F(ModelOnManualClock, OutputErrorOfASourceNearItsFrequency)
-{
-    CWiring wiring;
-    ASSERT_TRUE(wiring.Parse("error ext 1.2 2500"));
-    m_model.SetWiring(wiring);
-    for (auto [frequency, level] : {std::pair{2500.0, 3.6}, {2525.0, 3.6}, {2526.0, 3.0}, {50.0, 3.0}}) {
-        m_model.SetExternalSource(3.0, frequency);
-        EXPECT_NEAR(m_model.SourceLevel(CWiring::ext), level, 1e-12) << frequency;
-    }
-}
-
-// A contact closed while its relay is off sets the input at once and opens it after its delay
-// once the relay is switched on.
-TEST_F(ModelOnManualClock, ContactClosedWhileTheRelayIsOff)
-{
-    CWiring wiring;
-    ASSERT_TRUE(wiring.Parse("relay 0 1 20 nc"));
-    ASSERT_TRUE(wiring.Parse("relay 1 0 20 nc"));
-    m_model.SetWiring(wiring);
-    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
-    Send(3, {0x01});  // relay 0 on
-    m_clock.Advance(19);
-    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
-    m_clock.Advance(1);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));  // input 1 followed relay 0
 }
 
 // A long run keeps only the newest commands, the last one always among them.
@@ -138,6 +117,35 @@ TEST_F(ModelOnManualClock, MeasurementIsReadyAfterItsTime)
     // a synthesizer batch: frequency register 1 of 0x01111111 (100 kHz at 24 MHz), selected
     Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});
     EXPECT_NEAR(m_model.SourceFrequency(CWiring::hfGen), 100000.0, 0.01);
+}
+
+// The generator gives its words' level times its wired error, only near the error's frequency.
+TEST_F(ModelOnManualClock, OutputErrorOfAGeneratorNearItsFrequency)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("error hf 0.95 100000"));
+    m_model.SetWiring(wiring);
+    Send(35, {0x11});            // HF on
+    Send(11, {0, 255, 1, 255});  // full scale: 20 V
+    EXPECT_EQ(m_model.SourceLevel(CWiring::hfGen), 20.0);  // standing still: no error there
+    Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
+    EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::hfGen), 19.0);
+}
+
+// A contact closed while its relay is off sets the input at once and opens it after its delay
+// once the relay is switched on.
+TEST_F(ModelOnManualClock, ContactClosedWhileTheRelayIsOff)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("relay 0 1 20 nc"));
+    ASSERT_TRUE(wiring.Parse("relay 1 0 20 nc"));
+    m_model.SetWiring(wiring);
+    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    Send(3, {0x01});  // relay 0 on
+    m_clock.Advance(19);
+    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));  // input 1 followed relay 0
 }
 
 TEST_F(ModelOnManualClock, StopWatchByInputs)
