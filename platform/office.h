@@ -1,12 +1,15 @@
-// Office automation as the system's programs call it, without an office application: a
-// spreadsheet workbook (Office Open XML) opened as a copy of a template, its worksheets and cells
-// reached through dispatch objects by the property names automation gives them ("Worksheets",
-// "Range", "Value", "Select"), and saved as a new file.
+// Office work as the system's programs do it, without an office application: a spreadsheet
+// workbook (Office Open XML) opened as a copy of a template, its worksheets and cells reached
+// through dispatch objects by the property names automation gives them ("Worksheets", "Range",
+// "Value", "Select") and saved as a new file; and a word-processor document made of HTML pages,
+// written as OpenDocument text and shown in the desktop's application for it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class QTextDocument;
 
 namespace plat {
 
@@ -81,6 +84,30 @@ public:
 private:
     explicit Workbook(std::unique_ptr<SpreadsheetBook> book);
     std::shared_ptr<SpreadsheetBook> m_book;
+};
+
+// A document of HTML pages one after another, each after the first on a new page. Pictures are
+// found beside the first page inserted.
+class TextDocument {
+public:
+    TextDocument();
+    ~TextDocument();
+    TextDocument(const TextDocument&) = delete;
+    TextDocument& operator=(const TextDocument&) = delete;
+
+    // Appends the HTML page in the file (UTF-8); false when it cannot be read.
+    bool InsertFile(const std::string& path);
+    int PageCount() const { return m_pages; }
+    // The document written whole to `path` as OpenDocument text; false with the reason, the
+    // target left as it was.
+    bool SaveAs(const std::string& path, std::string& error) const;
+    // Opens a file with the desktop's application for its type (or the handler of "file" URLs
+    // set with QDesktopServices::setUrlHandler); false when none opened it.
+    static bool OpenWithDesktop(const std::string& path);
+
+private:
+    std::unique_ptr<QTextDocument> m_document;
+    int m_pages = 0;
 };
 
 }  // namespace plat

@@ -33,9 +33,12 @@ void CStaticText::PrepareRedraw(bool redraw)
         update();
 }
 
+// The face is copied: Qt's font caches keep the name beyond the control, and a plug-in's literal
+// text leaves the process with the plug-in.
 void CStaticText::SetFontName(const QString& face, bool redraw)
 {
-    m_font.setFamilies({face, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    m_font.setFamilies({QString(face.constData(), face.size()), QStringLiteral("DejaVu Sans"),
+                        QStringLiteral("Liberation Sans")});
     PrepareRedraw(redraw);
 }
 

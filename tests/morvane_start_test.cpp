@@ -11,6 +11,8 @@
 #include "CheckFrame.h"
 #include "MorvaneApp.h"
 #include "emulator/Emulator.h"
+#include "emulator/ModelVariant.h"
+#include "emulator/Wiring.h"
 #include "platform/archive.h"
 #include "platform/serial.h"
 #include "platform/text.h"
@@ -26,6 +28,7 @@
 #include "platform/windowlist.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -219,8 +222,14 @@ TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
 // writes through its views is the host's records, and its title names the instrument.
 class MorvaneOnHost : public testing::Test {
 protected:
+    // The instrument the emulator plays, and the host's answers to its boxes.
+    virtual CModelVariant Variant() const { return CModelVariant(); }
+    virtual std::string HostAnswers() const { return {}; }
     void SetUp() override
     {
+        m_emulator.Model().SetVariant(Variant());
+        if (!HostAnswers().empty())
+            m_world.UseAnswers(HostAnswers());
         ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
         ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
         m_emulator.Start();
@@ -270,6 +279,80 @@ TEST_F(MorvaneOnHost, ViewsAreTheHostsRecordsAndTheTitleNamesTheInstrument)
               plat::Format("Земил ВЧ проверка и настройка (прибор-%d, протокол -start.pvz)",
                            record->m_nDeviceNumber.Get()));
     EXPECT_EQ(app.MainFrame()->TreeBackground(), 0u) << "no demo background with an instrument";
+    app.ExitInstance();
+}
+
+// The frame announces itself and the host's set-up notification comes back inside that send;
+// the HF generator's commands of a page, sent to the frame, reach the instrument.
+TEST_F(MorvaneOnHost, TheFrameAnnouncesItselfAndRelaysThePagesCommandsToTheInstrument)
+{
+    plat::FileMapping hostPribor;
+    ASSERT_EQ(hostPribor.Open("FileMapZEMILHF_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
+    plat::SharedView pribor = hostPribor.MapView(plat::ShareAccess::ReadOnly);
+    ASSERT_TRUE(WaitFor([&] { return pribor.As<halvorsk::tagVirtualPribor>()->m_nDeviceNumber.Get() > 0; }));
+
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.MainFrame()->LinkState(), 1) << "set inside the announcement, before any message was pumped";
+    EXPECT_EQ(app.MainFrame()->LinkIndicator()->text(), ":)");
+    const plat::HWND frame = app.MainFrame()->GetSafeHwnd();
+    EXPECT_EQ(plat::SendMessage(frame, UM_HFGEN, CMD_ON, 0), 0);
+    EXPECT_EQ(plat::SendMessage(frame, UM_HFGEN, CMD_SET_FREQ_HF, 10000000), 0);
+    EXPECT_EQ(plat::SendMessage(frame, UM_HFGEN, CMD_SET_LEVEL_HF, 1000), 0);
+    EXPECT_TRUE(WaitFor([&] {
+        return std::fabs(m_emulator.Model().SourceFrequency(CWiring::hfGen) - 100000.0) < 100.0 &&
+               m_emulator.Model().SourceLevel(CWiring::hfGen) > 0.5;
+    })) << m_emulator.Model().SourceFrequency(CWiring::hfGen) << " Hz, "
+        << m_emulator.Model().SourceLevel(CWiring::hfGen) << " V";
+    plat::SendMessage(frame, UM_HFGEN, CMD_OFF, CMD_OFF);
+    EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
+// An instrument whose passport names no device: the host has its link, but the frame passes
+// nothing of the pages on; sent to the host directly, the same command reaches the instrument.
+class MorvaneOnHostWithoutDevice : public MorvaneOnHost {
+protected:
+    CModelVariant Variant() const override
+    {
+        CModelVariant variant;
+        variant.m_nNumber = 0;
+        return variant;
+    }
+    std::string HostAnswers() const override
+    {
+        return "box ok Внимание данный прибор необходимо перепрошить\n"
+               "box ok Вы загружаете файл коэффициентов\n";
+    }
+};
+
+TEST_F(MorvaneOnHostWithoutDevice, NothingOfThePagesReachesTheInstrument)
+{
+    plat::FileMapping hostPribor;
+    ASSERT_EQ(hostPribor.Open("FileMapZEMILHF_0", plat::ShareAccess::ReadOnly), plat::ShareResult::Ok);
+    plat::SharedView pribor = hostPribor.MapView(plat::ShareAccess::ReadOnly);
+    const auto* record = pribor.As<halvorsk::tagVirtualPribor>();
+    ASSERT_TRUE(WaitFor([&] { return record->m_nStateBits.Get() == 0xFFFF; })) << "the host read the passport";
+    EXPECT_EQ(record->m_nDeviceNumber.Get(), 0);
+
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.MainFrame()->LinkState(), 1) << "the announcement passes the gate";
+    const plat::HWND frame = app.MainFrame()->GetSafeHwnd();
+    plat::SendMessage(frame, UM_HFGEN, CMD_ON, 0);
+    plat::SendMessage(frame, UM_HFGEN, CMD_SET_FREQ_HF, 10000000);
+    plat::SendMessage(frame, UM_HFGEN, CMD_SET_LEVEL_HF, 1000);
+    plat::RealSleep(500);
+    EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
+    EXPECT_NE(std::fabs(m_emulator.Model().SourceFrequency(CWiring::hfGen) - 100000.0) < 100.0, true);
+
+    plat::SendMessage(app.m_hHostWnd, UM_HFGEN, CMD_ON, 0);
+    plat::SendMessage(app.m_hHostWnd, UM_HFGEN, CMD_SET_FREQ_HF, 10000000);
+    EXPECT_TRUE(WaitFor([&] { return std::fabs(m_emulator.Model().SourceFrequency(CWiring::hfGen) - 100000.0) < 100.0; }))
+        << "the host itself drives the instrument";
+    plat::SendMessage(app.m_hHostWnd, UM_HFGEN, CMD_OFF, CMD_OFF);
     app.ExitInstance();
 }
 

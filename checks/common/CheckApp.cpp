@@ -69,6 +69,8 @@ plat::BOOL CCheckApp::InitInstance()
     m_pMainWnd = std::make_unique<CCheckFrame>(*this);
     if (!m_pMainWnd->Create())
         return plat::FALSE;
+    if (m_pMainWnd->IsBarStateValid(ProfileName()))
+        m_pMainWnd->LoadBarState(ProfileName());
     ShowMainWindow();
     OpenStartProtocol();
     return plat::TRUE;
@@ -97,10 +99,12 @@ bool CCheckApp::FindOrStartHost()
     return false;
 }
 
+std::string CCheckApp::ProfileName() { return plat::LoadString(IDS_APP_NAME); }
+
 void CCheckApp::UseProfileKey()
 {
     plat::SetRegistryKey(kRegistryKey);
-    plat::SetProfileName(plat::LoadString(IDS_APP_NAME));
+    plat::SetProfileName(ProfileName());
     m_pRecentFileList = std::make_unique<plat::CRecentFileList>(kRecentFiles);
 }
 

@@ -64,6 +64,8 @@ public:
     void OnAppAbout();
 
     const CCheckProfile& Profile() const { return m_profile; }
+    // The profile's name (string 57344), also the section of the frame's bar state.
+    static std::string ProfileName();
     CCheckDoc* Document() const { return m_pDocument.get(); }
     CCheckFrame* MainFrame() const { return m_pMainWnd.get(); }
     // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".

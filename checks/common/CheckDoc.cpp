@@ -56,7 +56,7 @@ bool CCheckDoc::OnCommand(unsigned id)
 bool CCheckDoc::IsConnected(const CTitleState& state, int stateBit)
 {
     const uint32_t bits = state.nStateBits;
-    return state.nDeviceNumber > 0 && halvorsk::GetBit(bits, stateBit) == 1;
+    return state.nDeviceNumber > 0 && (stateBit == 0 || halvorsk::GetBit(bits, stateBit) == 1);
 }
 
 std::string CCheckDoc::ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark)

@@ -28,7 +28,8 @@ public:
     virtual void SetTitle(const std::string& text);
     const std::string& GetTitle() const { return m_strTitle; }
 
-    // Whether the state shows a connected instrument: a device number above 0 and the state bit.
+    // Whether the state shows a connected instrument: a device number above 0 and the state bit
+    // (none for bit 0).
     static bool IsConnected(const CTitleState& state, int stateBit);
     // The title for that state (strings 32786 and 32787 of the program).
     static std::string ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark);

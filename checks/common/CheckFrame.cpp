@@ -7,23 +7,27 @@
 #include "host/include/HostInterface.h"
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
+#include "platform/profile.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QSplitter>
-#include <QStyle>
-#include <QToolBar>
-
 
 namespace {
 
 constexpr char kFrameClassName[] = "ZemilCheckFrame";
+constexpr unsigned IDS_CLOSE_INSTRUMENTS_FIRST = 32821;
 
 }  // namespace
 
-CCheckFrame::CCheckFrame(CCheckApp& app) : m_app(app) {}
+CCheckFrame::CCheckFrame(CCheckApp& app)
+    : m_app(app),
+      m_relay(app.Profile(), app.m_pVirtualPribor),
+      m_instruments(*this, app, [this] { ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0); })
+{
+}
 
 CCheckFrame::~CCheckFrame()
 {
@@ -42,12 +46,13 @@ bool CCheckFrame::Create()
     plat::AfxSetMainWnd(GetSafeHwnd());
     OnCreateClient();
     CreateMenu();
-    CreateToolBar();
-    plat::SendMessage(m_app.m_hHostWnd, m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0);
+    CreateBars();
+    ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0);
+    UpdateBars();
     return true;
 }
 
-// One row, two columns: the check tree and the HTML pane.
+// One row, two columns: the check tree and the HTML pane, half the width each.
 void CCheckFrame::OnCreateClient()
 {
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
@@ -59,10 +64,8 @@ void CCheckFrame::OnCreateClient()
         view->setBackgroundRole(QPalette::Base);
         m_wndSplitter->addWidget(view);
     }
-    m_wndSplitter->setStretchFactor(0, 1);
-    m_wndSplitter->setStretchFactor(1, 2);
     setCentralWidget(m_wndSplitter);
-    m_wndSplitter->setSizes({width() / 3, width() * 2 / 3});
+    m_wndSplitter->setSizes({width() / 2, width() / 2});
 }
 
 void CCheckFrame::CreateMenu()
@@ -72,26 +75,6 @@ void CCheckFrame::CreateMenu()
         return;
     plat::FillMenuBar(menuBar(), *items, [this](unsigned id) { OnCommand(id); },
                       [this](unsigned id, QAction* action) { m_actions[id] = action; });
-}
-
-// Tool bar 127: New, Open and Save.
-void CCheckFrame::CreateToolBar()
-{
-    struct Button {
-        unsigned id;
-        QStyle::StandardPixmap icon;
-        const char* hint;
-    };
-    static const Button buttons[] = {{CCheckDoc::ID_FILE_NEW, QStyle::SP_FileIcon, "Новый протокол"},
-                                     {CCheckDoc::ID_FILE_OPEN, QStyle::SP_DialogOpenButton, "Открыть файл"},
-                                     {CCheckDoc::ID_FILE_SAVE, QStyle::SP_DialogSaveButton, "Сохранить файл"}};
-    QToolBar* bar = addToolBar(QString());
-    bar->setMovable(false);
-    for (const Button& button : buttons) {
-        QAction* action = bar->addAction(style()->standardIcon(button.icon), QString::fromUtf8(button.hint));
-        const unsigned id = button.id;
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
 }
 
 QAction* CCheckFrame::MenuAction(unsigned id) const
@@ -107,8 +90,20 @@ void CCheckFrame::SetFrameTitle(const std::string& title)
         SetWindowText(title);
 }
 
+plat::LRESULT CCheckFrame::ForwardToHost(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    return m_relay.ForwardToHost(m_app.m_hHostWnd, message, wParam, lParam);
+}
+
+// A disabled command does nothing, as its button cannot be pressed.
 void CCheckFrame::OnCommand(unsigned id)
 {
+    if (const CInstrumentInfo* instrument = InstrumentOfCommand(id)) {
+        if (IsCommandEnabled(id))
+            m_instruments.Toggle(instrument->kind);
+        UpdateBars();
+        return;
+    }
     if (m_app.Document() && m_app.Document()->OnCommand(id))
         return;
     if (id == ID_APP_ABOUT)
@@ -122,7 +117,9 @@ plat::LRESULT CCheckFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, p
     if (message == m_app.FindOwnMessage())
         return m_app.FindOwnMessage();
     if (message == m_app.FindChildMessage())
-        return OnHostNotification(wParam, lParam);
+        return OnHostNotify(wParam, lParam);
+    if (const CInstrumentInfo* instrument = InstrumentOfMessage(message))
+        return OnForward(*instrument, wParam, lParam);
     if (message == plat::WM_CLOSE) {
         close();
         return 0;
@@ -134,26 +131,77 @@ plat::LRESULT CCheckFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, p
     return plat::Window::WindowProc(message, wParam, lParam);
 }
 
-plat::LRESULT CCheckFrame::OnHostNotification(plat::WPARAM code, plat::LPARAM)
+plat::LRESULT CCheckFrame::OnForward(const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value)
+{
+    if (code == CMD_OPEN_WINDOW) {
+        m_instruments.Toggle(info.kind);
+        UpdateBars();
+        return 0;
+    }
+    const plat::LRESULT result = m_relay.Relay(m_app.m_hHostWnd, info, code, value);
+    UpdateBars();
+    return result;
+}
+
+// The close request is posted: the refusal's box must not run inside the host's send.
+plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM)
 {
     switch (code) {
     case CMD_PING:
         return CMD_PING;
     case CMD_CLOSE_PROGRAM:
         PostMessage(plat::WM_CLOSE);
-        return 0;
+        break;
     case CMD_OVERLOAD:
         if (m_app.Document())
             m_app.Document()->SetTitle(" ");
-        return 0;
+        break;
+    case CMD_SETUP_CHANGED:
+        OnSetupChanged();
+        break;
     default:
-        return 0;
+        break;
     }
+    return m_app.FindChildMessage();
+}
+
+// The host never sends CMD_OVERLOAD, so the title is recomposed here too.
+void CCheckFrame::OnSetupChanged()
+{
+    m_relay.OnSetupChanged();
+    m_instruments.CopyHostState();
+    if (m_app.Document()) {
+        m_app.Document()->SetTitle(" ");
+        SetFrameTitle(m_app.Document()->GetTitle());
+    }
+    UpdateBars();
+}
+
+bool CCheckFrame::OnClose()
+{
+    if (m_instruments.IsAnyWorking()) {
+        plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
+        return false;
+    }
+    m_instruments.CloseAllInstruments();
+    SaveBarState(m_app.ProfileName());
+    return true;
+}
+
+void CCheckFrame::SaveShowState()
+{
+    const int show = isMinimized() ? plat::SW_SHOWMINIMIZED : isMaximized() ? plat::SW_SHOWMAXIMIZED : plat::SW_SHOWNORMAL;
+    plat::WriteProfileInt("Window POS", "State window", show);
 }
 
 void CCheckFrame::closeEvent(QCloseEvent* event)
 {
+    if (!OnClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
+    SaveShowState();
     DestroyWindow();
     plat::PostQuitMessage(0);
 }

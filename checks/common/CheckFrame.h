@@ -1,7 +1,11 @@
 // The main window of a check program: the check tree beside the HTML pane, the program's menu
-// (resource 127), its answer to its own search message, and the host's notifications.
+// (resource 127), the standard and the instrument tool bars, the status bar with the host-link
+// indicator, its answer to its own search message, the host's notifications, the eight
+// instrument windows and the relay of the check pages' instrument commands to the host.
 #pragma once
 
+#include "HostRelay.h"
+#include "InstrumentWindows.h"
 #include "platform/window.h"
 
 #include <QMainWindow>
@@ -10,18 +14,28 @@
 #include <string>
 
 class CCheckApp;
+class CLockIndicators;
 class QAction;
+class QLabel;
 class QSplitter;
+class QToolBar;
 
 class CCheckFrame : public QMainWindow, public plat::Window {
 public:
-    enum : unsigned { IDR_MAINFRAME = 127, ID_APP_EXIT = 57665, ID_APP_ABOUT = 57664 };
+    enum : unsigned {
+        IDR_MAINFRAME = 127,
+        ID_APP_EXIT = 57665,
+        ID_APP_ABOUT = 57664,
+        ID_DC_SOURCE = 32780,
+        ID_LF_GENERATOR = 32788,
+        ID_INDICATOR_LINK = 32793,
+    };
 
     explicit CCheckFrame(CCheckApp& app);
     ~CCheckFrame() override;
 
-    // Makes the window (published for the host), its panes and menu, and reports it to the
-    // host, which answers with the instrument state at once.
+    // Makes the window (published for the host), its panes, menu and bars, and reports it to
+    // the host, which answers with the instrument state at once.
     bool Create();
     void SetFrameTitle(const std::string& title);
     void OnCommand(unsigned id);
@@ -32,6 +46,29 @@ public:
     unsigned TreeBackground() const { return m_nTreeBackground; }
 
     QAction* MenuAction(unsigned id) const;
+    // A button of the two tool bars.
+    QAction* BarButton(unsigned id) const;
+    QToolBar* ToolBar() const { return m_wndToolBar; }
+    QToolBar* InstrumentBar() const { return m_wndInstrumentBar; }
+    QLabel* LinkIndicator() const { return m_pLinkIndicator; }
+
+    CInstrumentWindows& Instruments() { return m_instruments; }
+    bool CloseAllInstruments() { return m_instruments.CloseAllInstruments(); }
+    bool IsLfMultimeterOpen() const { return m_instruments.IsLfMultimeterOpen(); }
+    // ForwardToHost to the host's main window.
+    plat::LRESULT ForwardToHost(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+    int LinkState() const { return m_relay.LinkState(); }
+    // The update handlers: the DC source and the LF generator exclude each other.
+    bool IsCommandEnabled(unsigned id) const;
+    // The status-bar prompt and the tool tip of a command.
+    std::string GetMessageString(unsigned id) const;
+    std::string OnToolTipText(unsigned id) const;
+
+    // The docking state of the bars under the profile's section `name`; it is loaded only when
+    // it names no bar the frame lacks.
+    void SaveBarState(const std::string& name);
+    plat::BOOL IsBarStateValid(const std::string& name) const;
+    void LoadBarState(const std::string& name);
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
@@ -39,13 +76,31 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    plat::LRESULT OnHostNotification(plat::WPARAM code, plat::LPARAM lParam);
+    plat::LRESULT OnHostNotify(plat::WPARAM code, plat::LPARAM lParam);
+    void OnSetupChanged();
+    // OnForward<Kind>: CMD_OPEN_WINDOW toggles the window, the kind's codes go to the host.
+    plat::LRESULT OnForward(const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value);
+    // The program may close only while no instrument works.
+    bool OnClose();
+    // "Window POS": the show command start-up shows the window with.
+    void SaveShowState();
     void OnCreateClient();
     void CreateMenu();
-    void CreateToolBar();
+    void CreateBars();
+    QToolBar* CreateToolBar(unsigned id, unsigned titleId, const std::vector<unsigned>& buttons);
+    void CreateStatusBar();
+    // Enabled states, tips and prompts and the link indicator, as the frame's idle update.
+    void UpdateBars();
 
     CCheckApp& m_app;
+    CHostRelay m_relay;
+    CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QToolBar* m_wndInstrumentBar = nullptr;
+    QLabel* m_pLinkIndicator = nullptr;
+    CLockIndicators* m_pLockIndicators = nullptr;
     std::map<unsigned, QAction*> m_actions;
+    std::map<unsigned, QAction*> m_barButtons;
     unsigned m_nTreeBackground = 0;
 };

@@ -46,9 +46,19 @@ struct CCheckProfile {
     bool m_bRescaleHeader = false;
 
     // The bit of the passport state word that, with a device number above 0, means an
-    // instrument is connected; and whether a modified protocol shows "*" in the title.
+    // instrument is connected (0: the device number alone); and whether a modified protocol
+    // shows "*" in the title.
     int m_nStateBit = 1;
     bool m_bModifiedMark = false;
+
+    // What the link indicator shows: ":)" from the host's first set-up notification on, or
+    // only while the host answered the last relayed command with one.
+    enum class LinkIndicator { latched, lastAnswer };
+    LinkIndicator m_linkIndicator = LinkIndicator::latched;
+    // The instrument tool bar's resource and child id.
+    unsigned m_nInstrumentBarId = 248;
+    // While the host reports the DC-source variant, the other instrument buttons show no tip.
+    bool m_bDcVariantHidesOtherTips = false;
 
     std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
     std::string FindMessageName() const { return m_strName + "_FIND2"; }

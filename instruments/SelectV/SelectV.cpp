@@ -92,7 +92,7 @@ plat::BOOL CSelectV::OnInitDialog()
     auto* slider = Item<QSlider>(IDC_SLIDER);
     slider->setRange(static_cast<int>(s_dSelVFreqMin / 0.01), static_cast<int>(s_dSelVFreqMax / 0.01));
     m_nSliderPos = static_cast<int>(m_dFreq / 0.01);
-    QFont font(QStringLiteral("Arial Cyr"));
+    QFont font(QString::fromLatin1("Arial Cyr"));  // not a literal: Qt's font caches outlive the plug-in
     font.setPixelSize(std::max(8, static_cast<int>(m_pFreqEdit->height() / 1.1 * 0.8)));
     m_pFreqEdit->setFont(font);
     SetupIndicator(*m_pScreen, m_pSetup->m_bNewHF25 ? 1.3 : 1.1, 100, 1);

@@ -5,6 +5,8 @@
 #include "CheckDoc.h"
 #include "MorvaneApp.h"
 #include "platform/ui.h"
+#include "tagMSEC_W.h"
+#include "tagSELV_W.h"
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
 
@@ -19,11 +21,14 @@
 
 class CTestMorvaneApp : public morvane::CMorvaneApp {
 public:
-    CTestMorvaneApp(halvorsk::tagSetup& setup, halvorsk::tagVirtualPribor& pribor)
+    CTestMorvaneApp(halvorsk::tagSetup& setup, halvorsk::tagVirtualPribor& pribor, halvorsk::tagSELV_W& selv,
+                    halvorsk::tagMSEC_W& msec)
     {
         UseProfileKey();
         m_pSetup = &setup;
         m_pVirtualPribor = &pribor;
+        m_pSelVRequest = &selv;
+        m_pMSecRequest = &msec;
         m_pDocument = CreateDocument();
     }
 };
@@ -37,7 +42,9 @@ protected:
         setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
         m_setup.Init();
         m_pribor.Init();
-        m_pApp = std::make_unique<CTestMorvaneApp>(m_setup, m_pribor);
+        m_selv.Init();
+        m_msec.Init();
+        m_pApp = std::make_unique<CTestMorvaneApp>(m_setup, m_pribor, m_selv, m_msec);
     }
     void TearDown() override
     {
@@ -55,6 +62,8 @@ private:
     std::filesystem::path m_folder;
     halvorsk::tagSetup m_setup;
     halvorsk::tagVirtualPribor m_pribor;
+    halvorsk::tagSELV_W m_selv;
+    halvorsk::tagMSEC_W m_msec;
     plat::TestAnswerer m_answerer;
     std::unique_ptr<CTestMorvaneApp> m_pApp;
 };

@@ -1,5 +1,6 @@
 // Tool-bar badges drawn at start: an instrument's short name on its colour, as on the front
-// panel's labels, and simple symbols for the file, settings, calculator and help commands.
+// panel's labels, and simple symbols for the file, edit, print, settings, calculator and help
+// commands.
 #include "ToolBarPictures.h"
 
 #include <QPainter>
@@ -19,6 +20,9 @@ constexpr Badge kBadges[] = {
     {32788, "НЧГ", 0x6040A0},  {32789, "НЧМ", 0x207080},  {32790, "I/O", 0x606060},
     {32791, "мс", 0x905010},   {32792, "СВ", 0x107040},   {32774, "K", 0x806020},
     {32797, "⚙", 0x505050},    {32818, "±", 0x404080},    {57664, "?", 0x2050A0},
+    {57600, "□", 0x507050},    {57601, "↥", 0x507050},    {57603, "↧", 0x507050},
+    {57635, "✂", 0x505070},    {57634, "◫", 0x505070},    {57637, "▤", 0x505070},
+    {57607, "▭", 0x505050},
 };
 
 }  // namespace
