@@ -293,8 +293,12 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
     if (meter == CWiring::meterCount)
         return 0.0;
     double sum = 0;
-    for (int s = 0; s < CWiring::sourceCount; ++s)
-        sum += m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s));
+    for (int s = 0; s < CWiring::sourceCount; ++s) {
+        const auto source = CWiring::Source(s);
+        const std::optional<double> loaded =
+            source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), Frequency(source)) : std::nullopt;
+        sum += loaded ? *loaded : m_wiring.Gain(source, meter) * Level(source);
+    }
     return sum;
 }
 

@@ -39,6 +39,8 @@ public:
     bool ParseFault(const std::string& name);
     void ClearFaults();
 
+    // The data bytes of the answer to a command (beside its checksum and status).
+    static size_t ReplyLength(uint8_t code, const std::vector<uint8_t>& payload);
     // The answer to one command. In the nibble framing the serial-flash transfer (26) clocks
     // one byte more, which comes first.
     Answer Command(uint8_t code, const std::vector<uint8_t>& payload, bool nibbleFraming);
@@ -70,7 +72,6 @@ private:
         int64_t startAt = 0, stopAt = 0;
     };
 
-    static size_t ReplyLength(uint8_t code, const std::vector<uint8_t>& payload);
     Answer Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool nibbleFraming);
     double Level(CWiring::Source source) const;
     // The level the source's words (or the operator) set, before its error.

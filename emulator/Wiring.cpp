@@ -2,6 +2,8 @@
 #include "emulator/Wiring.h"
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <sstream>
 
 namespace {
@@ -32,6 +34,22 @@ void CWiring::AddPickup(const Pickup& pickup)
 {
     std::erase_if(m_pickups, [&](const Pickup& p) { return p.input == pickup.input; });
     m_pickups.push_back(pickup);
+}
+
+std::optional<double> CWiring::LoadReading(Meter meter, double level, double frequency) const
+{
+    if (!m_load || (meter != hfU && meter != hfI && meter != selv1 && meter != selv2))
+        return std::nullopt;
+    const Load& k = *m_load;
+    const double omega = 2.0 * std::numbers::pi * frequency;
+    const double capacitive = k.c > 0.0 && omega > 0.0 ? 1.0 / (omega * k.c) : 0.0;
+    const std::complex<double> z(k.r, omega * k.l - capacitive);
+    const double current = level / std::abs(k.rg + k.rs + z);
+    switch (meter) {
+    case hfI: return current;
+    case hfU: return current * std::abs(z);
+    default: return level - current * std::abs(k.rs + z);
+    }
 }
 
 double CWiring::OutputFactor(Source source, double frequency) const
@@ -67,6 +85,14 @@ bool CWiring::Parse(const std::string& text)
     std::istringstream in(text);
     std::string kind, name;
     in >> kind;
+    if (kind == "load") {
+        Load k{};
+        if (!(in >> k.rg >> k.rs >> k.r >> k.l >> k.c) || k.rg < 0 || k.rs < 0 || k.r < 0 || k.l < 0 || k.c < 0
+            || k.rg + k.rs + k.r <= 0)
+            return false;
+        m_load = k;
+        return true;
+    }
     if (kind == "error")
         return ParseError(in);
     if (kind == "gain") {

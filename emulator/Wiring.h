@@ -6,11 +6,16 @@
 // operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level).
 // A source may have a known output error: "error hf 0.95 1250000" makes the HF generator give
 // 0.95 times the level its words ask for within 1 % of 1.25 MHz, "error lf 1.2" at every
-// frequency. "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
+// frequency. A load on the HF generator ("load Rg RS R L C": the generator's output
+// resistance, a series resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for
+// none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
+// selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
+// "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,15 @@ public:
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
 
+    struct Load {
+        double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
+    };
+    void SetLoad(const std::optional<Load>& load) { m_load = load; }
+    const std::optional<Load>& GetLoad() const { return m_load; }
+    // What the meter reads of the HF generator at `level` and `frequency` through the load;
+    // nothing when no load drives that meter.
+    std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
+
 private:
     struct OutputError {
         double factor = 1.0;
@@ -49,4 +63,5 @@ private:
     double m_gain[sourceCount][meterCount];
     OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
+    std::optional<Load> m_load;
 };

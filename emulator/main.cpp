@@ -33,7 +33,8 @@ int Usage()
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf|ext METER GAIN', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
-                 "        'error hf|lf|ext FACTOR [FREQUENCY]'\n");
+                 "        'error hf|lf|ext FACTOR [FREQUENCY]',\n"
+                 "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC)\n");
     return 2;
 }
 

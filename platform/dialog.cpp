@@ -2,6 +2,7 @@
 #include "platform/dialog.h"
 #include "platform/resources.h"
 
+#include "platform/dialogtemplate.h"
 #include "platform/dialogplayer.h"
 #include "platform/mainwnd.h"
 #include "platform/ui.h"
@@ -190,6 +191,7 @@ BOOL CDialog::CreateModeless(const std::string& className)
         return TRUE;
     if (!EnsureBuilt())
         return FALSE;
+    ApplyTemplateLanguage(*this);
     if (!Window::Create(className, windowTitle().toStdString()))
         return FALSE;
     AttachWidget(this);
@@ -212,6 +214,7 @@ INT_PTR CDialog::DoModal()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || HasWindow() || !EnsureBuilt())
         return -1;
+    ApplyTemplateLanguage(*this);
     if (!Window::Create("#32770", windowTitle().toStdString()))
         return -1;
     AttachWidget(this);

@@ -4,6 +4,7 @@
 #include "platform/dialog.h"
 #include "platform/resources.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -13,12 +14,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QVariant>
 
 #include <stdexcept>
 
 namespace plat {
 
 namespace {
+
+// The properties that keep a built dialog's language and each control's two texts.
+const char kLanguageProperty[] = "zemilTemplateLanguage";
+const char kRussianProperty[] = "zemilTemplateRussian";
+const char kEnglishProperty[] = "zemilTemplateEnglish";
 
 QString TextFor(const DialogItem& item)
 {
@@ -88,9 +95,13 @@ public:
 
     void Build(const DialogTemplate& tmpl)
     {
-        for (const DialogItem& item : tmpl.items)
-            Place(item, Make(item));
+        for (const DialogItem& item : tmpl.items) {
+            QWidget* control = Make(item);
+            Place(item, control);
+            KeepTexts(item, control);
+        }
         m_dialog.setFixedSize(m_units.X(tmpl.cx), m_units.Y(tmpl.cy));
+        m_dialog.setProperty(kLanguageProperty, static_cast<int>(ResourceLanguage()));
     }
 
 private:
@@ -145,6 +156,19 @@ private:
         return control;
     }
 
+    // The two texts of a control whose English copy differs, for a later change of language.
+    static void KeepTexts(const DialogItem& item, QWidget* control)
+    {
+        const bool titled = item.kind == DialogControl::group || item.kind == DialogControl::label
+                            || item.kind == DialogControl::button || item.kind == DialogControl::check
+                            || item.kind == DialogControl::radio
+                            || (item.kind == DialogControl::custom && *item.text && item.id != IDC_STATIC);
+        if (!titled || !item.english)
+            return;
+        control->setProperty(kRussianProperty, QString::fromUtf8(item.text));
+        control->setProperty(kEnglishProperty, QString::fromUtf8(item.english));
+    }
+
     void Place(const DialogItem& item, QWidget* control)
     {
         const DialogRect& r = item.rect;
@@ -165,6 +189,29 @@ private:
 void BuildDialogTemplate(CDialog& dialog, const DialogTemplate& tmpl)
 {
     DialogBuilder(dialog).Build(tmpl);
+}
+
+void ApplyTemplateLanguage(CDialog& dialog)
+{
+    const QVariant built = dialog.property(kLanguageProperty);
+    const Language language = ResourceLanguage();
+    if (!built.isValid() || built.toInt() == static_cast<int>(language))
+        return;
+    dialog.setProperty(kLanguageProperty, static_cast<int>(language));
+    const char* wanted = language == Language::english ? kEnglishProperty : kRussianProperty;
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        const QVariant text = control->property(wanted);
+        if (!text.isValid())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text.toString());
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text.toString());
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(text.toString());
+        else
+            dialog.SetDlgItemText(dialog.GetDlgCtrlID(control), text.toString());  // a custom control
+    }
 }
 
 DialogUnits::DialogUnits(const QWidget& dialog)

@@ -70,6 +70,10 @@ struct DialogTemplate {
 
 // Makes the template's controls in the dialog and gives the dialog the template's size.
 void BuildDialogTemplate(CDialog& dialog, const DialogTemplate& tmpl);
+// A dialog built in another resource language than the one in force takes the texts of the
+// template's copy in force, as a dialog made anew from its resource would: labels, buttons and
+// group titles; what the dialog's code wrote into them is its own to write again.
+void ApplyTemplateLanguage(CDialog& dialog);
 
 // Dialog units to pixels for the dialog's font: a quarter of the average character width
 // across, an eighth of the character height down.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -64,6 +66,28 @@ TEST(Wiring, TextForm)
     for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire",
                             "relay 0 1 20 no", "pickup hf 1 5 30 nc", "error dc 1",
                             "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan"})
+        EXPECT_FALSE(wiring.Parse(bad)) << bad;
+}
+
+// The load on the HF generator: 10 V through 75 Ω and 150 Ω into 25 Ω is 40 mA, 1 V across
+// the load and 3 V after the series resistance; an inductance adds its reactance at the
+// frequency; the other meters keep their gains.
+TEST(Wiring, LoadOnTheHfGenerator)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("load 75 150 25 0 0"));
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfI, 10.0, 24000.0), 0.04, 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfU, 10.0, 24000.0), 1.0, 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::selv1, 10.0, 24000.0), 3.0, 1e-12);
+    EXPECT_FALSE(wiring.LoadReading(CWiring::lfU, 10.0, 24000.0));
+    // 1 mH at 100000/(2π) Hz: ωL = 100 Ω.
+    ASSERT_TRUE(wiring.Parse("load 75 150 25 0.001 0"));
+    const double f = 100000.0 / (2.0 * 3.141592653589793);
+    const double current = 10.0 / std::hypot(250.0, 100.0);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfI, 10.0, f), current, 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::hfU, 10.0, f), current * std::hypot(25.0, 100.0), 1e-12);
+    EXPECT_NEAR(*wiring.LoadReading(CWiring::selv2, 10.0, f), 10.0 - current * std::hypot(175.0, 100.0), 1e-12);
+    for (const char* bad : {"load 75 150 25 0", "load -1 150 25 0 0", "load 0 0 0 1 0"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 

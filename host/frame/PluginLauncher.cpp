@@ -7,6 +7,7 @@
 #include "PathHelpers.h"
 #include "Plinmore.h"
 #include "RZFi.h"
+#include "RZFistep4.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/process.h"
@@ -46,6 +47,12 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
+    Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
+                                  olvendra::CRZFistep4 viewer(nullptr, host);
+                                  viewer.m_bViewOnly = 1;
+                                  viewer.DoModal();
+                              }};
 }
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }

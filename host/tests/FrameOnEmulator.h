@@ -93,12 +93,27 @@ protected:
     // host scales by its meter factor 4, so that a volt reads 4000 at every range.
     void StraightMeterCurves()
     {
-        for (int range = 0; range < 5; ++range) {
-            const double fs = 0.01 * std::pow(10.0, range);
-            const double points[5] = {0, 0.1 * fs, 0.2 * fs, 0.5 * fs, fs};
-            for (int k = 0; k < 5; ++k)
-                m_app->m_HMult.m_Calibr[range].m_dPoint[k] = 4000.0 * points[k];
-        }
+        for (int range = 0; range < 5; ++range)
+            Straight(m_app->m_HMult.m_Calibr[range], 0.01 * std::pow(10.0, range));
+    }
+    // The HF multimeter's current ranges (100 mA, 1 A) and the selective voltmeter's ranges in
+    // every band as an ideal meter's: a milliampere or a millivolt of the emulator reads as one.
+    // The newer model's middle curve of each band has its low-level points at a tenth.
+    void StraightCurrentAndLevelCurves(bool newModel)
+    {
+        Straight(m_app->m_HMult.m_Calibr[5], 0.1);
+        Straight(m_app->m_HMult.m_Calibr[6], 1.0);
+        for (int range = 0; range < 5; ++range)
+            for (halvorsk::tagUBRENNOL_F& band : m_app->m_SelV.m_Range[range].m_Band)
+                for (int k = 0; k < 5; ++k)
+                    Straight(band.m_Calibr[k], 0.01 * std::pow(10.0, range), newModel && k == 2);
+    }
+    // The curve that reads the emulator's level (raw 4000 a volt) at full scale fs.
+    static void Straight(halvorsk::tagCALIBR& c, double fs, bool lowPointsAtATenth = false)
+    {
+        const double points[5] = {0, 0.1 * fs, 0.2 * fs, 0.5 * fs, fs};
+        for (int k = 0; k < 5; ++k)
+            c.m_dPoint[k] = 4000.0 * (lowPointsAtATenth && k > 0 && k < 4 ? points[k] / 10 : points[k]);
     }
     void StopHost()
     {

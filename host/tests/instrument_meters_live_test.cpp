@@ -137,6 +137,28 @@ TEST_F(InstrumentMetersLive, LfMultimeterInDcShowsThePolarityOfTheWiredSource)
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
+// With only the ammeter on, the frequency meter measures the current's frequency.
+TEST_F(InstrumentMetersLive, LfMultimetersCurrentFrequencyMeterReadsTheWiredLfGenerator)
+{
+    Start("COM75");
+    ostravane::CNGen& gen = LfGeneratorAt(QStringLiteral("2"));
+    instrtest::Type(gen.GetDlgItem(ostravane::IDC_FREQ), QStringLiteral("2500"), gen.GetDlgItem(ostravane::IDC_LEVEL_STEP));
+    Wire(CWiring::lfGen, CWiring::lfFI, 1.0);
+
+    auto& meter = OpenFromMenu<jovastrel::CMultimetrN>(WND_MULTIMETRN);
+    ASSERT_TRUE(meter.HasWindow());
+    instrtest::DoubleClick(meter.m_pScreenI);  // the ammeter on
+    instrtest::DoubleClick(meter.m_pScreenF);  // and the frequency meter
+    EXPECT_EQ(meter.m_bAmpOn, 1);
+    EXPECT_EQ(meter.m_bFreqOn, 1);
+    EXPECT_NE(meter.m_nTimer[2], 0u);
+    EXPECT_TRUE(Reads(meter.m_dF_I, 2500.0, 3.0)) << meter.m_dF_I;
+    EXPECT_NEAR(Shown(*meter.m_pScreenF), 2500.0, 3.0) << meter.m_pScreenF->GetText().toStdString();
+    instrtest::Type(gen.GetDlgItem(ostravane::IDC_FREQ), QStringLiteral("800"), gen.GetDlgItem(ostravane::IDC_LEVEL_STEP));
+    EXPECT_TRUE(Reads(meter.m_dF_I, 800.0, 2.0)) << meter.m_dF_I;
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
+}
+
 TEST_F(InstrumentMetersLive, HfMultimeterReadsTheHfGeneratorSetInItsWindow)
 {
     Start("COM69");
@@ -185,6 +207,32 @@ TEST_F(InstrumentMetersLive, StopwatchMeasuresAWiredRelayToInputDelay)
     const int count = watch.GetDlgItemText(corvinel::IDC_COUNT).toInt();
     EXPECT_NEAR(count * 256.0 / m_app->m_pSetup->m_dTimerClockFreq.Get(), 0.150, 0.002) << count;
     EXPECT_NEAR(Shown(*watch.m_pScreenTime), 0.145, 0.002) << watch.m_pScreenTime->GetText().toStdString();
+}
+
+// The DC source is the LF generator standing still: the LF multimeter in DC wired to it reads
+// the voltage typed into the source's window.
+TEST_F(InstrumentMetersLive, LfMultimeterInDcReadsTheDcSourceSetInItsWindow)
+{
+    Start("COM76");
+    for (double& factor : m_app->m_OperTok.m_Calibr.m_dPoint)
+        factor = 1.0;  // the source's curve as an ideal source's
+    auto& dc = OpenFromMenu<abelvorn::CDCGen>(WND_DCGEN);
+    ASSERT_TRUE(dc.HasWindow());
+    instrtest::DoubleClick(dc.GetDlgItem(abelvorn::IDC_VALUE));  // on
+    instrtest::PumpFor(200);
+    instrtest::Type(dc.GetDlgItem(abelvorn::IDC_VALUE), QStringLiteral("12"), dc.GetDlgItem(abelvorn::IDC_RESET));
+    // The output's step is its full scale of 250 V over the fine word's 255 steps.
+    const auto output = [&] { return m_emulator.Model().SourceLevel(CWiring::lfGen); };
+    ASSERT_TRUE(PumpUntil([&] { return std::fabs(output() - 12.0) < 0.5; })) << output();
+    Wire(CWiring::lfGen, CWiring::lfU, 1.0);
+
+    auto& meter = OpenFromMenu<jovastrel::CMultimetrN>(WND_MULTIMETRN);
+    ASSERT_TRUE(meter.HasWindow());
+    meter.Item<QAbstractButton>(jovastrel::IDC_DC)->click();
+    instrtest::DoubleClick(meter.m_pScreenU);
+    EXPECT_TRUE(Reads(meter.m_dU, output(), 0.05)) << meter.m_dU << " of " << output();
+    EXPECT_NEAR(Shown(*meter.m_pScreenU), output(), 0.05) << meter.m_pScreenU->GetText().toStdString();
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
 TEST_F(InstrumentMetersLive, DcRampLocksTheSourceWindowsLevelInputAndFreesItAfter)

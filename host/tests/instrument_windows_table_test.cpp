@@ -1,11 +1,13 @@
 // The eight instrument windows opened from the host's menu: a key pressed with Ctrl and Shift in
 // any of them also reaches the host's main window, and with the English resources chosen every
-// caption and label of the window is the English copy. Pictures of each window in both
-// languages go to the build folder.
+// caption, label and unit of the window is the English copy, also when the language changes
+// after the window was first opened. Pictures of each window in both languages go to the
+// build folder.
 #include "FrameOnEmulator.h"
 
 #include "frame/InstrumentCommands.h"
 #include "InstrumentWnd.h"
+#include "ScreenUR.h"
 #include "platform/resources.h"
 #include "TestPicture.h"
 
@@ -69,6 +71,14 @@ std::vector<std::string> RussianTexts(const QWidget& window)
         check(button->text());
     for (const QGroupBox* group : window.findChildren<QGroupBox*>())
         check(group->title());
+    // The indicators' readings and scale labels; the "И" mark of a reading under the range
+    // is no unit.
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (const auto* indicator = dynamic_cast<const instr::CScreenUR*>(child)) {
+            check(QString(indicator->GetText()).remove(QStringLiteral("И ")));
+            check(indicator->m_strLabel);
+        }
+    }
     return found;
 }
 
@@ -150,6 +160,30 @@ TEST_F(InstrumentWindowsTable, EnglishCaptionsAndLabelsWhenTheSettingAsks)
         EXPECT_EQ(window.windowTitle().toStdString(), c.englishTitle);
         EXPECT_EQ(RussianTexts(window), std::vector<std::string>{});
         Picture(window, std::string("window_") + c.name + "_en");
+        CloseFromMenu(c.index);
+    }
+}
+
+// A window made once in one language takes the other when it opens again, as a window made anew
+// from its resources does, and back.
+TEST_F(InstrumentWindowsTable, LanguageChosenAfterAWindowWasOpenedReachesItWhenItOpensAgain)
+{
+    StartOnEmulator("COM74");
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        OpenFromMenu(c.index);
+        CloseFromMenu(c.index);
+        {
+            const EnglishResources english;
+            instr::CInstrumentWnd& window = OpenFromMenu(c.index);
+            ASSERT_TRUE(window.HasWindow());
+            EXPECT_EQ(window.windowTitle().toStdString(), c.englishTitle);
+            EXPECT_EQ(RussianTexts(window), std::vector<std::string>{});
+            CloseFromMenu(c.index);
+        }
+        instr::CInstrumentWnd& window = OpenFromMenu(c.index);
+        EXPECT_EQ(window.windowTitle().toStdString(), c.russianTitle);
+        EXPECT_FALSE(RussianTexts(window).empty());
         CloseFromMenu(c.index);
     }
 }

@@ -245,7 +245,9 @@ QString CDCGen::ConverDtoStr() const
 {
     const double x = m_dUDC > 0.00001 ? m_dUDC : 0.00001;
     const QString prefix = m_dUDC < m_pSetup->m_dOperTokUMax * 0.1 ? QStringLiteral("И ") : QString();
-    return FormatValue(prefix, x, m_pSetup->m_nIndicatorDigits[3], 99, QStringLiteral(" B"));
+    // The Russian text writes the unit with a Latin B.
+    const bool english = plat::ResourceLanguage() == plat::Language::english;
+    return FormatValue(prefix, x, m_pSetup->m_nIndicatorDigits[3], 99, english ? QStringLiteral(" V") : QStringLiteral(" B"));
 }
 
 void CDCGen::OnDeltaposSpinParam_UDC(int delta)

@@ -37,7 +37,7 @@ const int kFreq2Group[] = {IDC_FREQ2_GROUP, IDC_FREQ2_FRAME, IDC_FREQ2_STEP_LABE
 
 CFACGen::CFACGen(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
                  instr::tagSELV_W* selv, instr::tagMSEC_W* msec)
-    : instr::CGeneratorWnd(kClass, frame, setup, pribor, selv, msec)
+    : instr::CSignalGeneratorWnd(kClass, frame, setup, pribor, selv, msec)
 {
     if (setup) {
         m_dFAC = setup->m_dHFreqMin;
@@ -53,22 +53,39 @@ CFACGen::CFACGen(QWidget* parent) : CFACGen(nullptr, nullptr, nullptr, nullptr, 
     setParent(parent);
 }
 
-CFACGen::Freq CFACGen::First()
+CFACGen::LevelField CFACGen::Level()
 {
-    return {m_dFAC, m_dStepFAC, m_strFAC, m_nSliderFAC, IDC_FREQ};
+    // The keying post with keying off tells the frame of the "2 В" range.
+    return {m_dUAC, m_dStepUAC, m_strUAC, m_nSliderUAC, m_nRegim, IDC_LEVEL_SLIDER, IDC_2V, m_dMaxU, 2.0, 0.001,
+            0.001, HUGE_VAL, CMD_SET_KEYING};
 }
 
-CFACGen::Freq CFACGen::Second()
+CFACGen::FreqField CFACGen::First()
 {
-    return {m_dFAC2, m_dStepFAC2, m_strFAC2, m_nSliderFAC2, IDC_FREQ2};
+    return Band({m_dFAC, m_dStepFAC, m_strFAC, m_nSliderFAC, IDC_FREQ_SLIDER});
+}
+
+CFACGen::FreqField CFACGen::Second()
+{
+    return Band({m_dFAC2, m_dStepFAC2, m_strFAC2, m_nSliderFAC2, IDC_FREQ2_SLIDER});
+}
+
+CFACGen::FreqField CFACGen::Band(FreqField f) const
+{
+    f.sliderUnit = 0.01;
+    f.low = m_pSetup->m_dHFreqMin;
+    f.high = m_pSetup->m_dHFreqMax;
+    f.leastStep = 0.01;
+    f.stepDecimals = 2;
+    return f;
 }
 
 int CFACGen::Create()
 {
     if (!m_pSetup)
         return 0;  // the limits, the band and the texts all come from tagSetup
-    CheckMinMaxF(m_dFAC);
-    CheckMinMaxF(m_dFAC2);
+    CheckMinMaxF(First(), m_dFAC);
+    CheckMinMaxF(Second(), m_dFAC2);
     m_dMaxU = m_nRegim == 1 ? double(m_pSetup->m_dHGenUMax) : 2.0;
     CheckMaxU(m_dUAC);
     if (m_dUAC < 0)
@@ -94,11 +111,9 @@ plat::BOOL CFACGen::OnInitDialog()
 {
     instr::CInstrumentWnd::OnInitDialog();
     SetLevelSliderRange();
-    CheckRegim_UAC();
-    const int low = static_cast<int>(m_pSetup->m_dHFreqMin / 0.01);
-    const int high = static_cast<int>(m_pSetup->m_dHFreqMax / 0.01);
-    Item<QSlider>(IDC_FREQ_SLIDER)->setRange(low, high);
-    Item<QSlider>(IDC_FREQ2_SLIDER)->setRange(low, high);
+    CheckRegim_U();
+    SetFreqSliderRange(First());
+    SetFreqSliderRange(Second());
     InitValueFont(IDC_FREQ, {IDC_LEVEL, IDC_FREQ, IDC_FREQ2});
     EnablePribors();
     if (m_pSetup->m_nDebugOption) {
@@ -139,17 +154,17 @@ plat::BOOL CFACGen::OnCommand(WPARAM wParam, LPARAM lParam)
     if (code == plat::EN_KILLFOCUS) {
         switch (id) {
         case IDC_LEVEL:
-            return KillFocusValidated() && (OnKillfocusEditParam_UAC(), true);
+            return KillFocusValidated() && (LevelTyped(), true);
         case IDC_LEVEL_STEP:
-            return KillFocusValidated() && (OnKillfocusStep_UAC(), true);
+            return KillFocusValidated() && (LevelStepTyped(), true);
         case IDC_FREQ:
-            return KillFocusValidated() && (OnKillfocusEditParam_F(First()), true);
+            return KillFocusValidated() && (FreqTyped(First()), true);
         case IDC_FREQ_STEP:
-            return KillFocusValidated() && (OnKillfocusStep_F(First()), true);
+            return KillFocusValidated() && (FreqStepTyped(First()), true);
         case IDC_FREQ2:
-            return KillFocusValidated() && (OnKillfocusEditParam_F(Second()), true);
+            return KillFocusValidated() && (FreqTyped(Second()), true);
         case IDC_FREQ2_STEP:
-            return KillFocusValidated() && (OnKillfocusStep_F(Second()), true);
+            return KillFocusValidated() && (FreqStepTyped(Second()), true);
         default:
             break;
         }
@@ -157,13 +172,13 @@ plat::BOOL CFACGen::OnCommand(WPARAM wParam, LPARAM lParam)
     if (code == plat::BN_CLICKED) {
         switch (id) {
         case IDC_2V:
-            return On2v(), plat::TRUE;
+            return OnLowRange(), plat::TRUE;
         case IDC_RESET_U:
-            return OnButReset_UAC(), plat::TRUE;
+            return ResetLevel(), plat::TRUE;
         case IDC_RESET_F:
-            return OnButReset_F(First()), plat::TRUE;
+            return ResetFreq(First()), plat::TRUE;
         case IDC_RESET_F2:
-            return OnButReset_F(Second()), plat::TRUE;
+            return ResetFreq(Second()), plat::TRUE;
         case IDC_KEYING:
         case IDC_KEYING_50:
         case IDC_KEYING_600:
@@ -275,7 +290,7 @@ plat::LRESULT CFACGen::OnUpdate(WPARAM code, LPARAM value)
 int CFACGen::OffPribor()
 {
     m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 0;
-    OnButReset_UAC();
+    ResetLevel();
     SendMessageToFrame(CMD_OFF, CMD_OFF);
     return 1;
 }
@@ -311,15 +326,15 @@ void CFACGen::SwitchSecond()
     SendMessageToFrame(CMD_ON, PART_FREQ_U);
     SendMessageToFrame(CMD_SET_KEYING, m_nManipulation);
     // While the edits are still disabled only the keying goes out; then everything does.
-    OnKillfocusEditParam_UAC();
-    OnKillfocusEditParam_F(First());
-    OnKillfocusEditParam_F(Second());
+    LevelTyped();
+    FreqTyped(First());
+    FreqTyped(Second());
     for (int id : {IDC_LEVEL, IDC_FREQ, IDC_FREQ2})
         EnableAndRedraw(id, true);
-    OnKillfocusEditParam_UAC();
-    OnKillfocusEditParam_F(First());
-    OnKillfocusEditParam_F(Second());
-    OnKillfocusEditParam_UAC();
+    LevelTyped();
+    FreqTyped(First());
+    FreqTyped(Second());
+    LevelTyped();
     ChangeTitleU();
 }
 
@@ -339,13 +354,13 @@ void CFACGen::SwitchMain()
     SendMessageToFrame(CMD_SET_CONTROL_WORD, m_bOut0dBn);
     SendMessageToFrame(CMD_ON, 0);
     SendMessageToFrame(CMD_SET_KEYING, m_nManipulation);
-    OnKillfocusEditParam_UAC();
-    OnKillfocusEditParam_F(First());
+    LevelTyped();
+    FreqTyped(First());
     ChangeTitleU();
     EnableAndRedraw(IDC_LEVEL, true);
     EnableAndRedraw(IDC_FREQ, true);
-    OnKillfocusEditParam_F(First());
-    OnKillfocusEditParam_UAC();
+    FreqTyped(First());
+    LevelTyped();
 }
 
 void CFACGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
@@ -362,17 +377,17 @@ void CFACGen::OnDeltaPos(int id, int delta)
 {
     switch (id) {
     case IDC_LEVEL_SPIN:
-        return OnDeltaposSpinParam_UAC(delta);
+        return StepLevel(delta);
     case IDC_LEVEL_STEP_SPIN:
-        return OnDeltaposSpinStep_UAC(delta);
+        return LevelStepSpin(delta);
     case IDC_FREQ_SPIN:
-        return OnDeltaposSpinParam_F(First(), delta);
+        return StepFreq(First(), delta);
     case IDC_FREQ_STEP_SPIN:
-        return OnDeltaposSpinStep_F(First(), delta);
+        return FreqStepSpin(First(), delta);
     case IDC_FREQ2_SPIN:
-        return OnDeltaposSpinParam_F(Second(), delta);
+        return StepFreq(Second(), delta);
     case IDC_FREQ2_STEP_SPIN:
-        return OnDeltaposSpinStep_F(Second(), delta);
+        return FreqStepSpin(Second(), delta);
     default:
         break;
     }
@@ -381,11 +396,11 @@ void CFACGen::OnDeltaPos(int id, int delta)
 void CFACGen::OnSliderMoved(int id, int position)
 {
     if (id == IDC_LEVEL_SLIDER)
-        OnCustomdrawSliderUAC(position);
+        LevelSliderMoved(position);
     else if (id == IDC_FREQ_SLIDER)
-        OnCustomdrawSlider_F(First(), position);
+        FreqSliderMoved(First(), position);
     else if (id == IDC_FREQ2_SLIDER)
-        OnCustomdrawSlider_F(Second(), position);
+        FreqSliderMoved(Second(), position);
 }
 
 bool CFACGen::PreTranslateKey(int key)
@@ -396,11 +411,11 @@ bool CFACGen::PreTranslateKey(int key)
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        OnDeltaposSpinParam_UAC(key == Qt::Key_Left ? -1 : 1);
+        StepLevel(key == Qt::Key_Left ? -1 : 1);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        OnDeltaposSpinParam_F(First(), key == Qt::Key_Up ? 1 : -1);
+        StepFreq(First(), key == Qt::Key_Up ? 1 : -1);
         return true;
     default:
         return false;
@@ -427,152 +442,7 @@ void CFACGen::CheckMaxU(double& u)
         u = limit;
 }
 
-void CFACGen::SetLevelSliderRange()
-{
-    if (auto* slider = Item<QSlider>(IDC_LEVEL_SLIDER)) {
-        slider->setRange(0, m_nRegim == 1 ? static_cast<int>(m_dMaxU / 0.001) : 2000);
-        slider->update();
-    }
-}
-
-void CFACGen::CheckStep_UAC(double& s)
-{
-    CheckMaxU(s);
-    s = std::max(s, 0.001);
-    if (m_GenSetup.m_nAux4 != 0)  // dBn or dBm
-        s = std::max(s, 0.01);
-}
-
-void CFACGen::CheckRegim_UAC()
-{
-    if (m_nRegim == 1)
-        EnableDlgItem(IDC_2V, m_dUAC <= 2.0);
-}
-
-void CFACGen::SetLevel(double emf)
-{
-    m_dUAC = emf;
-    CheckMaxU(m_dUAC);
-    if (m_dUAC < 0)
-        m_dUAC = 0;
-    m_nSliderUAC = static_cast<int>(m_dUAC / 0.001);
-    CheckRegim_UAC();
-    m_strUAC = ConverDtoStr(m_dUAC, true);
-    UpdateData(plat::FALSE);
-    PostLevel();
-}
-
-void CFACGen::OnDeltaposSpinParam_UAC(int delta)
-{
-    SetLevel(FromUnit(m_GenSetup, ToUnit(m_GenSetup, m_dUAC) + delta * m_dStepUAC));
-}
-
-void CFACGen::OnKillfocusEditParam_UAC()
-{
-    UpdateData(plat::TRUE);
-    SetLevel(FromUnit(m_GenSetup, TypedValue(m_strUAC)));
-}
-
-void CFACGen::OnCustomdrawSliderUAC(int position)
-{
-    UpdateData(plat::TRUE);
-    m_dUAC = position * 0.001;
-    m_nSliderUAC = position;
-    CheckRegim_UAC();
-    m_strUAC = ConverDtoStr(m_dUAC, true);
-    UpdateData(plat::FALSE);
-    PostLevel();
-}
-
-void CFACGen::OnButReset_UAC()
-{
-    SetLevel(0);
-}
-
-void CFACGen::OnDeltaposSpinStep_UAC(int delta)
-{
-    StepUpDown(m_dStepUAC, delta, 3, [this](double& s) { CheckStep_UAC(s); });
-}
-
-void CFACGen::OnKillfocusStep_UAC()
-{
-    StepTyped(m_dStepUAC, [this](double& s) { CheckStep_UAC(s); });
-}
-
-void CFACGen::On2v()
-{
-    UpdateData(plat::TRUE);
-    m_nRegim = 0;
-    m_dMaxU = 2.0;
-    CheckStep_UAC(m_dStepUAC);
-    m_nSliderUAC = static_cast<int>(m_dUAC / 0.001);
-    UpdateData(plat::FALSE);
-    SetLevelSliderRange();
-    // The frame is told by a keying post with keying off; the radios keep their choice.
-    SendMessageToFrame(CMD_SET_KEYING, 0);
-}
-
 // Frequencies ---------------------------------------------------------------------------------
-
-void CFACGen::CheckMinMaxF(double& f) const
-{
-    if (f < m_pSetup->m_dHFreqMin)
-        f = m_pSetup->m_dHFreqMin;
-    if (f > m_pSetup->m_dHFreqMax)
-        f = m_pSetup->m_dHFreqMax;
-}
-
-void CFACGen::CheckStep_FAC(double& s) const
-{
-    if (s > m_pSetup->m_dHFreqMax)
-        s = m_pSetup->m_dHFreqMax;
-    if (s < 0.01)
-        s = 0.01;
-}
-
-void CFACGen::SetFreq(Freq f, double value, bool moveSlider)
-{
-    f.value = value;
-    CheckMinMaxF(f.value);
-    if (moveSlider)
-        f.slider = static_cast<int>(f.value / 0.01);
-    f.text = ConverDtoStr(f.value, false);
-    UpdateData(plat::FALSE);
-    OnChangeFreq();
-}
-
-void CFACGen::OnDeltaposSpinParam_F(Freq f, int delta)
-{
-    SetFreq(f, f.value + delta * f.step, true);
-}
-
-void CFACGen::OnKillfocusEditParam_F(Freq f)
-{
-    UpdateData(plat::TRUE);
-    SetFreq(f, TypedValue(f.text), true);
-}
-
-void CFACGen::OnCustomdrawSlider_F(Freq f, int position)
-{
-    UpdateData(plat::TRUE);
-    f.slider = position;
-    SetFreq(f, position * 0.01, false);
-}
-
-void CFACGen::OnButReset_F(Freq f)
-{
-    SetFreq(f, m_pSetup->m_dHFreqMin, true);
-}
-
-void CFACGen::OnDeltaposSpinStep_F(Freq f, int delta)
-{
-    StepUpDown(f.step, delta, 2, [this](double& s) { CheckStep_FAC(s); });
-}
-
-void CFACGen::OnKillfocusStep_F(Freq f)
-{
-    StepTyped(f.step, [this](double& s) { CheckStep_FAC(s); });
-}
 
 void CFACGen::OnChangeFreq()
 {
@@ -660,7 +530,7 @@ void CFACGen::OnBnClickedSetup()
     dlg.PutInto(g);
     g.m_nAux3 = dlg.m_nRIntSel > 0 ? 1 : 0;  // an internal resistance means the terminals
     ChangeTitleU();
-    OnKillfocusStep_UAC();
+    LevelStepTyped();
 }
 
 void CFACGen::CopyIn(const instr::HostHandOver& host)

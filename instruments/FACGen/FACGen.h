@@ -3,14 +3,14 @@
 // posted to the frame as a UM_HFGEN command, the frame's answers arrive as UM_GEN_UPDATE.
 #pragma once
 
-#include "GeneratorWnd.h"
+#include "SignalGeneratorWnd.h"
 #include "tagGEN_SETUP.h"
 
 #include <QString>
 
 namespace embrathil {
 
-class CFACGen : public instr::CGeneratorWnd {
+class CFACGen : public instr::CSignalGeneratorWnd {
 public:
     CFACGen(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
             instr::tagSELV_W* selv, instr::tagMSEC_W* msec);
@@ -52,8 +52,7 @@ public:
     int m_nSliderUAC = 0;   // units of 0.001 V
     int m_nSliderFAC = 0;   // units of 0.01 Hz
     int m_nSliderFAC2 = 0;
-    halvorsk::tagGEN_SETUP m_GenSetup;       // how the level is shown
-    halvorsk::tagGEN_SETUP m_GenSetupSaved;  // its backup
+    halvorsk::tagGEN_SETUP m_GenSetupSaved;  // the backup of m_GenSetup
 
 protected:
     void BuildTemplate() override;
@@ -72,50 +71,22 @@ protected:
     bool IsMenuItemChecked(plat::UINT command) const override;
     // The level (kept within its limit, doubled while both frequencies run), the main and the
     // second frequency in force, posted only while the generator is on.
-    void PostLevel();
+    void PostLevel() override;
     void PostFrequency();
     void PostSecondFrequency();
     bool CanPostValues() const;
+    LevelField Level() override;
+    void CheckMaxU(double& u) override;
+    QString ConverDtoStr(double value, bool level) override;
+    void OnChangeFreq() override;
 
 private:
-    // One of the two frequencies with its members and controls.
-    struct Freq {
-        double& value;
-        double& step;
-        QString& text;
-        int& slider;
-        int edit;
-    };
-    Freq First();
-    Freq Second();
-
-    void CheckMaxU(double& u);
-    void CheckStep_UAC(double& s);
-    void CheckMinMaxF(double& f) const;
-    void CheckStep_FAC(double& s) const;
-    void CheckRegim_UAC();
-    void SetLevelSliderRange();
+    // The first and the second frequency, both in the HF band.
+    FreqField First();
+    FreqField Second();
+    FreqField Band(FreqField f) const;
     bool AboveCalibFreq() const;
-    QString ConverDtoStr(double value, bool level);
-
-    void OnDeltaposSpinParam_UAC(int delta);
-    void OnDeltaposSpinStep_UAC(int delta);
-    void OnKillfocusEditParam_UAC();
-    void OnKillfocusStep_UAC();
-    void OnButReset_UAC();
-    void OnCustomdrawSliderUAC(int position);
-    void SetLevel(double emf);
-    void OnDeltaposSpinParam_F(Freq f, int delta);
-    void OnDeltaposSpinStep_F(Freq f, int delta);
-    void OnKillfocusEditParam_F(Freq f);
-    void OnKillfocusStep_F(Freq f);
-    void OnButReset_F(Freq f);
-    void OnCustomdrawSlider_F(Freq f, int position);
-    // The frequency brought into the band, shown and posted; the slider follows unless moved.
-    void SetFreq(Freq f, double value, bool moveSlider);
-    void On2v();
     void OnManipulation();
-    void OnChangeFreq();
     void SwitchSecond();
     void SwitchMain();
 };

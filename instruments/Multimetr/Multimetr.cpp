@@ -325,7 +325,7 @@ void CMultimetr::SetWindowText_()
 {
     const int unit = std::clamp(m_nUnit, 0, 3);
     for (int i = 0; i < 5; ++i)
-        SetDlgItemText(kRangeRadios[i + 1], UnitsInLanguage(QString::fromUtf8(kButtonCaptions[i][unit])));
+        SetDlgItemText(kRangeRadios[i + 1], instr::UnitsInLanguage(QString::fromUtf8(kButtonCaptions[i][unit])));
 }
 
 void CMultimetr::OnDC_V_dB()

@@ -378,7 +378,7 @@ void CMultimetrN::ChangePredel_U()
 void CMultimetrN::SetWindowText_()
 {
     for (int range = 1; range <= 4; ++range)
-        SetDlgItemText(kRangeButtons[range - 1], UnitsInLanguage(RangeLabel(range)));
+        SetDlgItemText(kRangeButtons[range - 1], instr::UnitsInLanguage(RangeLabel(range)));
 }
 
 void CMultimetrN::OnV()

@@ -33,7 +33,7 @@ const int kLevelControls[] = {IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER, IDC_LEVEL_STEP, 
 
 CNGen::CNGen(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
              instr::tagSELV_W* selv, instr::tagMSEC_W* msec)
-    : instr::CGeneratorWnd(kClass, frame, setup, pribor, selv, msec)
+    : instr::CSignalGeneratorWnd(kClass, frame, setup, pribor, selv, msec)
 {
     if (setup)
         m_dNF = setup->m_dLFreqMin;
@@ -54,11 +54,23 @@ CNGen::CNGen(QWidget* parent) : CNGen(nullptr, nullptr, nullptr, nullptr, nullpt
     setParent(parent);
 }
 
+CNGen::LevelField CNGen::Level()
+{
+    return {m_dNU, m_dStepNU, m_strNU, m_nSliderNU, m_nRegim, IDC_LEVEL_SLIDER, IDC_4V, double(m_pSetup->m_dLGenUMax),
+            4.0, 0.1, 0.1, 1.0, CMD_SET_LOW_RANGE};
+}
+
+CNGen::FreqField CNGen::Freq()
+{
+    return {m_dNF, m_dStepNF, m_strNF, m_nSliderNF, IDC_FREQ_SLIDER, 0.0001, m_pSetup->m_dLFreqMin,
+            m_pSetup->m_dLFreqMax, 0.0001, 5};
+}
+
 int CNGen::Create()
 {
     if (!m_pSetup)
         return 0;  // the limits, the band and the texts all come from tagSetup
-    CheckMinMaxF(m_dNF);
+    CheckMinMaxF(Freq(), m_dNF);
     CheckMaxU(m_dNU);
     if (m_dNU < 0)
         m_dNU = 0;
@@ -71,7 +83,8 @@ int CNGen::Create()
 
 void CNGen::AfterCreate()
 {
-    SetSliderRanges();
+    SetLevelSliderRange();
+    SetFreqSliderRange(Freq());
     UpdateData(plat::TRUE);
     UpdateData(plat::FALSE);
 }
@@ -79,8 +92,9 @@ void CNGen::AfterCreate()
 plat::BOOL CNGen::OnInitDialog()
 {
     instr::CInstrumentWnd::OnInitDialog();
-    SetSliderRanges();
-    CheckRegim_NU();
+    SetLevelSliderRange();
+    SetFreqSliderRange(Freq());
+    CheckRegim_U();
     InitValueFont(IDC_FREQ, {IDC_LEVEL, IDC_FREQ});
     EnablePribors();
     const bool newer = IsNewModel();
@@ -116,13 +130,13 @@ plat::BOOL CNGen::OnCommand(WPARAM wParam, LPARAM lParam)
     if (code == plat::EN_KILLFOCUS) {
         switch (id) {
         case IDC_LEVEL:
-            return KillFocusValidated() && (OnKillfocusEditParam_NU(), true);
+            return KillFocusValidated() && (LevelTyped(), true);
         case IDC_LEVEL_STEP:
-            return KillFocusValidated() && (OnKillfocusStep_NU(), true);
+            return KillFocusValidated() && (LevelStepTyped(), true);
         case IDC_FREQ:
-            return KillFocusValidated() && (OnKillfocusEditParam_NF(), true);
+            return KillFocusValidated() && (FreqTyped(Freq()), true);
         case IDC_FREQ_STEP:
-            return KillFocusValidated() && (OnKillfocusStep_NF(), true);
+            return KillFocusValidated() && (FreqStepTyped(Freq()), true);
         default:
             break;
         }
@@ -130,11 +144,11 @@ plat::BOOL CNGen::OnCommand(WPARAM wParam, LPARAM lParam)
     if (code == plat::BN_CLICKED) {
         switch (id) {
         case IDC_4V:
-            return On4v(), plat::TRUE;
+            return OnLowRange(), plat::TRUE;
         case IDC_RESET_U:
-            return OnButReset_NU(), plat::TRUE;
+            return ResetLevel(), plat::TRUE;
         case IDC_RESET_F:
-            return SetFreq(m_pSetup->m_dLFreqMin, true), plat::TRUE;
+            return ResetFreq(Freq()), plat::TRUE;
         case IDC_MODE_WIDE:
         case IDC_MODE_50HZ:
         case IDC_HIGH_POWER:
@@ -207,7 +221,7 @@ plat::LRESULT CNGen::OnUpdate(WPARAM code, LPARAM value)
 
 int CNGen::OffPribor()
 {
-    OnButReset_NU();
+    ResetLevel();
     m_bOnNU = m_bOnNF = 0;
     SendMessageToFrame(CMD_OFF, CMD_OFF);
     return 1;
@@ -250,16 +264,16 @@ void CNGen::OnLButtonDblClk(plat::UINT, plat::CPoint point)
         m_bOnNU = m_bOnNF = 1;
         SetTitlePribors();
         SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[0]);
-        OnKillfocusEditParam_NU();  // their posts are still dropped
-        OnKillfocusEditParam_NF();
+        LevelTyped();  // their posts are still dropped
+        FreqTyped(Freq());
     } else {
         OffPribor();
     }
     EnableAndRedraw(IDC_LEVEL, switchingOn);
     EnablePribors();
     if (switchingOn) {
-        OnKillfocusEditParam_NU();
-        OnKillfocusEditParam_NF();
+        LevelTyped();
+        FreqTyped(Freq());
     }
 }
 
@@ -277,13 +291,13 @@ void CNGen::OnDeltaPos(int id, int delta)
 {
     switch (id) {
     case IDC_LEVEL_SPIN:
-        return SetLevel(FromUnit(m_GenSetup, ToUnit(m_GenSetup, m_dNU) + delta * m_dStepNU));
+        return StepLevel(delta);
     case IDC_LEVEL_STEP_SPIN:
-        return OnDeltaposSpinStep_NU(delta);
+        return LevelStepSpin(delta);
     case IDC_FREQ_SPIN:
-        return SetFreq(m_dNF + delta * m_dStepNF, true);
+        return StepFreq(Freq(), delta);
     case IDC_FREQ_STEP_SPIN:
-        return OnDeltaposSpinStep_NF(delta);
+        return FreqStepSpin(Freq(), delta);
     default:
         break;
     }
@@ -291,8 +305,8 @@ void CNGen::OnDeltaPos(int id, int delta)
 
 void CNGen::OnSliderMoved(int id, int position)
 {
-    if (id == IDC_FREQ_SLIDER)
-        OnCustomdrawSliderNF(position);
+    if (id == IDC_FREQ_SLIDER && !IsFixedFreq())
+        FreqSliderMoved(Freq(), position);
 }
 
 bool CNGen::PreTranslateKey(int key)
@@ -320,7 +334,7 @@ bool CNGen::IsFixedFreq() const
     return IsNewModel() ? m_bHighPower != 0 : m_nOutMode == 1;
 }
 
-void CNGen::CheckMaxU(double& u) const
+void CNGen::CheckMaxU(double& u)
 {
     const double rangeLimit = m_nRegim == 0 ? 4.0 : double(m_pSetup->m_dLGenUMax);
     if (u > rangeLimit)
@@ -328,132 +342,6 @@ void CNGen::CheckMaxU(double& u) const
     const double modeLimit = m_nOutMode == 1 ? double(m_pSetup->m_dLGenUMax) : double(m_pSetup->m_dAux6);
     if (u > modeLimit)
         u = modeLimit;
-}
-
-void CNGen::CheckStep_NU(double& s) const
-{
-    CheckMaxU(s);
-    s = std::max(s, m_nRegim == 0 ? 0.1 : 0.001);
-    s = std::min(s, 1.0);
-    if (m_GenSetup.m_nAux4 != 0)  // dBn or dBm
-        s = std::max(s, 0.01);
-}
-
-void CNGen::CheckMinMaxF(double& f) const
-{
-    if (f < m_pSetup->m_dLFreqMin)
-        f = m_pSetup->m_dLFreqMin;
-    if (f > m_pSetup->m_dLFreqMax)
-        f = m_pSetup->m_dLFreqMax;
-}
-
-void CNGen::CheckStep_NF(double& s) const
-{
-    if (s > m_pSetup->m_dLFreqMax)
-        s = m_pSetup->m_dLFreqMax;
-    if (s < 0.0001)
-        s = 0.0001;
-}
-
-void CNGen::CheckRegim_NU()
-{
-    if (m_nRegim == 1)
-        EnableDlgItem(IDC_4V, m_dNU <= 4.0);
-}
-
-void CNGen::SetSliderRanges()
-{
-    if (auto* level = Item<QSlider>(IDC_LEVEL_SLIDER))
-        level->setRange(0, m_nRegim == 1 ? static_cast<int>(m_pSetup->m_dLGenUMax / 0.001) : 40);
-    if (auto* freq = Item<QSlider>(IDC_FREQ_SLIDER)) {
-        freq->setRange(static_cast<int>(m_pSetup->m_dLFreqMin / 0.0001), static_cast<int>(m_pSetup->m_dLFreqMax / 0.0001));
-        freq->update();
-    }
-}
-
-// Level ---------------------------------------------------------------------------------------
-
-void CNGen::SetLevel(double emf)
-{
-    m_dNU = emf;
-    CheckMaxU(m_dNU);
-    if (m_dNU < 0)
-        m_dNU = 0;
-    m_nSliderNU = static_cast<int>(m_dNU / (m_nRegim == 1 ? 0.001 : 0.1));
-    CheckRegim_NU();
-    m_strNU = ConverDtoStr(m_dNU, true);
-    UpdateData(plat::FALSE);
-    PostLevel();
-}
-
-void CNGen::OnKillfocusEditParam_NU()
-{
-    UpdateData(plat::TRUE);
-    SetLevel(FromUnit(m_GenSetup, TypedValue(m_strNU)));
-}
-
-void CNGen::OnButReset_NU()
-{
-    SetLevel(0);
-}
-
-void CNGen::OnDeltaposSpinStep_NU(int delta)
-{
-    StepUpDown(m_dStepNU, delta, 3, [this](double& s) { CheckStep_NU(s); });
-}
-
-void CNGen::OnKillfocusStep_NU()
-{
-    StepTyped(m_dStepNU, [this](double& s) { CheckStep_NU(s); });
-}
-
-void CNGen::On4v()
-{
-    UpdateData(plat::TRUE);
-    m_nRegim = 0;
-    CheckStep_NU(m_dStepNU);
-    m_nSliderNU = static_cast<int>(m_dNU / 0.1);
-    UpdateData(plat::FALSE);
-    SetSliderRanges();
-    SendMessageToFrame(CMD_SET_LOW_RANGE, 0);
-}
-
-// Frequency -----------------------------------------------------------------------------------
-
-void CNGen::SetFreq(double f, bool moveSlider)
-{
-    m_dNF = f;
-    CheckMinMaxF(m_dNF);
-    if (moveSlider)
-        m_nSliderNF = static_cast<int>(m_dNF / 0.0001);
-    m_strNF = ConverDtoStr(m_dNF, false);
-    UpdateData(plat::FALSE);
-    OnChangeFreq();
-}
-
-void CNGen::OnKillfocusEditParam_NF()
-{
-    UpdateData(plat::TRUE);
-    SetFreq(TypedValue(m_strNF), true);
-}
-
-void CNGen::OnCustomdrawSliderNF(int position)
-{
-    if (IsFixedFreq())
-        return;
-    UpdateData(plat::TRUE);
-    m_nSliderNF = position;
-    SetFreq(position * 0.0001, false);
-}
-
-void CNGen::OnDeltaposSpinStep_NF(int delta)
-{
-    StepUpDown(m_dStepNF, delta, 5, [this](double& s) { CheckStep_NF(s); });
-}
-
-void CNGen::OnKillfocusStep_NF()
-{
-    StepTyped(m_dStepNF, [this](double& s) { CheckStep_NF(s); });
 }
 
 void CNGen::OnChangeFreq()
@@ -510,7 +398,7 @@ int CNGen::SetTitlePribors()
     }
     for (int id : kFreqControls)
         EnableDlgItem(id, !fixed);
-    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), UnitsInLanguage(band)));
+    SetDlgItemText(IDC_FREQ_GROUP, LS(IDC_FREQ_GROUP).replace(QStringLiteral("%s"), instr::UnitsInLanguage(band)));
     return 1;
 }
 
@@ -524,7 +412,7 @@ void CNGen::OnBnClickedSetup()
         return;
     dlg.PutInto(g);
     ChangeTitleU();
-    OnKillfocusStep_NU();
+    LevelStepTyped();
 }
 
 void CNGen::CopyIn(const instr::HostHandOver& host)

@@ -4,14 +4,14 @@
 // the frame as a UM_LFGEN command; the owner locks the level controls while it ramps the level.
 #pragma once
 
-#include "GeneratorWnd.h"
+#include "SignalGeneratorWnd.h"
 #include "tagGEN_SETUP.h"
 
 #include <QString>
 
 namespace ostravane {
 
-class CNGen : public instr::CGeneratorWnd {
+class CNGen : public instr::CSignalGeneratorWnd {
 public:
     CNGen(plat::Window* frame, instr::tagSetup* setup, instr::tagVirtualPribor* pribor,
           instr::tagSELV_W* selv, instr::tagMSEC_W* msec);
@@ -45,7 +45,6 @@ public:
     QString m_strNF;
     int m_nSliderNU = 0;  // units of 0.001 V ("120 В") or 0.1 V ("4 В")
     int m_nSliderNF = 0;  // units of 0.0001 Hz
-    halvorsk::tagGEN_SETUP m_GenSetup;
 
 protected:
     void BuildTemplate() override;
@@ -63,35 +62,18 @@ protected:
     void AfterCreate() override;
     bool IsMenuItemChecked(plat::UINT command) const override;
     // The level and the frequency in force, posted only while the generator is on.
-    void PostLevel();
+    void PostLevel() override;
     void PostFrequency();
+    LevelField Level() override;
+    void CheckMaxU(double& u) override;
+    QString ConverDtoStr(double value, bool level) override;
+    void OnChangeFreq() override;
 
 private:
     // The newer model (a 15 V DC source) has the high-power switch instead of the output mode.
     bool IsNewModel() const;
     bool IsFixedFreq() const;
-    void CheckMaxU(double& u) const;
-    void CheckStep_NU(double& s) const;
-    void CheckMinMaxF(double& f) const;
-    void CheckStep_NF(double& s) const;
-    void CheckRegim_NU();
-    void SetSliderRanges();
-    QString ConverDtoStr(double value, bool level);
-
-    // The level brought into range, shown and posted.
-    void SetLevel(double emf);
-    void OnKillfocusEditParam_NU();
-    void OnDeltaposSpinStep_NU(int delta);
-    void OnKillfocusStep_NU();
-    void OnButReset_NU();
-    // The frequency brought into the band, shown and posted; the slider follows unless moved.
-    void SetFreq(double f, bool moveSlider);
-    void OnKillfocusEditParam_NF();
-    void OnDeltaposSpinStep_NF(int delta);
-    void OnKillfocusStep_NF();
-    void OnCustomdrawSliderNF(int position);
-    void On4v();
-    void OnChangeFreq();
+    FreqField Freq();
 };
 
 }  // namespace ostravane

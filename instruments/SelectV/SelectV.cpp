@@ -220,7 +220,8 @@ QString CSelectV::ConverDtoStrF()
     std::string decimals;
     double rounded = 0;
     PrepareForIndicator(decimals, m_pSetup->m_nIndicatorDigits[2], m_dFreq, rounded);
-    return QString::fromStdString(plat::Format("%7.*f", std::atoi(decimals.c_str()), rounded)) + " Гц";
+    return QString::fromStdString(plat::Format("%7.*f", std::atoi(decimals.c_str()), rounded))
+           + instr::UnitsInLanguage(QStringLiteral(" Гц"));
 }
 
 void CSelectV::SendFrequency()

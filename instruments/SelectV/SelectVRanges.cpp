@@ -112,7 +112,7 @@ void CSelectV::SetWindowText_()
 {
     const int unit = std::clamp(m_nUnit, 0, 3);
     for (int i = 0; i < 6; ++i)
-        SetDlgItemText(kCaptionButtons[i], UnitsInLanguage(QString::fromUtf8(kCaptions[i][unit])));
+        SetDlgItemText(kCaptionButtons[i], instr::UnitsInLanguage(QString::fromUtf8(kCaptions[i][unit])));
 }
 
 QString CSelectV::ConverDtoStrU()

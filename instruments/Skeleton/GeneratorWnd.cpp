@@ -154,7 +154,7 @@ QString CGeneratorWnd::LevelText(const QString& prefix, const halvorsk::tagGEN_S
 
 QString CGeneratorWnd::FreqText(double f) const
 {
-    return FormatValue(QString(), f, m_pSetup->m_nIndicatorDigits[0], 99, QStringLiteral(" Гц"));
+    return FormatValue(QString(), f, m_pSetup->m_nIndicatorDigits[0], 99, UnitsInLanguage(QStringLiteral(" Гц")));
 }
 
 double CGeneratorWnd::StepBy10(double step, int delta, int decimals)

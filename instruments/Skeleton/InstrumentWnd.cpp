@@ -179,20 +179,6 @@ QString CInstrumentWnd::LS(unsigned id) const
     return QString::fromStdString(tessaprim::LS(id));
 }
 
-QString CInstrumentWnd::UnitsInLanguage(QString caption)
-{
-    if (plat::ResourceLanguage() != plat::Language::english)
-        return caption;
-    // The longer units first, so that "кГц" is not taken for "Гц".
-    static const std::pair<const char*, const char*> kUnits[] = {
-        {"МГц", "MHz"}, {"кГц", "kHz"}, {"Гц", "Hz"}, {"мВ", "mV"}, {"мА", "mA"}, {"мA", "mA"},
-        {"дБн", "dBn"}, {"дБм", "dBm"}, {"В", "V"}, {"А", "A"},
-    };
-    for (const auto& [russian, english] : kUnits)
-        caption.replace(QString::fromUtf8(russian), QString::fromLatin1(english));
-    return caption;
-}
-
 bool CInstrumentWnd::IsFocusIn(std::initializer_list<int> ids) const
 {
     const QWidget* focus = QApplication::focusWidget();

@@ -6,6 +6,7 @@
 
 #include "DialogM.h"
 #include "ScreenUR.h"
+#include "UnitsInLanguage.h"
 #include "ZemilMessages.h"
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"
@@ -134,9 +135,6 @@ protected:
     void OnChangeFont(const std::vector<CScreenUR*>& indicators);
     // A string of the plug-in's own table.
     QString LS(unsigned id) const;
-    // A caption the window writes itself ("10 мВ", "20 Гц - 24 кГц"), its units in the
-    // language of the resources in force.
-    static QString UnitsInLanguage(QString caption);
 
     bool IsFocusIn(std::initializer_list<int> ids) const;
 

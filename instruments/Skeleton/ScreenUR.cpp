@@ -1,6 +1,9 @@
 // CScreenUR: value, range and overload logic and the painting of the scale.
 #include "ScreenUR.h"
 
+#include "UnitsInLanguage.h"
+#include "platform/resources.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -12,7 +15,11 @@ namespace instr {
 
 namespace {
 
-const char kOverloadWord[] = "Перегрузка";
+QString OverloadWord()
+{
+    return plat::ResourceLanguage() == plat::Language::english ? QStringLiteral("Overload")
+                                                               : QStringLiteral("Перегрузка");
+}
 constexpr int kLabelGap = 3;  // pixels between the digits and the scale label under them
 
 }  // namespace
@@ -25,9 +32,9 @@ CScreenUR::CScreenUR(QWidget* parent)
 void CScreenUR::SetText(const QString& text, bool redraw)
 {
     if (isEnabled() && (m_nOverload != 0 || m_dValue / m_dScale > m_dRange))
-        m_strText = QString::fromUtf8(kOverloadWord);
+        m_strText = OverloadWord();
     else
-        m_strText = text;
+        m_strText = UnitsInLanguage(text);
     PrepareRedraw(redraw);
 }
 
@@ -39,7 +46,7 @@ void CScreenUR::SetValue(double value, bool redraw)
 
 void CScreenUR::SetLabel(const QString& label, bool redraw)
 {
-    m_strLabel = label;
+    m_strLabel = UnitsInLanguage(label);
     PrepareRedraw(redraw);
 }
 
@@ -94,7 +101,7 @@ CScreenUR::Pointer CScreenUR::PointerOf(const plat::CRect& client) const
 
 plat::COLORREF CScreenUR::CurrentTextColor() const
 {
-    if (isEnabled() && m_strText == QString::fromUtf8(kOverloadWord))
+    if (isEnabled() && m_strText == OverloadWord())
         return kOverloadText;
     return plat::CStaticText::CurrentTextColor();
 }

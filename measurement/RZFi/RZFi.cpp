@@ -9,6 +9,7 @@
 #include "RZFistep2.h"
 #include "RZFistep21.h"
 #include "RZFistep3.h"
+#include "RZFistep4.h"
 #include "RZFistepNEIGHBOURHOOD.h"
 #include "TableOfFreq.h"
 #include "WizardEngine.h"
@@ -49,7 +50,9 @@ int CRZFi::Go(const CPluginHost& host, int mode)
         .autoSweep = [&](QWidget* parent) -> Step { return std::make_unique<CRZFiParamAuto>(parent, env); },
         .scheme = [](QWidget* parent) -> Step { return std::make_unique<CRZFistep3>(parent); },
         .measurement = [&](QWidget* parent) -> Step {
-            return MeasurementDialog() ? MeasurementDialog()(parent, host) : nullptr;
+            if (MeasurementDialog())
+                return MeasurementDialog()(parent, host);
+            return std::make_unique<CRZFistep4>(parent, host);
         },
         .sorry = [](QWidget* parent) -> Step { return std::make_unique<CDlgSorry>(parent); },
     };

@@ -29,7 +29,7 @@ public:
 
     std::vector<double>& FrequencyTable() override { return m_arrFreqTable; }
 
-    // The measurement dialog; without one the wizard ends where it would open.
+    // Another measurement dialog in place of CRZFistep4 (an empty factory gives it back).
     static void RegisterMeasurementDialog(MeasurementDialogFactory factory);
 };
 

@@ -8,6 +8,10 @@
 #include "StepTemplate.h"
 #include "platform/ui.h"
 
+#include <QLineEdit>
+
+#include <cmath>
+
 #include <QComboBox>
 
 namespace olvendra {
@@ -58,7 +62,18 @@ plat::BOOL CRZFiSpecification::OnInitDialog()
     auto* range = Item<QComboBox>(IDC_RANGE);
     FillRangeCombo(range, m_nPair, m_nUnit);
     range->setCurrentIndex(m_nRange);
+    if (auto* step = Item<QLineEdit>(IDC_FREQ_STEP))
+        QObject::connect(step, &QLineEdit::textChanged, this, [this] { EnableOkForTheStep(); });
+    EnableOkForTheStep();
     return plat::TRUE;
+}
+
+// A refinement with a step of 0 or below would never end: "Ok" waits for a positive step.
+void CRZFiSpecification::EnableOkForTheStep()
+{
+    bool number = false;
+    const double step = GetDlgItemText(IDC_FREQ_STEP).trimmed().toDouble(&number);
+    EnableDlgItem(plat::IDOK, number && std::isfinite(step) && step > 0.0);
 }
 
 plat::BOOL CRZFiSpecification::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)

@@ -23,6 +23,9 @@ public:
 
 protected:
     void BuildTemplate() override;
+
+private:
+    void EnableOkForTheStep();
 };
 
 }  // namespace olvendra

@@ -12,12 +12,14 @@ ZEMIL_RESOURCES(measureframe, plat::ModuleKind::library)
         {IDS_NEIGHBOURHOOD_TOP, "Верхняя граница окрестности должна быть меньше %1."},
         {IDS_NEIGHBOURHOOD_BOTTOM, "Нижняя граница окрестности должна быть больше %1."},
         {IDS_RANGE_AUTO, "Авто"},
+        {IDS_EMPTY_TABLE, "Таблица частот пуста: измерять нечего"},
     });
     resources.Strings(plat::Language::english, {
         {IDS_GREATER_THAN, "The value must be greater than %1"},
         {IDS_NEIGHBOURHOOD_TOP, "The upper edge of the neighbourhood must be below %1."},
         {IDS_NEIGHBOURHOOD_BOTTOM, "The lower edge of the neighbourhood must be above %1."},
         {IDS_RANGE_AUTO, "Auto"},
+        {IDS_EMPTY_TABLE, "The frequency table is empty: there is nothing to measure"},
     });
     resources.Menu(IDR_TABLE_MENU, {{0, "", {{ID_EDIT_ITEM, "&Редактировать"}, {IDC_DELETE, "&Удалить"}}}});
     resources.Menu(IDR_TABLE_MENU, {{0, "", {{ID_EDIT_ITEM, "&Edit"}, {IDC_DELETE, "&Delete"}}}},

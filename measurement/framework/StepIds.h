@@ -62,6 +62,7 @@ enum : plat::UINT {
     IDS_NEIGHBOURHOOD_TOP = 1238,
     IDS_NEIGHBOURHOOD_BOTTOM = 1239,
     IDS_RANGE_AUTO = 1286,
+    IDS_EMPTY_TABLE = 1288,  // the measurement dialog refuses a table sweep without frequencies
     IDS_BETWEEN = 61715,
 };
 

@@ -2,6 +2,7 @@
 // user and a recording stand-in for the measurement dialog: the first step with its caption and
 // start values, the walk to the measurement and back with the values last confirmed, "Отмена",
 // the measuring time and the meter's slot around the measurement.
+#include "MeasureDialog.h"
 #include "RZFiIds.h"
 #include "RZFiTestHost.h"
 #include "TableOfFreq.h"
@@ -149,13 +150,18 @@ TEST(RZFiWizard, TheTableStepsListBecomesTheTableOfTheMainObjectAndIsShownAgain)
     EXPECT_EQ(shownAgain, " 24.000 кГц");
 }
 
-TEST(RZFiWizard, WithoutAMeasurementDialogTheWizardEndsAfterTheScheme)
+TEST(RZFiWizard, TheSchemeLeadsToTheMeasurementDialogWhoseExitEndsTheWizard)
 {
     WizardRun run;
+    Seen measure;
     run.answerer.Dialog(IDD_ORDINARY).End(plat::IDOK);
     run.answerer.Dialog(IDD_SCHEME).End(plat::IDOK);
+    run.answerer.Dialog(IDD_MEASURE).Call(Record(measure, {measurement::IDC_START_STOP})).End(plat::IDCANCEL,
+                                                                                         "dialog_1005_wizard.png");
     EXPECT_EQ(run.Go(), 0);
-    EXPECT_EQ(DialogsShown(run.answerer), (std::vector<unsigned>{IDD_ORDINARY, IDD_SCHEME}));
+    EXPECT_EQ(DialogsShown(run.answerer), (std::vector<unsigned>{IDD_ORDINARY, IDD_SCHEME, IDD_MEASURE}));
+    EXPECT_EQ(measure.caption, "Измерение R, |Z|");
+    EXPECT_EQ(measure.fields, (std::vector<std::string>{"&Старт"}));
 }
 
 }  // namespace

@@ -1,0 +1,358 @@
+// The R, |Z| sweep: set-up, the point loop, the passes of the auto procedure, switch-off.
+#include "RZFiSweep.h"
+
+#include "CommandValue.h"
+#include "MeasurementHelpers.h"
+#include "MeasureDialog.h"
+#include "MeasureSettings.h"
+#include "ZemilMessages.h"
+#include "tagSELV_W.h"
+#include "tagSetup.h"
+#include "tagVirtualPribor.h"
+
+#include <cmath>
+
+namespace olvendra {
+
+using measurement::SweepPoint;
+
+namespace {
+
+constexpr int kSettlingMs = 2000;
+constexpr int kRangeChangeMs = 100;
+constexpr int kOlderRangeChangeMs = 2000;
+// A meter whose range never takes would otherwise repeat the cycle for ever: six ranges are
+// crossed in fewer cycles than this.
+constexpr int kMostRangeCycles = 8;
+constexpr double kPeakFactor = 3.16;
+
+// A count of points: below 1 or not finite is none.
+int Count(double count)
+{
+    return std::isfinite(count) && count >= 1.0 && count < 2147483647.0 ? int(count) : 0;
+}
+
+}  // namespace
+
+CRZFiSweep::CRZFiSweep(measurement::CSweepWorker& worker, RZFiSweepParameters parameters, RZFiRecords records,
+                       std::function<double(const SweepPoint&)> rOf, RZFiSweepResults& results)
+    : m_worker(worker), m_p(std::move(parameters)), m_records(records), m_rOf(std::move(rOf)), m_results(results)
+{
+}
+
+bool CRZFiSweep::IsLfPair() const
+{
+    return m_p.pair == 1 || m_p.pair == 4 || m_p.pair == 5 || m_p.pair == 7 || m_p.pair == 9;
+}
+
+plat::UINT CRZFiSweep::Generator() const { return IsLfPair() ? UM_LFGEN : UM_HFGEN; }
+
+int CRZFiSweep::Tizm(int slot) const { return m_records.setup ? int(m_records.setup->m_nTizm[slot]) : 0; }
+
+unsigned CRZFiSweep::Run()
+{
+    m_worker.RemoteMode(CMD_ON);
+    Pass p;
+    StartOfRun(p);
+    GeneratorOn(p.D);
+    MetersOn(p.D);
+    m_worker.Wait(kSettlingMs);
+    for (;;) {
+        if (m_worker.StopRequested() || p.i >= p.G) {
+            OffPribor(m_worker, m_p.pair);
+            if (!m_worker.StopRequested())
+                m_worker.PostEnd(measurement::IDC_START_STOP);
+            m_worker.RemoteMode(CMD_OFF);
+            return 0;
+        }
+        m_worker.Post(measurement::kPointFrequencySet, {.Freq = p.D, .Index = p.i, .Count = p.G, .Pass = p.pass});
+        TuneGenerator(p.D);
+        if (m_p.pair == 0 || m_p.pair == 1)
+            m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(p.D));
+        const SweepPoint point = ReadPoint(p);
+        if (m_p.procedure == measurement::procedureAuto && p.pass == 0)
+            m_passR.emplace_back(p.D, m_rOf(point));
+        m_worker.Post(measurement::kPointValuesRead, point);
+        if (!Next(p))
+            p.G = 0;
+    }
+}
+
+void CRZFiSweep::StartOfRun(Pass& p)
+{
+    p.D = m_p.start;
+    p.w = m_p.step;
+    switch (m_p.procedure) {
+    case measurement::procedureAuto:
+        p.w = (m_p.stop - m_p.start) / (m_p.coarseSteps - 1);
+        m_results.threshold = 0.0;
+        p.G = Count(m_p.coarseSteps);
+        break;
+    case measurement::procedureTable:
+        p.G = int(m_p.table.size());
+        p.D = m_p.table.empty() ? 0.0 : m_p.table.front();
+        break;
+    default:
+        p.G = Count((m_p.stop - m_p.start) / p.w + 1.0);
+    }
+}
+
+void CRZFiSweep::GeneratorOn(double D) const
+{
+    if (IsLfPair())
+        m_worker.SendMessageToFrame(UM_LFGEN, CMD_SWITCH_OPTION, CMD_OFF);
+    m_worker.SendMessageToFrame(Generator(), CMD_ON, 0);
+    TuneGenerator(D);
+}
+
+void CRZFiSweep::TuneGenerator(double D) const
+{
+    const bool lf = IsLfPair();
+    m_worker.SendMessageToFrame(Generator(), lf ? CMD_SET_FREQ_LF : CMD_SET_FREQ_HF, FrequencyParam(D));
+    m_worker.SendMessageToFrame(Generator(), lf ? CMD_SET_LEVEL_LF : CMD_SET_LEVEL_HF, LevelParam(m_p.level));
+}
+
+// The selective voltmeter is set up from the host's request record; its CMD_ON carries none.
+void CRZFiSweep::MetersOn(double D) const
+{
+    const int C = m_p.startRange;
+    const measurement::CSweepWorker& w = m_worker;
+    switch (m_p.pair) {
+    case 0:
+    case 1:
+        if (halvorsk::tagSELV_W* request = m_records.selvRequest) {
+            request->m_nRange = m_p.waitAfterReads ? C : 1;
+            request->m_nAux1 = m_p.band;
+            request->m_dFreq = D;
+            request->m_nAux4 = Tizm(3);
+        }
+        w.SendMessageToFrame(UM_SELV, CMD_ON, 0);
+        w.SendMessageToFrame(UM_SELV, CMD_OFF, 0);
+        w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
+        w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, m_p.waitAfterReads ? C : 4);
+        w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
+        w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, m_p.waitAfterReads ? C : 0);
+        break;
+    case 3:
+        w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
+        w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, C);
+        break;
+    case 4:
+    case 6:
+    case 8:
+    case 9:
+        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
+        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, C);
+        w.SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, m_p.pair >= 8 ? 1 : 0);
+        break;
+    case 5:
+        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
+        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_I, C);
+        break;
+    default:
+        break;
+    }
+}
+
+double CRZFiSweep::Read(plat::UINT meter, int code) const
+{
+    m_worker.SendMessageToFrame(meter, plat::WPARAM(code), 0);
+    return m_worker.Reading(meter, code);
+}
+
+// One range step of the meter from the range the host holds; false when it stays.
+bool CRZFiSweep::RangeStep(plat::UINT meter, int code, double value, int& range) const
+{
+    halvorsk::tagVirtualPribor* vp = m_records.pribor;
+    if (!vp)
+        return false;
+    if (meter == UM_SELV)
+        range = vp->m_SelV.m_nRange;
+    else
+        range = code == CMD_READ_I ? int(vp->m_HMult.m_nRangeI) : int(vp->m_HMult.m_nRangeU);
+    return halvorsk::CalcPredelAuto(meter, value, range, unsigned(code)) != 0;
+}
+
+SweepPoint CRZFiSweep::ReadPoint(const Pass& p)
+{
+    SweepPoint point{.Freq = p.D, .Index = p.i, .Pass = p.pass};
+    switch (m_p.pair) {
+    case 0:
+    case 1:
+        if (m_p.waitAfterReads)
+            ReadWithWaits(point);
+        else
+            ReadSelectiveCycle(point);
+        break;
+    case 2:
+    case 7: point.Value1 = Read(UM_HFMULT, CMD_READ_U); break;
+    case 3: point.Value1 = Read(UM_HFMULT, CMD_READ_I); break;
+    case 5: point.Value1 = Read(UM_LFMULT, CMD_READ_I); break;
+    default: point.Value1 = Read(UM_LFMULT, CMD_READ_U); break;
+    }
+    return point;
+}
+
+// Level, HF voltage and HF current, each ranged at once; the cycle repeats after a change.
+void CRZFiSweep::ReadSelectiveCycle(SweepPoint& point)
+{
+    const measurement::CSweepWorker& w = m_worker;
+    bool changed = true;
+    for (int cycle = 0; changed && cycle < kMostRangeCycles; ++cycle) {
+        changed = false;
+        int r = 0;
+        point.Value1 = Read(UM_SELV, CMD_READ_U);
+        if (RangeStep(UM_SELV, CMD_READ_U, point.Value1, r)) {
+            w.SendMessageToFrame(UM_SELV, CMD_SET_RANGE_U, r);
+            w.Wait(kRangeChangeMs);
+            changed = true;
+        }
+        point.Value2 = Read(UM_HFMULT, CMD_READ_U);
+        if (RangeStep(UM_HFMULT, CMD_READ_U, point.Value2, r)) {
+            w.Wait(kRangeChangeMs);
+            w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, r);
+            changed = true;
+        }
+        point.Value4 = Read(UM_HFMULT, CMD_READ_I);
+        if (RangeStep(UM_HFMULT, CMD_READ_I, point.Value4, r)) {
+            w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, r);
+            w.Wait(kRangeChangeMs);
+            changed = true;
+        }
+        Read(UM_HFMULT, CMD_READ_U);
+    }
+}
+
+// The older dialog: each read waits its measuring time, then the ranges are tested.
+void CRZFiSweep::ReadWithWaits(SweepPoint& point)
+{
+    const measurement::CSweepWorker& w = m_worker;
+    auto readAndWait = [&](plat::UINT meter, int code, int slot) {
+        const double value = Read(meter, code);
+        w.Wait(int(halvorsk::GetTime(Tizm(slot)) / 500.0 * 1000.0));
+        return value;
+    };
+    bool changed = true;
+    for (int cycle = 0; changed && cycle < kMostRangeCycles; ++cycle) {
+        point.Value1 = readAndWait(UM_SELV, CMD_READ_U, 3);
+        point.Value2 = readAndWait(UM_HFMULT, CMD_READ_U, 2);
+        point.Value4 = readAndWait(UM_HFMULT, CMD_READ_I, 2);
+        changed = false;
+        const struct {
+            plat::UINT meter;
+            int read, set;
+            double value;
+        } tests[] = {{UM_HFMULT, CMD_READ_U, CMD_SET_RANGE_U, point.Value2},
+                     {UM_HFMULT, CMD_READ_I, CMD_SET_RANGE_I, point.Value4},
+                     {UM_SELV, CMD_READ_U, CMD_SET_RANGE_U, point.Value1}};
+        for (const auto& t : tests) {
+            int r = 0;
+            if (RangeStep(t.meter, t.read, t.value, r)) {
+                w.SendMessageToFrame(t.meter, plat::WPARAM(t.set), r);
+                w.Wait(kOlderRangeChangeMs);
+                changed = true;
+            }
+        }
+    }
+}
+
+bool CRZFiSweep::Next(Pass& p)
+{
+    ++p.i;
+    if (p.i >= p.G)
+        return EndOfPass(p);
+    if (m_p.procedure == measurement::procedureTable)
+        p.D = m_p.table[size_t(p.i)];
+    else if (m_p.procedure == measurement::procedureAuto && p.pass == 2)
+        p.D -= p.w;
+    else
+        p.D += p.w;
+    return true;
+}
+
+bool CRZFiSweep::EndOfPass(Pass& p)
+{
+    const bool autoProcedure = m_p.procedure == measurement::procedureAuto;
+    if (autoProcedure && p.pass == 0) {
+        if (!ExtremeAnalysis(p))
+            return false;
+        p.w = m_p.fineStep;
+        p.i = 0;
+        return true;
+    }
+    if (autoProcedure && p.pass == 1) {
+        p.pass = 2;
+        p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
+        p.G = m_results.leftCount;
+        p.i = 0;
+        return true;
+    }
+    if (!m_p.scan)
+        return true;  // the loop's next check ends the run
+    m_passR.clear();
+    p = Pass{};
+    StartOfRun(p);
+    return true;
+}
+
+// The extreme of the coarse pass and how far its peak reaches on either side.
+bool CRZFiSweep::ExtremeAnalysis(Pass& p)
+{
+    const std::vector<std::pair<double, double>> points = std::exchange(m_passR, {});
+    const int n = int(points.size());
+    if (n == 0)
+        return false;
+    double mean = 0.0;
+    for (const auto& [x, y] : points)
+        mean += y;
+    mean /= n;
+    const bool maximum = m_p.filterType == 0;
+    double best = 0.0;
+    int idx = 0;
+    for (int k = 0; k < n; ++k) {
+        const double deviation = maximum ? points[size_t(k)].second - mean : mean - points[size_t(k)].second;
+        if (deviation > best) {
+            best = deviation;
+            p.F = points[size_t(k)].first;
+            idx = k;
+            m_results.threshold = maximum ? points[size_t(k)].second / kPeakFactor : points[size_t(k)].second * kPeakFactor;
+        }
+    }
+    const auto inside = [&](int k) {
+        const double y = points[size_t(k)].second;
+        return maximum ? y >= m_results.threshold : y <= m_results.threshold;
+    };
+    int k = idx;
+    while (k < n && inside(k))
+        ++k;
+    p.G = Count((k - idx) * p.w / m_p.fineStep + 3.0);
+    k = idx;
+    while (k >= 0 && inside(k))
+        --k;
+    m_results.leftCount = Count((idx - k) * p.w / m_p.fineStep + 3.0);
+    p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
+    p.pass = 1;
+    return true;
+}
+
+void CRZFiSweep::OffPribor(const measurement::CSweepWorker& worker, int pair)
+{
+    std::vector<plat::UINT> off;
+    switch (pair) {
+    case 0: off = {UM_HFGEN, UM_SELV, UM_HFMULT}; break;
+    case 1: off = {UM_LFGEN, UM_SELV, UM_HFMULT}; break;
+    case 2:
+    case 3: off = {UM_HFGEN, UM_HFMULT}; break;
+    case 4:
+    case 5:
+    case 9: off = {UM_LFGEN, UM_LFMULT}; break;
+    case 6:
+    case 8: off = {UM_HFGEN, UM_LFMULT}; break;
+    case 7: off = {UM_LFGEN, UM_HFMULT}; break;
+    default: break;
+    }
+    for (plat::UINT message : off)
+        worker.SendMessageToFrame(message, CMD_OFF, CMD_OFF);
+}
+
+}  // namespace olvendra

@@ -1,0 +1,100 @@
+// The sweep of the R, |Z| measurement on the worker thread: remote mode, the pair's generator
+// and meters switched on, then for each frequency of the procedure (ordinary, neighbourhood,
+// table, or the auto procedure's coarse pass and two fine passes around the extreme) the
+// generator tuned, the readings taken with the meters' ranging and the point's two records
+// posted; at the end the pair switched off and the dialog told, unless it asked to stop.
+#pragma once
+
+#include "SweepWorker.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace halvorsk {
+struct tagSetup;
+struct tagSELV_W;
+struct tagVirtualPribor;
+}  // namespace halvorsk
+
+namespace olvendra {
+
+// What a run sweeps, taken from the dialog before the worker starts.
+struct RZFiSweepParameters {
+    int pair = 0;
+    int procedure = 1;
+    double start = 0.0, stop = 0.0, step = 0.0;  // Hz: the run's parameters
+    double fineStep = 0.0;                       // Hz: the auto procedure's fine passes
+    int coarseSteps = 20;
+    int filterType = 0;  // 0 a maximum is sought, 1 a minimum
+    double level = 0.0;  // V
+    int band = 0;
+    std::vector<double> table;
+    bool scan = false;
+    int startRange = 2;  // of the meters of pairs 2 to 9
+    // The older dialog: a wait after each read and the ranges tested after all three.
+    bool waitAfterReads = false;
+};
+
+// The host's records the sweep fills and reads; any may be missing.
+struct RZFiRecords {
+    halvorsk::tagSetup* setup = nullptr;
+    halvorsk::tagSELV_W* selvRequest = nullptr;
+    halvorsk::tagVirtualPribor* pribor = nullptr;
+};
+
+// What the auto procedure leaves in the dialog.
+struct RZFiSweepResults {
+    double threshold = 0.0;
+    int leftCount = 0;
+};
+
+class CRZFiSweep {
+public:
+    // rOf: the R value the dialog draws for a values-read record.
+    CRZFiSweep(measurement::CSweepWorker& worker, RZFiSweepParameters parameters, RZFiRecords records,
+               std::function<double(const measurement::SweepPoint&)> rOf, RZFiSweepResults& results);
+
+    // The whole run; returns 0.
+    unsigned Run();
+
+    // The instruments of the pair off, in the pair's order (UM_... CMD_OFF with CMD_OFF).
+    static void OffPribor(const measurement::CSweepWorker& worker, int pair);
+
+private:
+    struct Pass {
+        double D = 0.0;  // the current frequency
+        double w = 0.0;  // the step
+        int G = 0;       // points of the pass
+        int i = 0;
+        int pass = 0;
+        double F = -1.0;  // the extreme's frequency, -1 until found
+    };
+
+    void StartOfRun(Pass& p);
+    void GeneratorOn(double D) const;
+    void TuneGenerator(double D) const;
+    void MetersOn(double D) const;
+    measurement::SweepPoint ReadPoint(const Pass& p);
+    void ReadSelectiveCycle(measurement::SweepPoint& point);
+    void ReadWithWaits(measurement::SweepPoint& point);
+    double Read(plat::UINT meter, int code) const;
+    bool RangeStep(plat::UINT meter, int code, double value, int& range) const;
+    // Moves to the next point; false when the run has ended.
+    bool Next(Pass& p);
+    bool EndOfPass(Pass& p);
+    // The end of the coarse pass; false when it kept no point.
+    bool ExtremeAnalysis(Pass& p);
+    int Tizm(int slot) const;
+    plat::UINT Generator() const;
+    bool IsLfPair() const;
+
+    measurement::CSweepWorker& m_worker;
+    RZFiSweepParameters m_p;
+    RZFiRecords m_records;
+    std::function<double(const measurement::SweepPoint&)> m_rOf;
+    RZFiSweepResults& m_results;
+    std::vector<std::pair<double, double>> m_passR;  // the coarse pass's (frequency, R)
+};
+
+}  // namespace olvendra

@@ -1,0 +1,485 @@
+// The measurement dialog shell: start and stop of a run, the graph buttons and readouts.
+#include "MeasureDialog.h"
+
+#include "GraphAFC.h"
+#include "MeasurementHelpers.h"
+#include "StepDialog.h"
+#include "StepIds.h"
+#include "StepTemplate.h"
+#include "StringHelpers.h"
+#include "FileErrors.h"
+#include "tagSetup.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace measurement {
+
+namespace {
+
+QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
+
+bool Among(const std::vector<std::string>& list, const std::string& item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+GraphBlock BlockOf(graph::CGraphAFC& g)
+{
+    GraphBlock b{g.GetScaleX(), g.GetScaleY(), g.GetMaxX(), g.GetMinX(), g.GetMaxY(), g.GetMinY()};
+    for (int i = 0; i < g.GetCountColl(); ++i) {
+        double x = 0.0, value = 0.0, dB = 0.0;
+        g.GetPointFromColl(i, x, value, dB);
+        b.points.emplace_back(x, value);
+    }
+    plat::COLORREF color = 0, colorPeregruz = 0, colorIndikator = 0;
+    g.GetMinMaxPredel(b.predel, b.peregruz, b.indikator);
+    g.GetColorGraph(color, colorPeregruz, colorIndikator);
+    b.color = int32_t(color);
+    b.colorPeregruz = int32_t(colorPeregruz);
+    b.colorIndikator = int32_t(colorIndikator);
+    return b;
+}
+
+void ApplyScales(graph::CGraphAFC& g, const GraphBlock& b)
+{
+    g.SetScaleX(b.scaleX);
+    g.SetScaleY(b.scaleY);
+    g.SetMinX(b.minX);
+    g.SetMaxX(b.maxX);
+    g.SetMinMaxY(b.minY, b.maxY);
+}
+
+// The key line of the text form, from the host's records (the default without them).
+std::string GraphKey(const halvorsk::tagSetup* setup)
+{
+    return setup ? setup->m_szGraphKey[1].Text() : std::string("character achh for zhf");
+}
+
+}  // namespace
+
+QString MarkerReadout(const char* prefix, const QString& text)
+{
+    if (text == QStringLiteral(" "))
+        return QString(20, QLatin1Char(' '));
+    return QString::fromUtf8(prefix) + text.rightJustified(13, QLatin1Char(' '));
+}
+
+CMeasureDialog::CMeasureDialog(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
+                               MeasureDialogLayout layout)
+    : halvorsk::CDialogM(templateId, parent),
+      m_host(std::move(host)),
+      m_layout(std::move(layout)),
+      m_worker(m_host && parent ? m_host->FrameWindow() : 0, m_host && parent ? &m_host->Frame() : nullptr)
+{
+}
+
+CMeasureDialog::~CMeasureDialog() { m_worker.Stop(); }
+
+void CMeasureDialog::GiveMembers(const CMeasureSettings& settings, int mode, int step)
+{
+    static_cast<CMeasureSettings&>(*this) = settings;
+    m_nMode = mode;
+    m_nStep = step;
+}
+
+void CMeasureDialog::TakeMembers(CMeasureSettings& settings, int& mode) const
+{
+    settings = *this;
+    mode = m_nMode;
+}
+
+halvorsk::tagSetup* CMeasureDialog::Setup() const { return m_host ? m_host->App().m_pSetup : nullptr; }
+
+void CMeasureDialog::OnStart()
+{
+    if (!m_bRunning) {
+        const QString refusal = CannotStart();
+        if (!refusal.isEmpty()) {
+            m_bRefine = 0;
+            plat::AfxMessageBox(refusal.toStdString(), plat::MB_OK | plat::MB_ICONEXCLAMATION);
+            return;
+        }
+    }
+    m_bRunning = !m_bRunning;
+    LockForRun(m_bRunning);
+    ClearReadouts();
+    if (m_bRunning)
+        Begin();
+    else
+        End();
+}
+
+void CMeasureDialog::StartRefinement(double start, double stop, double step, int range)
+{
+    m_dRunStart = start;
+    m_dRunStop = stop;
+    m_dRunStep = step;
+    m_nRunRange = range;
+    m_nRunProcedure = procedureOrdinary;
+    m_bRefine = 1;
+    OnStart();
+}
+
+void CMeasureDialog::LockForRun(bool running)
+{
+    for (int id : m_layout.runLocked)
+        EnableDlgItem(id, !running);
+    for (graph::CGraphAFC* g : m_graphs) {
+        g->setEnabled(!running);
+        g->SetProhibited(running);
+    }
+    SetDlgItemText(IDC_START_STOP, running ? TemplateText("&Стоп", "&Stop") : TemplateText("&Старт", "&Start"));
+}
+
+void CMeasureDialog::Begin()
+{
+    m_bScan = IsDlgButtonChecked(IDC_SCAN);
+    halvorsk::tagSetup* setup = Setup();
+    if (setup && m_layout.savesMassFreq) {
+        m_nSavedMassFreq = setup->m_nMassFreqMax[1];
+        setup->m_nMassFreqMax[1] = 1;
+    }
+    if (!m_bRefine) {
+        ClearGraphsForRun();
+        TakeRunParameters();
+    }
+    m_worker.Start(GetSafeHwnd(), [this] { OnProcess(); });
+}
+
+void CMeasureDialog::End()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_worker.Stop();
+    DeliverPoints();
+    if (auto* bar = Item<QProgressBar>(IDC_PROGRESS))
+        bar->setValue(0);
+    SetDlgItemText(IDC_PROGRESS_GROUP, Str(m_layout.idleGroupText));
+    m_strFreq.clear();
+    SetDlgItemText(IDC_CURRENT_FREQ, m_strFreq);
+    if (halvorsk::tagSetup* setup = Setup(); setup && m_layout.savesMassFreq)
+        setup->m_nMassFreqMax[1] = m_nSavedMassFreq;
+    RedrawGraphs();
+    m_bRefine = 0;
+    QApplication::restoreOverrideCursor();
+    ClearReadouts();
+}
+
+void CMeasureDialog::ClearGraphsForRun()
+{
+    for (graph::CGraphAFC* g : m_graphs) {
+        g->ClearColl();
+        g->SetMinMaxY(0.0, 1.0);
+        g->ShowGraph();
+    }
+}
+
+void CMeasureDialog::TakeRunParameters()
+{
+    m_dRunStart = m_dFreqStart;
+    m_dRunStop = m_dFreqStop;
+    m_dRunStep = m_dFreqStep;
+    m_nRunRange = m_nRange;
+    m_nRunProcedure = m_nProcedure;
+}
+
+QString CMeasureDialog::CannotStart() const
+{
+    const int procedure = m_bRefine ? m_nRunProcedure : m_nProcedure;
+    return procedure == procedureTable && m_arrFreqTable.empty() ? Str(IDS_EMPTY_TABLE) : QString();
+}
+
+SettingSlots CMeasureDialog::BlockSlots()
+{
+    m_bRefineKept = m_bRefine;
+    return SharedSettingsSlots(*this, *this);
+}
+
+void CMeasureDialog::RedrawGraphs()
+{
+    for (graph::CGraphAFC* g : m_graphs)
+        g->ShowGraph();
+}
+
+void CMeasureDialog::ClearReadouts()
+{
+    for (int id : m_layout.readouts)
+        SetDlgItemText(id, QString());
+}
+
+void CMeasureDialog::SetFreqOnScreen(double f)
+{
+    std::string prefix;
+    halvorsk::ConvertTo(f, prefix);
+    m_strFreq = QString::fromStdString(plat::Format("%10.3f %sГц", f, prefix.c_str()));
+    SetDlgItemText(IDC_CURRENT_FREQ, m_strFreq);
+}
+
+void CMeasureDialog::ShowProgress(const QString& text, int index, int count)
+{
+    if (auto* bar = Item<QProgressBar>(IDC_PROGRESS); bar && index == 0) {
+        bar->setRange(0, std::max(count, 0));
+        bar->setValue(0);
+    }
+    SetDlgItemText(IDC_PROGRESS_GROUP, text);
+}
+
+void CMeasureDialog::StepProgress()
+{
+    if (auto* bar = Item<QProgressBar>(IDC_PROGRESS))
+        bar->setValue(std::min(bar->value() + m_nProgressStep, bar->maximum()));
+}
+
+void CMeasureDialog::DeliverPoints()
+{
+    for (const auto& [kind, point] : m_worker.TakePoints())
+        OnStep(kind, point);
+}
+
+plat::LRESULT CMeasureDialog::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    switch (message) {
+    case WM_SWEEP_POINT:
+        DeliverPoints();
+        return 0;
+    case plat::WM_COMMAND:
+        SendCommand(plat::LOWORD(wParam));
+        return 0;
+    case graph::UM_GRAPH_NOTIFY:
+        if (wParam == graph::GRAPH_NOTIFY_READOUTS)
+            OnGraph();
+        return 0;
+    default:
+        return halvorsk::CDialogM::WindowProc(message, wParam, lParam);
+    }
+}
+
+plat::BOOL CMeasureDialog::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (plat::HIWORD(wParam) != plat::BN_CLICKED)
+        return halvorsk::CDialogM::OnCommand(wParam, lParam);
+    const int id = int(plat::LOWORD(wParam));
+    switch (id) {
+    case IDC_START_STOP: OnStart(); return plat::TRUE;
+    case IDC_LOAD_CHARACTER: OnLoadCharacter(); return plat::TRUE;
+    case IDC_SAVE_CHARACTER: OnSaveCharacter(); return plat::TRUE;
+    case IDC_REFINE: OnAfcSpecification(); return plat::TRUE;
+    case IDBACK: EndDialog(IDBACK); return plat::TRUE;
+    case plat::IDHELP: ShowDialogHelp(*this); return plat::TRUE;
+    default:
+        return OnGraphButton(id) ? plat::TRUE : halvorsk::CDialogM::OnCommand(wParam, lParam);
+    }
+}
+
+// Undo answers whether another step can be undone; both 3 dB buttons share one flag.
+bool CMeasureDialog::OnGraphButton(int id)
+{
+    for (const GraphButtons& b : m_layout.graphButtons) {
+        graph::CGraphAFC* g = m_graphs.at(size_t(b.graph));
+        if (id == b.undoId) {
+            EnableDlgItem(id, g->Undo(0) != 0);
+            return true;
+        }
+        if (id == b.line3dBId) {
+            g->SetLine3dB(m_b3dBFromMax != 0, -123.0);
+            m_b3dBFromMax = !m_b3dBFromMax;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMeasureDialog::OnCancel()
+{
+    if (m_bRunning)
+        OnStart();
+    halvorsk::CDialogM::OnCancel();
+}
+
+void CMeasureDialog::OnGraph()
+{
+    QString level, m1, m2, dF;
+    double x1 = 0.0, x2 = 0.0;
+    m_graphs.at(0)->GetParam(level, m1, m2, dF, x1, x2);
+    m_strLevel = MarkerReadout("Уров. ", level);
+    m_strM1 = MarkerReadout("M1 -> ", m1);
+    m_strM2 = MarkerReadout("M2 -> ", m2);
+    m_strDF = MarkerReadout("dF -> ", dF);
+    UpdateData(plat::FALSE);
+}
+
+void CMeasureDialog::ApplyViewOnly()
+{
+    if (!m_bViewOnly)
+        return;
+    setWindowTitle(Str(m_layout.viewOnlyCaption));
+    for (int id : m_layout.viewOnlyDisabled)
+        EnableDlgItem(id, false);
+    OnLoadCharacter();
+}
+
+
+std::string CMeasureDialog::Extension(const std::string& path) const
+{
+    std::string ext = std::filesystem::path(path).extension().string();
+    if (!ext.empty())
+        ext.erase(0, 1);
+    return QString::fromStdString(ext).toLower().toStdString();
+}
+
+void CMeasureDialog::OnSaveCharacter()
+{
+    const CharacteristicFiles& f = m_layout.files;
+    const auto path = plat::FileDialog({false, f.defaultExtension, std::string("*.") + f.defaultExtension,
+                                        f.saveFilter, {}, false, this});
+    if (!path)
+        return;
+    const std::string ext = Extension(*path);
+    if (Among(f.binary, ext))
+        SaveBinary(*path);
+    else if (!f.text.empty() && ext == f.text.front())
+        SaveText(*path);
+}
+
+void CMeasureDialog::SaveBinary(const std::string& path)
+{
+    Characteristic c;
+    c.settings = CollectSettings(BlockSlots());
+    c.b3dBFromMax = m_b3dBFromMax;
+    for (size_t k = 0; k < m_graphs.size() && int(k) < m_layout.files.format.graphCount; ++k)
+        c.graphs.push_back(BlockOf(*m_graphs[k]));
+    try {
+        const std::vector<uint8_t> bytes = WriteCharacteristic(m_layout.files.format, BlockSlots(), c);
+        if (const int cause = SaveCharacteristicBytes(path, std::string(bytes.begin(), bytes.end())))
+            halvorsk::WorkWithFileError(cause, 0);
+    } catch (const plat::ArchiveError& e) {
+        halvorsk::WorkWithFileError(e.cause(), 1);
+    }
+}
+
+void CMeasureDialog::SaveText(const std::string& path)
+{
+    graph::CGraphAFC& g = *m_graphs.at(0);
+    CharacteristicText t;
+    for (int i = 0; i < g.GetCountPoints(); ++i) {
+        double x = 0.0, y = 0.0;
+        g.GetAtPoint(i, x, y);
+        t.points.emplace_back(x, y);
+    }
+    const GraphBlock b = BlockOf(g);
+    t.peregruz = b.peregruz;
+    t.indikator = b.indikator;
+    t.predel = b.predel;
+    t.color = b.color;
+    t.colorPeregruz = b.colorPeregruz;
+    t.colorIndikator = b.colorIndikator;
+    t.zatuch = m_bAttenuation;
+    t.nx = b.scaleX;
+    t.ny = b.scaleY;
+    t.maxX = b.maxX;
+    t.minX = b.minX;
+    t.maxY = b.maxY;
+    t.minY = b.minY;
+    t.r1 = m_dR1;
+    t.r2 = m_dR2;
+    t.ugen = m_dLevel;
+    const std::string bytes = FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t);
+    if (const int cause = SaveCharacteristicBytes(path, bytes))
+        halvorsk::WorkWithFileError(cause, 0);
+}
+
+void CMeasureDialog::OnLoadCharacter()
+{
+    const CharacteristicFiles& f = m_layout.files;
+    const auto path = plat::FileDialog({true, f.defaultExtension, std::string("*.") + f.defaultExtension,
+                                        f.loadFilter, {}, false, this});
+    if (!path)
+        return;
+    const std::string ext = Extension(*path);
+    if (Among(f.binary, ext)) {
+        LoadBinary(*path);
+    } else if (Among(f.text, ext)) {
+        LoadText(*path);
+    } else {
+        for (graph::CGraphAFC* g : m_graphs)
+            g->ClearColl();
+    }
+    RedrawGraphs();
+}
+
+// The whole file is read before anything changes.
+void CMeasureDialog::LoadBinary(const std::string& path)
+{
+    const std::optional<std::string> bytes = LoadCharacteristicBytes(path);
+    if (!bytes) {
+        halvorsk::WorkWithFileError(plat::FileError::fileNotFound, 0);
+        return;
+    }
+    Characteristic c;
+    try {
+        c = ReadCharacteristic(m_layout.files.format, BlockSlots(), std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    } catch (const plat::ArchiveError& e) {
+        halvorsk::WorkWithFileError(e.cause(), 1);
+        return;
+    }
+    for (graph::CGraphAFC* g : m_graphs)
+        g->ClearColl();
+    ApplySettings(BlockSlots(), c.settings);
+    TakeBlockRefineFlag();
+    m_b3dBFromMax = c.b3dBFromMax;
+    for (size_t k = 0; k < c.graphs.size() && k < m_graphs.size(); ++k)
+        ApplyGraph(int(k), c.graphs[k]);
+    UpdateData(plat::FALSE);
+    InitializeAfterLoad();
+}
+
+void CMeasureDialog::ApplyGraph(int index, const GraphBlock& b)
+{
+    graph::CGraphAFC& g = *m_graphs[size_t(index)];
+    ApplyScales(g, b);
+    for (const auto& [x, y] : b.points)
+        AddPointToColl(x, y, index);
+    ApplyScales(g, b);
+    if (b.hasTrailer) {
+        g.SetMinMaxPredel(b.predel, b.peregruz, b.indikator);
+        g.SetColorGraph(plat::COLORREF(b.color), plat::COLORREF(b.colorPeregruz), plat::COLORREF(b.colorIndikator));
+    }
+}
+
+void CMeasureDialog::LoadText(const std::string& path)
+{
+    const std::optional<std::string> bytes = LoadCharacteristicBytes(path);
+    if (!bytes) {
+        halvorsk::WorkWithFileError(plat::FileError::fileNotFound, 0);
+        return;
+    }
+    const std::optional<CharacteristicText> t = ParseCharacteristicText(*bytes, GraphKey(Setup()));
+    if (!t) {
+        plat::AfxMessageBox("Это файл (" + path + ") не с характеристикой", plat::MB_OK);
+        return;
+    }
+    for (graph::CGraphAFC* g : m_graphs)
+        g->ClearColl();
+    m_bAttenuation = t->zatuch.value_or(0);
+    graph::CGraphAFC& g = *m_graphs.at(0);
+    for (const auto& [x, y] : t->points)
+        AddPointToColl(x, y, 0);
+    if (t->minX)
+        g.SetMinX(*t->minX);
+    if (t->maxX)
+        g.SetMaxX(*t->maxX);
+    m_dR1 = t->r1.value_or(m_dR1);
+    m_dR2 = t->r2.value_or(m_dR2);
+    m_dLevel = t->ugen.value_or(m_dLevel);
+    UpdateData(plat::FALSE);
+    g.SetMinMaxPredel(t->predel, t->peregruz, t->indikator);
+    g.SetColorGraph(plat::COLORREF(t->color), plat::COLORREF(t->colorPeregruz), plat::COLORREF(t->colorIndikator));
+    InitializeAfterLoad();
+}
+
+}  // namespace measurement

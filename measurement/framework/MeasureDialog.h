@@ -1,0 +1,169 @@
+// The shell of the measurement dialogs, the last state of a measurement wizard and the viewer
+// of saved characteristics: the Start/Stop toggle with the controls usable only while idle,
+// the HF averaging switched off for the run and restored after it, the refinement run, undo
+// and the 3 dB line of each graph, the marker readouts, the progress, the view-only mode, and
+// the worker that runs the plug-in's sweep. Each plug-in gives its layout and its graphs and
+// implements the sweep, the point handling and its files.
+#pragma once
+
+#include "DialogM.h"
+#include "MeasureSettings.h"
+#include "PluginHost.h"
+#include "SettingsBlock.h"
+#include "SweepWorker.h"
+#include "WizardStep.h"
+
+#include <QString>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+namespace graph {
+class CGraphAFC;
+}
+
+namespace measurement {
+
+// The controls every measurement dialog has.
+enum MeasureControl : int {
+    IDC_START_STOP = 1228,
+    IDC_LOAD_CHARACTER = 1242,
+    IDC_SAVE_CHARACTER = 1243,
+    IDC_REFINE = 1246,
+    IDC_CURRENT_FREQ = 1227,
+    IDC_PROGRESS = 1267,
+    IDC_PROGRESS_GROUP = 1268,
+    IDC_SCAN = 1266,
+};
+
+// A graph's undo and 3 dB buttons (0: none).
+struct GraphButtons {
+    int graph;
+    int undoId;
+    int line3dBId;
+};
+
+// The dialog's characteristic files: the binary format, the extensions of each form (the
+// first text extension is the one saved) and the file dialogs' texts.
+struct CharacteristicFiles {
+    CharacteristicFormat format;
+    std::vector<std::string> binary;
+    std::vector<std::string> text;
+    const char* defaultExtension = "";
+    const char* saveFilter = "";
+    const char* loadFilter = "";
+};
+
+struct MeasureDialogLayout {
+    std::vector<int> runLocked;         // disabled while a sweep runs, with the graphs
+    std::vector<int> readouts;          // emptied at every start and stop
+    std::vector<GraphButtons> graphButtons;
+    std::vector<int> viewOnlyDisabled;  // besides the view-only caption
+    plat::UINT idleGroupText = 0;       // the progress group's text between runs
+    plat::UINT viewOnlyCaption = 0;
+    bool savesMassFreq = true;          // the host does not average HF frequencies in a run
+    CharacteristicFiles files;
+};
+
+class CMeasureDialog : public halvorsk::CDialogM,
+                       public CWizardStep,
+                       public CMeasureSettings,
+                       public CSettingsBlockMembers {
+public:
+    // `host` gives the records and, with a parent, the frame the sweep drives; without a parent
+    // (the viewer) nothing is sent and readings are 0.0.
+    CMeasureDialog(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
+                   MeasureDialogLayout layout);
+    ~CMeasureDialog() override;
+
+    void GiveMembers(const CMeasureSettings& settings, int mode, int step) override;
+    int RunModal() override { return int(DoModal()); }
+    void TakeMembers(CMeasureSettings& settings, int& mode) const override;
+
+    // The Start/Stop button.
+    void OnStart();
+    // The refinement run: the run parameters given, the graphs kept, the ordinary procedure.
+    void StartRefinement(double start, double stop, double step, int range);
+
+    // The sweep on the worker thread; the point records on the GUI thread.
+    virtual unsigned OnProcess() = 0;
+    virtual void OnStep(plat::WPARAM kind, const SweepPoint& point) = 0;
+    // Buttons 1242 and 1243: the characteristic read from and written to a chosen file.
+    virtual void OnLoadCharacter();
+    virtual void OnSaveCharacter();
+    // A loaded point to graph `graph` with the dialog's conversion parameters.
+    virtual void AddPointToColl(double x, double y, int graph) = 0;
+    virtual void OnAfcSpecification() {}
+    // Called after a characteristic was loaded.
+    virtual void InitializeAfterLoad() {}
+
+    // Static 1227 shows the frequency with its prefix.
+    void SetFreqOnScreen(double f);
+    void ClearReadouts();
+    // The progress group's text; at the first point of a pass the bar is reset to its count.
+    void ShowProgress(const QString& text, int index, int count);
+    void StepProgress();
+
+    CSweepWorker& Worker() { return m_worker; }
+    bool StopRequested() const { return m_worker.StopRequested(); }
+    // The host's records, or nothing in a dialog built without a host.
+    halvorsk::tagSetup* Setup() const;
+    const std::optional<CPluginHost>& Host() const { return m_host; }
+
+    std::atomic<int> m_bRunning{0};
+    std::atomic<int> m_bRefine{0};
+    double m_dRunStart = 0.0, m_dRunStop = 0.0, m_dRunStep = 0.0;
+    int m_nRunProcedure = 0, m_nRunRange = 0;
+    unsigned char m_b3dBFromMax = 1;
+    unsigned char m_bViewOnly = 0;
+    QString m_strFreq;
+    QString m_strDF, m_strM1, m_strM2, m_strLevel;
+
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    // The close box and Esc stop a running sweep first.
+    void OnCancel() override;
+
+protected:
+    // The graphs the shell clears, locks and redraws, in the plug-in's order.
+    std::vector<graph::CGraphAFC*> m_graphs;
+
+    // Unless refining: the graphs emptied to a 0..1 value range, the run parameters taken
+    // from the settings.
+    virtual void ClearGraphsForRun();
+    virtual void TakeRunParameters();
+    // The reason a sweep cannot start (shown in a box), or empty.
+    virtual QString CannotStart() const;
+    // The marker readouts of graph 0 for UM_GRAPH_NOTIFY 1246.
+    virtual void OnGraph();
+    // The view-only caption and locks, then the file dialog; the plug-in's OnInitDialog ends
+    // with it.
+    void ApplyViewOnly();
+    void RedrawGraphs();
+    // The settings block of the dialog's files; the refinement flag goes through it.
+    SettingSlots BlockSlots();
+    void TakeBlockRefineFlag() { m_bRefine = m_bRefineKept; }
+
+private:
+    void Begin();
+    void End();
+    void LockForRun(bool running);
+    void DeliverPoints();
+    bool OnGraphButton(int id);
+    std::string Extension(const std::string& path) const;
+    void SaveBinary(const std::string& path);
+    void SaveText(const std::string& path);
+    void LoadBinary(const std::string& path);
+    void LoadText(const std::string& path);
+    void ApplyGraph(int index, const GraphBlock& block);
+
+    std::optional<CPluginHost> m_host;
+    MeasureDialogLayout m_layout;
+    CSweepWorker m_worker;
+};
+
+// A marker readout: 20 blanks for an empty text (" "), else the prefix and the text in 13.
+QString MarkerReadout(const char* prefix, const QString& text);
+
+}  // namespace measurement

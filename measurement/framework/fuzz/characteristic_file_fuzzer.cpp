@@ -1,0 +1,24 @@
+// Fuzz target of the binary characteristic reader: any bytes, read against the shared
+// settings block with two graphs and the version-11 trailer.
+#include "CharacteristicFile.h"
+#include "SettingsBlock.h"
+
+#include "platform/archive.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    measurement::CMeasureSettings settings;
+    measurement::CSettingsBlockMembers members;
+    const measurement::SettingSlots slots = measurement::SharedSettingsSlots(settings, members);
+    try {
+        const measurement::Characteristic c = measurement::ReadCharacteristic(
+            {11, 11, 2}, slots, std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(slots, c.settings);
+    } catch (const plat::ArchiveError&) {
+    }
+    return 0;
+}
