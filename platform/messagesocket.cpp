@@ -239,12 +239,14 @@ Hub::Hub() : m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     std::thread([this] { Loop(); }).detach();
 }
 
+// A process whose runtime folder changed (a test's next world) publishes its windows in the new
+// folder: it listens there from then on, so that they can be reached.
 void Hub::Serve()
 {
     std::lock_guard lock(m_mutex);
-    if (m_listenFd >= 0)
-        return;
     std::string path = SocketPath(static_cast<DWORD>(getpid()));
+    if (m_listenFd >= 0 && path == g_socketFile.path)
+        return;
     sockaddr_un address;
     if (!FillAddress(path, address))
         return;
@@ -254,6 +256,10 @@ void Hub::Serve()
         listen(fd, 64) != 0) {
         close(fd);
         return;
+    }
+    if (m_listenFd >= 0) {
+        close(m_listenFd);
+        unlink(g_socketFile.path.c_str());
     }
     g_socketFile.path = path;
     m_listenFd = fd;

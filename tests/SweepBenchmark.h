@@ -29,6 +29,7 @@ using SweepRun = std::function<int(const CPluginHost& host)>;
 inline void RunSweepBenchmark(benchmark::State& state, const char* com, const std::string& wiring, const SweepRun& sweep)
 {
     setenv("ZEMIL_TIME_SCALE", "0.01", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "measure_sweep_benchmark";
     static char* argv[] = {name, nullptr};

@@ -41,6 +41,8 @@ void CInstrumentWindows::Open(CInstrumentSlot& slot)
     }
     const QString dcCaption = DcVariantCaption();
     const plat::ResourceModuleGuard resources(info.file);
+    // The view of the host's record is read-only: a window writes that record only in the
+    // host's hand-over (CopyIn, CopyBack), which a check program never runs.
     instr::CInstrumentWnd* window = slot.Construct(&m_frame, m_host.m_pSetup,
                                                    const_cast<instr::tagVirtualPribor*>(m_host.m_pVirtualPribor),
                                                    m_host.m_pSelVRequest, m_host.m_pMSecRequest);

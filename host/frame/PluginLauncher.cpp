@@ -4,6 +4,7 @@
 
 #include "Cindrafel.h"
 #include "HollcarnApp.h"
+#include "Kestrubal.h"
 #include "MainFrame.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
@@ -33,6 +34,7 @@ enum : unsigned {
     ID_TEST_OPERTOK_LMULT = 32805,
     ID_TEST_RELAYS_INPUTS = 32806,
 };
+constexpr unsigned ID_MODE_SELV_AUTO_CALIBR = 32910;  // the mode tree has no item for it
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
 // The coefficient records a calibration may ask to have undone, each copied whole.
@@ -59,6 +61,7 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    Table(UM_RUN_CALIBR)[ID_MODE_SELV_AUTO_CALIBR] = PluginOf<kestrubal::CKestrubal>("kestrubal");
     // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
     Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
                                   olvendra::CRZFistep4 viewer(nullptr, host);

@@ -102,10 +102,10 @@ TEST_F(Generators, DcAndHfLevelCorrections)
     v = 5.0;
     levels.CorrectHfGeneratorLevel(47000.0, v);
     EXPECT_NEAR(v, 7.5, 1e-12);
-    // Below the lowest level point the factor stays the point's.
+    // The lowest level interval of the HF generator starts from a factor of 0.
     v = 0.1;
     levels.CorrectHfGeneratorLevel(24000.0, v);
-    EXPECT_NEAR(v, 0.1, 1e-12);
+    EXPECT_NEAR(v, 0.1 * 0.5, 1e-12);
     // A calibration interval of zero width leaves the level uncorrected.
     setup.m_dHGenCalibFreq[1] = 24000.0;
     v = 5.0;

@@ -6,9 +6,13 @@
 #include "FrameOnEmulator.h"
 
 #include "frame/InstrumentCommands.h"
+#include "FACGenIds.h"
 #include "InstrumentWnd.h"
+#include "MSecIds.h"
+#include "NGenIds.h"
 #include "ScreenUR.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 #include "TestPicture.h"
 
 #include <QAbstractButton>
@@ -185,6 +189,40 @@ TEST_F(InstrumentWindowsTable, LanguageChosenAfterAWindowWasOpenedReachesItWhenI
         EXPECT_EQ(window.windowTitle().toStdString(), c.russianTitle);
         EXPECT_FALSE(RussianTexts(window).empty());
         CloseFromMenu(c.index);
+    }
+}
+
+// The dialogs the windows open have their English copies too: the generators' set-up and the
+// stop-watch's table of values.
+TEST_F(InstrumentWindowsTable, DialogsOfTheWindowsAreEnglishWhenTheSettingAsks)
+{
+    StartOnEmulator("COM77");
+    const EnglishResources english;
+    struct DialogCase {
+        int window;
+        const char* dialogClass;
+        int button;  // that opens it
+        const char* englishTitle;
+    };
+    const DialogCase cases[] = {{WND_FACGEN, "CDlgSetupHGen", embrathil::IDC_SETUP, "Setup"},
+                                {WND_NGEN, "CDlgSetupLGen", ostravane::IDC_SETUP, "Setup"},
+                                {WND_MSEC, "CDlgTable", corvinel::IDC_TABLE, "Table of values"}};
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.dialogClass);
+        instr::CInstrumentWnd& window = OpenFromMenu(c.window);
+        std::string title;
+        std::vector<std::string> russian;
+        m_answerer.Dialog(c.dialogClass)
+            .Call([&](plat::CDialog& dialog) {
+                title = dialog.windowTitle().toStdString();
+                russian = RussianTexts(dialog);
+            })
+            .End(plat::IDCANCEL, std::string("dialog_") + c.dialogClass + "_en.png");
+        window.Item<QAbstractButton>(c.button)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(title, c.englishTitle);
+        EXPECT_EQ(russian, std::vector<std::string>{});
+        CloseFromMenu(c.window);
     }
 }
 

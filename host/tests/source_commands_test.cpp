@@ -82,7 +82,7 @@ protected:
     void Send(plat::UINT message, int code, plat::LPARAM value) { m_frame->SendMessage(message, code, value); }
     // The 250 V source's output for a level: with flat curves the correction's first interval
     // (up to a twentieth of the full scale) still scales by the level over its end.
-    static double DcOutput(double level) { return level <= 12.5 ? level * level / 12.5 : level; }
+    static double DcOutput(double level) { return level; }
 };
 
 TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)

@@ -1,6 +1,7 @@
 // CDlgSetupHGen: its template and the values it exchanges.
 #include "DlgSetupHGen.h"
 
+#include "InLanguage.h"
 #include "TeskEdit.h"
 #include "platform/ui.h"
 
@@ -20,30 +21,30 @@ enum : int { IDC_RINT = 1054, IDC_RINT_USER = 1057, IDC_UNITS = 1061, IDC_LOAD =
 
 void CDlgSetupHGen::BuildTemplate()
 {
-    setWindowTitle(QStringLiteral("Настройка"));
+    setWindowTitle(instr::InLanguage("Настройка", "Setup"));
     auto* top = new QVBoxLayout(this);
-    auto* mode = new QGroupBox(QStringLiteral("Параметры режима ВЧ генерации"), this);
+    auto* mode = new QGroupBox(instr::InLanguage("Параметры режима ВЧ генерации", "HF generation mode"), this);
     auto* columns = new QHBoxLayout(mode);
-    auto* rint = new QGroupBox(QStringLiteral("Внутреннее сопротивление генератора"), mode);
+    auto* rint = new QGroupBox(instr::InLanguage("Внутреннее сопротивление генератора", "Internal resistance of the generator"), mode);
     auto* rintColumn = new QVBoxLayout(rint);
-    rintColumn->addWidget(AddRadio(IDC_RINT, 1054, QStringLiteral("0 Ом"), rint));
-    rintColumn->addWidget(AddRadio(IDC_RINT, 1055, QStringLiteral("75 Ом"), rint));
-    rintColumn->addWidget(AddRadio(IDC_RINT, 1056, QStringLiteral("150 Ом"), rint));
-    AddRadio(IDC_RINT, IDC_RINT_USER, QStringLiteral("Пользователь"), rint)->hide();
+    rintColumn->addWidget(AddRadio(IDC_RINT, 1054, instr::InLanguage("0 Ом", "0 Ohm"), rint));
+    rintColumn->addWidget(AddRadio(IDC_RINT, 1055, instr::InLanguage("75 Ом", "75 Ohm"), rint));
+    rintColumn->addWidget(AddRadio(IDC_RINT, 1056, instr::InLanguage("150 Ом", "150 Ohm"), rint));
+    AddRadio(IDC_RINT, IDC_RINT_USER, instr::InLanguage("Пользователь", "User"), rint)->hide();
     columns->addWidget(rint);
-    auto* units = new QGroupBox(QStringLiteral("Отображение информации"), mode);
+    auto* units = new QGroupBox(instr::InLanguage("Отображение информации", "Display"), mode);
     auto* unitColumn = new QVBoxLayout(units);
-    unitColumn->addWidget(AddRadio(IDC_UNITS, 1061, QStringLiteral("Вольты"), units));
-    unitColumn->addWidget(AddRadio(IDC_UNITS, 1062, QStringLiteral("дБн"), units));
-    unitColumn->addWidget(AddRadio(IDC_UNITS, 1063, QStringLiteral("дБм"), units));
+    unitColumn->addWidget(AddRadio(IDC_UNITS, 1061, instr::InLanguage("Вольты", "Volts"), units));
+    unitColumn->addWidget(AddRadio(IDC_UNITS, 1062, instr::InLanguage("дБн", "dBn"), units));
+    unitColumn->addWidget(AddRadio(IDC_UNITS, 1063, instr::InLanguage("дБм", "dBm"), units));
     columns->addWidget(units);
     top->addWidget(mode);
 
     // The load: in the template, never shown; its value is still checked on OK.
-    auto* load = new QGroupBox(QStringLiteral("Сопротивление нагрузки"), this);
-    AddRadio(IDC_LOAD, 1066, QStringLiteral("75 Ом"), load);
-    AddRadio(IDC_LOAD, 1067, QStringLiteral("150 Ом"), load);
-    AddRadio(IDC_LOAD, 1068, QStringLiteral("Пользователь"), load);
+    auto* load = new QGroupBox(instr::InLanguage("Сопротивление нагрузки", "Load resistance"), this);
+    AddRadio(IDC_LOAD, 1066, instr::InLanguage("75 Ом", "75 Ohm"), load);
+    AddRadio(IDC_LOAD, 1067, instr::InLanguage("150 Ом", "150 Ohm"), load);
+    AddRadio(IDC_LOAD, 1068, instr::InLanguage("Пользователь", "User"), load);
     AddControl(IDC_LOAD_USER, new controls::CTeskEdit(load));
     load->hide();
 

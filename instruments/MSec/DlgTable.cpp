@@ -1,6 +1,7 @@
 // CDlgTable: the list of the runs with two columns.
 #include "DlgTable.h"
 
+#include "InLanguage.h"
 #include "platform/text.h"
 
 #include <QDialogButtonBox>
@@ -25,7 +26,7 @@ CDlgTable::CDlgTable(std::vector<std::pair<double, double>> rows, QWidget* paren
 
 void CDlgTable::BuildTemplate()
 {
-    setWindowTitle(QStringLiteral("Таблица значений"));
+    setWindowTitle(instr::InLanguage("Таблица значений", "Table of values"));
     auto* layout = new QVBoxLayout(this);
     auto* list = AddControl(IDC_LIST, new QTreeWidget(this));
     list->setRootIsDecorated(false);
@@ -42,7 +43,7 @@ plat::BOOL CDlgTable::OnInitDialog()
     halvorsk::CDialogM::OnInitDialog();
     auto* list = Item<QTreeWidget>(IDC_LIST);
     list->clear();
-    list->setHeaderLabels({QStringLiteral("Измерение"), QStringLiteral("время, сек")});
+    list->setHeaderLabels({instr::InLanguage("Измерение", "Measurement"), instr::InLanguage("время, сек", "time, s")});
     const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int column = list->width() / 2 - scroll;
     list->setColumnWidth(0, column);

@@ -1,6 +1,7 @@
 // CDlgSetupLGen: its template and the values it exchanges.
 #include "DlgSetupLGen.h"
 
+#include "InLanguage.h"
 #include "TeskEdit.h"
 #include "platform/ui.h"
 
@@ -26,7 +27,7 @@ QHBoxLayout* UserValue(QWidget* edit, QWidget* parent)
     auto* row = new QHBoxLayout;
     edit->setFixedWidth(80);
     row->addWidget(edit);
-    row->addWidget(new QLabel(QStringLiteral("Ом"), parent));
+    row->addWidget(new QLabel(instr::InLanguage("Ом", "Ohm"), parent));
     row->addStretch();
     return row;
 }
@@ -35,32 +36,32 @@ QHBoxLayout* UserValue(QWidget* edit, QWidget* parent)
 
 void CDlgSetupLGen::BuildTemplate()
 {
-    setWindowTitle(QStringLiteral("Настройка"));
+    setWindowTitle(instr::InLanguage("Настройка", "Setup"));
     auto* top = new QVBoxLayout(this);
-    auto* mode = new QGroupBox(QStringLiteral("Параметры режима НЧ генерации"), this);
+    auto* mode = new QGroupBox(instr::InLanguage("Параметры режима НЧ генерации", "LF generation mode"), this);
     auto* grid = new QGridLayout(mode);
 
-    auto* rint = new QGroupBox(QStringLiteral("Внутреннее сопротивление генератора"), mode);
+    auto* rint = new QGroupBox(instr::InLanguage("Внутреннее сопротивление генератора", "Internal resistance of the generator"), mode);
     auto* rintColumn = new QVBoxLayout(rint);
-    rintColumn->addWidget(AddRadio(IDC_RINT, 1052, QStringLiteral("0 Ом"), rint));
-    rintColumn->addWidget(AddRadio(IDC_RINT, 1053, QStringLiteral("600 Ом"), rint));
-    rintColumn->addWidget(AddRadio(IDC_RINT, 1054, QStringLiteral("Пользователь"), rint));
+    rintColumn->addWidget(AddRadio(IDC_RINT, 1052, instr::InLanguage("0 Ом", "0 Ohm"), rint));
+    rintColumn->addWidget(AddRadio(IDC_RINT, 1053, instr::InLanguage("600 Ом", "600 Ohm"), rint));
+    rintColumn->addWidget(AddRadio(IDC_RINT, 1054, instr::InLanguage("Пользователь", "User"), rint));
     rintColumn->addLayout(UserValue(AddControl(IDC_RINT_USER, new controls::CTeskEdit(rint)), rint));
     grid->addWidget(rint, 0, 0);
 
-    auto* shown = new QGroupBox(QStringLiteral("Отображение информации"), mode);
+    auto* shown = new QGroupBox(instr::InLanguage("Отображение информации", "Display"), mode);
     auto* shownGrid = new QGridLayout(shown);
-    shownGrid->addWidget(AddRadio(IDC_REF_POINT, 1056, QStringLiteral("ЭДС"), shown), 0, 0);
-    shownGrid->addWidget(AddRadio(IDC_REF_POINT, 1057, QStringLiteral("на нагрузке"), shown), 1, 0);
-    shownGrid->addWidget(AddRadio(IDC_UNITS, 1058, QStringLiteral("Вольты"), shown), 0, 1);
-    shownGrid->addWidget(AddRadio(IDC_UNITS, 1059, QStringLiteral("дБн"), shown), 1, 1);
-    shownGrid->addWidget(AddRadio(IDC_UNITS, 1060, QStringLiteral("дБм"), shown), 2, 1);
+    shownGrid->addWidget(AddRadio(IDC_REF_POINT, 1056, instr::InLanguage("ЭДС", "EMF"), shown), 0, 0);
+    shownGrid->addWidget(AddRadio(IDC_REF_POINT, 1057, instr::InLanguage("на нагрузке", "on the load"), shown), 1, 0);
+    shownGrid->addWidget(AddRadio(IDC_UNITS, 1058, instr::InLanguage("Вольты", "Volts"), shown), 0, 1);
+    shownGrid->addWidget(AddRadio(IDC_UNITS, 1059, instr::InLanguage("дБн", "dBn"), shown), 1, 1);
+    shownGrid->addWidget(AddRadio(IDC_UNITS, 1060, instr::InLanguage("дБм", "dBm"), shown), 2, 1);
     grid->addWidget(shown, 0, 1);
 
-    auto* load = new QGroupBox(QStringLiteral("Сопротивление нагрузки"), mode);
+    auto* load = new QGroupBox(instr::InLanguage("Сопротивление нагрузки", "Load resistance"), mode);
     auto* loadColumn = new QVBoxLayout(load);
-    loadColumn->addWidget(AddRadio(IDC_LOAD, 1061, QStringLiteral("600 Ом"), load));
-    loadColumn->addWidget(AddRadio(IDC_LOAD, 1062, QStringLiteral("Пользователь"), load));
+    loadColumn->addWidget(AddRadio(IDC_LOAD, 1061, instr::InLanguage("600 Ом", "600 Ohm"), load));
+    loadColumn->addWidget(AddRadio(IDC_LOAD, 1062, instr::InLanguage("Пользователь", "User"), load));
     loadColumn->addLayout(UserValue(AddControl(IDC_LOAD_USER, new controls::CTeskEdit(load)), load));
     grid->addWidget(load, 1, 0);
     top->addWidget(mode);

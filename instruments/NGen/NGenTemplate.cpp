@@ -15,7 +15,7 @@ using plat::WS_GROUP;
 using plat::WS_HIDDEN;
 
 // The column is wide enough for the longest output mode.
-constexpr int kColumnWidth = 104;
+constexpr int kColumnWidth = 120;
 
 plat::DialogTemplate MakeTemplate()
 {

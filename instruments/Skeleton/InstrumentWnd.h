@@ -6,7 +6,7 @@
 
 #include "DialogM.h"
 #include "ScreenUR.h"
-#include "UnitsInLanguage.h"
+#include "InLanguage.h"
 #include "ZemilMessages.h"
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"

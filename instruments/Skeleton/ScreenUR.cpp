@@ -1,7 +1,7 @@
 // CScreenUR: value, range and overload logic and the painting of the scale.
 #include "ScreenUR.h"
 
-#include "UnitsInLanguage.h"
+#include "InLanguage.h"
 #include "platform/resources.h"
 
 #include <QFontMetrics>

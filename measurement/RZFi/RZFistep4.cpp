@@ -144,7 +144,10 @@ CRZFistep4::CRZFistep4(plat::UINT templateId, QWidget* parent, std::optional<CPl
     m_graphs = {&m_graphR, &m_graphZ};
 }
 
-CRZFistep4::~CRZFistep4() = default;
+CRZFistep4::~CRZFistep4()
+{
+    Worker().Stop();  // the sweep uses this dialog's members
+}
 
 std::string CRZFistep4::LogPath() { return plat::DataRoot() + "/RZFI.txt"; }
 

@@ -11,6 +11,7 @@ namespace olvendra {
 class CRZFistep4_old : public CRZFistep4 {
 public:
     CRZFistep4_old(QWidget* parent, std::optional<CPluginHost> host);
+    ~CRZFistep4_old() override { Worker().Stop(); }
 
     graph::CGraphAFC m_graphX;
     graph::CGraphAFC m_graphFi;

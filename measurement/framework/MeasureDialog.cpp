@@ -301,6 +301,13 @@ void CMeasureDialog::OnCancel()
     halvorsk::CDialogM::OnCancel();
 }
 
+void CMeasureDialog::OnOK()
+{
+    if (m_bRunning)
+        OnStart();
+    halvorsk::CDialogM::OnOK();
+}
+
 void CMeasureDialog::OnGraph()
 {
     QString level, m1, m2, dF;

@@ -75,6 +75,7 @@ public:
     // (the viewer) nothing is sent and readings are 0.0.
     CMeasureDialog(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
                    MeasureDialogLayout layout);
+    // A plug-in's dialog stops the worker in its own destructor, before its members go.
     ~CMeasureDialog() override;
 
     void GiveMembers(const CMeasureSettings& settings, int mode, int step) override;
@@ -122,8 +123,9 @@ public:
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    // The close box and Esc stop a running sweep first.
+    // The close box, Esc and Enter stop a running sweep first.
     void OnCancel() override;
+    void OnOK() override;
 
 protected:
     // The graphs the shell clears, locks and redraws, in the plug-in's order.

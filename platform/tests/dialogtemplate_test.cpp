@@ -134,6 +134,23 @@ TEST_F(DialogTemplateTest, TheResourceLanguageChoosesTheTexts)
     }
 }
 
+// Made again after the language changed, the dialog shows the other copy's texts; what was
+// typed into its edits stays.
+TEST_F(DialogTemplateTest, MadeAgainAfterALanguageChangeItTakesTheOtherTexts)
+{
+    const auto dlg = Open();
+    dlg->SetDlgItemText(IDC_VALUE, QStringLiteral("12.5"));
+    dlg->DestroyWindow();
+    for (const auto& [language, button] : {std::pair{Language::english, "Reset"}, std::pair{Language::russian, "Сброс"}}) {
+        SetResourceLanguage(language);
+        ASSERT_TRUE(dlg->CreateModeless("TemplateDialog"));
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_APPLY), QString::fromUtf8(button));
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_VALUE), QStringLiteral("12.5"));
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_UNIT_DB), "dBv");
+        dlg->DestroyWindow();
+    }
+}
+
 TEST_F(DialogTemplateTest, AClickInsideAGroupBoxReachesTheDialog)
 {
     const auto dlg = Open();

@@ -5,6 +5,7 @@
 #include "CheckAppTestKit.h"
 
 #include "CheckFrame.h"
+#include "MorvaneProfile.h"
 #include "FACGen.h"
 #include "MultimetrN.h"
 #include "TestPicture.h"
@@ -253,6 +254,44 @@ TEST_F(MorvaneInstruments, TipsAndPromptsFollowTheDcVariant)
     Frame().OnCommand(32780);
     const auto* source = Frame().Instruments().Slot(InstrumentKind::DcSource).Window();
     EXPECT_EQ(source->windowTitle(), "Источник постоянного напряжения 0...15 В");
+}
+
+// The same frame with a second-line profile: its instrument bar, the other buttons' tips gone
+// while the host reports the DC-source variant, and the link state of the last relayed command.
+class CSecondLineApp : public CCheckApp {
+public:
+    CSecondLineApp(const CCheckProfile& profile, halvorsk::tagVirtualPribor& pribor) : CCheckApp(profile)
+    {
+        m_pVirtualPribor = &pribor;
+        m_pDocument = CreateDocument();
+    }
+
+protected:
+    std::unique_ptr<CCheckDoc> CreateDocument() override { return std::make_unique<CCheckDoc>(*this); }
+};
+
+TEST_F(MorvaneInstruments, TheFrameOfASecondLineProfile)
+{
+    CCheckProfile profile = morvane::MorvaneProfile();
+    profile.m_nInstrumentBarId = 251;
+    profile.m_bDcVariantHidesOtherTips = true;
+    profile.m_linkIndicator = CCheckProfile::LinkIndicator::lastAnswer;
+    profile.m_nStateBit = 0;
+    CSecondLineApp app(profile, Pribor());
+    app.m_hHostWnd = m_host.GetSafeHwnd();
+    CCheckFrame frame(app);
+    ASSERT_TRUE(frame.Create());
+    EXPECT_EQ(frame.InstrumentBar()->objectName(), "ToolBar251");
+    Pribor().m_nStateBits = 0;
+    Pribor().m_OperTok.m_nAux5 = 1;
+    plat::SendMessage(frame.GetSafeHwnd(), app.FindChildMessage(), CMD_SETUP_CHANGED, 1);
+    EXPECT_EQ(frame.LinkIndicator()->text(), ":)");
+    EXPECT_EQ(frame.BarButton(32780)->toolTip(), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(frame.BarButton(32785)->toolTip(), "");
+    plat::SendMessage(frame.GetSafeHwnd(), UM_HFGEN, CMD_ON, 0);
+    EXPECT_EQ(m_host.Take().back(), (Posted{UM_HFGEN, CMD_ON, 0})) << "the device number alone opens the gate";
+    EXPECT_EQ(frame.LinkIndicator()->text(), ":(") << "the host did not answer with a set-up notification";
+    frame.DestroyWindow();
 }
 
 // The main window with both tool bars, the status bar and the HF generator's window over it.

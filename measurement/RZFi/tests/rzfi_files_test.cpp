@@ -132,6 +132,10 @@ TEST_F(RZFiFiles, ATextFileKeepsTheFirstGraphAndATableIsNoCharacteristic)
     answerer.AnswerFile(Path("other.dat"));
     d.SendCommand(measurement::IDC_SAVE_CHARACTER);
     EXPECT_FALSE(std::filesystem::exists(Path("other.dat")));
+
+    answerer.AnswerFile(Path("no such folder/first.txt"));  // a failed save says so
+    answerer.Answer(plat::IDOK, "При работе с файлом произошла следующая ошибка");
+    d.SendCommand(measurement::IDC_SAVE_CHARACTER);
 }
 
 TEST_F(RZFiFiles, TheOlderDialogSavesTheRGraphAloneAndLeavesInfinitePointsOut)

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -31,6 +32,13 @@ class RecordingDialog : public CRZFistep4 {
 public:
     using CRZFistep4::CRZFistep4;
     std::vector<std::pair<plat::WPARAM, SweepPoint>> steps;
+    std::vector<plat::WPARAM> commands;  // posted to the dialog's window
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+    {
+        if (message == plat::WM_COMMAND)
+            commands.push_back(wParam);
+        return CRZFistep4::WindowProc(message, wParam, lParam);
+    }
     void OnStep(plat::WPARAM kind, const SweepPoint& point) override
     {
         steps.emplace_back(kind, point);
@@ -97,7 +105,13 @@ std::vector<Sent> PointMessages(double hz)
 
 TEST_F(RZFiMeasure, AnOrdinarySweepSendsItsMessagesInOrderAndEndsItself)
 {
+    int averagedDuringTheRun = 0;
+    frame.m_onMessage = [&](const Sent& s) {
+        if (s.message == UM_SELV && s.w == CMD_READ_U)
+            averagedDuringTheRun = frame.m_app.m_setup.m_nMassFreqMax[1];
+    };
     Run();
+    EXPECT_EQ(averagedDuringTheRun, 1);
     std::vector<Sent> expected{
         {UM_REMOTE_MODE, CMD_ON, 0},        {UM_HFGEN, CMD_ON, 0},           {UM_HFGEN, CMD_SET_FREQ_HF, 2400000},
         {UM_HFGEN, CMD_SET_LEVEL_HF, 10000}, {UM_SELV, CMD_ON, 0},            {UM_SELV, CMD_OFF, 0},
@@ -126,6 +140,7 @@ TEST_F(RZFiMeasure, AnOrdinarySweepSendsItsMessagesInOrderAndEndsItself)
         EXPECT_EQ(dialog.steps[2 * i + 1].second.Freq, 24000.0 + 5000.0 * i);
     }
     EXPECT_EQ(dialog.m_graphR.GetCountColl(), 3);
+    EXPECT_EQ(dialog.commands, (std::vector<plat::WPARAM>{measurement::IDC_START_STOP}));  // the worker's end
     EXPECT_EQ(dialog.GetDlgItemText(measurement::IDC_START_STOP).toStdString(), "&Старт");
     EXPECT_EQ(frame.m_app.m_setup.m_nMassFreqMax[1], 5);
     EXPECT_TRUE(dialog.GetDlgItemText(IDC_R_READOUT).isEmpty());
@@ -171,8 +186,9 @@ TEST_F(RZFiMeasure, StopInTheMiddleOfAPointFinishesItAndEndsWithoutTheWorkersCom
     EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
     EXPECT_EQ(log[log.size() - 2], (Sent{UM_HFMULT, CMD_OFF, CMD_OFF}));
     EXPECT_EQ(frame.m_app.m_setup.m_nMassFreqMax[1], 5);
-    // Only the test's own Stop reached the dialog: a second one would have started a new run.
+    // Only the test's own Stop reached the dialog: the worker posts none after a stop.
     QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.commands, (std::vector<plat::WPARAM>{measurement::IDC_START_STOP}));
     EXPECT_FALSE(dialog.m_bRunning);
 }
 
@@ -279,6 +295,25 @@ TEST_F(RZFiMeasure, EscapeDuringARunStopsItFirst)
     EXPECT_EQ(frame.m_app.m_setup.m_nMassFreqMax[1], 5);
 }
 
+TEST_F(RZFiMeasure, ADialogDestroyedDuringARunStopsItsWorkerFirst)
+{
+    auto running = std::make_unique<CRZFistep4>(&frame.m_widget, frame.Host());
+    CRZFistep4* dialogInDestruction = running.get();  // reset() empties the pointer first
+    frame.m_onWait = [&](int64_t ms) {
+        const int64_t giveUp = plat::RealMilliseconds() + 5000;
+        while (ms == 2000 && !dialogInDestruction->StopRequested() && plat::RealMilliseconds() < giveUp)
+            plat::RealSleep(1);
+    };
+    running->GiveMembers(settings, 1, 3);
+    ASSERT_TRUE(running->CreateModeless("CRZFistep4"));
+    running->SendCommand(measurement::IDC_START_STOP);
+    running.reset();
+    frame.m_onWait = nullptr;
+    const std::vector<Sent> log = frame.TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
+}
+
 // A refinement run keeps the points and measures its own range with the ordinary procedure;
 // its dialog takes no step of 0.
 TEST_F(RZFiMeasure, ARefinementKeepsThePointsAndItsDialogWantsAPositiveStep)
@@ -317,6 +352,25 @@ TEST_F(RZFiMeasure, AZeroStepMeasuresNothing)
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], (Sent{UM_HFMULT, CMD_OFF, CMD_OFF}));
     EXPECT_EQ(log.back(), (Sent{UM_REMOTE_MODE, CMD_OFF, 0}));
+}
+
+// The graph's notification with 1246 fills the marker readouts (no marker: twenty blanks);
+// any other is left alone. The 3 dB buttons share one flag.
+TEST_F(RZFiMeasure, MarkerReadoutsFollowTheGraphsNotificationAndThe3dBFlagAlternates)
+{
+    dialog.GiveMembers(settings, 1, 3);
+    ASSERT_TRUE(dialog.CreateModeless("CRZFistep4"));
+    dialog.m_strM1 = "kept";
+    dialog.WindowProc(graph::UM_GRAPH_NOTIFY, 1, 0);
+    EXPECT_EQ(dialog.m_strM1.toStdString(), "kept");
+    dialog.WindowProc(graph::UM_GRAPH_NOTIFY, graph::GRAPH_NOTIFY_READOUTS, 0);
+    EXPECT_EQ(dialog.m_strM1, QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_M1), QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(dialog.m_b3dBFromMax, 1);
+    dialog.SendCommand(IDC_3DB_R);
+    dialog.SendCommand(IDC_3DB_Z);
+    dialog.SendCommand(IDC_3DB_Z);
+    EXPECT_EQ(dialog.m_b3dBFromMax, 0);
 }
 
 TEST_F(RZFiMeasure, AnEmptyTableRefusesStartWithAMessage)

@@ -1,5 +1,5 @@
-// Russian unit names and their English copies.
-#include "UnitsInLanguage.h"
+// Russian unit names and texts with their English copies.
+#include "InLanguage.h"
 
 #include "platform/resources.h"
 
@@ -19,6 +19,11 @@ QString UnitsInLanguage(QString text)
     for (const auto& [russian, english] : kUnits)
         text.replace(QString::fromUtf8(russian), QString::fromLatin1(english));
     return text;
+}
+
+QString InLanguage(const char* russian, const char* english)
+{
+    return QString::fromUtf8(plat::ResourceLanguage() == plat::Language::english ? english : russian);
 }
 
 }  // namespace instr
