@@ -7,6 +7,7 @@
 #include "Protocol.h"
 #include "Wait.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
+#include "calibration/frame/tests/FastClock.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "Digitalstep3.h"
 #include "Wait.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
+#include "calibration/frame/tests/FastClock.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>

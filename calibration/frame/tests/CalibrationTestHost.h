@@ -7,7 +7,6 @@
 
 #include "PluginHost.h"
 #include "ZemilMessages.h"
-#include "platform/clock.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -100,18 +99,6 @@ private:
         else if (message == UM_HFMULT)
             (code == CMD_READ_I ? m_dHfI : m_dHfU) = value;
     }
-};
-
-// A clock that runs `factor` times faster than real time, so that a run's waits in the meter's
-// time pass quickly while its timer ticks at its real period.
-class FastClock : public plat::Clock {
-public:
-    explicit FastClock(int64_t factor) : m_nFactor(factor) {}
-    int64_t Now() override { return plat::RealMilliseconds() * m_nFactor; }
-    void Sleep(int64_t ms) override { plat::RealSleep(ms / m_nFactor); }
-
-private:
-    int64_t m_nFactor;
 };
 
 // The host of one test: application, frame and the answerer playing the user.
