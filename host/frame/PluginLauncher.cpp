@@ -3,6 +3,7 @@
 #include "PluginLauncher.h"
 
 #include "Cindrafel.h"
+#include "Drusqual.h"
 #include "HollcarnApp.h"
 #include "Kestrubal.h"
 #include "MainFrame.h"
@@ -13,6 +14,7 @@
 #include "RegistryHelpers.h"
 #include "Solvethic.h"
 #include "Trennavel.h"
+#include "Varquent.h"
 #include "Vendrosk.h"
 #include "ZemilMessages.h"
 #include "Zorquaint.h"
@@ -34,6 +36,8 @@ enum : unsigned {
     ID_TEST_OPERTOK_LMULT = 32805,
     ID_TEST_RELAYS_INPUTS = 32806,
 };
+constexpr unsigned ID_MODE_HGEN_CALIBR = 32810;
+constexpr unsigned ID_MODE_LGEN_CALIBR = 32811, ID_MODE_LGEN_CALIBR_200 = 32813;
 constexpr unsigned ID_MODE_SELV_AUTO_CALIBR = 32910;  // the mode tree has no item for it
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
@@ -61,6 +65,9 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
+    Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
+    Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");
     Table(UM_RUN_CALIBR)[ID_MODE_SELV_AUTO_CALIBR] = PluginOf<kestrubal::CKestrubal>("kestrubal");
     // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
     Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {

@@ -101,6 +101,16 @@ private:
     }
 };
 
+// The texts of the message boxes the answerer was shown (the dialogs left out).
+inline std::vector<std::string> BoxTexts(const plat::TestAnswerer& answerer)
+{
+    std::vector<std::string> texts;
+    for (const plat::ShownBox& box : answerer.Shown())
+        if (box.kind == plat::ShownBox::messageBox)
+            texts.push_back(box.text);
+    return texts;
+}
+
 // The host of one test: application, frame and the answerer playing the user.
 struct TestHost {
     TestHost() : host(app, frame, nullptr, frame.GetSafeHwnd())
