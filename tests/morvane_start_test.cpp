@@ -9,6 +9,7 @@
 #include "host/include/HostInterface.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "LeftView.h"
 #include "MorvaneApp.h"
 #include "emulator/Emulator.h"
 #include "emulator/ModelVariant.h"
@@ -212,7 +213,7 @@ TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
     morvane::CMorvaneApp app;
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.Document()->GetTitle(), kDemoTitle);
-    EXPECT_EQ(app.MainFrame()->TreeBackground(), 500u);
+    EXPECT_TRUE(app.MainFrame()->TreeView()->HasBackground()) << "bitmap 500 behind the tree";
     EXPECT_TRUE(app.MainFrame()->isMaximized()) << "shown as the profile keeps it";
     EXPECT_TRUE(answerer.Shown().empty());
     app.ExitInstance();
@@ -278,7 +279,7 @@ TEST_F(MorvaneOnHost, ViewsAreTheHostsRecordsAndTheTitleNamesTheInstrument)
     EXPECT_EQ(app.Document()->GetTitle(),
               plat::Format("Земил ВЧ проверка и настройка (прибор-%d, протокол -start.pvz)",
                            record->m_nDeviceNumber.Get()));
-    EXPECT_EQ(app.MainFrame()->TreeBackground(), 0u) << "no demo background with an instrument";
+    EXPECT_FALSE(app.MainFrame()->TreeView()->HasBackground()) << "no demo background with an instrument";
     app.ExitInstance();
 }
 

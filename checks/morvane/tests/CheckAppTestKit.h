@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CheckDoc.h"
+#include "CheckFrame.h"
 #include "MorvaneApp.h"
 #include "platform/ui.h"
 #include "tagMSEC_W.h"
@@ -30,6 +31,13 @@ public:
         m_pSelVRequest = &selv;
         m_pMSecRequest = &msec;
         m_pDocument = CreateDocument();
+    }
+    // The main window as start-up makes it, without showing it.
+    CCheckFrame& CreateMainFrameForTest()
+    {
+        m_pMainWnd = std::make_unique<CCheckFrame>(*this);
+        EXPECT_TRUE(m_pMainWnd->Create());
+        return *m_pMainWnd;
     }
 };
 
