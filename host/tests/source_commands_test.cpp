@@ -80,9 +80,9 @@ protected:
     double Level(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
     halvorsk::tagVirtualPribor& Pribor() { return *m_app->m_pVirtualPribor; }
     void Send(plat::UINT message, int code, plat::LPARAM value) { m_frame->SendMessage(message, code, value); }
-    // The 250 V source's output for a level: with flat curves the correction's first interval
-    // (up to a twentieth of the full scale) still scales by the level over its end.
-    static double DcOutput(double level) { return level <= 12.5 ? level * level / 12.5 : level; }
+    // The 250 V source's output for a level: with flat curves the level itself, below the first
+    // calibration point too.
+    static double DcOutput(double level) { return level; }
 };
 
 TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
