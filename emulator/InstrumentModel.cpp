@@ -31,6 +31,23 @@ bool IsFrequencyMeter(CWiring::Meter m)
     return m == CWiring::lfFU || m == CWiring::lfFI || m == CWiring::hfFU || m == CWiring::hfFI;
 }
 
+bool IsSelectiveVoltmeter(CWiring::Meter m)
+{
+    return m == CWiring::selv1 || m == CWiring::selv2;
+}
+
+// The selective voltmeter's band command: its codes and their bandwidths (Hz); 0 for another.
+double BandwidthOfCode(uint8_t code)
+{
+    switch (code) {
+    case 3: return 3100.0;
+    case 5: return 1740.0;
+    case 8: return 400.0;
+    case 16: return 25.0;
+    default: return 0.0;
+    }
+}
+
 }  // namespace
 
 CInstrumentModel::CInstrumentModel()
@@ -136,6 +153,11 @@ double CInstrumentModel::SourceFrequency(CWiring::Source source)
 double CInstrumentModel::SelVTuningFrequency()
 {
     std::lock_guard lock(m_mutex);
+    return TuningFrequency();
+}
+
+double CInstrumentModel::TuningFrequency() const
+{
     const double tuned = m_selv[0].Frequency(kClockHz);
     return tuned > 0 ? tuned - m_selv[2].Frequency(kClockHz) / 2 : 0.0;
 }
@@ -244,8 +266,12 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
     case 38: m_impulse = true; break;
     case 39: m_impulse = false; break;
     case 43: a.data.assign(m_variant.m_version, m_variant.m_version + 6); break;
+    case 28:
+        if (const double bandwidth = BandwidthOfCode(At(p, 0)); bandwidth > 0)
+            m_dSelVBandwidth = bandwidth;
+        break;
     case 46: m_twoGen = At(p, 0) == 4; break;
-    default: break;  // 5, 7, 8, 28, 29, 40, 44, 45: taken, nothing to show
+    default: break;  // 5, 7, 8, 29, 40, 44, 45: taken, nothing to show
     }
     return a;
 }
@@ -303,6 +329,8 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
 {
     if (meter == CWiring::meterCount)
         return 0.0;
+    if (IsSelectiveVoltmeter(meter))
+        return SelVLevel(meter);
     double sum = 0;
     for (int s = 0; s < CWiring::sourceCount; ++s) {
         const auto source = CWiring::Source(s);
@@ -311,6 +339,31 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
         sum += loaded ? *loaded : m_wiring.Gain(source, meter, Frequency(source)) * Level(source);
     }
     return sum;
+}
+
+// The selective channel keeps the components within half the band of the tuning, ends
+// included; the wide-band channel keeps every one.
+double CInstrumentModel::SelVLevel(CWiring::Meter meter) const
+{
+    const double centre = TuningFrequency();
+    const auto seen = [&](double frequency) {
+        return meter == CWiring::selv2 || std::fabs(frequency - centre) <= m_dSelVBandwidth / 2;
+    };
+    double squares = 0;
+    for (int s = 0; s < CWiring::sourceCount; ++s) {
+        const auto source = CWiring::Source(s);
+        const double frequency = Frequency(source);
+        if (!seen(frequency))
+            continue;
+        const std::optional<double> loaded =
+            source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), frequency) : std::nullopt;
+        const double level = loaded ? *loaded : m_wiring.Gain(source, meter, frequency) * Level(source);
+        squares += level * level;
+    }
+    for (const CWiring::SpectralLine& line : m_wiring.Lines())
+        if (seen(line.frequency))
+            squares += line.level * line.level;
+    return std::sqrt(squares);
 }
 
 void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now)

@@ -3,7 +3,10 @@
 // the serial flash, the alarms, all on the shared (scaled) clock. A measurement's result is
 // ready once its measuring time has passed. Meter values are in the emulator's own units: a
 // voltage or current reading is the wired level in millivolts, a frequency reading counts the
-// signal's periods against the 6 MHz clock.
+// signal's periods against the 6 MHz clock. The selective voltmeter reads the root-sum-square
+// of the components at its input (each source at its frequency through its gain, and the
+// wiring's spectral lines): its selective channel those within the commanded band around its
+// tuning, its wide-band channel all of them.
 #pragma once
 
 #include "emulator/ModelVariant.h"
@@ -81,6 +84,8 @@ private:
     double Frequency(CWiring::Source source) const;
     CWiring::Meter SelectedMeter() const;
     double MeterSigned(CWiring::Meter meter) const;
+    double SelVLevel(CWiring::Meter meter) const;
+    double TuningFrequency() const;
     void StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now);
     void Batch(const std::vector<uint8_t>& p);
     void EnableGenerators(uint8_t bits, int64_t now);
@@ -100,6 +105,7 @@ private:
     uint8_t m_hfReg = 0, m_lfReg = 0, m_selvReg = 0;
     uint32_t m_system = 0;
     uint16_t m_bandPass = 0;
+    double m_dSelVBandwidth = 3100.0;  // Hz, as the band command sets it
     uint8_t m_hfLevel[2] = {}, m_lfLevel[2] = {};
     double m_dExtLevel = 0.0, m_dExtFrequency = 0.0;
     double m_dCalLevel = 0.0, m_dCalFrequency = 0.0;

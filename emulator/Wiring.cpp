@@ -104,11 +104,27 @@ bool CWiring::ParseError(std::istream& in)
     return true;
 }
 
+// "line FREQ LEVEL": a negative or infinite frequency or level is refused.
+bool CWiring::ParseLine(std::istream& in)
+{
+    SpectralLine line{};
+    if (!(in >> line.frequency >> line.level) || !std::isfinite(line.frequency) || !std::isfinite(line.level)
+        || line.frequency < 0 || line.level < 0)
+        return false;
+    std::string rest;
+    if (in >> rest)
+        return false;
+    AddLine(line);
+    return true;
+}
+
 bool CWiring::Parse(const std::string& text)
 {
     std::istringstream in(text);
     std::string kind, name;
     in >> kind;
+    if (kind == "line")
+        return ParseLine(in);
     if (kind == "load") {
         Load k{};
         if (!(in >> k.rg >> k.rs >> k.r >> k.l >> k.c) || k.rg < 0 || k.rs < 0 || k.r < 0 || k.l < 0 || k.c < 0

@@ -14,6 +14,9 @@
 // none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
 // selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
 // "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
+// A spectral line stands at the selective voltmeter's input beside the generators: "line
+// 100000 0.5" is 0.5 V (r.m.s.) at 100 kHz; the selective channel sees the lines within its
+// band, the wide-band channel all of them.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +60,13 @@ public:
     };
     void SetLoad(const std::optional<Load>& load) { m_load = load; }
     const std::optional<Load>& GetLoad() const { return m_load; }
+
+    struct SpectralLine {
+        double frequency;  // Hz
+        double level;      // V
+    };
+    void AddLine(const SpectralLine& line) { m_lines.push_back(line); }
+    const std::vector<SpectralLine>& Lines() const { return m_lines; }
     // What the meter reads of the HF generator at `level` and `frequency` through the load;
     // nothing when no load drives that meter.
     std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
@@ -67,9 +77,11 @@ private:
         double frequency = 0.0;  // Hz; 0: at every frequency
     };
     bool ParseError(std::istream& in);
+    bool ParseLine(std::istream& in);
 
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
+    std::vector<SpectralLine> m_lines;
 };

@@ -37,7 +37,8 @@ int Usage()
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]',\n"
-                 "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC)\n");
+                 "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC),\n"
+                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n");
     return 2;
 }
 

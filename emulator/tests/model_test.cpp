@@ -63,10 +63,16 @@ TEST(Wiring, TextForm)
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
     EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
     EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
+    EXPECT_TRUE(wiring.Parse("line 100000 0.5"));
+    EXPECT_TRUE(wiring.Parse("line 0 0"));
+    ASSERT_EQ(wiring.Lines().size(), 2u);
+    EXPECT_EQ(wiring.Lines()[0].frequency, 100000.0);
+    EXPECT_EQ(wiring.Lines()[0].level, 0.5);
     for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc 1",
                             "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
-                            "pickup hf 1 5 30 nc"})
+                            "pickup hf 1 5 30 nc", "line 100000", "line -1 0.5", "line 100000 -0.5",
+                            "line 100000 inf", "line 100000 0.5 x"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
@@ -190,6 +196,75 @@ TEST_F(ModelOnManualClock, ContactClosedWhileTheRelayIsOff)
     EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
     m_clock.Advance(1);
     EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));  // input 1 followed relay 0
+}
+
+// The selective voltmeter on spectral lines and the HF generator: the selective channel reads
+// what lies within the commanded band around oscillator 1 less half of oscillator 3, the
+// wide-band channel the root-sum-square of everything, each in millivolts.
+class SelectiveVoltmeterOnLines : public ModelOnManualClock {
+protected:
+    void SetUp() override
+    {
+        ModelOnManualClock::SetUp();
+        CWiring wiring;
+        for (const char* line : {"line 100000 0.5", "line 103000 0.3", "gain hf selv-1 0.5"})
+            ASSERT_TRUE(wiring.Parse(line)) << line;
+        m_model.SetWiring(wiring);
+        Send(35, {0x11});            // HF on
+        Send(11, {0, 255, 1, 255});  // full scale: 20 V ...
+        Synthesize(0, 200000.0);     // ... at 200 kHz
+        Send(3, {0x00});               // meter source 0: the selective voltmeter
+    }
+    // Oscillator `target` (0 the HF generator, 2..5 the voltmeter's 1..4) on f Hz.
+    void Synthesize(uint8_t target, double f)
+    {
+        const auto word = uint32_t(std::llround(f / CInstrumentModel::kClockHz * 4294967296.0));
+        Bytes batch{target, 5};
+        for (uint32_t a = 0; a < 4; ++a)
+            for (uint8_t byte : {uint8_t(word >> 8 * a), uint8_t(a)})
+                batch.push_back(byte);
+        batch.insert(batch.end(), {0x00, 0xC0});  // out of reset
+        Send(20, batch);
+    }
+    // Tuned to f with the band of `code` (3, 5, 8, 16), as the host tunes it.
+    void Tune(double f, uint8_t code, double bandwidth)
+    {
+        Synthesize(2, f + bandwidth / 2);
+        Synthesize(4, bandwidth);
+        Send(28, {code});
+    }
+    // The reading of the selective (true) or wide-band channel, mV.
+    double Read(bool selective)
+    {
+        Send(4, {uint8_t(selective ? 0x10 : 0x00), 0, 0});
+        Send(21, {0x00, 0x10});
+        m_clock.Advance(10);
+        const Bytes data = Send(23).data;
+        const uint32_t count = data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24;
+        const uint32_t sum = data[4] | data[5] << 8 | data[6] << 16 | uint32_t(data[7]) << 24;
+        return double(sum) / count;
+    }
+};
+
+TEST_F(SelectiveVoltmeterOnLines, TheSelectiveChannelReadsTheBandAroundItsTuningTheWideBandAll)
+{
+    const struct {
+        double tuned;
+        uint8_t code;
+        double bandwidth, mV;
+    } cases[] = {
+        {100000, 5, 1740, 500},  {100800, 5, 1740, 500}, {101500, 5, 1740, 0},   {103000, 5, 1740, 300},
+        {200000, 5, 1740, 10000},  // 20 V through its gain of a half
+        {101500, 3, 3100, std::hypot(500, 300)},  // the wide band holds both lines
+        {100020, 8, 400, 500},   {100020, 16, 25, 0},   {50000, 5, 1740, 0},
+    };
+    for (const auto& c : cases) {
+        Tune(c.tuned, c.code, c.bandwidth);
+        EXPECT_NEAR(m_model.SelVTuningFrequency(), c.tuned, 0.01);
+        EXPECT_NEAR(Read(true), c.mV, 1.0) << c.tuned << " Hz, band " << c.bandwidth;
+        // 0.5 V, 0.3 V and the generator's 20 V at gain 1
+        EXPECT_NEAR(Read(false), std::sqrt(0.25e6 + 0.09e6 + 400e6), 1.0) << c.tuned;
+    }
 }
 
 TEST_F(ModelOnManualClock, StopWatchByInputs)

@@ -130,6 +130,35 @@ TEST_F(MeterEmulator, LfMultimeterAndSelectiveVoltmeterFollowTheWiring)
     }
 }
 
+// Spectral lines at the selective voltmeter's input, the generator wired away: the selective
+// reading follows the host's tuning (each line at its frequency, nothing between them), the
+// wide-band reading is the root-sum-square of both lines.
+TEST_F(MeterEmulator, SelectiveVoltmeterReadsTheLineItIsTunedToAndThePollAllLines)
+{
+    CWiring wiring;
+    for (const char* line : {"line 100000 0.5", "line 130000 0.2", "gain hf selv-1 0", "gain hf selv-2 0"})
+        ASSERT_TRUE(wiring.Parse(line)) << line;
+    m_emulator.Model().SetWiring(wiring);
+    m_app->m_SelVWide = m_app->m_SelV;  // the wide-band channel's curves read straight too
+    Send(UM_REMOTE_MODE, CMD_ON, 0);
+    tagSELV_W& request = *m_app->m_pSelVW;
+    request.m_nAux1 = 0;
+    request.m_nRange = 5;
+    request.m_dFreq = 100000.0;
+    request.m_nAux4 = int(kTimeCode);
+    request.m_nAux5 = 0;
+    Send(UM_SELV, CMD_ON, 0);
+    for (const auto& [hz, volts] : {std::pair{100000.0, 0.5}, {115000.0, 0.0}, {130000.0, 0.2}, {24000.0, 0.0}}) {
+        Send(UM_SELV, CMD_SET_FREQ_HF, plat::LPARAM(hz * 100));
+        EXPECT_NEAR(m_emulator.Model().SelVTuningFrequency(), hz, 0.5);
+        m_frame->m_pMeterCommands->AutoRangeMeter(UM_SELV, CMD_READ_U, 20);
+        EXPECT_NEAR(m_frame->m_dSelVLevel, volts, 1e-9) << hz;
+    }
+    m_frame->m_pMeterCommands->AutoRangeMeter(UM_SELV, CMD_POLL, 20);
+    EXPECT_NEAR(m_frame->m_dSelVPoll, std::round(std::hypot(500.0, 200.0)) / 1000.0, 1e-9);
+    Send(UM_REMOTE_MODE, CMD_OFF, 0);
+}
+
 TEST_F(MeterEmulator, RemoteReadMeasuresAtOnceAndRangesUp)
 {
     SetHfGain(CWiring::hfU, 1.0);
