@@ -1,4 +1,4 @@
-// Olvendra's string table (the procedure step's tooltips and the range prompt of its steps,
+// Olvendra's string table (the range prompt of its steps and the measurement dialogs' texts,
 // Russian and the English copy) and the page its help context opens.
 #include "RZFiIds.h"
 #include "platform/help.h"
@@ -9,10 +9,6 @@ static const plat::HelpContextTable kOlvendraHelp({{olvendra::IDH_RZFI, "rzfi.ht
 ZEMIL_RESOURCES(olvendra, plat::ModuleKind::plugin)
 {
     resources.Strings(plat::Language::russian, {
-        {olvendra::IDC_PROCEDURE_AUTO, "Проверка в режиме авто"},
-        {olvendra::IDC_PROCEDURE_ORDINARY, "обычная проверка от min до max с опред. шагом"},
-        {olvendra::IDC_PROCEDURE_NEIGHBOURHOOD, "Проверка в окрестостях заданой частоты"},
-        {olvendra::IDC_PROCEDURE_TABLE, "Необходимо будет набить таблицу"},
         {measurement::IDS_BETWEEN, "Значение должно быть между %1 и %2."},
         {olvendra::IDS_VIEW_CAPTION, "Просмотр характеристики"},
         {olvendra::IDS_FIRST_PASS, "Процесс измерения АЧХ (первый проход) "},
@@ -27,10 +23,6 @@ ZEMIL_RESOURCES(olvendra, plat::ModuleKind::plugin)
         {olvendra::IDS_REDO_TIP, "Вернуть изменение масштаба"},
     });
     resources.Strings(plat::Language::english, {
-        {olvendra::IDC_PROCEDURE_AUTO, "Automatic check"},
-        {olvendra::IDC_PROCEDURE_ORDINARY, "Ordinary check from min to max with a fixed step"},
-        {olvendra::IDC_PROCEDURE_NEIGHBOURHOOD, "Check around the given frequency"},
-        {olvendra::IDC_PROCEDURE_TABLE, "A table of frequencies is to be typed in"},
         {measurement::IDS_BETWEEN, "The value must lie between %1 and %2."},
         {olvendra::IDS_VIEW_CAPTION, "Characteristic view"},
         {olvendra::IDS_FIRST_PASS, "Measuring the response (first pass) "},

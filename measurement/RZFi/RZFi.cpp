@@ -54,7 +54,7 @@ int CRZFi::Go(const CPluginHost& host, int mode)
                 return MeasurementDialog()(parent, host);
             return std::make_unique<CRZFistep4>(parent, host);
         },
-        .sorry = [](QWidget* parent) -> Step { return std::make_unique<CDlgSorry>(parent); },
+        .sorry = [](QWidget* parent) -> Step { return std::make_unique<measurement::CDlgSorry>(IDD_SORRY, parent); },
     };
     measurement::CWizardEngine engine(measurement::SweepWizardStates(dialogs), kStartState, setup);
     engine.Go(*this, host.FrameWidget(), mode);

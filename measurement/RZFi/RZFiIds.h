@@ -26,10 +26,6 @@ enum : plat::UINT {
 
 enum : int {
     IDC_PAIR = 1217,
-    IDC_PROCEDURE_AUTO = 1230,  // first of the procedure radios
-    IDC_PROCEDURE_ORDINARY = 1232,
-    IDC_PROCEDURE_NEIGHBOURHOOD = 1233,
-    IDC_PROCEDURE_TABLE = 1235,
     IDC_SCHEME = 1252,
     IDC_FILTER_ICON_BANDPASS = 1205,
     IDC_FILTER_ICON_BANDSTOP = 1206,
@@ -67,6 +63,9 @@ enum : int {
     IDC_REDO_OLD = 57644,
     IDC_3DB_OLD = 1277,
 };
+
+using measurement::IDC_PROCEDURE_AUTO;
+using measurement::IDC_PROCEDURE_TABLE;
 
 // The measurement dialogs' strings.
 enum : plat::UINT {

@@ -13,9 +13,8 @@
 #include "platform/tooltipctrl.h"
 #include "platform/ui.h"
 
+#include <QAbstractButton>
 #include <QProgressBar>
-#include <QStyle>
-#include <QToolButton>
 
 #include <fstream>
 
@@ -33,15 +32,6 @@ const std::vector<int> kReadouts{IDC_R_READOUT, IDC_Z_READOUT, IDC_UM_READOUT, I
 
 QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
 
-// The undo buttons draw the undo arrow.
-QWidget* NewUndoButton(QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
-    button->setAutoRaise(true);
-    return button;
-}
-
 QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
 const plat::DialogTemplate& Template()
@@ -57,10 +47,10 @@ const plat::DialogTemplate& Template()
             {DialogControl::label, IDC_Z_READOUT, {276, 5, 60, 9}, ""},
             {DialogControl::group, IDC_GRAPH_R, {5, 17, 385, 148}, "", nullptr, WS_HIDDEN},
             {DialogControl::group, IDC_GRAPH_Z, {5, 168, 385, 148}, "", nullptr, WS_HIDDEN},
-            {DialogControl::custom, IDC_UNDO_R, {374, 19, 14, 12}, "UNDO_", nullptr, 0, NewUndoButton},
+            {DialogControl::custom, IDC_UNDO_R, {374, 19, 14, 12}, "UNDO_", nullptr, 0, measurement::NewUndoButton},
             {DialogControl::button, IDC_REDO_R, {360, 19, 14, 12}, "REDO", nullptr, WS_HIDDEN},
             {DialogControl::button, IDC_3DB_R, {340, 19, 20, 12}, "3 дБ", "3 dB", WS_HIDDEN},
-            {DialogControl::custom, IDC_UNDO_Z, {374, 170, 14, 12}, "UNDO_", nullptr, 0, NewUndoButton},
+            {DialogControl::custom, IDC_UNDO_Z, {374, 170, 14, 12}, "UNDO_", nullptr, 0, measurement::NewUndoButton},
             {DialogControl::button, IDC_REDO_Z, {360, 170, 14, 12}, "REDO", nullptr, WS_HIDDEN},
             {DialogControl::button, IDC_3DB_Z, {340, 170, 20, 12}, "3 дБ", "3 dB", WS_HIDDEN},
             {DialogControl::group, measurement::IDC_PROGRESS_GROUP, {5, 318, 385, 27}, ""},
@@ -225,7 +215,8 @@ plat::BOOL CRZFistep4::OnInitDialog()
         m_dFreqStart = m_arrFreqTable.front();
         m_dFreqStop = m_arrFreqTable.back();
     }
-    for (graph::CGraphAFC* g : m_graphs) {
+    for (size_t k = 0; k < m_graphs.size(); ++k) {
+        graph::CGraphAFC* g = &Characteristic(int(k));
         g->SetMinMaxX(m_dFreqStart, m_dFreqStop);
         g->ClearColl();
         g->SetConvertParams(m_dLevel, m_dR1, m_dR2);
@@ -265,6 +256,24 @@ void CRZFistep4::OnAfcSpecification()
     refine.m_nUnit = m_nUnit;
     if (refine.DoModal() == plat::IDOK)
         StartRefinement(refine.m_dFreqStart, refine.m_dFreqStop, refine.m_dFreqStep, refine.m_nRange);
+}
+
+graph::CGraphAFC& CRZFistep4::Characteristic(int index)
+{
+    return *static_cast<graph::CGraphAFC*>(m_graphs.at(size_t(index)));  // every graph here is one
+}
+
+// The files keep each point's value in its base unit, whatever the view shows.
+std::vector<std::pair<double, double>> CRZFistep4::FilePoints(int index)
+{
+    graph::CGraphAFC& g = Characteristic(index);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < g.GetCountColl(); ++i) {
+        double x = 0.0, value = 0.0, dB = 0.0;
+        g.GetPointFromColl(i, x, value, dB);
+        points.emplace_back(x, value);
+    }
+    return points;
 }
 
 void CRZFistep4::AddPointToColl(double x, double y, int graph)

@@ -1,49 +1,16 @@
 // The connection drawing of the scheme step.
 #include "SchemePicture.h"
 
+#include "SchemeDrawing.h"
+
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace olvendra {
 
 namespace {
 
-const QColor kPanel(206, 212, 218);
-const QColor kPanelEdge(90, 98, 106);
-const QColor kCable(178, 34, 34);
-const QColor kText(20, 20, 20);
-
-// A coaxial socket with its label above it.
-void Socket(QPainter& p, QPoint centre, const QString& label)
-{
-    p.setPen(QPen(kPanelEdge, 2));
-    p.setBrush(QColor(240, 240, 240));
-    p.drawEllipse(centre, 11, 11);
-    p.setBrush(kPanelEdge);
-    p.drawEllipse(centre, 3, 3);
-    p.setPen(kText);
-    p.drawText(QRect(centre.x() - 45, centre.y() - 34, 90, 18), Qt::AlignCenter, label);
-}
-
-// A block of the panel with its title.
-void Block(QPainter& p, const QRect& r, const QString& title)
-{
-    p.setPen(QPen(kPanelEdge, 1));
-    p.setBrush(QColor(226, 230, 234));
-    p.drawRoundedRect(r, 4, 4);
-    p.setPen(kText);
-    p.drawText(r.adjusted(4, 4, -4, 0), Qt::AlignHCenter | Qt::AlignTop, title);
-}
-
-void Cable(QPainter& p, QPoint from, QPoint to)
-{
-    QPainterPath path(from);
-    path.cubicTo(QPoint(from.x(), from.y() + 90), QPoint(to.x(), to.y() - 90), to);
-    p.setPen(QPen(kCable, 3, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
+using namespace measurement::scheme;
 
 void Panel(QPainter& p)
 {

@@ -211,7 +211,8 @@ std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, con
         else
             ar << std::get<int32_t>(data.settings.at(k));
     }
-    ar << uint8_t(data.b3dBFromMax ? 1 : 0);
+    if (format.has3dBByte)
+        ar << uint8_t(data.b3dBFromMax ? 1 : 0);
     const bool trailer = format.trailerVersion != 0 && format.version == format.trailerVersion;
     for (const GraphBlock& g : data.graphs)
         WriteGraph(ar, g, trailer);
@@ -238,9 +239,11 @@ Characteristic ReadCharacteristic(const CharacteristicFormat& format, const Sett
         ReadSlot(ar, slots[k], c.settings);
     for (size_t k = 0; k < slots.size(); ++k)
         CheckTable(slots[k], c.settings[k]);
-    uint8_t b3dB = 0;
-    ar >> b3dB;
-    c.b3dBFromMax = b3dB ? 1 : 0;
+    if (format.has3dBByte) {
+        uint8_t b3dB = 0;
+        ar >> b3dB;
+        c.b3dBFromMax = b3dB ? 1 : 0;
+    }
     const bool trailer = format.trailerVersion != 0 && c.version == format.trailerVersion;
     for (int k = 0; k < format.graphCount; ++k)
         c.graphs.push_back(ReadGraph(ar, trailer));

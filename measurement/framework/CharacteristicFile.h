@@ -1,8 +1,8 @@
 // The characteristic files of the measurement dialogs. The binary form: a version number (or,
 // in the oldest files, none: a first field below 10 is already the first setting), the
-// dialog's settings block as slots of int32 and double in file order, the 3 dB byte, one block
-// per graph (scales, ranges, the kept points) and, from the version that has it, each graph's
-// trailer of limit lines and colours. The text form: the key line, the extension, one
+// dialog's settings block as slots of int32 and double in file order, the 3 dB byte (in the
+// formats that have it), one block per graph (scales, ranges, the kept points) and, from the
+// version that has it, each graph's trailer of limit lines and colours. The text form: the key line, the extension, one
 // "x : y" line per point of the first graph and the graph's display settings as key lines.
 // Reading goes into a scratch copy that the dialog applies only when the whole file was good.
 #pragma once
@@ -44,6 +44,7 @@ struct CharacteristicFormat {
     int32_t version = 0;
     int32_t trailerVersion = 0;
     int graphCount = 1;
+    bool has3dBByte = true;  // the 3 dB flag's byte between the settings and the graphs
 };
 
 struct Characteristic {

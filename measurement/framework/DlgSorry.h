@@ -1,17 +1,17 @@
-// The notice of a wizard branch that is not built yet (template 1007); its only button goes
-// back to the procedure step.
+// The notice of a wizard branch that is not built yet; its only button goes back to the
+// procedure step. Each plug-in gives its template id, which is also its help context.
 #pragma once
 
 #include "StepDialog.h"
 
-namespace olvendra {
+namespace measurement {
 
-class CDlgSorry : public measurement::CStepDialog {
+class CDlgSorry : public CStepDialog {
 public:
-    explicit CDlgSorry(QWidget* parent);
+    CDlgSorry(plat::UINT templateId, QWidget* parent);
 
-    void GiveMembers(const measurement::CMeasureSettings&, int, int) override {}
-    void TakeMembers(measurement::CMeasureSettings&, int&) const override {}
+    void GiveMembers(const CMeasureSettings&, int, int) override {}
+    void TakeMembers(CMeasureSettings&, int&) const override {}
     // "Назад" ends the notice with IDOK.
     bool WentBack() const override { return true; }
 
@@ -21,4 +21,4 @@ protected:
     void BuildTemplate() override;
 };
 
-}  // namespace olvendra
+}  // namespace measurement

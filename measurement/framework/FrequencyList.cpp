@@ -57,6 +57,11 @@ bool CFrequencyList::Listed(const std::string& text) const
 
 bool CFrequencyList::Add(double hz)
 {
+    return Add(hz, DisplayText(hz));
+}
+
+bool CFrequencyList::Add(double hz, const std::string& text)
+{
     if (!std::isfinite(hz))
         return false;
     if (hz < m_dMin || hz > m_dMax) {
@@ -64,7 +69,6 @@ bool CFrequencyList::Add(double hz)
             m_options.outOfBand(hz, hz < m_dMin);
         return false;
     }
-    const std::string text = DisplayText(hz);
     if (Listed(text))
         return false;
     const double scaled = m_options.thousandths ? hz * 1000.0 : hz;

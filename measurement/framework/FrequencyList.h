@@ -31,6 +31,8 @@ public:
     // Adds the frequency unless it is outside the bounds or its text is already listed;
     // true when it was added.
     bool Add(double hz);
+    // The same with the text given: the number as typed with the unit chosen.
+    bool Add(double hz, const std::string& text);
     void Remove(size_t index);
     void Clear() { m_items.clear(); }
 

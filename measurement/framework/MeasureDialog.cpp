@@ -1,7 +1,7 @@
 // The measurement dialog shell: start and stop of a run, the graph buttons and readouts.
 #include "MeasureDialog.h"
 
-#include "GraphAFC.h"
+#include "GraphWnd.h"
 #include "MeasurementHelpers.h"
 #include "StepDialog.h"
 #include "StepIds.h"
@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QStyle>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,14 +31,10 @@ bool Among(const std::vector<std::string>& list, const std::string& item)
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-GraphBlock BlockOf(graph::CGraphAFC& g)
+GraphBlock GraphBlockOf(graph::CGraphWnd& g, std::vector<std::pair<double, double>> points)
 {
     GraphBlock b{g.GetScaleX(), g.GetScaleY(), g.GetMaxX(), g.GetMinX(), g.GetMaxY(), g.GetMinY()};
-    for (int i = 0; i < g.GetCountColl(); ++i) {
-        double x = 0.0, value = 0.0, dB = 0.0;
-        g.GetPointFromColl(i, x, value, dB);
-        b.points.emplace_back(x, value);
-    }
+    b.points = std::move(points);
     plat::COLORREF color = 0, colorPeregruz = 0, colorIndikator = 0;
     g.GetMinMaxPredel(b.predel, b.peregruz, b.indikator);
     g.GetColorGraph(color, colorPeregruz, colorIndikator);
@@ -46,7 +44,7 @@ GraphBlock BlockOf(graph::CGraphAFC& g)
     return b;
 }
 
-void ApplyScales(graph::CGraphAFC& g, const GraphBlock& b)
+void ApplyScales(graph::CGraphWnd& g, const GraphBlock& b)
 {
     g.SetScaleX(b.scaleX);
     g.SetScaleY(b.scaleY);
@@ -68,6 +66,14 @@ QString MarkerReadout(const char* prefix, const QString& text)
     if (text == QStringLiteral(" "))
         return QString(20, QLatin1Char(' '));
     return QString::fromUtf8(prefix) + text.rightJustified(13, QLatin1Char(' '));
+}
+
+QWidget* NewUndoButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    button->setAutoRaise(true);
+    return button;
 }
 
 CMeasureDialog::CMeasureDialog(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
@@ -130,7 +136,7 @@ void CMeasureDialog::LockForRun(bool running)
 {
     for (int id : m_layout.runLocked)
         EnableDlgItem(id, !running);
-    for (graph::CGraphAFC* g : m_graphs) {
+    for (graph::CGraphWnd* g : m_graphs) {
         g->setEnabled(!running);
         g->SetProhibited(running);
     }
@@ -149,6 +155,7 @@ void CMeasureDialog::Begin()
         ClearGraphsForRun();
         TakeRunParameters();
     }
+    PrepareRun();
     m_worker.Start(GetSafeHwnd(), [this] { OnProcess(); });
 }
 
@@ -165,14 +172,16 @@ void CMeasureDialog::End()
     if (halvorsk::tagSetup* setup = Setup(); setup && m_layout.savesMassFreq)
         setup->m_nMassFreqMax[1] = m_nSavedMassFreq;
     RedrawGraphs();
-    m_bRefine = 0;
+    if (!m_layout.refineStays)
+        m_bRefine = 0;
+    AfterRun();
     QApplication::restoreOverrideCursor();
     ClearReadouts();
 }
 
 void CMeasureDialog::ClearGraphsForRun()
 {
-    for (graph::CGraphAFC* g : m_graphs) {
+    for (graph::CGraphWnd* g : m_graphs) {
         g->ClearColl();
         g->SetMinMaxY(0.0, 1.0);
         g->ShowGraph();
@@ -202,7 +211,7 @@ SettingSlots CMeasureDialog::BlockSlots()
 
 void CMeasureDialog::RedrawGraphs()
 {
-    for (graph::CGraphAFC* g : m_graphs)
+    for (graph::CGraphWnd* g : m_graphs)
         g->ShowGraph();
 }
 
@@ -280,7 +289,7 @@ plat::BOOL CMeasureDialog::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 bool CMeasureDialog::OnGraphButton(int id)
 {
     for (const GraphButtons& b : m_layout.graphButtons) {
-        graph::CGraphAFC* g = m_graphs.at(size_t(b.graph));
+        graph::CGraphWnd* g = m_graphs.at(size_t(b.graph));
         if (id == b.undoId) {
             EnableDlgItem(id, g->Undo(0) != 0);
             return true;
@@ -359,7 +368,7 @@ void CMeasureDialog::SaveBinary(const std::string& path)
     c.settings = CollectSettings(BlockSlots());
     c.b3dBFromMax = m_b3dBFromMax;
     for (size_t k = 0; k < m_graphs.size() && int(k) < m_layout.files.format.graphCount; ++k)
-        c.graphs.push_back(BlockOf(*m_graphs[k]));
+        c.graphs.push_back(BlockOf(int(k)));
     try {
         const std::vector<uint8_t> bytes = WriteCharacteristic(m_layout.files.format, BlockSlots(), c);
         if (const int cause = SaveCharacteristicBytes(path, std::string(bytes.begin(), bytes.end())))
@@ -369,16 +378,29 @@ void CMeasureDialog::SaveBinary(const std::string& path)
     }
 }
 
-void CMeasureDialog::SaveText(const std::string& path)
+std::vector<std::pair<double, double>> CMeasureDialog::FilePoints(int index)
 {
-    graph::CGraphAFC& g = *m_graphs.at(0);
-    CharacteristicText t;
+    graph::CGraphWnd& g = *m_graphs.at(size_t(index));
+    std::vector<std::pair<double, double>> points;
     for (int i = 0; i < g.GetCountPoints(); ++i) {
         double x = 0.0, y = 0.0;
         g.GetAtPoint(i, x, y);
-        t.points.emplace_back(x, y);
+        points.emplace_back(x, y);
     }
-    const GraphBlock b = BlockOf(g);
+    return points;
+}
+
+GraphBlock CMeasureDialog::BlockOf(int index)
+{
+    return GraphBlockOf(*m_graphs.at(size_t(index)), FilePoints(index));
+}
+
+void CMeasureDialog::SaveText(const std::string& path)
+{
+    graph::CGraphWnd& g = *m_graphs.at(0);
+    CharacteristicText t;
+    t.points = CMeasureDialog::FilePoints(0);
+    const GraphBlock b = GraphBlockOf(g, {});
     t.peregruz = b.peregruz;
     t.indikator = b.indikator;
     t.predel = b.predel;
@@ -413,10 +435,16 @@ void CMeasureDialog::OnLoadCharacter()
     } else if (Among(f.text, ext)) {
         LoadText(*path);
     } else {
-        for (graph::CGraphAFC* g : m_graphs)
-            g->ClearColl();
+        LoadOtherExtension();
     }
     RedrawGraphs();
+    AfterFileChosen();
+}
+
+void CMeasureDialog::LoadOtherExtension()
+{
+    for (graph::CGraphWnd* g : m_graphs)
+        g->ClearColl();
 }
 
 // The whole file is read before anything changes.
@@ -434,7 +462,7 @@ void CMeasureDialog::LoadBinary(const std::string& path)
         halvorsk::WorkWithFileError(e.cause(), 1);
         return;
     }
-    for (graph::CGraphAFC* g : m_graphs)
+    for (graph::CGraphWnd* g : m_graphs)
         g->ClearColl();
     ApplySettings(BlockSlots(), c.settings);
     TakeBlockRefineFlag();
@@ -447,7 +475,7 @@ void CMeasureDialog::LoadBinary(const std::string& path)
 
 void CMeasureDialog::ApplyGraph(int index, const GraphBlock& b)
 {
-    graph::CGraphAFC& g = *m_graphs[size_t(index)];
+    graph::CGraphWnd& g = *m_graphs[size_t(index)];
     ApplyScales(g, b);
     for (const auto& [x, y] : b.points)
         AddPointToColl(x, y, index);
@@ -470,10 +498,10 @@ void CMeasureDialog::LoadText(const std::string& path)
         plat::AfxMessageBox("Это файл (" + path + ") не с характеристикой", plat::MB_OK);
         return;
     }
-    for (graph::CGraphAFC* g : m_graphs)
+    for (graph::CGraphWnd* g : m_graphs)
         g->ClearColl();
     m_bAttenuation = t->zatuch.value_or(0);
-    graph::CGraphAFC& g = *m_graphs.at(0);
+    graph::CGraphWnd& g = *m_graphs.at(0);
     for (const auto& [x, y] : t->points)
         AddPointToColl(x, y, 0);
     if (t->minX)

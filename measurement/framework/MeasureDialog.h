@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace graph {
-class CGraphAFC;
+class CGraphWnd;
 }
 
 namespace measurement {
@@ -63,6 +63,7 @@ struct MeasureDialogLayout {
     plat::UINT idleGroupText = 0;       // the progress group's text between runs
     plat::UINT viewOnlyCaption = 0;
     bool savesMassFreq = true;          // the host does not average HF frequencies in a run
+    bool refineStays = false;           // a refinement's range is swept again by every later Start
     CharacteristicFiles files;
 };
 
@@ -98,6 +99,8 @@ public:
     virtual void OnAfcSpecification() {}
     // Called after a characteristic was loaded.
     virtual void InitializeAfterLoad() {}
+    // Called whenever the user chose a file to load, whatever came of it.
+    virtual void AfterFileChosen() {}
 
     // Static 1227 shows the frequency with its prefix.
     void SetFreqOnScreen(double f);
@@ -129,12 +132,16 @@ public:
 
 protected:
     // The graphs the shell clears, locks and redraws, in the plug-in's order.
-    std::vector<graph::CGraphAFC*> m_graphs;
+    std::vector<graph::CGraphWnd*> m_graphs;
 
     // Unless refining: the graphs emptied to a 0..1 value range, the run parameters taken
     // from the settings.
     virtual void ClearGraphsForRun();
     virtual void TakeRunParameters();
+    // The plug-in's own steps of a start, just before the worker starts, and of a stop, once
+    // the worker has ended.
+    virtual void PrepareRun() {}
+    virtual void AfterRun() {}
     // The reason a sweep cannot start (shown in a box), or empty.
     virtual QString CannotStart() const;
     // The marker readouts of graph 0 for UM_GRAPH_NOTIFY 1246.
@@ -144,8 +151,15 @@ protected:
     void ApplyViewOnly();
     void RedrawGraphs();
     // The settings block of the dialog's files; the refinement flag goes through it.
-    SettingSlots BlockSlots();
+    virtual SettingSlots BlockSlots();
     void TakeBlockRefineFlag() { m_bRefine = m_bRefineKept; }
+    // The points of graph `index` as its block in a file holds them: the drawn ones.
+    virtual std::vector<std::pair<double, double>> FilePoints(int index);
+    // The text form of the characteristic.
+    virtual void SaveText(const std::string& path);
+    virtual void LoadText(const std::string& path);
+    // A file of neither form chosen to load: the graphs are emptied.
+    virtual void LoadOtherExtension();
 
 private:
     void Begin();
@@ -155,9 +169,8 @@ private:
     bool OnGraphButton(int id);
     std::string Extension(const std::string& path) const;
     void SaveBinary(const std::string& path);
-    void SaveText(const std::string& path);
     void LoadBinary(const std::string& path);
-    void LoadText(const std::string& path);
+    GraphBlock BlockOf(int index);
     void ApplyGraph(int index, const GraphBlock& block);
 
     std::optional<CPluginHost> m_host;
@@ -167,5 +180,8 @@ private:
 
 // A marker readout: 20 blanks for an empty text (" "), else the prefix and the text in 13.
 QString MarkerReadout(const char* prefix, const QString& text);
+
+// The factory of a graph's undo button: a flat button with the undo arrow.
+QWidget* NewUndoButton(QWidget* parent);
 
 }  // namespace measurement

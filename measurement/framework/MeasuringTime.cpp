@@ -26,7 +26,12 @@ int TimeIndexOfCode(int code)
 }
 
 CTizmSlotOverride::CTizmSlotOverride(halvorsk::tagSetup& setup, int pair, int timeCode)
-    : m_setup(setup), m_nSlot(Pair(pair) ? Pair(pair)->tizmSlot : -1)
+    : CTizmSlotOverride(setup, TizmSlot{Pair(pair) ? Pair(pair)->tizmSlot : -1}, timeCode)
+{
+}
+
+CTizmSlotOverride::CTizmSlotOverride(halvorsk::tagSetup& setup, TizmSlot slot, int timeCode)
+    : m_setup(setup), m_nSlot(slot.index)
 {
     if (m_nSlot < 0)
         return;

@@ -19,11 +19,17 @@ const std::array<const char*, kTimeChoiceCount>& TimeChoiceTexts();
 int TimeCodeOfIndex(int index);
 int TimeIndexOfCode(int code);
 
-// Holds the pair's slot of tagSetup.m_nTizm at the sample count of `timeCode` for its lifetime
-// and puts the old value back however the measurement ended.
+// An element of tagSetup.m_nTizm named by its index (-1: none).
+struct TizmSlot {
+    int index;
+};
+
+// Holds the pair's slot of tagSetup.m_nTizm (or the slot given) at the sample count of
+// `timeCode` for its lifetime and puts the old value back however the measurement ended.
 class CTizmSlotOverride {
 public:
     CTizmSlotOverride(halvorsk::tagSetup& setup, int pair, int timeCode);
+    CTizmSlotOverride(halvorsk::tagSetup& setup, TizmSlot slot, int timeCode);
     ~CTizmSlotOverride();
     CTizmSlotOverride(const CTizmSlotOverride&) = delete;
     CTizmSlotOverride& operator=(const CTizmSlotOverride&) = delete;

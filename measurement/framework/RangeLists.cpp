@@ -58,14 +58,18 @@ QStringList RangeLines(int pair, int unit)
     const InstrumentPair* p = Pair(pair);
     if (!p)
         return {};
-    const ScaleSet& scales = Scales(p->meter);
-    QStringList lines{QString::fromStdString(tessaprim::LS(IDS_RANGE_AUTO))};
+    return QStringList{QString::fromStdString(tessaprim::LS(IDS_RANGE_AUTO))} << ScaleLines(p->meter, unit);
+}
+
+QStringList ScaleLines(MeterGroup meter, int unit)
+{
+    const ScaleSet& scales = Scales(meter);
     // The ammeters' scales are currents: the same in every level unit.
     if (unit == unitDBn && !scales.dBn.isEmpty())
-        return lines << WithUnit(scales.dBn, QStringLiteral(" дБн"));
+        return WithUnit(scales.dBn, QStringLiteral(" дБн"));
     if (unit == unitDBm && !scales.dBm.isEmpty())
-        return lines << WithUnit(scales.dBm, QStringLiteral(" дБм"));
-    return lines << scales.volts;
+        return WithUnit(scales.dBm, QStringLiteral(" дБм"));
+    return scales.volts;
 }
 
 QStringList LoadLines(int pair)

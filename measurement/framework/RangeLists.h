@@ -8,8 +8,13 @@ class QComboBox;
 
 namespace measurement {
 
+enum class MeterGroup;
+
 // The full-scale lines of the pair's meter in `unit`; empty for a pair outside 0..9.
 QStringList RangeLines(int pair, int unit);
+// The meter's full scales in `unit` (without "Авто"): volts, or the dB numbers with " дБн" or
+// " дБм"; the volts for another unit.
+QStringList ScaleLines(MeterGroup meter, int unit);
 // "600" for the LF generator's pairs, "75" and "150" for the HF generator's.
 QStringList LoadLines(int pair);
 

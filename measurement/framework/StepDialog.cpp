@@ -19,7 +19,12 @@ plat::BOOL CStepDialog::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     if (plat::HIWORD(wParam) == plat::BN_CLICKED) {
         switch (plat::LOWORD(wParam)) {
         case IDC_BACK:
-            EndDialog(IDBACK);
+            if (!m_bBackThroughOK) {
+                EndDialog(IDBACK);
+                return plat::TRUE;
+            }
+            m_bBack = 1;
+            OnOK();
             return plat::TRUE;
         case plat::IDHELP:
             ShowDialogHelp(*this);

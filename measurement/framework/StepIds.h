@@ -33,6 +33,11 @@ enum StepControl : int {
     IDC_INFO_TYPE = 1287,
     IDC_TIME = 1036,
     IDC_BACK = 1223,
+    // The procedure step's radios; their tooltips are the strings of the same ids.
+    IDC_PROCEDURE_AUTO = 1230,
+    IDC_PROCEDURE_ORDINARY = 1232,
+    IDC_PROCEDURE_NEIGHBOURHOOD = 1233,
+    IDC_PROCEDURE_TABLE = 1235,
     // The table step.
     IDC_FREQ_LIST = 1203,
     IDC_FREQ_VALUE = 1227,

@@ -31,6 +31,8 @@ public:
     void Stop();
     bool IsStarted() const { return m_thread != nullptr; }
     bool StopRequested() const { return m_bStopRequest; }
+    // Whether the sweep drives the host's frame (a viewer has none).
+    bool HasFrame() const { return m_frame != nullptr; }
 
     // To the frame's child "ZemilHF Control Window"; the answer is not used.
     void SendMessageToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) const;

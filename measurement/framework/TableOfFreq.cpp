@@ -83,7 +83,7 @@ double LeadingNumber(const QString& text)
 
 CTableOfFreq::CTableOfFreq(CFreqTableOwner* owner, QWidget* parent, const StepEnvironment& env,
                            const TableOfFreqOptions& options)
-    : CSweepStepDialog(IDD_TABLE_OF_FREQ, parent, env, 1.0, true), m_pOwner(owner), m_options(options),
+    : CSweepStepDialog(options.templateId, parent, env, 1.0, true), m_pOwner(owner), m_options(options),
       m_table(ListOptions())
 {
 }
@@ -143,11 +143,19 @@ void CTableOfFreq::DoDataExchange(plat::CDataExchange* pDX)
 void CTableOfFreq::AddToTable(double freq)
 {
     m_dFreqValue = LeadingNumber(GetDlgItemText(IDC_FREQ_VALUE));
+    if (m_options.entryAsTyped) {
+        plat::CDataExchange dx{this, plat::TRUE};
+        DDV_MinMaxDouble(&dx, IDC_FREQ_VALUE, m_dFreqValue, 0.0, 1000.0);
+    }
     const auto* unit = Item<QComboBox>(IDC_FREQ_UNIT);
     m_nFreqUnit = unit ? unit->currentIndex() : 0;
-    if (freq < 0)
+    const bool typed = freq < 0;
+    if (typed)
         freq = CFrequencyList::EntryHz(m_dFreqValue, m_nFreqUnit);
-    if (m_table.Add(freq)) {
+    const bool added = typed && m_options.entryAsTyped && unit
+                           ? m_table.Add(freq, plat::Format("%7.3f %s", m_dFreqValue, unit->currentText().toStdString().c_str()))
+                           : m_table.Add(freq);
+    if (added) {
         ShowList();
         Sort();
     }

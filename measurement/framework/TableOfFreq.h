@@ -7,6 +7,7 @@
 
 #include "FrequencyList.h"
 #include "FreqTableOwner.h"
+#include "StepIds.h"
 #include "SweepStepDialog.h"
 
 namespace plat {
@@ -22,6 +23,10 @@ struct TableOfFreqOptions {
     OutOfBand outOfBand = silent;  // the band's bounds skip silently, or with a message; or only 3.1 MHz caps
     bool labelEditing = true;      // items edited in place, with the context menu 1030
     bool storeByCommand = false;   // OK hands the list over by CN_TABLE_STORE
+    plat::UINT templateId = IDD_TABLE_OF_FREQ;
+    // The entry's number is checked within 0..1000 (told, and added all the same) and listed
+    // as typed with the unit chosen.
+    bool entryAsTyped = false;
 };
 
 class CTableOfFreq : public CSweepStepDialog {

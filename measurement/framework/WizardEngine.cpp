@@ -37,8 +37,9 @@ int ProcedureState(int procedure, int otherwise)
 
 }  // namespace
 
-CWizardEngine::CWizardEngine(std::vector<WizardState> states, int startState, halvorsk::tagSetup& setup)
-    : m_states(std::move(states)), m_nStartState(startState), m_setup(setup)
+CWizardEngine::CWizardEngine(std::vector<WizardState> states, int startState, halvorsk::tagSetup& setup,
+                             HandOverOptions handOver)
+    : m_states(std::move(states)), m_nStartState(startState), m_setup(setup), m_handOver(std::move(handOver))
 {
 }
 
@@ -72,29 +73,34 @@ int CWizardEngine::RunState(const WizardState& state, CMeasureSettings& settings
     CMeasureSettings given = FrequenciesScaled(settings, 1.0 / factor);
     dialog->GiveMembers(given, mode, step);
     const int result = dialog->RunModal();
-    if (result == IDBACK || (result == plat::IDOK && dialog->WentBack())) {
+    if (result == IDBACK) {
         --step;
         return state.back(settings);
     }
     if (result != plat::IDOK)
         return kQuitState;
+    // A dialog that goes back through OK gives its members back as a forward move does.
+    const bool back = dialog->WentBack();
     int unchangedMode = mode;
     dialog->TakeMembers(given, unchangedMode);
     // The table step writes the owner's table itself; the members never carry one back.
     given.m_arrFreqTable = std::move(settings.m_arrFreqTable);
     settings = FrequenciesScaled(given, factor);
-    ++step;
-    return state.forward(settings);
+    step += back ? -1 : 1;
+    return back ? state.back(settings) : state.forward(settings);
 }
 
 int CWizardEngine::RunMeasurement(CWizardStep& dialog, CMeasureSettings& settings, int& mode, int step)
 {
     settings.m_nTimeIndex = TimeCodeOfIndex(settings.m_nTimeIndex);
-    CMeasureSettings given = HandOver(settings);
+    CMeasureSettings given = HandOver(settings, m_handOver);
     dialog.GiveMembers(given, mode, step);
     int result;
     {
-        CTizmSlotOverride slot(m_setup, settings.m_nPair, settings.m_nTimeIndex);
+        const int pair = settings.m_nPair;
+        const InstrumentPair* meters = Pair(pair);
+        const TizmSlot held{m_handOver.tizmSlot ? m_handOver.tizmSlot(pair) : meters ? meters->tizmSlot : -1};
+        CTizmSlotOverride slot(m_setup, held, settings.m_nTimeIndex);
         result = dialog.RunModal();
     }
     if (result == IDBACK) {
@@ -104,13 +110,13 @@ int CWizardEngine::RunMeasurement(CWizardStep& dialog, CMeasureSettings& setting
     return result;
 }
 
-CMeasureSettings CWizardEngine::HandOver(CMeasureSettings& settings)
+CMeasureSettings CWizardEngine::HandOver(CMeasureSettings& settings, const HandOverOptions& options)
 {
     CMeasureSettings given = settings;
     if (settings.m_nProcedure == procedureNeighbourhood) {
         given.m_dFreqStart = settings.m_dFreqStart - settings.m_dFreqStop / 2;
         given.m_dFreqStop = settings.m_dFreqStart + settings.m_dFreqStop / 2;
-    } else if (settings.m_nProcedure == procedureTable && !settings.m_arrFreqTable.empty()) {
+    } else if (options.tableRange && settings.m_nProcedure == procedureTable && !settings.m_arrFreqTable.empty()) {
         given.m_dFreqStart = settings.m_arrFreqTable.front();
         given.m_dFreqStop = settings.m_arrFreqTable.back();
     }
@@ -135,13 +141,21 @@ void CWizardEngine::TakeBack(CMeasureSettings& settings, const CMeasureSettings&
 std::vector<WizardState> SweepWizardStates(const SweepWizardDialogs& d)
 {
     const auto to = [](int state) { return [state](CMeasureSettings&) { return state; }; };
+    const auto pairChosen = [chosen = d.pairChosen](CMeasureSettings& s) {
+        if (chosen)
+            chosen(s);
+        else
+            ApplyPairChoice(s, s.m_nPair);
+        return 21;
+    };
+    const bool kHz = !d.settingsInKHz;
     return {
-        {1, d.pair, [](CMeasureSettings& s) { ApplyPairChoice(s, s.m_nPair); return 21; }, to(kQuitState)},
+        {1, d.pair, pairChosen, to(kQuitState)},
         {21, d.procedure, [](CMeasureSettings& s) { return ProcedureState(s.m_nProcedure, 21); }, to(1)},
-        {2, d.ordinary, to(3), to(21), true},
+        {2, d.ordinary, to(3), to(21), kHz},
         {22, d.table, to(3), to(21)},
-        {23, d.neighbourhood, to(3), to(21), true},
-        {24, d.autoSweep, to(3), to(21), true},
+        {23, d.neighbourhood, to(3), to(21), kHz},
+        {24, d.autoSweep, to(3), to(21), kHz},
         {3, d.scheme, to(4), [](CMeasureSettings& s) { return ProcedureState(s.m_nProcedure, 2); }},
         {4, d.measurement, to(kQuitState), to(3), false, true},
         // The notice's only button ends it with IDOK, which its dialog reports as a back move.

@@ -24,6 +24,14 @@ namespace measurement {
 // A next state that ends the wizard.
 inline constexpr int kQuitState = 0;
 
+// What the hand-over of a wizard gives its measurement dialog beyond the settings.
+struct HandOverOptions {
+    bool tableRange = true;  // the table procedure's range is the table's first and last frequency
+    // The slot of tagSetup.m_nTizm held at the measuring time while the dialog runs; none:
+    // the pair's meter's.
+    std::function<int(int pair)> tizmSlot;
+};
+
 struct WizardState {
     int id;
     std::function<std::unique_ptr<CWizardStep>(QWidget* parent)> make;
@@ -35,13 +43,14 @@ struct WizardState {
 
 class CWizardEngine {
 public:
-    CWizardEngine(std::vector<WizardState> states, int startState, halvorsk::tagSetup& setup);
+    CWizardEngine(std::vector<WizardState> states, int startState, halvorsk::tagSetup& setup,
+                  HandOverOptions handOver = {});
 
     // Runs the wizard from its start state with step 1 on `settings` as they are.
     void Go(CMeasureSettings& settings, QWidget* parent, int mode);
 
     // What the measurement dialog is given, and what the record takes back from it.
-    static CMeasureSettings HandOver(CMeasureSettings& settings);
+    static CMeasureSettings HandOver(CMeasureSettings& settings, const HandOverOptions& options = {});
     static void TakeBack(CMeasureSettings& settings, const CMeasureSettings& fromDialog);
 
 private:
@@ -53,6 +62,7 @@ private:
     std::vector<WizardState> m_states;
     int m_nStartState;
     halvorsk::tagSetup& m_setup;
+    HandOverOptions m_handOver;
 };
 
 // The state set of the sweep wizards: 1 the pair, 21 the procedure, 2 ordinary, 22 table,
@@ -61,6 +71,10 @@ private:
 struct SweepWizardDialogs {
     std::function<std::unique_ptr<CWizardStep>(QWidget*)> pair, procedure, ordinary, table, neighbourhood,
         autoSweep, scheme, measurement, sorry;
+    // What choosing the pair does to the settings; none: ApplyPairChoice.
+    std::function<void(CMeasureSettings&)> pairChosen{};
+    // The settings hold kHz already, as the steps show them; else Hz, shown in kHz.
+    bool settingsInKHz = false;
 };
 std::vector<WizardState> SweepWizardStates(const SweepWizardDialogs& dialogs);
 

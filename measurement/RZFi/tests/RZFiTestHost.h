@@ -4,6 +4,8 @@
 
 #include "MeasurementDouble.h"
 #include "PluginHost.h"
+#include "RecordingFrame.h"
+#include "RecordsApp.h"
 #include "RZFi.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -18,41 +20,17 @@
 
 namespace olvendra {
 
-// The host application's records; the coefficient files are none of the wizard's business.
-class RecordsApp : public CHollcarnAppBase {
-public:
-    RecordsApp()
-    {
-        m_pSetup = &m_setup;
-        m_pVirtualPribor = &m_pribor;
-        m_pSelVW = &m_selVW;
-        m_pMSecW = &m_msecW;
-    }
-    int LoadCoefficientFile(std::string&, int, int) override { return 0; }
-    int SaveCoefficientFile(std::string&, int, int, int, int) override { return 0; }
+using measurement::testhost::BoxTexts;
+using measurement::testhost::Readings;
+using measurement::testhost::RecordingFrame;
+using measurement::testhost::RecordsApp;
+using measurement::testhost::Sent;
 
-    // The newer model: the HF and selective-voltmeter bands reach 2.5 MHz.
-    void NewerModel()
-    {
-        m_setup.m_bNewHF25 = 1;
-        m_setup.m_dHFreqMax = 2500000.0;
-        m_setup.m_dSelVFreqMax = 2500000.0;
-    }
-
-    halvorsk::tagSetup m_setup;
-    halvorsk::tagVirtualPribor m_pribor;
-    halvorsk::tagSELV_W m_selVW;
-    halvorsk::tagMSEC_W m_msecW;
-};
-
-// The texts of the message boxes the answerer saw, in order.
-inline std::vector<std::string> BoxTexts(const plat::TestAnswerer& answerer)
+// The readings of a resistance R in the measuring circuit at level U with the current I: the
+// HF voltmeter across R, the selective voltmeter after the series 150 Ω.
+inline Readings ResistiveReadings(double U, double R, double I)
 {
-    std::vector<std::string> texts;
-    for (const plat::ShownBox& box : answerer.Shown())
-        if (box.kind == plat::ShownBox::messageBox)
-            texts.push_back(box.text);
-    return texts;
+    return {U - I * (150.0 + R), I * R, I};
 }
 
 // A wizard run on the records: the host, the frame standing in for the host's frame, and the

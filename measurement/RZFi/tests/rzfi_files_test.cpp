@@ -6,7 +6,7 @@
 #include "RZFistep4_old.h"
 
 #include "RZFiIds.h"
-#include "RecordingFrame.h"
+#include "RZFiTestHost.h"
 #include "tests/support/TestPicture.h"
 #include "platform/files.h"
 #include "platform/resources.h"

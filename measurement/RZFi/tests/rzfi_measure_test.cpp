@@ -5,7 +5,7 @@
 #include "RZFistep4.h"
 
 #include "RZFiIds.h"
-#include "RecordingFrame.h"
+#include "RZFiTestHost.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/text.h"

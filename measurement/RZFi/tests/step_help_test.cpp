@@ -117,7 +117,7 @@ TEST(StepHelp, TheNoticeGoesBackAndTheRefineDialogShowsTheFullScalesOfThePair)
         })
         .Text(IDC_FREQ_STOP, "500000")
         .End(plat::IDOK);
-    CDlgSorry sorry(nullptr);
+    measurement::CDlgSorry sorry(IDD_SORRY, nullptr);
     EXPECT_EQ(sorry.RunModal(), plat::IDOK);
     EXPECT_TRUE(sorry.WentBack());
     CRZFiSpecification refine(nullptr);

@@ -1,13 +1,13 @@
-// A stand-in for the host's frame in the measurement dialog's tests: a frame window and its
+// A stand-in for the host's frame in the measurement dialogs' tests: a frame window and its
 // child "ZemilHF Control Window" that record every message in one log with the waits of the
-// shared clock, and answer the meters' reads from a function of the generator's frequency as
-// the host does (the reading in the frame's field before the send returns, a range command
-// kept in the meters' records).
+// shared clock, and answer the meters' reads from a function of the frequency (the generator's,
+// or the selective voltmeter's tuning) as the host does (the reading in the frame's field
+// before the send returns, a range command kept in the meters' records).
 #pragma once
 
 #include "HostInterface.h"
 #include "MainFrameBase.h"
-#include "RZFiTestHost.h"
+#include "RecordsApp.h"
 #include "SweepPoint.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"
@@ -20,7 +20,7 @@
 #include <mutex>
 #include <vector>
 
-namespace olvendra {
+namespace measurement::testhost {
 
 // One entry of the log: a message (0 for a wait of w milliseconds).
 struct Sent {
@@ -35,9 +35,10 @@ inline std::ostream& operator<<(std::ostream& out, const Sent& s)
     return out << "{" << s.message << ", " << s.w << ", " << s.l << "}";
 }
 
-// What the meters read at a frequency (Hz): selective voltmeter, HF voltage, HF current.
+// What the meters read at a frequency (Hz): selective voltmeter, HF voltage, HF current, and the
+// selective voltmeter's wide-band channel.
 struct Readings {
-    double selV = 0.0, hfU = 0.0, hfI = 0.0;
+    double selV = 0.0, hfU = 0.0, hfI = 0.0, selVPoll = 0.0;
 };
 
 class RecordingFrame {
@@ -90,7 +91,7 @@ public:
     // Called on the waiting thread with every wait, before it passes.
     std::function<void(int64_t ms)> m_onWait;
     halvorsk::tagSELV_W m_requestAtSelVOn;  // the request record when the voltmeter came on
-    double m_dFrequency = 0.0;              // the generator's, Hz
+    double m_dFrequency = 0.0;              // the generator's or the tuning, Hz
 
 private:
     struct FrameWindow : plat::Window {
@@ -121,7 +122,7 @@ private:
     void Answer(plat::UINT message, plat::WPARAM code, plat::LPARAM lParam)
     {
         halvorsk::tagVirtualPribor& vp = m_app.m_pribor;
-        if (message == UM_HFGEN && code == CMD_SET_FREQ_HF)
+        if ((message == UM_HFGEN || message == UM_SELV) && code == CMD_SET_FREQ_HF)
             m_dFrequency = double(lParam) / 100.0;
         if (message == UM_SELV && code == CMD_ON)
             m_requestAtSelVOn = m_app.m_selVW;
@@ -134,6 +135,8 @@ private:
         const Readings r = m_readings(m_dFrequency);
         if (message == UM_SELV && code == CMD_READ_U)
             m_frame.m_dSelVLevel = r.selV;
+        if (message == UM_SELV && code == CMD_POLL)
+            m_frame.m_dSelVPoll = r.selVPoll;
         if (message == UM_HFMULT && code == CMD_READ_U)
             m_frame.m_dHfU = r.hfU;
         if (message == UM_HFMULT && code == CMD_READ_I)
@@ -147,11 +150,4 @@ private:
     std::vector<Sent> m_log;
 };
 
-// The readings of a resistance R in the measuring circuit at level U with the current I: the
-// HF voltmeter across R, the selective voltmeter after the series 150 Ω.
-inline Readings ResistiveReadings(double U, double R, double I)
-{
-    return {U - I * (150.0 + R), I * R, I};
-}
-
-}  // namespace olvendra
+}  // namespace measurement::testhost
