@@ -7,6 +7,8 @@
 #include "HollcarnApp.h"
 #include "Kestrubal.h"
 #include "MainFrame.h"
+#include "Panorama_SelV.h"
+#include "Panorama_SelVstep4.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
 #include "RZFi.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
+constexpr unsigned ID_MODE_PANORAMA = 32819;
 constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
 enum : unsigned {
     ID_TEST_HGEN_SELV = 32802,
@@ -64,6 +67,7 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
     : m_strHostFolder(tessaprim::StPath(tessaprim::GetExePathName())), m_frame(frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
+    Table(UM_RUN_MEASURE)[ID_MODE_PANORAMA] = PluginOf<zintobar::CPanorama_SelV>("zintobar");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
     Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
@@ -75,6 +79,14 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
                                   viewer.m_bViewOnly = 1;
                                   viewer.DoModal();
                               }};
+    // The panorama viewer: the measurement dialog alone, its level unit the host's output
+    // information, opening on a file.
+    Table(0)[ID_VIEW_PANORAMA] = {"zintobar", [](const CPluginHost& host) {
+                                      zintobar::CPanorama_SelVstep4 viewer(nullptr, host);
+                                      viewer.m_nUnit = host.App().m_pVirtualPribor->m_nOutInfo;
+                                      viewer.m_bViewOnly = 1;
+                                      viewer.DoModal();
+                                  }};
     Table(UM_RUN_TEST)[ID_TEST_HGEN_SELV] = PluginOf<vendrosk::CVendrosk>("vendrosk");
     Table(UM_RUN_TEST)[ID_TEST_HGEN_HMULT] = PluginOf<trennavel::CTrennavel>("trennavel");
     Table(UM_RUN_TEST)[ID_TEST_LGEN_LMULT] = PluginOf<solvethic::CSolvethic>("solvethic");
