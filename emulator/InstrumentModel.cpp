@@ -110,6 +110,13 @@ void CInstrumentModel::SetExternalSource(double level, double frequency)
     m_dExtFrequency = frequency;
 }
 
+void CInstrumentModel::SetCalibratorOutput(double level, double frequency)
+{
+    std::lock_guard lock(m_mutex);
+    m_dCalLevel = level;
+    m_dCalFrequency = frequency;
+}
+
 double CInstrumentModel::SourceLevel(CWiring::Source source)
 {
     std::lock_guard lock(m_mutex);
@@ -250,6 +257,8 @@ double CInstrumentModel::WordsOutput(CWiring::Source source) const
 {
     if (source == CWiring::ext)
         return m_dExtLevel;
+    if (source == CWiring::cal)
+        return m_dCalLevel;
     if (source == CWiring::hfGen)
         return m_hfOn ? WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), !m_variant.NewHF()) : 0.0;
     if (!m_lfOn)
@@ -264,6 +273,8 @@ double CInstrumentModel::Frequency(CWiring::Source source) const
 {
     if (source == CWiring::ext)
         return m_dExtFrequency;
+    if (source == CWiring::cal)
+        return m_dCalFrequency;
     return source == CWiring::hfGen ? m_hf[0].Frequency(kClockHz) : m_lf.Frequency(kClockHz);
 }
 
@@ -293,7 +304,7 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
         const auto source = CWiring::Source(s);
         const std::optional<double> loaded =
             source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), Frequency(source)) : std::nullopt;
-        sum += loaded ? *loaded : m_wiring.Gain(source, meter) * Level(source);
+        sum += loaded ? *loaded : m_wiring.Gain(source, meter, Frequency(source)) * Level(source);
     }
     return sum;
 }
@@ -306,7 +317,8 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
     // a frequency meter sees the strongest source wired to it
     double frequency = 0, strongest = 0;
     for (int s = 0; meter != CWiring::meterCount && s < CWiring::sourceCount; ++s) {
-        const double seen = std::fabs(m_wiring.Gain(CWiring::Source(s), meter) * Level(CWiring::Source(s)));
+        const double seen =
+            std::fabs(m_wiring.Gain(CWiring::Source(s), meter, Frequency(CWiring::Source(s))) * Level(CWiring::Source(s)));
         if (seen > strongest) {
             strongest = seen;
             frequency = Frequency(CWiring::Source(s));

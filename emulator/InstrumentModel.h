@@ -52,6 +52,8 @@ public:
     // The external reference source as the operator sets it: its level (V or A, negative for a
     // direct signal of the other polarity) and its frequency (Hz, 0 for a direct signal).
     void SetExternalSource(double level, double frequency);
+    // The external voltage calibrator's output (V, Hz), as it sets it.
+    void SetCalibratorOutput(double level, double frequency);
     // The signed level of a source now (V; 0 when off), and its frequency (Hz).
     double SourceLevel(CWiring::Source source);
     double SourceFrequency(CWiring::Source source);
@@ -100,6 +102,7 @@ private:
     uint16_t m_bandPass = 0;
     uint8_t m_hfLevel[2] = {}, m_lfLevel[2] = {};
     double m_dExtLevel = 0.0, m_dExtFrequency = 0.0;
+    double m_dCalLevel = 0.0, m_dCalFrequency = 0.0;
     bool m_hfOn = false, m_lfOn = false, m_twoGen = false, m_impulse = false;
     Measurement m_measurement;
     StopWatch m_watch;

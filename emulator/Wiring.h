@@ -3,7 +3,10 @@
 // delay. "gain hf hf-u 0.5", "relay 0 3 100" (relay 0 to input 3 after 100 ms) and
 // "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
 // Beside the instrument's generators stands the external reference source "ext" that an
-// operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level).
+// operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level), and
+// the external voltage calibrator "cal". A gain may follow the source's frequency: "gain cal
+// selv-1 0.97 100000 0.95 500000" is 0.97 at 100 kHz and 0.95 at 500 kHz, linear between the
+// points and level beyond them.
 // A source may have a known output error: "error hf 0.95 1250000" makes the HF generator give
 // 0.95 times the level its words ask for within 1 % of 1.25 MHz, "error lf 1.2" at every
 // frequency. A load on the HF generator ("load Rg RS R L C": the generator's output
@@ -16,11 +19,12 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWiring {
 public:
-    enum Source { hfGen, lfGen, ext, sourceCount };
+    enum Source { hfGen, lfGen, ext, cal, sourceCount };
     // In the order of the kernel's meter channels.
     enum Meter { lfU, lfI, lfFU, lfFI, hfU, hfI, hfFU, hfFI, selv1, selv2, meterCount };
     struct Pickup {
@@ -33,8 +37,12 @@ public:
 
     // Every source to every meter with gain 1; relay r to input r after 20 ms.
     CWiring();
-    void SetGain(Source source, Meter meter, double gain) { m_gain[source][meter] = gain; }
-    double Gain(Source source, Meter meter) const { return m_gain[source][meter]; }
+    // The same gain at every frequency.
+    void SetGain(Source source, Meter meter, double gain) { m_gain[source][meter] = {{0.0, gain}}; }
+    // Gains at frequencies (Hz, gain), in any order; none keeps the gain as it was.
+    void SetGainCurve(Source source, Meter meter, std::vector<std::pair<double, double>> points);
+    // The gain at the source's frequency (Hz).
+    double Gain(Source source, Meter meter, double frequency = 0.0) const;
     // The factor of the source's output at a frequency (Hz): its error there, else 1.
     double OutputFactor(Source source, double frequency) const;
     // Replaces what drove the same input before.
@@ -58,7 +66,7 @@ private:
     };
     bool ParseError(std::istream& in);
 
-    double m_gain[sourceCount][meterCount];
+    std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;

@@ -2,8 +2,10 @@
 // printed; --com gives it a COMn name for as long as the program runs) and virtual USB devices,
 // as the model variant its options give, on the wiring its --wire lines describe. Standard input
 // takes "fault NAME[:COUNT]", "clear", "framing nibble|block", "ext LEVEL FREQUENCY" (the external
-// reference source) and "quit"; SIGTERM and SIGINT end it too.
+// reference source) and "quit"; SIGTERM and SIGINT end it too. --calibrator COMn serves the
+// external voltage calibrator beside it, its output wired as the source "cal".
 #include "emulator/Emulator.h"
+#include "emulator/calibrator/Calibrator.h"
 #include "platform/serial.h"
 
 #include <csignal>
@@ -31,8 +33,9 @@ int Usage()
                  "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
+                 "                      [--calibrator COMn]\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
-                 "wiring: 'gain hf|lf|ext METER GAIN', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY',\n"
+                 "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC)\n");
     return 2;
@@ -110,6 +113,7 @@ int main(int argc, char** argv)
     bool pty = true;
     std::string folder;
     std::string com;
+    std::string calibratorCom;
     CModelVariant variant;
     CWiring wiring;
     std::vector<std::pair<std::string, std::string>> devices;
@@ -130,6 +134,8 @@ int main(int argc, char** argv)
         } else if (variant.Parse(option, value)) {
         } else if (option == "--com") {
             com = value;
+        } else if (option == "--calibrator") {
+            calibratorCom = value;
         } else if (option == "--d2xx") {
             folder = value;
         } else if (option == "--device") {
@@ -152,6 +158,14 @@ int main(int argc, char** argv)
     }
     if (!devices.empty() && (folder.empty() || !emulator.ServeD2xx(folder, devices))) {
         std::fprintf(stderr, "cannot serve the virtual devices in '%s'\n", folder.c_str());
+        return 1;
+    }
+    CCalibratorEmulator calibrator;
+    calibrator.m_calibrator.m_onOutput = [&emulator](double level, double frequency) {
+        emulator.Model().SetCalibratorOutput(level, frequency);
+    };
+    if (!calibratorCom.empty() && !calibrator.Start(calibratorCom)) {
+        std::fprintf(stderr, "cannot serve the calibrator as '%s'\n", calibratorCom.c_str());
         return 1;
     }
     if (::pipe(g_signalPipe) != 0)

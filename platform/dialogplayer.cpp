@@ -59,6 +59,8 @@ void DialogPlayer::Next()
     }
     if (m_nNext < m_script.actions.size())
         Play(m_script.actions[m_nNext++]);
+    else if (m_script.endsItself)
+        return;  // the dialog's own end is awaited
     else
         PressEnd();
     // Once the dialog ends its loop returns and the player goes, timer and all.
@@ -67,7 +69,9 @@ void DialogPlayer::Next()
 
 void DialogPlayer::Finish()
 {
-    if (!m_bPressed && !m_bFailed)
+    if (m_script.endsItself && m_nNext < m_script.actions.size())
+        Fail(m_script.Expected() + " ended before its script's steps had run");
+    else if (!m_bPressed && !m_bFailed && !m_script.endsItself)
         Fail(m_script.Expected() + " ended before its script's end button " + std::to_string(m_script.endButton));
 }
 

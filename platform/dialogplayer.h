@@ -1,6 +1,7 @@
 // Plays the test answerer's script on a modal dialog from inside its modal loop: one step per
 // turn of the loop, so the dialog's timers and posted messages run between the steps, then a
-// PNG of the dialog and the end button, which must end it.
+// PNG of the dialog and the end button, which must end it (or, for a dialog that ends by
+// itself, nothing more).
 #pragma once
 
 #include "platform/ui.h"

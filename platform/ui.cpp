@@ -356,6 +356,12 @@ DialogScript& DialogScript::End(int button, const std::string& pictureName)
     return *this;
 }
 
+DialogScript& DialogScript::EndsItself()
+{
+    endsItself = true;
+    return *this;
+}
+
 std::string DialogScript::Expected() const
 {
     return "dialog " + (templateId ? std::to_string(templateId) : className);

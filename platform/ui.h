@@ -140,6 +140,7 @@ struct DialogScript {
     std::string className;
     std::vector<DialogAction> actions;
     int endButton = 2;    // IDCANCEL
+    bool endsItself = false;
     std::string picture;  // file name; empty: "dialog_<template id or class>.png"
 
     DialogScript& Text(int id, const std::string& text);
@@ -149,6 +150,9 @@ struct DialogScript {
     DialogScript& Picture(const std::string& fileName);  // a PNG of the dialog as it is now
     DialogScript& Call(std::function<void(CDialog&)> step);
     DialogScript& End(int button, const std::string& pictureName = {});
+    // No end button: the dialog must end by itself once the steps have run (a run dialog
+    // that closes when its run stops).
+    DialogScript& EndsItself();
     // The name the dialog is expected by, for messages.
     std::string Expected() const;
 };

@@ -21,8 +21,8 @@ struct NoticeForm {
 
 NoticeForm FormOf(Notice notice)
 {
-    constexpr char wait[] = "Подождите, пожалуйста";
-    constexpr char seconds[] = "\n   %lu сек !";
+    static constexpr char wait[] = "Подождите, пожалуйста";
+    static constexpr char seconds[] = "\n   %lu сек !";
     switch (notice) {
     case Notice::pauseShort:
         return {plat::MB_ICONINFORMATION, wait, 1000, seconds};

@@ -27,6 +27,14 @@ enum : unsigned {
     UM_RUN_PROGRAM = 0x4F3,
 };
 
+// The calibration plug-in's requests for the external calibrator's port, sent to the frame
+// (lParam of the write: the text, the frame adds CR LF).
+enum : unsigned {
+    UM_SERIAL_OPEN = 0x808F,
+    UM_SERIAL_CLOSE = 0x8090,
+    UM_SERIAL_WRITE = 0x8091,
+};
+
 // Update messages to an instrument window, and the window's own extra messages.
 enum : unsigned {
     UM_SELV_ONOFF = 1130,

@@ -1,6 +1,7 @@
 // The calibrator's commands, its reply record and the pseudo-terminal it answers on.
 #include "emulator/calibrator/Calibrator.h"
 
+#include "platform/clock.h"
 #include "platform/serial.h"
 #include "platform/text.h"
 
@@ -28,9 +29,12 @@ std::optional<std::string> CCalibrator::Command(const std::string& line)
     if (line == "R") {
         m_dVoltage = 0.0;
         m_dFrequency = 1.0;
+        OutputChanged();
     } else if (line.size() > 1 && (line[0] == 'V' || line[0] == 'K')) {
-        if (std::optional<double> value = Number(line.substr(1)); value && *value >= 0.0)
+        if (std::optional<double> value = Number(line.substr(1)); value && *value >= 0.0) {
             (line[0] == 'V' ? m_dVoltage : m_dFrequency) = *value;
+            OutputChanged();
+        }
     } else if (line == "Q") {
         switch (m_nFault.load()) {
         case none: return Reply();
@@ -42,10 +46,20 @@ std::optional<std::string> CCalibrator::Command(const std::string& line)
     return std::nullopt;
 }
 
-std::string CCalibrator::Reply() const
+void CCalibrator::OutputChanged()
+{
+    m_nSettledAt = plat::SystemClock().Now() + m_nSettleMs;
+    if (m_onOutput)
+        m_onOutput(m_dVoltage / 1000.0, m_dFrequency * 1000.0);
+}
+
+std::string CCalibrator::Reply()
 {
     const bool mega = m_dFrequency >= 1000.0;
-    std::string voltage = plat::Format("%07.2f", m_dVoltage).substr(0, 7);
+    const bool off = m_nQueriesOff > 0;
+    if (off)
+        --m_nQueriesOff;
+    std::string voltage = plat::Format("%07.2f", m_dVoltage * (off ? 1.01 : 1.0)).substr(0, 7);
     std::string frequency =
         plat::Format(mega ? "%05.3f" : "%05.1f", mega ? m_dFrequency / 1000.0 : m_dFrequency);
     return voltage + (mega ? 'M' : 'k') + frequency.substr(0, 5);
@@ -88,6 +102,16 @@ std::string CCalibratorEmulator::Received() const
     return m_strReceived;
 }
 
+bool CCalibratorEmulator::AwaitSettling()
+{
+    while (plat::SystemClock().Now() < m_calibrator.SettledAt()) {
+        pollfd wake = {m_wake[0], POLLIN, 0};
+        if (::poll(&wake, 1, 1) > 0)
+            return false;
+    }
+    return true;
+}
+
 void CCalibratorEmulator::Serve()
 {
     std::string pending;
@@ -111,8 +135,11 @@ void CCalibratorEmulator::Serve()
                 std::lock_guard lock(m_mutex);
                 m_strReceived += line + "\r\n";
             }
-            if (std::optional<std::string> reply = m_calibrator.Command(line))
+            if (std::optional<std::string> reply = m_calibrator.Command(line)) {
+                if (!AwaitSettling())
+                    return;
                 (void)!::write(m_master, reply->data(), reply->size());
+            }
         }
     }
 }

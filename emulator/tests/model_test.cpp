@@ -62,8 +62,24 @@ TEST(Wiring, TextForm)
                             {CWiring::ext, 70, 1.0}})
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
     for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc 1",
-                            "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan"})
+                            "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
+                            "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
+}
+
+// A gain by frequency: the points in any order, linear between them, level beyond them.
+TEST(Wiring, GainFollowsTheSourceFrequency)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("gain cal selv-1 0.95 500000 0.97 100000"));
+    const struct {
+        double frequency, gain;
+    } cases[] = {{0, 0.97}, {100000, 0.97}, {300000, 0.96}, {500000, 0.95}, {2500000, 0.95}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(wiring.Gain(CWiring::cal, CWiring::selv1, c.frequency), c.gain, 1e-12) << c.frequency;
+    EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv2, 300000), 1.0);
+    ASSERT_TRUE(wiring.Parse("gain cal selv-1 0.9"));
+    EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv1, 300000), 0.9);
 }
 
 // The load on the HF generator: 10 V through 75 Ω and 150 Ω into 25 Ω is 40 mA, 1 V across
@@ -108,6 +124,10 @@ TEST_F(ModelOnManualClock, ExternalSourceAsTheOperatorSetsIt)
     m_model.SetExternalSource(3.0, 70.0);
     EXPECT_EQ(m_model.SourceLevel(CWiring::ext), 3.0);
     EXPECT_EQ(m_model.SourceFrequency(CWiring::ext), 70.0);
+    m_model.SetCalibratorOutput(0.5, 100000.0);  // the calibrator is a source of its own
+    EXPECT_EQ(m_model.SourceLevel(CWiring::cal), 0.5);
+    EXPECT_EQ(m_model.SourceFrequency(CWiring::cal), 100000.0);
+    EXPECT_EQ(m_model.SourceLevel(CWiring::ext), 3.0);
 }
 
 // A long run keeps only the newest commands, the last one always among them.

@@ -3,6 +3,7 @@
 // answer of the calibrator to the mode tree.
 #pragma once
 
+#include "ZemilMessages.h"
 #include "platform/serial.h"
 #include "platform/thread.h"
 #include "platform/window.h"
@@ -16,10 +17,6 @@
 
 class QWidget;
 
-// Requests of the calibration plug-in to the main frame (sent; lParam of the write: the text).
-constexpr plat::UINT UM_SERIAL_OPEN = 0x808F;
-constexpr plat::UINT UM_SERIAL_CLOSE = 0x8090;
-constexpr plat::UINT UM_SERIAL_WRITE = 0x8091;
 // The reader's messages to the mode tree: an answer (lParam: its text), and an answer that
 // starts with a backspace.
 constexpr plat::UINT UM_CALIBRATOR_LINE = 1224;

@@ -3,6 +3,7 @@
 #include "PluginLauncher.h"
 
 #include "HollcarnApp.h"
+#include "Kestrubal.h"
 #include "MainFrame.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
+constexpr unsigned ID_MODE_SELV_AUTO_CALIBR = 32910;  // the mode tree has no item for it
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
 // The coefficient records a calibration may ask to have undone, each copied whole.
@@ -47,6 +49,7 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    Table(UM_RUN_CALIBR)[ID_MODE_SELV_AUTO_CALIBR] = PluginOf<kestrubal::CKestrubal>("kestrubal");
     // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
     Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
                                   olvendra::CRZFistep4 viewer(nullptr, host);

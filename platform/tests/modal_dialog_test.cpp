@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace plat {
@@ -142,6 +143,30 @@ TEST_F(ModalDialogTest, TheAnswererReportsADialogItDoesNotExpect)
     EXPECT_NE(m_reports[0].find("does not expect dialog 130 CDlgValue \"Настройка\""), std::string::npos) << m_reports[0];
     EXPECT_NE(m_reports[1].find("expects dialog CDlgOther but dialog 130"), std::string::npos) << m_reports[1];
     EXPECT_NE(m_reports[2].find("did not end on button 1"), std::string::npos) << m_reports[2];
+}
+
+// A dialog that ends by itself (a run that closes when it stops) is scripted without an end
+// button; it must not end before its steps have run.
+TEST_F(ModalDialogTest, ADialogThatEndsByItselfNeedsNoEndButtonButItsSteps)
+{
+    CatchReports();
+    for (bool early : {false, true}) {
+        TestAnswerer answerer;
+        CDlgValue dialog;
+        DialogScript& script = answerer.Dialog(130);
+        if (early)
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.EndDialog(IDOK); });
+        script.Call([](CDialog& d) { QTimer::singleShot(0, &d, [&d] { d.EndDialog(IDOK); }); });
+        if (early)
+            script.Text(IDC_VALUE, "7");
+        script.EndsItself();
+        const INT_PTR result = dialog.DoModal();
+        if (!early) {
+            EXPECT_EQ(result, IDOK);
+        }
+    }
+    ASSERT_EQ(m_reports.size(), 1u);
+    EXPECT_NE(m_reports[0].find("ended before its script's steps had run"), std::string::npos) << m_reports[0];
 }
 
 // A page with one number that must lie between 1 and 10 when the page is left.

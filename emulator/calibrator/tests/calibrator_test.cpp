@@ -1,6 +1,7 @@
 // The calibrator emulator: its reply records and its answers on a pseudo-terminal named COMn.
 #include "emulator/calibrator/Calibrator.h"
 
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,23 @@ TEST(Calibrator, SettingsAndReplyRecords)
     EXPECT_EQ(calibrator.Command("Q")->size(), 13u);
 }
 
+// Its output goes to the listener at every setting; the 1 % fault lasts its number of queries.
+TEST(Calibrator, OutputListenerAndRepliesOffByOnePercent)
+{
+    CCalibrator calibrator;
+    std::vector<std::pair<double, double>> outputs;
+    calibrator.m_onOutput = [&](double volts, double hertz) { outputs.emplace_back(volts, hertz); };
+    calibrator.Command("V100.00");
+    calibrator.Command("K500.00");
+    calibrator.Command("R");
+    EXPECT_EQ(outputs, (std::vector<std::pair<double, double>>{{0.1, 1000.0}, {0.1, 500000.0}, {0.0, 1000.0}}));
+    calibrator.Command("V100.00");
+    calibrator.m_nQueriesOff = 2;
+    EXPECT_EQ(calibrator.Command("Q"), "0101.00k001.0");
+    EXPECT_EQ(calibrator.Command("Q"), "0101.00k001.0");
+    EXPECT_EQ(calibrator.Command("Q"), "0100.00k001.0");
+}
+
 TEST(Calibrator, AnswersOnItsComPort)
 {
     char folder[] = "/tmp/zemil-calibrator-XXXXXX";  // the COMn table lives in the registry
@@ -59,6 +79,15 @@ TEST(Calibrator, AnswersOnItsComPort)
     ASSERT_EQ(port.Read(reply, 13, 2000), 13);
     EXPECT_STREQ(reply, "0001.50k024.0");
     EXPECT_EQ(calibrator.Received(), commands);
+
+    // A query waits for the setting to settle.
+    calibrator.m_calibrator.m_nSettleMs = 300;
+    const std::string again = "V2.0000\r\nQ\r\n";
+    const int64_t sent = plat::SystemClock().Now();
+    ASSERT_EQ(port.Write(again.data(), again.size(), 1000), int(again.size()));
+    ASSERT_EQ(port.Read(reply, 13, 3000), 13);
+    EXPECT_GE(plat::SystemClock().Now() - sent, 300);
+    EXPECT_STREQ(reply, "0002.00k024.0");
 
     calibrator.Stop();
     EXPECT_EQ(plat::ComDevice("COM7"), "");

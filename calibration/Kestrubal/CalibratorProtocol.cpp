@@ -1,0 +1,118 @@
+// The calibrator's messages to the host, its command tables and its reply record.
+#include "CalibratorProtocol.h"
+
+#include "StringHelpers.h"
+#include "ZemilMessages.h"
+#include "platform/window.h"
+
+#include <cmath>
+
+namespace kestrubal {
+
+namespace {
+
+struct Step {
+    double above;
+    const char* command;
+};
+
+template <size_t N>
+std::string FirstAbove(const Step (&table)[N], double value, const char* otherwise)
+{
+    for (const Step& step : table)
+        if (value > step.above)
+            return step.command;
+    return otherwise;
+}
+
+// A field the number is read from: it must hold one of ".", "-", "1".."9".
+std::optional<double> Field(const std::string& text)
+{
+    if (text.find_first_of(".-123456789") == std::string::npos)
+        return std::nullopt;
+    const double value = tessaprim::EAtStr(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+int CCalibratorProtocol::Open() const
+{
+    return int(plat::SendMessage(m_host.FrameWindow(), UM_SERIAL_OPEN, 0, 0));
+}
+
+int CCalibratorProtocol::Write(const std::string& command) const
+{
+    return int(m_host.ToFrame().Send(UM_SERIAL_WRITE, 0, static_cast<const void*>(command.c_str())));
+}
+
+void CCalibratorProtocol::Close() const
+{
+    plat::SendMessage(m_host.FrameWindow(), UM_SERIAL_CLOSE, 0, 0);
+}
+
+std::string CCalibratorProtocol::Reply() const
+{
+    return m_host.Frame().m_strCalibratorReply;
+}
+
+void CCalibratorProtocol::Query() const
+{
+    m_host.Frame().m_strCalibratorReply.clear();
+    Write("Q");
+}
+
+std::string CCalibratorProtocol::VoltageCommand(double millivolts)
+{
+    static const Step table[] = {{1500, "V2000.0"}, {500, "V1000.0"}, {450, "V500.00"}, {150, "V200.00"},
+                                 {50, "V100.00"},   {45, "V50.000"},  {15, "V20.000"},  {7.5, "V10.000"},
+                                 {3.5, "V5.0000"},  {1.5, "V2.0000"}, {0.5, "V1.0000"}};
+    return FirstAbove(table, millivolts, "V0.0000");
+}
+
+std::string CCalibratorProtocol::FrequencyCommand(double kilohertz)
+{
+    static const Step table[] = {{2000, "K2500.0"}, {1500, "K2000.0"}, {1000, "K1400.0"}, {350, "K500.00"},
+                                 {50, "K100.00"}};
+    return FirstAbove(table, kilohertz, "K5.0000");
+}
+
+double CCalibratorProtocol::CommandValue(const std::string& command)
+{
+    return command.size() > 1 ? tessaprim::EAtStr(command.substr(1)) : 0.0;
+}
+
+std::optional<CalibratorOutput> CCalibratorProtocol::ParseReply(const std::string& reply)
+{
+    if (reply.size() < 9)
+        return std::nullopt;
+    const std::optional<double> voltage = Field(reply.substr(0, 7));
+    std::optional<double> frequency = Field(reply.substr(8));
+    if (!voltage || !frequency)
+        return std::nullopt;
+    if (reply[7] == 'M')
+        *frequency *= 1000.0;
+    else if (reply[7] == 'H')
+        *frequency /= 1000.0;
+    return CalibratorOutput{*voltage, *frequency};
+}
+
+bool CCalibratorProtocol::VoltageWithin(double measured, double millivolts)
+{
+    return std::fabs(measured - millivolts) < std::max(millivolts / 500.0, 0.000001);
+}
+
+bool CCalibratorProtocol::FrequencyWithin(double measured, double kilohertz)
+{
+    return std::fabs(measured - kilohertz) < kilohertz / 500.0;
+}
+
+bool CCalibratorProtocol::Confirms(const std::string& reply, double millivolts, double kilohertz)
+{
+    const std::optional<CalibratorOutput> output = ParseReply(reply);
+    return output && VoltageWithin(output->voltage, millivolts) && FrequencyWithin(output->frequency, kilohertz);
+}
+
+}  // namespace kestrubal

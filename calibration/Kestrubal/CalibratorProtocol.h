@@ -1,0 +1,52 @@
+// The external voltage calibrator as the plug-in reaches it through the host: the port opened,
+// written ("R" reset, "V" voltage in mV, "K" frequency in kHz, "Q" query) and closed by the
+// host frame, the reply text the host's reader leaves in the frame, the command tables, the
+// reply record and the test that the calibrator has taken a setting.
+#pragma once
+
+#include "PluginHost.h"
+
+#include <optional>
+#include <string>
+
+namespace kestrubal {
+
+// A reply record read: the output voltage (mV) and frequency (kHz).
+struct CalibratorOutput {
+    double voltage;
+    double frequency;
+};
+
+class CCalibratorProtocol {
+public:
+    explicit CCalibratorProtocol(const CPluginHost& host) : m_host(host) {}
+
+    // UM_SERIAL_OPEN: 0 opened, 1 not (the host has said why).
+    int Open() const;
+    // UM_SERIAL_WRITE of the command (the host adds CR LF): 0 written, 1 not.
+    int Write(const std::string& command) const;
+    void Close() const;
+    // The calibrator's last reply since the reply text was emptied; empty: none.
+    std::string Reply() const;
+    // Empties the reply text and writes "Q".
+    void Query() const;
+
+    // The commands of the calibration cells: the voltage for u mV, the frequency for f kHz.
+    static std::string VoltageCommand(double millivolts);
+    static std::string FrequencyCommand(double kilohertz);
+    // The value a command sets (mV or kHz).
+    static double CommandValue(const std::string& command);
+    // Characters 0..6 the voltage in mV, 7 the frequency's unit ("M" MHz, "H" Hz, other kHz),
+    // 8.. the frequency; none when a field holds no number.
+    static std::optional<CalibratorOutput> ParseReply(const std::string& reply);
+    // The reply holds u mV (within u / 500, never below 0.000001 mV) and f kHz (within f / 500).
+    static bool Confirms(const std::string& reply, double millivolts, double kilohertz);
+    // The calibrator puts out u mV within the same tolerance.
+    static bool VoltageWithin(double measured, double millivolts);
+    static bool FrequencyWithin(double measured, double kilohertz);
+
+private:
+    const CPluginHost& m_host;
+};
+
+}  // namespace kestrubal

@@ -1,0 +1,143 @@
+// The automatic calibration from the host's launcher on the emulated wide-band instrument with
+// the emulated calibrator on COM7: step 0 calibration, step 1 "1 В" and "1 В широкополосник";
+// the calibrator gets the reset and each cell's commands, decade 2 of the records holds the raw
+// readings of the calibrator's known levels through the wired gains, the day's automatic file
+// loads back with them, and the log begins as the system writes it. The dialogs are pictured,
+// the attention dialog during a sweep.
+#include "CalibrationLog.h"
+#include "KestrubalIds.h"
+#include "KestrubalTestHost.h"
+#include "Kestrubalstep3_1.h"
+#include "calibration/frame/tests/FastClock.h"
+#include "tests/FrameOnEmulator.h"
+
+#include "Attention_Calibration.h"
+#include "TestPicture.h"
+#include "Wait.h"
+#include "emulator/calibrator/Calibrator.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <regex>
+
+namespace {
+
+using namespace kestrubal;
+
+constexpr plat::WPARAM ID_MODE_SELV_AUTO_CALIBR = 32910;
+constexpr double kSelectiveRawPerVolt = 4000.0;  // millivolts times the meter factor 4
+constexpr double kWideRawPerVolt = 1000.0;       // millivolts, no factor
+
+class KestrubalInHost : public FrameOnEmulator {
+protected:
+    void SetUp() override
+    {
+        FrameOnEmulator::SetUp();
+        plat::SetRegistryKey("Talvirex\\Zemil KLD");
+        plat::SetProfileName("Hollcarn");
+        plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", 1);
+        CWiring wiring;
+        ASSERT_TRUE(wiring.Parse("gain cal selv-1 0.97"));
+        ASSERT_TRUE(wiring.Parse("gain cal selv-2 0.99"));
+        m_emulator.Model().SetWiring(wiring);
+        m_calibrator.m_calibrator.m_onOutput = [this](double volts, double hertz) {
+            m_emulator.Model().SetCalibratorOutput(volts, hertz);
+        };
+        ASSERT_TRUE(m_calibrator.Start("COM7"));
+        StartOnEmulator("COM73", {"--model", "new-hf"});
+        m_app->m_pSetup->m_nTizm[3] = 782;
+        m_nDevice = m_app->m_pVirtualPribor->m_nDeviceNumber;
+    }
+    void TearDown() override
+    {
+        m_calibrator.Stop();
+        FrameOnEmulator::TearDown();
+    }
+    // One limit's run, pictured with its attention dialog during the first sweep (a timer looks,
+    // as the sweep runs inside the run's own tick).
+    void RunOfALimit(const std::string& picture)
+    {
+        m_answerer.Dialog(calibframe::IDD_SELV_RUN)
+            .Call([picture](plat::CDialog& d) {
+                QTimer look;
+                bool pictured = false;
+                QObject::connect(&look, &QTimer::timeout, [&] {
+                    for (QWidget* widget : QApplication::allWidgets()) {
+                        auto* attention = dynamic_cast<calibframe::CAttention_Calibration*>(widget);
+                        if (!pictured && attention && attention->isVisible()) {
+                            pictured = zemiltest::SavePicture(d, picture + ".png")
+                                && zemiltest::SavePicture(*attention, "dialog_1207.png");
+                        }
+                    }
+                });
+                look.start(20);
+                EXPECT_TRUE(kestrubaltest::WaitUntil([&d] { return !static_cast<CKestrubalstep3_1&>(d).Kit().m_bRunning; }));
+                EXPECT_TRUE(pictured);
+            })
+            .EndsItself();
+        m_answerer.Answer(plat::IDYES, "Подождите, пожалуйста");
+    }
+
+    CCalibratorEmulator m_calibrator;
+    int m_nDevice = 0;
+};
+
+TEST_F(KestrubalInHost, CalibratesTheOneVoltLimitsFromTheCalibratorsKnownLevels)
+{
+    calibtest::FastClock clock(5.0);
+    m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
+    m_answerer.Dialog(IDD_STEP0).Check(IDC_CALIBRATION, 1).End(plat::IDOK, "host_dialog_1208.png");
+    plat::DialogScript& limits = m_answerer.Dialog(IDD_STEP1);
+    for (int column = 0; column < 4; ++column)
+        limits.Check(IDC_COLUMN + column, 0);
+    limits.Check(IDC_LIMIT + 6, 1).Check(IDC_LIMIT + 7, 1).End(plat::IDOK, "host_dialog_1200.png");
+    RunOfALimit("host_dialog_1203");
+    RunOfALimit("host_dialog_1203_wideband");
+    m_answerer.Dialog(IDD_STEP1).End(plat::IDCANCEL);
+    m_answerer.Answer(plat::IDYES, "Подождите, пожалуйста");
+    const CCalibrationLog log(m_nDevice);
+    plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_CALIBR, ID_MODE_SELV_AUTO_CALIBR, 0);
+
+    const char* const voltages[5] = {"V0.0000", "V100.00", "V200.00", "V500.00", "V1000.0"};
+    std::string expected = "R\r\n";
+    for (int run = 0; run < 2; ++run) {
+        for (const char* voltage : voltages)
+            expected += std::string(voltage) + "\r\nK100.00\r\nQ\r\n";
+        expected += "R\r\n";
+    }
+    EXPECT_EQ(m_calibrator.Received(), expected);
+
+    const double levels[5] = {0, 0.1, 0.2, 0.5, 1.0};
+    const halvorsk::tagUBRENNOL_W& selective = m_app->m_SelV.m_Range[2];
+    const halvorsk::tagUBRENNOL_W& wide = m_app->m_SelVWide.m_Range[2];
+    for (int c = 0; c < 5; ++c) {
+        for (int band = 0; band < 4; ++band)
+            EXPECT_DOUBLE_EQ(selective.m_Band[band].m_Calibr[1].m_dPoint[c], 0.97 * levels[c] * kSelectiveRawPerVolt)
+                << band << " " << c;
+        EXPECT_DOUBLE_EQ(wide.m_Band[0].m_Calibr[1].m_dPoint[c], 0.99 * levels[c] * kWideRawPerVolt) << c;
+    }
+    EXPECT_DOUBLE_EQ(selective.m_dOverload, 0.99 * kWideRawPerVolt);
+
+    std::string file = CCalibrationLog::CoefficientFileName(m_nDevice);
+    EXPECT_NE(file.find(plat::Format("auto_cfg/%d/%d_", m_nDevice, m_nDevice)), std::string::npos) << file;
+    const halvorsk::tagSELV calibrated = m_app->m_SelV;
+    m_app->m_SelV = halvorsk::tagSELV();
+    m_app->m_SelVWide = halvorsk::tagSELV();
+    ASSERT_EQ(m_app->LoadCoefficientFile(file, 0, 0), 1);
+    EXPECT_DOUBLE_EQ(m_app->m_SelV.m_Range[2].m_Band[3].m_Calibr[1].m_dPoint[4], calibrated.m_Range[2].m_Band[3].m_Calibr[1].m_dPoint[4]);
+    EXPECT_DOUBLE_EQ(m_app->m_SelVWide.m_Range[2].m_Band[0].m_Calibr[1].m_dPoint[3], 0.99 * 0.5 * kWideRawPerVolt);
+
+    const std::string head = plat::ToCp1251(plat::Format(
+        "\r\n[Автоматическая калибровка с помощью калибратора Н5-3]\r\n[Номер Земила - %d ]\r\nначало ", m_nDevice));
+    const std::string written = plat::ReadRegularFile(log.Path(), 1 << 20);
+    EXPECT_EQ(written.substr(0, head.size()), head);
+    const std::string started = written.substr(head.size(), written.find('\r', head.size()) - head.size());
+    EXPECT_TRUE(std::regex_match(started, std::regex(R"(\d\d:\d\d:\d\d \d\d [A-Z][a-z]+ \d{4} )"))) << started;
+    EXPECT_NE(started.find(CCalibrationLog::Now("%B %Y")), std::string::npos) << started;
+}
+
+}  // namespace
