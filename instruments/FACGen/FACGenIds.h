@@ -21,11 +21,11 @@ enum : int {
 enum : plat::UINT { ID_ONOFF = 32771, ID_ONOFF_FREQ = 32772, ID_ONOFF_FREQ2 = 32773, ID_FONT = 32775 };
 
 // The controls of the value fields.
-inline constexpr instr::ValueGroupIds kFreqIds = {IDC_FREQ_GROUP, plat::IDC_STATIC, plat::IDC_STATIC, plat::IDC_STATIC,
+constexpr instr::ValueGroupIds kFreqIds = {IDC_FREQ_GROUP, plat::IDC_STATIC, plat::IDC_STATIC, plat::IDC_STATIC,
     IDC_FREQ, IDC_FREQ_SPIN, IDC_FREQ_SLIDER, IDC_FREQ_STEP, IDC_FREQ_STEP_SPIN, IDC_RESET_F};
-inline constexpr instr::ValueGroupIds kLevelIds = {IDC_LEVEL_GROUP, IDC_LEVEL_FRAME, IDC_LEVEL_STEP_LABEL, IDC_UNIT,
+constexpr instr::ValueGroupIds kLevelIds = {IDC_LEVEL_GROUP, IDC_LEVEL_FRAME, IDC_LEVEL_STEP_LABEL, IDC_UNIT,
     IDC_LEVEL, IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER, IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_RESET_U};
-inline constexpr instr::ValueGroupIds kFreq2Ids = {IDC_FREQ2_GROUP, IDC_FREQ2_FRAME, IDC_FREQ2_STEP_LABEL,
+constexpr instr::ValueGroupIds kFreq2Ids = {IDC_FREQ2_GROUP, IDC_FREQ2_FRAME, IDC_FREQ2_STEP_LABEL,
     IDC_FREQ2_UNIT, IDC_FREQ2, IDC_FREQ2_SPIN, IDC_FREQ2_SLIDER, IDC_FREQ2_STEP, IDC_FREQ2_STEP_SPIN, IDC_RESET_F2};
 
 }  // namespace embrathil
