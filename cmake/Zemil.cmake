@@ -27,15 +27,27 @@ function(zemil_tests_from name folder)
                                   ENVIRONMENT_MODIFICATION "${ZEMIL_TEST_PORTS}")
 endfunction()
 
-# zemil_test_main: the main of every test program (a private home and the one Qt application
-# of the test process) and the helpers of tests/support/; pictures go to ZEMIL_PICTURE_DIR, the
-# build folder.
-macro(zemil_test_main)
-  if(ZEMIL_BUILD_TESTS AND NOT TARGET zemil_test_main)
-    add_library(zemil_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
-    target_link_libraries(zemil_test_main PUBLIC GTest::gtest Qt6::Widgets)
-    target_include_directories(zemil_test_main PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
-    target_compile_definitions(zemil_test_main PUBLIC ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")
+# The test environment of tests/support/: zemil_test_support (the private home and Qt application
+# of a test or benchmark process, the private world of one test, the picture helper; pictures go
+# to ZEMIL_PICTURE_DIR, the build folder), zemil_test_main and zemil_benchmark_main (the mains of
+# every test and benchmark program) and zemil_test_instrument (the emulator on a COMn name).
+macro(zemil_test_environment)
+  if((ZEMIL_BUILD_TESTS OR ZEMIL_BUILD_BENCHMARKS) AND NOT TARGET zemil_test_support)
+    set(support ${PROJECT_SOURCE_DIR}/tests/support)
+    add_library(zemil_test_support STATIC ${support}/TestProcess.cpp ${support}/TestWorld.cpp)
+    target_link_libraries(zemil_test_support PUBLIC plat Qt6::Widgets)
+    target_include_directories(zemil_test_support PUBLIC ${support})
+    target_compile_definitions(zemil_test_support PUBLIC ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")
+    add_library(zemil_test_instrument STATIC ${support}/EmulatorOnCom.cpp)
+    target_link_libraries(zemil_test_instrument PUBLIC zemil_test_support zemilemu wyrmbald)
+    if(ZEMIL_BUILD_TESTS)
+      add_library(zemil_test_main STATIC ${support}/TestMain.cpp)
+      target_link_libraries(zemil_test_main PUBLIC zemil_test_support GTest::gtest)
+    endif()
+    if(ZEMIL_BUILD_BENCHMARKS)
+      add_library(zemil_benchmark_main STATIC ${support}/BenchmarkMain.cpp)
+      target_link_libraries(zemil_benchmark_main PUBLIC zemil_test_support benchmark::benchmark)
+    endif()
   endif()
 endmacro()
 
@@ -45,7 +57,7 @@ function(zemil_benchmark name source)
     return()
   endif()
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark zemil_benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
 

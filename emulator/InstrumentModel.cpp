@@ -52,6 +52,10 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
     std::lock_guard lock(m_mutex);
     m_wiring = wiring;
     m_picked.assign(m_wiring.Pickups().size(), false);
+    const int64_t now = plat::SystemClock().Now();
+    for (const CWiring::Pickup& p : m_wiring.Pickups())
+        if (p.relay && p.closedWhenOff && p.index >= 0 && p.index < 2)
+            m_pending.emplace(now, std::make_pair(p.input, !(m_system >> p.index & 1)));
 }
 
 // Each change joins the inputs' timeline now, so that the stop-watch sees it at its time.
@@ -369,14 +373,15 @@ void CInstrumentModel::EnableGenerators(uint8_t bits, int64_t now)
     UpdatePickups(now);
 }
 
-// A relay's inputs follow it after their delays.
+// A relay's inputs follow it after their delays (a contact closed while the relay is off the
+// other way round).
 void CInstrumentModel::SetRelays(uint32_t word, int64_t now)
 {
     const uint32_t changed = (m_system ^ word) & 3;
     m_system = word;
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.index >= 0 && p.index < 2 && changed & 1u << p.index)
-            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1)));
+            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1) != p.closedWhenOff));
 }
 
 void CInstrumentModel::UpdatePickups(int64_t now)

@@ -150,6 +150,12 @@ bool CWiring::Parse(const std::string& text)
     if ((kind != "relay" && kind != "pickup") || !(in >> p.input >> p.delayMs) || p.input < 0 || p.input > 15
         || p.delayMs < 0)
         return false;
+    std::string sense;
+    if (in >> sense) {
+        if (kind != "relay" || sense != "nc")
+            return false;
+        p.closedWhenOff = true;
+    }
     AddPickup(p);
     return true;
 }

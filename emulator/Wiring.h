@@ -13,6 +13,7 @@
 // resistance, a series resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for
 // none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
 // selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
+// "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
         double level;    // V
         int input;       // 0..15
         int64_t delayMs; // system milliseconds
+        bool closedWhenOff = false;  // a relay's contact: the input is set while the relay is off
     };
 
     // Every source to every meter with gain 1; relay r to input r after 20 ms.

@@ -2,6 +2,7 @@
 #include "platform/help.h"
 
 #include "platform/htmlview.h"
+#include "platform/resources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +68,8 @@ void CloseWindow()
 
 }  // namespace
 
-HelpContextTable::HelpContextTable(std::vector<HelpTopic> topics) : m_topics(std::move(topics))
+HelpContextTable::HelpContextTable(std::vector<HelpTopic> topics, std::string module)
+    : m_topics(std::move(topics)), m_module(std::move(module))
 {
     std::lock_guard lock(g_tablesMutex);
     Tables().push_back(this);
@@ -82,11 +84,14 @@ HelpContextTable::~HelpContextTable()
 
 std::string HelpTarget(DWORD context)
 {
+    const std::string module = CurrentResourceModule();
     std::lock_guard lock(g_tablesMutex);
-    for (const HelpContextTable* table : Tables())
-        for (const HelpTopic& topic : table->Topics())
-            if (topic.context == context)
-                return topic.page;
+    for (bool ownModule : {true, false})
+        for (const HelpContextTable* table : Tables())
+            if (ownModule ? !table->Module().empty() && table->Module() == module : table->Module().empty())
+                for (const HelpTopic& topic : table->Topics())
+                    if (topic.context == context)
+                        return topic.page;
     return "NoHelp.html";
 }
 

@@ -25,20 +25,25 @@ struct HelpTopic {
 };
 
 // A deliverable's help table, listed for its lifetime (a static object of the deliverable).
+// A table of a resource module (a plug-in, whose contexts other plug-ins use too, as each has
+// its own help file) answers only while that module is the current one.
 class HelpContextTable {
 public:
-    explicit HelpContextTable(std::vector<HelpTopic> topics);
+    explicit HelpContextTable(std::vector<HelpTopic> topics, std::string module = {});
     ~HelpContextTable();
     HelpContextTable(const HelpContextTable&) = delete;
     HelpContextTable& operator=(const HelpContextTable&) = delete;
 
     const std::vector<HelpTopic>& Topics() const { return m_topics; }
+    const std::string& Module() const { return m_module; }
 
 private:
     std::vector<HelpTopic> m_topics;
+    std::string m_module;
 };
 
-// The page (and anchor) a context opens: from the tables listed, else "NoHelp.html".
+// The page (and anchor) a context opens: from the current module's table, else from the tables
+// of no module, else "NoHelp.html".
 std::string HelpTarget(DWORD context);
 
 // HELP_CONTEXT opens the context's page; HELP_QUIT closes the help window.

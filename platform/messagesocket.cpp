@@ -1,5 +1,6 @@
-// The message socket: one listening Unix socket per process and one I/O thread that accepts
-// peers (same user only, so many at most), reads their posts and sends for this process's
+// The message socket: a listening Unix socket in each runtime folder the process publishes its
+// windows in (one, but for a test process whose tests each have their own folder), and one I/O
+// thread that accepts peers (same user only, so many at most), reads their posts and sends for this process's
 // windows, reads the answers to this process's sends to other processes, and writes what a
 // peer did not take at once.
 #include "platform/messagesocket.h"
@@ -192,6 +193,7 @@ public:
         return *hub;
     }
 
+    // Listens in the current runtime folder, if not yet.
     void Serve();
     std::shared_ptr<Connection> Connect(DWORD pid);
     // Writes through the connection and lets the I/O thread finish or drop it.
@@ -205,7 +207,9 @@ private:
     void Loop();
     int PollTimeout(bool& listen);
     static short Events(Connection& connection);
-    void Accept();
+    void RetireVanished();
+    void CloseRetired();
+    void Accept(int listenFd);
     size_t Peers();
     void Read(const std::shared_ptr<Connection>& connection);
     size_t TakeFrames(const std::shared_ptr<Connection>& connection);
@@ -214,8 +218,17 @@ private:
     void Drop(const std::shared_ptr<Connection>& connection);
 
     std::mutex m_mutex;
+    // A socket listening in one folder, with the identity of its file there.
+    struct Listener {
+        std::string path;
+        int fd;
+        dev_t device;
+        ino_t inode;
+    };
+
     int m_wakeFd;
-    int m_listenFd = -1;
+    std::vector<Listener> m_listeners;
+    std::vector<int> m_retired;  // listening sockets the I/O thread closes before its next poll
     int64_t m_acceptPausedUntil = 0;
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<DWORD, std::shared_ptr<Connection>> m_outgoing;
@@ -223,16 +236,16 @@ private:
     uint64_t m_lastId = 0;
 };
 
-// Removes the socket file when the process ends normally.
-struct SocketFile {
-    std::string path;
-    ~SocketFile()
+// Removes the socket files when the process ends normally.
+struct SocketFiles {
+    std::vector<std::string> paths;
+    ~SocketFiles()
     {
-        if (!path.empty())
+        for (const std::string& path : paths)
             unlink(path.c_str());
     }
 };
-SocketFile g_socketFile;
+SocketFiles g_socketFiles;
 
 Hub::Hub() : m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
@@ -240,30 +253,50 @@ Hub::Hub() : m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 }
 
 // A process whose runtime folder changed (a test's next world) publishes its windows in the new
-// folder: it listens there from then on, so that they can be reached.
+// folder: it listens there too from then on, so that they can be reached.
 void Hub::Serve()
 {
-    std::lock_guard lock(m_mutex);
     std::string path = SocketPath(static_cast<DWORD>(getpid()));
-    if (m_listenFd >= 0 && path == g_socketFile.path)
+    std::lock_guard lock(m_mutex);
+    RetireVanished();
+    if (std::any_of(m_listeners.begin(), m_listeners.end(), [&](const Listener& l) { return l.path == path; }))
         return;
     sockaddr_un address;
     if (!FillAddress(path, address))
         return;
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     unlink(path.c_str());  // left by an ended process that had our pid
+    struct stat file {};
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || chmod(path.c_str(), 0600) != 0 ||
-        listen(fd, 64) != 0) {
+        lstat(path.c_str(), &file) != 0 || listen(fd, 64) != 0) {
         close(fd);
         return;
     }
-    if (m_listenFd >= 0) {
-        close(m_listenFd);
-        unlink(g_socketFile.path.c_str());
-    }
-    g_socketFile.path = path;
-    m_listenFd = fd;
+    g_socketFiles.paths.push_back(path);
+    m_listeners.push_back({path, fd, file.st_dev, file.st_ino});
     Wake();
+}
+
+// Under m_mutex: a socket whose file has gone (its folder removed) can be reached no more, so
+// it stops listening.
+void Hub::RetireVanished()
+{
+    std::erase_if(m_listeners, [this](const Listener& listener) {
+        struct stat file {};
+        if (lstat(listener.path.c_str(), &file) == 0 && file.st_dev == listener.device && file.st_ino == listener.inode)
+            return false;
+        std::erase(g_socketFiles.paths, listener.path);
+        m_retired.push_back(listener.fd);
+        return true;
+    });
+}
+
+// Under m_mutex, on the I/O thread, which polls none of them now.
+void Hub::CloseRetired()
+{
+    for (int fd : m_retired)
+        close(fd);
+    m_retired.clear();
 }
 
 std::shared_ptr<Connection> Hub::Connect(DWORD pid)
@@ -326,12 +359,15 @@ void Hub::Loop()
 {
     std::vector<pollfd> fds;
     std::vector<std::shared_ptr<Connection>> polled;
+    std::vector<int> listening;
     for (;;) {
-        int listenFd;
         {
             std::lock_guard lock(m_mutex);
+            CloseRetired();
             polled = m_connections;
-            listenFd = m_listenFd;
+            listening.clear();
+            for (const Listener& listener : m_listeners)
+                listening.push_back(listener.fd);
         }
         // A peer that stopped taking what it was sent is dropped here, on the thread that polls.
         std::erase_if(polled, [this](const std::shared_ptr<Connection>& connection) {
@@ -339,7 +375,9 @@ void Hub::Loop()
         });
         bool listen = true;
         int timeout = PollTimeout(listen);
-        fds.assign({{m_wakeFd, POLLIN, 0}, {listen ? listenFd : -1, POLLIN, 0}});
+        fds.assign({{m_wakeFd, POLLIN, 0}});
+        for (int fd : listening)
+            fds.push_back({listen ? fd : -1, POLLIN, 0});
         for (auto& connection : polled)
             fds.push_back({connection->fd, Events(*connection), 0});
         if (poll(fds.data(), fds.size(), timeout) < 0) {
@@ -353,12 +391,14 @@ void Hub::Loop()
             uint64_t count;
             [[maybe_unused]] ssize_t n = read(m_wakeFd, &count, sizeof count);
         }
-        if (fds[1].revents & POLLIN)
-            Accept();
+        for (size_t i = 0; i < listening.size(); ++i)
+            if (fds[i + 1].revents & POLLIN)
+                Accept(listening[i]);
+        const size_t first = listening.size() + 1;
         for (size_t i = 0; i < polled.size(); ++i) {
-            if ((fds[i + 2].revents & POLLOUT) && !polled[i]->FlushNow())
+            if ((fds[first + i].revents & POLLOUT) && !polled[i]->FlushNow())
                 Drop(polled[i]);
-            else if (fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR))
+            else if (fds[first + i].revents & (POLLIN | POLLHUP | POLLERR))
                 Read(polled[i]);
         }
     }
@@ -380,9 +420,9 @@ int Hub::PollTimeout(bool& listen)
     return listen ? -1 : static_cast<int>(left);
 }
 
-void Hub::Accept()
+void Hub::Accept(int listenFd)
 {
-    int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             m_acceptPausedUntil = RealMilliseconds() + kAcceptPauseMs;

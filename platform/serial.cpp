@@ -327,8 +327,12 @@ int SerialPort::Transfer(void* buffer, size_t n, int64_t totalMs, int64_t interv
     const int64_t start = RealMilliseconds();
     const int64_t deadline = totalMs >= 0 ? start + totalMs : INT64_MAX;
     int64_t last = start;
+    // A read that may wait waits first: the answer to what was just written is not there yet,
+    // and a read that finds nothing costs a system call as the wait does.
+    bool waitFirst = reading && totalMs != 0;
     while (done < n) {
-        ssize_t got = reading ? ::read(m_fd, bytes + done, n - done) : ::write(m_fd, bytes + done, n - done);
+        ssize_t got = waitFirst ? 0 : reading ? ::read(m_fd, bytes + done, n - done) : ::write(m_fd, bytes + done, n - done);
+        waitFirst = false;
         if (got > 0) {
             done += static_cast<size_t>(got);
             last = RealMilliseconds();

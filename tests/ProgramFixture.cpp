@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/registry.h"
-#include "platform/shared.h"
 #include "platform/text.h"
 #include "platform/windowlist.h"
 
@@ -17,6 +16,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,21 +80,26 @@ void Forget(pid_t pid)
 
 }  // namespace
 
+double ProcessorSeconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // the name may hold spaces
+    std::string field;
+    for (int index = 3; index < 14 && fields >> field; ++index) {
+    }
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
 ProgramFixture::ProgramFixture()
 {
-    m_folder = fs::temp_directory_path() / ("zemil-e2e-" + std::to_string(getpid()) + "-"
-                                            + std::to_string(plat::RealMilliseconds()));
     EndRunningWhenDying();
-    for (const char* sub : {"run", "registry", "data", "usb"})
-        fs::create_directories(m_folder / sub);
-    fs::permissions(m_folder / "run", fs::perms::owner_all, fs::perm_options::replace);
-    setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
-    setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
-    setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("ZEMIL_NO_REAL_PORTS", "1", 1);
+    m_world.SetEnv("QT_QPA_PLATFORM", "offscreen");
     // No instrument: the host's link looks for USB devices in an empty folder and opens none.
-    setenv("ZEMIL_D2XX", (m_folder / "usb").c_str(), 1);
+    fs::create_directories(m_folder / "usb");
+    m_world.SetEnv("ZEMIL_D2XX", (m_folder / "usb").string());
     WriteLinkPort("USB");
     WriteCoefficientFile();
     RegisterCheckPrograms();
@@ -129,7 +135,7 @@ void ProgramFixture::RegisterCheckPrograms()
 void ProgramFixture::UseAnswers(const std::string& script)
 {
     std::ofstream(m_folder / "answers.txt") << script;
-    setenv("ZEMIL_ANSWERS", (m_folder / "answers.txt").c_str(), 1);
+    m_world.SetEnv("ZEMIL_ANSWERS", (m_folder / "answers.txt").string());
 }
 
 std::vector<std::string> ProgramFixture::Answered() const { return LogLines("answers.txt.shown"); }
@@ -148,7 +154,6 @@ void ProgramFixture::WriteCoefficientFile()
 
 ProgramFixture::~ProgramFixture()
 {
-    unsetenv("ZEMIL_ANSWERS");
     for (pid_t pid : m_started) {
         kill(pid, SIGKILL);
         Forget(pid);
@@ -156,11 +161,6 @@ ProgramFixture::~ProgramFixture()
     for (const plat::WindowRecord& window : plat::WindowList::Read())
         if (pid_t(window.pid) != getpid())
             kill(pid_t(window.pid), SIGKILL);
-    std::string prefix = plat::SharedObjectName("").substr(1);
-    for (const auto& entry : fs::directory_iterator("/dev/shm"))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            fs::remove(entry.path());
-    fs::remove_all(m_folder);
 }
 
 plat::Process ProgramFixture::Start(const std::string& path, const std::vector<std::string>& arguments)
@@ -213,20 +213,6 @@ bool ProgramFixture::WaitForLine(const std::string& logName, const std::string& 
         plat::RealSleep(10);
     } while (plat::RealMilliseconds() < deadline);
     return false;
-}
-
-std::vector<std::string> ProgramFixture::SharedNames(const std::string& prefix) const
-{
-    std::string posixPrefix = plat::SharedObjectName(prefix).substr(1);
-    size_t systemStart = plat::SharedObjectName("").size() - 1;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("/dev/shm")) {
-        std::string file = entry.path().filename().string();
-        if (file.rfind(posixPrefix, 0) == 0)
-            names.push_back(file.substr(systemStart));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::vector<std::pair<plat::HWND, std::string>> ProgramFixture::Boxes()

@@ -1,10 +1,12 @@
-// A private world for end-to-end runs: its own runtime, registry and data folders (so shared
-// objects and published windows of parallel runs never meet), the device check programs entered
-// for the host's tree, the programs started in it, their logs and the shared-memory names they
-// made. Everything started is killed at the end, and so is every process with a window in this
-// world (a host that a device program started).
+// A private world for end-to-end runs (tests/support/TestWorld.h) with no instrument (the host's
+// link port "USB" and no USB device) unless an emulator on a COMn name is started in it
+// (tests/support/EmulatorOnCom.h), the emulated instrument's factory coefficient file as the
+// current one, the device check programs entered for the host's tree, the programs started in
+// it and their logs. Everything started is killed at the end, and so is every process with a
+// window in this world (a host that a device program started).
 #pragma once
 
+#include "TestWorld.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/window.h"
@@ -27,6 +29,9 @@ bool WaitFor(Condition condition, int timeoutMs = 10000)
     return true;
 }
 
+// User and system time of a process so far, in seconds.
+double ProcessorSeconds(pid_t pid);
+
 class ProgramFixture {
 public:
     ProgramFixture();
@@ -41,13 +46,13 @@ public:
     // Starts a program of the build (or any executable) in this world.
     plat::Process StartProgram(const std::string& path, const std::vector<std::string>& arguments = {});
     // A path in this world's own folder.
-    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
+    std::string Path(const std::string& name) const { return m_world.Path(name); }
 
     std::vector<std::string> LogLines(const std::string& logName) const;
     // Waits until the log holds `line`; false after `timeoutMs` real milliseconds.
     bool WaitForLine(const std::string& logName, const std::string& line, int timeoutMs = 10000) const;
     // The system names of this world's shared objects that start with `prefix`, sorted.
-    std::vector<std::string> SharedNames(const std::string& prefix) const;
+    std::vector<std::string> SharedNames(const std::string& prefix) const { return m_world.SharedNames(prefix); }
 
     // The programs started from now on answer their boxes and dialogs from this script
     // (platform/answerscript.h) instead of showing them.
@@ -67,6 +72,7 @@ private:
     void RegisterCheckPrograms();
     plat::Process Start(const std::string& path, const std::vector<std::string>& arguments);
 
-    std::filesystem::path m_folder;
+    TestWorld m_world;
+    const std::filesystem::path m_folder = m_world.Folder();
     std::vector<pid_t> m_started;
 };

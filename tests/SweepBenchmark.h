@@ -8,14 +8,13 @@
 #include "ProgramFixture.h"
 
 #include "PluginHost.h"
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "emulator/InstrumentModel.h"
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
 #include "platform/serial.h"
 #include "platform/ui.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -29,22 +28,18 @@ using SweepRun = std::function<int(const CPluginHost& host)>;
 inline void RunSweepBenchmark(benchmark::State& state, const char* com, const std::string& wiring, const SweepRun& sweep)
 {
     setenv("ZEMIL_TIME_SCALE", "0.01", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "measure_sweep_benchmark";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
     ProgramFixture world;
-    CEmulator emulator;
+    EmulatorOnCom emulator;
     CWiring wires;
-    if (!wires.Parse(wiring) || !emulator.OpenPty(CEmulator::block) || !plat::SetComAlias(com, emulator.SlavePath())) {
-        state.SkipWithError("no emulator");
+    if (!wires.Parse(wiring)) {
+        state.SkipWithError("no wiring");
         return;
     }
     emulator.Model().SetWiring(wires);
-    emulator.Start();
-    world.WriteLinkPort(com);
+    if (!emulator.StartOn(com)) {
+        state.SkipWithError("no emulator");
+        return;
+    }
     plat::TestAnswerer answerer({plat::IDOK, plat::IDNO});
     answerer.AnswerFile("");
     CHollcarnApp app;
@@ -70,5 +65,4 @@ inline void RunSweepBenchmark(benchmark::State& state, const char* com, const st
     state.counters["wire_ms_per_point"] = points ? 1000.0 * wireSeconds / points : 0.0;
     frame.close();
     app.ExitInstance();
-    emulator.Stop();
 }

@@ -5,7 +5,7 @@
 // is at most 0.3 %, and no more with the stop-watch than without.
 #include "ProgramFixture.h"
 
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "platform/clock.h"
 #include "platform/serial.h"
 
@@ -22,32 +22,16 @@ namespace {
 constexpr int64_t kSettleMs = 3000;
 constexpr int64_t kMeasureMs = 30000;
 
-// User and system time of a process so far, in seconds.
-double ProcessSeconds(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int index = 3; index < 14 && fields >> field; ++index) {
-    }
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / double(sysconf(_SC_CLK_TCK));
-}
-
 void HostIdle(benchmark::State& state)
 {
     const bool stopwatch = state.range(0) != 0;
     for (auto _ : state) {
-        CEmulator emulator;
         ProgramFixture world;
-        if (!emulator.OpenPty(CEmulator::block) || !plat::SetComAlias("COM63", emulator.SlavePath())) {
+        EmulatorOnCom emulator;
+        if (!emulator.StartOn("COM63")) {
             state.SkipWithError("no pseudo-terminal for the emulator");
             return;
         }
-        emulator.Start();
-        world.WriteLinkPort("COM63");
         plat::Process host = world.StartHost();
         if (stopwatch) {
             // Started at once by switching relay 0, stopped by input 3, which nothing closes.
@@ -60,13 +44,12 @@ void HostIdle(benchmark::State& state)
             }
         }
         plat::RealSleep(kSettleMs);
-        const double before = ProcessSeconds(host.Id());
+        const double before = ProcessorSeconds(host.Id());
         const int64_t start = plat::RealMilliseconds();
         plat::RealSleep(kMeasureMs);
-        const double used = ProcessSeconds(host.Id()) - before;
+        const double used = ProcessorSeconds(host.Id()) - before;
         const double elapsed = double(plat::RealMilliseconds() - start) / 1000.0;
         state.counters["cpu_percent"] = 100.0 * used / elapsed;
-        emulator.Stop();
     }
 }
 

@@ -3,7 +3,7 @@
 // link states the device check programs are told.
 #include "ProgramFixture.h"
 
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/serial.h"
@@ -35,10 +35,7 @@ protected:
     // The emulator on a pseudo-terminal named com, the host against it and a check program.
     void Start(const char* com)
     {
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
-        m_emulator.Start();
-        m_world.WriteLinkPort(com);
+        ASSERT_TRUE(m_emulator.StartOn(com));
         m_host = m_world.StartHost();
         ASSERT_TRUE(m_host.IsRunning());
         m_check = m_world.StartCheck("check.log");
@@ -49,11 +46,6 @@ protected:
         m_host.Kill();
         m_host.Wait();
         m_emulator.Stop();
-    }
-    size_t Count(uint8_t code)
-    {
-        auto log = m_emulator.Model().Log();
-        return size_t(std::count_if(log.begin(), log.end(), [code](const auto& entry) { return entry.first == code; }));
     }
     size_t Traffic() { return m_emulator.Model().Log().size(); }
     // Waits for one box showing text and answers it with OK.
@@ -78,7 +70,7 @@ protected:
     }
 
     ProgramFixture m_world;
-    CEmulator m_emulator;
+    EmulatorOnCom m_emulator;
     plat::Process m_host;
     plat::Process m_check;
 };
@@ -96,7 +88,7 @@ TEST(HostWithoutInstrument, StatusPaneSaysSoAndNoBoxIsShown)
 TEST_F(HostLink, ProbePassportThenAStatusReadAtEveryTick)
 {
     Start("COM42");
-    ASSERT_TRUE(WaitFor([&] { return Count(kStatus) >= 5; })) << "the ticks read the status";
+    ASSERT_TRUE(WaitFor([&] { return m_emulator.CountCommands(kStatus) >= 5; })) << "the ticks read the status";
     auto log = m_emulator.Model().Log();
     auto first = [&](uint8_t code) {
         return std::find_if(log.begin(), log.end(), [code](const auto& entry) { return entry.first == code; });
@@ -111,7 +103,7 @@ TEST_F(HostLink, ProbePassportThenAStatusReadAtEveryTick)
 TEST_F(HostLink, SilentInstrumentRaisesTheAlarmOnceAndTrafficStops)
 {
     Start("COM43");
-    ASSERT_TRUE(WaitFor([&] { return Count(kStatus) >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return m_emulator.CountCommands(kStatus) >= 2; }));
     m_emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
     std::vector<std::pair<plat::HWND, std::string>> shown;
     ASSERT_TRUE(WaitFor([&] { return !(shown = Boxes()).empty(); }));
@@ -129,7 +121,7 @@ TEST_F(HostLink, SilentInstrumentRaisesTheAlarmOnceAndTrafficStops)
 TEST_F(HostLink, OverheatShowsItsTextAndSwitchesTheLinkOff)
 {
     Start("COM44");
-    ASSERT_TRUE(WaitFor([&] { return Count(kStatus) >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return m_emulator.CountCommands(kStatus) >= 2; }));
     m_emulator.Model().SetFault(CInstrumentModel::overheat, true);
     ASSERT_TRUE(AnswerBox("Перегрев по температуре"));
     EXPECT_TRUE(WaitFor([] { return StatusText() == "Работаем без ЗЕМИЛ ВЧ"; })) << StatusText();

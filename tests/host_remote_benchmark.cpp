@@ -8,13 +8,12 @@
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
 #include "ZemilMessages.h"
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/serial.h"
 #include "platform/ui.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,19 +56,12 @@ void SendCommands(benchmark::State& state, plat::HWND control)
 // thread.
 static void BM_RemoteCommandInTheHostProcess(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "host_remote_benchmark";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
     ProgramFixture world;  // the private folders; no program is started
-    CEmulator emulator;
-    if (!emulator.OpenPty(CEmulator::block) || !plat::SetComAlias("COM63", emulator.SlavePath())) {
+    EmulatorOnCom emulator;
+    if (!emulator.StartOn("COM63")) {
         state.SkipWithError("no emulator");
         return;
     }
-    emulator.Start();
-    world.WriteLinkPort("COM63");
     plat::TestAnswerer answerer({plat::IDOK, plat::IDNO});
     CHollcarnApp app;
     if (!app.InitInstance() || !app.MainFrame()->m_bLinkOn) {
@@ -79,7 +71,6 @@ static void BM_RemoteCommandInTheHostProcess(benchmark::State& state)
     SendCommands(state, plat::FindWindowEx(app.MainFrame()->GetSafeHwnd(), 0, nullptr, CControlWnd::kWindowName));
     app.MainFrame()->close();
     app.ExitInstance();
-    emulator.Stop();
 }
 BENCHMARK(BM_RemoteCommandInTheHostProcess)
     ->ArgName("exchange")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
@@ -88,13 +79,11 @@ BENCHMARK(BM_RemoteCommandInTheHostProcess)
 static void BM_RemoteCommandFromAnotherProcess(benchmark::State& state)
 {
     ProgramFixture world;
-    CEmulator emulator;
-    if (!emulator.OpenPty(CEmulator::block) || !plat::SetComAlias("COM62", emulator.SlavePath())) {
+    EmulatorOnCom emulator;
+    if (!emulator.StartOn("COM62")) {
         state.SkipWithError("no emulator");
         return;
     }
-    emulator.Start();
-    world.WriteLinkPort("COM62");
     plat::Process host = world.StartHost();
     plat::HWND control = WaitForControlWindow();
     if (!control) {
@@ -104,7 +93,6 @@ static void BM_RemoteCommandFromAnotherProcess(benchmark::State& state)
     SendCommands(state, control);
     host.Kill();
     host.Wait();
-    emulator.Stop();
 }
 BENCHMARK(BM_RemoteCommandFromAnotherProcess)
     ->ArgName("exchange")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);

@@ -4,7 +4,7 @@
 // wired delay; outside remote mode the same commands do nothing.
 #include "ProgramFixture.h"
 
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "platform/serial.h"
 #include "platform/text.h"
 
@@ -18,13 +18,9 @@ class HostRemote : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias("COM61", m_emulator.SlavePath()));
-        m_emulator.Start();
-        m_world.WriteLinkPort("COM61");
+        ASSERT_TRUE(m_emulator.StartOn("COM61"));
         m_host = m_world.StartHost();
     }
-    void TearDown() override { m_emulator.Stop(); }
 
     // The log lines of the sends, in order (the connection lines before them left out).
     std::vector<std::string> Sent(const std::string& log) const
@@ -42,8 +38,8 @@ protected:
         return at == std::string::npos ? -1e9 : std::atof(line.c_str() + at + name.size() + 2);
     }
 
-    CEmulator m_emulator;
     ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
     plat::Process m_host;
 };
 

@@ -3,7 +3,7 @@
 // host's processor time while it scans an idle instrument.
 #include "ProgramFixture.h"
 
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "platform/clock.h"
 #include "platform/serial.h"
 
@@ -18,17 +18,11 @@ namespace {
 
 constexpr uint8_t kStatus = 27;
 
-size_t StatusReads(CEmulator& emulator)
-{
-    auto log = emulator.Model().Log();
-    return size_t(std::count_if(log.begin(), log.end(), [](const auto& entry) { return entry.first == kStatus; }));
-}
-
 // Waits up to 10 s of real time for the next status read; false when none came.
-bool WaitForStatusRead(CEmulator& emulator, size_t before)
+bool WaitForStatusRead(EmulatorOnCom& emulator, size_t before)
 {
     int64_t deadline = plat::RealMilliseconds() + 10000;
-    while (StatusReads(emulator) <= before) {
+    while (emulator.CountCommands(kStatus) <= before) {
         if (plat::RealMilliseconds() > deadline)
             return false;
         plat::RealSleep(1);
@@ -36,37 +30,11 @@ bool WaitForStatusRead(CEmulator& emulator, size_t before)
     return true;
 }
 
-// User and system time of a process, in seconds.
-double ProcessorSeconds(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    unsigned long long user = 0, system = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14)
-            user = std::stoull(field);
-        if (i == 15)
-            system = std::stoull(field);
-    }
-    return double(user + system) / double(sysconf(_SC_CLK_TCK));
-}
-
 // A world with the emulator on a pseudo-terminal named COM45 and the host's link set to it.
 struct EmulatedWorld {
-    EmulatedWorld()
-    {
-        ok = emulator.OpenPty(CEmulator::block) && plat::SetComAlias("COM45", emulator.SlavePath());
-        if (ok)
-            emulator.Start();
-        world.WriteLinkPort("COM45");
-    }
-    ~EmulatedWorld() { emulator.Stop(); }
-
     ProgramFixture world;
-    CEmulator emulator;
-    bool ok = false;
+    EmulatorOnCom emulator;
+    bool ok = emulator.StartOn("COM45");
 };
 
 }  // namespace
@@ -78,7 +46,7 @@ static void BM_HostStart(benchmark::State& state)
     EmulatedWorld w;
     bool untilReading = state.range(0) == 1;
     for (auto _ : state) {
-        size_t before = StatusReads(w.emulator);
+        size_t before = w.emulator.CountCommands(kStatus);
         plat::Process host = w.world.StartHost({}, !untilReading);
         bool reached = untilReading ? WaitForStatusRead(w.emulator, before) : host.IsRunning();
         state.PauseTiming();
@@ -95,14 +63,14 @@ BENCHMARK(BM_HostStart)->ArgName("until_reading")->Arg(0)->Arg(1)->Unit(benchmar
 static void BM_HostIdleScanningProcessorLoad(benchmark::State& state)
 {
     EmulatedWorld w;
-    CEmulator& emulator = w.emulator;
+    EmulatorOnCom& emulator = w.emulator;
     plat::Process host = w.world.StartHost({}, false);
     if (!w.ok || !WaitForStatusRead(emulator, 0)) {
         state.SkipWithError("the host never scanned");
         return;
     }
     double cpu = 0.0, wall = 0.0;
-    size_t reads = StatusReads(emulator);
+    size_t reads = emulator.CountCommands(kStatus);
     for (auto _ : state) {
         double cpu0 = ProcessorSeconds(host.Id());
         int64_t t0 = plat::RealMilliseconds();
@@ -111,7 +79,7 @@ static void BM_HostIdleScanningProcessorLoad(benchmark::State& state)
         wall += double(plat::RealMilliseconds() - t0) / 1000.0;
     }
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
-    state.counters["status_reads_per_s"] = double(StatusReads(emulator) - reads) / wall;
+    state.counters["status_reads_per_s"] = double(emulator.CountCommands(kStatus) - reads) / wall;
     host.Kill();
     host.Wait();
 }

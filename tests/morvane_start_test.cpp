@@ -9,8 +9,9 @@
 #include "host/include/HostInterface.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "LeftView.h"
 #include "MorvaneApp.h"
-#include "emulator/Emulator.h"
+#include "EmulatorOnCom.h"
 #include "emulator/ModelVariant.h"
 #include "emulator/Wiring.h"
 #include "platform/archive.h"
@@ -212,7 +213,7 @@ TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
     morvane::CMorvaneApp app;
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.Document()->GetTitle(), kDemoTitle);
-    EXPECT_EQ(app.MainFrame()->TreeBackground(), 500u);
+    EXPECT_TRUE(app.MainFrame()->TreeView()->HasBackground()) << "bitmap 500 behind the tree";
     EXPECT_TRUE(app.MainFrame()->isMaximized()) << "shown as the profile keeps it";
     EXPECT_TRUE(answerer.Shown().empty());
     app.ExitInstance();
@@ -227,20 +228,15 @@ protected:
     virtual std::string HostAnswers() const { return {}; }
     void SetUp() override
     {
-        m_emulator.Model().SetVariant(Variant());
         if (!HostAnswers().empty())
             m_world.UseAnswers(HostAnswers());
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias("COM62", m_emulator.SlavePath()));
-        m_emulator.Start();
-        m_world.WriteLinkPort("COM62");
+        ASSERT_TRUE(m_emulator.StartOn("COM62", Variant()));
         WriteRecentProtocol(m_world);
         m_host = m_world.StartHost();
     }
-    void TearDown() override { m_emulator.Stop(); }
 
-    CEmulator m_emulator;
     ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
     plat::Process m_host;
 };
 
@@ -278,7 +274,7 @@ TEST_F(MorvaneOnHost, ViewsAreTheHostsRecordsAndTheTitleNamesTheInstrument)
     EXPECT_EQ(app.Document()->GetTitle(),
               plat::Format("Земил ВЧ проверка и настройка (прибор-%d, протокол -start.pvz)",
                            record->m_nDeviceNumber.Get()));
-    EXPECT_EQ(app.MainFrame()->TreeBackground(), 0u) << "no demo background with an instrument";
+    EXPECT_FALSE(app.MainFrame()->TreeView()->HasBackground()) << "no demo background with an instrument";
     app.ExitInstance();
 }
 

@@ -20,6 +20,6 @@ const plat::HelpContextTable kHelp({
     {0x20000 + plinmore::IDD_STEP2, "kalibrovka_LMULT.html#step2"},
     {0x20000 + plinmore::IDD_STEP3, "kalibrovka_LMULT.html#run"},
     {0x20000 + plinmore::IDD_OUTPUT, "kalibrovka_LMULT.html#reading"},
-});
+}, "plinmore");
 
 }  // namespace

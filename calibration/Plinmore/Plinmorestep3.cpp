@@ -46,7 +46,7 @@ const plat::DialogTemplate kTemplate = {280, 104, {
 
 CPlinmorestep3::CPlinmorestep3(const CPluginHost& host, calibframe::CCoefficientSaver& saver, int instrument,
                                QWidget* parent)
-    : CCalibrationStep(IDD_STEP3, IDC_BACK, parent), m_nInstrument(instrument), m_host(host), m_saver(saver),
+    : CCalibrationRunStep(IDD_STEP3, IDC_BACK, IDC_SAVE, saver, parent), m_nInstrument(instrument), m_host(host),
       m_kit(*this, {IDC_START, {IDC_BACK, plat::IDHELP, plat::IDCANCEL}})
 {
     setWindowTitle("Калибровка НЧ мультиметра");
@@ -68,7 +68,7 @@ void CPlinmorestep3::DoDataExchange(plat::CDataExchange* pDX)
 
 plat::BOOL CPlinmorestep3::OnInitDialog()
 {
-    CCalibrationStep::OnInitDialog();
+    CCalibrationRunStep::OnInitDialog();
     auto* tip = new plat::CToolTipCtrl;
     tip->Create(this);
     tip->AddTool(GetDlgItem(Ammeter() ? IDC_GROUP_I : IDC_GROUP_U), IDS_RANGE_TIP);
@@ -130,14 +130,10 @@ plat::BOOL CPlinmorestep3::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
             OnStartStop();
             return plat::TRUE;
         }
-        if (id == IDC_SAVE) {
-            m_saver.Save();
-            return plat::TRUE;
-        }
         if ((id >= IDC_RANGE_U1 && id < IDC_RANGE_U1 + 4) || id == IDC_RANGE_I1 || id == IDC_RANGE_I1 + 1)
             UpdateStartButton(id);
     }
-    return CCalibrationStep::OnCommand(wParam, lParam);
+    return CCalibrationRunStep::OnCommand(wParam, lParam);
 }
 
 void CPlinmorestep3::UpdateStartButton(int clickedId)
@@ -282,19 +278,6 @@ void CPlinmorestep3::Advance(bool rowFinished)
     }
     if (m_nPoint == 0)
         SendToMeter(Ammeter() ? CMD_SET_RANGE_I : CMD_SET_RANGE_U, m_nRow + 1);
-}
-
-// Enter never ends the run step; only "Назад" ends it through OK.
-void CPlinmorestep3::OnOK()
-{
-    if (m_bBack)
-        CCalibrationStep::OnOK();
-}
-
-void CPlinmorestep3::OnCancel()
-{
-    m_saver.AskWhenUnsaved();
-    CCalibrationStep::OnCancel();
 }
 
 }  // namespace plinmore

@@ -3,14 +3,13 @@
 // meter's raw reading as the point of the range's record element.
 #pragma once
 
-#include "CalibrationStep.h"
-#include "CoefficientSaver.h"
+#include "CalibrationRunStep.h"
 #include "PluginHost.h"
 #include "RunKit.h"
 
 namespace plinmore {
 
-class CPlinmorestep3 : public calibframe::CCalibrationStep {
+class CPlinmorestep3 : public calibframe::CCalibrationRunStep {
 public:
     CPlinmorestep3(const CPluginHost& host, calibframe::CCoefficientSaver& saver, int instrument,
                    QWidget* parent = nullptr);
@@ -35,8 +34,6 @@ protected:
     plat::BOOL OnInitDialog() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void OnOK() override;
-    void OnCancel() override;
 
 private:
     bool Ammeter() const { return m_nInstrument == 1; }
@@ -56,7 +53,6 @@ private:
     void UpdateStartButton(int clickedId);
 
     const CPluginHost& m_host;
-    calibframe::CCoefficientSaver& m_saver;
     calibframe::CRunKit m_kit;
 };
 

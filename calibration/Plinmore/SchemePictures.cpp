@@ -3,26 +3,13 @@
 #include "SchemePictures.h"
 
 #include "PlinmoreIds.h"
+#include "SchemeDrawing.h"
 
 #include <QPainter>
 
 namespace plinmore {
 
 namespace {
-
-void Box(QPainter& p, const QRect& r, const QString& text)
-{
-    p.setBrush(QColor(235, 235, 220));
-    p.drawRect(r);
-    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
-}
-
-void Socket(QPainter& p, QPoint at, const QString& label)
-{
-    p.setBrush(Qt::black);
-    p.drawEllipse(at, 4, 4);
-    p.drawText(QRect(at.x() - 30, at.y() + 6, 60, 14), Qt::AlignCenter, label);
-}
 
 QImage Scheme(bool current, bool wideBand)
 {
@@ -31,14 +18,14 @@ QImage Scheme(bool current, bool wideBand)
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
-    Box(p, {10, 60, 90, 70}, current ? "Образцовый\nисточник тока" : "Образцовый\nисточник\nнапряжения");
-    Box(p, {130, 10, 90, 50}, current ? "Образцовый\nамперметр" : "Образцовый\nвольтметр");
+    calibframe::DrawSchemeBox(p, {10, 60, 90, 70}, current ? "Образцовый\nисточник тока" : "Образцовый\nисточник\nнапряжения");
+    calibframe::DrawSchemeBox(p, {130, 10, 90, 50}, current ? "Образцовый\nамперметр" : "Образцовый\nвольтметр");
     p.setBrush(QColor(235, 235, 220));
     p.drawRect(250, 60, 90, 110);
     p.drawText(QRect(250, 64, 90, 50), Qt::AlignCenter, wideBand ? "ЗЕМИЛ-ВЧ25\nНЧ\nмультиметр" : "ЗЕМИЛ-ВЧ\nНЧ\nмультиметр");
     const QPoint input(268, 150), common(322, 150);
-    Socket(p, input, current ? "I" : "U");
-    Socket(p, common, "⊥");
+    calibframe::DrawSchemeSocket(p, input, current ? "I" : "U");
+    calibframe::DrawSchemeSocket(p, common, "⊥");
     p.setBrush(Qt::NoBrush);
     // the return wire from the common socket to the source
     p.drawPolyline(QPolygon({common, QPoint(322, 190), QPoint(55, 190), QPoint(55, 130)}));

@@ -1,7 +1,7 @@
 // Saving the coefficients a calibration run wrote into the host's records, and the question
 // when the user leaves with changes not saved. A plug-in gives its rules as data: the record
-// checks with their questions, the model mark set before saving, and whether the file is the
-// one the user picks or a dated one of its own.
+// checks with their questions, the model mark set before saving, whether the file is the one
+// the user picks or a dated one of its own, and whether leaving the run through OK asks too.
 #pragma once
 
 #include "PluginHost.h"
@@ -27,6 +27,7 @@ struct SaveRules {
     std::vector<RecordCheck> checks;
     std::function<void()> markModel;        // sets the records' model mark before the write
     std::function<std::string()> datedName; // set: saved quietly to this name, else the user picks
+    bool askOnOk = false;                   // "Назад" and Enter ask the unsaved question as "Выход" does
 };
 
 class CCoefficientSaver {
@@ -41,6 +42,7 @@ public:
     // Asks the unsaved question once for changes not saved: OK saves, Cancel (or a failed save)
     // asks the host to restore its copies. True when the question was asked.
     bool AskWhenUnsaved();
+    bool AsksOnOk() const { return m_rules.askOnOk; }
 
     int m_bSaved = 0;
     int m_bChanged = 0;

@@ -1,11 +1,13 @@
 // The protocol's template, its columns, the rows request and the rows with their verdicts.
 #include "Protocol.h"
 
+#include "CalibrationStep.h"
 #include "platform/dialogtemplate.h"
 #include "platform/ui.h"
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace calibframe {
@@ -14,17 +16,23 @@ namespace {
 
 using plat::DialogControl;
 
-enum : int { IDC_LIST = 1104, IDC_LOAD = 1121, IDC_SAVE = 1122 };
+enum : int { IDC_LOAD = 1121, IDC_SAVE = 1122 };
 
 QWidget* MakeList(QWidget* parent) { return new CProtocolListCtrl(parent); }
 
-const plat::DialogTemplate kTemplate = {330, 190, {
-    {DialogControl::custom, IDC_LIST, {6, 6, 318, 156}, "", nullptr, 0, MakeList},
-    {DialogControl::button, 9, {6, 170, 60, 14}, "Помощь"},
-    {DialogControl::button, IDC_LOAD, {134, 170, 60, 14}, "Загрузить"},
-    {DialogControl::button, IDC_SAVE, {199, 170, 60, 14}, "Сохранить"},
-    {DialogControl::button, plat::IDCANCEL, {264, 170, 60, 14}, "Выход"},
-}};
+// Six columns need a wider list than five for their headings to be read whole.
+plat::DialogTemplate TemplateOf(const ProtocolForm& form)
+{
+    const int list = std::max(318, 70 * int(form.columns.size()));
+    const int right = 6 + list;
+    return {list + 12, 190, {
+        {DialogControl::custom, form.listId, {6, 6, list, 156}, "", nullptr, 0, MakeList},
+        {DialogControl::button, plat::IDHELP, {6, 170, 60, 14}, "Помощь"},
+        {DialogControl::button, IDC_LOAD, {right - 190, 170, 60, 14}, "Загрузить"},
+        {DialogControl::button, IDC_SAVE, {right - 125, 170, 60, 14}, "Сохранить"},
+        {DialogControl::button, plat::IDCANCEL, {right - 60, 170, 60, 14}, "Выход"},
+    }};
+}
 
 }  // namespace
 
@@ -41,15 +49,15 @@ const ProtocolForm& StandardProtocol()
 }
 
 CProtocol::CProtocol(CProtocolOwner* owner, const ProtocolForm& form, QWidget* parent)
-    : halvorsk::CDialogM(1204, parent), m_pOwner(owner), m_form(form)
+    : halvorsk::CDialogM(form.templateId, parent), m_pOwner(owner), m_form(form)
 {
     setWindowTitle("Протокол испытания");
 }
 
 void CProtocol::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
-    m_pList = Item<CProtocolListCtrl>(IDC_LIST);
+    plat::BuildDialogTemplate(*this, TemplateOf(m_form));
+    m_pList = Item<CProtocolListCtrl>(m_form.listId);
 }
 
 plat::BOOL CProtocol::OnInitDialog()
@@ -62,6 +70,15 @@ plat::BOOL CProtocol::OnInitDialog()
     return plat::TRUE;
 }
 
+plat::BOOL CProtocol::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (m_form.help && plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == plat::IDHELP) {
+        OpenDialogHelp(*this);
+        return plat::TRUE;
+    }
+    return halvorsk::CDialogM::OnCommand(wParam, lParam);
+}
+
 void CProtocol::InsertColumns()
 {
     const int columns = int(m_form.columns.size());
@@ -72,21 +89,37 @@ void CProtocol::InsertColumns()
 
 void CProtocol::AddToTable(double freq, double nominal, double measured)
 {
-    AddToTable(freq, nominal, measured, m_form.tolerance);
+    AddRow({freq, 0, nominal, measured}, m_form.tolerance);
 }
 
 void CProtocol::AddToTable(double freq, double nominal, double measured, double tolerance)
 {
-    const double deviation = std::fabs((measured - nominal) * 100.0 / nominal);
+    AddRow({freq, 0, nominal, measured}, tolerance);
+}
+
+void CProtocol::AddToTable(double freq, int band, double nominal, double measured, double tolerance)
+{
+    AddRow({freq, band, nominal, measured}, tolerance);
+}
+
+void CProtocol::AddToTable(double nominal, double measured)
+{
+    AddRow({0, 0, nominal, measured}, m_form.tolerance);
+}
+
+void CProtocol::AddRow(const ProtocolRow& values, double tolerance)
+{
+    const double deviation = std::fabs((values.measured - values.nominal) * 100.0 / values.nominal);
     const bool abnormal = deviation > tolerance;
     const int row = m_pList->InsertItem(m_pList->GetItemCount(), "");
     for (size_t i = 0; i < m_form.columns.size(); ++i) {
         const ProtocolColumn& column = m_form.columns[i];
         QString text;
         switch (column.value) {
-        case ProtocolValue::frequency: text = QString::asprintf(column.format, freq); break;
-        case ProtocolValue::nominal: text = QString::asprintf(column.format, nominal); break;
-        case ProtocolValue::measured: text = QString::asprintf(column.format, measured); break;
+        case ProtocolValue::band: text = QString::asprintf(column.format, values.band); break;
+        case ProtocolValue::frequency: text = QString::asprintf(column.format, values.freq); break;
+        case ProtocolValue::nominal: text = QString::asprintf(column.format, values.nominal); break;
+        case ProtocolValue::measured: text = QString::asprintf(column.format, values.measured); break;
         case ProtocolValue::deviation: text = QString::asprintf(column.format, deviation); break;
         case ProtocolValue::verdict: text = abnormal ? "не нормально" : ""; break;
         }

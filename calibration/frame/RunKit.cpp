@@ -1,6 +1,8 @@
 // The run's button states, cells, timer and end.
 #include "RunKit.h"
 
+#include <algorithm>
+
 namespace calibframe {
 
 CRunKit::CRunKit(plat::CDialog& dialog, RunKitLayout layout) : m_dialog(dialog), m_layout(std::move(layout)) {}
@@ -45,6 +47,27 @@ void CRunKit::End(const std::function<void()>& onStartStop)
 {
     m_bRunning = 1;
     onStartStop();
+}
+
+void CRunKit::InvertSelection(std::span<int> points, const std::vector<bool>& calibrated,
+                              std::initializer_list<std::span<const int>> groups)
+{
+    m_dialog.UpdateData(plat::TRUE);
+    for (size_t i = 0; i < points.size(); ++i)
+        if (calibrated.empty() || (i < calibrated.size() && calibrated[i]))
+            points[i] = !points[i];
+    m_dialog.UpdateData(plat::FALSE);
+    OnPointChanged(groups);
+}
+
+void CRunKit::OnPointChanged(std::initializer_list<std::span<const int>> groups)
+{
+    m_dialog.UpdateData(plat::TRUE);
+    const bool chosen = std::all_of(groups.begin(), groups.end(), [](std::span<const int> group) {
+        return std::any_of(group.begin(), group.end(), [](int point) { return point != 0; });
+    });
+    m_dialog.EnableDlgItem(m_layout.startStopId, chosen);
+    m_dialog.UpdateData(plat::FALSE);
 }
 
 }  // namespace calibframe

@@ -1,12 +1,15 @@
 // What the run dialogs of the calibrations share: the start/stop button ("&Старт" / "&Стоп")
 // with the buttons usable only while idle, the cell states taken at the start (-1 to measure,
 // -2 left out), the busy flag that turns nested ticks into no-ops, the tick timer and the end
-// of a run, which goes through the plug-in's start/stop handler as a stop.
+// of a run, which goes through the plug-in's start/stop handler as a stop; and the toggles of the
+// point grid: inverting the choice and "Старт" usable only while something is chosen.
 #pragma once
 
 #include "platform/dialog.h"
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace calibframe {
@@ -32,6 +35,15 @@ public:
     void StopTimer();
     // Ends a run as a stop: running, then the plug-in's start/stop handler.
     void End(const std::function<void()>& onStartStop);
+
+    // "&Инвертировать выделение": the controls are read, each point the run can calibrate is
+    // inverted (all when `calibrated` is empty; the others keep their state), the members are
+    // written back, then the rule of a changed point over `groups`.
+    void InvertSelection(std::span<int> points, const std::vector<bool>& calibrated,
+                         std::initializer_list<std::span<const int>> groups);
+    // A point's check box changed: "Старт" is usable exactly when every group (the cells, the
+    // bands ...) has a point chosen.
+    void OnPointChanged(std::initializer_list<std::span<const int>> groups);
 
     // A tick holds the run while it works; a nested tick gets false and does nothing.
     class Busy {

@@ -82,6 +82,7 @@ protected:
     void UseProfileKey();
 
     std::unique_ptr<CCheckDoc> m_pDocument;
+    std::unique_ptr<CCheckFrame> m_pMainWnd;
 
 private:
     bool IsAnotherCopyRunning();
@@ -100,5 +101,4 @@ private:
     plat::NamedMutex m_singleCopy;  // held while the program runs
     std::unique_ptr<plat::CRecentFileList> m_pRecentFileList;
     bool m_bUntitled = false;  // after New: the protocol has no file yet
-    std::unique_ptr<CCheckFrame> m_pMainWnd;
 };

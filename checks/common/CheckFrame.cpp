@@ -3,6 +3,7 @@
 
 #include "CheckApp.h"
 #include "CheckDoc.h"
+#include "LeftView.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
 #include "platform/mainwnd.h"
@@ -57,15 +58,28 @@ void CCheckFrame::OnCreateClient()
 {
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
     m_wndSplitter->setChildrenCollapsible(false);
-    for (int pane = 0; pane < 2; ++pane) {
-        auto* view = new QFrame(m_wndSplitter);
-        view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        view->setAutoFillBackground(true);
-        view->setBackgroundRole(QPalette::Base);
-        m_wndSplitter->addWidget(view);
-    }
+    m_pLeftView = new CLeftView(m_app.Profile(), m_wndSplitter);
+    m_wndSplitter->addWidget(m_pLeftView);
+    auto* htmlPane = new QFrame(m_wndSplitter);
+    htmlPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    htmlPane->setAutoFillBackground(true);
+    htmlPane->setBackgroundRole(QPalette::Base);
+    m_wndSplitter->addWidget(htmlPane);
     setCentralWidget(m_wndSplitter);
     m_wndSplitter->setSizes({width() / 2, width() / 2});
+    m_pLeftView->OnInitialUpdate();
+}
+
+void CCheckFrame::SetTreeBackground(unsigned bitmapId)
+{
+    if (m_pLeftView)
+        m_pLeftView->SetBackgroundBitmap(bitmapId);
+}
+
+void CCheckFrame::RemoveTreeBackground()
+{
+    if (m_pLeftView)
+        m_pLeftView->DeleteBackground();
 }
 
 void CCheckFrame::CreateMenu()

@@ -14,6 +14,7 @@
 #include <string>
 
 class CCheckApp;
+class CLeftView;
 class CLockIndicators;
 class QAction;
 class QLabel;
@@ -40,10 +41,10 @@ public:
     void SetFrameTitle(const std::string& title);
     void OnCommand(unsigned id);
 
-    // The demo background of the tree pane: its bitmap id, 0 for none.
-    void SetTreeBackground(unsigned bitmapId) { m_nTreeBackground = bitmapId; }
-    void RemoveTreeBackground() { m_nTreeBackground = 0; }
-    unsigned TreeBackground() const { return m_nTreeBackground; }
+    // The demo background of the tree pane.
+    void SetTreeBackground(unsigned bitmapId);
+    void RemoveTreeBackground();
+    CLeftView* TreeView() const { return m_pLeftView; }
 
     QAction* MenuAction(unsigned id) const;
     // A button of the two tool bars.
@@ -96,11 +97,11 @@ private:
     CHostRelay m_relay;
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;
+    CLeftView* m_pLeftView = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QToolBar* m_wndInstrumentBar = nullptr;
     QLabel* m_pLinkIndicator = nullptr;
     CLockIndicators* m_pLockIndicators = nullptr;
     std::map<unsigned, QAction*> m_actions;
     std::map<unsigned, QAction*> m_barButtons;
-    unsigned m_nTreeBackground = 0;
 };

@@ -60,6 +60,13 @@ struct CCheckProfile {
     // While the host reports the DC-source variant, the other instrument buttons show no tip.
     bool m_bDcVariantHidesOtherTips = false;
 
+    // The check tree: the root's id, the checks under it in display order (each item's text is
+    // the string of its id) and the ids that open a check, m_nFirstCheck to m_nLastCheck.
+    unsigned m_nTreeRoot = 0;
+    std::vector<unsigned> m_treeChecks;
+    unsigned m_nFirstCheck = 0;
+    unsigned m_nLastCheck = 0;
+
     std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
     std::string FindMessageName() const { return m_strName + "_FIND2"; }
 };

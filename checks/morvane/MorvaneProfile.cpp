@@ -20,6 +20,10 @@ CCheckProfile MakeProfile()
     profile.m_strExtension = "pvz";
     profile.m_strFilter = "Файлы ПВЗ 90(*.pvz)|*.pvz|Все файлы (*.*)|*.*||";
     profile.m_nStateBit = 1;
+    profile.m_nTreeRoot = 130;
+    profile.m_treeChecks = {132, 133, 134, 135, 136, 164, 143, 137, 144, 141, 156, 139, 138, 158, 140, 161, 162, 163};
+    profile.m_nFirstCheck = 131;
+    profile.m_nLastCheck = 164;
     return profile;
 }
 

@@ -61,9 +61,12 @@ TEST(Wiring, TextForm)
                             {CWiring::hfGen, 24000, 1.0}, {CWiring::lfGen, 70, 1.2}, {CWiring::lfGen, 0, 1.2},
                             {CWiring::ext, 70, 1.0}})
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
+    EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
+    EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
     for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc 1",
                             "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
-                            "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x"})
+                            "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
+                            "pickup hf 1 5 30 nc"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
@@ -171,6 +174,22 @@ TEST_F(ModelOnManualClock, OutputErrorOfAGeneratorNearItsFrequency)
     EXPECT_EQ(m_model.SourceLevel(CWiring::hfGen), 20.0);  // standing still: no error there
     Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
     EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::hfGen), 19.0);
+}
+
+// A contact closed while its relay is off sets the input at once and opens it after its delay
+// once the relay is switched on.
+TEST_F(ModelOnManualClock, ContactClosedWhileTheRelayIsOff)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("relay 0 1 20 nc"));
+    ASSERT_TRUE(wiring.Parse("relay 1 0 20 nc"));
+    m_model.SetWiring(wiring);
+    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    Send(3, {0x01});  // relay 0 on
+    m_clock.Advance(19);
+    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));  // input 1 followed relay 0
 }
 
 TEST_F(ModelOnManualClock, StopWatchByInputs)

@@ -7,34 +7,19 @@
 #include "common/link/KernelZemilHF.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
+#include "TestWorld.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
-// A host without an instrument in a private runtime and registry folder.
+// A host without an instrument in a private world.
 class Host {
 public:
     Host()
     {
-        m_folder = std::filesystem::temp_directory_path() / ("meter-read-benchmark-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder / "run");
-        std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
-        setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
-        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "meter_read_benchmark";
-        static char* argv[] = {name, nullptr};
-        static QApplication* application = new QApplication(argc, argv);
-        (void)application;
         plat::TestAnswerer answers(std::vector<int>(10, plat::IDNO));
+        answers.AnswerFile("");  // the coefficient file's choice cancelled
         m_app.InitInstance();
         m_frame = m_app.MainFrame();
         m_frame->m_bScanEnabled = 0;
@@ -43,10 +28,9 @@ public:
     {
         m_frame->close();
         m_app.ExitInstance();
-        std::filesystem::remove_all(m_folder);
     }
 
-    std::filesystem::path m_folder;
+    TestWorld m_world;
     CHollcarnApp m_app;
     CMainFrame* m_frame = nullptr;
 };

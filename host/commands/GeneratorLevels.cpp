@@ -14,11 +14,13 @@ constexpr int kHfGeneratorFactor = 0;
 constexpr int kLfGeneratorFactor = 1;
 
 // The factor at level x of the curve through nominal levels n[0..4] with factors f[0..4]; an
-// interval of zero width gives the factor 1 (the level stays uncorrected).
+// interval of zero width gives the factor 1 (the level stays uncorrected). Below the first
+// nominal level the factor is the first one: falling to 0 there would bring a level of a
+// fifth of that point out at a fifth of itself (2 V of the 250 V source as 0.32 V).
 double CurveFactor(const double* n, const double* f, double x)
 {
     if (x <= n[0])
-        return n[0] == 0.0 ? 1.0 : f[0] * x / n[0];
+        return f[0];
     int k = 0;
     while (k < 3 && x > n[k + 1])
         ++k;

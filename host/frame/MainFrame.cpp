@@ -924,20 +924,23 @@ std::vector<plat::HWND> CMainFrame::TopLevelWindows()
     return m_topLevelWindows;
 }
 
-// A meter read notifies the device programs: the windows of an unchanged list that did not
-// answer are not asked again.
+// A meter read notifies the device programs: the windows of an unchanged list that answered
+// as no device program are not asked again. A window too busy to answer in time may be a
+// program still starting (its first send to us crossed our ping): the list is asked again.
 plat::HWND CMainFrame::FindDeviceProgramWindow()
 {
     const uint64_t stamp = plat::WindowListStamp();
     if (stamp != 0 && stamp == m_nNoProgramStamp)
         return 0;
+    bool everyOneAnswered = true;
     for (plat::HWND hwnd : TopLevelWindows()) {
         plat::LRESULT answer = 0;
-        if (SendToDeviceProgram(hwnd, CMD_PING, 0, &answer) == plat::SendResult::ok
-            && answer == CMD_PING)
+        const plat::SendResult result = SendToDeviceProgram(hwnd, CMD_PING, 0, &answer);
+        if (result == plat::SendResult::ok && answer == CMD_PING)
             return hwnd;
+        everyOneAnswered &= result != plat::SendResult::timedOut;
     }
-    m_nNoProgramStamp = stamp;
+    m_nNoProgramStamp = everyOneAnswered ? stamp : 0;
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // coefficient backup and restore around a calibration, and starting the external programs.
 #include "PluginLauncher.h"
 
+#include "Cindrafel.h"
+#include "Drusqual.h"
 #include "HollcarnApp.h"
 #include "Kestrubal.h"
 #include "MainFrame.h"
@@ -10,7 +12,12 @@
 #include "RZFi.h"
 #include "RZFistep4.h"
 #include "RegistryHelpers.h"
+#include "Solvethic.h"
+#include "Trennavel.h"
+#include "Varquent.h"
+#include "Vendrosk.h"
 #include "ZemilMessages.h"
+#include "Zorquaint.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -22,6 +29,15 @@ namespace {
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
+enum : unsigned {
+    ID_TEST_HGEN_SELV = 32802,
+    ID_TEST_HGEN_HMULT = 32803,
+    ID_TEST_LGEN_LMULT = 32804,
+    ID_TEST_OPERTOK_LMULT = 32805,
+    ID_TEST_RELAYS_INPUTS = 32806,
+};
+constexpr unsigned ID_MODE_HGEN_CALIBR = 32810;
+constexpr unsigned ID_MODE_LGEN_CALIBR = 32811, ID_MODE_LGEN_CALIBR_200 = 32813;
 constexpr unsigned ID_MODE_SELV_AUTO_CALIBR = 32910;  // the mode tree has no item for it
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
@@ -49,6 +65,9 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
+    Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
+    Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");
     Table(UM_RUN_CALIBR)[ID_MODE_SELV_AUTO_CALIBR] = PluginOf<kestrubal::CKestrubal>("kestrubal");
     // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
     Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
@@ -56,6 +75,11 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
                                   viewer.m_bViewOnly = 1;
                                   viewer.DoModal();
                               }};
+    Table(UM_RUN_TEST)[ID_TEST_HGEN_SELV] = PluginOf<vendrosk::CVendrosk>("vendrosk");
+    Table(UM_RUN_TEST)[ID_TEST_HGEN_HMULT] = PluginOf<trennavel::CTrennavel>("trennavel");
+    Table(UM_RUN_TEST)[ID_TEST_LGEN_LMULT] = PluginOf<solvethic::CSolvethic>("solvethic");
+    Table(UM_RUN_TEST)[ID_TEST_OPERTOK_LMULT] = PluginOf<cindrafel::CCindrafel>("cindrafel");
+    Table(UM_RUN_TEST)[ID_TEST_RELAYS_INPUTS] = PluginOf<zorquaint::CZorquaint>("zorquaint");
 }
 
 std::map<unsigned, CPluginEntry>& CPluginLauncher::Table(plat::UINT message) { return m_tables[message]; }

@@ -1,24 +1,43 @@
 #include "StatusPane.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
 
 constexpr int kMargin = 2;
 
+// The status a text shows: the text without its trailing activity dots.
+QString StatusOf(const QString& text)
+{
+    int end = int(text.size());
+    while (end > 0 && text[end - 1] == QLatin1Char('.'))
+        --end;
+    return text.left(end);
+}
+
 }  // namespace
 
 CStatusPane::CStatusPane(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: nothing behind it is painted again
 }
 
+// Painted at once: a later paint would wake the event loop once more on every tick.
 void CStatusPane::setText(const QString& text)
 {
     if (text == m_text)
         return;
     m_text = text;
-    update();
+    const QString status = StatusOf(text);
+    if (status == m_status) {
+        repaint(QRect(m_dotsFrom, 0, width() - m_dotsFrom, height()));
+        return;
+    }
+    m_status = status;
+    m_dotsFrom = kMargin + int(Laid(status).size().width());
+    repaint();
 }
 
 QSize CStatusPane::sizeHint() const
@@ -31,9 +50,10 @@ QSize CStatusPane::minimumSizeHint() const
     return {0, sizeHint().height()};
 }
 
-void CStatusPane::paintEvent(QPaintEvent*)
+void CStatusPane::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
     // Cut off at the pane's edge: the status text ends in its activity dots.
     painter.setClipRect(rect().adjusted(kMargin, 0, -kMargin, 0));

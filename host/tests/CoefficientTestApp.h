@@ -4,6 +4,7 @@
 
 #include "coefficients/CoefficientFiles.h"
 #include "include/HollcarnAppBase.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,11 @@ public:
     int m_nLoads = 0;
 };
 
-// A private registry and data root for each test.
+// A private world for each test, its folder the working folder.
 class CoefficientFolder : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path()
-                   / ("zemil-coeff-" + std::to_string(getpid()) + "-"
-                      + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
-        setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
         // A relative name ("отсутствует") must not find a file of the working folder.
         m_previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(m_folder);
@@ -58,10 +53,10 @@ protected:
     void TearDown() override
     {
         std::filesystem::current_path(m_previousFolder);
-        std::filesystem::remove_all(m_folder);
     }
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
-    std::filesystem::path m_folder;
+    TestWorld m_world;
+    const std::filesystem::path m_folder = m_world.Folder();
     std::filesystem::path m_previousFolder;
 };

@@ -5,11 +5,11 @@
 // user starts it (the coefficient file's choice cancelled) with ideal calibration curves.
 #pragma once
 
+#include "EmulatorOnCom.h"
 #include "HostAppFixture.h"
 
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
-#include "emulator/Emulator.h"
 #include "platform/serial.h"
 #include "platform/ui.h"
 
@@ -31,24 +31,17 @@ protected:
     {
         StopHost();
         m_emulator.Stop();
-        plat::RemoveComAlias(m_com);
-        unsetenv("ZEMIL_D2XX");
-        HostApp::TearDown();
     }
     // The emulator plays `variant` on a pseudo-terminal named com, and on the USB devices given.
     void StartEmulator(const char* com, const CModelVariant& variant = {},
                        const std::vector<std::pair<std::string, std::string>>& usb = {})
     {
-        m_com = com;
-        m_emulator.Model().SetVariant(variant);
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
         if (!usb.empty()) {
             std::filesystem::create_directories(m_folder / "d2xx");
-            setenv("ZEMIL_D2XX", (m_folder / "d2xx").c_str(), 1);
+            m_world.SetEnv("ZEMIL_D2XX", (m_folder / "d2xx").string());
             ASSERT_TRUE(m_emulator.ServeD2xx((m_folder / "d2xx").string(), usb));
         }
-        m_emulator.Start();
+        ASSERT_TRUE(m_emulator.StartOn(com, variant));
     }
     // The host starts on the emulator's COMn name; its boxes are answered No and kept in
     // m_startTexts.
@@ -134,14 +127,6 @@ protected:
                 texts.push_back(text);
         return texts;
     }
-    // Commands of one code the emulator carried out so far.
-    size_t CountCommands(uint8_t code)
-    {
-        size_t count = 0;
-        for (const auto& [logged, payload] : m_emulator.Model().Log())
-            count += logged == code;
-        return count;
-    }
     // The flash pages whose reading began since the last call.
     std::set<int> PagesRead()
     {
@@ -172,17 +157,16 @@ protected:
 
     QObject m_timers;  // the timers of OnModal go with the test
     plat::TestAnswerer m_answerer;
-    CEmulator m_emulator;
+    EmulatorOnCom m_emulator;
     std::unique_ptr<CHollcarnApp> m_app;
     CMainFrame* m_frame = nullptr;
-    std::string m_com;
     std::vector<std::string> m_startTexts;
     size_t m_logSeen = 0;  // the emulator's log entries PagesRead has looked at
 
 private:
     void LaunchHost()
     {
-        SetLinkPort(m_com);
+        SetLinkPort(m_emulator.Com());
         m_app = std::make_unique<CHollcarnApp>();
         ASSERT_EQ(m_app->InitInstance(), plat::TRUE);
         m_frame = m_app->MainFrame();

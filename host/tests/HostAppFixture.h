@@ -1,46 +1,22 @@
-// A fixture for the host's application and frame in the test process: a private runtime and
-// registry folder for each test, cleaned with the shared records after it; the
-// host's link port for its next start.
+// A fixture for the host's application and frame in the test process: a private world (runtime,
+// registry and data folders) for each test, removed with its shared records after it.
 #pragma once
 
 #include "HostTestApp.h"
+#include "TestWorld.h"
 #include "common/link/LinkSettings.h"
-#include "platform/registry.h"
-#include "platform/shared.h"
 #include "platform/ui.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 class HostApp : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hollcarn-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);  // short: the message socket's path has a limit
-        m_folder = pattern;
-        std::filesystem::create_directories(m_folder / "run");
-        std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
-        setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
-        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
-        setenv("ZEMIL_NO_REAL_PORTS", "1", 1);  // the default link port COM1 names no device
-    }
-    void TearDown() override
-    {
-        std::string prefix = plat::SharedObjectName("").substr(1);
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
-            if (entry.path().filename().string().rfind(prefix, 0) == 0)
-                std::filesystem::remove(entry.path());
-        std::filesystem::remove_all(m_folder);
-    }
-
-    std::filesystem::path m_folder;
+    TestWorld m_world;
+    const std::filesystem::path m_folder = m_world.Folder();
 };
 
 // The host's link port ("NAME" of the link's "PORT" key) for the next start.

@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 
 #include "HostTestApp.h"
+#include "TestWorld.h"
 
 #include <asm/termbits.h>
 #include <fcntl.h>
@@ -53,9 +54,6 @@ class CalibratorPortTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(::mkdtemp(m_folder));
-        ::setenv("ZEMIL_REGISTRY_DIR", m_folder, 1);
-        ::setenv("ZEMIL_RUNTIME_DIR", m_folder, 1);
         ASSERT_TRUE(calibrator.Start("COM7"));
         ASSERT_TRUE(tree.Create("CLeftView", ""));
     }
@@ -64,11 +62,9 @@ protected:
         port.Shutdown();
         tree.DestroyWindow();
         calibrator.Stop();
-        ::unsetenv("ZEMIL_REGISTRY_DIR");
-        std::filesystem::remove_all(m_folder);
     }
 
-    char m_folder[32] = "/tmp/zemil-calport-XXXXXX";
+    TestWorld m_world;
     CCalibratorEmulator calibrator;
     TreeStandIn tree;
     CCalibratorPort port;

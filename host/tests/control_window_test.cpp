@@ -107,7 +107,7 @@ TEST_F(ControlWindow, WorkerDrivesTheInstrumentWhileTheGuiRunsAModalDialog)
     plat::Thread worker([&] {
         plat::HWND control = plat::FindWindowEx(m_frame->GetSafeHwnd(), 0, nullptr, CControlWnd::kWindowName);
         plat::SendMessage(control, UM_REMOTE_MODE, CMD_ON, 0);
-        statusBefore = CountCommands(kStatusCommand);
+        statusBefore = m_emulator.CountCommands(kStatusCommand);
         plat::SendMessage(control, UM_HFGEN, CMD_ON, 0);
         plat::SendMessage(control, UM_HFGEN, CMD_SET_FREQ_HF, 50000 * 100);
         for (int level = 1; level <= 5; ++level) {
@@ -115,7 +115,7 @@ TEST_F(ControlWindow, WorkerDrivesTheInstrumentWhileTheGuiRunsAModalDialog)
             plat::Sleep(80);  // a frame tick would come meanwhile
         }
         levelSeen = m_emulator.Model().SourceLevel(CWiring::hfGen);
-        statusAfter = CountCommands(kStatusCommand);
+        statusAfter = m_emulator.CountCommands(kStatusCommand);
         plat::SendMessage(control, UM_HFGEN, CMD_OFF, CMD_OFF);
         plat::SendMessage(control, UM_REMOTE_MODE, CMD_OFF, 0);
         QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
@@ -127,11 +127,11 @@ TEST_F(ControlWindow, WorkerDrivesTheInstrumentWhileTheGuiRunsAModalDialog)
     EXPECT_NEAR(levelSeen, 5.0, 0.05);
     EXPECT_EQ(statusAfter, statusBefore) << "no frame tick reached the kernel in remote mode";
     EXPECT_EQ(m_frame->m_bRemoteMode, 0);
-    size_t idle = CountCommands(kStatusCommand);
+    size_t idle = m_emulator.CountCommands(kStatusCommand);
     int64_t deadline = plat::RealMilliseconds() + 3000;
-    while (CountCommands(kStatusCommand) == idle && plat::RealMilliseconds() < deadline)
+    while (m_emulator.CountCommands(kStatusCommand) == idle && plat::RealMilliseconds() < deadline)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_GT(CountCommands(kStatusCommand), idle) << "the ticks scan again afterwards";
+    EXPECT_GT(m_emulator.CountCommands(kStatusCommand), idle) << "the ticks scan again afterwards";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "FrameOnEmulator.h"
 
 #include "dialogs/DlgReadFlash.h"
+#include "platform/registry.h"
 #include "TestPicture.h"
 
 #include <QAction>

@@ -76,7 +76,7 @@ TEST_F(Generators, LfLevelCurveByRangeAndFrequency)
         {1.0, 0, 6000.0, 1.2},    // above (50 + 10000) / 2: record 2
         {1.0, 0, 20000.0, 1.3},   // above (10000 + 24000) / 2: record 3
         {1.0, 1, 50.0, 1.5},      // output range 1: record 5
-        {0.15, 0, 50.0, 0.55},  // below the first nominal level 0.3 V: 1.1 x 0.15 / 0.3
+        {0.15, 0, 50.0, 1.1},   // below the first nominal level 0.3 V: its factor
         {0.0, 0, 50.0, 0.0},
         {-1.0, 0, 50.0, 0.0},
     };
@@ -89,9 +89,9 @@ TEST_F(Generators, LfLevelCurveByRangeAndFrequency)
 
 TEST_F(Generators, DcAndHfLevelCorrections)
 {
-    double v = 5.0;  // below 250 V x 0.1 / 2: factor 1 x 5 / 12.5
+    double v = 5.0;  // below 250 V x 0.1 / 2: the first point's factor
     levels.CorrectDcSourceLevel(v);
-    EXPECT_NEAR(v, 2.0, 1e-12);
+    EXPECT_NEAR(v, 5.0, 1e-12);
     v = 100.0;
     levels.CorrectDcSourceLevel(v);
     EXPECT_NEAR(v, 100.0, 1e-12);
@@ -102,7 +102,7 @@ TEST_F(Generators, DcAndHfLevelCorrections)
     v = 5.0;
     levels.CorrectHfGeneratorLevel(47000.0, v);
     EXPECT_NEAR(v, 7.5, 1e-12);
-    // The lowest level interval starts from a factor of 0.
+    // The lowest level interval of the HF generator starts from a factor of 0.
     v = 0.1;
     levels.CorrectHfGeneratorLevel(24000.0, v);
     EXPECT_NEAR(v, 0.1 * 0.5, 1e-12);
@@ -127,8 +127,8 @@ TEST_F(Generators, FrequencyFactors)
 TEST_F(Generators, SmallLevelLookUps)
 {
     // No table: the ordinary words of the corrected level.
-    // 0.12 V lies below the first nominal level: factor 1.1 x 0.12 / 0.3.
-    const DacWords ordinary = CGeneratorLevels::LevelToDacWords(0.12 * 0.44, setup.m_dLGenUMax);
+    // 0.12 V lies below the first nominal level: its factor 1.1.
+    const DacWords ordinary = CGeneratorLevels::LevelToDacWords(0.12 * 1.1, setup.m_dLGenUMax);
     EXPECT_EQ(levels.LfSmallLevelWords(0.12, 0, 50.0), ordinary);
 
     const DacWords ref = CGeneratorLevels::LevelToDacWords(0.3 * 1.1, setup.m_dLGenUMax);

@@ -57,9 +57,9 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
     instrtest::DoubleClick(window.GetDlgItem(1017));  // on
     ASSERT_TRUE(WaitForLevel(CWiring::hfGen, 1.0));
     for (auto [radio, mode, modeByte] : {std::tuple{1035, 2, 2}, std::tuple{1034, 1, 1}}) {  // 600 Hz, 50 Hz
-        const size_t starts = CountCommands(kStartKeying);
+        const size_t starts = m_emulator.CountCommands(kStartKeying);
         window.Item<QAbstractButton>(radio)->click();
-        EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStartKeying) == starts + 1; })) << radio;
+        EXPECT_TRUE(PumpUntil([&] { return m_emulator.CountCommands(kStartKeying) == starts + 1; })) << radio;
         EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_nAux9, mode);
         EXPECT_EQ(window.m_nManipulation, mode);
         std::vector<uint8_t> last;
@@ -69,9 +69,9 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
         ASSERT_GE(last.size(), 9u);
         EXPECT_EQ(last[8], modeByte) << "the mode byte of the start";
     }
-    const size_t stops = CountCommands(kStopKeying);
+    const size_t stops = m_emulator.CountCommands(kStopKeying);
     window.Item<QAbstractButton>(1033)->click();  // "нет"
-    EXPECT_TRUE(PumpUntil([&] { return CountCommands(kStopKeying) > stops; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_emulator.CountCommands(kStopKeying) > stops; }));
     EXPECT_EQ(m_app->m_pVirtualPribor->m_HGen.m_nAux9, 0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }

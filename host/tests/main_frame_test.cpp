@@ -7,6 +7,7 @@
 #include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
+#include "EmulatorOnCom.h"
 #include "dialogs/DlgOnOff.h"
 #include "FACGen.h"
 #include "frame/HollcarnApp.h"
@@ -19,11 +20,11 @@
 #include "SelectV.h"
 #include "ZemilMessages.h"
 #include "common/link/ZHFLink.h"
-#include "emulator/Emulator.h"
 #include "include/HostInterface.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/serial.h"
+#include "platform/thread.h"
 #include "platform/ui.h"
 #include "TestPicture.h"
 
@@ -55,13 +56,53 @@ public:
     std::vector<int> m_states;
 };
 
-size_t CountCommands(CEmulator& emulator, uint8_t code)
-{
-    size_t count = 0;
-    for (const auto& [logged, payload] : emulator.Model().Log())
-        count += logged == code;
-    return count;
-}
+// A device program on a thread of its own that can be held busy, as a program is while its own
+// first send to the host crosses the host's ping.
+class BusyDeviceProgram {
+public:
+    BusyDeviceProgram()
+    {
+        m_thread.Start();
+        plat::WaitForSingleObject(m_made, plat::INFINITE);
+    }
+    ~BusyDeviceProgram()
+    {
+        Release();
+        plat::PostMessage(m_window->GetSafeHwnd(), plat::WM_QUIT);
+        m_thread.Join();
+    }
+    // Keeps the program from its messages until Release.
+    void Hold()
+    {
+        plat::PostMessage(m_window->GetSafeHwnd(), Window::kHold);
+        plat::WaitForSingleObject(m_window->m_held, plat::INFINITE);
+    }
+    void Release() { m_window->m_released.SetEvent(); }
+
+private:
+    struct Window : DeviceProgramWindow {
+        static constexpr plat::UINT kHold = plat::WM_USER + 1;
+        plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
+        {
+            if (message != kHold)
+                return DeviceProgramWindow::WindowProc(message, wParam, lParam);
+            m_held.SetEvent();
+            plat::WaitForSingleObject(m_released, plat::INFINITE);
+            return 0;
+        }
+        plat::Event m_held{true, false};
+        plat::Event m_released{true, false};
+    };
+
+    std::unique_ptr<Window> m_window;
+    plat::Event m_made{true, false};
+    plat::Thread m_thread{[this] {
+        m_window = std::make_unique<Window>();
+        m_made.SetEvent();
+        plat::RunMessageLoop();
+        m_window.reset();
+    }};
+};
 
 class MainFrame : public HostApp {
 protected:
@@ -78,9 +119,7 @@ protected:
     // The emulator on a pseudo-terminal named com, and the host against it.
     void StartOnEmulator(const char* com)
     {
-        ASSERT_TRUE(m_emulator.OpenPty(CEmulator::block));
-        ASSERT_TRUE(plat::SetComAlias(com, m_emulator.SlavePath()));
-        m_emulator.Start();
+        ASSERT_TRUE(m_emulator.StartOn(com));
         Start(com);
         ASSERT_EQ(m_frame->m_bLinkOn, 1);
     }
@@ -93,14 +132,13 @@ protected:
             m_frame->close();
         }
         m_app.ExitInstance();
-        HostApp::TearDown();
     }
     std::string PaneText() const
     {
         return m_frame->statusBar()->findChild<CStatusPane*>()->text().toStdString();
     }
 
-    CEmulator m_emulator;
+    EmulatorOnCom m_emulator;
     plat::TestAnswerer m_answerer;
     CHollcarnApp m_app;
     CMainFrame* m_frame = nullptr;
@@ -175,7 +213,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
 
     for (int tick = 1; tick <= 3; ++tick) {
         m_frame->OnTimer(101);
-        EXPECT_EQ(CountCommands(m_emulator, 27), size_t(tick)) << "every tick reads the status";
+        EXPECT_EQ(m_emulator.CountCommands(27), size_t(tick)) << "every tick reads the status";
     }
     EXPECT_EQ(m_frame->m_nTickCount, 3u);
     EXPECT_NE(m_frame->windowTitle().indexOf(", подкл. на СОМ23, файл коэф - "), -1) << m_frame->windowTitle().toStdString();
@@ -227,9 +265,9 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
         std::lock_guard taken(m_frame->KernelLock());
         m_frame->OnTimer(101);
     }
-    EXPECT_EQ(CountCommands(m_emulator, 27), 0u);
+    EXPECT_EQ(m_emulator.CountCommands(27), 0u);
     m_frame->OnTimer(101);
-    EXPECT_EQ(CountCommands(m_emulator, 27), 1u);
+    EXPECT_EQ(m_emulator.CountCommands(27), 1u);
 }
 
 TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
@@ -405,6 +443,19 @@ TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
     EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+}
+
+// The host does not ask an unchanged window list again once no window in it answered as a device
+// program; a program too busy to answer in time is not taken for such an answer.
+TEST_F(MainFrame, DeviceProgramTooBusyForThePingIsLookedForAgain)
+{
+    Start("COM97", true);
+    BusyDeviceProgram program;
+    plat::RealSleep(100);  // the window list's stamp is trusted only a while after a change
+    program.Hold();
+    EXPECT_FALSE(m_frame->IsDeviceProgramRunning(1));
+    program.Release();
+    EXPECT_TRUE(m_frame->IsDeviceProgramRunning(1));
 }
 
 TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)

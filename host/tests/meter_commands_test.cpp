@@ -58,7 +58,6 @@ protected:
     // cancelled), taken to have one.
     void SetUp() override
     {
-        HostApp::SetUp();
         SetLinkPort("COM98");
         AnswerStartWithoutFile(m_answerer);
         ASSERT_EQ(m_app.InitInstance(), plat::TRUE);
@@ -79,7 +78,6 @@ protected:
             m_frame->close();
         }
         m_app.ExitInstance();
-        HostApp::TearDown();
     }
     void Send(plat::UINT message, plat::WPARAM code, plat::LPARAM value)
     {
@@ -308,7 +306,7 @@ TEST_F(MeterCommands, LfPartsPeriodsAndTheRegister)
 
 TEST_F(MeterCommands, LfFrequencyGoesToTheDebugLogWithTheDebugOption)
 {
-    setenv("ZEMIL_DATA_DIR", m_folder.c_str(), 1);
+    m_world.SetEnv("ZEMIL_DATA_DIR", m_folder.string());
     Lf().m_bNewFU = 1;
     Lf().m_dFU = 0.5;
     Send(UM_LFMULT, CMD_READ_F_U, 0);
@@ -316,7 +314,6 @@ TEST_F(MeterCommands, LfFrequencyGoesToTheDebugLogWithTheDebugOption)
     m_app.m_nDebugOption = 1;
     Send(UM_LFMULT, CMD_READ_F_U, 0);
     Send(UM_LFMULT, CMD_READ_F_U, 0);
-    unsetenv("ZEMIL_DATA_DIR");
     std::ifstream log(m_folder / "MultL.txt");
     std::stringstream text;
     text << log.rdbuf();

@@ -80,7 +80,6 @@ protected:
     // The windows are made once the test's own runtime folder is set.
     void SetUp() override
     {
-        HostApp::SetUp();
         m_frameWindow = std::make_unique<Recorder>();
         m_rightPane = std::make_unique<Recorder>();
         m_pTree = std::make_unique<CLeftView>(m_app, m_frameBase);
@@ -90,7 +89,6 @@ protected:
         m_pTree.reset();
         m_rightPane.reset();
         m_frameWindow.reset();
-        HostApp::TearDown();
     }
     void Build(int priborNew200, int newHF25)
     {

@@ -94,8 +94,6 @@ class Launcher : public HostApp {
 protected:
     void SetUp() override
     {
-        HostApp::SetUp();
-        setenv("ZEMIL_DATA_DIR", (m_folder / "data").c_str(), 1);
         CLinkSettings::SetPortName("COM97");
     }
     // The host without an instrument: the link's message, the missing coefficient file and its
@@ -114,7 +112,6 @@ protected:
         if (m_frame)
             m_frame->close();
         m_app.ExitInstance();
-        HostApp::TearDown();
     }
     void OpenHfMultimeter()
     {
@@ -202,8 +199,6 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
     m_app.m_nDebugOption = 0;
 }
 
-// The program reaches this process's windows through its message socket, which lives in the
-// runtime folder of the first test of the process: run alone, as CTest runs every test.
 TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
 {
     const std::filesystem::path bin = ZEMIL_BIN_DIR;

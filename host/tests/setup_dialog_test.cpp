@@ -10,6 +10,7 @@
 
 #include "HostTestApp.h"
 #include "TestPicture.h"
+#include "TestWorld.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,18 +37,8 @@ class SetupDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static int serial = 0;
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("setup-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
         std::filesystem::create_directories(m_folder / "d2xx");
-        ::setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
-        ::setenv("ZEMIL_D2XX", (m_folder / "d2xx").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        ::unsetenv("ZEMIL_D2XX");
-        ::unsetenv("ZEMIL_REGISTRY_DIR");
-        std::filesystem::remove_all(m_folder);
+        m_world.SetEnv("ZEMIL_D2XX", (m_folder / "d2xx").string());
     }
     // Gives the COMn table exactly these names.
     void ComTable(std::initializer_list<const char*> names)
@@ -67,7 +58,8 @@ protected:
     }
     bool Shown(CDlgSetupDebug& dialog, int id) { return !dialog.GetDlgItem(id)->isHidden(); }
 
-    std::filesystem::path m_folder;
+    TestWorld m_world;
+    const std::filesystem::path m_folder = m_world.Folder();
     plat::TestAnswerer m_answerer;
 };
 

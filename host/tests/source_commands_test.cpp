@@ -80,9 +80,9 @@ protected:
     double Level(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
     halvorsk::tagVirtualPribor& Pribor() { return *m_app->m_pVirtualPribor; }
     void Send(plat::UINT message, int code, plat::LPARAM value) { m_frame->SendMessage(message, code, value); }
-    // The 250 V source's output for a level: with flat curves the correction's first interval
-    // (up to a twentieth of the full scale) still scales by the level over its end.
-    static double DcOutput(double level) { return level <= 12.5 ? level * level / 12.5 : level; }
+    // The 250 V source's output for a level: with flat curves the level itself, below the first
+    // calibration point too.
+    static double DcOutput(double level) { return level; }
 };
 
 TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
@@ -157,19 +157,19 @@ TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
     StartOnEmulator("COM44");
     Send(UM_LFGEN, CMD_ON, 0);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
-    size_t batches = CountCommands(kBatchCommand);
+    size_t batches = m_emulator.CountCommands(kBatchCommand);
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::lfGen), 1000.0, 0.1);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
-    EXPECT_EQ(CountCommands(kBatchCommand), batches) << "the same frequency again sends nothing";
+    EXPECT_EQ(m_emulator.CountCommands(kBatchCommand), batches) << "the same frequency again sends nothing";
     Send(UM_LFGEN, CMD_SET_FREQ_CALIBR, 50000);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::lfGen), 1000.0, 0.1)
         << "after a calibration frequency the ordinary one is sent again";
     Send(UM_LFGEN, CMD_OFF, CMD_OFF);
     Send(UM_LFGEN, CMD_ON, 0);
-    batches = CountCommands(kBatchCommand);
+    batches = m_emulator.CountCommands(kBatchCommand);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
-    EXPECT_GT(CountCommands(kBatchCommand), batches) << "after the off it is sent again";
+    EXPECT_GT(m_emulator.CountCommands(kBatchCommand), batches) << "after the off it is sent again";
 }
 
 TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
@@ -274,9 +274,9 @@ TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
     EXPECT_EQ(window.m_bStarted, 1);
     EXPECT_EQ(window.m_nTimeCount, msec.m_nAux18) << "the open window gets the result";
 
-    size_t reads = CountCommands(kProcessTimeCommand);
+    size_t reads = m_emulator.CountCommands(kProcessTimeCommand);
     Send(UM_STOPWATCH, CMD_OFF, 0);
-    EXPECT_EQ(CountCommands(kProcessTimeCommand), reads + 1);
+    EXPECT_EQ(m_emulator.CountCommands(kProcessTimeCommand), reads + 1);
     EXPECT_EQ(msec.m_nAux18, 0);
     EXPECT_EQ(msec.m_nAux1, 0);
 }

@@ -11,27 +11,6 @@ using msgtest::TestWindow;
 
 namespace {
 
-// A benchmark program has no test main: its Qt application and a private runtime
-// folder are made here.
-void EnsureEnvironment()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    static char folder[] = "/tmp/zemil-msgtest-XXXXXX";
-    if (mkdtemp(folder)) {
-        setenv("ZEMIL_RUNTIME_DIR", folder, 1);
-        std::atexit([] { std::filesystem::remove_all(folder); });
-    }
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "plat_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
 // A window on another thread that answers kEcho and posts kAnswer back to wParam.
 plat::LRESULT Echo(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -42,7 +21,6 @@ plat::LRESULT Echo(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CrossProcessSend(benchmark::State& state)
 {
-    EnsureEnvironment();
     msgtest::PeerProcess process({"serve", "benchmark"}, "1");
     HWND peerWindow = msgtest::FindPeer("benchmark");
     if (!peerWindow)
@@ -54,7 +32,6 @@ void CrossProcessSend(benchmark::State& state)
 
 void InProcessPostRoundTrip(benchmark::State& state)
 {
-    EnsureEnvironment();
     msgtest::WindowThread echo(Echo);
     bool back = false;
     TestWindow own([&](UINT, WPARAM, LPARAM) { return back = true, LRESULT{0}; });
@@ -69,7 +46,6 @@ void InProcessPostRoundTrip(benchmark::State& state)
 
 void InProcessSendBetweenThreads(benchmark::State& state)
 {
-    EnsureEnvironment();
     msgtest::WindowThread echo(Echo);
     LPARAM i = 0;
     for (auto _ : state)

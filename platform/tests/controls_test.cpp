@@ -2,6 +2,7 @@
 #include "platform/help.h"
 #include "platform/htmlview.h"
 #include "platform/picturestatic.h"
+#include "platform/resources.h"
 #include "platform/tooltipctrl.h"
 #include "platform/treectrl.h"
 #include "platform/ui.h"
@@ -185,6 +186,19 @@ TEST(HelpContexts, AContextOpensItsPageAndAnchorAndAnUnknownOneNoHelp)
     EXPECT_FALSE(WinHelp(131267, 0x000B));  // a command the help does not know
     ASSERT_TRUE(WinHelp(0, HELP_QUIT));
     EXPECT_FALSE(HelpView()->window()->isVisible());
+}
+
+TEST(HelpContexts, APluginsTableAnswersOnlyWhileItIsTheCurrentModule)
+{
+    const HelpContextTable first({{0x20000 + 1302, "test_LGEN_LMULT.html#run"}}, "solvethic");
+    const HelpContextTable second({{0x20000 + 1302, "test_HGEN_HMULT.html#run"}}, "trennavel");
+    EXPECT_EQ(HelpTarget(0x20000 + 1302), "NoHelp.html");
+    {
+        ResourceModuleGuard module("trennavel");
+        EXPECT_EQ(HelpTarget(0x20000 + 1302), "test_HGEN_HMULT.html#run");
+    }
+    ResourceModuleGuard module("solvethic");
+    EXPECT_EQ(HelpTarget(0x20000 + 1302), "test_LGEN_LMULT.html#run");
 }
 
 }  // namespace

@@ -147,6 +147,35 @@ TEST_F(IpcTest, KilledPeerIsAnInvalidWindowAndLeavesTheList)
     EXPECT_FALSE(listed);
 }
 
+// A test process whose tests each have a runtime folder of their own: a window made in a later
+// folder is reached from the programs of that folder, and one of the first folder still from
+// the programs there.
+TEST_F(IpcTest, WindowsOfEachRuntimeFolderAreReachedFromItsPrograms)
+{
+    const std::string first = RuntimeFolder();
+    char later[] = "/tmp/zemil-msgtest-later-XXXXXX";
+    ASSERT_TRUE(mkdtemp(later));
+    setenv("ZEMIL_RUNTIME_DIR", later, 1);
+    std::atomic<int> received{0};
+    TestWindow window([&](UINT, WPARAM wParam, LPARAM) { return ++received, static_cast<LRESULT>(wParam); });
+    ASSERT_TRUE(window.Create("IpcTest", "later folder"));
+    auto sendFrom = [](const std::string& folder, HWND target) {
+        PeerProcess sender({"send", std::to_string(target)}, "1", -1, folder);
+        int code = -1;
+        Thread waiter([&] { code = sender.Wait(); });
+        waiter.Start();
+        PumpUntil([&] { return waiter.Finished().IsSignaled(); });
+        waiter.Join();
+        return code;
+    };
+    EXPECT_EQ(sendFrom(later, window.m_hWnd), static_cast<int>(SendResult::ok));
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(sendFrom(first, m_window.m_hWnd), static_cast<int>(SendResult::ok));
+    window.DestroyWindow();
+    setenv("ZEMIL_RUNTIME_DIR", first.c_str(), 1);
+    std::filesystem::remove_all(later);
+}
+
 TEST_F(IpcTest, PeerOfAnotherUserIsRefused)
 {
     if (geteuid() != 0)

@@ -42,14 +42,7 @@ protected:
         return m_test.answerer.Dialog(IDD_STEP3);
     }
     // The texts of the message boxes shown (the dialogs left out).
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const plat::ShownBox& box : m_test.answerer.Shown())
-            if (box.kind == plat::ShownBox::messageBox)
-                texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Boxes() const { return calibtest::BoxTexts(m_test.answerer); }
     static void WaitForTheRun(plat::CDialog& dialog)
     {
         auto& step = static_cast<CPlinmorestep3&>(dialog);

@@ -1,7 +1,11 @@
 // Saving the coefficients: the record checks' questions, the user's file or a dated one, the
-// saved flag as the write's result and the unsaved question with the host's restore request.
+// saved flag as the write's result and the unsaved question with the host's restore request;
+// leaving a run step: "Выход" asks, "Назад" and Enter ask only under the rule of asking on OK,
+// and without it Enter leaves the run step open.
+#include "CalibrationRunStep.h"
 #include "CalibrationTestHost.h"
 #include "CoefficientSaver.h"
+#include "platform/dialogtemplate.h"
 #include "RegistryHelpers.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +103,79 @@ TEST_F(Saver, ACancelledFileDialogLeavesTheChangesUnsaved)
     EXPECT_EQ(saver.m_bSaved, 0);
     m_test.answerer.Answer(plat::IDCANCEL);
     EXPECT_TRUE(saver.AskWhenUnsaved());
+}
+
+size_t Questions(const plat::TestAnswerer& answerer)
+{
+    size_t n = 0;
+    for (const plat::ShownBox& box : answerer.Shown())
+        n += box.kind == plat::ShownBox::messageBox;
+    return n;
+}
+
+// A run step with "Назад" (1101), "Сохранить" (1171) and "Выход".
+class RunStep : public calibframe::CCalibrationRunStep {
+public:
+    using CCalibrationRunStep::CCalibrationRunStep;
+
+protected:
+    void BuildTemplate() override
+    {
+        plat::BuildDialogTemplate(*this, {120, 30, {
+            {plat::DialogControl::button, 1101, {6, 8, 34, 14}, "Назад"},
+            {plat::DialogControl::button, 1171, {44, 8, 34, 14}, "Сохранить"},
+            {plat::DialogControl::button, plat::IDCANCEL, {82, 8, 34, 14}, "Выход"},
+        }});
+    }
+};
+
+TEST(RunStepLeaving, TheUnsavedQuestionOnExitAlwaysAndOnOkByTheRule)
+{
+    struct Case {
+        bool askOnOk;
+        int press;          // IDOK: Enter, 1101: "Назад", IDCANCEL: "Выход"
+        int result;         // of DoModal
+        bool enterIgnored;  // Enter leaves the step open; "Выход" then ends it
+        size_t questions;
+    };
+    const Case cases[] = {
+        {false, plat::IDCANCEL, plat::IDCANCEL, false, 1}, {false, 1101, plat::IDOK, false, 0},
+        {false, plat::IDOK, plat::IDCANCEL, true, 1},       {true, plat::IDCANCEL, plat::IDCANCEL, false, 1},
+        {true, 1101, plat::IDOK, false, 1},                 {true, plat::IDOK, plat::IDOK, false, 1},
+    };
+    for (const Case& c : cases) {
+        calibtest::TestHost test;
+        calibframe::SaveRules rules;
+        rules.askOnOk = c.askOnOk;
+        CCoefficientSaver saver(test.host, rules);
+        saver.MarkChanged();
+        RunStep step(1203, 1101, 1171, saver);
+        bool open = false;
+        plat::DialogScript& script = test.answerer.Dialog(1203);
+        if (c.enterIgnored)
+            script.Call([](plat::CDialog& d) { d.SendCommand(plat::IDOK); })
+                .Call([&](plat::CDialog& d) { open = !d.ModalEnded(); })
+                .End(plat::IDCANCEL);
+        else
+            script.End(c.press);
+        if (c.questions)
+            test.answerer.Answer(plat::IDCANCEL);
+        EXPECT_EQ(int(step.DoModal()), c.result) << c.askOnOk << " " << c.press;
+        EXPECT_EQ(open, c.enterIgnored);
+        EXPECT_EQ(Questions(test.answerer), c.questions) << c.askOnOk << " " << c.press;
+    }
+}
+
+TEST(RunStepLeaving, SaveButtonSavesThroughTheRules)
+{
+    calibtest::TestHost test;
+    CCoefficientSaver saver(test.host, {});
+    saver.MarkChanged();
+    RunStep step(1203, 1101, 1171, saver);
+    test.answerer.Dialog(1203).Click(1171).End(plat::IDCANCEL, "run_step_saved.png");
+    step.DoModal();
+    EXPECT_EQ(test.app.m_saves.size(), 1u);
+    EXPECT_EQ(Questions(test.answerer), 0u);  // saved: "Выход" asks nothing
 }
 
 }  // namespace

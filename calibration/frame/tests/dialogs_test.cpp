@@ -1,10 +1,14 @@
 // The frame's dialogs: the reading output dialog's spinner, reads and results, the protocol's
-// rows with their verdicts and the owner's rows request, and the attention dialog's flag; each
-// pictured.
+// rows with their verdicts and the owner's rows request in each form of columns, the point grid
+// of a run dialog with its lines and toggles, and the attention dialog's flag; each pictured.
 #include "Attention_Calibration.h"
 #include "CalibrationTestHost.h"
 #include "DlgOutputForCalibration.h"
+#include "GridFrame.h"
 #include "Protocol.h"
+#include "RunKit.h"
+
+#include "platform/dialogtemplate.h"
 
 #include "platform/statictext.h"
 #include "TestPicture.h"
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -176,6 +181,150 @@ TEST(Protocol, AnOwnerWithoutRowsShowsTheHeadingsAlone)
     protocol.DoModal();
     EXPECT_EQ(count, 0);
     EXPECT_EQ(columns, 5);
+}
+
+TEST(Protocol, TheSixAndFourColumnFormsWithTheirTemplates)
+{
+    using calibframe::ProtocolValue;
+    const calibframe::ProtocolForm bands = {{
+        {"Полоса, Гц", ProtocolValue::band, "%d"},
+        {"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
+        {"Напряжение, В", ProtocolValue::nominal, "%10.3f"},
+        {"Измерили, В", ProtocolValue::measured, "%10.3f"},
+        {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
+        {"Результат", ProtocolValue::verdict, ""},
+    }, 5.0, 1132, 1133, true};
+    const calibframe::ProtocolForm levels = {{
+        {"Напряжение, В", ProtocolValue::nominal, "%7.3f"},
+        {"Измерили, В", ProtocolValue::measured, "%10.3f"},
+        {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
+        {"Результат", ProtocolValue::verdict, ""},
+    }, 5.0, 1143, 1104, true};
+    struct Case {
+        const calibframe::ProtocolForm& form;
+        std::function<void(calibframe::CProtocol&)> rows;
+        std::vector<std::vector<std::string>> texts;
+    };
+    const Case cases[] = {
+        {bands, [](calibframe::CProtocol& p) {
+             p.AddToTable(30.0, 3100, 10.0, 10.2, 5.0);
+             p.AddToTable(600.0, 400, 10.0, 9.4, 5.0);
+         },
+         {{"3100", " 30.000", "    10.000", "    10.200", "     2.000", ""},
+          {"400", "600.000", "    10.000", "     9.400", "     6.000", "не нормально"}}},
+        {levels, [](calibframe::CProtocol& p) {
+             p.AddToTable(2.0, 2.05);
+             p.AddToTable(100.0, 94.0);
+         },
+         {{"  2.000", "     2.050", "     2.500", ""}, {"100.000", "    94.000", "     6.000", "не нормально"}}},
+    };
+    for (const Case& c : cases) {
+        calibtest::TestHost test;
+        RowsOwner owner;
+        owner.m_rows = c.rows;
+        calibframe::CProtocol protocol(&owner, c.form);
+        std::vector<Row> rows;
+        std::vector<int> widths;
+        test.answerer.Dialog(c.form.templateId)
+            .Call([&](plat::CDialog& d) {
+                rows = Rows(protocol);
+                for (int i = 0; i < protocol.m_pList->GetColumnCount(); ++i)
+                    widths.push_back(protocol.m_pList->columnWidth(i));
+                EXPECT_EQ(d.GetDlgItem(c.form.listId), protocol.m_pList);
+            })
+            .End(plat::IDCANCEL, "dialog_" + std::to_string(c.form.templateId) + "_" +
+                                     std::to_string(c.form.columns.size()) + "_columns.png");
+        protocol.DoModal();
+        ASSERT_EQ(rows.size(), c.texts.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r].texts, c.texts[r]) << r;
+        EXPECT_EQ(rows.back().mark, unsigned(calibframe::PROTOCOL_ROW_ABNORMAL));
+        ASSERT_EQ(widths.size(), c.form.columns.size());
+        EXPECT_TRUE(std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths[0] && w > 0; }));
+        EXPECT_EQ(protocol.m_nIDHelp, c.form.templateId);
+    }
+}
+
+// A run dialog's point grid: frame 1149, the 25 cells 1123.., two bands 1166, 1167, "Старт"
+// 1102 and "&Инвертировать выделение" 1148.
+class GridDialog : public plat::CDialog {
+public:
+    GridDialog() : plat::CDialog(1203), m_kit(*this, {1102, {1148}}) {}
+    int m_bPoint[25] = {};
+    int m_bBandOn[2] = {1, 0};
+    calibframe::CRunKit m_kit;
+
+protected:
+    void BuildTemplate() override
+    {
+        plat::DialogTemplate t = {190, 150, {
+            {plat::DialogControl::custom, calibframe::IDC_GRID_FRAME, {10, 7, 170, 115}, "", nullptr, 0,
+             calibframe::MakeGridFrame}}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                t.items.push_back({plat::DialogControl::check, 1123 + 5 * r + c, {24 + 34 * r, 106 - 22 * c, 16, 8}});
+        t.items.push_back({plat::DialogControl::check, 1166, {10, 128, 50, 10}, "3.1 кГц"});
+        t.items.push_back({plat::DialogControl::check, 1167, {62, 128, 50, 10}, "1.74 кГц"});
+        t.items.push_back({plat::DialogControl::button, 1102, {130, 130, 50, 14}, "&Старт"});
+        plat::BuildDialogTemplate(*this, t);
+    }
+    void DoDataExchange(plat::CDataExchange* pDX) override
+    {
+        for (int i = 0; i < 25; ++i)
+            plat::DDX_Check(pDX, 1123 + i, m_bPoint[i]);
+        for (int i = 0; i < 2; ++i)
+            plat::DDX_Check(pDX, 1166 + i, m_bBandOn[i]);
+    }
+};
+
+TEST(PointGrid, LinesInTheFrameAndTheChoiceToggles)
+{
+    calibtest::TestHost test;
+    GridDialog dialog;
+    std::vector<bool> row1(25, false);
+    for (int c = 0; c < 5; ++c)
+        row1[size_t(5 + c)] = true;
+    std::vector<int> chosen;
+    std::vector<bool> startUsable;
+    std::vector<int> blackColumns, blackRows;
+    auto choice = [&] {
+        startUsable.push_back(dialog.GetDlgItem(1102)->isEnabled());
+        chosen.push_back(int(std::count(std::begin(dialog.m_bPoint), std::end(dialog.m_bPoint), 1)));
+    };
+    test.answerer.Dialog(1203)
+        .Call([&](plat::CDialog& d) {
+            dialog.m_kit.InvertSelection(dialog.m_bPoint, row1, {dialog.m_bPoint, dialog.m_bBandOn});
+            choice();
+            dialog.m_kit.InvertSelection(dialog.m_bPoint, {}, {dialog.m_bPoint, dialog.m_bBandOn});
+            choice();
+        })
+        .Click(1166)  // the only band off
+        .Call([&](plat::CDialog&) {
+            dialog.m_kit.OnPointChanged({dialog.m_bPoint, dialog.m_bBandOn});
+            choice();
+        })
+        .Click(1166)
+        .Call([&](plat::CDialog& d) {
+            dialog.m_kit.OnPointChanged({dialog.m_bPoint, dialog.m_bBandOn});
+            choice();
+            auto* frame = d.Item<calibframe::CGridFrame>(calibframe::IDC_GRID_FRAME);
+            for (std::vector<int> lines : {std::vector<int>{1, 2, 3, 4}, std::vector<int>{1, 2}}) {
+                frame->SetVerticalLines(lines);
+                const QImage image = frame->grab().toImage();
+                const int w = image.width(), h = image.height();
+                for (int i = 1; i <= 4; ++i) {
+                    blackColumns.push_back(image.pixelColor(i * w / 5, h / 10) == QColor(Qt::black));
+                    blackRows.push_back(image.pixelColor(w / 10, i * h / 5) == QColor(Qt::black));
+                }
+            }
+        })
+        .End(plat::IDCANCEL, "dialog_grid_1149.png");
+    dialog.DoModal();
+    // row 1 chosen; then inverted whole: the other 20; the band off leaves nothing to start
+    EXPECT_EQ(chosen, (std::vector<int>{5, 20, 20, 20}));
+    EXPECT_EQ(startUsable, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(blackColumns, (std::vector<int>{1, 1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(blackRows, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST(Attention, CancelRaisesTheFlagsAndLeavesTheDialogOpenUntilTheRunDestroysIt)

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "CheckDoc.h"
+#include "CheckFrame.h"
 #include "MorvaneApp.h"
 #include "platform/ui.h"
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
+#include "TestWorld.h"
 
 #include <QApplication>
 
@@ -31,15 +33,19 @@ public:
         m_pMSecRequest = &msec;
         m_pDocument = CreateDocument();
     }
+    // The main window as start-up makes it, without showing it.
+    CCheckFrame& CreateMainFrameForTest()
+    {
+        m_pMainWnd = std::make_unique<CCheckFrame>(*this);
+        EXPECT_TRUE(m_pMainWnd->Create());
+        return *m_pMainWnd;
+    }
 };
 
 class CheckAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemil-morvane-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
-        setenv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
         m_setup.Init();
         m_pribor.Init();
         m_selv.Init();
@@ -49,17 +55,16 @@ protected:
     void TearDown() override
     {
         m_pApp.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     CTestMorvaneApp& App() { return *m_pApp; }
     halvorsk::tagSetup& HostSetup() { return m_setup; }
     halvorsk::tagVirtualPribor& Pribor() { return m_pribor; }
     plat::TestAnswerer& Answerer() { return m_answerer; }
-    std::string File(const std::string& name) const { return (m_folder / name).string(); }
+    std::string File(const std::string& name) const { return m_world.Path(name); }
 
 private:
-    std::filesystem::path m_folder;
+    TestWorld m_world;
     halvorsk::tagSetup m_setup;
     halvorsk::tagVirtualPribor m_pribor;
     halvorsk::tagSELV_W m_selv;

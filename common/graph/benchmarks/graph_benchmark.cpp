@@ -9,21 +9,10 @@
 #include <QApplication>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kPoints = 50000;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "graph_benchmark";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 double Level(int i)
 {
@@ -32,7 +21,6 @@ double Level(int i)
 
 void BM_PassWithShowGraphAfterEachPoint(benchmark::State& state)
 {
-    App();
     for (auto _ : state) {
         graph::CGraphWnd wnd;
         wnd.resize(800, 500);
@@ -53,7 +41,6 @@ BENCHMARK(BM_PassWithShowGraphAfterEachPoint)->Unit(benchmark::kMillisecond);
 
 void BM_TypeSwitchOverKeptPoints(benchmark::State& state)
 {
-    App();
     graph::CGraphAFC afc(graph::CGraphAFC::TypesOfFrequencyResponse());
     afc.resize(800, 500);
     afc.show();

@@ -120,7 +120,7 @@ TEST_F(Open, EachFailureShowsItsBox)
 
     // a registry that cannot be written
     std::ofstream(m_folder / "blocker") << "x";
-    ::setenv("ZEMIL_REGISTRY_DIR", (m_folder / "blocker" / "hives").c_str(), 1);
+    m_world.SetEnv("ZEMIL_REGISTRY_DIR", (m_folder / "blocker" / "hives").string());
     CZHFLink third;
     EXPECT_EQ(third.OpenLink(plat::HKEY_CURRENT_USER, kLinkKey, 0, nullptr, nullptr, 0), 0);
     EXPECT_EQ(m_answerer.Texts().back(), "Ошибка чтения реестра");

@@ -4,6 +4,7 @@
 
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ const char kBase[] = "software\\Talvirex\\Zemil KLD";
 
 class RegistryHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zemil-helpers-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
-        setenv("ZEMIL_REGISTRY_DIR", m_folder.c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string m_folder;
+    TestWorld m_world;
 };
 
 HKEY Create(HKEY root, const std::string& path)
@@ -193,7 +186,7 @@ TEST_F(RegistryHelpersTest, ExternalProgramsAreReadByNumber)
     EXPECT_EQ(id, 1u);
 
     // A registry that cannot be opened: only the title changes, to the number.
-    setenv("ZEMIL_REGISTRY_DIR", "/proc/version/registry", 1);
+    m_world.SetEnv("ZEMIL_REGISTRY_DIR", "/proc/version/registry");
     prog = "p";
     EXPECT_NE(GetZiduProgramParam(7, title, prog, description, id), 0);
     EXPECT_EQ(title, "7");

@@ -1,0 +1,120 @@
+// The check tree and its demo background.
+#include "LeftView.h"
+
+#include "CheckProfile.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+
+CLeftView::CLeftView(const CCheckProfile& profile, QWidget* parent)
+    : plat::CTreeCtrl(parent, plat::TVS_HASBUTTONS | plat::TVS_HASLINES | plat::TVS_LINESATROOT | plat::TVS_DISABLEDRAGDROP),
+      m_profile(profile)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A long title widens the tree, which then scrolls sideways, rather than being cut short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(colours);
+}
+
+void CLeftView::OnInitialUpdate()
+{
+    if (GetCount() > 0)
+        return;
+    ModifyStyle(plat::TVS_EDITLABELS, 0);
+    CreateImageList();
+    const unsigned root = m_profile.m_nTreeRoot;
+    plat::HTREEITEM rootItem = InsertItem(QString::fromStdString(plat::LoadString(root)), 0, 1);
+    SetItemData(rootItem, root);
+    SetItemState(rootItem, plat::TVIS_BOLD, plat::TVIS_BOLD);
+    for (unsigned checkId : m_profile.m_treeChecks) {
+        plat::HTREEITEM item = InsertItem(QString::fromStdString(plat::LoadString(checkId)), 0, 1, rootItem);
+        SetItemData(item, checkId);
+    }
+    Expand(rootItem, plat::TVE_EXPAND);
+}
+
+void CLeftView::CreateImageList()
+{
+    m_imageList.Create(32, 16, plat::ILC_MASK, 8, 2);
+    m_imageList.Add(plat::LoadPicture(IDB_CHECK), plat::RGB(255, 255, 255));
+    m_imageList.Add(plat::LoadPicture(IDB_CHECK_SELECTED), plat::RGB(255, 255, 255));
+    SetImageList(&m_imageList, plat::TVSIL_NORMAL);
+}
+
+void CLeftView::OpenSelectedCheck(unsigned checkId)
+{
+    if (checkId >= m_profile.m_nFirstCheck && checkId <= m_profile.m_nLastCheck)
+        plat::SendMessage(m_hHtmlPane, UM_OPENCHECK, checkId, 0);
+}
+
+unsigned CLeftView::ItemCheckId(plat::HTREEITEM item) const
+{
+    return item ? unsigned(GetItemData(item)) : 0;
+}
+
+// A double click reaches here only on an item: one beside every item opens nothing.
+plat::BOOL CLeftView::OnReflect(const plat::NMITEM& nm)
+{
+    switch (nm.code) {
+    case plat::TVN_SELCHANGED:
+        plat::SendMessage(m_hHtmlPane, plat::WM_COMMAND, ID_SHOW_CHECK_PAGE, 0);
+        return plat::TRUE;
+    case plat::NM_DBLCLK:
+    case plat::NM_RETURN:
+        OpenSelectedCheck(ItemCheckId(static_cast<plat::HTREEITEM>(nm.hItem)));
+        return plat::TRUE;
+    case plat::TVN_ITEMEXPANDED:
+        if (HasBackground())
+            viewport()->update();
+        return plat::TRUE;
+    default:
+        return plat::FALSE;
+    }
+}
+
+plat::BOOL CLeftView::SetBackgroundBitmap(const plat::ResourceName& name)
+{
+    QPixmap picture = plat::LoadPicture(name);
+    if (picture.isNull())
+        return plat::FALSE;
+    m_background = picture;
+    viewport()->setAutoFillBackground(false);
+    viewport()->update();
+    return plat::TRUE;
+}
+
+void CLeftView::DeleteBackground()
+{
+    m_background = QPixmap();
+    viewport()->setAutoFillBackground(true);
+}
+
+void CLeftView::paintEvent(QPaintEvent* event)
+{
+    if (HasBackground())
+        PaintBackground();
+    plat::CTreeCtrl::paintEvent(event);
+}
+
+void CLeftView::PaintBackground()
+{
+    QPainter painter(viewport());
+    const plat::HTREEITEM root = GetRootItem();
+    const int top = root ? visualItemRect(root).top() : 0;
+    const auto within = [](int offset, int step) { return (offset % step + step) % step; };
+    const QPoint start(within(horizontalScrollBar()->value(), m_background.width()),
+                       within(-top, m_background.height()));
+    painter.drawTiledPixmap(viewport()->rect(), m_background, start);
+}
+
+void CLeftView::scrollContentsBy(int dx, int dy)
+{
+    plat::CTreeCtrl::scrollContentsBy(dx, dy);
+    if (HasBackground())
+        viewport()->update();
+}

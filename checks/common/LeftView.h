@@ -1,0 +1,56 @@
+// The check tree: the left pane of a check program's main window. Its items are the program's
+// checks under one bold root, each carrying its check id. Selecting an item has the HTML pane
+// show the check's page; a double click or Enter opens the check there. In demo mode a tiled
+// picture lies behind the items and scrolls with them.
+#pragma once
+
+#include "platform/imagelist.h"
+#include "platform/resources.h"
+#include "platform/treectrl.h"
+#include "platform/window.h"
+
+#include <QPixmap>
+
+struct CCheckProfile;
+
+class CLeftView : public plat::CTreeCtrl {
+public:
+    enum : unsigned {
+        ID_SHOW_CHECK_PAGE = 32771,
+        UM_OPENCHECK = plat::WM_USER + 243,
+        IDB_CHECK = 103,
+        IDB_CHECK_SELECTED = 104,
+    };
+
+    CLeftView(const CCheckProfile& profile, QWidget* parent = nullptr);
+
+    // The pane that shows the checks' pages and runs them.
+    void SetHtmlPane(plat::HWND pane) { m_hHtmlPane = pane; }
+    // Builds the items once: a tree that holds items already stays as it is.
+    void OnInitialUpdate();
+    // Sends the HTML pane UM_OPENCHECK for an id that opens a check; any other id does nothing.
+    void OpenSelectedCheck(unsigned checkId);
+
+    // The picture behind the items; FALSE, and the pane as it was, when there is no such
+    // bitmap. Deleting it leaves the pane to its next paint.
+    plat::BOOL SetBackgroundBitmap(const plat::ResourceName& name);
+    void DeleteBackground();
+    bool HasBackground() const { return !m_background.isNull(); }
+
+    plat::BOOL OnReflect(const plat::NMITEM& nm) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void CreateImageList();
+    // The picture tiled from the root item's top, moved with the horizontal scroll.
+    void PaintBackground();
+    unsigned ItemCheckId(plat::HTREEITEM item) const;
+
+    const CCheckProfile& m_profile;
+    plat::HWND m_hHtmlPane = 0;
+    plat::CImageList m_imageList;
+    QPixmap m_background;
+};
