@@ -52,6 +52,7 @@ TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
         "--send", "1144:1148:10000000",  // 100 kHz
         "--send", "1144:1145:3000",      // 3 V
         "--send", "1204:1128:0",         // selective voltmeter on
+        "--send", "1204:1148:10000000",  // tuned to the generator's 100 kHz
         "--send", "1204:1176:5",         // on its 100 V range
         "--send", "1204:1216:0",         // and read: the reading is there when the send returns
         "--send", "1274:1129:0",
@@ -59,7 +60,7 @@ TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
     });
     ASSERT_TRUE(m_world.WaitForLine("hf.log", "ready", 20000));
     std::vector<std::string> sent = Sent("hf.log");
-    ASSERT_EQ(sent.size(), 10u);
+    ASSERT_EQ(sent.size(), 11u);
     for (const std::string& line : sent)
         EXPECT_NE(line.find(" = 0 "), std::string::npos) << line;
     EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 100000.0, 1.0);
@@ -67,8 +68,8 @@ TEST_F(HostRemote, CheckPageSetsTheHfGeneratorThroughTheControlWindow)
     // ignored.
     const double level = m_emulator.Model().SourceLevel(CWiring::hfGen);
     EXPECT_NEAR(level, 3.0, 0.1) << "the generator stays on";
-    EXPECT_EQ(Field(sent[6], "selvU"), -9999.0) << "no reading before the read: " << sent[6];
-    EXPECT_NEAR(Field(sent[7], "selvU"), level, 0.001) << "the wired generator read: " << sent[7];
+    EXPECT_EQ(Field(sent[7], "selvU"), -9999.0) << "no reading before the read: " << sent[7];
+    EXPECT_NEAR(Field(sent[8], "selvU"), level, 0.001) << "the wired generator read: " << sent[8];
 }
 
 TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)

@@ -3,6 +3,7 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -135,10 +136,17 @@ void CGraphPlot::DrawCurves(const CGraphLook& look, const CGraphView& view)
         graph->setPen(QPen(ink, width));
         graph->setLineStyle(look.typeGraph == 1 ? QCPGraph::lsNone : QCPGraph::lsLine);
         graph->setScatterStyle(points);
-        if (look.typeGraph == 2) {
+        if (look.typeGraph == 2 && !series.x.isEmpty()) {
             QColor fill = ink;
             fill.setAlpha(48);
             graph->setBrush(fill);
+            // Down to the view's bottom, where the bars stand too: dB values below 0 are filled
+            // below the curve, not up to the zero line.
+            QCPGraph* floor = m_plot->addGraph();
+            floor->setPen(Qt::NoPen);
+            const auto [first, last] = std::minmax_element(series.x.begin(), series.x.end());
+            floor->setData({*first, *last}, {view.minY, view.minY}, true);
+            graph->setChannelFillGraph(floor);
         }
         graph->setData(series.x, series.y, true);
     }

@@ -101,6 +101,18 @@ protected:
                 for (int k = 0; k < 5; ++k)
                     Straight(band.m_Calibr[k], 0.01 * std::pow(10.0, range), newModel && k == 2);
     }
+    // The selective voltmeter's wide-band channel as an ideal meter's: its reading takes no
+    // meter factor, so that a millivolt of the emulator reads 1 and a volt 1000.
+    void StraightWideBandCurves(bool newModel)
+    {
+        for (int range = 0; range < 5; ++range)
+            for (halvorsk::tagUBRENNOL_F& band : m_app->m_SelVWide.m_Range[range].m_Band)
+                for (int k = 0; k < 5; ++k) {
+                    Straight(band.m_Calibr[k], 0.01 * std::pow(10.0, range), newModel && k == 2);
+                    for (double& point : band.m_Calibr[k].m_dPoint)
+                        point /= 4.0;
+                }
+    }
     // The curve that reads the emulator's level (raw 4000 a volt) at full scale fs.
     static void Straight(halvorsk::tagCALIBR& c, double fs, bool lowPointsAtATenth = false)
     {

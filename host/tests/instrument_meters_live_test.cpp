@@ -269,6 +269,8 @@ TEST_F(InstrumentMetersLive, SelectiveVoltmeterSwitchedOnByADoubleClickFollowsTh
     // not while the focus is in its frequency or step edit).
     auto& meter = OpenFromMenu<glassvorn::CSelectV>(WND_SELECTV);
     ASSERT_TRUE(meter.HasWindow());
+    // It switches on tuned to its frequency: the generator's.
+    meter.m_dFreq = m_emulator.Model().SourceFrequency(CWiring::hfGen);
     instrtest::DoubleClick(meter.m_pScreen);
     EXPECT_EQ(meter.m_bOnV, 1);
     ASSERT_TRUE(PumpUntil([&] { return meter.m_dLevel > 0; }, 8000)) << meter.m_dLevel;

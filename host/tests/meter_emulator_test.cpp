@@ -139,7 +139,7 @@ TEST_F(MeterEmulator, SelectiveVoltmeterReadsTheLineItIsTunedToAndThePollAllLine
     for (const char* line : {"line 100000 0.5", "line 130000 0.2", "gain hf selv-1 0", "gain hf selv-2 0"})
         ASSERT_TRUE(wiring.Parse(line)) << line;
     m_emulator.Model().SetWiring(wiring);
-    m_app->m_SelVWide = m_app->m_SelV;  // the wide-band channel's curves read straight too
+    StraightWideBandCurves(true);
     Send(UM_REMOTE_MODE, CMD_ON, 0);
     tagSELV_W& request = *m_app->m_pSelVW;
     request.m_nAux1 = 0;

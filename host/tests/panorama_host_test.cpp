@@ -58,21 +58,24 @@ protected:
     {
         StartOnEmulator("COM91", {"--model", "new-hf"});
         StraightCurrentAndLevelCurves(true);
-        m_app->m_SelVWide = m_app->m_SelV;  // the wide-band channel reads straight too
+        StraightWideBandCurves(true);
     }
-    // The wizard from the tree: 24 to 40 kHz by 1.74 kHz (10 points) at the full-scale line
-    // and in the unit given, the shortest measuring time; Start, the run served to its end, the
-    // r.m.s. of the whole band, then the view and the picture; "Сохранить" to `file`.
-    void SweepFromTheTree(int fullScaleLine, int unit, int view, const std::string& file,
+    // The wizard from the tree: the sweep given at the full-scale line and in the unit given,
+    // the shortest measuring time; Start, the run served to its end, the r.m.s. of the whole
+    // band, then the view and the picture; "Сохранить" to `file`.
+    struct Sweep {
+        const char *start, *stop, *step;
+    };
+    void SweepFromTheTree(const Sweep& sweep, int fullScaleLine, int unit, int view, const std::string& file,
                           const std::string& picture, Swept& swept)
     {
         m_answerer.Dialog(IDD_ORDINARY)
             .Select(IDC_UNIT, unit)
             .Call([](plat::CDialog& d) { d.SendCommand(IDC_UNIT, measurement::CBN_CLOSEUP); })
             .Select(IDC_FULL_SCALE, fullScaleLine)
-            .Text(measurement::IDC_FREQ_START, "24")
-            .Text(measurement::IDC_FREQ_STOP, "40")
-            .Text(measurement::IDC_FREQ_STEP, "1.74")
+            .Text(measurement::IDC_FREQ_START, sweep.start)
+            .Text(measurement::IDC_FREQ_STOP, sweep.stop)
+            .Text(measurement::IDC_FREQ_STEP, sweep.step)
             .Select(measurement::IDC_TIME, 4)
             .End(plat::IDOK);
         m_answerer.Dialog(IDD_SCHEME).End(plat::IDOK, "host_dialog_1104.png");
@@ -105,7 +108,8 @@ TEST_F(PanoramaOnEmulator, EachLineAtItsFrequencyNothingBetweenAndTheBandsRmsOve
     Wire({"line 29220 0.5", "line 36180 0.2"});
     Swept swept;
     const std::string file = (m_folder / "lines.spk").string();
-    SweepFromTheTree(2, measurement::unitVolt, 1, file, "host_dialog_1105_volts_bars.png", swept);
+    // 24 to 40 kHz by 1.74 kHz: 10 points.
+    SweepFromTheTree({"24", "40", "1.74"}, 2, measurement::unitVolt, 1, file, "host_dialog_1105_volts_bars.png", swept);
     ASSERT_EQ(swept.points.size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
         EXPECT_NEAR(swept.points[i].first, 24000.0 + 1740.0 * double(i), 1e-6);
@@ -132,14 +136,15 @@ TEST_F(PanoramaOnEmulator, EachLineAtItsFrequencyNothingBetweenAndTheBandsRmsOve
 
 // The wide-band level of all lines, 2.5 V, sets the full scale to 10 V (range 4): 0.013,
 // 0.13 and 1.3 V are passed. In dBn the levels are drawn on a log frequency axis, the empty
-// points at the -60 dB floor.
+// points at the -60 dB floor; from 5 kHz (the lowest start with "Авто") to 1004 kHz by 111 kHz,
+// the lines at the fourth and the eighth point.
 TEST_F(PanoramaOnEmulator, TheAutomaticFullScaleTakesTheRangeOfTheWideBandLevel)
 {
     StartHost();
-    Wire({"line 29220 2.0", "line 36180 1.5"});
+    Wire({"line 338000 2.0", "line 782000 1.5"});
     Swept swept;
-    SweepFromTheTree(5, measurement::unitDBn, 0, (m_folder / "auto.spk").string(), "host_dialog_1105_dbn_log.png",
-                     swept);
+    SweepFromTheTree({"5", "1004", "111"}, 5, measurement::unitDBn, 0, (m_folder / "auto.spk").string(),
+                     "host_dialog_1105_dbn_log.png", swept);
     EXPECT_EQ(swept.range, 4);
     EXPECT_NEAR(swept.predel, halvorsk::ConvertVTodB(10.0, 3, 75, 1, 400), 1e-9);
     ASSERT_EQ(swept.points.size(), 10u);

@@ -92,6 +92,10 @@ TEST_F(KernelEmulator, ScanningWalksTheChannels)
     m_kernel.set_HF_Metr_ScanOnOff(0, 1);
     m_kernel.set_HF_Metr_ScanOnOff(2, 1);
     m_kernel.selvm__ScanOnOff(0, 1);
+    // The selective voltmeter tuned to the generator's 100 kHz (its band the widest).
+    ASSERT_EQ(m_kernel.selvm_Gen_resetAll(), 1);
+    ASSERT_EQ(m_kernel.selvm_Gen_SetPreq(1, long(100000.0 / 24e6 * 4294967296.0)), 1);
+    ASSERT_EQ(m_kernel.selvm_Gen_Synhro(), 1);
     m_kernel.set_InContact_ScanOnOff(1);
     m_kernel.Set_All_metr_On_Off(1);
     const T_LF_Multimetr* lf = m_kernel.Get_Vars_LF_Multimetr();
