@@ -11,10 +11,12 @@
 #include "calibration/frame/tests/FastClock.h"
 
 #include "TestPicture.h"
+#include "Wait.h"
 #include "platform/resources.h"
 
-#include <QLineEdit>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +323,72 @@ TEST_F(UbrennolRun, StalledMeterAsksAtEachDeadlineOnlyWhileTheLinkIsUp)
         asked = timeOuts;
         EXPECT_TRUE(ForEachValue(m_test.app.m_SelV, false)) << "no value, no point";
     }
+}
+
+// "&Стоп" while a cell reads switches the generator and the voltmeter off at once, and the cell
+// stores nothing of readings taken with them off.
+TEST_F(UbrennolRun, StopWhileACellWorksSwitchesOffAtOnceAndStoresNothing)
+{
+    m_test.frame.m_meter = [](double level, double) { return std::optional<double>(0.97 * level); };
+    MarkRecords();
+    auto run = Run(2, 0);
+    size_t stoppedAt = 0;
+    m_test.answerer.Dialog(calibframe::IDD_SELV_RUN)
+        .Call([&](plat::CDialog& d) {
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                const std::vector<calibtest::Sent>& sent = m_test.frame.m_sent;
+                if (stoppedAt == 0 && std::count(sent.begin(), sent.end(), calibtest::Sent(UM_SELV, CMD_READ_U, READ_RAW)) > 0) {
+                    stoppedAt = sent.size();
+                    d.SendCommand(calibframe::IDC_RUN_START);
+                }
+            });
+            look.start(5);
+            RunCells(d, {4});
+            EXPECT_TRUE(calibtest::WaitUntil([&] { return !static_cast<CUbrennolstep3_1&>(d).Kit().m_bBusy; }));
+        })
+        .End(plat::IDCANCEL);
+    m_test.answerer.Answer(plat::IDCANCEL, "коэффициенты не были сохранены");
+    run->DoModal();
+    ASSERT_GT(stoppedAt, 0u);
+    const std::vector<calibtest::Sent> after(m_test.frame.m_sent.begin() + long(stoppedAt), m_test.frame.m_sent.end());
+    std::vector<calibtest::Sent> instruments;
+    for (const calibtest::Sent& s : after)
+        if (std::get<0>(s) == UM_HFGEN || (std::get<0>(s) == UM_SELV && std::get<1>(s) != CMD_READ_U && std::get<1>(s) != CMD_SET_FREQ_HF))
+            instruments.push_back(s);
+    ASSERT_GE(instruments.size(), 3u);
+    EXPECT_EQ(std::vector<calibtest::Sent>(instruments.begin(), instruments.begin() + 3),
+              (std::vector<calibtest::Sent>{{UM_HFGEN, CMD_OFF, CMD_OFF}, {UM_SELV, CMD_OFF, CMD_OFF}, {UM_SELV, CMD_OUTPUT_OFF, 0}}));
+    EXPECT_TRUE(ForEachValue(m_test.app.m_SelV, false));
+}
+
+// "Сохранить" lets the user pick the file in the host's dialog; Enter in an edit ends nothing;
+// "Выход" after the save asks nothing.
+TEST_F(UbrennolRun, SaveGoesThroughTheHostsFileDialogAndEnterInAnEditEndsNothing)
+{
+    m_test.frame.m_source = 0.5;
+    auto run = Run(2, 3);
+    bool openAfterEnter = false;
+    m_test.answerer.Dialog(calibframe::IDD_SELV_RUN)
+        .Call([&](plat::CDialog& d) {
+            RunCells(d, {0});
+            QWidget* edit = d.GetDlgItem(calibframe::IDC_RUN_REPEATS);
+            edit->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            halvorsk::Wait(0.05);
+            openAfterEnter = d.isVisible();
+        })
+        .Click(calibframe::IDC_RUN_SAVE)
+        .End(plat::IDCANCEL);
+    Operator(plat::IDOK);
+    EXPECT_EQ(run->DoModal(), plat::IDCANCEL);
+    EXPECT_TRUE(openAfterEnter);
+    ASSERT_EQ(m_test.app.m_saves.size(), 1u);
+    const calibtest::SaveCall& save = m_test.app.m_saves[0];
+    EXPECT_EQ(std::make_tuple(save.ask, save.version, save.quiet, save.backup), std::make_tuple(1, 0, 0, 0));
+    EXPECT_EQ(calibtest::BoxTexts(m_test.answerer), std::vector<std::string>{});
+    EXPECT_EQ(m_test.app.m_SelV.m_Range[2].m_Band[1].m_Calibr[0].m_dPoint[0], 0.5);
 }
 
 }  // namespace
