@@ -95,11 +95,7 @@ void CUbrennolstep1::DoDataExchange(plat::CDataExchange* pDX)
 
 plat::BOOL CUbrennolstep1::OnInitDialog()
 {
-    // The caption has no step number.
-    const int step = m_nStep;
-    m_nStep = 0;
-    CCalibrationStep::OnInitDialog();
-    m_nStep = step;
+    CCalibrationStep::OnInitDialog();  // the caption has no place for the step number
     Item<QComboBox>(IDC_LIMIT)->setCurrentIndex(m_nLimit);
     SetDlgItemText(IDC_WARNING_100V_VOLTAGE,
                    QString::fromStdString(plat::Format(GetDlgItemText(IDC_WARNING_100V_VOLTAGE).toStdString().c_str(),

@@ -91,7 +91,6 @@ public:
     bool CellHidden(int cell) const { return m_bHidden[cell] != 0; }
     const CRunKit& Kit() const { return m_kit; }
     CCoefficientSaver& Saver() { return m_saver; }
-    int Mode() const { return m_nMode; }
 
 protected:
     enum class Signal {

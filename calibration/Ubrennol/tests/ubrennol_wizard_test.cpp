@@ -11,6 +11,9 @@
 #include "calibration/frame/tests/CalibrationTestHost.h"
 
 #include "TestPicture.h"
+#include "Ubrennolstep3_1.h"
+#include "platform/help.h"
+#include "platform/htmlview.h"
 #include "platform/resources.h"
 
 #include <QComboBox>
@@ -205,6 +208,33 @@ TEST_F(UbrennolWizard, ZeroCalibrationSkipsTheSchemeBothWays)
                                                      "Калибровка селективного вольтметра, предел 1 В"}));
     EXPECT_EQ(calibtest::BoxTexts(m_test.answerer), std::vector<std::string>{});  // nothing ran: nothing asked
     EXPECT_TRUE(m_test.frame.m_sent.empty());
+}
+
+// Each dialog's help context opens its part of the page, "Помощь" of the run dialog among them.
+TEST_F(UbrennolWizard, HelpOfEachDialogOpensItsPartOfThePage)
+{
+    const struct {
+        unsigned dialog;
+        const char* anchor;
+    } topics[] = {{1200, "step1"}, {1201, "step2"}, {1203, "run"}, {1205, "reading"}, {1207, "attention"}};
+    for (const auto& t : topics) {
+        EXPECT_EQ(plat::HelpTarget(0x20000 + t.dialog), std::string("kalibrovka_SELV.html#") + t.anchor);
+        plat::WinHelp(0x20000 + t.dialog);
+        ASSERT_NE(plat::HelpView(), nullptr);
+        EXPECT_TRUE(plat::HelpView()->PageSource().contains(QString("id=\"%1\"").arg(t.anchor))) << t.anchor;
+    }
+    plat::WinHelp(0, plat::HELP_QUIT);
+    m_test.app.m_setup.m_nTizm[3] = 782;
+    calibframe::CCoefficientSaver saver(m_test.host, {});
+    CUbrennolstep3_1 run(m_test.host, saver);
+    QString page;
+    m_test.answerer.Dialog(calibframe::IDD_SELV_RUN)
+        .Click(plat::IDHELP)
+        .Call([&](plat::CDialog&) { page = plat::HelpView() ? plat::HelpView()->LocationPath() : QString(); })
+        .End(plat::IDCANCEL);
+    run.DoModal();
+    EXPECT_TRUE(page.endsWith("kalibrovka_SELV.html")) << page.toStdString();
+    plat::WinHelp(0, plat::HELP_QUIT);
 }
 
 }  // namespace
