@@ -17,6 +17,11 @@
 // A spectral line stands at the selective voltmeter's input beside the generators: "line
 // 100000 0.5" is 0.5 V (r.m.s.) at 100 kHz; the selective channel sees the lines within its
 // band, the wide-band channel all of them.
+// The DC source (the LF generator standing still) may have its own error: "error dc 1.04".
+// A master oscillator may run off its nominal: "clock hf 1.000002" runs the HF synthesiser on
+// 1.000002 times its clock, so that every frequency it gives is that much higher; "clock lf"
+// does so for the LF synthesiser, "clock meter" for the meters' counting clock, whose
+// frequency readings then come out divided by the factor.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +60,12 @@ public:
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
 
+    enum Clock { hfClock, lfClock, meterClock, clockCount };
+    // The factor of a master oscillator over its nominal frequency (1 by default).
+    double ClockFactor(Clock clock) const { return m_clock[clock]; }
+    // The factor of the DC source's output over what its words ask for.
+    double DcFactor() const { return m_dDcFactor; }
+
     struct Load {
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
     };
@@ -78,10 +89,16 @@ private:
     };
     bool ParseError(std::istream& in);
     bool ParseLine(std::istream& in);
+    // "clock hf|lf|meter FACTOR": a factor that is not positive is refused.
+    bool ParseClock(std::istream& in);
+    // "error dc FACTOR": false for a line about another source.
+    bool ParseDcError(const std::string& text);
 
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
     std::vector<SpectralLine> m_lines;
+    double m_clock[clockCount] = {1.0, 1.0, 1.0};
+    double m_dDcFactor = 1.0;
 };
