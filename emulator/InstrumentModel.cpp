@@ -142,8 +142,9 @@ double CInstrumentModel::SourceFrequency(CWiring::Source source)
 double CInstrumentModel::SelVTuningFrequency()
 {
     std::lock_guard lock(m_mutex);
-    const double tuned = m_selv[0].Frequency(kClockHz);
-    return tuned > 0 ? tuned - m_selv[2].Frequency(kClockHz) / 2 : 0.0;
+    const double clock = kClockHz * m_wiring.ClockFactor(CWiring::meterClock);
+    const double tuned = m_selv[0].Frequency(clock);
+    return tuned > 0 ? tuned - m_selv[2].Frequency(clock) / 2 : 0.0;
 }
 
 size_t CInstrumentModel::ReplyLength(uint8_t code, const std::vector<uint8_t>& payload)
@@ -257,10 +258,12 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
 }
 
 // The LF generator standing still is the DC source: its own full scale, its sign by the phase.
-// Each source's output carries its wired error.
+// Each source's output carries its wired error, the DC source its own beside.
 double CInstrumentModel::Level(CWiring::Source source) const
 {
-    return m_wiring.OutputFactor(source, Frequency(source)) * WordsOutput(source);
+    const double frequency = Frequency(source);
+    const double dc = source == CWiring::lfGen && frequency <= 0 ? m_wiring.DcFactor() : 1.0;
+    return dc * m_wiring.OutputFactor(source, frequency) * WordsOutput(source);
 }
 
 double CInstrumentModel::WordsOutput(CWiring::Source source) const
@@ -285,7 +288,8 @@ double CInstrumentModel::Frequency(CWiring::Source source) const
         return m_dExtFrequency;
     if (source == CWiring::cal)
         return m_dCalFrequency;
-    return source == CWiring::hfGen ? m_hf[0].Frequency(kClockHz) : m_lf.Frequency(kClockHz);
+    return source == CWiring::hfGen ? m_hf[0].Frequency(kClockHz * m_wiring.ClockFactor(CWiring::hfClock))
+                                    : m_lf.Frequency(kClockHz * m_wiring.ClockFactor(CWiring::lfClock));
 }
 
 // The meter the source bits of the system word and the meters' registers select.
@@ -334,16 +338,18 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
             frequency = Frequency(CWiring::Source(s));
         }
     }
+    // the counting clock runs at its oscillator's factor
+    const double countHz = kCountHz * m_wiring.ClockFactor(CWiring::meterClock);
     if (byPeriods) {
         const double periods = std::max(1, int(b) - int(a));
         m.readyAt = frequency > 0 ? now + int64_t(std::ceil(periods / frequency * 1000.0))
                                   : std::numeric_limits<int64_t>::max();
-        m.value = frequency > 0 ? uint32_t(std::lround(kCountHz * periods / frequency)) : 0;
+        m.value = frequency > 0 ? uint32_t(std::lround(countHz * periods / frequency)) : 0;
     } else {
         m.readyAt = now + int64_t(std::ceil(timeCode * 256.0 / (kCountHz / 1000.0)));
         if (meter != CWiring::meterCount && IsFrequencyMeter(meter)) {
             m.count = timeCode * 256;
-            m.sum = uint32_t(std::llround(frequency * m.count / kCountHz));
+            m.sum = uint32_t(std::llround(frequency * m.count / countHz));
         } else {
             const uint32_t mv = uint32_t(std::min(std::llround(std::fabs(MeterSigned(meter)) * 1000.0), 0xFFFFFFFFLL));
             m.count = mv ? std::min(timeCode, 0xFFFFFFFFu / mv) : timeCode;

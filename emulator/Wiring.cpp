@@ -10,6 +10,7 @@
 namespace {
 
 const char* const kSources[] = {"hf", "lf", "ext", "cal"};
+const char* const kClocks[] = {"hf", "lf", "meter"};
 const char* const kMeters[] = {"lf-u", "lf-i", "lf-fu", "lf-fi", "hf-u", "hf-i", "hf-fu", "hf-fi", "selv-1", "selv-2"};
 
 template <size_t N>
@@ -104,6 +105,32 @@ bool CWiring::ParseError(std::istream& in)
     return true;
 }
 
+bool CWiring::ParseClock(std::istream& in)
+{
+    std::string name;
+    double factor = 0;
+    if (!(in >> name >> factor) || !std::isfinite(factor) || factor <= 0 || !(in >> std::ws).eof())
+        return false;
+    const int c = Find(kClocks, name);
+    if (c < 0)
+        return false;
+    m_clock[c] = factor;
+    return true;
+}
+
+bool CWiring::ParseDcError(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string kind, name;
+    double factor = 0;
+    if (!(in >> kind >> name) || name != "dc")
+        return false;
+    if (!(in >> factor) || !std::isfinite(factor) || factor < 0 || !(in >> std::ws).eof())
+        return false;
+    m_dDcFactor = factor;
+    return true;
+}
+
 bool CWiring::Parse(const std::string& text)
 {
     std::istringstream in(text);
@@ -118,7 +145,9 @@ bool CWiring::Parse(const std::string& text)
         return true;
     }
     if (kind == "error")
-        return ParseError(in);
+        return ParseDcError(text) || ParseError(in);
+    if (kind == "clock")
+        return ParseClock(in);
     if (kind == "gain") {
         std::string meter;
         double gain = 0;

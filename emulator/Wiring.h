@@ -14,6 +14,11 @@
 // none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
 // selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
 // "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
+// The DC source (the LF generator standing still) may have its own error: "error dc 1.04".
+// A master oscillator may run off its nominal: "clock hf 1.000002" runs the HF synthesiser on
+// 1.000002 times its clock, so that every frequency it gives is that much higher; "clock lf"
+// does so for the LF synthesiser, "clock meter" for the meters' counting clock, whose
+// frequency readings then come out divided by the factor.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +57,12 @@ public:
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
 
+    enum Clock { hfClock, lfClock, meterClock, clockCount };
+    // The factor of a master oscillator over its nominal frequency (1 by default).
+    double ClockFactor(Clock clock) const { return m_clock[clock]; }
+    // The factor of the DC source's output over what its words ask for.
+    double DcFactor() const { return m_dDcFactor; }
+
     struct Load {
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
     };
@@ -67,9 +78,15 @@ private:
         double frequency = 0.0;  // Hz; 0: at every frequency
     };
     bool ParseError(std::istream& in);
+    // "clock hf|lf|meter FACTOR": a factor that is not positive is refused.
+    bool ParseClock(std::istream& in);
+    // "error dc FACTOR": false for a line about another source.
+    bool ParseDcError(const std::string& text);
 
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
+    double m_clock[clockCount] = {1.0, 1.0, 1.0};
+    double m_dDcFactor = 1.0;
 };

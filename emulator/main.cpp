@@ -36,7 +36,7 @@ int Usage()
                  "                      [--calibrator COMn]\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
-                 "        'error hf|lf|ext FACTOR [FREQUENCY]',\n"
+                 "        'error hf|lf|ext FACTOR [FREQUENCY]', 'error dc FACTOR', 'clock hf|lf|meter FACTOR',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC)\n");
     return 2;
 }

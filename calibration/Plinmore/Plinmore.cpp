@@ -4,8 +4,8 @@
 
 #include "CalibrationWizard.h"
 #include "CoefficientSaver.h"
+#include "MeterChoiceStep.h"
 #include "PlinmoreIds.h"
-#include "Plinmorestep1.h"
 #include "Plinmorestep2.h"
 #include "Plinmorestep3.h"
 #include "platform/resources.h"
@@ -35,7 +35,13 @@ void CPlinmore::RunWizard()
                    [this] { return CheckFailedText("постоянному", m_nInstrument); }}}});
     const CPluginHost& host = Host();
     calibframe::CCalibrationWizard wizard(
-        {{1, [this](QWidget* parent) { return std::make_unique<CPlinmorestep1>(m_nInstrument, parent); }, 2},
+        {{1,
+          [this](QWidget* parent) {
+              return std::make_unique<calibframe::CMeterChoiceStep>(
+                  IDD_STEP1, IDC_INSTRUMENT, "Настройка параметров калибровки НЧ мультиметра, Шаг 1 из ...",
+                  m_nInstrument, parent);
+          },
+          2},
          {2, [this, &host](QWidget* parent) { return std::make_unique<CPlinmorestep2>(host, m_nInstrument, parent); }, 3,
           1},
          {3, [this, &host, &saver](QWidget* parent) {

@@ -3,6 +3,7 @@
 #include "DlgOutputAdjustment.h"
 
 #include "CalibrationStep.h"
+#include "platform/tooltipctrl.h"
 #include "platform/ui.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,26 @@ constexpr plat::UINT_PTR kReadingTimer = 1;
 constexpr int kSkip = 1114;
 
 }  // namespace
+
+std::vector<plat::DialogItem> AdjustmentLowerRows(int coefId, int spinId, const char* classLine)
+{
+    using plat::DialogControl;
+    return {
+        {DialogControl::group, plat::IDC_STATIC, {7, 42, 100, 29}, "коэффициент подстройки"},
+        {DialogControl::edit, coefId, {19, 52, 72, 14}},
+        {DialogControl::upDown, spinId, {91, 52, 11, 14}},
+        {DialogControl::label, 1113, {7, 77, 50, 8}, "ВНИМАНИЕ!"},
+        {DialogControl::label, plat::IDC_STATIC, {60, 77, 253, 8}, classLine},
+        {DialogControl::label, plat::IDC_STATIC, {7, 89, 306, 8},
+         "кроме того, он должен иметь штамп очередной поверки не старше 1 года."},
+        {DialogControl::label, plat::IDC_STATIC, {7, 101, 306, 8}, "В противном случае Вы рискуете раскалибровать Земил-ВЧ"},
+        {DialogControl::label, plat::IDC_STATIC, {13, 122, 250, 8}, "Как будете готовы нажмите кнопку \"Готово\""},
+        {DialogControl::button, kSkip, {113, 138, 50, 14}, "Пропустить"},
+        {DialogControl::button, plat::IDCANCEL, {163, 138, 50, 14}, "Отмена"},
+        {DialogControl::button, plat::IDOK, {213, 138, 50, 14}, "Готово", nullptr, plat::BS_DEFPUSHBUTTON},
+        {DialogControl::button, plat::IDHELP, {263, 138, 50, 14}, "Помощь"},
+    };
+}
 
 CDlgOutputAdjustment::CDlgOutputAdjustment(AdjustmentVariant variant,
                                            std::function<void(plat::WPARAM, plat::LPARAM)> send, QWidget* parent)
@@ -50,9 +71,10 @@ plat::BOOL CDlgOutputAdjustment::OnInitDialog()
 {
     halvorsk::CDialogM::OnInitDialog();
     setWindowTitle(windowTitle().replace("%s", QString::fromStdString(m_strRange)));
+    AddToolTip();
     KeepInRange();
-    ApplyCoefficient();
     UpdateData(plat::FALSE);
+    ApplyCoefficient();
     ColourStatics();
     // a press of "Готово" takes the focus, as the system's buttons do, also when a script clicks
     if (auto* done = Item<QAbstractButton>(plat::IDOK))
@@ -60,6 +82,18 @@ plat::BOOL CDlgOutputAdjustment::OnInitDialog()
     if (m_variant.readingMs && m_variant.reading)
         m_nReadingTimer = SetTimer(kReadingTimer, m_variant.readingMs);
     return plat::TRUE;
+}
+
+void CDlgOutputAdjustment::AddToolTip()
+{
+    if (!m_variant.tooltipId)
+        return;
+    auto* tip = new plat::CToolTipCtrl;
+    if (tip->Create(this, plat::TTS_ALWAYSTIP)) {
+        tip->AddTool(GetDlgItem(m_variant.coefId), m_variant.tooltipId);
+        tip->Activate(plat::TRUE);
+    }
+    connect(this, &QObject::destroyed, [tip] { delete tip; });
 }
 
 bool CDlgOutputAdjustment::KeepInRange()
@@ -147,10 +181,21 @@ void CDlgOutputAdjustment::ColourStatics()
     }
 }
 
+// A tick while the reading before it still waits for its answer does nothing.
 void CDlgOutputAdjustment::OnTimer(plat::UINT_PTR id)
 {
-    if (id == m_nReadingTimer && m_nReadingTimer != 0)
-        m_variant.reading(*this);
+    if (id != m_nReadingTimer || m_nReadingTimer == 0 || m_bReadingBusy)
+        return;
+    m_bReadingBusy = 1;
+    m_variant.reading(*this);
+    m_bReadingBusy = 0;
+}
+
+plat::LRESULT CDlgOutputAdjustment::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (m_variant.message && m_variant.message(*this, message, wParam, lParam))
+        return 0;
+    return halvorsk::CDialogM::WindowProc(message, wParam, lParam);
 }
 
 void CDlgOutputAdjustment::OnDestroy()

@@ -6,7 +6,8 @@
 // Enter in the edit only moves the focus on, so that the typed value is applied first.
 // What differs between the calibrations is data: the template and its ids, the step per click,
 // the valid range, the command sent through the run dialog, what a text that is not a number
-// does, and a live reading the dialog may show.
+// does, the tool tip of the coefficient's edit, and a live reading the dialog may show (asked
+// for on a timer, its answer possibly sent back to the dialog's window).
 #pragma once
 
 #include "DialogM.h"
@@ -41,7 +42,16 @@ struct AdjustmentVariant {
     // A live reading: called every readingMs while the dialog is open; 0: no reading.
     plat::UINT readingMs = 0;
     std::function<void(CDlgOutputAdjustment&)> reading;
+    // The string resource of the coefficient edit's tool tip; 0: none.
+    unsigned tooltipId = 0;
+    // A message sent to the dialog's window (a meter's answer to the reading); true: handled.
+    std::function<bool(CDlgOutputAdjustment&, plat::UINT, plat::WPARAM, plat::LPARAM)> message;
 };
+
+// The rows of a 320 dialog units wide adjustment template from the coefficient's group down:
+// the group with the edit coefId and the spin spinId, "ВНИМАНИЕ!" (1113) with the reference
+// instrument's class line, the warnings, and "Пропустить" (1114), "Отмена", "Готово", "Помощь".
+std::vector<plat::DialogItem> AdjustmentLowerRows(int coefId, int spinId, const char* classLine);
 
 // The level adjustment of the HF (hf true) or the LF generator calibration, dialog 1206: the
 // valid range up to 999999999 or 5.0, CMD_SET_LEVEL_CALIBR in microvolts; the HF form gives a
@@ -66,6 +76,7 @@ public:
 
     void OnDeltaPos(int id, int delta) override;
     void OnTimer(plat::UINT_PTR id) override;
+    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
 protected:
     void BuildTemplate() override;
@@ -82,10 +93,12 @@ private:
     bool KeepInRange();
     void SendLevel();
     void ColourStatics();
+    void AddToolTip();
 
     AdjustmentVariant m_variant;
     std::function<void(plat::WPARAM, plat::LPARAM)> m_send;
     plat::UINT_PTR m_nReadingTimer = 0;
+    int m_bReadingBusy = 0;
 };
 
 }  // namespace calibframe

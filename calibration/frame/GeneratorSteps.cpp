@@ -1,7 +1,7 @@
 // Templates 1200 and 1201 of the generator level calibrations and the scheme pictures.
 #include "GeneratorSteps.h"
 
-#include "SchemeDrawing.h"
+#include "ReferenceSchemes.h"
 #include "platform/dialogtemplate.h"
 #include "platform/ui.h"
 
@@ -89,24 +89,8 @@ plat::BOOL CGeneratorSchemeStep::OnInitDialog()
 
 QImage GeneratorSchemePicture(const QString& generator, const QString& model)
 {
-    QImage picture(560, 280, QImage::Format_RGB888);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(235, 235, 220));
-    p.drawRect(20, 60, 200, 180);
-    p.drawText(QRect(20, 70, 200, 60), Qt::AlignCenter, model + "\n" + generator);
-    const QPoint output(80, 210), common(160, 210);
-    DrawSchemeSocket(p, output, "выход");
-    DrawSchemeSocket(p, common, "⊥");
-    DrawSchemeBox(p, {360, 90, 170, 90}, "Образцовый\nвольтметр\n(класс не хуже 1.0)");
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygon({output, QPoint(80, 260), QPoint(320, 260), QPoint(320, 120), QPoint(360, 120)}));
-    p.drawPolyline(QPolygon({common, QPoint(160, 245), QPoint(300, 245), QPoint(300, 150), QPoint(360, 150)}));
-    p.drawText(QRect(240, 20, 300, 40), Qt::AlignCenter | Qt::TextWordWrap,
-               "Выход генератора нагружен только на образцовый вольтметр");
-    return picture;
+    return OutputToReferenceScheme(model + "\n" + generator, "выход", "Образцовый\nвольтметр\n(класс не хуже 1.0)",
+                                   "Выход генератора нагружен только на образцовый вольтметр");
 }
 
 }  // namespace calibframe

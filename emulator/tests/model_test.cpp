@@ -63,8 +63,15 @@ TEST(Wiring, TextForm)
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
     EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
     EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
-    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc 1",
-                            "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
+    EXPECT_TRUE(wiring.Parse("error dc 1.04"));
+    EXPECT_EQ(wiring.DcFactor(), 1.04);
+    EXPECT_EQ(wiring.OutputFactor(CWiring::lfGen, 0), 1.2);  // the LF generator's own error stays
+    EXPECT_TRUE(wiring.Parse("clock meter 1.000002"));
+    EXPECT_EQ(wiring.ClockFactor(CWiring::meterClock), 1.000002);
+    EXPECT_EQ(wiring.ClockFactor(CWiring::hfClock), 1.0);
+    for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc",
+                            "error dc -1", "error dc 1 2", "clock hf", "clock hf 0", "clock lf -1", "clock dc 1",
+                            "clock hf 1 2", "clock meter inf", "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
                             "pickup hf 1 5 30 nc"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
@@ -190,6 +197,30 @@ TEST_F(ModelOnManualClock, OutputErrorOfAGeneratorNearItsFrequency)
     EXPECT_EQ(m_model.SourceLevel(CWiring::hfGen), 20.0);  // standing still: no error there
     Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
     EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::hfGen), 19.0);
+}
+
+// A master oscillator off its nominal: the synthesiser's frequency follows its clock, the
+// counter's frequency reading divides by its own; the DC source carries its own error.
+TEST_F(ModelOnManualClock, ClockFactorsAndTheDcSourcesError)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("clock hf 1.000002"));
+    ASSERT_TRUE(wiring.Parse("clock meter 1.25"));
+    ASSERT_TRUE(wiring.Parse("error dc 1.04"));
+    m_model.SetWiring(wiring);
+    Send(35, {0x33});            // HF and LF on
+    Send(11, {0, 255, 1, 255});  // HF full scale
+    Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
+    EXPECT_NEAR(m_model.SourceFrequency(CWiring::hfGen), 100000.2, 0.01);
+    Send(3, {0x04});                     // meter source 4: the HF voltage channel's frequency
+    Send(21, {0x5B, 0x8E});              // 23438 × 256 periods of the counter's clock
+    m_clock.Advance(1001);
+    const Bytes data = Send(23).data;
+    const double count = data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24;
+    const double sum = data[4] | data[5] << 8 | data[6] << 16 | uint32_t(data[7]) << 24;
+    EXPECT_NEAR(CInstrumentModel::kCountHz * sum / count, 100000.2 / 1.25, 1.0);
+    Send(12, {0, 255, 1, 255});  // the LF generator standing still: the DC source at full scale
+    EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::lfGen), 1.04 * 250.0);
 }
 
 // A contact closed while its relay is off sets the input at once and opens it after its delay

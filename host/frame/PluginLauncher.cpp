@@ -2,6 +2,7 @@
 // coefficient backup and restore around a calibration, and starting the external programs.
 #include "PluginLauncher.h"
 
+#include "Bristmere.h"
 #include "Cindrafel.h"
 #include "Drusqual.h"
 #include "HollcarnApp.h"
@@ -9,14 +10,18 @@
 #include "MainFrame.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
+#include "Rastigon.h"
 #include "RZFi.h"
 #include "RZFistep4.h"
 #include "RegistryHelpers.h"
 #include "Solvethic.h"
 #include "Trennavel.h"
 #include "Ubrennol.h"
+#include "Ulvashire.h"
 #include "Varquent.h"
 #include "Vendrosk.h"
+#include "Xandorel.h"
+#include "Yspervin.h"
 #include "ZemilMessages.h"
 #include "Zorquaint.h"
 #include "platform/process.h"
@@ -29,7 +34,7 @@ namespace {
 
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
-constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
+constexpr unsigned ID_MODE_HMULT_CALIBR = 32807, ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned ID_MODE_SELV_CALIBR = 32809;
 enum : unsigned {
     ID_TEST_HGEN_SELV = 32802,
@@ -40,6 +45,8 @@ enum : unsigned {
 };
 constexpr unsigned ID_MODE_HGEN_CALIBR = 32810;
 constexpr unsigned ID_MODE_LGEN_CALIBR = 32811, ID_MODE_LGEN_CALIBR_200 = 32813;
+constexpr unsigned ID_MODE_OPERTOK_CALIBR = 32812, ID_MODE_DC_15V_CALIBR = 32816;
+constexpr unsigned ID_MODE_ZGEN_HF_CALIBR = 32814, ID_MODE_ZGEN_LF_CALIBR = 32815, ID_MODE_ZGEN_METERS_CALIBR = 32820;
 constexpr unsigned ID_MODE_SELV_AUTO_CALIBR = 32910;  // the mode tree has no item for it
 constexpr unsigned firstProgram = 32822, lastProgram = 32899;
 
@@ -66,11 +73,17 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
     : m_strHostFolder(tessaprim::StPath(tessaprim::GetExePathName())), m_frame(frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
+    Table(UM_RUN_CALIBR)[ID_MODE_HMULT_CALIBR] = PluginOf<rastigon::CRastigon>("rastigon");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
     Table(UM_RUN_CALIBR)[ID_MODE_SELV_CALIBR] = PluginOf<ubrennol::CUbrennol>("ubrennol");
     Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");
+    Table(UM_RUN_CALIBR)[ID_MODE_OPERTOK_CALIBR] = PluginOf<ulvashire::CUlvashire>("ulvashire");
+    Table(UM_RUN_CALIBR)[ID_MODE_DC_15V_CALIBR] = PluginOf<ulvashire::CUlvashire>("ulvashire");
+    Table(UM_RUN_CALIBR)[ID_MODE_ZGEN_HF_CALIBR] = PluginOf<xandorel::CXandorel>("xandorel");
+    Table(UM_RUN_CALIBR)[ID_MODE_ZGEN_METERS_CALIBR] = PluginOf<yspervin::CYspervin>("yspervin");
+    Table(UM_RUN_CALIBR)[ID_MODE_ZGEN_LF_CALIBR] = PluginOf<bristmere::CBristmere>("bristmere");
     Table(UM_RUN_CALIBR)[ID_MODE_SELV_AUTO_CALIBR] = PluginOf<kestrubal::CKestrubal>("kestrubal");
     // The R, |Z| viewer: the measurement dialog alone, without a parent, opening on a file.
     Table(0)[ID_VIEW_RZFI] = {"olvendra", [](const CPluginHost& host) {
