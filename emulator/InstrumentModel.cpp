@@ -339,11 +339,9 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
             m.count = timeCode * 256;
             m.sum = uint32_t(std::llround(frequency * m.count / kCountHz));
         } else {
-            // the sum of the samples in millivolts; the selective voltmeter's mean resolves below
-            // a millivolt, the other meters' samples are whole millivolts
-            const bool selective = meter == CWiring::selv1 || meter == CWiring::selv2;
+            // the sum of the samples in millivolts, whole ones unless the wiring makes them fine
             double mv = std::min(std::fabs(MeterSigned(meter)) * 1000.0, double(0xFFFFFFFFu));
-            if (!selective)
+            if (!m_wiring.FineSamples(meter))
                 mv = std::round(mv);
             const uint32_t whole = uint32_t(std::ceil(mv));
             m.count = whole ? std::min(timeCode, 0xFFFFFFFFu / whole) : timeCode;

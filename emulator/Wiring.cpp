@@ -119,6 +119,13 @@ bool CWiring::Parse(const std::string& text)
     }
     if (kind == "error")
         return ParseError(in);
+    if (kind == "fine") {
+        const int m = (in >> name) ? Find(kMeters, name) : -1;
+        if (m < 0)
+            return false;
+        m_fine[m] = true;
+        return true;
+    }
     if (kind == "gain") {
         std::string meter;
         double gain = 0;

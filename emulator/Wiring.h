@@ -13,7 +13,9 @@
 // resistance, a series resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for
 // none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
 // selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
-// "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
+// "relay 0 0 20 nc" wires a contact that is closed while the relay is off. A meter's samples are
+// whole millivolts; "fine selv-1" makes that meter's samples exact, so that its mean over a
+// measurement resolves below a millivolt.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +53,8 @@ public:
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
+    // The meter's samples are exact, not whole millivolts.
+    bool FineSamples(Meter meter) const { return m_fine[meter]; }
 
     struct Load {
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
@@ -72,4 +76,5 @@ private:
     OutputError m_error[sourceCount];
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
+    bool m_fine[meterCount] = {};
 };

@@ -63,10 +63,14 @@ TEST(Wiring, TextForm)
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
     EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
     EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
+    EXPECT_FALSE(wiring.FineSamples(CWiring::selv1));
+    EXPECT_TRUE(wiring.Parse("fine selv-1"));
+    EXPECT_TRUE(wiring.FineSamples(CWiring::selv1));
+    EXPECT_FALSE(wiring.FineSamples(CWiring::selv2));
     for (const char* bad : {"gain hf hf-x 1", "relay 0 16 1", "pickup dc 1 1 1", "relay 0 1 -5", "wire", "error dc 1",
                             "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
-                            "pickup hf 1 5 30 nc"})
+                            "pickup hf 1 5 30 nc", "fine", "fine selv-3"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 

@@ -183,7 +183,7 @@ TEST_F(KestrubalInHost, CalibratesTheOneVoltLimitsFromTheCalibratorsKnownLevels)
 
 TEST_F(KestrubalInHost, VerifiesGroupsOneAndTwoIntoTheProtocolThroughTheWiredGain)
 {
-    Start({"gain cal selv-1 0.98"});
+    Start({"gain cal selv-1 0.98", "fine selv-1"});
     StraightCurrentAndLevelCurves(true);
     kestrubaltest::RemoveSavedProtocols(m_nDevice);
     calibtest::FastClock clock(10.0);
@@ -228,7 +228,7 @@ TEST_F(KestrubalInHost, VerifiesGroupsOneAndTwoIntoTheProtocolThroughTheWiredGai
     EXPECT_EQ(changed.size(), 2u + 19u);
     EXPECT_EQ(changed.count("1 C1") ? changed.at("1 C1") : "", std::to_string(m_nDevice));
     EXPECT_EQ(changed.count("1 M1") ? changed.at("1 M1") : "", CCalibrationLog::Now("%d.%m.%y"));
-    // The emulated meter averages 782 samples of a measurement: it resolves 1.3 µV.
+    // The emulated meter averages 782 exact samples of a measurement: it resolves 1.3 µV.
     for (int k = 0; k <= 18; ++k) {
         const std::string cell = "4 " + CVerificationProtocol::CellOfPoint(k);
         ASSERT_TRUE(changed.count(cell)) << cell;
