@@ -224,6 +224,9 @@ TEST_F(KestrubalInHost, VerifiesGroupsOneAndTwoIntoTheProtocolThroughTheWiredGai
 
     const std::vector<std::string> saved = kestrubaltest::SavedProtocols(m_nDevice);
     ASSERT_EQ(saved.size(), 1u);
+    // Beside the pictures, for a look at the filled protocol in a spreadsheet program.
+    std::filesystem::copy_file(saved[0], zemiltest::PicturePath("kestrubal_protocol.xlsx").toStdString(),
+                               std::filesystem::copy_options::overwrite_existing);
     const std::map<std::string, std::string> changed = ChangedCells(CVerificationProtocol::TemplatePath(), saved[0]);
     EXPECT_EQ(changed.size(), 2u + 19u);
     EXPECT_EQ(changed.count("1 C1") ? changed.at("1 C1") : "", std::to_string(m_nDevice));
