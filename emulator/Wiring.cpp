@@ -148,6 +148,13 @@ bool CWiring::Parse(const std::string& text)
         return ParseDcError(text) || ParseError(in);
     if (kind == "clock")
         return ParseClock(in);
+    if (kind == "fine") {
+        const int m = (in >> name) ? Find(kMeters, name) : -1;
+        if (m < 0)
+            return false;
+        m_fine[m] = true;
+        return true;
+    }
     if (kind == "gain") {
         std::string meter;
         double gain = 0;

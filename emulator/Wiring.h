@@ -19,6 +19,8 @@
 // 1.000002 times its clock, so that every frequency it gives is that much higher; "clock lf"
 // does so for the LF synthesiser, "clock meter" for the meters' counting clock, whose
 // frequency readings then come out divided by the factor.
+// A meter's samples are whole millivolts; "fine selv-1" makes that meter's samples exact, so
+// that its mean over a measurement resolves below a millivolt.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +58,8 @@ public:
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
+    // The meter's samples are exact, not whole millivolts.
+    bool FineSamples(Meter meter) const { return m_fine[meter]; }
 
     enum Clock { hfClock, lfClock, meterClock, clockCount };
     // The factor of a master oscillator over its nominal frequency (1 by default).
@@ -89,4 +93,5 @@ private:
     std::optional<Load> m_load;
     double m_clock[clockCount] = {1.0, 1.0, 1.0};
     double m_dDcFactor = 1.0;
+    bool m_fine[meterCount] = {};
 };

@@ -63,6 +63,10 @@ TEST(Wiring, TextForm)
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
     EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
     EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
+    EXPECT_FALSE(wiring.FineSamples(CWiring::selv1));
+    EXPECT_TRUE(wiring.Parse("fine selv-1"));
+    EXPECT_TRUE(wiring.FineSamples(CWiring::selv1));
+    EXPECT_FALSE(wiring.FineSamples(CWiring::selv2));
     EXPECT_TRUE(wiring.Parse("error dc 1.04"));
     EXPECT_EQ(wiring.DcFactor(), 1.04);
     EXPECT_EQ(wiring.OutputFactor(CWiring::lfGen, 0), 1.2);  // the LF generator's own error stays
@@ -73,7 +77,7 @@ TEST(Wiring, TextForm)
                             "error dc -1", "error dc 1 2", "clock hf", "clock hf 0", "clock lf -1", "clock dc 1",
                             "clock hf 1 2", "clock meter inf", "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
-                            "pickup hf 1 5 30 nc"})
+                            "pickup hf 1 5 30 nc", "fine", "fine selv-3"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
