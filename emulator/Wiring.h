@@ -14,6 +14,9 @@
 // none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
 // selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
 // "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
+// A path may carry a level transfer after its gain: "transfer hf selv-1 1 0.5 2 0.8" makes the
+// selective voltmeter read 0.5 V for 1 V into the path and 0.8 V for 2 V, linear between the
+// points and from 0 to the first, and level beyond the last (an object that limits).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +54,10 @@ public:
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
+    // Output levels by input level (V, V), in any order; none takes the transfer away.
+    void SetTransfer(Source source, Meter meter, std::vector<std::pair<double, double>> points);
+    // The path's output for an input level (its sign kept); the input itself without a transfer.
+    double Transfer(Source source, Meter meter, double input) const;
 
     struct Load {
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
@@ -67,9 +74,11 @@ private:
         double frequency = 0.0;  // Hz; 0: at every frequency
     };
     bool ParseError(std::istream& in);
+    bool ParseTransfer(std::istream& in);
 
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
+    std::vector<std::pair<double, double>> m_transfer[sourceCount][meterCount];  // (in, out) by input
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
 };
