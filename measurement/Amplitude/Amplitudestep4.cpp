@@ -3,6 +3,7 @@
 #include "Amplitudestep4.h"
 
 #include "AmplitudeIds.h"
+#include "AmplitudeSettingsBlock.h"
 #include "AmplitudeSpecification.h"
 #include "SettingsBlock.h"
 #include "StringHelpers.h"
@@ -24,23 +25,6 @@ using plat::WS_HIDDEN;
 
 // The graph draws a thin curve with a cross at each point.
 constexpr int kDrawingType = 4;
-constexpr int kPairsOfFiles = 8;
-constexpr int kGraphTypes = 2;
-
-// The shared block's slots that this dialog's members take.
-enum SlotIndex : size_t {
-    slotPair = 0,
-    slotLevelStart = 5,
-    slotLevelStop = 6,
-    slotLevelStep = 7,
-    slotSpare1 = 8,
-    slotSpare2 = 9,
-    slotFreq = 10,
-    slotSpareDouble1 = 11,
-    slotSpareDouble2 = 12,
-    slotSpare3 = 14,
-    slotGraphType = 15,
-};
 
 const plat::DialogTemplate& Template()
 {
@@ -98,23 +82,6 @@ measurement::MeasureDialogLayout Layout()
 }
 
 }  // namespace
-
-measurement::SettingSlots AmplitudeSettingsSlots(measurement::SettingSlots block, measurement::CMeasureSettings& s,
-                                                 int& graphType, int (&spareInts)[3], double (&spareDoubles)[2])
-{
-    block[slotPair].tableSize = kPairsOfFiles;
-    block[slotLevelStart] = {&s.m_dLevelStart};
-    block[slotLevelStop] = {&s.m_dLevelStop};
-    block[slotLevelStep] = {&s.m_dLevelStep};
-    block[slotSpare1] = {&spareInts[0]};
-    block[slotSpare2] = {&spareInts[1]};
-    block[slotFreq] = {&s.m_dFreq};
-    block[slotSpareDouble1] = {&spareDoubles[0]};
-    block[slotSpareDouble2] = {&spareDoubles[1]};
-    block[slotSpare3] = {&spareInts[2]};
-    block[slotGraphType] = {&graphType, kGraphTypes};
-    return block;
-}
 
 CAmplitudestep4::CAmplitudestep4(QWidget* parent, std::optional<CPluginHost> host)
     : measurement::CMeasureDialog(IDD_MEASURE, parent, std::move(host), Layout())
@@ -265,7 +232,7 @@ void CAmplitudestep4::FillText(measurement::CharacteristicText& t)
 
 void CAmplitudestep4::TakeText(const measurement::CharacteristicText& t)
 {
-    if (t.zatuch && *t.zatuch >= 0 && *t.zatuch < kGraphTypes)
+    if (t.zatuch && *t.zatuch >= 0 && *t.zatuch < kAmplitudeGraphTypes)
         m_nGraphType = *t.zatuch;
     if (t.nx)
         m_graph.SetScaleX(short(*t.nx));

@@ -48,9 +48,4 @@ private:
     double m_dSpareDouble[2] = {};
 };
 
-// The settings block of the .ampl file over the dialog's members: the shared block's order with
-// the level sweep, the frequency and the graph type in their places.
-measurement::SettingSlots AmplitudeSettingsSlots(measurement::SettingSlots shared, measurement::CMeasureSettings& s,
-                                                 int& graphType, int (&spareInts)[3], double (&spareDoubles)[2]);
-
 }  // namespace lumbrecht
