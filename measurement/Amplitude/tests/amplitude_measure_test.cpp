@@ -268,5 +268,35 @@ TEST_F(AmplitudeMeasure, TheScanModeStartsTheSweepAgainUntilStop)
     EXPECT_EQ(announced[3].group, "Процесс измерения амплитудной характеристики (шаг 1 из 3)");
 }
 
+TEST_F(AmplitudeMeasure, ARefinementKeepsThePointsAndReplacesThoseAtItsLevelsInInsertMode)
+{
+    Run();
+    ASSERT_EQ(dialog.Points().size(), 3u);
+    plat::TestAnswerer answerer;
+    bool okWithAZeroStep = true, okWithTheStep = false;
+    const auto refine = [&](plat::CDialog& d) {
+        okWithAZeroStep = d.GetDlgItem(plat::IDOK)->isEnabled();
+        d.SetDlgItemText(IDC_LEVEL_STEP, QStringLiteral("0.25"));
+        okWithTheStep = d.GetDlgItem(plat::IDOK)->isEnabled();
+    };
+    answerer.Dialog(IDD_SPECIFICATION)
+        .Text(IDC_LEVEL_START, "0.25")
+        .Text(IDC_LEVEL_STOP, "0.75")
+        .Text(IDC_LEVEL_STEP, "0")
+        .Call(refine)
+        .End(plat::IDOK, "lumbrecht_1009.png");
+    dialog.m_graph.m_nInsertMode = 1;
+    dialog.SendCommand(measurement::IDC_REFINE);
+    const int64_t giveUp = plat::RealMilliseconds() + 30000;
+    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(okWithAZeroStep);
+    EXPECT_TRUE(okWithTheStep);
+    EXPECT_EQ(dialog.m_dLevelStart, 0.25);
+    EXPECT_EQ(dialog.Points(), (std::vector<std::pair<double, double>>{
+                                   {0.0, 0.0}, {0.25, 0.125}, {0.5, 0.25}, {0.75, 0.375}, {1.0, 0.5}}));
+    EXPECT_EQ(dialog.m_bRefine, 0);
+}
+
 }  // namespace
 }  // namespace lumbrecht
