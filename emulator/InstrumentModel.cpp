@@ -318,7 +318,8 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
         const auto source = CWiring::Source(s);
         const std::optional<double> loaded =
             source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), Frequency(source)) : std::nullopt;
-        sum += loaded ? *loaded : m_wiring.Gain(source, meter, Frequency(source)) * Level(source);
+        sum += loaded ? *loaded
+                      : m_wiring.Transfer(source, meter, m_wiring.Gain(source, meter, Frequency(source)) * Level(source));
     }
     return sum;
 }

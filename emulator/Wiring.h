@@ -21,6 +21,9 @@
 // frequency readings then come out divided by the factor.
 // A meter's samples are whole millivolts; "fine selv-1" makes that meter's samples exact, so
 // that its mean over a measurement resolves below a millivolt.
+// A path may carry a level transfer after its gain: "transfer hf selv-1 1 0.5 2 0.8" makes the
+// selective voltmeter read 0.5 V for 1 V into the path and 0.8 V for 2 V, linear between the
+// points and from 0 to the first, and level beyond the last (an object that limits).
 #pragma once
 
 #include <cstdint>
@@ -66,6 +69,10 @@ public:
     double ClockFactor(Clock clock) const { return m_clock[clock]; }
     // The factor of the DC source's output over what its words ask for.
     double DcFactor() const { return m_dDcFactor; }
+    // Output levels by input level (V, V), in any order; none takes the transfer away.
+    void SetTransfer(Source source, Meter meter, std::vector<std::pair<double, double>> points);
+    // The path's output for an input level (its sign kept); the input itself without a transfer.
+    double Transfer(Source source, Meter meter, double input) const;
 
     struct Load {
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
@@ -86,9 +93,11 @@ private:
     bool ParseClock(std::istream& in);
     // "error dc FACTOR": false for a line about another source.
     bool ParseDcError(const std::string& text);
+    bool ParseTransfer(std::istream& in);
 
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
+    std::vector<std::pair<double, double>> m_transfer[sourceCount][meterCount];  // (in, out) by input
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
     double m_clock[clockCount] = {1.0, 1.0, 1.0};

@@ -96,6 +96,24 @@ TEST(Wiring, GainFollowsTheSourceFrequency)
     EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv1, 300000), 0.9);
 }
 
+// A level transfer: from 0 to the first point, linear between the points in any order, level
+// beyond the last, the input's sign kept; refused without a point or with a negative level.
+TEST(Wiring, LevelTransferWithAKnee)
+{
+    CWiring wiring;
+    EXPECT_EQ(wiring.Transfer(CWiring::hfGen, CWiring::selv1, 3.0), 3.0);
+    ASSERT_TRUE(wiring.Parse("transfer hf selv-1 2 0.8 1 0.5"));
+    const struct {
+        double input, output;
+    } cases[] = {{0.0, 0.0}, {0.5, 0.25}, {1.0, 0.5}, {1.5, 0.65}, {2.0, 0.8}, {5.0, 0.8}, {-1.0, -0.5}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(wiring.Transfer(CWiring::hfGen, CWiring::selv1, c.input), c.output, 1e-12) << c.input;
+    EXPECT_EQ(wiring.Transfer(CWiring::hfGen, CWiring::hfU, 3.0), 3.0);
+    for (const char* bad : {"transfer hf selv-1", "transfer hf selv-1 1", "transfer hf selv-1 -1 1",
+                            "transfer hf selv-1 1 x", "transfer xx selv-1 1 1", "transfer hf selv-9 1 1"})
+        EXPECT_FALSE(wiring.Parse(bad)) << bad;
+}
+
 // The load on the HF generator: 10 V through 75 Ω and 150 Ω into 25 Ω is 40 mA, 1 V across
 // the load and 3 V after the series resistance; an inductance adds its reactance at the
 // frequency; the other meters keep their gains.

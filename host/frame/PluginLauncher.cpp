@@ -8,6 +8,8 @@
 #include "HollcarnApp.h"
 #include "Kestrubal.h"
 #include "MainFrame.h"
+#include "Amplitude.h"
+#include "Amplitudestep4.h"
 #include "PathHelpers.h"
 #include "Plinmore.h"
 #include "Rastigon.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
+constexpr unsigned ID_MODE_AMPLITUDE = 32905;
 constexpr unsigned ID_MODE_HMULT_CALIBR = 32807, ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned ID_MODE_SELV_CALIBR = 32809;
 enum : unsigned {
@@ -91,6 +94,13 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
                                   viewer.m_bViewOnly = 1;
                                   viewer.DoModal();
                               }};
+    Table(UM_RUN_MEASURE)[ID_MODE_AMPLITUDE] = {"lumbrecht", [](const CPluginHost& host) { GoAmplitude(&host); }};
+    // The amplitude characteristic viewer, the same way.
+    Table(0)[ID_VIEW_AMPLITUDE] = {"lumbrecht", [](const CPluginHost& host) {
+                                       lumbrecht::CAmplitudestep4 viewer(nullptr, host);
+                                       viewer.m_bViewOnly = 1;
+                                       viewer.DoModal();
+                                   }};
     Table(UM_RUN_TEST)[ID_TEST_HGEN_SELV] = PluginOf<vendrosk::CVendrosk>("vendrosk");
     Table(UM_RUN_TEST)[ID_TEST_HGEN_HMULT] = PluginOf<trennavel::CTrennavel>("trennavel");
     Table(UM_RUN_TEST)[ID_TEST_LGEN_LMULT] = PluginOf<solvethic::CSolvethic>("solvethic");

@@ -1,6 +1,7 @@
 // The step dialogs' own checks.
 #include "DataValidation.h"
 
+#include "DialogM.h"
 #include "StepIds.h"
 #include "StringHelpers.h"
 #include "platform/dialog.h"
@@ -45,6 +46,17 @@ void DDV_Neighbourhood(plat::CDataExchange* pDX, int id, double centre, double w
         Fail(pDX, id, IDS_NEIGHBOURHOOD_TOP, fMax);
     else if (centre - width / 2 < fMin)
         Fail(pDX, id, IDS_NEIGHBOURHOOD_BOTTOM, fMin);
+}
+
+void DDX_TextInRange(plat::CDataExchange* pDX, int id, double& member, double low, double high)
+{
+    if (pDX->m_bFailed)
+        return;
+    double value = member;
+    plat::DDX_Text(pDX, id, value);
+    halvorsk::CDialogM::DDV_MinMaxDouble(pDX, id, value, low, high);
+    if (!pDX->m_bFailed)
+        member = value;
 }
 
 }  // namespace measurement

@@ -1,7 +1,7 @@
 // The measurement dialog shell: start and stop of a run, the graph buttons and readouts.
 #include "MeasureDialog.h"
 
-#include "GraphAFC.h"
+#include "GraphKeptPoints.h"
 #include "MeasurementHelpers.h"
 #include "StepDialog.h"
 #include "StepIds.h"
@@ -10,10 +10,13 @@
 #include "FileErrors.h"
 #include "tagSetup.h"
 #include "platform/text.h"
+#include "platform/tooltipctrl.h"
 #include "platform/ui.h"
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QStyle>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,7 +32,7 @@ bool Among(const std::vector<std::string>& list, const std::string& item)
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-GraphBlock BlockOf(graph::CGraphAFC& g)
+GraphBlock BlockOf(graph::CGraphKeptPoints& g)
 {
     GraphBlock b{g.GetScaleX(), g.GetScaleY(), g.GetMaxX(), g.GetMinX(), g.GetMaxY(), g.GetMinY()};
     for (int i = 0; i < g.GetCountColl(); ++i) {
@@ -46,7 +49,7 @@ GraphBlock BlockOf(graph::CGraphAFC& g)
     return b;
 }
 
-void ApplyScales(graph::CGraphAFC& g, const GraphBlock& b)
+void ApplyScales(graph::CGraphKeptPoints& g, const GraphBlock& b)
 {
     g.SetScaleX(b.scaleX);
     g.SetScaleY(b.scaleY);
@@ -62,6 +65,17 @@ std::string GraphKey(const halvorsk::tagSetup* setup)
 }
 
 }  // namespace
+
+QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
+
+// The undo buttons draw the undo arrow.
+QWidget* NewUndoButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    button->setAutoRaise(true);
+    return button;
+}
 
 QString MarkerReadout(const char* prefix, const QString& text)
 {
@@ -123,14 +137,16 @@ void CMeasureDialog::StartRefinement(double start, double stop, double step, int
     m_nRunRange = range;
     m_nRunProcedure = procedureOrdinary;
     m_bRefine = 1;
+    m_bRunParametersGiven = true;
     OnStart();
+    m_bRunParametersGiven = false;
 }
 
 void CMeasureDialog::LockForRun(bool running)
 {
     for (int id : m_layout.runLocked)
         EnableDlgItem(id, !running);
-    for (graph::CGraphAFC* g : m_graphs) {
+    for (graph::CGraphKeptPoints* g : m_graphs) {
         g->setEnabled(!running);
         g->SetProhibited(running);
     }
@@ -145,10 +161,11 @@ void CMeasureDialog::Begin()
         m_nSavedMassFreq = setup->m_nMassFreqMax[1];
         setup->m_nMassFreqMax[1] = 1;
     }
-    if (!m_bRefine) {
+    // A refine flag that a loaded file set keeps the graphs, but the run is the dialog's own.
+    if (!m_bRefine)
         ClearGraphsForRun();
+    if (!m_bRunParametersGiven)
         TakeRunParameters();
-    }
     m_worker.Start(GetSafeHwnd(), [this] { OnProcess(); });
 }
 
@@ -172,7 +189,7 @@ void CMeasureDialog::End()
 
 void CMeasureDialog::ClearGraphsForRun()
 {
-    for (graph::CGraphAFC* g : m_graphs) {
+    for (graph::CGraphKeptPoints* g : m_graphs) {
         g->ClearColl();
         g->SetMinMaxY(0.0, 1.0);
         g->ShowGraph();
@@ -190,7 +207,7 @@ void CMeasureDialog::TakeRunParameters()
 
 QString CMeasureDialog::CannotStart() const
 {
-    const int procedure = m_bRefine ? m_nRunProcedure : m_nProcedure;
+    const int procedure = m_bRunParametersGiven ? m_nRunProcedure : m_nProcedure;
     return procedure == procedureTable && m_arrFreqTable.empty() ? Str(IDS_EMPTY_TABLE) : QString();
 }
 
@@ -202,7 +219,7 @@ SettingSlots CMeasureDialog::BlockSlots()
 
 void CMeasureDialog::RedrawGraphs()
 {
-    for (graph::CGraphAFC* g : m_graphs)
+    for (graph::CGraphKeptPoints* g : m_graphs)
         g->ShowGraph();
 }
 
@@ -227,6 +244,51 @@ void CMeasureDialog::ShowProgress(const QString& text, int index, int count)
         bar->setValue(0);
     }
     SetDlgItemText(IDC_PROGRESS_GROUP, text);
+}
+
+QString CMeasureDialog::ProgressTitle(int pass) const
+{
+    if (m_nProcedure == procedureAuto) {
+        const plat::UINT ids[] = {IDS_PASS_FIRST, IDS_PASS_RIGHT, IDS_PASS_LEFT};
+        return pass >= 0 && pass <= 2 ? Str(ids[pass]) : QString();
+    }
+    return m_nProcedure >= procedureOrdinary && m_nProcedure <= procedureTable ? Str(IDS_PASS_MEASURING) : QString();
+}
+
+void CMeasureDialog::ShowStepProgress(const SweepPoint& point)
+{
+    const QString step =
+        QString::fromStdString(plat::Format(tessaprim::LS(IDS_STEP_OF).c_str(), point.Index + 1, point.Count));
+    ShowProgress(ProgressTitle(point.Pass) + QLatin1Char(' ') + step, point.Index, point.Count);
+}
+
+void CMeasureDialog::PlaceGraph(graph::CGraphKeptPoints& g, int drawingType, const char* name, int placeholder,
+                                int undoId)
+{
+    g.Create(this, 0);
+    g.SetTypeProw(drawingType);
+    g.setEnabled(true);
+    g.show();
+    g.SetNameGraph(QString::fromUtf8(name));
+    g.setGeometry(GetItemRect(placeholder).ToQRect());
+    g.SetStateMarker(-1.0, -1.0, -1.0);
+    if (!undoId)
+        return;
+    EnableDlgItem(undoId, g.Undo(1) != 0);
+    g.SetUndoRedoButton(Item<QAbstractButton>(undoId), nullptr);
+    GetDlgItem(undoId)->raise();  // the button lies on the graph's corner
+}
+
+void CMeasureDialog::AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip,
+                             plat::UINT line3dBTip)
+{
+    m_tips = std::make_unique<plat::CToolTipCtrl>();
+    if (!m_tips->Create(this, plat::TTS_ALWAYSTIP))
+        return;  // the dialog goes on without tooltips
+    m_tips->AddTool(GetDlgItem(undoId), undoTip);
+    m_tips->AddTool(GetDlgItem(redoId), redoTip);
+    m_tips->AddTool(GetDlgItem(line3dBId), line3dBTip);
+    m_tips->Activate(plat::TRUE);
 }
 
 void CMeasureDialog::StepProgress()
@@ -280,7 +342,7 @@ plat::BOOL CMeasureDialog::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 bool CMeasureDialog::OnGraphButton(int id)
 {
     for (const GraphButtons& b : m_layout.graphButtons) {
-        graph::CGraphAFC* g = m_graphs.at(size_t(b.graph));
+        graph::CGraphKeptPoints* g = m_graphs.at(size_t(b.graph));
         if (id == b.undoId) {
             EnableDlgItem(id, g->Undo(0) != 0);
             return true;
@@ -316,7 +378,7 @@ void CMeasureDialog::OnGraph()
     m_strLevel = MarkerReadout("Уров. ", level);
     m_strM1 = MarkerReadout("M1 -> ", m1);
     m_strM2 = MarkerReadout("M2 -> ", m2);
-    m_strDF = MarkerReadout("dF -> ", dF);
+    m_strDF = MarkerReadout(m_layout.differencePrefix, dF);
     UpdateData(plat::FALSE);
 }
 
@@ -371,7 +433,7 @@ void CMeasureDialog::SaveBinary(const std::string& path)
 
 void CMeasureDialog::SaveText(const std::string& path)
 {
-    graph::CGraphAFC& g = *m_graphs.at(0);
+    graph::CGraphKeptPoints& g = *m_graphs.at(0);
     CharacteristicText t;
     for (int i = 0; i < g.GetCountPoints(); ++i) {
         double x = 0.0, y = 0.0;
@@ -385,19 +447,25 @@ void CMeasureDialog::SaveText(const std::string& path)
     t.color = b.color;
     t.colorPeregruz = b.colorPeregruz;
     t.colorIndikator = b.colorIndikator;
-    t.zatuch = m_bAttenuation;
     t.nx = b.scaleX;
     t.ny = b.scaleY;
     t.maxX = b.maxX;
     t.minX = b.minX;
     t.maxY = b.maxY;
     t.minY = b.minY;
+    FillText(t);
+    const std::string bytes =
+        FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t, m_layout.files.textLimits);
+    if (const int cause = SaveCharacteristicBytes(path, bytes))
+        halvorsk::WorkWithFileError(cause, 0);
+}
+
+void CMeasureDialog::FillText(CharacteristicText& t)
+{
+    t.zatuch = m_bAttenuation;
     t.r1 = m_dR1;
     t.r2 = m_dR2;
     t.ugen = m_dLevel;
-    const std::string bytes = FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t);
-    if (const int cause = SaveCharacteristicBytes(path, bytes))
-        halvorsk::WorkWithFileError(cause, 0);
 }
 
 void CMeasureDialog::OnLoadCharacter()
@@ -413,10 +481,11 @@ void CMeasureDialog::OnLoadCharacter()
     } else if (Among(f.text, ext)) {
         LoadText(*path);
     } else {
-        for (graph::CGraphAFC* g : m_graphs)
+        for (graph::CGraphKeptPoints* g : m_graphs)
             g->ClearColl();
     }
     RedrawGraphs();
+    AfterLoadAttempt();
 }
 
 // The whole file is read before anything changes.
@@ -434,7 +503,7 @@ void CMeasureDialog::LoadBinary(const std::string& path)
         halvorsk::WorkWithFileError(e.cause(), 1);
         return;
     }
-    for (graph::CGraphAFC* g : m_graphs)
+    for (graph::CGraphKeptPoints* g : m_graphs)
         g->ClearColl();
     ApplySettings(BlockSlots(), c.settings);
     TakeBlockRefineFlag();
@@ -447,7 +516,7 @@ void CMeasureDialog::LoadBinary(const std::string& path)
 
 void CMeasureDialog::ApplyGraph(int index, const GraphBlock& b)
 {
-    graph::CGraphAFC& g = *m_graphs[size_t(index)];
+    graph::CGraphKeptPoints& g = *m_graphs[size_t(index)];
     ApplyScales(g, b);
     for (const auto& [x, y] : b.points)
         AddPointToColl(x, y, index);
@@ -470,23 +539,29 @@ void CMeasureDialog::LoadText(const std::string& path)
         plat::AfxMessageBox("Это файл (" + path + ") не с характеристикой", plat::MB_OK);
         return;
     }
-    for (graph::CGraphAFC* g : m_graphs)
+    for (graph::CGraphKeptPoints* g : m_graphs)
         g->ClearColl();
-    m_bAttenuation = t->zatuch.value_or(0);
-    graph::CGraphAFC& g = *m_graphs.at(0);
+    graph::CGraphKeptPoints& g = *m_graphs.at(0);
     for (const auto& [x, y] : t->points)
         AddPointToColl(x, y, 0);
     if (t->minX)
         g.SetMinX(*t->minX);
     if (t->maxX)
         g.SetMaxX(*t->maxX);
-    m_dR1 = t->r1.value_or(m_dR1);
-    m_dR2 = t->r2.value_or(m_dR2);
-    m_dLevel = t->ugen.value_or(m_dLevel);
+    TakeText(*t);
     UpdateData(plat::FALSE);
-    g.SetMinMaxPredel(t->predel, t->peregruz, t->indikator);
-    g.SetColorGraph(plat::COLORREF(t->color), plat::COLORREF(t->colorPeregruz), plat::COLORREF(t->colorIndikator));
     InitializeAfterLoad();
+}
+
+void CMeasureDialog::TakeText(const CharacteristicText& t)
+{
+    m_bAttenuation = t.zatuch.value_or(0);
+    m_dR1 = t.r1.value_or(m_dR1);
+    m_dR2 = t.r2.value_or(m_dR2);
+    m_dLevel = t.ugen.value_or(m_dLevel);
+    graph::CGraphKeptPoints& g = *m_graphs.at(0);
+    g.SetMinMaxPredel(t.predel, t.peregruz, t.indikator);
+    g.SetColorGraph(plat::COLORREF(t.color), plat::COLORREF(t.colorPeregruz), plat::COLORREF(t.colorIndikator));
 }
 
 }  // namespace measurement

@@ -124,13 +124,7 @@ plat::BOOL CSweepStepDialog::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 
 void CSweepStepDialog::ExchangeInRange(plat::CDataExchange* pDX, int id, double& member, double low, double high)
 {
-    if (pDX->m_bFailed)
-        return;
-    double value = member;
-    plat::DDX_Text(pDX, id, value);
-    DDV_MinMaxDouble(pDX, id, value, low, high);
-    if (!pDX->m_bFailed)
-        member = value;
+    DDX_TextInRange(pDX, id, member, low, high);
 }
 
 void CSweepStepDialog::ExchangeAbove(plat::CDataExchange* pDX, int id, double& member, double bound)
