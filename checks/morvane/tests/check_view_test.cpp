@@ -96,6 +96,21 @@ TEST_F(CheckViewTest, LinksOfACheckPageAreRefusedAndTheRootPageFollowsThem)
     EXPECT_EQ(ShownPage(), App().m_strHelpFolder + "other.html");
 }
 
+// Neither leaving a page nor its "SUBMIT" writes the lists back: what changed the table while
+// the page was shown stays.
+TEST_F(CheckViewTest, LeavingAPageOrItsSubmitKeepsTheTableAsItIs)
+{
+    Page("10.html", "<p><%1%> <input id=\"SUBMIT\" value=\"Записать\"></p>\n");
+    Select(140);
+    SetProtocolValue(App().m_protocol, 10, 0, "455.000");
+    Click("Записать");
+    Select(141);
+    std::string cell;
+    GetProtocolValue(App().m_protocol, 10, 0, cell);
+    EXPECT_EQ(cell, "455.000");
+    EXPECT_EQ(View().m_arrCells[0][0], "T1") << "the list of 141";
+}
+
 // A new protocol has the pane show the current check's page again, from the fresh table.
 TEST_F(CheckViewTest, ANewProtocolRecomposesThePageShown)
 {
