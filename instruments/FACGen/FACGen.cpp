@@ -56,18 +56,23 @@ CFACGen::CFACGen(QWidget* parent) : CFACGen(nullptr, nullptr, nullptr, nullptr, 
 CFACGen::LevelField CFACGen::Level()
 {
     // The keying post with keying off tells the frame of the "2 В" range.
-    return {m_dUAC, m_dStepUAC, m_strUAC, m_nSliderUAC, m_nRegim, IDC_LEVEL_SLIDER, IDC_2V, m_dMaxU, 2.0, 0.001,
+    return {m_dUAC, m_dStepUAC, m_strUAC, m_nSliderUAC, m_nRegim, kLevelIds, IDC_2V, m_dMaxU, 2.0, 0.001,
             0.001, HUGE_VAL, CMD_SET_KEYING};
 }
 
 CFACGen::FreqField CFACGen::First()
 {
-    return Band({m_dFAC, m_dStepFAC, m_strFAC, m_nSliderFAC, IDC_FREQ_SLIDER});
+    return Band({m_dFAC, m_dStepFAC, m_strFAC, m_nSliderFAC, kFreqIds});
 }
 
 CFACGen::FreqField CFACGen::Second()
 {
-    return Band({m_dFAC2, m_dStepFAC2, m_strFAC2, m_nSliderFAC2, IDC_FREQ2_SLIDER});
+    return Band({m_dFAC2, m_dStepFAC2, m_strFAC2, m_nSliderFAC2, kFreq2Ids});
+}
+
+std::vector<CFACGen::FreqField> CFACGen::Frequencies()
+{
+    return {First(), Second()};
 }
 
 CFACGen::FreqField CFACGen::Band(FreqField f) const
@@ -151,34 +156,10 @@ plat::BOOL CFACGen::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = static_cast<int>(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
-    if (code == plat::EN_KILLFOCUS) {
-        switch (id) {
-        case IDC_LEVEL:
-            return KillFocusValidated() && (LevelTyped(), true);
-        case IDC_LEVEL_STEP:
-            return KillFocusValidated() && (LevelStepTyped(), true);
-        case IDC_FREQ:
-            return KillFocusValidated() && (FreqTyped(First()), true);
-        case IDC_FREQ_STEP:
-            return KillFocusValidated() && (FreqStepTyped(First()), true);
-        case IDC_FREQ2:
-            return KillFocusValidated() && (FreqTyped(Second()), true);
-        case IDC_FREQ2_STEP:
-            return KillFocusValidated() && (FreqStepTyped(Second()), true);
-        default:
-            break;
-        }
-    }
+    if (const std::optional<plat::BOOL> result = OnFieldCommand(id, code))
+        return *result;
     if (code == plat::BN_CLICKED) {
         switch (id) {
-        case IDC_2V:
-            return OnLowRange(), plat::TRUE;
-        case IDC_RESET_U:
-            return ResetLevel(), plat::TRUE;
-        case IDC_RESET_F:
-            return ResetFreq(First()), plat::TRUE;
-        case IDC_RESET_F2:
-            return ResetFreq(Second()), plat::TRUE;
         case IDC_KEYING:
         case IDC_KEYING_50:
         case IDC_KEYING_600:
@@ -371,26 +352,6 @@ void CFACGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 bool CFACGen::IsMenuItemChecked(plat::UINT command) const
 {
     return command == ID_ONOFF && m_bOnUAC;
-}
-
-void CFACGen::OnDeltaPos(int id, int delta)
-{
-    switch (id) {
-    case IDC_LEVEL_SPIN:
-        return StepLevel(delta);
-    case IDC_LEVEL_STEP_SPIN:
-        return LevelStepSpin(delta);
-    case IDC_FREQ_SPIN:
-        return StepFreq(First(), delta);
-    case IDC_FREQ_STEP_SPIN:
-        return FreqStepSpin(First(), delta);
-    case IDC_FREQ2_SPIN:
-        return StepFreq(Second(), delta);
-    case IDC_FREQ2_STEP_SPIN:
-        return FreqStepSpin(Second(), delta);
-    default:
-        break;
-    }
 }
 
 void CFACGen::OnSliderMoved(int id, int position)

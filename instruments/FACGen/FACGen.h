@@ -63,7 +63,6 @@ protected:
     void OnDestroy() override;
     void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
     void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
-    void OnDeltaPos(int id, int delta) override;
     void OnSliderMoved(int id, int position) override;
     bool PreTranslateKey(int key) override;
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
@@ -76,6 +75,7 @@ protected:
     void PostSecondFrequency();
     bool CanPostValues() const;
     LevelField Level() override;
+    std::vector<FreqField> Frequencies() override;
     void CheckMaxU(double& u) override;
     QString ConverDtoStr(double value, bool level) override;
     void OnChangeFreq() override;

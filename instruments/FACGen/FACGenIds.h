@@ -1,6 +1,7 @@
 // The ids of the HF generator window: its dialog, controls, menu and commands.
 #pragma once
 
+#include "GeneratorTemplate.h"
 #include "platform/wintypes.h"
 
 namespace embrathil {
@@ -18,5 +19,13 @@ enum : int {
     IDC_FREQ2_UNIT = 1075, IDC_LEVEL_STEP_LABEL = 1078, IDC_TWO_FREQ = 1079, IDR_MENU = 1032,
 };
 enum : plat::UINT { ID_ONOFF = 32771, ID_ONOFF_FREQ = 32772, ID_ONOFF_FREQ2 = 32773, ID_FONT = 32775 };
+
+// The controls of the value fields.
+constexpr instr::ValueGroupIds kFreqIds = {IDC_FREQ_GROUP, plat::IDC_STATIC, plat::IDC_STATIC, plat::IDC_STATIC,
+    IDC_FREQ, IDC_FREQ_SPIN, IDC_FREQ_SLIDER, IDC_FREQ_STEP, IDC_FREQ_STEP_SPIN, IDC_RESET_F};
+constexpr instr::ValueGroupIds kLevelIds = {IDC_LEVEL_GROUP, IDC_LEVEL_FRAME, IDC_LEVEL_STEP_LABEL, IDC_UNIT,
+    IDC_LEVEL, IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER, IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_RESET_U};
+constexpr instr::ValueGroupIds kFreq2Ids = {IDC_FREQ2_GROUP, IDC_FREQ2_FRAME, IDC_FREQ2_STEP_LABEL,
+    IDC_FREQ2_UNIT, IDC_FREQ2, IDC_FREQ2_SPIN, IDC_FREQ2_SLIDER, IDC_FREQ2_STEP, IDC_FREQ2_STEP_SPIN, IDC_RESET_F2};
 
 }  // namespace embrathil

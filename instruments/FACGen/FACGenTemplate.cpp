@@ -18,19 +18,15 @@ plat::DialogTemplate MakeTemplate()
 {
     plat::DialogTemplate t = instr::MakeGeneratorTemplate({
         154,
-        {IDC_FREQ_GROUP, IDC_STATIC, IDC_STATIC, IDC_STATIC, IDC_FREQ, IDC_FREQ_SPIN, IDC_FREQ_SLIDER, IDC_FREQ_STEP,
-         IDC_FREQ_STEP_SPIN, IDC_RESET_F},
+        kFreqIds,
         {"Частота %s (%0.0f - %0.0f кГц)", "Frequency %s (%0.0f - %0.0f kHz)", "Гц", "Hz", "Сброс F", "Reset F"},
-        {IDC_LEVEL_GROUP, IDC_LEVEL_FRAME, IDC_LEVEL_STEP_LABEL, IDC_UNIT, IDC_LEVEL, IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER,
-         IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_RESET_U},
+        kLevelIds,
         {"Напряжение (0 - %0.0f В)", "Voltage (0 - %0.0f V)", " дБм", " dBm", "Сброс U", "Reset U"},
         0,
         {84, IDC_2V, IDC_50V, "2 В", "2 V", "50 В", "50 V", IDC_SETUP, 106, 144,
          {IDC_K1_LABEL, IDC_K2_LABEL, IDC_UOUT_LABEL}},
     });
-    instr::AddValueGroup(t.items,
-        {IDC_FREQ2_GROUP, IDC_FREQ2_FRAME, IDC_FREQ2_STEP_LABEL, IDC_FREQ2_UNIT, IDC_FREQ2, IDC_FREQ2_SPIN,
-         IDC_FREQ2_SLIDER, IDC_FREQ2_STEP, IDC_FREQ2_STEP_SPIN, IDC_RESET_F2},
+    instr::AddValueGroup(t.items, kFreq2Ids,
         {"Частота 2 (%0.0f - %0.0f кГц)", "Frequency 2 (%0.0f - %0.0f kHz)", "Гц", "Hz", "Сброс F", "Reset F"},
         instr::kValueGroupLeft, 156);
     const int x = instr::kColumnLeft;

@@ -56,14 +56,19 @@ CNGen::CNGen(QWidget* parent) : CNGen(nullptr, nullptr, nullptr, nullptr, nullpt
 
 CNGen::LevelField CNGen::Level()
 {
-    return {m_dNU, m_dStepNU, m_strNU, m_nSliderNU, m_nRegim, IDC_LEVEL_SLIDER, IDC_4V, double(m_pSetup->m_dLGenUMax),
+    return {m_dNU, m_dStepNU, m_strNU, m_nSliderNU, m_nRegim, kLevelIds, IDC_4V, double(m_pSetup->m_dLGenUMax),
             4.0, 0.1, 0.1, 1.0, CMD_SET_LOW_RANGE};
 }
 
 CNGen::FreqField CNGen::Freq()
 {
-    return {m_dNF, m_dStepNF, m_strNF, m_nSliderNF, IDC_FREQ_SLIDER, 0.0001, m_pSetup->m_dLFreqMin,
+    return {m_dNF, m_dStepNF, m_strNF, m_nSliderNF, kFreqIds, 0.0001, m_pSetup->m_dLFreqMin,
             m_pSetup->m_dLFreqMax, 0.0001, 5};
+}
+
+std::vector<CNGen::FreqField> CNGen::Frequencies()
+{
+    return {Freq()};
 }
 
 int CNGen::Create()
@@ -127,28 +132,10 @@ plat::BOOL CNGen::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = static_cast<int>(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
-    if (code == plat::EN_KILLFOCUS) {
-        switch (id) {
-        case IDC_LEVEL:
-            return KillFocusValidated() && (LevelTyped(), true);
-        case IDC_LEVEL_STEP:
-            return KillFocusValidated() && (LevelStepTyped(), true);
-        case IDC_FREQ:
-            return KillFocusValidated() && (FreqTyped(Freq()), true);
-        case IDC_FREQ_STEP:
-            return KillFocusValidated() && (FreqStepTyped(Freq()), true);
-        default:
-            break;
-        }
-    }
+    if (const std::optional<plat::BOOL> result = OnFieldCommand(id, code))
+        return *result;
     if (code == plat::BN_CLICKED) {
         switch (id) {
-        case IDC_4V:
-            return OnLowRange(), plat::TRUE;
-        case IDC_RESET_U:
-            return ResetLevel(), plat::TRUE;
-        case IDC_RESET_F:
-            return ResetFreq(Freq()), plat::TRUE;
         case IDC_MODE_WIDE:
         case IDC_MODE_50HZ:
         case IDC_HIGH_POWER:
@@ -285,22 +272,6 @@ void CNGen::OnContextMenu(QWidget* pWnd, plat::CPoint point)
 bool CNGen::IsMenuItemChecked(plat::UINT command) const
 {
     return command == ID_ONOFF && m_bOnNU;
-}
-
-void CNGen::OnDeltaPos(int id, int delta)
-{
-    switch (id) {
-    case IDC_LEVEL_SPIN:
-        return StepLevel(delta);
-    case IDC_LEVEL_STEP_SPIN:
-        return LevelStepSpin(delta);
-    case IDC_FREQ_SPIN:
-        return StepFreq(Freq(), delta);
-    case IDC_FREQ_STEP_SPIN:
-        return FreqStepSpin(Freq(), delta);
-    default:
-        break;
-    }
 }
 
 void CNGen::OnSliderMoved(int id, int position)

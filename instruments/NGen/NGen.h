@@ -54,7 +54,6 @@ protected:
     void OnCancel() override;
     void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
     void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
-    void OnDeltaPos(int id, int delta) override;
     void OnSliderMoved(int id, int position) override;
     bool PreTranslateKey(int key) override;
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
@@ -65,6 +64,7 @@ protected:
     void PostLevel() override;
     void PostFrequency();
     LevelField Level() override;
+    std::vector<FreqField> Frequencies() override;
     void CheckMaxU(double& u) override;
     QString ConverDtoStr(double value, bool level) override;
     void OnChangeFreq() override;

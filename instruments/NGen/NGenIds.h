@@ -1,6 +1,7 @@
 // The ids of the LF generator window: its dialog, controls, menu and commands.
 #pragma once
 
+#include "GeneratorTemplate.h"
 #include "platform/wintypes.h"
 
 namespace ostravane {
@@ -14,5 +15,11 @@ enum : int {
     IDC_UNIT = 1064, IDR_MENU = 1034,
 };
 enum : plat::UINT { ID_ONOFF = 32771, ID_ONOFF_FREQ = 32772, ID_FONT = 32773 };
+
+// The controls of the value fields.
+constexpr instr::ValueGroupIds kFreqIds = {IDC_FREQ_GROUP, plat::IDC_STATIC, plat::IDC_STATIC, plat::IDC_STATIC,
+    IDC_FREQ, IDC_FREQ_SPIN, IDC_FREQ_SLIDER, IDC_FREQ_STEP, IDC_FREQ_STEP_SPIN, IDC_RESET_F};
+constexpr instr::ValueGroupIds kLevelIds = {IDC_LEVEL_GROUP, plat::IDC_STATIC, plat::IDC_STATIC, IDC_UNIT,
+    IDC_LEVEL, IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER, IDC_LEVEL_STEP, IDC_LEVEL_STEP_SPIN, IDC_RESET_U};
 
 }  // namespace ostravane

@@ -22,11 +22,9 @@ plat::DialogTemplate MakeTemplate()
     // The level slider only follows the level.
     plat::DialogTemplate t = instr::MakeGeneratorTemplate({
         152,
-        {IDC_FREQ_GROUP, IDC_STATIC, IDC_STATIC, IDC_STATIC, IDC_FREQ, IDC_FREQ_SPIN, IDC_FREQ_SLIDER, IDC_FREQ_STEP,
-         IDC_FREQ_STEP_SPIN, IDC_RESET_F},
+        kFreqIds,
         {"Частота (20 Гц - 24 кГц)", "Frequency (20 Hz - 24 kHz)", "Гц", "Hz", "Сброс F", "Reset F"},
-        {IDC_LEVEL_GROUP, IDC_STATIC, IDC_STATIC, IDC_UNIT, IDC_LEVEL, IDC_LEVEL_SPIN, IDC_LEVEL_SLIDER, IDC_LEVEL_STEP,
-         IDC_LEVEL_STEP_SPIN, IDC_RESET_U},
+        kLevelIds,
         {"Напряжение (0 - 75 В)", "Voltage (0 - 75 V)", " дБм", " dBm", "Сброс U", "Reset U"},
         WS_HIDDEN,
         {kColumnWidth, IDC_4V, IDC_120V, "4 В", "4 V", "120 В", "120 V", IDC_SETUP, 84, 104},

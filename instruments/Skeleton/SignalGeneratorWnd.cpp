@@ -28,6 +28,49 @@ void CSignalGeneratorWnd::SetLevel(double emf)
     PostLevel();
 }
 
+std::optional<plat::BOOL> CSignalGeneratorWnd::OnFieldCommand(int id, plat::UINT code)
+{
+    const LevelField l = Level();
+    if (code == plat::EN_KILLFOCUS) {
+        if (id == l.ids.edit)
+            return KillFocusValidated() && (LevelTyped(), true);
+        if (id == l.ids.step)
+            return KillFocusValidated() && (LevelStepTyped(), true);
+        for (const FreqField& f : Frequencies()) {
+            if (id == f.ids.edit)
+                return KillFocusValidated() && (FreqTyped(f), true);
+            if (id == f.ids.step)
+                return KillFocusValidated() && (FreqStepTyped(f), true);
+        }
+    }
+    if (code == plat::BN_CLICKED) {
+        if (id == l.lowRadio)
+            return OnLowRange(), plat::TRUE;
+        if (id == l.ids.reset)
+            return ResetLevel(), plat::TRUE;
+        for (const FreqField& f : Frequencies()) {
+            if (id == f.ids.reset)
+                return ResetFreq(f), plat::TRUE;
+        }
+    }
+    return std::nullopt;
+}
+
+void CSignalGeneratorWnd::OnDeltaPos(int id, int delta)
+{
+    const LevelField l = Level();
+    if (id == l.ids.spin)
+        return StepLevel(delta);
+    if (id == l.ids.stepSpin)
+        return LevelStepSpin(delta);
+    for (const FreqField& f : Frequencies()) {
+        if (id == f.ids.spin)
+            return StepFreq(f, delta);
+        if (id == f.ids.stepSpin)
+            return FreqStepSpin(f, delta);
+    }
+}
+
 void CSignalGeneratorWnd::StepLevel(int delta)
 {
     const LevelField l = Level();
@@ -94,7 +137,7 @@ void CSignalGeneratorWnd::OnLowRange()
 void CSignalGeneratorWnd::SetLevelSliderRange()
 {
     const LevelField l = Level();
-    if (auto* slider = Item<QSlider>(l.sliderId)) {
+    if (auto* slider = Item<QSlider>(l.ids.slider)) {
         slider->setRange(0, static_cast<int>(l.range == 1 ? l.fullLimit / kFullSliderUnit : l.lowLimit / l.lowSliderUnit));
         slider->update();
     }
@@ -152,7 +195,7 @@ void CSignalGeneratorWnd::FreqStepTyped(const FreqField& f)
 
 void CSignalGeneratorWnd::SetFreqSliderRange(const FreqField& f)
 {
-    if (auto* slider = Item<QSlider>(f.sliderId)) {
+    if (auto* slider = Item<QSlider>(f.ids.slider)) {
         slider->setRange(static_cast<int>(f.low / f.sliderUnit), static_cast<int>(f.high / f.sliderUnit));
         slider->update();
     }

@@ -4,10 +4,14 @@
 // limits in the field it describes; what it posts and how far its level may go stay its own.
 #pragma once
 
+#include "GeneratorTemplate.h"
 #include "GeneratorWnd.h"
 #include "tagGEN_SETUP.h"
 
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace instr {
 
@@ -25,7 +29,7 @@ protected:
         QString& text;
         int& slider;
         int& range;        // 1 the full range, 0 the low one
-        int sliderId;
+        const ValueGroupIds& ids;
         int lowRadio;      // the low range's radio, enabled while the level fits it
         double fullLimit;  // V, the full range's slider end
         double lowLimit;   // V
@@ -40,7 +44,7 @@ protected:
         double& step;
         QString& text;
         int& slider;
-        int sliderId;
+        const ValueGroupIds& ids;
         double sliderUnit;  // Hz per slider position
         double low, high;
         double leastStep;
@@ -48,6 +52,7 @@ protected:
     };
 
     virtual LevelField Level() = 0;
+    virtual std::vector<FreqField> Frequencies() = 0;
     // The level brought under the window's limit in force.
     virtual void CheckMaxU(double& u) = 0;
     // The text of a level (level true) or of a frequency.
@@ -60,6 +65,11 @@ protected:
     // The level brought into range, the slider and the low range radio following, shown and
     // posted.
     void SetLevel(double emf);
+    // What the fields' edits (left), step edits (left), reset buttons and the low range's
+    // radio make: the command's result, or none for a control of no field.
+    std::optional<plat::BOOL> OnFieldCommand(int id, plat::UINT code);
+    // The fields' up-downs.
+    void OnDeltaPos(int id, int delta) override;
     // The level up-down: one step in the unit shown.
     void StepLevel(int delta);
     // The level edit left: the number typed, in the unit shown.
