@@ -78,6 +78,7 @@ CMultimetr::CMultimetr(plat::Window* frame, instr::tagSetup* setup, instr::tagVi
                {&m_pScreenU, &m_pScreenI, &m_pScreenF},
                {IDC_SCREEN_U, IDC_SCREEN_I, IDC_SCREEN_F},
                {ID_COPY_U, ID_COPY_I, ID_COPY_F},
+               IDR_MENU,
                m_nTimer, &m_nSpinner, &m_nFreqChannel, &m_bRestart,
                {&m_dU, &m_dI, &m_dF, &m_dF_I},
                2});
@@ -437,18 +438,7 @@ QString CMultimetr::ConverDtoStrF()
     return low ? QStringLiteral("И ") + text : text;
 }
 
-void CMultimetr::OnContextMenu(QWidget* pWnd, plat::CPoint point)
-{
-    ShowContextMenu(pWnd, point,
-                    {{IDC_SCREEN_U, ID_COPY_U}, {IDC_SCREEN_I, ID_COPY_I}, {IDC_SCREEN_F, ID_COPY_F}},
-                    IDR_MENU);
-}
 
-bool CMultimetr::IsMenuItemChecked(plat::UINT command) const
-{
-    return (command == ID_VOLTMETER && m_bOnU) || (command == ID_AMMETER && m_bOnI)
-           || (command == ID_FREQMETER && m_bOnF);
-}
 
 void CMultimetr::OnButtonSave()
 {

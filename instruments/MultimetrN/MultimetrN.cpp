@@ -88,6 +88,7 @@ CMultimetrN::CMultimetrN(plat::Window* frame, instr::tagSetup* setup, instr::tag
                {&m_pScreenU, &m_pScreenI, &m_pScreenF},
                {IDC_SCREEN_U, IDC_SCREEN_I, IDC_SCREEN_F},
                {ID_COPY_U, ID_COPY_I, ID_COPY_F},
+               IDR_MENU,
                m_nTimer, &m_nCounter, &m_nFreqSource, &m_bRestarting,
                {&m_dU, &m_dI, &m_dF_U, &m_dF_I},
                1});
@@ -547,18 +548,7 @@ QString CMultimetrN::ConverDtoStrF()
     return weak ? QStringLiteral("И ") + text : text;
 }
 
-void CMultimetrN::OnContextMenu(QWidget* pWnd, plat::CPoint point)
-{
-    ShowContextMenu(pWnd, point,
-                    {{IDC_SCREEN_U, ID_COPY_U}, {IDC_SCREEN_I, ID_COPY_I}, {IDC_SCREEN_F, ID_COPY_F}},
-                    IDR_MENU);
-}
 
-bool CMultimetrN::IsMenuItemChecked(plat::UINT command) const
-{
-    return (command == ID_VOLTMETER && m_bVoltOn) || (command == ID_AMMETER && m_bAmpOn)
-           || (command == ID_FREQMETER && m_bFreqOn);
-}
 
 void CMultimetrN::CopyIn(const instr::HostHandOver&)
 {

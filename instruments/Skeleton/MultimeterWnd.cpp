@@ -82,6 +82,23 @@ void CMultimeterWnd::OnLButtonDblClk(plat::UINT, plat::CPoint point)
     }
 }
 
+void CMultimeterWnd::OnContextMenu(QWidget* pWnd, plat::CPoint point)
+{
+    std::vector<IndicatorCopy> copies;
+    for (int part = 0; part < partCount; ++part)
+        copies.push_back({m_parts.screenId[part], m_parts.copyCommand[part]});
+    ShowContextMenu(pWnd, point, copies, m_parts.menuId);
+}
+
+bool CMultimeterWnd::IsMenuItemChecked(plat::UINT command) const
+{
+    for (int part = 0; part < partCount; ++part) {
+        if (command == kPartCommands[part] && *m_parts.on[part])
+            return true;
+    }
+    return false;
+}
+
 void CMultimeterWnd::SwitchPart(plat::UINT command, plat::LPARAM lParam)
 {
     for (int part = 0; part < partCount; ++part) {

@@ -19,6 +19,7 @@ public:
         CScreenUR** screen[partCount];
         int screenId[partCount];
         plat::UINT copyCommand[partCount];
+        plat::UINT menuId;       // the part menu the context menu shows
         plat::UINT_PTR* timers;  // four: one per part, and a spare
         unsigned* spinner;
         int* freqChannel;        // 0 the voltage channel, 1 the current channel
@@ -49,6 +50,9 @@ protected:
     virtual void ToggleAmmeter() = 0;
     virtual void ToggleFreqMeter() = 0;
     void OnLButtonDblClk(plat::UINT flags, plat::CPoint point) override;
+    // Over an indicator its copy item, elsewhere the part menu with the parts that are on checked.
+    void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
+    bool IsMenuItemChecked(plat::UINT command) const override;
     // The part's menu command: lParam 1 switches it off and on again.
     void SwitchPart(plat::UINT command, plat::LPARAM lParam);
     // The commands both windows give the same meaning; false for any other.
