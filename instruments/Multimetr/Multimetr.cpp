@@ -104,12 +104,7 @@ int CMultimetr::Create()
 void CMultimetr::AfterCreate()
 {
     EnableDlgItem(IDC_RANGE_I, false);
-    if (m_bOnU)
-        SwitchPart(ID_VOLTMETER, 1);
-    if (m_bOnI)
-        SwitchPart(ID_AMMETER, 1);
-    if (m_bOnF || m_bOnF2)
-        SwitchPart(ID_FREQMETER, 1);
+    SwitchPartsAgain();
     EnablePribors();
 }
 
@@ -367,23 +362,15 @@ void CMultimetr::OnUI()
 {
     UpdateData(plat::TRUE);
     SendMessageToFrame(CMD_SET_FREQ_SOURCE, m_nFreqChannel);
-    if (m_bOnF || m_bOnF2)
-        SwitchPart(ID_FREQMETER, 1);
+    SwitchFreqMeterAgain();
     UpdateData(plat::FALSE);
 }
 
 void CMultimetr::OnBnClicked_Tizm()
 {
     UpdateData(plat::TRUE);
-    m_bRestart = 1;
     m_pSetup->m_nTizm[2] = static_cast<int32_t>(GetkoefMetrLimit(m_nTizmIndex));
-    if (m_bOnU)
-        SwitchPart(ID_VOLTMETER, 1);
-    if (m_bOnI)
-        SwitchPart(ID_AMMETER, 1);
-    if (m_bOnF || m_bOnF2)
-        SwitchPart(ID_FREQMETER, 1);
-    m_bRestart = 0;
+    RestartParts();
     UpdateData(plat::FALSE);
 }
 

@@ -447,8 +447,7 @@ void CMultimetrN::OnUI()
         m_nFreqSource = 1;
     if (m_nFreqSource != before) {
         SendMessageToFrame(CMD_SET_FREQ_SOURCE, m_nFreqSource);
-        if (m_bFreqOn || m_bFreq2On)
-            SwitchPart(ID_FREQMETER, 1);
+        SwitchFreqMeterAgain();
     }
     UpdateData(plat::FALSE);
 }
@@ -478,18 +477,6 @@ void CMultimetrN::OnBnClicked_Izm()
     SendMessageToFrame(CMD_ON, m_nMethod == 0 ? PART_PERIOD_OFF : PART_PERIOD_ON);
     RestartParts();
     UpdateData(plat::FALSE);
-}
-
-void CMultimetrN::RestartParts()
-{
-    m_bRestarting = 1;
-    if (m_bVoltOn)
-        SwitchPart(ID_VOLTMETER, 1);
-    if (m_bAmpOn)
-        SwitchPart(ID_AMMETER, 1);
-    if (m_bFreqOn || m_bFreq2On)
-        SwitchPart(ID_FREQMETER, 1);
-    m_bRestarting = 0;
 }
 
 void CMultimetrN::SetWeakBackground(instr::CScreenUR& indicator, bool weak)

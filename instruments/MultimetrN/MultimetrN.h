@@ -96,7 +96,6 @@ private:
     void OnBnClicked_Tizm();
     void OnBnClicked_Filtr();
     void OnBnClicked_Izm();
-    void RestartParts();
     void ChangePredel_U();
     void ToggleVoltmeter() override;
     void ToggleAmmeter() override;

@@ -11,6 +11,7 @@ namespace {
 constexpr plat::UINT kPartCommands[CMultimeterWnd::partCount] = {32771, 32772, 32773};
 constexpr plat::UINT ID_FONT = 32774;
 constexpr int kTimerSlots = 4;  // the windows keep four timer ids, one spare
+constexpr int kSecondFreqFlag = 3;  // the frequency meter's flag set only from outside
 
 }  // namespace
 
@@ -108,6 +109,28 @@ void CMultimeterWnd::SwitchPart(plat::UINT command, plat::LPARAM lParam)
         if (lParam == 1)
             SimulateDblClk(m_parts.screenId[part]);
     }
+}
+
+void CMultimeterWnd::SwitchPartsAgain()
+{
+    if (*m_parts.on[voltmeter])
+        SwitchPart(kPartCommands[voltmeter], 1);
+    if (*m_parts.on[ammeter])
+        SwitchPart(kPartCommands[ammeter], 1);
+    SwitchFreqMeterAgain();
+}
+
+void CMultimeterWnd::SwitchFreqMeterAgain()
+{
+    if (*m_parts.on[freqMeter] || *m_parts.on[kSecondFreqFlag])
+        SwitchPart(kPartCommands[freqMeter], 1);
+}
+
+void CMultimeterWnd::RestartParts()
+{
+    *m_parts.restarting = 1;
+    SwitchPartsAgain();
+    *m_parts.restarting = 0;
 }
 
 bool CMultimeterWnd::OnMeterCommand(int id, plat::LPARAM lParam)

@@ -55,6 +55,12 @@ protected:
     bool IsMenuItemChecked(plat::UINT command) const override;
     // The part's menu command: lParam 1 switches it off and on again.
     void SwitchPart(plat::UINT command, plat::LPARAM lParam);
+    // Every part that is on switched off and on again, in part order; the frequency meter when
+    // either of its flags is set.
+    void SwitchPartsAgain();
+    void SwitchFreqMeterAgain();
+    // The same while the window restarts its parts: no part switches another with it.
+    void RestartParts();
     // The commands both windows give the same meaning; false for any other.
     bool OnMeterCommand(int id, plat::LPARAM lParam);
     // The update codes both windows share; false for any other code.
