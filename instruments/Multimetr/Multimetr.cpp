@@ -238,20 +238,8 @@ void CMultimetr::SetNewU()
 {
     const double floor = m_nUnit == 0 ? 0.0 : -5000.0;
     m_dU = std::clamp(m_dU, floor, 5000.0);
-    if (m_nRangeU == 0) {
-        int proposed = m_nActualRangeU;
-        if (CalcPredelAuto(UM_HFMULT, m_dU, proposed, CMD_READ_U)) {
-            if (m_nAutoCount >= 10) {
-                m_nAutoCount = 0;
-                m_nActualRangeU = proposed;
-                ChangePredel_U();
-            } else {
-                ++m_nAutoCount;
-            }
-        } else {
-            m_nAutoCount = 0;
-        }
-    }
+    if (m_nRangeU == 0 && FollowAutoRange(m_dU, m_nActualRangeU, m_nAutoCount))
+        ChangePredel_U();
     m_pScreenU->SetValue(m_dU, false);
     m_pScreenU->SetText(ConverDtoStrU(), true);
     m_strDebug[0] = QString::fromStdString(plat::Format("%0.7f", m_dDebug[0]));

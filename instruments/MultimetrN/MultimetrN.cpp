@@ -314,20 +314,8 @@ void CMultimetrN::SetNewU()
         ShowDlgItem(IDC_POLARITY, false);
     // In AC the mark is the input's overload, which the indicator shows as such.
     m_pScreenU->SetOverload(overload && m_nACDC == 0 ? 1 : 0, false);
-    if (m_nRangeU == 0) {
-        int proposed = m_nRangeUWork;
-        if (CalcPredelAuto(UM_LFMULT, m_dU, proposed, CMD_READ_U)) {
-            if (m_nAutoCount >= 10) {
-                m_nAutoCount = 0;
-                m_nRangeUWork = proposed;
-                ChangePredel_U();
-            } else {
-                ++m_nAutoCount;
-            }
-        } else {
-            m_nAutoCount = 0;
-        }
-    }
+    if (m_nRangeU == 0 && FollowAutoRange(m_dU, m_nRangeUWork, m_nAutoCount))
+        ChangePredel_U();
     m_pScreenU->SetValue(m_dU, false);
     m_pScreenU->SetText(ConverDtoStrU(), true);
     m_sKU = Debug(m_dKU);

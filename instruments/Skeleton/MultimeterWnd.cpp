@@ -2,6 +2,7 @@
 #include "MultimeterWnd.h"
 
 #include "CommandValue.h"
+#include "MeasurementHelpers.h"
 
 namespace instr {
 
@@ -131,6 +132,22 @@ void CMultimeterWnd::RestartParts()
     *m_parts.restarting = 1;
     SwitchPartsAgain();
     *m_parts.restarting = 0;
+}
+
+bool CMultimeterWnd::FollowAutoRange(double u, int& workRange, int& requests)
+{
+    int proposed = workRange;
+    if (!halvorsk::CalcPredelAuto(Class().commandMessage, u, proposed, CMD_READ_U)) {
+        requests = 0;
+        return false;
+    }
+    if (requests < 10) {
+        ++requests;
+        return false;
+    }
+    requests = 0;
+    workRange = proposed;
+    return true;
 }
 
 bool CMultimeterWnd::OnMeterCommand(int id, plat::LPARAM lParam)

@@ -61,6 +61,9 @@ protected:
     void SwitchFreqMeterAgain();
     // The same while the window restarts its parts: no part switches another with it.
     void RestartParts();
+    // Auto-ranging: the range a voltage reading asks for is taken at its eleventh request in a
+    // row; true when `workRange` moved to it. `requests` counts the requests.
+    bool FollowAutoRange(double u, int& workRange, int& requests);
     // The commands both windows give the same meaning; false for any other.
     bool OnMeterCommand(int id, plat::LPARAM lParam);
     // The update codes both windows share; false for any other code.
