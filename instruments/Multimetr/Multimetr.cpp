@@ -299,12 +299,6 @@ void CMultimetr::SetMV(double range, double scale, const QString& label)
     m_pScreenU->SetLabel(label, true);
 }
 
-void CMultimetr::SetMA(double range, double scale, const QString& label)
-{
-    m_pScreenI->SetRange(range, scale, false);
-    m_pScreenI->SetLabel(label, true);
-}
-
 void CMultimetr::SetWindowText_()
 {
     const int unit = std::clamp(m_nUnit, 0, 3);
@@ -333,13 +327,8 @@ void CMultimetr::OnA()
 {
     UpdateData(plat::TRUE);
     m_nActualRangeI = m_nRangeI;
-    if (m_nRangeI == 0)
-        m_pScreenI->SetRange(-1, 1, true);
-    else if (m_nRangeI == 1)
-        SetMA(100, 0.001, QStringLiteral("100 мА"));
-    else if (m_nRangeI == 2)
-        SetMA(1, 1, QStringLiteral("1 А"));
     if (m_nRangeI >= 0 && m_nRangeI <= 2) {
+        ShowCurrentRange(m_nRangeI);
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
         m_pScreenI->SetText(ConverDtoStrI(), true);
     }

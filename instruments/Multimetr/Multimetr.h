@@ -77,7 +77,6 @@ private:
     void OnButtonSave();
     void ChangePredel_U();
     void SetMV(double range, double scale, const QString& label);
-    void SetMA(double range, double scale, const QString& label);
     void aaa();
     void ToggleVoltmeter() override;
     void ToggleAmmeter() override;

@@ -381,15 +381,7 @@ void CMultimetrN::OnV()
 void CMultimetrN::OnA()
 {
     UpdateData(plat::TRUE);
-    if (m_nRangeI == 1) {
-        m_pScreenI->SetRange(100, 0.001, false);
-        m_pScreenI->SetLabel(QStringLiteral("100 мА"), true);
-    } else if (m_nRangeI == 2) {
-        m_pScreenI->SetRange(1, 1, false);
-        m_pScreenI->SetLabel(QStringLiteral("1 А"), true);
-    } else {
-        m_pScreenI->SetRange(-1, 1, true);
-    }
+    ShowCurrentRange(m_nRangeI);
     SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     m_pScreenI->SetText(ConverDtoStrI(), true);
     UpdateData(plat::FALSE);

@@ -150,6 +150,20 @@ bool CMultimeterWnd::FollowAutoRange(double u, int& workRange, int& requests)
     return true;
 }
 
+void CMultimeterWnd::ShowCurrentRange(int range)
+{
+    CScreenUR* indicator = Screen(ammeter);
+    if (range == 1) {
+        indicator->SetRange(100, 0.001, false);
+        indicator->SetLabel(QStringLiteral("100 мА"), true);
+    } else if (range == 2) {
+        indicator->SetRange(1, 1, false);
+        indicator->SetLabel(QStringLiteral("1 А"), true);
+    } else {
+        indicator->SetRange(-1, 1, true);
+    }
+}
+
 bool CMultimeterWnd::OnMeterCommand(int id, plat::LPARAM lParam)
 {
     if (id == int(ID_FONT)) {

@@ -64,6 +64,9 @@ protected:
     // Auto-ranging: the range a voltage reading asks for is taken at its eleventh request in a
     // row; true when `workRange` moved to it. `requests` counts the requests.
     bool FollowAutoRange(double u, int& workRange, int& requests);
+    // The ammeter's scale for current range 1 (100 mA) or 2 (1 A); any other is the automatic
+    // one.
+    void ShowCurrentRange(int range);
     // The commands both windows give the same meaning; false for any other.
     bool OnMeterCommand(int id, plat::LPARAM lParam);
     // The update codes both windows share; false for any other code.
