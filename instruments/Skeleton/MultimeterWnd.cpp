@@ -16,6 +16,13 @@ constexpr int kSecondFreqFlag = 3;  // the frequency meter's flag set only from 
 
 }  // namespace
 
+void CMultimeterWnd::BuildParts(const plat::DialogTemplate& tmpl)
+{
+    plat::BuildDialogTemplate(*this, tmpl);
+    for (int part = 0; part < partCount; ++part)
+        *m_parts.screen[part] = Item<CScreenUR>(m_parts.screenId[part]);
+}
+
 int CMultimeterWnd::OffPribor()
 {
     for (int slot = 0; slot < kTimerSlots; ++slot) {

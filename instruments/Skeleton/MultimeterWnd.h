@@ -6,6 +6,7 @@
 #pragma once
 
 #include "InstrumentWnd.h"
+#include "platform/dialogtemplate.h"
 
 namespace instr {
 
@@ -45,6 +46,8 @@ public:
 protected:
     // Names the window's members; its constructor calls this once.
     void BindParts(const Parts& parts) { m_parts = parts; }
+    // The window's controls made from its template, and its indicators found among them.
+    void BuildParts(const plat::DialogTemplate& tmpl);
     // The parts' switches, as a double click on their indicators makes them.
     virtual void ToggleVoltmeter() = 0;
     virtual void ToggleAmmeter() = 0;
