@@ -425,10 +425,7 @@ void CMultimetr::OnButtonSave()
 void CMultimetr::CopyIn(const instr::HostHandOver&)
 {
     halvorsk::tagHMULT_W& record = m_pVirtualPribor->m_HMult;
-    m_bOnU = record.m_bScan[0];
-    m_bOnI = record.m_bScan[1];
-    m_bOnF = record.m_bScan[2];
-    m_bOnF2 = record.m_bScan[3];
+    CopyScanFlags(record.m_bScan);
     record.m_nModeU = OpeningDisplayMode();
 }
 

@@ -520,10 +520,7 @@ QString CMultimetrN::ConverDtoStrF()
 void CMultimetrN::CopyIn(const instr::HostHandOver&)
 {
     halvorsk::tagLMULT_W& record = m_pVirtualPribor->m_LMult;
-    m_bVoltOn = record.m_bScan[0];
-    m_bAmpOn = record.m_bScan[1];
-    m_bFreqOn = record.m_bScan[2];
-    m_bFreq2On = record.m_bScan[3];
+    CopyScanFlags(record.m_bScan);
     m_nACDC = record.m_nKindU || record.m_nKindI ? 1 : 0;
     m_nFilter = record.m_nAux1 ? 1 : 0;
     m_nMethod = record.m_nAux2 ? 1 : 0;

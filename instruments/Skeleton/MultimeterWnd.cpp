@@ -23,6 +23,12 @@ void CMultimeterWnd::BuildParts(const plat::DialogTemplate& tmpl)
         *m_parts.screen[part] = Item<CScreenUR>(m_parts.screenId[part]);
 }
 
+void CMultimeterWnd::CopyScanFlags(const halvorsk::SharedInt (&scan)[4])
+{
+    for (int flag = 0; flag < 4; ++flag)
+        *m_parts.on[flag] = scan[flag];
+}
+
 int CMultimeterWnd::OffPribor()
 {
     for (int slot = 0; slot < kTimerSlots; ++slot) {

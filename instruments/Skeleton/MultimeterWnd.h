@@ -6,6 +6,7 @@
 #pragma once
 
 #include "InstrumentWnd.h"
+#include "SharedField.h"
 #include "platform/dialogtemplate.h"
 
 namespace instr {
@@ -48,6 +49,8 @@ protected:
     void BindParts(const Parts& parts) { m_parts = parts; }
     // The window's controls made from its template, and its indicators found among them.
     void BuildParts(const plat::DialogTemplate& tmpl);
+    // The parts' on flags from the scan channels of the window's live record.
+    void CopyScanFlags(const halvorsk::SharedInt (&scan)[4]);
     // The parts' switches, as a double click on their indicators makes them.
     virtual void ToggleVoltmeter() = 0;
     virtual void ToggleAmmeter() = 0;
