@@ -114,6 +114,12 @@ void CInstrumentModel::SetExternalSource(double level, double frequency)
     m_dExtFrequency = frequency;
 }
 
+void CInstrumentModel::StallMeters(int64_t ms)
+{
+    std::lock_guard lock(m_mutex);
+    m_stallUntil = plat::SystemClock().Now() + ms;
+}
+
 void CInstrumentModel::SetCalibratorOutput(double level, double frequency)
 {
     std::lock_guard lock(m_mutex);
@@ -201,7 +207,7 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         UpdatePickups(now);
         break;
     case 21: StartMeasurement(false, uint32_t(At(p, 0)) << 8 | At(p, 1), 0, 0, now); break;
-    case 22: a.status = now >= m_measurement.readyAt ? 0 : 1; break;
+    case 22: a.status = now >= m_measurement.readyAt && now >= m_stallUntil ? 0 : 1; break;
     case 23:
         PutLe32(a.data, m_measurement.count);
         PutLe32(a.data, m_measurement.sum);

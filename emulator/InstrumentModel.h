@@ -52,6 +52,9 @@ public:
     // The external reference source as the operator sets it: its level (V or A, negative for a
     // direct signal of the other polarity) and its frequency (Hz, 0 for a direct signal).
     void SetExternalSource(double level, double frequency);
+    // The meters stall: no measurement is ready for the next ms (system milliseconds), however
+    // long it has run; 0 ends a stall.
+    void StallMeters(int64_t ms);
     // The external voltage calibrator's output (V, Hz), as it sets it.
     void SetCalibratorOutput(double level, double frequency);
     // The signed level of a source now (V; 0 when off), and its frequency (Hz).
@@ -105,6 +108,7 @@ private:
     double m_dCalLevel = 0.0, m_dCalFrequency = 0.0;
     bool m_hfOn = false, m_lfOn = false, m_twoGen = false, m_impulse = false;
     Measurement m_measurement;
+    int64_t m_stallUntil = 0;
     StopWatch m_watch;
     uint16_t m_inputs = 0;
     std::multimap<int64_t, std::pair<int, bool>> m_pending;  // input changes to come

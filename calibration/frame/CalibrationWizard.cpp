@@ -13,9 +13,10 @@ void CCalibrationWizard::Go(QWidget* parent)
 {
     std::vector<measurement::WizardState> states;
     for (const CalibrationState& s : m_states) {
-        const int next = s.next, previous = s.previous;
-        states.push_back({s.id, s.make, [next](measurement::CMeasureSettings&) { return next; },
-                          [previous](measurement::CMeasureSettings&) { return previous; }});
+        const std::function<int()> forward = s.forward ? s.forward : [next = s.next] { return next; };
+        const std::function<int()> back = s.back ? s.back : [previous = s.previous] { return previous; };
+        states.push_back({s.id, s.make, [forward](measurement::CMeasureSettings&) { return forward(); },
+                          [back](measurement::CMeasureSettings&) { return back(); }});
     }
     measurement::CWizardEngine engine(std::move(states), m_nFirstState, m_setup);
     measurement::CMeasureSettings unused;  // the calibrations hand over through their main object

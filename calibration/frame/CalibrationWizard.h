@@ -20,6 +20,9 @@ struct CalibrationState {
     std::function<std::unique_ptr<measurement::CWizardStep>(QWidget* parent)> make;
     int next = measurement::kQuitState;
     int previous = measurement::kQuitState;
+    // Set: the move chosen when it is made, in place of next or previous.
+    std::function<int()> forward = {};
+    std::function<int()> back = {};
 };
 
 class CCalibrationWizard {

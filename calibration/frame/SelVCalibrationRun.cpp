@@ -33,28 +33,33 @@ constexpr plat::UINT_PTR kRunTimer = 1;
 // the host's scanning going while a cell is in work.
 constexpr plat::UINT_PTR kWorkingTimer = 2;
 
-plat::DialogTemplate MakeTemplate()
+plat::DialogTemplate MakeTemplate(const SelVRunLayout& l)
 {
-    plat::DialogTemplate t{346, 203, {
+    const int panel = l.panelWidth, labels = l.panelWidth - 10;
+    // a narrow panel wraps the counts' labels over two lines
+    const bool wrapped = l.panelWidth < 110;
+    const plat::DialogRect repeatsLabel = wrapped ? plat::DialogRect{232, 11, labels, 17} : plat::DialogRect{232, 15, labels, 10};
+    const plat::DialogRect stepsLabel = wrapped ? plat::DialogRect{232, 42, labels, 17} : plat::DialogRect{232, 46, labels, 10};
+    plat::DialogTemplate t{l.width, 203, {
         {DialogControl::frame, IDC_RUN_GRID, {51, 7, 170, 118}},
-        {DialogControl::group, 1163, {226, 3, 114, 152}, "Параметры калибровки"},
-        {DialogControl::label, 1165, {232, 15, 104, 10}, "Кол-во повторов на шаге"},
+        {DialogControl::group, 1163, {226, 3, panel, 152}, "Параметры калибровки"},
+        {DialogControl::label, 1165, repeatsLabel, "Кол-во повторов на шаге"},
         {DialogControl::edit, IDC_RUN_REPEATS, {241, 28, 57, 14}},
-        {DialogControl::label, 1164, {232, 46, 104, 10}, "Кол-во шагов в сторону"},
+        {DialogControl::label, 1164, stepsLabel, "Кол-во шагов в сторону"},
         {DialogControl::edit, IDC_RUN_STEPS, {241, 59, 57, 14}},
-        {DialogControl::group, IDC_RUN_BAND_GROUP, {232, 81, 102, 70}, "Полоса пропускания"},
+        {DialogControl::group, IDC_RUN_BAND_GROUP, {232, 81, l.bandsWidth, 70}, "Полоса пропускания"},
         {DialogControl::check, IDC_RUN_BAND, {243, 91, 60, 10}, "3.1 кГц"},
         {DialogControl::check, IDC_RUN_BAND + 1, {243, 106, 60, 10}, "1.74 кГц"},
         {DialogControl::check, IDC_RUN_BAND + 2, {243, 121, 60, 10}, "400 Гц"},
         {DialogControl::check, IDC_RUN_BAND + 3, {243, 136, 60, 10}, "25 Гц"},
         {DialogControl::label, IDC_RUN_ELAPSED, {7, 162, 150, 10}, ""},
         {DialogControl::button, IDC_RUN_STOP_ALL, {169, 160, 110, 14}, "Стоп всех калибровок"},
-        {DialogControl::button, IDC_RUN_SAVE, {289, 160, 50, 14}, "Сохранить"},
+        {DialogControl::button, IDC_RUN_SAVE, {l.saveX, 160, 50, 14}, "Сохранить"},
         {DialogControl::button, IDC_RUN_INVERT, {7, 183, 102, 14}, "&Инвертировать выделение"},
         {DialogControl::button, plat::IDCANCEL, {119, 183, 50, 14}, "Выход"},
         {DialogControl::button, IDC_RUN_BACK, {169, 183, 50, 14}, "Назад"},
         {DialogControl::button, IDC_RUN_START, {219, 183, 50, 14}, "Старт"},
-        {DialogControl::button, plat::IDHELP, {289, 183, 50, 14}, "Помощь"},
+        {DialogControl::button, plat::IDHELP, {l.helpX, 183, 50, 14}, "Помощь"},
     }};
     static const char* const frequencies[5] = {"50 кГц", "250 кГц", "400 кГц", "500 кГц", "1000 кГц"};
     for (int r = 0; r < 5; ++r) {
@@ -90,7 +95,7 @@ void DDX_Int(plat::CDataExchange* pDX, int id, int& value)
 
 CSelVCalibrationRun::CSelVCalibrationRun(const CPluginHost& host, SelVRunOptions options, QWidget* parent)
     : CCalibrationStep(IDD_SELV_RUN, IDC_RUN_BACK, parent), m_host(host), m_options(std::move(options)),
-      m_saver(host, m_options.save),
+      m_ownSaver(host, m_options.save), m_saver(m_options.saver ? *m_options.saver : m_ownSaver),
       m_kit(*this, {IDC_RUN_START, {IDC_RUN_BACK, plat::IDHELP, plat::IDCANCEL, IDC_RUN_INVERT}}),
       m_engine(host, this, [this] {
           CSelVBandEngine::Options engine = m_options.engine;
@@ -104,8 +109,7 @@ CSelVCalibrationRun::CSelVCalibrationRun(const CPluginHost& host, SelVRunOptions
 
 void CSelVCalibrationRun::BuildTemplate()
 {
-    static const plat::DialogTemplate kTemplate = MakeTemplate();
-    plat::BuildDialogTemplate(*this, kTemplate);
+    plat::BuildDialogTemplate(*this, MakeTemplate(m_options.layout));
 }
 
 void CSelVCalibrationRun::DoDataExchange(plat::CDataExchange* pDX)
@@ -132,7 +136,9 @@ plat::BOOL CSelVCalibrationRun::OnInitDialog()
     connect(this, &QObject::destroyed, [tip] { delete tip; });
     m_strLimitName = SelVLimitOf(m_nLimit).name;
     if (m_nMode == 2)
-        m_strLimitName = plat::Format("%s%s", m_strLimitName.c_str(), " (широкополосный вольтметр)");
+        m_strLimitName += " (широкополосный вольтметр)";
+    else if (m_nMode == 3)
+        m_strLimitName += " (калибровка 0)";
     setWindowTitle(windowTitle().replace("%s", QString::fromStdString(m_strLimitName)));
     ShowDlgItem(IDC_RUN_STOP_ALL, m_options.stopAll);
     ShowDlgItem(IDC_RUN_ELAPSED, m_options.elapsedTime);
@@ -140,6 +146,7 @@ plat::BOOL CSelVCalibrationRun::OnInitDialog()
     FillLevels();
     if (m_host.App().m_pSetup->m_bNewHF25)
         ReduceGrid();
+    ReduceCells();
     UpdateData(plat::FALSE);
     if (m_options.autoStart)
         QMetaObject::invokeMethod(this, [this] { SendCommand(IDC_RUN_START); }, Qt::QueuedConnection);
@@ -279,7 +286,7 @@ void CSelVCalibrationRun::OnInvertSelection()
 {
     UpdateData(plat::TRUE);
     for (int i = 0; i < 25; ++i)
-        m_bPoint[i] = m_bSingleFrequency && m_bHidden[i] ? 0 : !m_bPoint[i];
+        m_bPoint[i] = m_bHidden[i] ? 0 : !m_bPoint[i];
     UpdateData(plat::FALSE);
     OnPointChanged();
 }
@@ -340,6 +347,7 @@ void CSelVCalibrationRun::Start()
     SetTimer(kWorkingTimer, m_options.periodMs);
     m_nSweepFirst = 10 - m_nSteps;
     m_nSweepLast = 10 + m_nSteps;
+    OnRunStarted();
 }
 
 void CSelVCalibrationRun::Stop()
@@ -406,6 +414,9 @@ bool CSelVCalibrationRun::RunCell()
         return false;
     case Signal::skip:
         return true;
+    case Signal::endRun:
+        m_nRow = 5;
+        return true;
     case Signal::measure:
         break;
     }
@@ -427,6 +438,7 @@ void CSelVCalibrationRun::EndOfRun()
     if (IsPrefilterLimit(m_nLimit))
         SendSelV(CMD_SWITCH_OPTION, CMD_OFF);
     SendSelV(CMD_OUTPUT_OFF, 0);
+    OnRunEnded();
     m_kit.End([this] { OnStartStop(); });
 }
 

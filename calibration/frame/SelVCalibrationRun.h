@@ -36,6 +36,15 @@ enum : int {
     IDC_RUN_FREQUENCY = 1186,  // 1186..1190
 };
 
+// Where the controls of the panel on the right stand (dialog units).
+struct SelVRunLayout {
+    int width = 346;       // of the dialog
+    int panelWidth = 114;  // "Параметры калибровки"
+    int bandsWidth = 102;  // "Полоса пропускания"
+    int saveX = 289;       // "Сохранить"
+    int helpX = 289;       // "Помощь"
+};
+
 struct SelVRunOptions {
     bool autoStart = true;      // the run starts as soon as the dialog is shown
     bool autoSave = true;       // a run that stops saves and ends the dialog through "Назад"
@@ -44,6 +53,10 @@ struct SelVRunOptions {
     plat::UINT periodMs = 100;  // the run timer
     bool reduceByLimit = true;  // on the wide-band model limits 3, 4 and 8 lose their upper columns
     SaveRules save;
+    // A saver that outlives the dialog (the wizard's exit guard asks with it); none: the
+    // dialog's own, by `save`.
+    CCoefficientSaver* saver = nullptr;
+    SelVRunLayout layout;
     CSelVBandEngine::Options engine;  // the run sets `running`
 };
 
@@ -84,6 +97,7 @@ protected:
         measure,  // the bands are measured
         skip,     // the cell goes without a measurement
         stopped,  // the run stopped meanwhile: the tick ends, the cell stays
+        endRun,   // nothing measured, and the run ends in this tick
     };
     // The cell's signal, before its bands.
     virtual Signal SetUpSignal(const SelVCell& cell) = 0;
@@ -91,11 +105,20 @@ protected:
     virtual bool CellReachable(const SelVCell& cell) { return true; }
     // Stop, before the voltmeter goes off.
     virtual void OnRunStopped() {}
+    // Start, once the voltmeter is on and the sweep is set.
+    virtual void OnRunStarted() {}
+    // The last cell done, once the voltmeter is off and before the stop.
+    virtual void OnRunEnded() {}
+    // After the grid's reduction by the model: the plug-in hides the cells its source cannot
+    // give (HideCell).
+    virtual void ReduceCells() {}
 
     const CPluginHost& Host() const { return m_host; }
     // The voltmeter on band 0 and the cell's frequency, before its signal is set.
     void TuneToCell(const SelVCell& cell);
     SelVCell Cell(int row, int col) const;
+    // The cell's check box hidden, the cell left out of runs and inversions.
+    void HideCell(int row, int col);
 
     void BuildTemplate() override;
     plat::BOOL OnInitDialog() override;
@@ -107,7 +130,6 @@ protected:
 private:
     void FillLevels();
     void ReduceGrid();
-    void HideCell(int row, int col);
     void HideRowsButOne();
     void Start();
     void Stop();
@@ -120,7 +142,8 @@ private:
 
     const CPluginHost& m_host;
     SelVRunOptions m_options;
-    CCoefficientSaver m_saver;
+    CCoefficientSaver m_ownSaver;
+    CCoefficientSaver& m_saver;
     CRunKit m_kit;
     CSelVBandEngine m_engine;
     int m_bHidden[25] = {};

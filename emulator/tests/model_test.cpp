@@ -163,6 +163,22 @@ TEST_F(ModelOnManualClock, MeasurementIsReadyAfterItsTime)
     EXPECT_NEAR(m_model.SourceFrequency(CWiring::hfGen), 100000.0, 0.01);
 }
 
+// A stalled meter keeps every measurement busy until the stall ends, then answers as before.
+TEST_F(ModelOnManualClock, StalledMetersAreReadyOnlyAfterTheStall)
+{
+    m_model.StallMeters(100);
+    Send(21, {0x00, 0x75});  // ready after 5 ms without the stall
+    m_clock.Advance(99);
+    EXPECT_EQ(Send(22).status, 1);
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(22).status, 0);
+    m_model.StallMeters(50);
+    m_clock.Advance(10);
+    EXPECT_EQ(Send(22).status, 1);
+    m_model.StallMeters(0);
+    EXPECT_EQ(Send(22).status, 0);
+}
+
 // The generator gives its words' level times its wired error, only near the error's frequency.
 TEST_F(ModelOnManualClock, OutputErrorOfAGeneratorNearItsFrequency)
 {

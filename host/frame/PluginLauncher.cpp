@@ -14,6 +14,7 @@
 #include "RegistryHelpers.h"
 #include "Solvethic.h"
 #include "Trennavel.h"
+#include "Ubrennol.h"
 #include "Varquent.h"
 #include "Vendrosk.h"
 #include "ZemilMessages.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
+constexpr unsigned ID_MODE_SELV_CALIBR = 32809;
 enum : unsigned {
     ID_TEST_HGEN_SELV = 32802,
     ID_TEST_HGEN_HMULT = 32803,
@@ -65,6 +67,7 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
 {
     Table(UM_RUN_MEASURE)[ID_MODE_RZFI] = PluginOf<olvendra::CRZFi>("olvendra");
     Table(UM_RUN_CALIBR)[ID_MODE_LMULT_CALIBR] = PluginOf<plinmore::CPlinmore>("plinmore");
+    Table(UM_RUN_CALIBR)[ID_MODE_SELV_CALIBR] = PluginOf<ubrennol::CUbrennol>("ubrennol");
     Table(UM_RUN_CALIBR)[ID_MODE_HGEN_CALIBR] = PluginOf<varquent::CVarquent>("varquent");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR] = PluginOf<drusqual::CDrusqual>("drusqual");
     Table(UM_RUN_CALIBR)[ID_MODE_LGEN_CALIBR_200] = PluginOf<drusqual::CDrusqual>("drusqual");

@@ -56,28 +56,8 @@ public:
     std::vector<std::string> m_written;
 };
 
-// Pumps until the condition holds; false after a minute, so that a failing test never hangs.
-template <class Condition>
-bool WaitUntil(Condition condition)
-{
-    const int64_t giveUp = plat::RealMilliseconds() + 60000;
-    while (!condition()) {
-        if (plat::RealMilliseconds() > giveUp)
-            return false;
-        halvorsk::Wait(0.01);
-    }
-    return true;
-}
-
-// The calibration frequencies of the wide-band model.
-inline void WideBandModel(halvorsk::tagSetup& setup)
-{
-    setup.m_bNewHF25 = 1;
-    const double frequencies[5] = {5000, 500000, 1400000, 2000000, 2500000};
-    for (int r = 0; r < 5; ++r)
-        setup.m_dSelVCalibFreq[r] = frequencies[r];
-    setup.m_dHFreqMax = 2500000;
-}
+using calibtest::WaitUntil;
+using calibtest::WideBandModel;
 
 struct KestrubalHost {
     KestrubalHost() : host(app, frame, nullptr, frame.GetSafeHwnd())

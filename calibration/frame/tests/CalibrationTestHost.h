@@ -6,7 +6,9 @@
 #pragma once
 
 #include "PluginHost.h"
+#include "Wait.h"
 #include "ZemilMessages.h"
+#include "platform/clock.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -109,6 +111,29 @@ inline std::vector<std::string> BoxTexts(const plat::TestAnswerer& answerer)
         if (box.kind == plat::ShownBox::messageBox)
             texts.push_back(box.text);
     return texts;
+}
+
+// Pumps until the condition holds; false after a minute, so that a failing test never hangs.
+template <class Condition>
+bool WaitUntil(Condition condition)
+{
+    const int64_t giveUp = plat::RealMilliseconds() + 60000;
+    while (!condition()) {
+        if (plat::RealMilliseconds() > giveUp)
+            return false;
+        halvorsk::Wait(0.01);
+    }
+    return true;
+}
+
+// The calibration frequencies of the wide-band model.
+inline void WideBandModel(halvorsk::tagSetup& setup)
+{
+    setup.m_bNewHF25 = 1;
+    const double frequencies[5] = {5000, 500000, 1400000, 2000000, 2500000};
+    for (int r = 0; r < 5; ++r)
+        setup.m_dSelVCalibFreq[r] = frequencies[r];
+    setup.m_dHFreqMax = 2500000;
 }
 
 // The host of one test: application, frame and the answerer playing the user.
