@@ -176,13 +176,12 @@ void CMultimetr::ToggleVoltmeter()
     if (wasOn) {
         ChannelOff(voltmeter);
     } else {
-        if (!StartPollTimer(voltmeter)) {
+        if (!StartPart(voltmeter)) {
             SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
             return;
         }
-        m_bOnU = 1;
         SendMessageToFrame(CMD_ON, PART_VOLTMETER);
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_U, m_nActualRangeU);
     }
     EndSwitch(voltmeter, wasOn, PART_VOLTMETER);
@@ -194,12 +193,11 @@ void CMultimetr::ToggleAmmeter()
     if (wasOn) {
         ChannelOff(ammeter);
     } else {
-        if (!StartPollTimer(ammeter)) {
+        if (!StartPart(ammeter)) {
             SendMessageToFrame(CMD_OFF, PART_AMMETER);
             return;
         }
-        m_bOnI = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     }
     EndSwitch(ammeter, wasOn, PART_AMMETER);
@@ -211,13 +209,12 @@ void CMultimetr::ToggleFreqMeter()
     if (wasOn) {
         PartOff(freqMeter);
     } else {
-        if (!StartPollTimer(freqMeter)) {
+        if (!StartPart(freqMeter)) {
             SendMessageToFrame(CMD_OFF, PART_FREQ_U);
             SendMessageToFrame(CMD_OFF, PART_FREQ_I);
             return;
         }
-        m_bOnF = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendPollPeriod();
         SwitchOnMeasuredChannel();
     }
     EndSwitch(freqMeter, wasOn, FreqPart());

@@ -218,12 +218,11 @@ void CMultimetrN::ToggleVoltmeter()
         ShowDlgItem(IDC_POLARITY, false);
         ChannelOff(voltmeter);
     } else {
-        if (!StartPollTimer(voltmeter)) {
+        if (!StartPart(voltmeter)) {
             SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
             return;
         }
-        m_bVoltOn = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_U, m_nRangeUWork);
     }
     EndSwitch(voltmeter, wasOn, PART_VOLTMETER);
@@ -237,12 +236,11 @@ void CMultimetrN::ToggleAmmeter()
     if (wasOn) {
         ChannelOff(ammeter);
     } else {
-        if (!StartPollTimer(ammeter)) {
+        if (!StartPart(ammeter)) {
             SendMessageToFrame(CMD_OFF, PART_AMMETER);
             return;
         }
-        m_bAmpOn = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     }
     SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_AMMETER);
@@ -270,10 +268,9 @@ void CMultimetrN::ToggleFreqMeter()
     } else {
         if (m_nACDC == 1)
             return;  // no frequency in DC
-        if (!StartPollTimer(freqMeter))
+        if (!StartPart(freqMeter))
             return;
-        m_bFreqOn = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
+        SendPollPeriod();
         SwitchOnMeasuredChannel();
     }
     EndSwitch(freqMeter, wasOn, FreqPart());

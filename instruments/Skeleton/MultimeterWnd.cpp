@@ -240,11 +240,19 @@ bool CMultimeterWnd::OnMeterUpdate(plat::WPARAM code, plat::LPARAM value)
     return true;
 }
 
-bool CMultimeterWnd::StartPollTimer(Part part)
+bool CMultimeterWnd::StartPart(Part part)
 {
     *m_parts.spinner = 0;
     m_parts.timers[part] = m_pFrame ? StartPartTimer(plat::UINT_PTR(part + 1), m_parts.tizmEntry) : 0;
-    return m_parts.timers[part] != 0;
+    if (!m_parts.timers[part])
+        return false;
+    *m_parts.on[part] = 1;
+    return true;
+}
+
+void CMultimeterWnd::SendPollPeriod()
+{
+    SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[m_parts.tizmEntry]);
 }
 
 void CMultimeterWnd::PartOff(Part part)

@@ -78,9 +78,11 @@ protected:
     // The update codes both windows share; false for any other code.
     bool OnMeterUpdate(plat::WPARAM code, plat::LPARAM value);
 
-    // The part's poll timer started (the spinner from its first frame); false when it did not
-    // start or the window has no frame.
-    bool StartPollTimer(Part part);
+    // A part switched on: its poll timer started (the spinner from its first frame) and its
+    // flag set; false when the timer did not start or the window has no frame.
+    bool StartPart(Part part);
+    // The poll period of the window's m_nTizm entry, to the frame.
+    void SendPollPeriod();
     // A part switched off: its timer and flag.
     void PartOff(Part part);
     // A channel part switched off: the frequency meter on that channel goes off with it unless
