@@ -7,6 +7,7 @@
 
 #include "InstrumentWnd.h"
 #include "SharedField.h"
+#include "platform/resources.h"
 #include "platform/dialogtemplate.h"
 
 namespace instr {
@@ -31,6 +32,10 @@ public:
     };
 
     using CInstrumentWnd::CInstrumentWnd;
+
+    // The strings of the part commands and the part menu `menuId`, Russian and English, into
+    // the plug-in's resources.
+    static void AddPartResources(plat::ResourceModule& resources, unsigned menuId);
 
     int OffPribor() override;
     void EnablePribors() override;
