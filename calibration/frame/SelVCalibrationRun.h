@@ -3,8 +3,9 @@
 // calibrates one chosen cell per tick (the cell's signal, then the band engine), and the end of
 // the run switches the voltmeter off. Each calibration gives its options (starting by itself,
 // saving and closing at the end, "Стоп всех калибровок", the elapsed time, the timer's period,
-// the reduction of the grid by the limit, how the coefficients are saved) and the cell's
-// signal source.
+// the reduction of the grid by the limit, how the coefficients are saved, the layout of the
+// panel) and the cell's signal source with what goes with it: the cells it cannot give, and
+// the source switched on and off with the run.
 #pragma once
 
 #include "CalibrationStep.h"

@@ -201,10 +201,18 @@ TEST_F(UbrennolRun, CaptionAndLayoutByTheMode)
 
 // Mode 0, limit 1 V, one cell at full scale, all four bands: the generator on after the
 // voltmeter, set to the cell's frequency and level, off at the end; a point per band, the
-// overload in the three wide bands.
+// overload in the three wide bands, the last one's remaining.
 TEST_F(UbrennolRun, OwnGeneratorIsOnForTheRunAndSetForEachCell)
 {
-    m_test.frame.m_meter = [](double level, double) { return std::optional<double>(0.97 * level); };
+    // the meter reads a thousandth more in each narrower band, so that each band's point and
+    // overload is told apart
+    m_test.frame.m_meter = [this](double level, double) {
+        const std::vector<calibtest::Sent>& sent = m_test.frame.m_sent;
+        const auto band = std::find_if(sent.rbegin(), sent.rend(), [](const calibtest::Sent& s) {
+            return std::get<0>(s) == UM_SELV && std::get<1>(s) == CMD_SET_BAND;
+        });
+        return std::optional<double>(0.97 * level + 0.001 * double(band == sent.rend() ? 0 : std::get<2>(*band)));
+    };
     auto run = Run(2, 0);
     m_test.answerer.Dialog(calibframe::IDD_SELV_RUN).Call([](plat::CDialog& d) { RunCells(d, {4}); }).End(plat::IDCANCEL);
     m_test.answerer.Answer(plat::IDCANCEL, "коэффициенты не были сохранены");
@@ -225,10 +233,10 @@ TEST_F(UbrennolRun, OwnGeneratorIsOnForTheRunAndSetForEachCell)
     EXPECT_EQ(*(end - 1), calibtest::Sent(UM_SELV, CMD_OUTPUT_OFF, 0));
     const halvorsk::tagUBRENNOL_W& decade = m_test.app.m_SelV.m_Range[2];
     for (int band = 0; band < 4; ++band)
-        EXPECT_DOUBLE_EQ(decade.m_Band[band].m_Calibr[0].m_dPoint[4], 0.97) << band;
+        EXPECT_DOUBLE_EQ(decade.m_Band[band].m_Calibr[0].m_dPoint[4], 0.97 + 0.001 * band) << band;
     // the overload's start and its two reads in each of the three wide bands
     EXPECT_EQ(std::count(sent.begin(), sent.end(), calibtest::Sent(UM_SELV, CMD_POLL, READ_RAW)), 9);
-    EXPECT_DOUBLE_EQ(decade.m_dOverload, 0.97);
+    EXPECT_DOUBLE_EQ(decade.m_dOverload, 0.972) << "the last wide band's";
     EXPECT_EQ(m_test.frame.m_bRestoreCoefficients, 1);  // left without saving
 }
 
