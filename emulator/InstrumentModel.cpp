@@ -346,7 +346,8 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
         const auto source = CWiring::Source(s);
         const std::optional<double> loaded =
             source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), Frequency(source)) : std::nullopt;
-        sum += loaded ? *loaded : m_wiring.Gain(source, meter, Frequency(source)) * Level(source);
+        sum += loaded ? *loaded
+                      : m_wiring.Transfer(source, meter, m_wiring.Gain(source, meter, Frequency(source)) * Level(source));
     }
     return sum;
 }
@@ -404,9 +405,13 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
             m.count = timeCode * 256;
             m.sum = uint32_t(std::llround(frequency * m.count / countHz));
         } else {
-            const uint32_t mv = uint32_t(std::min(std::llround(std::fabs(MeterSigned(meter)) * 1000.0), 0xFFFFFFFFLL));
-            m.count = mv ? std::min(timeCode, 0xFFFFFFFFu / mv) : timeCode;
-            m.sum = m.count ? m.count * mv : mv;
+            // the sum of the samples in millivolts, whole ones unless the wiring makes them fine
+            double mv = std::min(std::fabs(MeterSigned(meter)) * 1000.0, double(0xFFFFFFFFu));
+            if (!m_wiring.FineSamples(meter))
+                mv = std::round(mv);
+            const uint32_t whole = uint32_t(std::ceil(mv));
+            m.count = whole ? std::min(timeCode, 0xFFFFFFFFu / whole) : timeCode;
+            m.sum = uint32_t(std::llround(m.count ? m.count * mv : mv));
         }
     }
     m_measurement = m;

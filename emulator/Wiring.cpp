@@ -145,6 +145,50 @@ bool CWiring::ParseDcError(const std::string& text)
     return true;
 }
 
+void CWiring::SetTransfer(Source source, Meter meter, std::vector<std::pair<double, double>> points)
+{
+    std::sort(points.begin(), points.end());
+    m_transfer[source][meter] = std::move(points);
+}
+
+double CWiring::Transfer(Source source, Meter meter, double input) const
+{
+    const std::vector<std::pair<double, double>>& curve = m_transfer[source][meter];
+    if (curve.empty())
+        return input;
+    const double x = std::fabs(input);
+    double x0 = 0.0, y0 = 0.0;
+    for (const auto& [x1, y1] : curve) {
+        if (x <= x1) {
+            const double y = x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y1;
+            return std::copysign(y, input);
+        }
+        x0 = x1, y0 = y1;
+    }
+    return std::copysign(curve.back().second, input);
+}
+
+// "transfer SRC METER IN OUT ...": at least one point, the levels finite and not negative.
+bool CWiring::ParseTransfer(std::istream& in)
+{
+    std::string source, meter;
+    if (!(in >> source >> meter))
+        return false;
+    const int s = Find(kSources, source), m = Find(kMeters, meter);
+    if (s < 0 || m < 0)
+        return false;
+    std::vector<std::pair<double, double>> points;
+    for (double input, output; in >> input;) {
+        if (!(in >> output) || !std::isfinite(input) || !std::isfinite(output) || input < 0 || output < 0)
+            return false;
+        points.emplace_back(input, output);
+    }
+    if (!in.eof() || points.empty())
+        return false;
+    SetTransfer(Source(s), Meter(m), std::move(points));
+    return true;
+}
+
 bool CWiring::Parse(const std::string& text)
 {
     std::istringstream in(text);
@@ -164,6 +208,15 @@ bool CWiring::Parse(const std::string& text)
         return ParseDcError(text) || ParseError(in);
     if (kind == "clock")
         return ParseClock(in);
+    if (kind == "fine") {
+        const int m = (in >> name) ? Find(kMeters, name) : -1;
+        if (m < 0)
+            return false;
+        m_fine[m] = true;
+        return true;
+    }
+    if (kind == "transfer")
+        return ParseTransfer(in);
     if (kind == "gain") {
         std::string meter;
         double gain = 0;

@@ -22,6 +22,11 @@
 // 1.000002 times its clock, so that every frequency it gives is that much higher; "clock lf"
 // does so for the LF synthesiser, "clock meter" for the meters' counting clock, whose
 // frequency readings then come out divided by the factor.
+// A meter's samples are whole millivolts; "fine selv-1" makes that meter's samples exact, so
+// that its mean over a measurement resolves below a millivolt.
+// A path may carry a level transfer after its gain: "transfer hf selv-1 1 0.5 2 0.8" makes the
+// selective voltmeter read 0.5 V for 1 V into the path and 0.8 V for 2 V, linear between the
+// points and from 0 to the first, and level beyond the last (an object that limits).
 #pragma once
 
 #include <cstdint>
@@ -59,12 +64,18 @@ public:
     void AddPickup(const Pickup& pickup);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
+    // The meter's samples are exact, not whole millivolts.
+    bool FineSamples(Meter meter) const { return m_fine[meter]; }
 
     enum Clock { hfClock, lfClock, meterClock, clockCount };
     // The factor of a master oscillator over its nominal frequency (1 by default).
     double ClockFactor(Clock clock) const { return m_clock[clock]; }
     // The factor of the DC source's output over what its words ask for.
     double DcFactor() const { return m_dDcFactor; }
+    // Output levels by input level (V, V), in any order; none takes the transfer away.
+    void SetTransfer(Source source, Meter meter, std::vector<std::pair<double, double>> points);
+    // The path's output for an input level (its sign kept); the input itself without a transfer.
+    double Transfer(Source source, Meter meter, double input) const;
 
     struct Load {
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
@@ -93,12 +104,15 @@ private:
     bool ParseClock(std::istream& in);
     // "error dc FACTOR": false for a line about another source.
     bool ParseDcError(const std::string& text);
+    bool ParseTransfer(std::istream& in);
 
     std::vector<std::pair<double, double>> m_gain[sourceCount][meterCount];  // (Hz, gain) by frequency
     OutputError m_error[sourceCount];
+    std::vector<std::pair<double, double>> m_transfer[sourceCount][meterCount];  // (in, out) by input
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
     std::vector<SpectralLine> m_lines;
     double m_clock[clockCount] = {1.0, 1.0, 1.0};
     double m_dDcFactor = 1.0;
+    bool m_fine[meterCount] = {};
 };

@@ -64,7 +64,10 @@ public:
 
 private:
     void OnStart(qsizetype tokenStart);
-    void OnEnd(qsizetype tokenStart);
+    void OnEnd(qsizetype tokenStart, bool empty);
+    // Where the tag read from `offset` on begins: the reader may have taken its '<' with the
+    // text before it.
+    qsizetype TagStart(qsizetype offset) const;
     int Number(const char* attribute, bool column, int implicit);
     QString Prefix() const;
     QString Cell(const QString& style = {}) const { return CellXml(Prefix(), m_address, style, m_value); }
@@ -162,10 +165,19 @@ void CellEditor::OnStart(qsizetype tokenStart)
     }
 }
 
-void CellEditor::OnEnd(qsizetype tokenStart)
+qsizetype CellEditor::TagStart(qsizetype offset) const
+{
+    if (offset < m_xml.size() && m_xml[offset] == u'<')
+        return offset;
+    if (offset > 0 && m_xml[offset - 1] == u'<')
+        return offset - 1;
+    const qsizetype next = m_xml.indexOf(u'<', offset);
+    return next < 0 ? offset : next;
+}
+
+void CellEditor::OnEnd(qsizetype tokenStart, bool empty)
 {
     const qsizetype end = m_reader.characterOffset();
-    const bool empty = tokenStart == end;  // <x/>: the end comes with the start tag
     if (m_inTargetCell && m_depth == 4) {
         Decide(m_cellStart, end, Cell(m_cellStyle));
         m_inTargetCell = false;
@@ -193,9 +205,9 @@ bool CellEditor::Find(Span& edit, std::string& error)
         const qsizetype tokenStart = m_reader.characterOffset();
         const QXmlStreamReader::TokenType token = m_reader.readNext();
         if (token == QXmlStreamReader::StartElement)
-            OnStart(tokenStart);
-        else if (token == QXmlStreamReader::EndElement)
-            OnEnd(tokenStart);
+            OnStart(TagStart(tokenStart));
+        else if (token == QXmlStreamReader::EndElement)  // <x/>: the end comes with the start tag
+            OnEnd(TagStart(tokenStart), tokenStart == m_reader.characterOffset());
         if (m_depth == 1 && token == QXmlStreamReader::StartElement && m_reader.name() != QStringLiteral("worksheet"))
             break;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -26,6 +27,8 @@ public:
     std::string Write(std::string& error) const;
 
     const std::vector<ZipPart>& Parts() const { return m_parts; }
+    // A part added after the others.
+    void Add(std::string name, std::string data) { m_parts.push_back({std::move(name), std::move(data)}); }
     // The part of this name, or nullptr.
     ZipPart* Find(const std::string& name);
     const ZipPart* Find(const std::string& name) const;

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libftdi1-dev libpng-dev zlib1g-dev libzip-dev
   libqcustomplot-dev
+  python3-openpyxl
 )
 
 missing=()

@@ -7,13 +7,17 @@
 
 #include "ProgramFixture.h"
 
+#include "MeasureDialog.h"
 #include "PluginHost.h"
 #include "EmulatorOnCom.h"
 #include "emulator/InstrumentModel.h"
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 #include "platform/ui.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,19 @@
 
 // A sweep of a plug-in against the host; the number of points it measured.
 using SweepRun = std::function<int(const CPluginHost& host)>;
+
+// Opens a measurement dialog on the settings, presses Start and serves it until the sweep has
+// ended by itself.
+inline void RunDialogSweep(measurement::CMeasureDialog& dialog, const measurement::CMeasureSettings& settings,
+                           int step, const std::string& className)
+{
+    dialog.GiveMembers(settings, 1, step);
+    dialog.CreateModeless(className);
+    dialog.SendCommand(measurement::IDC_START_STOP);
+    const int64_t giveUp = plat::RealMilliseconds() + 60000;
+    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 inline void RunSweepBenchmark(benchmark::State& state, const char* com, const std::string& wiring, const SweepRun& sweep)
 {

@@ -1,25 +1,16 @@
-// The sweeps against the host on the emulator: the R, |Z| sweep on a resistive load (pair 0),
-// and the signal panorama over a spectral line; ten points a run each.
+// The sweeps of the measurement plug-ins against the host on the emulator: the R, |Z| sweep on
+// a resistive load (pair 0), the signal panorama over a spectral line and the amplitude
+// characteristic's level sweep through an object with a knee (pair 2), ten points a run each.
 #include "SweepBenchmark.h"
 
+#include "Amplitudestep4.h"
 #include "Panorama_SelV.h"
 #include "Panorama_SelVstep4.h"
 #include "RZFistep4.h"
-#include "platform/clock.h"
-
-#include <QCoreApplication>
 
 namespace {
 
 constexpr int kPoints = 10;
-
-// Serves a dialog whose Start was pressed until its run has ended.
-void Serve(measurement::CMeasureDialog& dialog)
-{
-    const int64_t giveUp = plat::RealMilliseconds() + 60000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 int RZFiSweep(const CPluginHost& host)
 {
@@ -31,10 +22,7 @@ int RZFiSweep(const CPluginHost& host)
     settings.m_dFreqStep = 1000.0;
     settings.m_dFreqStop = 24000.0 + (kPoints - 1) * 1000.0;
     settings.m_dLevel = 10.0;
-    dialog.GiveMembers(settings, 1, 3);
-    dialog.CreateModeless("CRZFistep4");
-    dialog.SendCommand(measurement::IDC_START_STOP);
-    Serve(dialog);
+    RunDialogSweep(dialog, settings, 3, "CRZFistep4");
     const int measured = dialog.m_graphR.GetCountColl();
     dialog.DestroyWindow();
     return measured;
@@ -47,11 +35,24 @@ int PanoramaSweep(const CPluginHost& host)
     measurement::CMeasureSettings settings = zintobar::CPanorama_SelV::StartValues(false);
     settings.m_dFreqStop = 24.0 + (kPoints - 1) * 1.74 + 0.5;
     settings.m_nRange = 3;
-    dialog.GiveMembers(settings, 1, 3);
-    dialog.CreateModeless("CPanorama_SelVstep4");
-    dialog.SendCommand(measurement::IDC_START_STOP);
-    Serve(dialog);
+    RunDialogSweep(dialog, settings, 3, "CPanorama_SelVstep4");
     const int measured = dialog.m_graph.GetCountPoints();
+    dialog.DestroyWindow();
+    return measured;
+}
+
+int AmplitudeSweep(const CPluginHost& host)
+{
+    lumbrecht::CAmplitudestep4 dialog(host.FrameWidget(), host);
+    measurement::CMeasureSettings settings;
+    settings.m_nPair = 2;
+    settings.m_nProcedure = measurement::procedureOrdinary;
+    settings.m_dLevelStart = 0.25;
+    settings.m_dLevelStep = 0.25;
+    settings.m_dLevelStop = 0.25 * kPoints;
+    settings.m_dFreq = 100000.0;
+    RunDialogSweep(dialog, settings, 4, "CAmplitudestep4");
+    const int measured = dialog.m_graph.GetCountColl();
     dialog.DestroyWindow();
     return measured;
 }
@@ -69,3 +70,9 @@ static void BM_RZFiSweepOnAResistiveLoad(benchmark::State& state)
     RunSweepBenchmark(state, "COM64", "load 75 150 25 0 0", RZFiSweep);
 }
 BENCHMARK(BM_RZFiSweepOnAResistiveLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+static void BM_AmplitudeSweepThroughAKnee(benchmark::State& state)
+{
+    RunSweepBenchmark(state, "COM94", "transfer hf hf-u 0.4 0.2 2 0.36", AmplitudeSweep);
+}
+BENCHMARK(BM_AmplitudeSweepThroughAKnee)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -10,10 +10,11 @@
 
 namespace kestrubal {
 
-CCalibrationLog::CCalibrationLog(int device)
+CCalibrationLog::CCalibrationLog(int device, Work work)
 {
     plat::CreateFolders(Folder(device));
-    m_strPath = plat::Format("%s%d_%s_калибровка.txt", Folder(device).c_str(), device, Now("%d_%B_%Y").c_str());
+    m_strPath = plat::Format(work == Work::calibration ? "%s%d_%s_калибровка.txt" : "%s%d_%s_поверка.txt",
+                             Folder(device).c_str(), device, Now("%d_%B_%Y").c_str());
 }
 
 std::string CCalibrationLog::Folder(int device)

@@ -1,6 +1,6 @@
-// The calibration log of the day, "<n>_<date>_калибровка.txt" in the instrument's folder of
-// "c:\auto_cfg\", and the times its lines and the dated coefficient file carry (local time, C
-// month names).
+// The calibration or verification log of the day, "<n>_<date>_калибровка.txt" or
+// "<n>_<date>_поверка.txt" in the instrument's folder of "c:\auto_cfg\", and the times its lines
+// and the dated files carry (local time, C month names).
 #pragma once
 
 #include <string>
@@ -9,8 +9,10 @@ namespace kestrubal {
 
 class CCalibrationLog {
 public:
-    // Makes the folders; the log of device n for today.
-    explicit CCalibrationLog(int device);
+    enum class Work { calibration, verification };
+
+    // Makes the folders; the log of the work on device n for today.
+    explicit CCalibrationLog(int device, Work work = Work::calibration);
 
     // Appends the text; a log that cannot be written loses it.
     void Append(const std::string& text) const;

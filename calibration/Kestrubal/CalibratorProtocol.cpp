@@ -79,6 +79,19 @@ std::string CCalibratorProtocol::FrequencyCommand(double kilohertz)
     return FirstAbove(table, kilohertz, "K5.0000");
 }
 
+std::string CCalibratorProtocol::VerificationVoltageCommand(double millivolts)
+{
+    static const Step table[] = {{1400, "V1500.0"}, {900, "V1000.0"}, {140, "V150.00"}, {90, "V100.00"},
+                                 {14, "V15.000"},   {9, "V10.000"},   {1.4, "V1.5000"}, {0.5, "V1.0000"}};
+    return FirstAbove(table, millivolts, "V0.0000");
+}
+
+std::string CCalibratorProtocol::VerificationFrequencyCommand(double kilohertz)
+{
+    static const Step table[] = {{2000, "K2500.0"}, {500, "K630.00"}, {200, "K300.00"}, {20, "K24.000"}, {5, "K5.5000"}};
+    return FirstAbove(table, kilohertz, "K1.0000");
+}
+
 double CCalibratorProtocol::CommandValue(const std::string& command)
 {
     return command.size() > 1 ? tessaprim::EAtStr(command.substr(1)) : 0.0;

@@ -34,6 +34,9 @@ public:
     // The commands of the calibration cells: the voltage for u mV, the frequency for f kHz.
     static std::string VoltageCommand(double millivolts);
     static std::string FrequencyCommand(double kilohertz);
+    // The commands of the verification points, from their own tables.
+    static std::string VerificationVoltageCommand(double millivolts);
+    static std::string VerificationFrequencyCommand(double kilohertz);
     // The value a command sets (mV or kHz).
     static double CommandValue(const std::string& command);
     // Characters 0..6 the voltage in mV, 7 the frequency's unit ("M" MHz, "H" Hz, other kHz),

@@ -6,9 +6,13 @@
 #include "Kestrubalstep0.h"
 #include "Kestrubalstep1.h"
 #include "Kestrubalstep3_1.h"
+#include "Kestrubalstep5.h"
+#include "VerificationRun.h"
 #include "MeasurementHelpers.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+
+#include <algorithm>
 
 namespace kestrubal {
 
@@ -44,6 +48,8 @@ void CKestrubal::RunWizard()
         m_nMode = 1;
         int state = kStateChoice, step = 1;
         uint32_t limitMask = 0xFFFFFFFF;
+        uint32_t pointMasks[kVerificationGroups] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+        int checkReply = 1;
         while (state != 0) {
             switch (state) {
             case kStateChoice:
@@ -59,8 +65,17 @@ void CKestrubal::RunWizard()
                 state = kStateLimits;
                 --step;
                 break;
+            case kStateVerificationPoints:
+                state = ChooseVerificationPoints(step, pointMasks, checkReply);
+                step += state == kStateChoice ? -1 : 1;
+                break;
+            case kStateVerification:
+                CVerificationRun(*this, Host(), checkReply).Run(pointMasks);
+                state = kStateVerificationPoints;
+                --step;
+                break;
             default:
-                state = 0;  // the verification's states come with the verification
+                state = 0;
             }
         }
     }
@@ -100,6 +115,17 @@ int CKestrubal::ChooseLimits(int step, uint32_t& limitMask)
         return 0;
     limitMask = dialog.m_nLimitMask;
     return dialog.m_bBack ? kStateChoice : kStateCalibration;
+}
+
+int CKestrubal::ChooseVerificationPoints(int step, uint32_t (&pointMasks)[4], int& checkReply)
+{
+    CKestrubalstep5 dialog;
+    dialog.m_bCheckReply = checkReply;
+    if (!HandOver(dialog, &CKestrubalstep5::m_nLimit, step))
+        return 0;
+    std::copy(std::begin(dialog.m_nPointMask), std::end(dialog.m_nPointMask), pointMasks);
+    checkReply = dialog.m_bCheckReply;
+    return dialog.m_bBack ? kStateChoice : kStateVerification;
 }
 
 void CKestrubal::RunCalibration(uint32_t limitMask)

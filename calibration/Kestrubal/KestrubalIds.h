@@ -3,7 +3,7 @@
 
 namespace kestrubal {
 
-enum : unsigned { IDD_STEP0 = 1208, IDD_STEP1 = 1200 };
+enum : unsigned { IDD_STEP0 = 1208, IDD_STEP1 = 1200, IDD_STEP5 = 1209, IDD_STEP5_2 = 1211 };
 enum : unsigned { IDS_GRID_TIP = 1149, IDS_REPEATS_TIP = 1161 };
 
 enum : int {
@@ -17,6 +17,11 @@ enum : int {
     IDC_PORT_LIST = 1024,
     IDC_CONNECT = 1196,
     IDC_PORT_TEST = 1197,
+    // step 5
+    IDC_POINT = 1210,  // 1210..1249: the forty verification points
+    IDC_GROUP = 1256,  // 1256..1259: the group toggles
+    IDC_CHECK_REPLY = 1260,
+    IDC_CONNECT_2 = 1199,
 };
 
 }  // namespace kestrubal

@@ -15,21 +15,22 @@ namespace {
 
 using plat::DialogControl;
 
-enum : int { IDC_BANNER = 1208, IDC_PICTURE = 1012, IDC_TEXT1 = 1010, IDC_TEXT2 = 1009, IDC_TEXT3 = 1011,
+enum : int { IDC_PICTURE = 1012, IDC_TEXT1 = 1010, IDC_TEXT2 = 1009, IDC_TEXT3 = 1011,
              IDC_TEXT4 = 1120, IDC_PROGRESS = 1173 };
 
 QWidget* MakeBanner(QWidget* parent) { return new plat::CStaticText(parent, 2); }
 QWidget* MakeProgress(QWidget* parent) { return new QProgressBar(parent); }
 
-const plat::DialogTemplate kTemplate = {250, 120, {
-    {DialogControl::custom, IDC_BANNER, {6, 6, 238, 18}, "", nullptr, 0, MakeBanner},
+// The banner's id is the variant's.
+const plat::DialogTemplate kTemplate = {310, 120, {
+    {DialogControl::custom, 0, {6, 6, 298, 18}, "", nullptr, 0, MakeBanner},
     {DialogControl::label, IDC_PICTURE, {6, 30, 40, 40}, ""},
-    {DialogControl::label, IDC_TEXT1, {52, 30, 192, 10}, ""},
-    {DialogControl::label, IDC_TEXT2, {52, 42, 192, 10}, ""},
-    {DialogControl::label, IDC_TEXT3, {52, 54, 192, 10}, ""},
-    {DialogControl::label, IDC_TEXT4, {52, 66, 192, 10}, ""},
-    {DialogControl::custom, IDC_PROGRESS, {6, 82, 238, 12}, "", nullptr, 0, MakeProgress},
-    {DialogControl::button, plat::IDCANCEL, {95, 100, 60, 14}, "Прервать"},
+    {DialogControl::label, IDC_TEXT1, {52, 30, 252, 10}, ""},
+    {DialogControl::label, IDC_TEXT2, {52, 42, 252, 10}, ""},
+    {DialogControl::label, IDC_TEXT3, {52, 54, 252, 10}, ""},
+    {DialogControl::label, IDC_TEXT4, {52, 66, 252, 10}, ""},
+    {DialogControl::custom, IDC_PROGRESS, {6, 82, 298, 12}, "", nullptr, 0, MakeProgress},
+    {DialogControl::button, plat::IDCANCEL, {125, 100, 60, 14}, "Прервать"},
 }};
 
 }  // namespace
@@ -42,8 +43,10 @@ CAttention_Calibration::CAttention_Calibration(QWidget* parent, AttentionVariant
 
 void CAttention_Calibration::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
-    m_pBanner = Item<plat::CStaticText>(IDC_BANNER);
+    plat::DialogTemplate variant = kTemplate;
+    variant.items.front().id = m_variant.bannerId;
+    plat::BuildDialogTemplate(*this, variant);
+    m_pBanner = Item<plat::CStaticText>(m_variant.bannerId);
     m_pProgress = Item<QProgressBar>(IDC_PROGRESS);
     if (auto* picture = Item<QLabel>(IDC_PICTURE))
         picture->setPixmap(AttentionPicture());

@@ -19,10 +19,11 @@ namespace calibframe {
 struct AttentionVariant {
     plat::UINT templateId;
     const char* banner;
+    int bannerId;
 };
 
-inline constexpr AttentionVariant kCalibrationAttention = {1207, "Внимание идет процесс калибровки !!!"};
-inline constexpr AttentionVariant kVerificationAttention = {1211, "Внимание идет процесс поверки !!!"};
+inline constexpr AttentionVariant kCalibrationAttention = {1207, "Внимание идет процесс калибровки !!!", 1208};
+inline constexpr AttentionVariant kVerificationAttention = {1211, "Внимание идет процесс поверки !!!", 1260};
 
 class CAttention_Calibration : public halvorsk::CDialogM {
 public:
@@ -34,7 +35,7 @@ public:
 
     int m_bCancel = 0;
     QProgressBar* m_pProgress = nullptr;  // 1173
-    plat::CStaticText* m_pBanner = nullptr;  // 1208
+    plat::CStaticText* m_pBanner = nullptr;  // 1208, the verification's 1260
     std::string m_strText1, m_strText2, m_strText3, m_strText4;
 
     void OnCancel() override;

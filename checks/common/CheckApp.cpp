@@ -4,8 +4,10 @@
 #include "AboutDlg.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "CheckView.h"
 #include "WindowSearch.h"
 #include "host/include/HostInterface.h"
+#include "platform/plugin.h"
 #include "platform/profile.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -165,6 +167,10 @@ void CCheckApp::RemoveTreeBackground()
     if (m_pMainWnd)
         m_pMainWnd->RemoveTreeBackground();
 }
+
+std::string CCheckApp::HelpFolder() const { return plat::ProgramFolder() + m_profile.m_strHelpFolder; }
+
+CCheckView* CCheckApp::CreateView(CCheckFrame& frame, QWidget* parent) { return new CCheckView(*this, frame, parent); }
 
 void CCheckApp::OnAppAbout()
 {

@@ -20,6 +20,8 @@ class Archive;
 }
 class CCheckDoc;
 class CCheckFrame;
+class CCheckView;
+class QWidget;
 class CProtocolCodec;
 
 class CCheckApp : public CHostConnection {
@@ -60,6 +62,11 @@ public:
     void SetTreeBackground(unsigned bitmapId);
     void RemoveTreeBackground();
 
+    // The folder of the program's help and protocol pages, with a trailing '/'.
+    virtual std::string HelpFolder() const;
+    // The HTML pane of the main frame.
+    virtual CCheckView* CreateView(CCheckFrame& frame, QWidget* parent);
+
     // "О программе...": the About box, modal.
     void OnAppAbout();
 
@@ -93,6 +100,8 @@ private:
     // Into a scratch table first; the path is cleared for a refused file.
     bool ReadProtocolFile(std::string& path, int expectedVersion);
     void RefreshTitle();
+    // The HTML pane shows the current check's page from the new table.
+    void ShowCheckPageAgain();
 
     const CCheckProfile& m_profile;
     std::vector<std::string> m_arguments;

@@ -3,6 +3,7 @@
 
 #include "CellTableCodec.h"
 #include "CheckDoc.h"
+#include "CheckFrame.h"
 #include "FileErrors.h"
 #include "HeaderRescale.h"
 #include "StringHelpers.h"
@@ -40,6 +41,7 @@ void CCheckApp::NewProtocol()
 {
     m_protocol = ProtocolData(m_profile);
     m_bUntitled = true;
+    ShowCheckPageAgain();
     RefreshTitle();
 }
 
@@ -95,6 +97,7 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
     m_protocol = std::move(scratch);
     m_bUntitled = false;
     m_pRecentFileList->Add(path);
+    ShowCheckPageAgain();
     if (m_profile.m_bRescaleHeader && m_pSetup)
         RescaleHeaderFrequencies(m_protocol, m_pSetup->m_dHFreqMax.Get());
     return true;
@@ -145,6 +148,12 @@ plat::BOOL CCheckApp::GetRecentProtocolPath(std::string& path) const
 std::string CCheckApp::RecentFile() const
 {
     return m_bUntitled || !m_pRecentFileList ? std::string() : (*m_pRecentFileList)[0];
+}
+
+void CCheckApp::ShowCheckPageAgain()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->ShowCheckPageAgain();
 }
 
 void CCheckApp::RefreshTitle()

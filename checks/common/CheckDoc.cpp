@@ -18,19 +18,17 @@ constexpr unsigned IDS_TITLE_DEMO = 32787;
 constexpr unsigned IDB_DEMO_BACKGROUND = 500;
 constexpr char kUntitled[] = "Без названия";
 
-// The protocol's name: the file name of an existing recent file, its whole path when it is
-// gone, "Без названия" without one.
-std::string ProtocolName(const std::string& recentFile)
+}  // namespace
+
+CCheckDoc::CCheckDoc(CCheckApp& app) : m_app(app) {}
+
+std::string CCheckDoc::ProtocolName(const std::string& recentFile)
 {
     if (recentFile.empty())
         return kUntitled;
     std::error_code error;
     return std::filesystem::exists(recentFile, error) ? tessaprim::StFileName(recentFile) : recentFile;
 }
-
-}  // namespace
-
-CCheckDoc::CCheckDoc(CCheckApp& app) : m_app(app) {}
 
 bool CCheckDoc::OnCommand(unsigned id)
 {

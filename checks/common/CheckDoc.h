@@ -28,6 +28,9 @@ public:
     virtual void SetTitle(const std::string& text);
     const std::string& GetTitle() const { return m_strTitle; }
 
+    // The protocol's name: the file name of an existing recent file, its whole path when it is
+    // gone, "Без названия" without one.
+    static std::string ProtocolName(const std::string& recentFile);
     // Whether the state shows a connected instrument: a device number above 0 and the state bit
     // (none for bit 0).
     static bool IsConnected(const CTitleState& state, int stateBit);

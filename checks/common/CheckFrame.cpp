@@ -3,6 +3,7 @@
 
 #include "CheckApp.h"
 #include "CheckDoc.h"
+#include "CheckView.h"
 #include "LeftView.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
@@ -13,7 +14,6 @@
 #include "platform/ui.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QSplitter>
 
 namespace {
@@ -60,14 +60,19 @@ void CCheckFrame::OnCreateClient()
     m_wndSplitter->setChildrenCollapsible(false);
     m_pLeftView = new CLeftView(m_app.Profile(), m_wndSplitter);
     m_wndSplitter->addWidget(m_pLeftView);
-    auto* htmlPane = new QFrame(m_wndSplitter);
-    htmlPane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    htmlPane->setAutoFillBackground(true);
-    htmlPane->setBackgroundRole(QPalette::Base);
-    m_wndSplitter->addWidget(htmlPane);
+    m_pView = m_app.CreateView(*this, m_wndSplitter);
+    m_wndSplitter->addWidget(m_pView);
     setCentralWidget(m_wndSplitter);
     m_wndSplitter->setSizes({width() / 2, width() / 2});
+    m_pLeftView->SetHtmlPane(m_pView->GetSafeHwnd());
     m_pLeftView->OnInitialUpdate();
+    m_pView->OnInitialUpdate();
+}
+
+void CCheckFrame::ShowCheckPageAgain()
+{
+    if (m_pView)
+        plat::SendMessage(m_pView->GetSafeHwnd(), plat::WM_COMMAND, CCheckView::ID_SHOW_CHECK_PAGE, 1000);
 }
 
 void CCheckFrame::SetTreeBackground(unsigned bitmapId)
@@ -120,7 +125,14 @@ void CCheckFrame::OnCommand(unsigned id)
     }
     if (m_app.Document() && m_app.Document()->OnCommand(id))
         return;
-    if (id == ID_APP_ABOUT)
+    if (m_pView && m_pView->OnCommand(id, 0))
+        return;
+    const CCheckProfile& profile = m_app.Profile();
+    if (id && id == profile.m_nReportHtmlCommand)
+        SaveReportHtml();
+    else if (id && id == profile.m_nReportWordCommand)
+        ExportReportToWord();
+    else if (id == ID_APP_ABOUT)
         m_app.OnAppAbout();
     else if (id == ID_APP_EXIT)
         close();

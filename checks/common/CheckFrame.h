@@ -13,7 +13,12 @@
 #include <map>
 #include <string>
 
+namespace plat {
+class TextDocument;
+}
+
 class CCheckApp;
+class CCheckView;
 class CLeftView;
 class CLockIndicators;
 class QAction;
@@ -45,6 +50,22 @@ public:
     void SetTreeBackground(unsigned bitmapId);
     void RemoveTreeBackground();
     CLeftView* TreeView() const { return m_pLeftView; }
+    CCheckView* View() const { return m_pView; }
+    // ID_SHOW_CHECK_PAGE with lParam 1000 to the HTML pane, after a new or loaded protocol.
+    void ShowCheckPageAgain();
+
+    // The report: the page of a check composed into a new temporary page, inserted into
+    // `document` when one is given; its path, empty when the template is missing or the page
+    // cannot be written.
+    std::string ComposeReportPage(unsigned checkId, plat::TextDocument* document);
+    // The check's report page appended to `text`, ":inline" written ":_inline_1_"; false when
+    // it could not be composed.
+    virtual bool AppendReportPage(std::string& text, unsigned checkId);
+    // "в HTML": the pages of the report's checks into one HTML file chosen in the save dialog.
+    void SaveReportHtml();
+    // "в Word": the same pages, unchanged, into one document of the word processor, written
+    // into the data root and opened with the desktop's application.
+    void ExportReportToWord();
 
     QAction* MenuAction(unsigned id) const;
     // A button of the two tool bars.
@@ -98,6 +119,7 @@ private:
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;
     CLeftView* m_pLeftView = nullptr;
+    CCheckView* m_pView = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QToolBar* m_wndInstrumentBar = nullptr;
     QLabel* m_pLinkIndicator = nullptr;

@@ -67,6 +67,47 @@ struct CCheckProfile {
     unsigned m_nFirstCheck = 0;
     unsigned m_nLastCheck = 0;
 
+    // The pages of the HTML pane, in the help folder under the program's folder (its name
+    // exact in case): the home page shown first, the root's page "<root>.html" with its pictures,
+    // the page shown for a check without a template; each check from m_nFirstTemplate to
+    // m_nLastTemplate has the template "<type>.html" and the pictures "<type>.jpg" and
+    // "<type>.gif", the type being its id less m_nTypeBase. Pictures are copied beside the
+    // composed page unless m_bCopyPictures is off.
+    std::string m_strHelpFolder;
+    std::string m_strHomePage = "haupt.html";
+    std::string m_strRootPage;
+    std::string m_strNoHelpPage = "NoHelp.html";
+    unsigned m_nTypeBase = 130;
+    unsigned m_nFirstTemplate = 0;
+    unsigned m_nLastTemplate = 0;
+    bool m_bCopyPictures = true;
+
+    // The cells a page shows: m_nCellLists lists of the types t, t + 1, ... (t the check's type),
+    // m_nListSize cells each; a placeholder "<%n%>" with nFirst <= n <= nLast shows cell
+    // n - nFirst of list nList, every other "<%n%>" stays. Cell texts are escaped unless the
+    // program's cells hold markup of their own (m_bRawCells).
+    struct PlaceholderRange {
+        int nFirst;
+        int nLast;
+        int nList;
+    };
+    int m_nCellLists = 3;
+    int m_nListSize = 101;
+    std::vector<PlaceholderRange> m_placeholders;
+    bool m_bRawCells = false;
+
+    // The page events of a check page: links and inputs refused, the LF multimeter's inputs
+    // "STARTLM" and "STOPLM" and its context menu on the page of m_nLfMultimeterPageType.
+    bool m_bPageEvents = true;
+    int m_nLfMultimeterPageType = -1;
+    unsigned m_nPageMenuId = 0;
+
+    // The report: the checks whose pages it holds, in order, and the commands that save it as
+    // one HTML file and export it to the word processor.
+    std::vector<unsigned> m_reportChecks;
+    unsigned m_nReportHtmlCommand = 0;
+    unsigned m_nReportWordCommand = 0;
+
     std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
     std::string FindMessageName() const { return m_strName + "_FIND2"; }
 };

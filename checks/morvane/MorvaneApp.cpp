@@ -3,11 +3,17 @@
 
 #include "MorvaneDoc.h"
 #include "MorvaneProfile.h"
+#include "MorvaneView.h"
 
 namespace morvane {
 
 CMorvaneApp::CMorvaneApp() : CCheckApp(MorvaneProfile()) {}
 
 std::unique_ptr<CCheckDoc> CMorvaneApp::CreateDocument() { return std::make_unique<CMorvaneDoc>(*this); }
+
+CCheckView* CMorvaneApp::CreateView(CCheckFrame& frame, QWidget* parent)
+{
+    return new CMorvaneView(*this, frame, parent);
+}
 
 }  // namespace morvane

@@ -11,6 +11,7 @@ public:
 
 protected:
     std::unique_ptr<CCheckDoc> CreateDocument() override;
+    CCheckView* CreateView(CCheckFrame& frame, QWidget* parent) override;
 };
 
 }  // namespace morvane

@@ -24,6 +24,16 @@ CCheckProfile MakeProfile()
     profile.m_treeChecks = {132, 133, 134, 135, 136, 164, 143, 137, 144, 141, 156, 139, 138, 158, 140, 161, 162, 163};
     profile.m_nFirstCheck = 131;
     profile.m_nLastCheck = 164;
+    profile.m_strHelpFolder = "doc/zidu/morvane/";
+    profile.m_strRootPage = "morvane";
+    profile.m_nFirstTemplate = 131;
+    profile.m_nLastTemplate = 164;
+    profile.m_placeholders = {{1, 99, 0}, {101, 199, 1}, {201, 299, 2}};
+    profile.m_nLfMultimeterPageType = 5;
+    profile.m_nPageMenuId = 1038;
+    profile.m_reportChecks = profile.m_treeChecks;
+    profile.m_nReportHtmlCommand = 32882;
+    profile.m_nReportWordCommand = 32799;
     return profile;
 }
 

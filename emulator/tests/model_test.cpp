@@ -68,6 +68,10 @@ TEST(Wiring, TextForm)
     ASSERT_EQ(wiring.Lines().size(), 2u);
     EXPECT_EQ(wiring.Lines()[0].frequency, 100000.0);
     EXPECT_EQ(wiring.Lines()[0].level, 0.5);
+    EXPECT_FALSE(wiring.FineSamples(CWiring::selv1));
+    EXPECT_TRUE(wiring.Parse("fine selv-1"));
+    EXPECT_TRUE(wiring.FineSamples(CWiring::selv1));
+    EXPECT_FALSE(wiring.FineSamples(CWiring::selv2));
     EXPECT_TRUE(wiring.Parse("error dc 1.04"));
     EXPECT_EQ(wiring.DcFactor(), 1.04);
     EXPECT_EQ(wiring.OutputFactor(CWiring::lfGen, 0), 1.2);  // the LF generator's own error stays
@@ -79,7 +83,7 @@ TEST(Wiring, TextForm)
                             "clock hf 1 2", "clock meter inf", "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
                             "pickup hf 1 5 30 nc", "line 100000", "line -1 0.5", "line 100000 -0.5",
-                            "line 100000 inf", "line 100000 0.5 x"})
+                            "line 100000 inf", "line 100000 0.5 x", "fine", "fine selv-3"})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
@@ -96,6 +100,24 @@ TEST(Wiring, GainFollowsTheSourceFrequency)
     EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv2, 300000), 1.0);
     ASSERT_TRUE(wiring.Parse("gain cal selv-1 0.9"));
     EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv1, 300000), 0.9);
+}
+
+// A level transfer: from 0 to the first point, linear between the points in any order, level
+// beyond the last, the input's sign kept; refused without a point or with a negative level.
+TEST(Wiring, LevelTransferWithAKnee)
+{
+    CWiring wiring;
+    EXPECT_EQ(wiring.Transfer(CWiring::hfGen, CWiring::selv1, 3.0), 3.0);
+    ASSERT_TRUE(wiring.Parse("transfer hf selv-1 2 0.8 1 0.5"));
+    const struct {
+        double input, output;
+    } cases[] = {{0.0, 0.0}, {0.5, 0.25}, {1.0, 0.5}, {1.5, 0.65}, {2.0, 0.8}, {5.0, 0.8}, {-1.0, -0.5}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(wiring.Transfer(CWiring::hfGen, CWiring::selv1, c.input), c.output, 1e-12) << c.input;
+    EXPECT_EQ(wiring.Transfer(CWiring::hfGen, CWiring::hfU, 3.0), 3.0);
+    for (const char* bad : {"transfer hf selv-1", "transfer hf selv-1 1", "transfer hf selv-1 -1 1",
+                            "transfer hf selv-1 1 x", "transfer xx selv-1 1 1", "transfer hf selv-9 1 1"})
+        EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
 // The load on the HF generator: 10 V through 75 Ω and 150 Ω into 25 Ω is 40 mA, 1 V across

@@ -2,6 +2,8 @@
 // coefficient backup and restore around a calibration, and starting the external programs.
 #include "PluginLauncher.h"
 
+#include "Amplitude.h"
+#include "Amplitudestep4.h"
 #include "Bristmere.h"
 #include "Cindrafel.h"
 #include "Drusqual.h"
@@ -37,7 +39,7 @@ namespace {
 constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_PANORAMA = 32819;
-constexpr unsigned ID_MODE_LMULT_CALIBR = 32808;
+constexpr unsigned ID_MODE_AMPLITUDE = 32905;
 constexpr unsigned ID_MODE_HMULT_CALIBR = 32807, ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned ID_MODE_SELV_CALIBR = 32809;
 enum : unsigned {
@@ -104,6 +106,13 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
                                       viewer.m_bViewOnly = 1;
                                       viewer.DoModal();
                                   }};
+    Table(UM_RUN_MEASURE)[ID_MODE_AMPLITUDE] = {"lumbrecht", [](const CPluginHost& host) { GoAmplitude(&host); }};
+    // The amplitude characteristic viewer, the way of the R, |Z| one.
+    Table(0)[ID_VIEW_AMPLITUDE] = {"lumbrecht", [](const CPluginHost& host) {
+                                       lumbrecht::CAmplitudestep4 viewer(nullptr, host);
+                                       viewer.m_bViewOnly = 1;
+                                       viewer.DoModal();
+                                   }};
     Table(UM_RUN_TEST)[ID_TEST_HGEN_SELV] = PluginOf<vendrosk::CVendrosk>("vendrosk");
     Table(UM_RUN_TEST)[ID_TEST_HGEN_HMULT] = PluginOf<trennavel::CTrennavel>("trennavel");
     Table(UM_RUN_TEST)[ID_TEST_LGEN_LMULT] = PluginOf<solvethic::CSolvethic>("solvethic");

@@ -3,6 +3,8 @@
 // profile, and the picture of the main window as a user sees it.
 #include "HostAppFixture.h"
 
+#include "DeviceProgramWindow.h"
+
 #include "coefficients/CoefficientFile.h"
 #include "dialogs/Attention.h"
 #include "DCGen.h"
@@ -38,23 +40,6 @@ namespace {
 
 constexpr char kLinkError[] = "Ошибка связи или Земил ВЧ не подключен !";
 
-
-// A device check program's window: answers the host's ping and keeps the link states it is told.
-class DeviceProgramWindow : public plat::Window {
-public:
-    DeviceProgramWindow() { Create("TestDevice", "device"); }
-    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
-    {
-        if (message != g_uFindChildMessage)
-            return plat::Window::WindowProc(message, wParam, lParam);
-        if (wParam == CMD_PING)
-            return CMD_PING;
-        if (wParam == CMD_SETUP_CHANGED)
-            m_states.push_back(int(lParam));
-        return 0;
-    }
-    std::vector<int> m_states;
-};
 
 // A device program on a thread of its own that can be held busy, as a program is while its own
 // first send to the host crosses the host's ping.

@@ -4,6 +4,8 @@
 // remote mode, the relays and inputs, and the stop-watch timing a wired delay.
 #include "FrameOnEmulator.h"
 
+#include "DeviceProgramWindow.h"
+
 #include "commands/ContactCommands.h"
 #include "DCGen.h"
 #include "DigInOut.h"
@@ -57,22 +59,6 @@ public:
 private:
     Instrument*& m_slot;
     Instrument* m_own;
-};
-
-// A device check program's window: answers the host's ping and counts its notifications.
-class DeviceProgramWindow : public plat::Window {
-public:
-    DeviceProgramWindow() { Create("TestDevice", "device"); }
-    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
-    {
-        if (message != g_uFindChildMessage)
-            return plat::Window::WindowProc(message, wParam, lParam);
-        if (wParam == CMD_PING)
-            return CMD_PING;
-        m_nNotifications += wParam == CMD_SETUP_CHANGED;
-        return 0;
-    }
-    int m_nNotifications = 0;
 };
 
 class SourceCommands : public FrameOnEmulator {
@@ -317,11 +303,11 @@ TEST_F(SourceCommands, StopwatchPollSequence)
             m_emulator.Model().SetInputs(uint16_t(s.inputs));
             plat::Sleep(30);
         }
-        const int told = device.m_nNotifications;
+        const size_t told = device.m_states.size();
         Send(UM_STOPWATCH, s.code, 0);
         EXPECT_EQ(msec.m_nAux12, s.started) << s.step;
         EXPECT_EQ(msec.m_nAux18 != 0, s.timed) << s.step;
-        EXPECT_EQ(device.m_nNotifications > told, s.told) << s.step;
+        EXPECT_EQ(device.m_states.size() > told, s.told) << s.step;
     }
     EXPECT_EQ(m_frame->m_nStopwatchTimer, 0u);
 }

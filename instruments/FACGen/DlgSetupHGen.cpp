@@ -5,10 +5,10 @@
 #include "TeskEdit.h"
 #include "platform/ui.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace embrathil {
@@ -48,11 +48,7 @@ void CDlgSetupHGen::BuildTemplate()
     AddControl(IDC_LOAD_USER, new controls::CTeskEdit(load));
     load->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddControl(plat::IDOK, new QPushButton(QStringLiteral("OK"), this)));
-    buttons->addWidget(AddControl(plat::IDCANCEL, new QPushButton(QStringLiteral("Cancel"), this)));
-    top->addLayout(buttons);
+    AddOkCancel(top);
 }
 
 void CDlgSetupHGen::DoDataExchange(plat::CDataExchange* pDX)

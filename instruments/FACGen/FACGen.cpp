@@ -246,9 +246,7 @@ plat::LRESULT CFACGen::OnUpdate(WPARAM code, LPARAM value)
 {
     switch (code) {
     case CMD_REMOTE_U:
-        m_dUAC = LevelOfParam(value);  // another party's level, shown as it is
-        m_strUAC = ConverDtoStr(m_dUAC, true);
-        UpdateData(plat::FALSE);
+        ShowRemoteLevel(value);
         break;
     case CMD_ON:
         m_bOnUAC = m_bOnFAC = m_bOnFAC2 = 1;

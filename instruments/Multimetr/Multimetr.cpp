@@ -78,6 +78,7 @@ CMultimetr::CMultimetr(plat::Window* frame, instr::tagSetup* setup, instr::tagVi
                {&m_pScreenU, &m_pScreenI, &m_pScreenF},
                {IDC_SCREEN_U, IDC_SCREEN_I, IDC_SCREEN_F},
                {ID_COPY_U, ID_COPY_I, ID_COPY_F},
+               IDR_MENU,
                m_nTimer, &m_nSpinner, &m_nFreqChannel, &m_bRestart,
                {&m_dU, &m_dI, &m_dF, &m_dF_I},
                2});
@@ -103,12 +104,7 @@ int CMultimetr::Create()
 void CMultimetr::AfterCreate()
 {
     EnableDlgItem(IDC_RANGE_I, false);
-    if (m_bOnU)
-        SwitchPart(ID_VOLTMETER, 1);
-    if (m_bOnI)
-        SwitchPart(ID_AMMETER, 1);
-    if (m_bOnF || m_bOnF2)
-        SwitchPart(ID_FREQMETER, 1);
+    SwitchPartsAgain();
     EnablePribors();
 }
 
@@ -180,13 +176,12 @@ void CMultimetr::ToggleVoltmeter()
     if (wasOn) {
         ChannelOff(voltmeter);
     } else {
-        if (!StartPollTimer(voltmeter)) {
+        if (!StartPart(voltmeter)) {
             SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
             return;
         }
-        m_bOnU = 1;
         SendMessageToFrame(CMD_ON, PART_VOLTMETER);
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_U, m_nActualRangeU);
     }
     EndSwitch(voltmeter, wasOn, PART_VOLTMETER);
@@ -198,12 +193,11 @@ void CMultimetr::ToggleAmmeter()
     if (wasOn) {
         ChannelOff(ammeter);
     } else {
-        if (!StartPollTimer(ammeter)) {
+        if (!StartPart(ammeter)) {
             SendMessageToFrame(CMD_OFF, PART_AMMETER);
             return;
         }
-        m_bOnI = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     }
     EndSwitch(ammeter, wasOn, PART_AMMETER);
@@ -215,13 +209,12 @@ void CMultimetr::ToggleFreqMeter()
     if (wasOn) {
         PartOff(freqMeter);
     } else {
-        if (!StartPollTimer(freqMeter)) {
+        if (!StartPart(freqMeter)) {
             SendMessageToFrame(CMD_OFF, PART_FREQ_U);
             SendMessageToFrame(CMD_OFF, PART_FREQ_I);
             return;
         }
-        m_bOnF = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[2]);
+        SendPollPeriod();
         SwitchOnMeasuredChannel();
     }
     EndSwitch(freqMeter, wasOn, FreqPart());
@@ -242,20 +235,8 @@ void CMultimetr::SetNewU()
 {
     const double floor = m_nUnit == 0 ? 0.0 : -5000.0;
     m_dU = std::clamp(m_dU, floor, 5000.0);
-    if (m_nRangeU == 0) {
-        int proposed = m_nActualRangeU;
-        if (CalcPredelAuto(UM_HFMULT, m_dU, proposed, CMD_READ_U)) {
-            if (m_nAutoCount >= 10) {
-                m_nAutoCount = 0;
-                m_nActualRangeU = proposed;
-                ChangePredel_U();
-            } else {
-                ++m_nAutoCount;
-            }
-        } else {
-            m_nAutoCount = 0;
-        }
-    }
+    if (m_nRangeU == 0 && FollowAutoRange(m_dU, m_nActualRangeU, m_nAutoCount))
+        ChangePredel_U();
     m_pScreenU->SetValue(m_dU, false);
     m_pScreenU->SetText(ConverDtoStrU(), true);
     m_strDebug[0] = QString::fromStdString(plat::Format("%0.7f", m_dDebug[0]));
@@ -315,12 +296,6 @@ void CMultimetr::SetMV(double range, double scale, const QString& label)
     m_pScreenU->SetLabel(label, true);
 }
 
-void CMultimetr::SetMA(double range, double scale, const QString& label)
-{
-    m_pScreenI->SetRange(range, scale, false);
-    m_pScreenI->SetLabel(label, true);
-}
-
 void CMultimetr::SetWindowText_()
 {
     const int unit = std::clamp(m_nUnit, 0, 3);
@@ -349,13 +324,8 @@ void CMultimetr::OnA()
 {
     UpdateData(plat::TRUE);
     m_nActualRangeI = m_nRangeI;
-    if (m_nRangeI == 0)
-        m_pScreenI->SetRange(-1, 1, true);
-    else if (m_nRangeI == 1)
-        SetMA(100, 0.001, QStringLiteral("100 мА"));
-    else if (m_nRangeI == 2)
-        SetMA(1, 1, QStringLiteral("1 А"));
     if (m_nRangeI >= 0 && m_nRangeI <= 2) {
+        ShowCurrentRange(m_nRangeI);
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
         m_pScreenI->SetText(ConverDtoStrI(), true);
     }
@@ -366,23 +336,15 @@ void CMultimetr::OnUI()
 {
     UpdateData(plat::TRUE);
     SendMessageToFrame(CMD_SET_FREQ_SOURCE, m_nFreqChannel);
-    if (m_bOnF || m_bOnF2)
-        SwitchPart(ID_FREQMETER, 1);
+    SwitchFreqMeterAgain();
     UpdateData(plat::FALSE);
 }
 
 void CMultimetr::OnBnClicked_Tizm()
 {
     UpdateData(plat::TRUE);
-    m_bRestart = 1;
     m_pSetup->m_nTizm[2] = static_cast<int32_t>(GetkoefMetrLimit(m_nTizmIndex));
-    if (m_bOnU)
-        SwitchPart(ID_VOLTMETER, 1);
-    if (m_bOnI)
-        SwitchPart(ID_AMMETER, 1);
-    if (m_bOnF || m_bOnF2)
-        SwitchPart(ID_FREQMETER, 1);
-    m_bRestart = 0;
+    RestartParts();
     UpdateData(plat::FALSE);
 }
 
@@ -437,18 +399,7 @@ QString CMultimetr::ConverDtoStrF()
     return low ? QStringLiteral("И ") + text : text;
 }
 
-void CMultimetr::OnContextMenu(QWidget* pWnd, plat::CPoint point)
-{
-    ShowContextMenu(pWnd, point,
-                    {{IDC_SCREEN_U, ID_COPY_U}, {IDC_SCREEN_I, ID_COPY_I}, {IDC_SCREEN_F, ID_COPY_F}},
-                    IDR_MENU);
-}
 
-bool CMultimetr::IsMenuItemChecked(plat::UINT command) const
-{
-    return (command == ID_VOLTMETER && m_bOnU) || (command == ID_AMMETER && m_bOnI)
-           || (command == ID_FREQMETER && m_bOnF);
-}
 
 void CMultimetr::OnButtonSave()
 {
@@ -471,10 +422,7 @@ void CMultimetr::OnButtonSave()
 void CMultimetr::CopyIn(const instr::HostHandOver&)
 {
     halvorsk::tagHMULT_W& record = m_pVirtualPribor->m_HMult;
-    m_bOnU = record.m_bScan[0];
-    m_bOnI = record.m_bScan[1];
-    m_bOnF = record.m_bScan[2];
-    m_bOnF2 = record.m_bScan[3];
+    CopyScanFlags(record.m_bScan);
     record.m_nModeU = OpeningDisplayMode();
 }
 

@@ -64,12 +64,10 @@ protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnInitDialog() override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
     void OnTimer(plat::UINT_PTR id) override;
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override;
     void SetWindowText_() override;
     void AfterCreate() override;
-    bool IsMenuItemChecked(plat::UINT command) const override;
 
 private:
     void OnDC_V_dB();
@@ -79,7 +77,6 @@ private:
     void OnButtonSave();
     void ChangePredel_U();
     void SetMV(double range, double scale, const QString& label);
-    void SetMA(double range, double scale, const QString& label);
     void aaa();
     void ToggleVoltmeter() override;
     void ToggleAmmeter() override;

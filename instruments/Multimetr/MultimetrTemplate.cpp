@@ -62,10 +62,7 @@ const plat::DialogTemplate kTemplate = {300, 226, {
 
 void CMultimetr::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
-    m_pScreenU = Item<instr::CScreenUR>(IDC_SCREEN_U);
-    m_pScreenI = Item<instr::CScreenUR>(IDC_SCREEN_I);
-    m_pScreenF = Item<instr::CScreenUR>(IDC_SCREEN_F);
+    BuildParts(kTemplate);
 }
 
 }  // namespace irsellane

@@ -88,6 +88,7 @@ CMultimetrN::CMultimetrN(plat::Window* frame, instr::tagSetup* setup, instr::tag
                {&m_pScreenU, &m_pScreenI, &m_pScreenF},
                {IDC_SCREEN_U, IDC_SCREEN_I, IDC_SCREEN_F},
                {ID_COPY_U, ID_COPY_I, ID_COPY_F},
+               IDR_MENU,
                m_nTimer, &m_nCounter, &m_nFreqSource, &m_bRestarting,
                {&m_dU, &m_dI, &m_dF_U, &m_dF_I},
                1});
@@ -217,12 +218,11 @@ void CMultimetrN::ToggleVoltmeter()
         ShowDlgItem(IDC_POLARITY, false);
         ChannelOff(voltmeter);
     } else {
-        if (!StartPollTimer(voltmeter)) {
+        if (!StartPart(voltmeter)) {
             SendMessageToFrame(CMD_OFF, PART_VOLTMETER);
             return;
         }
-        m_bVoltOn = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_U, m_nRangeUWork);
     }
     EndSwitch(voltmeter, wasOn, PART_VOLTMETER);
@@ -236,12 +236,11 @@ void CMultimetrN::ToggleAmmeter()
     if (wasOn) {
         ChannelOff(ammeter);
     } else {
-        if (!StartPollTimer(ammeter)) {
+        if (!StartPart(ammeter)) {
             SendMessageToFrame(CMD_OFF, PART_AMMETER);
             return;
         }
-        m_bAmpOn = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
+        SendPollPeriod();
         SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     }
     SendMessageToFrame(wasOn ? CMD_OFF : CMD_ON, PART_AMMETER);
@@ -269,10 +268,9 @@ void CMultimetrN::ToggleFreqMeter()
     } else {
         if (m_nACDC == 1)
             return;  // no frequency in DC
-        if (!StartPollTimer(freqMeter))
+        if (!StartPart(freqMeter))
             return;
-        m_bFreqOn = 1;
-        SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[1]);
+        SendPollPeriod();
         SwitchOnMeasuredChannel();
     }
     EndSwitch(freqMeter, wasOn, FreqPart());
@@ -313,20 +311,8 @@ void CMultimetrN::SetNewU()
         ShowDlgItem(IDC_POLARITY, false);
     // In AC the mark is the input's overload, which the indicator shows as such.
     m_pScreenU->SetOverload(overload && m_nACDC == 0 ? 1 : 0, false);
-    if (m_nRangeU == 0) {
-        int proposed = m_nRangeUWork;
-        if (CalcPredelAuto(UM_LFMULT, m_dU, proposed, CMD_READ_U)) {
-            if (m_nAutoCount >= 10) {
-                m_nAutoCount = 0;
-                m_nRangeUWork = proposed;
-                ChangePredel_U();
-            } else {
-                ++m_nAutoCount;
-            }
-        } else {
-            m_nAutoCount = 0;
-        }
-    }
+    if (m_nRangeU == 0 && FollowAutoRange(m_dU, m_nRangeUWork, m_nAutoCount))
+        ChangePredel_U();
     m_pScreenU->SetValue(m_dU, false);
     m_pScreenU->SetText(ConverDtoStrU(), true);
     m_sKU = Debug(m_dKU);
@@ -392,15 +378,7 @@ void CMultimetrN::OnV()
 void CMultimetrN::OnA()
 {
     UpdateData(plat::TRUE);
-    if (m_nRangeI == 1) {
-        m_pScreenI->SetRange(100, 0.001, false);
-        m_pScreenI->SetLabel(QStringLiteral("100 мА"), true);
-    } else if (m_nRangeI == 2) {
-        m_pScreenI->SetRange(1, 1, false);
-        m_pScreenI->SetLabel(QStringLiteral("1 А"), true);
-    } else {
-        m_pScreenI->SetRange(-1, 1, true);
-    }
+    ShowCurrentRange(m_nRangeI);
     SendMessageToFrame(CMD_SET_RANGE_I, m_nRangeI);
     m_pScreenI->SetText(ConverDtoStrI(), true);
     UpdateData(plat::FALSE);
@@ -446,8 +424,7 @@ void CMultimetrN::OnUI()
         m_nFreqSource = 1;
     if (m_nFreqSource != before) {
         SendMessageToFrame(CMD_SET_FREQ_SOURCE, m_nFreqSource);
-        if (m_bFreqOn || m_bFreq2On)
-            SwitchPart(ID_FREQMETER, 1);
+        SwitchFreqMeterAgain();
     }
     UpdateData(plat::FALSE);
 }
@@ -477,18 +454,6 @@ void CMultimetrN::OnBnClicked_Izm()
     SendMessageToFrame(CMD_ON, m_nMethod == 0 ? PART_PERIOD_OFF : PART_PERIOD_ON);
     RestartParts();
     UpdateData(plat::FALSE);
-}
-
-void CMultimetrN::RestartParts()
-{
-    m_bRestarting = 1;
-    if (m_bVoltOn)
-        SwitchPart(ID_VOLTMETER, 1);
-    if (m_bAmpOn)
-        SwitchPart(ID_AMMETER, 1);
-    if (m_bFreqOn || m_bFreq2On)
-        SwitchPart(ID_FREQMETER, 1);
-    m_bRestarting = 0;
 }
 
 void CMultimetrN::SetWeakBackground(instr::CScreenUR& indicator, bool weak)
@@ -547,26 +512,12 @@ QString CMultimetrN::ConverDtoStrF()
     return weak ? QStringLiteral("И ") + text : text;
 }
 
-void CMultimetrN::OnContextMenu(QWidget* pWnd, plat::CPoint point)
-{
-    ShowContextMenu(pWnd, point,
-                    {{IDC_SCREEN_U, ID_COPY_U}, {IDC_SCREEN_I, ID_COPY_I}, {IDC_SCREEN_F, ID_COPY_F}},
-                    IDR_MENU);
-}
 
-bool CMultimetrN::IsMenuItemChecked(plat::UINT command) const
-{
-    return (command == ID_VOLTMETER && m_bVoltOn) || (command == ID_AMMETER && m_bAmpOn)
-           || (command == ID_FREQMETER && m_bFreqOn);
-}
 
 void CMultimetrN::CopyIn(const instr::HostHandOver&)
 {
     halvorsk::tagLMULT_W& record = m_pVirtualPribor->m_LMult;
-    m_bVoltOn = record.m_bScan[0];
-    m_bAmpOn = record.m_bScan[1];
-    m_bFreqOn = record.m_bScan[2];
-    m_bFreq2On = record.m_bScan[3];
+    CopyScanFlags(record.m_bScan);
     m_nACDC = record.m_nKindU || record.m_nKindI ? 1 : 0;
     m_nFilter = record.m_nAux1 ? 1 : 0;
     m_nMethod = record.m_nAux2 ? 1 : 0;

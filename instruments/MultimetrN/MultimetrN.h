@@ -82,12 +82,10 @@ protected:
     plat::BOOL OnInitDialog() override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnCancel() override;
-    void OnContextMenu(QWidget* pWnd, plat::CPoint point) override;
     void OnTimer(plat::UINT_PTR id) override;
     plat::LRESULT OnUpdate(plat::WPARAM code, plat::LPARAM value) override { return OnMultimetrN(code, value); }
     void SetWindowText_() override;
     void AfterCreate() override;
-    bool IsMenuItemChecked(plat::UINT command) const override;
 
 private:
     void OnV();
@@ -98,7 +96,6 @@ private:
     void OnBnClicked_Tizm();
     void OnBnClicked_Filtr();
     void OnBnClicked_Izm();
-    void RestartParts();
     void ChangePredel_U();
     void ToggleVoltmeter() override;
     void ToggleAmmeter() override;

@@ -78,10 +78,7 @@ const plat::DialogTemplate kTemplate = {300, 252, {
 
 void CMultimetrN::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
-    m_pScreenU = Item<instr::CScreenUR>(IDC_SCREEN_U);
-    m_pScreenI = Item<instr::CScreenUR>(IDC_SCREEN_I);
-    m_pScreenF = Item<instr::CScreenUR>(IDC_SCREEN_F);
+    BuildParts(kTemplate);
 }
 
 }  // namespace jovastrel

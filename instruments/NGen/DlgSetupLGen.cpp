@@ -5,11 +5,11 @@
 #include "TeskEdit.h"
 #include "platform/ui.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ostravane {
@@ -66,11 +66,7 @@ void CDlgSetupLGen::BuildTemplate()
     grid->addWidget(load, 1, 0);
     top->addWidget(mode);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddControl(plat::IDOK, new QPushButton(QStringLiteral("OK"), this)));
-    buttons->addWidget(AddControl(plat::IDCANCEL, new QPushButton(QStringLiteral("Cancel"), this)));
-    top->addLayout(buttons);
+    AddOkCancel(top);
 }
 
 void CDlgSetupLGen::DoDataExchange(plat::CDataExchange* pDX)

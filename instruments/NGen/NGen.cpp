@@ -184,9 +184,7 @@ plat::LRESULT CNGen::OnUpdate(WPARAM code, LPARAM value)
 {
     switch (code) {
     case CMD_REMOTE_U:
-        m_dNU = LevelOfParam(value);  // another party's level, shown as it is
-        m_strNU = ConverDtoStr(m_dNU, true);
-        UpdateData(plat::FALSE);
+        ShowRemoteLevel(value);
         break;
     case CMD_ON:
         m_bOnNU = m_bOnNF = 1;

@@ -1,6 +1,12 @@
 // CDlgSetupGen: the set-up values to and from the generator's record.
 #include "DlgSetupGen.h"
 
+#include "platform/ui.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace instr {
 
 void CDlgSetupGen::SetFrom(const halvorsk::tagGEN_SETUP& setup)
@@ -21,6 +27,15 @@ void CDlgSetupGen::PutInto(halvorsk::tagGEN_SETUP& setup) const
     setup.m_dAux3 = m_dRIntUser;
     setup.m_nAux3 = m_nRefPoint;
     setup.m_nAux4 = m_nUnits;
+}
+
+void CDlgSetupGen::AddOkCancel(QVBoxLayout* top)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(AddControl(plat::IDOK, new QPushButton(QStringLiteral("OK"), this)));
+    buttons->addWidget(AddControl(plat::IDCANCEL, new QPushButton(QStringLiteral("Cancel"), this)));
+    top->addLayout(buttons);
 }
 
 }  // namespace instr

@@ -5,6 +5,8 @@
 #include "DialogM.h"
 #include "tagGEN_SETUP.h"
 
+class QVBoxLayout;
+
 namespace instr {
 
 class CDlgSetupGen : public halvorsk::CDialogM {
@@ -21,6 +23,10 @@ public:
     double m_dRIntUser = 0;   // user internal resistance, Ω
     int m_nRefPoint = 0;      // 0 the EMF, 1 on the load
     int m_nUnits = 0;         // 0 volts, 1 dBn, 2 dBm
+
+protected:
+    // The OK and Cancel buttons at the right of the dialog's last row.
+    void AddOkCancel(QVBoxLayout* top);
 };
 
 }  // namespace instr

@@ -2,6 +2,7 @@
 #include "MultimeterWnd.h"
 
 #include "CommandValue.h"
+#include "MeasurementHelpers.h"
 
 namespace instr {
 
@@ -11,8 +12,49 @@ namespace {
 constexpr plat::UINT kPartCommands[CMultimeterWnd::partCount] = {32771, 32772, 32773};
 constexpr plat::UINT ID_FONT = 32774;
 constexpr int kTimerSlots = 4;  // the windows keep four timer ids, one spare
+constexpr int kSecondFreqFlag = 3;  // the frequency meter's flag set only from outside
 
 }  // namespace
+
+void CMultimeterWnd::BuildParts(const plat::DialogTemplate& tmpl)
+{
+    plat::BuildDialogTemplate(*this, tmpl);
+    for (int part = 0; part < partCount; ++part)
+        *m_parts.screen[part] = Item<CScreenUR>(m_parts.screenId[part]);
+}
+
+void CMultimeterWnd::CopyScanFlags(const halvorsk::SharedInt (&scan)[4])
+{
+    for (int flag = 0; flag < 4; ++flag)
+        *m_parts.on[flag] = scan[flag];
+}
+
+void CMultimeterWnd::AddPartResources(plat::ResourceModule& resources, unsigned menuId)
+{
+    resources.Strings(plat::Language::russian, {
+        {32771, "Активизация и деактивизация вольтметра"},
+        {32772, "Активизация и деактивизация амперметра"},
+        {32773, "Активизация и деактивизация частотометра"},
+        {32774, "Изменение шрифта для виртуальных приборов"},
+        {32775, "Копировать  %s"},
+        {32776, "Буфер обмена занят. Немогу скопировать в буфер обмена."},
+    });
+    resources.Strings(plat::Language::english, {
+        {32771, "Voltmeter on and off"},
+        {32772, "Ammeter on and off"},
+        {32773, "Frequency meter on and off"},
+        {32774, "Font of the virtual instruments"},
+        {32775, "Copy  %s"},
+        {32776, "The clipboard is busy. Cannot copy to the clipboard."},
+    });
+    resources.Menu(menuId, {{0, "", {{32771, "Вольтметр вкл/выкл "},
+                                      {32772, "Амперметр вкл/выкл "},
+                                      {32773, "Частотомер вкл/выкл "}}}});
+    resources.Menu(menuId, {{0, "", {{32771, "Voltmeter on/off "},
+                                      {32772, "Ammeter on/off "},
+                                      {32773, "Frequency meter on/off "}}}},
+                   plat::Language::english);
+}
 
 int CMultimeterWnd::OffPribor()
 {
@@ -82,6 +124,23 @@ void CMultimeterWnd::OnLButtonDblClk(plat::UINT, plat::CPoint point)
     }
 }
 
+void CMultimeterWnd::OnContextMenu(QWidget* pWnd, plat::CPoint point)
+{
+    std::vector<IndicatorCopy> copies;
+    for (int part = 0; part < partCount; ++part)
+        copies.push_back({m_parts.screenId[part], m_parts.copyCommand[part]});
+    ShowContextMenu(pWnd, point, copies, m_parts.menuId);
+}
+
+bool CMultimeterWnd::IsMenuItemChecked(plat::UINT command) const
+{
+    for (int part = 0; part < partCount; ++part) {
+        if (command == kPartCommands[part] && *m_parts.on[part])
+            return true;
+    }
+    return false;
+}
+
 void CMultimeterWnd::SwitchPart(plat::UINT command, plat::LPARAM lParam)
 {
     for (int part = 0; part < partCount; ++part) {
@@ -90,6 +149,58 @@ void CMultimeterWnd::SwitchPart(plat::UINT command, plat::LPARAM lParam)
         SimulateDblClk(m_parts.screenId[part]);
         if (lParam == 1)
             SimulateDblClk(m_parts.screenId[part]);
+    }
+}
+
+void CMultimeterWnd::SwitchPartsAgain()
+{
+    if (*m_parts.on[voltmeter])
+        SwitchPart(kPartCommands[voltmeter], 1);
+    if (*m_parts.on[ammeter])
+        SwitchPart(kPartCommands[ammeter], 1);
+    SwitchFreqMeterAgain();
+}
+
+void CMultimeterWnd::SwitchFreqMeterAgain()
+{
+    if (*m_parts.on[freqMeter] || *m_parts.on[kSecondFreqFlag])
+        SwitchPart(kPartCommands[freqMeter], 1);
+}
+
+void CMultimeterWnd::RestartParts()
+{
+    *m_parts.restarting = 1;
+    SwitchPartsAgain();
+    *m_parts.restarting = 0;
+}
+
+bool CMultimeterWnd::FollowAutoRange(double u, int& workRange, int& requests)
+{
+    int proposed = workRange;
+    if (!halvorsk::CalcPredelAuto(Class().commandMessage, u, proposed, CMD_READ_U)) {
+        requests = 0;
+        return false;
+    }
+    if (requests < 10) {
+        ++requests;
+        return false;
+    }
+    requests = 0;
+    workRange = proposed;
+    return true;
+}
+
+void CMultimeterWnd::ShowCurrentRange(int range)
+{
+    CScreenUR* indicator = Screen(ammeter);
+    if (range == 1) {
+        indicator->SetRange(100, 0.001, false);
+        indicator->SetLabel(QStringLiteral("100 мА"), true);
+    } else if (range == 2) {
+        indicator->SetRange(1, 1, false);
+        indicator->SetLabel(QStringLiteral("1 А"), true);
+    } else {
+        indicator->SetRange(-1, 1, true);
     }
 }
 
@@ -156,11 +267,19 @@ bool CMultimeterWnd::OnMeterUpdate(plat::WPARAM code, plat::LPARAM value)
     return true;
 }
 
-bool CMultimeterWnd::StartPollTimer(Part part)
+bool CMultimeterWnd::StartPart(Part part)
 {
     *m_parts.spinner = 0;
     m_parts.timers[part] = m_pFrame ? StartPartTimer(plat::UINT_PTR(part + 1), m_parts.tizmEntry) : 0;
-    return m_parts.timers[part] != 0;
+    if (!m_parts.timers[part])
+        return false;
+    *m_parts.on[part] = 1;
+    return true;
+}
+
+void CMultimeterWnd::SendPollPeriod()
+{
+    SendMessageToFrame(CMD_ON, m_pSetup->m_nTizm[m_parts.tizmEntry]);
 }
 
 void CMultimeterWnd::PartOff(Part part)

@@ -1,6 +1,8 @@
 // CSignalGeneratorWnd: the level and frequency fields of the HF and LF generator windows.
 #include "SignalGeneratorWnd.h"
 
+#include "CommandValue.h"
+
 #include <QSlider>
 
 #include <algorithm>
@@ -26,6 +28,14 @@ void CSignalGeneratorWnd::SetLevel(double emf)
     l.text = ConverDtoStr(l.emf, true);
     UpdateData(plat::FALSE);
     PostLevel();
+}
+
+void CSignalGeneratorWnd::ShowRemoteLevel(plat::LPARAM value)
+{
+    const LevelField l = Level();
+    l.emf = LevelOfParam(value);
+    l.text = ConverDtoStr(l.emf, true);
+    UpdateData(plat::FALSE);
 }
 
 std::optional<plat::BOOL> CSignalGeneratorWnd::OnFieldCommand(int id, plat::UINT code)

@@ -75,6 +75,8 @@ protected:
     // The level edit left: the number typed, in the unit shown.
     void LevelTyped();
     void ResetLevel() { SetLevel(0); }
+    // Another party's level (CMD_REMOTE_U), shown as it is and not posted.
+    void ShowRemoteLevel(plat::LPARAM value);
     // The level slider moved by the user (millivolts).
     void LevelSliderMoved(int position);
     void LevelStepSpin(int delta);

@@ -10,41 +10,39 @@ namespace zintobar {
 
 namespace {
 
-using namespace measurement::scheme;
+using namespace measurement;
 
 const QPoint kInput(404, 150);
 
 void Panel(QPainter& p, bool newModel)
 {
-    p.setPen(QPen(kPanelEdge, 2));
-    p.setBrush(kPanel);
+    p.setPen(QPen(kSchemeEdge, 2));
+    p.setBrush(kSchemePanel);
     p.drawRoundedRect(QRect(12, 12, 476, 170), 8, 8);
-    Block(p, QRect(26, 28, 130, 140), QStringLiteral("ВЧ генератор"));
-    Block(p, QRect(170, 28, 150, 140), QStringLiteral("ВЧ мультиметр"));
-    Block(p, QRect(334, 28, 140, 140), QStringLiteral("Селективный\nвольтметр"));
-    p.setPen(kText);
+    SchemeBlock(p, QRect(26, 28, 130, 140), QStringLiteral("ВЧ генератор"));
+    SchemeBlock(p, QRect(170, 28, 150, 140), QStringLiteral("ВЧ мультиметр"));
+    SchemeBlock(p, QRect(334, 28, 140, 140), QStringLiteral("Селективный\nвольтметр"));
+    p.setPen(kSchemeText);
     const QString band = newModel ? QStringLiteral("0,3 … 2500 кГц") : QStringLiteral("24 … 630 кГц");
     p.drawText(QRect(338, 66, 132, 16), Qt::AlignCenter, band);
     p.drawText(QRect(338, 84, 132, 16), Qt::AlignCenter, newModel ? QStringLiteral("Авто") : QStringLiteral("100 В"));
-    Socket(p, QPoint(91, 150), QStringLiteral("Выход"));
-    Socket(p, QPoint(214, 150), QStringLiteral("U"));
-    Socket(p, QPoint(276, 150), QStringLiteral("I"));
-    Socket(p, kInput, QStringLiteral("Вход"));
+    SchemeSocket(p, QPoint(91, 150), QStringLiteral("Выход"));
+    SchemeSocket(p, QPoint(214, 150), QStringLiteral("U"));
+    SchemeSocket(p, QPoint(276, 150), QStringLiteral("I"));
+    SchemeSocket(p, kInput, QStringLiteral("Вход"));
 }
 
 void Source(QPainter& p)
 {
     const QRect source(300, 214, 188, 48);
-    p.setPen(QPen(kPanelEdge, 2));
-    p.setBrush(QColor(250, 246, 222));
-    p.drawRect(source);
-    p.setPen(kText);
-    p.drawText(source, Qt::AlignCenter, QStringLiteral("К источнику сигнала"));
-    Cable(p, kInput + QPoint(0, 11), QPoint(source.center().x(), source.top()));
+    SchemeObject(p, source, QStringLiteral("К источнику сигнала"));
+    const QPoint socket = kInput + QPoint(0, 11);
+    // a short drop: the cable bends over half of it
+    SchemeCable(p, socket, QPoint(source.center().x(), source.top()), (source.top() - socket.y()) / 2);
     QFont small = p.font();
     small.setPixelSize(11);
     p.setFont(small);
-    p.setPen(kText);
+    p.setPen(kSchemeText);
     p.drawText(QRect(12, 214, 280, 48), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                QStringLiteral("Допустимая амплитуда сигнала ≤ 140 В"));
 }
@@ -53,13 +51,9 @@ void Source(QPainter& p)
 
 QImage PanoramaScheme(bool newModel)
 {
-    QImage picture(kSchemeWidth, kSchemeHeight, QImage::Format_RGB888);
-    picture.fill(Qt::white);
+    QImage picture = BlankScheme(kSchemeWidth, kSchemeHeight);
     QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
-    font.setPixelSize(12);
-    p.setFont(font);
+    PrepareSchemePainter(p);
     Panel(p, newModel);
     Source(p);
     return picture;

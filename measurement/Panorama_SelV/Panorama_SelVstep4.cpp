@@ -571,7 +571,7 @@ void CPanorama_SelVstep4::LoadText(const std::string& path)
         m_graph.SetMaxY(*t->maxY);
 }
 
-void CPanorama_SelVstep4::AfterFileChosen()
+void CPanorama_SelVstep4::AfterLoadAttempt()
 {
     for (int id : {IDC_UD_MIN, IDC_UD_MAX, IDC_RECALC})
         EnableDlgItem(id, true);

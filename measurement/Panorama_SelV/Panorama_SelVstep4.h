@@ -67,7 +67,7 @@ protected:
     void SaveText(const std::string& path) override;
     void LoadText(const std::string& path) override;
     void LoadOtherExtension() override {}
-    void AfterFileChosen() override;
+    void AfterLoadAttempt() override;
 
 private:
     void PlaceGraph();

@@ -26,11 +26,12 @@ using measurement::IDBACK;
 using plat::DialogControl;
 using plat::WS_HIDDEN;
 
+// The graphs draw a thick curve with a circle at each point.
+constexpr int kDrawingType = 3;
+
 // The readouts of the last point: R, |Z|, Us, Um, R2, Im.
 const std::vector<int> kReadouts{IDC_R_READOUT, IDC_Z_READOUT, IDC_UM_READOUT, IDC_US_READOUT, IDC_R0_READOUT,
                                  IDC_IM_READOUT};
-
-QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
 
 QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
@@ -54,7 +55,7 @@ const plat::DialogTemplate& Template()
             {DialogControl::button, IDC_REDO_Z, {360, 170, 14, 12}, "REDO", nullptr, WS_HIDDEN},
             {DialogControl::button, IDC_3DB_Z, {340, 170, 20, 12}, "3 дБ", "3 dB", WS_HIDDEN},
             {DialogControl::group, measurement::IDC_PROGRESS_GROUP, {5, 318, 385, 27}, ""},
-            {DialogControl::custom, measurement::IDC_PROGRESS, {11, 329, 373, 11}, "", nullptr, 0, NewProgress},
+            {DialogControl::custom, measurement::IDC_PROGRESS, {11, 329, 373, 11}, "", nullptr, 0, measurement::NewProgress},
             {DialogControl::button, measurement::IDC_START_STOP, {8, y, 56, 14}, "&Старт", "&Start",
              plat::BS_DEFPUSHBUTTON},
             {DialogControl::button, IDBACK, {70, y, 56, 14}, "Назад", "Back"},
@@ -163,39 +164,11 @@ void CRZFistep4::DoDataExchange(plat::CDataExchange* pDX)
     plat::DDX_Text(pDX, IDC_TZERO, m_dTZero);
 }
 
-void CRZFistep4::AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip,
-                         plat::UINT line3dBTip)
-{
-    m_tips = std::make_unique<plat::CToolTipCtrl>();
-    if (!m_tips->Create(this, plat::TTS_ALWAYSTIP))
-        return;  // the dialog goes on without tooltips
-    m_tips->AddTool(GetDlgItem(undoId), undoTip);
-    m_tips->AddTool(GetDlgItem(redoId), redoTip);
-    m_tips->AddTool(GetDlgItem(line3dBId), line3dBTip);
-    m_tips->Activate(plat::TRUE);
-}
-
 void CRZFistep4::PlaceGraphs()
 {
     AddTips(IDC_UNDO_R, IDC_REDO_R, IDC_3DB_R, IDS_UNDO_TIP, IDS_REDO_TIP, IDS_3DB_TIP);
-    PlaceGraph(m_graphR, "R", IDC_GRAPH_R, IDC_UNDO_R);
-    PlaceGraph(m_graphZ, "Z", IDC_GRAPH_Z, IDC_UNDO_Z);
-}
-
-void CRZFistep4::PlaceGraph(graph::CGraphAFC& g, const char* name, int placeholder, int undoId)
-{
-    g.Create(this, 0);
-    g.SetTypeProw(3);
-    g.setEnabled(true);
-    g.show();
-    g.SetNameGraph(QString::fromUtf8(name));
-    g.setGeometry(GetItemRect(placeholder).ToQRect());
-    g.SetStateMarker(-1.0, -1.0, -1.0);
-    if (!undoId)
-        return;
-    EnableDlgItem(undoId, g.Undo(1) != 0);
-    g.SetUndoRedoButton(Item<QAbstractButton>(undoId), nullptr);
-    GetDlgItem(undoId)->raise();  // the button lies on the graph's corner
+    PlaceGraph(m_graphR, kDrawingType, "R", IDC_GRAPH_R, IDC_UNDO_R);
+    PlaceGraph(m_graphZ, kDrawingType, "Z", IDC_GRAPH_Z, IDC_UNDO_Z);
 }
 
 plat::BOOL CRZFistep4::OnInitDialog()
@@ -263,19 +236,6 @@ graph::CGraphAFC& CRZFistep4::Characteristic(int index)
     return *static_cast<graph::CGraphAFC*>(m_graphs.at(size_t(index)));  // every graph here is one
 }
 
-// The files keep each point's value in its base unit, whatever the view shows.
-std::vector<std::pair<double, double>> CRZFistep4::FilePoints(int index)
-{
-    graph::CGraphAFC& g = Characteristic(index);
-    std::vector<std::pair<double, double>> points;
-    for (int i = 0; i < g.GetCountColl(); ++i) {
-        double x = 0.0, value = 0.0, dB = 0.0;
-        g.GetPointFromColl(i, x, value, dB);
-        points.emplace_back(x, value);
-    }
-    return points;
-}
-
 void CRZFistep4::AddPointToColl(double x, double y, int graph)
 {
     if (graph == 2 || graph == 3)
@@ -322,18 +282,8 @@ void CRZFistep4::OnStep(plat::WPARAM kind, const measurement::SweepPoint& point)
 
 void CRZFistep4::ShowFrequencySet(const measurement::SweepPoint& point)
 {
-    QString title;
-    if (m_nProcedure == measurement::procedureAuto) {
-        const plat::UINT ids[] = {IDS_FIRST_PASS, IDS_RIGHT_PASS, IDS_LEFT_PASS};
-        if (point.Pass >= 0 && point.Pass <= 2)
-            title = Str(ids[point.Pass]);
-    } else if (m_nProcedure >= measurement::procedureOrdinary && m_nProcedure <= measurement::procedureTable) {
-        title = Str(IDS_MEASURING);
-    }
-    const QString step = QString::fromStdString(plat::Format(tessaprim::LS(IDS_STEP_OF).c_str(), point.Index + 1,
-                                                             point.Count));
     SetFreqOnScreen(point.Freq);
-    ShowProgress(title + QLatin1Char(' ') + step, point.Index, point.Count);
+    ShowStepProgress(point);
 }
 
 void CRZFistep4::ShowValues(const measurement::SweepPoint& point)

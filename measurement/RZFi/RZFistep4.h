@@ -11,10 +11,6 @@
 
 #include <memory>
 
-namespace plat {
-class CToolTipCtrl;
-}
-
 namespace olvendra {
 
 // The controls both measurement templates hold without showing them: the value view, R1 and
@@ -33,7 +29,6 @@ public:
     unsigned OnProcess() override;
     void OnStep(plat::WPARAM kind, const measurement::SweepPoint& point) override;
     void AddPointToColl(double x, double y, int graph) override;
-    std::vector<std::pair<double, double>> FilePoints(int index) override;
     void OffPribor();
 
     void DoDataExchange(plat::CDataExchange* pDX) override;
@@ -55,9 +50,7 @@ protected:
     virtual RZFiSweepParameters SweepParameters() const;
     // The R, Z, X, Fi of a point as this dialog computes them (also for the extreme analysis).
     virtual RZFiValues Values(const measurement::SweepPoint& point) const { return ComputeRZFi(m_dLevel, point); }
-    void PlaceGraph(graph::CGraphAFC& graph, const char* name, int placeholder, int undoId);
     graph::CGraphAFC& Characteristic(int index);
-    void AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip, plat::UINT line3dBTip);
     // Us, Um, R2, Im; then the progress, or the readouts emptied after Stop.
     void ShowMeterReadouts(const RZFiValues& v);
     void OnZatuchOnOff();
@@ -66,8 +59,6 @@ protected:
 private:
     void ShowFrequencySet(const measurement::SweepPoint& point);
     RZFiRecords Records() const;
-
-    std::unique_ptr<plat::CToolTipCtrl> m_tips;
 };
 
 }  // namespace olvendra

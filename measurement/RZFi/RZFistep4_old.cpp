@@ -21,7 +21,8 @@ using measurement::IDBACK;
 using plat::DialogControl;
 using plat::WS_HIDDEN;
 
-QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
+// The graphs draw a thick curve with a circle at each point.
+constexpr int kDrawingType = 3;
 
 const plat::DialogTemplate& Template()
 {
@@ -51,7 +52,7 @@ const plat::DialogTemplate& Template()
             {DialogControl::group, IDC_GRAPH_X, {5, 168, 310, 148}, "", nullptr, WS_HIDDEN},
             {DialogControl::group, IDC_GRAPH_FI, {320, 168, 310, 148}, "", nullptr, WS_HIDDEN},
             {DialogControl::group, measurement::IDC_PROGRESS_GROUP, {5, 318, 625, 27}, ""},
-            {DialogControl::custom, measurement::IDC_PROGRESS, {11, 329, 613, 11}, "", nullptr, 0, NewProgress},
+            {DialogControl::custom, measurement::IDC_PROGRESS, {11, 329, 613, 11}, "", nullptr, 0, measurement::NewProgress},
             {DialogControl::button, measurement::IDC_START_STOP, {8, y, 56, 14}, "&Старт", "&Start",
              plat::BS_DEFPUSHBUTTON},
             {DialogControl::button, IDBACK, {70, y, 56, 14}, "Назад", "Back"},
@@ -109,10 +110,10 @@ void CRZFistep4_old::BuildTemplate()
 void CRZFistep4_old::PlaceGraphs()
 {
     AddTips(IDC_UNDO_OLD, IDC_REDO_OLD, IDC_3DB_OLD, IDS_UNDO_TIP, IDS_REDO_TIP, IDS_3DB_TIP);
-    PlaceGraph(m_graphR, "R", IDC_GRAPH_R, IDC_UNDO_OLD);
-    PlaceGraph(m_graphZ, "Z", IDC_GRAPH_Z, 0);
-    PlaceGraph(m_graphX, "X", IDC_GRAPH_X, 0);
-    PlaceGraph(m_graphFi, "Fi", IDC_GRAPH_FI, 0);
+    PlaceGraph(m_graphR, kDrawingType, "R", IDC_GRAPH_R, IDC_UNDO_OLD);
+    PlaceGraph(m_graphZ, kDrawingType, "Z", IDC_GRAPH_Z, 0);
+    PlaceGraph(m_graphX, kDrawingType, "X", IDC_GRAPH_X, 0);
+    PlaceGraph(m_graphFi, kDrawingType, "Fi", IDC_GRAPH_FI, 0);
 }
 
 void CRZFistep4_old::AddPointToColl(double x, double y, int graph)

@@ -251,13 +251,14 @@ Characteristic ReadCharacteristic(const CharacteristicFormat& format, const Sett
 }
 
 std::string FormatCharacteristicText(const std::string& key, const std::string& extension,
-                                     const CharacteristicText& text)
+                                     const CharacteristicText& text, bool limits)
 {
     std::string out = key + "\r\n" + extension + "\r\n";
     for (const auto& [x, y] : text.points)
         out += plat::Format("%10.3f  :", x) + plat::Format("%10.3f", y) + "\r\n";
     for (const KeyLine& k : kKeys)
-        out += KeyValue(text, k.key) + k.name + "\r\n";
+        if (limits || k.key >= Key::zatuch)
+            out += KeyValue(text, k.key) + k.name + "\r\n";
     return plat::ToCp1251(out);
 }
 

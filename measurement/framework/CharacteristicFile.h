@@ -77,9 +77,10 @@ struct CharacteristicText {
     std::optional<double> maxX, minX, maxY, minY, r1, r2, ugen;
 };
 
-// The file's bytes: CP1251 with CR LF, the key (UTF-8) and the extension on the first lines.
+// The file's bytes: CP1251 with CR LF, the key (UTF-8) and the extension on the first lines;
+// without `limits` the limit and colour lines are left out.
 std::string FormatCharacteristicText(const std::string& key, const std::string& extension,
-                                     const CharacteristicText& text);
+                                     const CharacteristicText& text, bool limits = true);
 // Nothing when the first line is not the key exactly.
 std::optional<CharacteristicText> ParseCharacteristicText(const std::string& bytes, const std::string& key);
 

@@ -8,11 +8,10 @@ struct CDataExchange;
 
 namespace measurement {
 
-// A number of field `id` checked within [low, high] (the class library's range check): the
-// member takes it only when it passes, so a field left with a rejected value shows the last
-// accepted one again. Nothing once the exchange failed.
+// A number of field `id` checked within [low, high] (either order): the member takes it only
+// when it passes, so a field left with a rejected value shows the last accepted one again.
+// Nothing once the exchange failed.
 void DDX_TextInRange(plat::CDataExchange* pDX, int id, double& member, double low, double high);
-
 // While saving: a value not above `bound` shows string 1236 with the bound, control `id` gets
 // the focus and the exchange fails.
 void DDV_GreaterThan(plat::CDataExchange* pDX, int id, double& value, double bound);

@@ -1,7 +1,7 @@
 // The measurement dialog shell: start and stop of a run, the graph buttons and readouts.
 #include "MeasureDialog.h"
 
-#include "GraphWnd.h"
+#include "GraphKeptPoints.h"
 #include "MeasurementHelpers.h"
 #include "StepDialog.h"
 #include "StepIds.h"
@@ -10,6 +10,7 @@
 #include "FileErrors.h"
 #include "tagSetup.h"
 #include "platform/text.h"
+#include "platform/tooltipctrl.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -44,6 +45,17 @@ GraphBlock GraphBlockOf(graph::CGraphWnd& g, std::vector<std::pair<double, doubl
     return b;
 }
 
+std::vector<std::pair<double, double>> DrawnPoints(graph::CGraphWnd& g)
+{
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < g.GetCountPoints(); ++i) {
+        double x = 0.0, y = 0.0;
+        g.GetAtPoint(i, x, y);
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
 void ApplyScales(graph::CGraphWnd& g, const GraphBlock& b)
 {
     g.SetScaleX(b.scaleX);
@@ -61,19 +73,22 @@ std::string GraphKey(const halvorsk::tagSetup* setup)
 
 }  // namespace
 
-QString MarkerReadout(const char* prefix, const QString& text)
-{
-    if (text == QStringLiteral(" "))
-        return QString(20, QLatin1Char(' '));
-    return QString::fromUtf8(prefix) + text.rightJustified(13, QLatin1Char(' '));
-}
+QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
 
+// The undo buttons draw the undo arrow.
 QWidget* NewUndoButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
     button->setAutoRaise(true);
     return button;
+}
+
+QString MarkerReadout(const char* prefix, const QString& text)
+{
+    if (text == QStringLiteral(" "))
+        return QString(20, QLatin1Char(' '));
+    return QString::fromUtf8(prefix) + text.rightJustified(13, QLatin1Char(' '));
 }
 
 CMeasureDialog::CMeasureDialog(plat::UINT templateId, QWidget* parent, std::optional<CPluginHost> host,
@@ -129,7 +144,9 @@ void CMeasureDialog::StartRefinement(double start, double stop, double step, int
     m_nRunRange = range;
     m_nRunProcedure = procedureOrdinary;
     m_bRefine = 1;
+    m_bRunParametersGiven = true;
     OnStart();
+    m_bRunParametersGiven = m_layout.refineStays;
 }
 
 void CMeasureDialog::LockForRun(bool running)
@@ -151,10 +168,11 @@ void CMeasureDialog::Begin()
         m_nSavedMassFreq = setup->m_nMassFreqMax[1];
         setup->m_nMassFreqMax[1] = 1;
     }
-    if (!m_bRefine) {
+    // A refine flag that a loaded file set keeps the graphs, but the run is the dialog's own.
+    if (!m_bRefine)
         ClearGraphsForRun();
+    if (!m_bRunParametersGiven)
         TakeRunParameters();
-    }
     PrepareRun();
     m_worker.Start(GetSafeHwnd(), [this] { OnProcess(); });
 }
@@ -199,7 +217,7 @@ void CMeasureDialog::TakeRunParameters()
 
 QString CMeasureDialog::CannotStart() const
 {
-    const int procedure = m_bRefine ? m_nRunProcedure : m_nProcedure;
+    const int procedure = m_bRunParametersGiven ? m_nRunProcedure : m_nProcedure;
     return procedure == procedureTable && m_arrFreqTable.empty() ? Str(IDS_EMPTY_TABLE) : QString();
 }
 
@@ -236,6 +254,51 @@ void CMeasureDialog::ShowProgress(const QString& text, int index, int count)
         bar->setValue(0);
     }
     SetDlgItemText(IDC_PROGRESS_GROUP, text);
+}
+
+QString CMeasureDialog::ProgressTitle(int pass) const
+{
+    if (m_nProcedure == procedureAuto) {
+        const plat::UINT ids[] = {IDS_PASS_FIRST, IDS_PASS_RIGHT, IDS_PASS_LEFT};
+        return pass >= 0 && pass <= 2 ? Str(ids[pass]) : QString();
+    }
+    return m_nProcedure >= procedureOrdinary && m_nProcedure <= procedureTable ? Str(IDS_PASS_MEASURING) : QString();
+}
+
+void CMeasureDialog::ShowStepProgress(const SweepPoint& point)
+{
+    const QString step =
+        QString::fromStdString(plat::Format(tessaprim::LS(IDS_STEP_OF).c_str(), point.Index + 1, point.Count));
+    ShowProgress(ProgressTitle(point.Pass) + QLatin1Char(' ') + step, point.Index, point.Count);
+}
+
+void CMeasureDialog::PlaceGraph(graph::CGraphKeptPoints& g, int drawingType, const char* name, int placeholder,
+                                int undoId)
+{
+    g.Create(this, 0);
+    g.SetTypeProw(drawingType);
+    g.setEnabled(true);
+    g.show();
+    g.SetNameGraph(QString::fromUtf8(name));
+    g.setGeometry(GetItemRect(placeholder).ToQRect());
+    g.SetStateMarker(-1.0, -1.0, -1.0);
+    if (!undoId)
+        return;
+    EnableDlgItem(undoId, g.Undo(1) != 0);
+    g.SetUndoRedoButton(Item<QAbstractButton>(undoId), nullptr);
+    GetDlgItem(undoId)->raise();  // the button lies on the graph's corner
+}
+
+void CMeasureDialog::AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip,
+                             plat::UINT line3dBTip)
+{
+    m_tips = std::make_unique<plat::CToolTipCtrl>();
+    if (!m_tips->Create(this, plat::TTS_ALWAYSTIP))
+        return;  // the dialog goes on without tooltips
+    m_tips->AddTool(GetDlgItem(undoId), undoTip);
+    m_tips->AddTool(GetDlgItem(redoId), redoTip);
+    m_tips->AddTool(GetDlgItem(line3dBId), line3dBTip);
+    m_tips->Activate(plat::TRUE);
 }
 
 void CMeasureDialog::StepProgress()
@@ -325,7 +388,7 @@ void CMeasureDialog::OnGraph()
     m_strLevel = MarkerReadout("Уров. ", level);
     m_strM1 = MarkerReadout("M1 -> ", m1);
     m_strM2 = MarkerReadout("M2 -> ", m2);
-    m_strDF = MarkerReadout("dF -> ", dF);
+    m_strDF = MarkerReadout(m_layout.differencePrefix, dF);
     UpdateData(plat::FALSE);
 }
 
@@ -381,11 +444,14 @@ void CMeasureDialog::SaveBinary(const std::string& path)
 std::vector<std::pair<double, double>> CMeasureDialog::FilePoints(int index)
 {
     graph::CGraphWnd& g = *m_graphs.at(size_t(index));
+    auto* kept = dynamic_cast<graph::CGraphKeptPoints*>(&g);
+    if (!kept)
+        return DrawnPoints(g);
     std::vector<std::pair<double, double>> points;
-    for (int i = 0; i < g.GetCountPoints(); ++i) {
-        double x = 0.0, y = 0.0;
-        g.GetAtPoint(i, x, y);
-        points.emplace_back(x, y);
+    for (int i = 0; i < kept->GetCountColl(); ++i) {
+        double x = 0.0, value = 0.0, dB = 0.0;
+        kept->GetPointFromColl(i, x, value, dB);
+        points.emplace_back(x, value);
     }
     return points;
 }
@@ -399,7 +465,7 @@ void CMeasureDialog::SaveText(const std::string& path)
 {
     graph::CGraphWnd& g = *m_graphs.at(0);
     CharacteristicText t;
-    t.points = CMeasureDialog::FilePoints(0);
+    t.points = DrawnPoints(g);
     const GraphBlock b = GraphBlockOf(g, {});
     t.peregruz = b.peregruz;
     t.indikator = b.indikator;
@@ -407,19 +473,25 @@ void CMeasureDialog::SaveText(const std::string& path)
     t.color = b.color;
     t.colorPeregruz = b.colorPeregruz;
     t.colorIndikator = b.colorIndikator;
-    t.zatuch = m_bAttenuation;
     t.nx = b.scaleX;
     t.ny = b.scaleY;
     t.maxX = b.maxX;
     t.minX = b.minX;
     t.maxY = b.maxY;
     t.minY = b.minY;
+    FillText(t);
+    const std::string bytes =
+        FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t, m_layout.files.textLimits);
+    if (const int cause = SaveCharacteristicBytes(path, bytes))
+        halvorsk::WorkWithFileError(cause, 0);
+}
+
+void CMeasureDialog::FillText(CharacteristicText& t)
+{
+    t.zatuch = m_bAttenuation;
     t.r1 = m_dR1;
     t.r2 = m_dR2;
     t.ugen = m_dLevel;
-    const std::string bytes = FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t);
-    if (const int cause = SaveCharacteristicBytes(path, bytes))
-        halvorsk::WorkWithFileError(cause, 0);
 }
 
 void CMeasureDialog::OnLoadCharacter()
@@ -438,7 +510,7 @@ void CMeasureDialog::OnLoadCharacter()
         LoadOtherExtension();
     }
     RedrawGraphs();
-    AfterFileChosen();
+    AfterLoadAttempt();
 }
 
 void CMeasureDialog::LoadOtherExtension()
@@ -500,7 +572,6 @@ void CMeasureDialog::LoadText(const std::string& path)
     }
     for (graph::CGraphWnd* g : m_graphs)
         g->ClearColl();
-    m_bAttenuation = t->zatuch.value_or(0);
     graph::CGraphWnd& g = *m_graphs.at(0);
     for (const auto& [x, y] : t->points)
         AddPointToColl(x, y, 0);
@@ -508,13 +579,20 @@ void CMeasureDialog::LoadText(const std::string& path)
         g.SetMinX(*t->minX);
     if (t->maxX)
         g.SetMaxX(*t->maxX);
-    m_dR1 = t->r1.value_or(m_dR1);
-    m_dR2 = t->r2.value_or(m_dR2);
-    m_dLevel = t->ugen.value_or(m_dLevel);
+    TakeText(*t);
     UpdateData(plat::FALSE);
-    g.SetMinMaxPredel(t->predel, t->peregruz, t->indikator);
-    g.SetColorGraph(plat::COLORREF(t->color), plat::COLORREF(t->colorPeregruz), plat::COLORREF(t->colorIndikator));
     InitializeAfterLoad();
+}
+
+void CMeasureDialog::TakeText(const CharacteristicText& t)
+{
+    m_bAttenuation = t.zatuch.value_or(0);
+    m_dR1 = t.r1.value_or(m_dR1);
+    m_dR2 = t.r2.value_or(m_dR2);
+    m_dLevel = t.ugen.value_or(m_dLevel);
+    graph::CGraphWnd& g = *m_graphs.at(0);
+    g.SetMinMaxPredel(t.predel, t.peregruz, t.indikator);
+    g.SetColorGraph(plat::COLORREF(t.color), plat::COLORREF(t.colorPeregruz), plat::COLORREF(t.colorIndikator));
 }
 
 }  // namespace measurement

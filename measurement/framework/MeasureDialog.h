@@ -16,11 +16,19 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
+
 namespace graph {
+class CGraphKeptPoints;
 class CGraphWnd;
+}
+
+namespace plat {
+class CToolTipCtrl;
 }
 
 namespace measurement {
@@ -36,6 +44,20 @@ enum MeasureControl : int {
     IDC_PROGRESS_GROUP = 1268,
     IDC_SCAN = 1266,
 };
+
+// The progress texts in each plug-in's strings: the title of a run of the ordinary, table and
+// neighbourhood procedures, the auto procedure's titles of its three passes, and "(шаг %d из %d)".
+enum : plat::UINT {
+    IDS_PASS_FIRST = 1269,
+    IDS_PASS_MEASURING = 1270,
+    IDS_STEP_OF = 1272,
+    IDS_PASS_LEFT = 1273,
+    IDS_PASS_RIGHT = 1274,
+};
+
+// The progress bar and the undo button of the measurement templates.
+QWidget* NewProgress(QWidget* parent);
+QWidget* NewUndoButton(QWidget* parent);
 
 // A graph's undo and 3 dB buttons (0: none).
 struct GraphButtons {
@@ -53,6 +75,7 @@ struct CharacteristicFiles {
     const char* defaultExtension = "";
     const char* saveFilter = "";
     const char* loadFilter = "";
+    bool textLimits = true;  // the text form carries the limit and colour lines
 };
 
 struct MeasureDialogLayout {
@@ -64,6 +87,7 @@ struct MeasureDialogLayout {
     plat::UINT viewOnlyCaption = 0;
     bool savesMassFreq = true;          // the host does not average HF frequencies in a run
     bool refineStays = false;           // a refinement's range is swept again by every later Start
+    const char* differencePrefix = "dF -> ";  // the markers' distance readout
     CharacteristicFiles files;
 };
 
@@ -99,14 +123,17 @@ public:
     virtual void OnAfcSpecification() {}
     // Called after a characteristic was loaded.
     virtual void InitializeAfterLoad() {}
-    // Called whenever the user chose a file to load, whatever came of it.
-    virtual void AfterFileChosen() {}
+    // Called after every load whose file dialog was confirmed, whatever was read.
+    virtual void AfterLoadAttempt() {}
 
     // Static 1227 shows the frequency with its prefix.
     void SetFreqOnScreen(double f);
     void ClearReadouts();
     // The progress group's text; at the first point of a pass the bar is reset to its count.
     void ShowProgress(const QString& text, int index, int count);
+    // The same with the procedure's title (by the point's pass in the auto procedure) followed
+    // by "(шаг i из n)" for the point's index.
+    void ShowStepProgress(const SweepPoint& point);
     void StepProgress();
 
     CSweepWorker& Worker() { return m_worker; }
@@ -150,10 +177,26 @@ protected:
     // with it.
     void ApplyViewOnly();
     void RedrawGraphs();
+    // A graph made a child on the placeholder's rectangle, drawn as `drawingType` (SetTypeProw),
+    // named, with its undo button (0: none).
+    void PlaceGraph(graph::CGraphKeptPoints& graph, int drawingType, const char* name, int placeholder, int undoId);
+    // The tooltips of a graph's buttons, with the strings of the same ids.
+    void AddTips(int undoId, int redoId, int line3dBId, plat::UINT undoTip, plat::UINT redoTip, plat::UINT line3dBTip);
     // The settings block of the dialog's files; the refinement flag goes through it.
     virtual SettingSlots BlockSlots();
-    void TakeBlockRefineFlag() { m_bRefine = m_bRefineKept; }
-    // The points of graph `index` as its block in a file holds them: the drawn ones.
+    // The members the text form carries beyond the first graph's points and ranges, both ways:
+    // the value view ("Zatuch"), R1, R2 and the generator level ("Ugen"), and on reading the
+    // first graph's limits and colours.
+    virtual void FillText(CharacteristicText& text);
+    virtual void TakeText(const CharacteristicText& text);
+    // A file's refinement flag; the run of a later start is the dialog's own.
+    void TakeBlockRefineFlag()
+    {
+        m_bRefine = m_bRefineKept;
+        m_bRunParametersGiven = false;
+    }
+    // The points of graph `index` as its block in a file holds them: the kept ones, in their
+    // base unit, of a graph that keeps its points, else the drawn ones.
     virtual std::vector<std::pair<double, double>> FilePoints(int index);
     // The text form of the characteristic.
     virtual void SaveText(const std::string& path);
@@ -171,17 +214,19 @@ private:
     void SaveBinary(const std::string& path);
     void LoadBinary(const std::string& path);
     GraphBlock BlockOf(int index);
+    QString ProgressTitle(int pass) const;
     void ApplyGraph(int index, const GraphBlock& block);
 
     std::optional<CPluginHost> m_host;
     MeasureDialogLayout m_layout;
     CSweepWorker m_worker;
+    std::unique_ptr<plat::CToolTipCtrl> m_tips;
+    // The refinement gave them (to every later start too where a refinement stays); a start
+    // takes them otherwise.
+    bool m_bRunParametersGiven = false;
 };
 
 // A marker readout: 20 blanks for an empty text (" "), else the prefix and the text in 13.
 QString MarkerReadout(const char* prefix, const QString& text);
-
-// The factory of a graph's undo button: a flat button with the undo arrow.
-QWidget* NewUndoButton(QWidget* parent);
 
 }  // namespace measurement

@@ -31,6 +31,12 @@ struct CMeasureSettings {
     int m_nRange = 0;  // 0 is "Авто"
     int m_nUnit = unitVolt;
     int m_nTimeIndex = 0;  // kept across runs: the start values do not reset it
+    // The level sweep of the amplitude characteristic at one generator frequency: volts, or dBn
+    // when the instrument shows output information.
+    double m_dLevelStart = 0.0;
+    double m_dLevelStop = 20.0;
+    double m_dLevelStep = 0.5;
+    double m_dFreq = 24000.0;  // Hz
 
     // Every member but the measuring-time index takes the start value of `start`, and the
     // frequency table is emptied.

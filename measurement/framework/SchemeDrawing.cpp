@@ -1,42 +1,69 @@
-// The drawing pieces of the scheme pictures.
+// The drawing pieces of the connection pictures.
 #include "SchemeDrawing.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
+namespace measurement {
 
-namespace measurement::scheme {
+namespace {
 
-void Socket(QPainter& p, QPoint centre, const QString& label)
+const QColor kCable(178, 34, 34);
+
+}  // namespace
+
+QImage BlankScheme(int width, int height)
 {
-    p.setPen(QPen(kPanelEdge, 2));
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+void PrepareSchemePainter(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setPixelSize(12);
+    p.setFont(font);
+}
+
+void SchemeSocket(QPainter& p, QPoint centre, const QString& label)
+{
+    p.setPen(QPen(kSchemeEdge, 2));
     p.setBrush(QColor(240, 240, 240));
     p.drawEllipse(centre, 11, 11);
-    p.setBrush(kPanelEdge);
+    p.setBrush(kSchemeEdge);
     p.drawEllipse(centre, 3, 3);
-    p.setPen(kText);
+    p.setPen(kSchemeText);
     p.drawText(QRect(centre.x() - 45, centre.y() - 34, 90, 18), Qt::AlignCenter, label);
 }
 
-void Block(QPainter& p, const QRect& r, const QString& title)
+void SchemeBlock(QPainter& p, const QRect& r, const QString& title)
 {
-    p.setPen(QPen(kPanelEdge, 1));
+    p.setPen(QPen(kSchemeEdge, 1));
     p.setBrush(QColor(226, 230, 234));
     p.drawRoundedRect(r, 4, 4);
-    p.setPen(kText);
+    p.setPen(kSchemeText);
     p.drawText(r.adjusted(4, 4, -4, 0), Qt::AlignHCenter | Qt::AlignTop, title);
 }
 
-void Cable(QPainter& p, QPoint from, QPoint to)
+void SchemeCable(QPainter& p, QPoint from, QPoint to, int bend)
 {
-    // The cable leaves and reaches its sockets upright, bent over half the height between them.
-    const int pull = std::max(20, (to.y() - from.y()) / 2);
     QPainterPath path(from);
-    path.cubicTo(QPoint(from.x(), from.y() + pull), QPoint(to.x(), to.y() - pull), to);
+    path.cubicTo(QPoint(from.x(), from.y() + bend), QPoint(to.x(), to.y() - bend), to);
     p.setPen(QPen(kCable, 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
 
-}  // namespace measurement::scheme
+void SchemeObject(QPainter& p, const QRect& r, const QString& text)
+{
+    p.setPen(QPen(kSchemeEdge, 2));
+    p.setBrush(QColor(250, 246, 222));
+    p.drawRect(r);
+    p.setPen(kSchemeText);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+}  // namespace measurement

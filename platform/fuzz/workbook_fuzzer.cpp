@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the workbook reader (a zip) or, for input that is no zip, to the
-// worksheet editor: whatever is read must take a cell and be written again; what is refused must
-// say why and stay as it was.
+// worksheet editor: whatever is read must take a cell and be written again, a sheet then another
+// cell in its row; what is refused must say why and stay as it was.
 #include "platform/office.h"
 #include "platform/sheetxml.h"
 
@@ -38,12 +38,17 @@ void FuzzWorkbook(const std::string& bytes)
         std::abort();
 }
 
+// A sheet that takes a cell stays a readable sheet whose row takes another.
 void FuzzSheet(const std::string& xml)
 {
     std::string edited = xml;
     std::string error;
-    if (!plat::SetSheetCell(edited, {4, 9}, plat::CellValue{true, "Предел", 0}, error)
-        && (edited != xml || error.empty()))
+    if (!plat::SetSheetCell(edited, {4, 9}, plat::CellValue{true, "Предел", 0}, error)) {
+        if (edited != xml || error.empty())
+            std::abort();
+        return;
+    }
+    if (!plat::SetSheetCell(edited, {13, 9}, plat::CellValue{false, {}, 14.7}, error))
         std::abort();
 }
 

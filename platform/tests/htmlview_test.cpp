@@ -3,11 +3,10 @@
 #include "platform/htmlview.h"
 
 #include "MessageTestSupport.h"
+#include "platform/testing/HtmlViewClicks.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -50,24 +49,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    // The middle of the first place in the shown page whose text is `text`.
-    QPoint PointOf(const QString& text)
-    {
-        QTextCursor c = view.document()->find(text);
-        EXPECT_FALSE(c.isNull()) << text.toStdString();
-        c.setPosition(c.selectionStart() + 1);
-        return view.cursorRect(c).center();
-    }
-    void Click(const QPoint& at)
-    {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(view.viewport(), &e);
-        }
-    }
-
     QTemporaryDir dir;
     RecordingView view;
 };
@@ -79,7 +60,7 @@ TEST_F(HtmlViewTest, NavigatesToFilesAndRelativeLinksWithNotifications)
     EXPECT_EQ(view.complete, QStringList{dir.filePath("a.html")});
     EXPECT_TRUE(view.toPlainText().contains("Первая"));
 
-    Click(PointOf("b"));  // the link, relative to the page
+    ASSERT_TRUE(plattest::ClickText(view, "b"));  // the link, relative to the page
     EXPECT_EQ(view.LocationPath(), dir.filePath("b.html"));
     EXPECT_EQ(view.complete.size(), 2);
     EXPECT_TRUE(view.toPlainText().contains("Вторая"));
@@ -132,13 +113,11 @@ TEST_F(HtmlViewTest, InputsAreButtonLinksReportedById)
 {
     view.Navigate(dir.filePath("a.html"));
     EXPECT_TRUE(view.toPlainText().contains("Пуск"));
-    Click(PointOf("Пуск"));
+    ASSERT_TRUE(plattest::ClickText(view, "Пуск"));
     EXPECT_EQ(view.clicks, QStringList{"Start"});
     EXPECT_EQ(view.LocationPath(), dir.filePath("a.html"));  // no navigation
 
-    const QPoint at = PointOf("Пуск");
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view.viewport(), &menu);
+    ASSERT_TRUE(plattest::RightClickText(view, "Пуск"));
     EXPECT_EQ(view.menus, QStringList{"Start"});
 
     ASSERT_TRUE(view.SetElementText("Start", "Стоп"));

@@ -48,6 +48,12 @@ TEST(SheetXml, TheCellIsReplacedOrInsertedInItsPlace)
          R"(<sheetData><row r="1"><c r="C1" t="inlineStr"><is><t xml:space="preserve">a&lt;b &amp; "c"</t></is></c></row></sheetData>)"},
         {"cells without their address", R"(<sheetData><row><c><v>1</v></c><c><v>2</v></c></row></sheetData>)", "B1",
          Number(5), R"(<sheetData><row><c><v>1</v></c><c r="B1"><v>5</v></c></row></sheetData>)"},
+        {"indented: empty cell replaced, cell added before the row's end",
+         "<sheetData>\n  <row r=\"1\">\n    <c r=\"C1\" s=\"3\"/>\n  </row>\n</sheetData>", "C1", Text("123"),
+         "<sheetData>\n  <row r=\"1\">\n    <c r=\"C1\" s=\"3\" t=\"inlineStr\"><is><t xml:space=\"preserve\">123</t></is></c>\n  </row>\n</sheetData>"},
+        {"indented: new cell at the row's end", "<sheetData>\n  <row r=\"1\">\n    <c r=\"C1\"/>\n  </row>\n</sheetData>",
+         "M1", Number(2),
+         "<sheetData>\n  <row r=\"1\">\n    <c r=\"C1\"/>\n  <c r=\"M1\"><v>2</v></c></row>\n</sheetData>"},
         {"control characters dropped, Cyrillic kept", "<sheetData/>", "A2", Text("Предел\x01 1 В"),
          R"(<sheetData><row r="2"><c r="A2" t="inlineStr"><is><t xml:space="preserve">Предел 1 В</t></is></c></row></sheetData>)"},
     };

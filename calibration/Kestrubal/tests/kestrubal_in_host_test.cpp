@@ -1,13 +1,20 @@
-// The automatic calibration from the host's launcher on the emulated wide-band instrument with
-// the emulated calibrator on COM7: step 0 calibration, step 1 "1 В" and "1 В широкополосник";
-// the calibrator gets the reset and each cell's commands, decade 2 of the records holds the raw
-// readings of the calibrator's known levels through the wired gains, the day's automatic file
-// loads back with them, and the log begins as the system writes it. The dialogs are pictured,
-// the attention dialog during a sweep.
+// The automatic calibration and verification from the host's launcher on the emulated wide-band
+// instrument with the emulated calibrator on COM7. Calibration: step 0 calibration, step 1 "1 В"
+// and "1 В широкополосник"; the calibrator gets the reset and each cell's commands, decade 2 of
+// the records holds the raw readings of the calibrator's known levels through the wired gains,
+// the day's automatic file loads back with them, and the log begins as the system writes it.
+// Verification: groups 1 and 2 on ideal selective records; the calibrator gets each point's
+// commands, and the protocol, read back with openpyxl, holds the number, the date and each
+// point's reading through the wired gain, and nothing else changed. The dialogs are pictured,
+// the attention dialog during a sweep and the progress notice while it confirms.
 #include "CalibrationLog.h"
 #include "KestrubalIds.h"
 #include "KestrubalTestHost.h"
 #include "Kestrubalstep3_1.h"
+#include "Kestrubalstep5_2.h"
+#include "VerificationFiles.h"
+#include "VerificationPoint.h"
+#include "VerificationProtocol.h"
 #include "calibration/frame/tests/FastClock.h"
 #include "tests/FrameOnEmulator.h"
 
@@ -20,7 +27,10 @@
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
+
+#include <map>
 
 #include <regex>
 
@@ -34,15 +44,16 @@ constexpr double kWideRawPerVolt = 1000.0;       // millivolts, no factor
 
 class KestrubalInHost : public FrameOnEmulator {
 protected:
-    void SetUp() override
+    // The calibrator on COM7 feeding the emulator's source "cal", wired by the lines given, and
+    // the host on the wide-band model.
+    void Start(const std::vector<std::string>& wiringLines)
     {
-        FrameOnEmulator::SetUp();
         plat::SetRegistryKey("Talvirex\\Zemil KLD");
         plat::SetProfileName("Hollcarn");
         plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", 1);
         CWiring wiring;
-        ASSERT_TRUE(wiring.Parse("gain cal selv-1 0.97"));
-        ASSERT_TRUE(wiring.Parse("gain cal selv-2 0.99"));
+        for (const std::string& line : wiringLines)
+            ASSERT_TRUE(wiring.Parse(line)) << line;
         m_emulator.Model().SetWiring(wiring);
         m_calibrator.m_calibrator.m_onOutput = [this](double volts, double hertz) {
             m_emulator.Model().SetCalibratorOutput(volts, hertz);
@@ -86,8 +97,38 @@ protected:
     int m_nDevice = 0;
 };
 
+// The cells of the result that differ from the template's, read with openpyxl: "sheet cell
+// value" per line, numbers as Python writes them; Debian's python3-openpyxl.
+std::map<std::string, std::string> ChangedCells(const std::string& original, const std::string& result)
+{
+    static const char script[] = R"(
+import sys, openpyxl
+a = openpyxl.load_workbook(sys.argv[1]); b = openpyxl.load_workbook(sys.argv[2])
+assert a.sheetnames == b.sheetnames, (a.sheetnames, b.sheetnames)
+for i, name in enumerate(a.sheetnames, 1):
+    sa, sb = a[name], b[name]
+    for row in range(1, max(sa.max_row, sb.max_row) + 1):
+        for col in range(1, max(sa.max_column, sb.max_column) + 1):
+            va, vb = sa.cell(row, col).value, sb.cell(row, col).value
+            if va != vb:
+                print(i, sb.cell(row, col).coordinate, repr(vb) if isinstance(vb, float) else vb)
+)";
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", script, QString::fromStdString(original), QString::fromStdString(result)});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::map<std::string, std::string> changed;
+    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() >= 3)
+            changed[(fields[0] + " " + fields[1]).toStdString()] = line.section(' ', 2).toStdString();
+    }
+    return changed;
+}
+
 TEST_F(KestrubalInHost, CalibratesTheOneVoltLimitsFromTheCalibratorsKnownLevels)
 {
+    Start({"gain cal selv-1 0.97", "gain cal selv-2 0.99"});
     calibtest::FastClock clock(5.0);
     m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
     m_answerer.Dialog(IDD_STEP0).Check(IDC_CALIBRATION, 1).End(plat::IDOK, "host_dialog_1208.png");
@@ -138,6 +179,73 @@ TEST_F(KestrubalInHost, CalibratesTheOneVoltLimitsFromTheCalibratorsKnownLevels)
     const std::string started = written.substr(head.size(), written.find('\r', head.size()) - head.size());
     EXPECT_TRUE(std::regex_match(started, std::regex(R"(\d\d:\d\d:\d\d \d\d [A-Z][a-z]+ \d{4} )"))) << started;
     EXPECT_NE(started.find(CCalibrationLog::Now("%B %Y")), std::string::npos) << started;
+}
+
+TEST_F(KestrubalInHost, VerifiesGroupsOneAndTwoIntoTheProtocolThroughTheWiredGain)
+{
+    Start({"gain cal selv-1 0.98", "fine selv-1"});
+    StraightCurrentAndLevelCurves(true);
+    kestrubaltest::RemoveSavedProtocols(m_nDevice);
+    calibtest::FastClock clock(10.0);
+    m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
+    m_answerer.Dialog(IDD_STEP0).Check(IDC_VERIFICATION, 1).End(plat::IDOK);
+    m_answerer.Dialog(IDD_STEP5).Check(IDC_GROUP + 2, 0).Check(IDC_GROUP + 3, 0).End(plat::IDOK, "host_dialog_1209.png");
+    m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
+    for (int k = 0; k <= 18; ++k)
+        m_answerer.Answer(plat::IDYES, "Подождите, пожалуйста");
+    m_answerer.Dialog(IDD_STEP5).End(plat::IDCANCEL);
+    m_answerer.Answer(plat::IDYES, "Подождите, пожалуйста");
+    QTimer look;
+    bool pictured = false;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* progress = dynamic_cast<CKestrubalstep5_2*>(widget);
+            if (!pictured && progress && progress->isVisible() && progress->m_strText3.empty()
+                && progress->m_strText2.rfind("+++", 0) == 0)
+                pictured = zemiltest::SavePicture(*progress, "host_dialog_1211.png");
+        }
+    });
+    look.start(10);
+    plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_CALIBR, ID_MODE_SELV_AUTO_CALIBR, 0);
+    look.stop();
+    EXPECT_TRUE(pictured);
+
+    std::string expected = "R\r\nR\r\n";
+    for (int k = 0; k <= 18; ++k) {
+        const VerificationPoint& point = VerificationPointAt(k);
+        expected += CCalibratorProtocol::VerificationVoltageCommand(point.nominal * 1000) + "\r\n"
+            + CCalibratorProtocol::VerificationFrequencyCommand(point.frequency / 1000) + "\r\nQ\r\n";
+    }
+    EXPECT_EQ(m_calibrator.Received(), expected);
+    EXPECT_NE(expected.find("V1.5000\r\nK300.00\r\n"), std::string::npos);
+    EXPECT_NE(expected.find("V150.00\r\nK300.00\r\n"), std::string::npos);
+    EXPECT_NE(expected.find("V1500.0\r\nK300.00\r\n"), std::string::npos);
+    EXPECT_NE(expected.find("V1.0000\r\nK1.0000\r\n"), std::string::npos);
+
+    const std::vector<std::string> saved = kestrubaltest::SavedProtocols(m_nDevice);
+    ASSERT_EQ(saved.size(), 1u);
+    // Beside the pictures, for a look at the filled protocol in a spreadsheet program.
+    std::filesystem::copy_file(saved[0], zemiltest::PicturePath("kestrubal_protocol.xlsx").toStdString(),
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::map<std::string, std::string> changed = ChangedCells(CVerificationProtocol::TemplatePath(), saved[0]);
+    EXPECT_EQ(changed.size(), 2u + 19u);
+    EXPECT_EQ(changed.count("1 C1") ? changed.at("1 C1") : "", std::to_string(m_nDevice));
+    EXPECT_EQ(changed.count("1 M1") ? changed.at("1 M1") : "", CCalibrationLog::Now("%d.%m.%y"));
+    // The emulated meter averages 782 exact samples of a measurement: it resolves 1.3 µV.
+    for (int k = 0; k <= 18; ++k) {
+        const std::string cell = "4 " + CVerificationProtocol::CellOfPoint(k);
+        ASSERT_TRUE(changed.count(cell)) << cell;
+        const double expectedValue = 0.98 * VerificationPointAt(k).nominal * ScaleOfPoint(k);
+        EXPECT_NEAR(std::stod(changed.at(cell)), expectedValue, 1.3e-6 * ScaleOfPoint(k)) << cell;
+    }
+    EXPECT_NEAR(std::stod(changed.count("4 D25") ? changed.at("4 D25") : "0"), 14.7, 0.0013);
+
+    const plat::ZipParts result = kestrubaltest::PartsOfFile(saved[0]);
+    const plat::ZipParts original = kestrubaltest::PartsOfFile(CVerificationProtocol::TemplatePath());
+    for (const plat::ZipPart& part : original.Parts())
+        if (part.name != "xl/worksheets/sheet1.xml" && part.name != "xl/worksheets/sheet4.xml") {
+            EXPECT_EQ(kestrubaltest::PartOf(result, part.name), part.data) << part.name;
+        }
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST_F(MorvaneFrame, TwoPanesTheFileMenuAndTheDemoTitle)
     App().Document()->SetTitle(" ");
     frame.SetFrameTitle(App().Document()->GetTitle());
     EXPECT_EQ(frame.windowTitle(), "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)");
-    for (unsigned id : {57601u, 57603u, 57604u, 57665u, 57664u})
+    for (unsigned id : {57601u, 57603u, 57604u, 57609u, 57607u, 57665u, 32799u, 32882u, 57664u})
         EXPECT_NE(frame.MenuAction(id), nullptr) << id;
-    EXPECT_EQ(frame.menuBar()->actions().size(), 2);
+    EXPECT_EQ(frame.menuBar()->actions().size(), 3);
     SavePicture(frame, "morvane_frame.png");
     frame.DestroyWindow();
 }

@@ -4,6 +4,7 @@
 #include "Multimetr.h"
 
 #include "../../Skeleton/tests/InstrumentTestKit.h"
+#include "../../Skeleton/tests/MeterTestKit.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 
@@ -188,22 +189,7 @@ TEST_F(MultimetrTest, UnitAndCurrentRangeAndKeys)
 
 TEST_F(MultimetrTest, ContextMenuAndSave)
 {
-    std::vector<plat::MenuEntry> shown;
-    plat::SetMenuTracker([&](const std::vector<plat::MenuEntry>& entries, QPoint) {
-        shown = entries;
-        return 0u;
-    });
-    m_wnd->SendCommand(32772);
-    static_cast<plat::CDialog&>(*m_wnd).OnContextMenu(m_wnd.get(), plat::CPoint(1, 1));
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_FALSE(shown[0].checked);
-    EXPECT_TRUE(shown[1].checked);
-    EXPECT_EQ(shown[2].text.toStdString(), "Частотомер вкл/выкл ");
-    static_cast<plat::CDialog&>(*m_wnd).OnContextMenu(m_wnd->m_pScreenU, plat::CPoint(1, 1));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].id, 1400u);
-    EXPECT_EQ(shown[0].text, "Копировать  " + m_wnd->m_pScreenU->GetText());
-    plat::SetMenuTracker({});
+    instrtest::ExpectPartMenus(*m_wnd, m_wnd->m_pScreenU, 1400);
 
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "zemil-multimetr-save";

@@ -4,6 +4,7 @@
 #include "MultimetrN.h"
 
 #include "../../Skeleton/tests/InstrumentTestKit.h"
+#include "../../Skeleton/tests/MeterTestKit.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 
@@ -317,22 +318,7 @@ TEST_F(MultimetrNTest, EscCloseLockAndReopening)
 
 TEST_F(MultimetrNTest, ContextMenu)
 {
-    std::vector<plat::MenuEntry> shown;
-    plat::SetMenuTracker([&](const std::vector<plat::MenuEntry>& entries, QPoint) {
-        shown = entries;
-        return 0u;
-    });
-    m_wnd->SendCommand(32772);
-    static_cast<plat::CDialog&>(*m_wnd).OnContextMenu(m_wnd.get(), plat::CPoint(1, 1));
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_FALSE(shown[0].checked);
-    EXPECT_TRUE(shown[1].checked);
-    EXPECT_EQ(shown[2].text.toStdString(), "Частотомер вкл/выкл ");
-    static_cast<plat::CDialog&>(*m_wnd).OnContextMenu(m_wnd->m_pScreenF, plat::CPoint(1, 1));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].id, 1202u);
-    EXPECT_EQ(shown[0].text, "Копировать  " + m_wnd->m_pScreenF->GetText());
-    plat::SetMenuTracker({});
+    instrtest::ExpectPartMenus(*m_wnd, m_wnd->m_pScreenF, 1202);
 }
 
 TEST_F(MultimetrNTest, Pictures)

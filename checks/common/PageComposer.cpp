@@ -1,0 +1,118 @@
+// A check's page from its template and the protocol table.
+#include "PageComposer.h"
+
+#include "ProtocolData.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/htmlview.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr size_t kMaxTemplate = 4u << 20;
+
+// The number of "<%n%>" at `at`, or -1 when none stands there (digits without a leading zero).
+int PlaceholderAt(const std::string& line, size_t at, size_t& end)
+{
+    if (line.compare(at, 2, "<%") != 0)
+        return -1;
+    size_t i = at + 2;
+    const size_t first = i;
+    while (i < line.size() && i - first < 6 && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    if (i == first || (line[first] == '0' && i - first > 1) || line.compare(i, 2, "%>") != 0)
+        return -1;
+    end = i + 2;
+    return std::stoi(line.substr(first, i - first));
+}
+
+}  // namespace
+
+std::string CPageComposer::TemplateName(unsigned checkId) const
+{
+    if (checkId < m_profile.m_nFirstTemplate || checkId > m_profile.m_nLastTemplate)
+        return m_profile.m_strRootPage + ".html";
+    return std::to_string(TypeOf(checkId)) + ".html";
+}
+
+std::vector<std::string> CPageComposer::PictureNames(unsigned checkId) const
+{
+    const bool root = checkId < m_profile.m_nFirstTemplate || checkId > m_profile.m_nLastTemplate;
+    const std::string stem = root ? m_profile.m_strRootPage : std::to_string(TypeOf(checkId));
+    return {stem + ".jpg", stem + ".gif"};
+}
+
+std::vector<CCellList> CPageComposer::EmptyLists() const
+{
+    return std::vector<CCellList>(size_t(m_profile.m_nCellLists), CCellList(size_t(m_profile.m_nListSize)));
+}
+
+void CPageComposer::LoadList(const ProtocolData& table, int type, CCellList& list)
+{
+    std::string text;
+    for (size_t i = 0; i < list.size() && GetProtocolValue(table, type, int(i), text); ++i)
+        list[i] = text;
+}
+
+void CPageComposer::LoadLists(const ProtocolData& table, int type, std::vector<CCellList>& lists) const
+{
+    for (size_t k = 0; k < lists.size(); ++k)
+        LoadList(table, type + int(k), lists[k]);
+}
+
+const std::string* CPageComposer::Cell(int n, const std::vector<CCellList>& lists) const
+{
+    for (const CCheckProfile::PlaceholderRange& range : m_profile.m_placeholders) {
+        if (n < range.nFirst || n > range.nLast || range.nList >= int(lists.size()))
+            continue;
+        const CCellList& list = lists[size_t(range.nList)];
+        const size_t index = size_t(n - range.nFirst);
+        return index < list.size() ? &list[index] : nullptr;
+    }
+    return nullptr;
+}
+
+std::string CPageComposer::ComposeLine(const std::string& line, const std::vector<CCellList>& lists) const
+{
+    std::string page;
+    page.reserve(line.size());
+    size_t copied = 0;
+    for (size_t at = line.find("<%"); at != std::string::npos; at = line.find("<%", at + 1)) {
+        size_t end = 0;
+        const std::string* cell = Cell(PlaceholderAt(line, at, end), lists);
+        if (!cell)
+            continue;
+        page.append(line, copied, at - copied);
+        page += m_profile.m_bRawCells ? *cell : plat::HtmlEscape(*cell).toStdString();
+        copied = end;
+        at = end - 1;
+    }
+    page.append(line, copied, std::string::npos);
+    return page;
+}
+
+bool CPageComposer::Compose(const std::string& templatePath, const std::string& pagePath,
+                            const std::vector<CCellList>& lists) const
+{
+    std::string text;
+    try {
+        text = plat::ReadRegularFile(templatePath, kMaxTemplate);
+    } catch (const plat::FileError&) {
+        return false;
+    }
+    std::ofstream page(pagePath, std::ios::binary | std::ios::trunc);
+    size_t start = 0;
+    while (page && start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        page << ComposeLine(line, lists) << '\n';
+        start = end + 1;
+    }
+    page.close();
+    return bool(page);
+}

@@ -1,0 +1,44 @@
+// The composer of a check's protocol page, shared by the HTML pane and the report: the page is
+// the check's template with its placeholders "<%n%>" replaced by cells of the protocol table,
+// taken from cell lists of the check's type and the types after it as the profile's ranges say.
+#pragma once
+
+#include "CheckProfile.h"
+
+#include <string>
+#include <vector>
+
+class ProtocolData;
+
+using CCellList = std::vector<std::string>;
+
+class CPageComposer {
+public:
+    explicit CPageComposer(const CCheckProfile& profile) : m_profile(profile) {}
+
+    // The template of a check, "<type>.html", or the root's page for an id outside the
+    // templates' range; and its pictures, "<type>.jpg" and "<type>.gif".
+    std::string TemplateName(unsigned checkId) const;
+    std::vector<std::string> PictureNames(unsigned checkId) const;
+    int TypeOf(unsigned checkId) const { return int(checkId) - int(m_profile.m_nTypeBase); }
+
+    // Fresh lists of the profile's number and size.
+    std::vector<CCellList> EmptyLists() const;
+    // List k := the cells of type `type` + k as far as the table has them; a list keeps what it
+    // held where the type has no cell.
+    void LoadLists(const ProtocolData& table, int type, std::vector<CCellList>& lists) const;
+    static void LoadList(const ProtocolData& table, int type, CCellList& list);
+
+    // One line with every placeholder of the ranges replaced, in one pass: a cell's text is
+    // never scanned again.
+    std::string ComposeLine(const std::string& line, const std::vector<CCellList>& lists) const;
+    // The template file composed into the page file line by line, each line ended by "\n";
+    // false when the template cannot be read or the page not written.
+    bool Compose(const std::string& templatePath, const std::string& pagePath,
+                 const std::vector<CCellList>& lists) const;
+
+private:
+    const std::string* Cell(int n, const std::vector<CCellList>& lists) const;
+
+    const CCheckProfile& m_profile;
+};

@@ -1,0 +1,26 @@
+// Fuzz target of the page composer's placeholder scan: any bytes as one template line, composed
+// with three lists of cells that hold placeholders, markup and text of their own.
+#include "PageComposer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const CCheckProfile profile = [] {
+        CCheckProfile p;
+        p.m_placeholders = {{1, 99, 0}, {101, 199, 1}, {201, 299, 2}};
+        return p;
+    }();
+    static const CPageComposer composer(profile);
+    static const std::vector<CCellList> lists = [] {
+        std::vector<CCellList> l = composer.EmptyLists();
+        for (size_t k = 0; k < l.size(); ++k)
+            for (size_t i = 0; i < l[k].size(); ++i)
+                l[k][i] = i % 3 == 0 ? "<%" + std::to_string(i + 1) + "%>" : i % 3 == 1 ? "a<b&\"" : "T" + std::to_string(i);
+        return l;
+    }();
+    composer.ComposeLine(std::string(reinterpret_cast<const char*>(data), size), lists);
+    return 0;
+}

@@ -1,0 +1,61 @@
+// Morvane's main window in the test process with its pages in a folder of the test: a
+// template and pictures written by the test, the check tree selected and the HTML pane's page
+// inputs clicked as a user does.
+#pragma once
+
+#include "CheckAppTestKit.h"
+
+#include "CheckView.h"
+#include "LeftView.h"
+#include "PrivateTempFolder.h"
+#include "platform/files.h"
+#include "platform/testing/HtmlViewClicks.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <filesystem>
+#include <fstream>
+
+class CheckViewTest : public CheckAppTest {
+protected:
+    void SetUp() override
+    {
+        CheckAppTest::SetUp();
+        App().m_strHelpFolder = File("help/");
+        std::filesystem::create_directories(App().m_strHelpFolder);
+        Page("haupt.html", "<html><body><p>Главная</p><a href=\"other.html\">другая</a></body></html>\n");
+        Page("other.html", "<html><body><p>Другая страница</p></body></html>\n");
+        Page("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
+        // The root's page is composed into another folder: its link names the page whole.
+        Page("morvane.html", "<html><body><p>Корень <%201%></p><a href=\"" + App().m_strHelpFolder +
+                                 "other.html\">другая</a></body></html>\n");
+        m_pFrame = &App().CreateMainFrameForTest();
+        m_pFrame->resize(900, 600);
+        m_pFrame->show();
+    }
+    // A page of the help folder.
+    void Page(const std::string& name, const std::string& text)
+    {
+        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
+    }
+    CCheckFrame& Frame() { return *m_pFrame; }
+    CCheckView& View() { return *Frame().View(); }
+    CLeftView& Tree() { return *Frame().TreeView(); }
+    plat::HTREEITEM Item(unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
+            if (Tree().GetItemData(*it) == checkId)
+                return *it;
+        return nullptr;
+    }
+    void Select(unsigned checkId) { Tree().SelectItem(Item(checkId)); }
+    std::string ShownPage() { return View().LocationPath().toStdString(); }
+    std::string ShownText() { return View().toPlainText().toStdString(); }
+    static std::string PrivateFile(const std::string& name) { return tessaprim::PrivateTempFolder() + "/" + name; }
+
+    void Click(const QString& text) { EXPECT_TRUE(plattest::ClickText(View(), text)) << text.toStdString(); }
+    void RightClick(const QString& text) { EXPECT_TRUE(plattest::RightClickText(View(), text)) << text.toStdString(); }
+
+private:
+    CCheckFrame* m_pFrame = nullptr;
+};

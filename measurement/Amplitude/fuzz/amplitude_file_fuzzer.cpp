@@ -1,0 +1,29 @@
+// Fuzz target of the .ampl reader: any bytes, read against the amplitude settings block with
+// one graph and no version.
+#include "AmplitudeSettingsBlock.h"
+#include "CharacteristicFile.h"
+#include "SettingsBlock.h"
+
+#include "platform/archive.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    measurement::CMeasureSettings settings;
+    measurement::CSettingsBlockMembers members;
+    int graphType = 0;
+    int spareInts[3] = {};
+    double spareDoubles[2] = {};
+    const measurement::SettingSlots slots = lumbrecht::AmplitudeSettingsSlots(
+        measurement::SharedSettingsSlots(settings, members), settings, graphType, spareInts, spareDoubles);
+    try {
+        const measurement::Characteristic c =
+            measurement::ReadCharacteristic({0, 0, 1}, slots, std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(slots, c.settings);
+    } catch (const plat::ArchiveError&) {
+    }
+    return 0;
+}

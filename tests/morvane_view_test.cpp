@@ -1,0 +1,139 @@
+// Morvane's main window against the real host on the emulator: the check tree beside the HTML
+// pane with the program's own pages, the power-supply page's inputs opening and closing the LF
+// multimeter's window of its plug-in, and the demo picture behind the tree without an
+// instrument. Pictures of both windows go to the build folder.
+#include "ProgramFixture.h"
+
+#include "CellTableCodec.h"
+#include "CheckFrame.h"
+#include "CheckView.h"
+#include "EmulatorOnCom.h"
+#include "InstrumentSlot.h"
+#include "LeftView.h"
+#include "MorvaneApp.h"
+#include "MorvaneProfile.h"
+#include "ProtocolData.h"
+#include "TestPicture.h"
+#include "platform/archive.h"
+#include "platform/dialog.h"
+#include "platform/profile.h"
+#include "platform/recentfilelist.h"
+#include "platform/testing/HtmlViewClicks.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "tagVirtualPribor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr char kAppName[] = "Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)";
+
+void WriteRecentProtocol(const ProgramFixture& world)
+{
+    const std::string path = world.Path("view.pvz");
+    ProtocolData table(morvane::MorvaneProfile());
+    SetProtocolValue(table, 2, 0, "ПС Северная");
+    SetProtocolValue(table, 5, 0, "4.987");
+    plat::Archive ar;
+    CCellTableCodec::Instance().Write(ar, 203, table);
+    plat::SaveArchiveFile(ar, path);
+    plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
+    plat::SetProfileName(kAppName);
+    plat::CRecentFileList(4).Add(path);
+}
+
+plat::HTREEITEM Item(CLeftView& tree, unsigned checkId)
+{
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if (tree.GetItemData(*it) == checkId)
+            return *it;
+    return nullptr;
+}
+
+void Pump()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+class MorvaneViewOnHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_emulator.StartOn("COM63"));
+        WriteRecentProtocol(m_world);
+        m_host = m_world.StartHost();
+    }
+
+    ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
+    plat::Process m_host;
+};
+
+TEST_F(MorvaneViewOnHost, PowerSupplyPageOpensAndClosesTheLfMultimeterAndCopiesItsVoltage)
+{
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+    CCheckFrame& frame = *app.MainFrame();
+    frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
+    frame.resize(1000, 640);
+    CCheckView& view = *frame.View();
+    // The protocol loaded at the start shows the root's page with the header.
+    EXPECT_NE(view.toPlainText().indexOf("ПС Северная"), -1) << view.toPlainText().toStdString();
+
+    frame.TreeView()->SelectItem(Item(*frame.TreeView(), 135));
+    EXPECT_NE(view.toPlainText().indexOf("4.987"), -1);
+    ASSERT_TRUE(plattest::ClickText(view, "Включить НЧ мультиметр"));
+    ASSERT_TRUE(frame.IsLfMultimeterOpen());
+    ASSERT_TRUE(plattest::ClickText(view, "Включить НЧ мультиметр"));
+    EXPECT_TRUE(frame.IsLfMultimeterOpen()) << "opened once";
+    Pump();
+    EXPECT_TRUE(zemiltest::SavePicture(frame, "morvane_main_page_135.png"));
+    QWidget* meter = frame.Instruments().Slot(InstrumentKind::LfMultimeter).Window();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(zemiltest::SavePicture(*meter, "morvane_page_135_lf_multimeter.png"));
+
+    std::vector<plat::MenuEntry> shown;
+    plat::SetMenuTracker([&](const std::vector<plat::MenuEntry>& entries, QPoint) {
+        shown = entries;
+        return plat::UINT(CCheckView::ID_COPY_LF_MULTIMETER_DATA);
+    });
+    ASSERT_TRUE(plattest::RightClickText(view, "Выключить НЧ мультиметр"));
+    plat::SetMenuTracker(nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              plat::Format("%0.3f", app.m_pVirtualPribor->m_LMult.m_dU.Get()));
+
+    ASSERT_TRUE(plattest::ClickText(view, "Выключить НЧ мультиметр"));
+    EXPECT_FALSE(frame.IsLfMultimeterOpen());
+    EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
+TEST(MorvaneViewWithoutInstrument, DemoPictureBehindTheTreeBesideTheRootPage)
+{
+    ProgramFixture world;
+    WriteRecentProtocol(world);
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CCheckFrame& frame = *app.MainFrame();
+    frame.resize(1000, 640);
+    EXPECT_TRUE(frame.TreeView()->HasBackground());
+    EXPECT_EQ(frame.View()->GetCurrentCheckId(true), 130u);
+    Pump();
+    EXPECT_TRUE(zemiltest::SavePicture(frame, "morvane_main_demo.png"));
+    app.ExitInstance();
+}
+
+}  // namespace
