@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -30,11 +32,13 @@ inline std::ostream& operator<<(std::ostream& out, const Sent& s)
     return out << "{" << s.message << ", " << s.code << ", " << s.value << "}";
 }
 
-class RecordingPageFrame : public plat::Window {
+// A widget too, so that a sheet made with it as the parent hands it to its pages.
+class RecordingPageFrame : public QWidget, public plat::Window {
 public:
     RecordingPageFrame()
     {
         Create("RecordingPageFrame", "frame");
+        AttachWidget(this);
         plat::InstallClock(&m_clock);
         m_setup.Init();
         m_pribor.Init();
