@@ -44,7 +44,9 @@ int Usage()
                  "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]', 'error dc FACTOR', 'clock hf|lf|meter FACTOR',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC),\n"
-                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n");
+                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n"
+                 "device: --device PROFILE (a device profile, as emulator/devices/ holds them); 'select NAME' and\n"
+                 "        'select -NAME' on standard input lay a section of it over the rest and take it off\n");
     return 2;
 }
 
