@@ -39,6 +39,9 @@ bool IsDevicePoint(const std::string& word)
         && !IsNumber(word) && (std::isalpha(static_cast<unsigned char>(word[0])) || static_cast<unsigned char>(word[0]) >= 0x80);
 }
 
+// What a path, a load or a contact takes its level from.
+bool IsSignal(const std::string& word) { return OneOf(word, kSources) || IsDevicePoint(word); }
+
 // The words of one line, taken from the front; every read fails once one has failed.
 class Words {
 public:
@@ -151,8 +154,7 @@ Kind ReadPath(Words& words, std::string& target)
     Path path;
     path.from = words.Word();
     target = words.Word();
-    if (!(OneOf(path.from, kSources) || IsDevicePoint(path.from)) || !(OneOf(target, kMeterInputs) || IsDevicePoint(target))
-        || path.from == target)
+    if (!IsSignal(path.from) || !(OneOf(target, kMeterInputs) || IsDevicePoint(target)) || path.from == target)
         words.Fail();
     path.stages = ReadStages(words);
     path.when = ReadCondition(words);
@@ -177,7 +179,7 @@ Kind ReadLoad(Words& words, std::string& target)
     Load load;
     load.from = words.Word();
     target = words.Word();
-    if (!(OneOf(load.from, kSources) || IsDevicePoint(load.from)) || (target != "lf-i" && target != "hf-i"))
+    if (!IsSignal(load.from) || (target != "lf-i" && target != "hf-i"))
         words.Fail();
     if (words.Take("resistance")) {
         load.kind = Load::resistance;
@@ -215,7 +217,7 @@ Kind ReadContact(Words& words, std::string& target)
     target = InputTarget(words.Whole(0, 15));
     if (!words.AtEnd() && !words.Next("delay") && !words.Next("open") && !words.Next("closed")) {
         contact.signal = words.Word();
-        if (!OneOf(contact.signal, kSources) && !IsDevicePoint(contact.signal))
+        if (!IsSignal(contact.signal))
             words.Fail();
         contact.trip = contact.release = words.Number(0);
         if (contact.trip <= 0)

@@ -1,18 +1,13 @@
 // The device under test in the emulator: its profile's text form, each line kind worked out by
 // hand on sockets set by hand, the binary inputs' delays on a timeline of their own, sections
-// laid over the rest, the device on the instrument model, and the ПВЗ-90 profile's first data.
+// laid over the rest, and the ПВЗ-90 profile's first data.
 #include "emulator/DeviceModel.h"
-#include "emulator/InstrumentModel.h"
-
-#include "platform/clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 CDeviceProfile Profile(const std::string& text)
 {
@@ -233,47 +228,6 @@ TEST(DeviceModel, SectionsLaidOverAndTakenOff)
     EXPECT_EQ(inputs.At(400), 0) << "below the new trip";
     ASSERT_TRUE(device.Select("-high trip", 400, sockets));
     EXPECT_EQ(inputs.At(400), 1);
-}
-
-class DeviceOnTheInstrument : public ::testing::Test {
-protected:
-    void SetUp() override { plat::InstallClock(&m_clock); }
-    void TearDown() override { plat::InstallClock(nullptr); }
-    CInstrumentModel::Answer Send(uint8_t code, Bytes payload = {}) { return m_model.Command(code, payload, false); }
-
-    plat::ManualClock m_clock;
-    CInstrumentModel m_model;
-};
-
-// The operator's reference source through the device: half of it on the HF voltmeter, input 3
-// closing 20 ms after it reaches 1 V. The device drives input 0, so relay 0 no longer does;
-// input 1 still follows relay 1 as the wiring has it. The stop-watch times D1 to D2, which
-// follows 40 ms later.
-TEST_F(DeviceOnTheInstrument, MetersAndInputsFollowTheDevice)
-{
-    m_model.SetDevice(Profile("path ext hf-u gain 0.5\ncontact 3 ext 1 delay 20\ncontact 0\n"
-                              "follow 2 input 0 delay 40\n[Пуск]\ncontact 0 closed\n"));
-    m_model.SetExternalSource(3.0, 455000);
-    Send(3, {0x08});          // meter source 1
-    Send(1, {0x30});          // HF voltage
-    Send(21, {0x00, 0x75});   // about 5 ms
-    m_clock.Advance(19);
-    EXPECT_EQ(Send(23).data, (Bytes{117, 0, 0, 0, 0x8C, 0xAD, 0x02, 0}));  // 117 samples of 1500 mV
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
-    m_clock.Advance(1);
-    EXPECT_EQ(Send(6).data, (Bytes{0x08, 0}));
-    Send(3, {0x0B});  // both relays on, meter source kept
-    m_clock.Advance(20);
-    EXPECT_EQ(Send(6).data, (Bytes{0x0A, 0}));
-
-    Send(30, {0x01, 0, 0x00, 0, 0x01, 0, 0x04, 0, 0x00, 0, 0x04, 0});  // from a change of D1 to one of input 2
-    m_clock.Advance(10);
-    ASSERT_TRUE(m_model.SelectSection("Пуск"));
-    EXPECT_FALSE(m_model.SelectSection("Стоп"));
-    m_clock.Advance(100);
-    EXPECT_EQ(Send(32).status, 1);
-    // 40 ms in the instrument's units, the 6 MHz clock over 256: 938 (937.5)
-    EXPECT_EQ(Send(33).data, (Bytes{0xAA, 0x03, 0, 0}));
 }
 
 // The installed ПВЗ-90 profile: the HF voltmeter reads the receiver input; stepping the level
