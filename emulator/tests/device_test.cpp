@@ -110,6 +110,9 @@ TEST(DeviceCircuit, PathThroughGainResponseAndLimit)
     EXPECT_EQ(Reads(device, CWiring::lfU, lf), 3.0) << "limited first, then the gain";
     lf.frequency[CWiring::lfGen] = 0;
     EXPECT_EQ(Reads(device, CWiring::lfU, lf), 0.0) << "the LF generator standing still is \"dc\"";
+
+    CDeviceModel ring(Profile("path hf a\npath a b\npath b a gain 10\npath b hf-u\n"));
+    EXPECT_EQ(Reads(ring, CWiring::hfU, Hf(0.4, 200000)), 0.4) << "a ring of paths adds nothing";
 }
 
 // Trip at 0.137 V within 452–458 kHz, release below 0.125 V; 30 ms to pick up, 10 to drop out.
