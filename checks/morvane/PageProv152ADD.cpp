@@ -1,0 +1,135 @@
+// CPageProv152ADD: the powers and the attenuation worked out from the typed values.
+#include "PageProv152ADD.h"
+
+#include "CheckApp.h"
+#include "TextFunctions.h"
+#include "ZemilMessages.h"
+#include "platform/picturestatic.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace morvane {
+
+namespace {
+
+using plat::DialogControl;
+using plat::IDC_STATIC;
+using plat::WS_DISABLED;
+
+// The smallest load power the attenuation is worked out for, W.
+constexpr double kLeastLoadPower = 1e-6;
+
+CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
+
+QWidget* NewFixedPicture(QWidget* parent)
+{
+    auto* picture = new plat::CPictureStatic(parent);
+    picture->SetBitmap(plat::ResourceName(CPageProv152ADD::IDB_CIRCUIT));
+    return picture;
+}
+
+QWidget* NewPicture(QWidget* parent) { return new plat::CPictureStatic(parent); }
+
+// The number a typed value begins with (blanks dropped, leading characters outside a number
+// skipped); none when the text holds none.
+std::optional<double> TypedNumber(const std::string& text)
+{
+    const std::string numerals = halvorsk::LeaveOnlyNumerals(text);
+    if (numerals.empty())
+        return std::nullopt;
+    return std::atof(numerals.c_str());
+}
+
+}  // namespace
+
+plat::DialogTemplate CPageProv152ADD::RecordDialog(bool fixedCircuit)
+{
+    return {342, 216, {
+        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
+        {DialogControl::custom, fixedCircuit ? IDC_STATIC : IDC_PICTURE, {14, 14, 316, 80}, "", nullptr, 0,
+         fixedCircuit ? NewFixedPicture : NewPicture},
+        {DialogControl::label, IDC_STATIC, {14, 102, 40, 8}, "Тип ФП"},
+        {DialogControl::edit, 998, {56, 100, 60, 12}},
+        {DialogControl::label, IDC_STATIC, {122, 102, 62, 8}, "Емкость КС, пФ"},
+        {DialogControl::edit, 999, {186, 100, 50, 12}},
+        {DialogControl::label, IDC_STATIC, {244, 102, 24, 8}, "Дата"},
+        {DialogControl::edit, 1000, {270, 100, 60, 12}},
+        {DialogControl::group, IDC_STATIC, {14, 118, 156, 62}, "Замеры на посту"},
+        {DialogControl::label, IDC_STATIC, {22, 132, 50, 8}, "Iвых, А"},
+        {DialogControl::edit, 1001, {80, 130, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {22, 148, 50, 8}, "Uвых, В"},
+        {DialogControl::edit, 1002, {80, 146, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {22, 164, 50, 8}, "Pвых, Вт"},
+        {DialogControl::edit, 1003, {80, 162, 80, 12}, "", nullptr, WS_DISABLED},
+        {DialogControl::group, IDC_STATIC, {174, 118, 156, 62}, "Замеры на нагрузке"},
+        {DialogControl::label, IDC_STATIC, {182, 132, 56, 8}, "Iнагр, А"},
+        {DialogControl::edit, 1004, {240, 130, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {182, 148, 56, 8}, "Rнагр, Ом"},
+        {DialogControl::edit, 1005, {240, 146, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {182, 164, 56, 8}, "Pнагр, Вт"},
+        {DialogControl::edit, 1006, {240, 162, 80, 12}, "", nullptr, WS_DISABLED},
+        {DialogControl::label, IDC_STATIC, {14, 190, 60, 8}, "Затухание, дБ"},
+        {DialogControl::edit, 1007, {76, 188, 50, 12}, "", nullptr, WS_DISABLED},
+        {DialogControl::label, IDC_STATIC, {134, 190, 40, 8}, "Норма, дБ"},
+        {DialogControl::edit, 1008, {176, 188, 44, 12}},
+        {DialogControl::button, IDC_RECALCULATE, {226, 187, 104, 14}, "Пересчитать P и затухание"},
+    }};
+}
+
+CPageProv152ADD::CPageProv152ADD(CHostConnection* host)
+    : CPageProv152ADD(IDD, "Затухание фильтра присоединения с ВЧ-кабелем", RecordDialog(true), host)
+{
+}
+
+CPageProv152ADD::CPageProv152ADD(plat::UINT templateId, const char* title, plat::DialogTemplate dialog,
+                                 CHostConnection* host)
+    : CEntryPage(templateId, title, 11, std::move(dialog)), m_kit(*this, HostOf(host))
+{
+}
+
+plat::BOOL CPageProv152ADD::OnSetActive()
+{
+    const plat::CPropertySheet* sheet = GetParentSheet();
+    m_kit.m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
+    return CEntryPage::OnSetActive();
+}
+
+plat::BOOL CPageProv152ADD::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == IDC_RECALCULATE) {
+        OnRecalculate();
+        return plat::TRUE;
+    }
+    return CEntryPage::OnPageCommand(wParam, lParam);
+}
+
+void CPageProv152ADD::OnRecalculate()
+{
+    UpdateDataGuarded(plat::TRUE);
+    const std::optional<double> iOut = TypedNumber(m_strCell[3]), uOut = TypedNumber(m_strCell[4]);
+    const std::optional<double> iLoad = TypedNumber(m_strCell[6]), rLoad = TypedNumber(m_strCell[7]);
+    std::optional<double> pOut, pLoad;
+    if (iOut && uOut)
+        pOut = *uOut * *iOut;
+    if (iLoad && rLoad)
+        pLoad = *iLoad * *iLoad * *rLoad;
+    m_strCell[5] = pOut ? plat::Format("%0.3f", *pOut) : " ";
+    m_strCell[8] = pLoad ? plat::Format("%0.3f", *pLoad) : " ";
+    m_strCell[9] = pOut && pLoad && *pLoad > kLeastLoadPower ? plat::Format("%0.3f", 10.0 * std::log10(*pOut / *pLoad)) : " ";
+    UpdateDataGuarded(plat::FALSE);
+}
+
+void CPageProv152ADD::OnDestroy()
+{
+    // The computed cells match the typed values when the sheet hands them back.
+    OnRecalculate();
+    m_kit.KillPageTimer();
+    m_kit.SwitchOff({UM_HFMULT, UM_HFGEN, UM_RELAYS});
+    CEntryPage::OnDestroy();
+}
+
+}  // namespace morvane

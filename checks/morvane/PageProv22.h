@@ -1,0 +1,15 @@
+// The entry page of the second sheet of the protocol header: the protection, the working frequencies of transmission and reception (kHz), the HF path's line and the voltage take-off (dialog 164).
+#pragma once
+
+#include "EntryPage.h"
+
+namespace morvane {
+
+class CPageProv22 : public CEntryPage {
+public:
+    enum : int { IDD = 164 };
+
+    CPageProv22();
+};
+
+}  // namespace morvane

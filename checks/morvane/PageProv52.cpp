@@ -1,0 +1,98 @@
+// CPageProv52: the switch-off and switch-on thresholds of the supply block.
+#include "PageProv52.h"
+
+#include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
+#include "platform/text.h"
+#include "tagSetup.h"
+
+namespace morvane {
+
+namespace {
+
+using plat::DialogControl;
+using plat::IDC_STATIC;
+
+CFirstLinePageRule Rule()
+{
+    CFirstLinePageRule rule;
+    rule.ids.nMeasured = CPageProv52::IDC_MEASURED;
+    rule.ids.nHint = CPageProv52::IDC_HINT;
+    rule.instruments = {UM_LFMULT};
+    return rule;
+}
+
+CPointPageRule Points()
+{
+    CPointPageRule points;
+    points.nPoints = 2;
+    points.nGridCells = 2;
+    points.nCaption = CPageProv52::IDC_HINT;
+    return points;
+}
+
+}  // namespace
+
+CPageProv52::CPageProv52(CHostConnection* host) : CPointPage(IDD, 3, Rule(), Points(), host) {}
+
+void CPageProv52::BuildTemplate()
+{
+    constexpr plat::UINT ro = plat::ES_READONLY;
+    plat::BuildDialogTemplate(*this, {342, 216, {
+        {DialogControl::group, 991, {4, 4, 334, 208}},
+        {DialogControl::label, IDC_THRESHOLD, {14, 18, 180, 8}, "порог откл. при снижении напряжения Uоткл"},
+        {DialogControl::label, IDC_NORM, {196, 18, 56, 8}, "125 ... 145"},
+        {DialogControl::label, IDC_STATIC, {252, 18, 10, 8}, "В"},
+        {DialogControl::edit, 998, {270, 16, 60, 12}, "", nullptr, ro},
+        {DialogControl::label, IDC_THRESHOLD + 1, {14, 34, 180, 8}, "порог вкл. при повышении напряжения Uвкл"},
+        {DialogControl::label, IDC_NORM + 1, {196, 34, 56, 8}, "135 ... 155"},
+        {DialogControl::label, IDC_STATIC, {252, 34, 10, 8}, "В"},
+        {DialogControl::edit, 999, {270, 32, 60, 12}, "", nullptr, ro},
+        {DialogControl::group, IDC_HINT, {14, 50, 200, 32}},
+        {DialogControl::label, IDC_STATIC, {20, 64, 100, 8}, "Измерено НЧ Мультиметром"},
+        {DialogControl::label, IDC_MEASURED, {122, 64, 50, 8}, "0"},
+        {DialogControl::label, IDC_STATIC, {174, 64, 10, 8}, "В"},
+        {DialogControl::label, IDC_STATIC, {14, 90, 316, 8}, "Проверка защищенности БП от коротких замыканий"},
+        {DialogControl::label, IDC_STATIC, {14, 102, 316, 8},
+         "При поочердном закорачивании выходных напряжений блока в контрольных гнездах:"},
+        {DialogControl::label, IDC_STATIC, {14, 112, 316, 8},
+         "- зажигается светодиод \"НЕИСПРАВНОСТЬ\" при замыкании гнезд \"5 В\", \"18 В\""},
+        {DialogControl::label, IDC_STATIC, {14, 122, 316, 8}, "- БП переходит в режим перезапусков при замыкании остальных гнезд"},
+        {DialogControl::label, IDC_STATIC, {14, 140, 60, 8}, "Замечания:"},
+        {DialogControl::edit, IDC_REMARKS, {14, 152, 316, 12}},
+        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
+        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
+    }});
+    setWindowTitle(QStringLiteral("Проверка порогов и защищенности"));
+}
+
+void CPageProv52::SwitchOnInstruments()
+{
+    m_nPoint = 1;
+    SendMessageToFrame(UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get()));
+    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 4);
+    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
+    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
+    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
+}
+
+void CPageProv52::OnRead()
+{
+    m_dValue = ReadVoltage(UM_LFMULT, 0);
+    m_strMeasured = plat::Format("%0.3f", m_dValue);
+    UpdateDataGuarded(plat::FALSE);
+    m_bBusy = 0;
+}
+
+void CPageProv52::SetCurrentPoint(int point)
+{
+    CPointPage::SetCurrentPoint(point);
+    EnableDlgItem(IDC_REMARKS, point == 0);
+}
+
+std::vector<int> CPageProv52::CaptionLabels(int point) const { return {IDC_THRESHOLD - 1 + point, IDC_NORM - 1 + point}; }
+
+}  // namespace morvane
