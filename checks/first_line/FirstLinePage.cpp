@@ -2,7 +2,10 @@
 #include "FirstLinePage.h"
 
 #include "CheckApp.h"
+#include "CheckFrame.h"
+#include "CheckSheet.h"
 #include "MeasurementHelpers.h"
+#include "TeskEdit.h"
 #include "ZemilMessages.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -49,8 +52,12 @@ plat::BOOL CFirstLinePage::OnSetActive()
         OnFirstActivation();
         resizeEvent(nullptr);
     }
+    // The check's sheet keeps the main frame; any other sheet's frame is its parent window.
     const plat::CPropertySheet* sheet = GetParentSheet();
-    m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
+    if (const auto* checkSheet = dynamic_cast<const CCheckSheet*>(sheet))
+        m_pFrame = checkSheet->m_pParentFrame;
+    else
+        m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
     return CPP::OnSetActive();
 }
 
@@ -238,5 +245,7 @@ void CFirstLinePage::OnDestroy()
         SwitchOff({instrument});
     CPP::OnDestroy();
 }
+
+QWidget* CFirstLinePage::NewCellEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
 void CFirstLinePage::ShowMessage(const std::string& text) { plat::AfxMessageBox(text, plat::MB_OK); }

@@ -108,6 +108,8 @@ protected:
     // The edit of cell i.
     QWidget* CellEdit(int i) const { return GetDlgItem(m_rule.ids.nFirstCell + i); }
     void ShowMessage(const std::string& text);
+    // The cells' edit control, for the page's template.
+    static QWidget* NewCellEdit(QWidget* parent);
 
     CFirstLinePageRule m_rule;
     std::string m_strMeasured;

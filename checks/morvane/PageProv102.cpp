@@ -45,17 +45,17 @@ CFirstLinePageRule Rule()
 
 CPageProv102::CPageProv102(CHostConnection* host) : CFirstLinePage(IDD, 5, Rule(), 50, host), m_search({})
 {
+    setWindowTitle(QStringLiteral("Проверка"));
 }
 
 void CPageProv102::BuildTemplate()
 {
     using plat::DialogControl;
-    constexpr plat::UINT ro = plat::ES_READONLY;
     constexpr plat::UINT group = plat::WS_GROUP;
     plat::BuildDialogTemplate(*this, {342, 216, {
         {DialogControl::group, 991, {4, 4, 334, 208}},
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 70, 8}, "Частота приема"},
-        {DialogControl::edit, 998, {86, 16, 50, 12}},
+        {DialogControl::custom, 998, {86, 16, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {140, 18, 20, 8}, "кГц"},
         {DialogControl::group, plat::IDC_STATIC, {14, 36, 150, 86}, "Перемычки"},
         {DialogControl::radio, IDC_JUMPER, {20, 48, 138, 10}, "1-6(14) (100-150 мВ)", nullptr, group},
@@ -79,22 +79,24 @@ void CPageProv102::BuildTemplate()
         {DialogControl::label, 1112, {62, 158, 50, 8}, "0"},
         {DialogControl::label, plat::IDC_STATIC, {114, 158, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {172, 110, 72, 8}, "Uч осн"},
-        {DialogControl::edit, 999, {246, 108, 50, 12}, "", nullptr, ro},
+        {DialogControl::custom, 999, {246, 108, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {300, 110, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {172, 126, 72, 8}, "Uч груб"},
-        {DialogControl::edit, 1000, {246, 124, 50, 12}, "", nullptr, ro},
+        {DialogControl::custom, 1000, {246, 124, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {300, 126, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {172, 142, 72, 8}, "Uч груб / Uч осн"},
-        {DialogControl::edit, 1001, {246, 140, 50, 12}, "", nullptr, ro},
+        {DialogControl::custom, 1001, {246, 140, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {172, 158, 72, 8}, "дБ"},
-        {DialogControl::edit, 1002, {246, 156, 50, 12}, "", nullptr, ro},
+        {DialogControl::custom, 1002, {246, 156, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
         {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад"},
         {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
         {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать"},
         {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
     }});
-    setWindowTitle(QStringLiteral("Проверка"));
+    for (int i = 1; i < m_nCells; ++i)
+        if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
+            edit->setReadOnly(true);
 }
 
 long CPageProv102::Tizm() const { return m_pSetup->m_nTizm[2].Get(); }
