@@ -2,12 +2,15 @@
 #include "PageProv152ADD.h"
 
 #include "CheckApp.h"
+#include "CheckFrame.h"
+#include "CheckSheet.h"
 #include "TextFunctions.h"
 #include "ZemilMessages.h"
 #include "platform/picturestatic.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -34,11 +37,18 @@ QWidget* NewFixedPicture(QWidget* parent)
 
 QWidget* NewPicture(QWidget* parent) { return new plat::CPictureStatic(parent); }
 
+// A cell never filled holds its placeholder, "T" and its position.
+bool NeverFilled(const std::string& text)
+{
+    return text.size() > 1 && text[0] == 'T'
+        && std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The number a typed value begins with (blanks dropped, leading characters outside a number
-// skipped); none when the text holds none.
+// skipped); none when the text holds none or was never filled.
 std::optional<double> TypedNumber(const std::string& text)
 {
-    const std::string numerals = halvorsk::LeaveOnlyNumerals(text);
+    const std::string numerals = NeverFilled(text) ? std::string() : halvorsk::LeaveOnlyNumerals(text);
     if (numerals.empty())
         return std::nullopt;
     return std::atof(numerals.c_str());
@@ -93,8 +103,12 @@ CPageProv152ADD::CPageProv152ADD(plat::UINT templateId, const char* title, plat:
 
 plat::BOOL CPageProv152ADD::OnSetActive()
 {
+    // The check's sheet keeps the main frame; any other sheet's frame is its parent window.
     const plat::CPropertySheet* sheet = GetParentSheet();
-    m_kit.m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
+    if (const auto* checkSheet = dynamic_cast<const CCheckSheet*>(sheet))
+        m_kit.m_pFrame = checkSheet->m_pParentFrame;
+    else
+        m_kit.m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
     return CEntryPage::OnSetActive();
 }
 

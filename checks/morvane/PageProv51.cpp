@@ -74,13 +74,13 @@ void CPageProv51::BuildTemplate()
                                     {140 + 64 * level, y, 60, 12}, "", nullptr, plat::ES_READONLY});
     }
     dialog.items.insert(dialog.items.end(), {
-        {DialogControl::group, IDC_HINT, {14, 110, 200, 36}},
-        {DialogControl::label, IDC_STATIC, {20, 126, 100, 8}, "Измерено НЧ Мультиметром"},
-        {DialogControl::label, IDC_MEASURED, {122, 126, 50, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {174, 126, 10, 8}, "В"},
-        {DialogControl::label, IDC_POLARITY, {220, 114, 110, 10}, "Измените полярность сигнала", nullptr,
+        {DialogControl::group, IDC_HINT, {14, 110, 316, 36}},
+        {DialogControl::label, IDC_STATIC, {20, 126, 120, 8}, "Измерено НЧ Мультиметром"},
+        {DialogControl::label, IDC_MEASURED, {142, 126, 50, 8}, "0"},
+        {DialogControl::label, IDC_STATIC, {194, 126, 10, 8}, "В"},
+        {DialogControl::label, IDC_POLARITY, {14, 152, 200, 10}, "Измените полярность сигнала", nullptr,
          plat::WS_HIDDEN | plat::SS_CENTER},
-        {DialogControl::label, IDC_POLARITY + 1, {220, 126, 110, 10}, "на входе НЧ мультиметра !!!", nullptr,
+        {DialogControl::label, IDC_POLARITY + 1, {14, 164, 200, 10}, "на входе НЧ мультиметра !!!", nullptr,
          plat::WS_HIDDEN | plat::SS_CENTER},
         {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
         {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
@@ -95,7 +95,7 @@ void CPageProv51::BuildTemplate()
 void CPageProv51::OnFirstActivation()
 {
     CPointPage::OnFirstActivation();
-    for (int id : {IDC_POLARITY, IDC_POLARITY + 1}) {
+    for (int id : {int(IDC_POLARITY), IDC_POLARITY + 1}) {
         if (QWidget* warning = GetDlgItem(id)) {
             warning->setAutoFillBackground(true);
             m_colours.Paint(warning, CPointColours::red, plat::RGB(255, 255, 255));

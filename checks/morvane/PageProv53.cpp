@@ -1,7 +1,6 @@
 // CPageProv53: the ripple of the supply block's outputs.
 #include "PageProv53.h"
 
-#include "TeskEdit.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -35,8 +34,6 @@ CPointPageRule Points()
     return points;
 }
 
-QWidget* NewTeskEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
-
 struct SocketRow {
     const char* socket;
     const char* norm;
@@ -64,15 +61,15 @@ void CPageProv53::BuildTemplate()
         dialog.items.push_back({DialogControl::edit, m_rule.ids.nFirstCell + socket, {146, y, 60, 12}, "", nullptr,
                                 plat::ES_READONLY});
         dialog.items.push_back({DialogControl::custom, IDC_OUTSIDE + socket, {232, y, 60, 12}, "", nullptr,
-                                plat::WS_DISABLED, NewTeskEdit});
+                                plat::WS_DISABLED, NewCellEdit});
     }
     dialog.items.insert(dialog.items.end(), {
         {DialogControl::label, IDC_STATIC, {146, 112, 84, 8}, "внешн. прибор"},
-        {DialogControl::custom, IDC_INSTRUMENT, {232, 110, 98, 12}, "", nullptr, plat::WS_DISABLED, NewTeskEdit},
-        {DialogControl::group, IDC_HINT, {14, 130, 200, 32}},
-        {DialogControl::label, IDC_STATIC, {20, 144, 100, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, IDC_MEASURED, {122, 144, 50, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {174, 144, 12, 8}, "мВ"},
+        {DialogControl::custom, IDC_INSTRUMENT, {232, 110, 98, 12}, "", nullptr, plat::WS_DISABLED, NewCellEdit},
+        {DialogControl::group, IDC_HINT, {14, 130, 316, 32}},
+        {DialogControl::label, IDC_STATIC, {20, 144, 120, 8}, "Измерено ВЧ Мультиметром"},
+        {DialogControl::label, IDC_MEASURED, {142, 144, 50, 8}, "0"},
+        {DialogControl::label, IDC_STATIC, {194, 144, 12, 8}, "мВ"},
         {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
         {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
         {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},

@@ -62,10 +62,10 @@ void CPageProv61::BuildTemplate()
         dialog.items.push_back({DialogControl::edit, m_rule.ids.nFirstCell + kSockets + socket, {88, y, 80, 12}, "", nullptr, ro});
     }
     dialog.items.insert(dialog.items.end(), {
-        {DialogControl::group, IDC_HINT, {14, 90, 220, 34}},
-        {DialogControl::label, IDC_METER, {20, 106, 100, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, IDC_FREQUENCY, {122, 106, 60, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {184, 106, 14, 8}, "Гц"},
+        {DialogControl::group, IDC_HINT, {14, 90, 316, 34}},
+        {DialogControl::label, IDC_METER, {20, 106, 120, 8}, "Измерено ВЧ Мультиметром"},
+        {DialogControl::label, IDC_FREQUENCY, {142, 106, 60, 8}, "0"},
+        {DialogControl::label, IDC_STATIC, {204, 106, 14, 8}, "Гц"},
         {DialogControl::label, IDC_MEASURED, {200, 106, 30, 8}, "0", nullptr, hidden},
         {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
         {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},

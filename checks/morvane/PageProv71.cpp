@@ -9,6 +9,7 @@
 #include "tagSetup.h"
 
 #include <QLineEdit>
+#include <QPalette>
 
 #include <cmath>
 #include <cstdlib>
@@ -90,13 +91,13 @@ void CPageProv71::BuildTemplate()
     }
     dialog.items.insert(dialog.items.end(), {
         {DialogControl::group, m_nHint, {14, 118, 316, 34}},
-        {DialogControl::label, IDC_STATIC, {20, 134, 100, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, IDC_MEASURED, {122, 134, 40, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {162, 134, 10, 8}, "B,"},
-        {DialogControl::label, IDC_CURRENT, {176, 134, 40, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {216, 134, 10, 8}, "А,"},
-        {DialogControl::label, IDC_FREQUENCY, {230, 134, 60, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {290, 134, 14, 8}, "Гц"},
+        {DialogControl::label, IDC_STATIC, {20, 134, 120, 8}, "Измерено ВЧ Мультиметром"},
+        {DialogControl::label, IDC_MEASURED, {140, 134, 36, 8}, "0", nullptr, plat::SS_RIGHT},
+        {DialogControl::label, IDC_STATIC, {178, 134, 10, 8}, "B,"},
+        {DialogControl::label, IDC_CURRENT, {190, 134, 30, 8}, "0", nullptr, plat::SS_RIGHT},
+        {DialogControl::label, IDC_STATIC, {222, 134, 10, 8}, "А,"},
+        {DialogControl::label, IDC_FREQUENCY, {234, 134, 56, 8}, "0", nullptr, plat::SS_RIGHT},
+        {DialogControl::label, IDC_STATIC, {292, 134, 14, 8}, "Гц"},
         {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
         {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
         {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
@@ -193,9 +194,15 @@ void CPageProv71::OnRecord()
 void CPageProv71::SetCurrentPoint(int point)
 {
     CPointPage::SetCurrentPoint(point);
-    for (int p = 1; p <= kPoints; ++p)
-        if (auto* edit = Item<QLineEdit>(TypedEdit(p)))
-            edit->setReadOnly(p != point);
+    for (int p = 1; p <= kPoints; ++p) {
+        auto* edit = Item<QLineEdit>(TypedEdit(p));
+        if (!edit)
+            continue;
+        edit->setReadOnly(p != point);
+        // Only read-only cells take the point's colours; the one the user types into is plain.
+        if (p == point)
+            edit->setPalette(QPalette());
+    }
 }
 
 std::vector<int> CPageProv71::CaptionLabels(int point) const { return {IDC_ROW + 5 + point}; }
