@@ -77,8 +77,13 @@ public:
         GetProtocolValue(m_app->m_protocol, type, index, text);
         return text;
     }
-    // The boxes shown since the start.
-    std::vector<std::string> Boxes() { return m_answerer.Texts(); }
+    // The boxes shown since the start, the check sheets left out.
+    std::vector<std::string> Boxes()
+    {
+        std::vector<std::string> texts = m_answerer.Texts();
+        std::erase(texts, std::string("CCheckSheet"));
+        return texts;
+    }
 
     // The page of the sheet of that class, brought forward; null when the sheet has none.
     template <class Page>

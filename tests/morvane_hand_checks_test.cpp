@@ -99,10 +99,15 @@ TEST_F(MorvaneHandChecks, TheGridGeneratorPagesRecordTheProfilesFrequenciesAndVo
         ASSERT_TRUE(page);
         page->SendCommand(1059);
         for (int socket = 0; socket < 3; ++socket) {
+            // The voltage is measured too, though the page does not show it.
             const SectionSignal signal = SignalOf(sockets[socket]);
-            EXPECT_TRUE(RecordAt(*page, sockets[socket], morvane::CPageProv61::IDC_FREQUENCY, signal.frequency,
-                                 std::max(1.0, signal.frequency * 1e-4)))
-                << sockets[socket];
+            ASSERT_TRUE(m_morvane.Select(sockets[socket]));
+            EXPECT_TRUE(MorvaneOnHost::RunUntil([&] {
+                return std::fabs(Number(*page, morvane::CPageProv61::IDC_MEASURED) - signal.level) <= 0.0015
+                    && std::fabs(Number(*page, morvane::CPageProv61::IDC_FREQUENCY) - signal.frequency)
+                           <= std::max(1.0, signal.frequency * 1e-4);
+            })) << sockets[socket];
+            page->SendCommand(1058);
             if (socket < 2)
                 page->SendCommand(1056);
         }

@@ -1,6 +1,7 @@
 // The pages filled in by hand, opened from the HTML pane as the tree opens them and played by
 // the answerer: the protocol header, the inspection and the insulation keep any text as typed;
-// the check in the channel works its powers and attenuation out on its button and on closing.
+// the check in the channel works its powers and attenuation out on its button and on closing;
+// the transmitter's two pages take their halves of the check's cells.
 #include "CheckViewTestKit.h"
 
 #include "CheckSheet.h"
@@ -82,6 +83,7 @@ TEST_F(EntryPagesTest, InspectionAndInsulationKeepAnyTextAndTheHiddenCell)
     Sheet()
         .Text(998, "1-2, 3-4")
         .Text(1004, "")
+        .Picture("morvane_check133_tab1.png")
         .Call(Tab(1))
         .Call([&](plat::CDialog& sheet) { hidden = !ActivePage(sheet).GetDlgItem(1003)->isVisibleTo(&ActivePage(sheet)); })
         .Text(998, "2,5")
@@ -126,6 +128,28 @@ TEST_F(EntryPagesTest, ClosingTheChannelCheckWorksThePowersAndTheAttenuationOut)
     EXPECT_EQ(Cell(27, 11 + 5), "2.500");
     EXPECT_EQ(Cell(27, 11 + 8), " ");
     EXPECT_EQ(Cell(27, 11 + 9), " ");
+}
+
+// The transmitter's pages share type 7: the equivalent load's cells 0-17, the cable's 18-35.
+TEST_F(EntryPagesTest, TheTransmitterPagesTakeTheirHalvesOfType7)
+{
+    SetCell(7, 0, "нагрузка");
+    SetCell(7, 18, "кабель");
+    std::vector<std::string> received;
+    Sheet()
+        .Call([&](plat::CDialog& dialog) {
+            const auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            for (size_t page = 1; page < 3; ++page)
+                received.push_back(dynamic_cast<CCheckCells&>(*sheet.Pages().at(page)).m_strCell[0]);
+        })
+        .Call(Tab(2))
+        .Text(1000, "0.7")
+        .End(plat::IDOK);
+    Open(137);
+    EXPECT_EQ(received, (std::vector<std::string>{"нагрузка", "кабель"}));
+    EXPECT_EQ(Cell(7, 20), "0.7");
+    EXPECT_EQ(Cell(7, 2), "T3");
+    EXPECT_EQ(Cell(7, 36), "T37");
 }
 
 class RecordPageTest : public CheckAppTest {
