@@ -196,10 +196,13 @@ TEST_F(CheckSheetTest, PicturesOfEverySheet)
                 continue;
             HostSetup().m_bNewHF25 = model;
             const std::string name = "morvane_sheet_" + std::to_string(row.nCheckId) + "_" + std::to_string(model);
-            WithSheet(row.nCheckId, [&name](CCheckSheet& sheet) {
+            WithSheet(row.nCheckId, [&name, model](CCheckSheet& sheet) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, name + ".png"));
                 sheet.resize(sheet.size() + QSize(160, 100));
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, name + "_grown.png"));
+                // The last tab too: a stand-in check page.
+                if (model == 0 && sheet.SetActivePage(sheet.GetPageCount() - 1))
+                    EXPECT_TRUE(zemiltest::SavePicture(sheet, name + "_last_tab.png"));
             });
         }
     }
