@@ -187,6 +187,38 @@ TEST_F(CheckSheetTest, EveryHelpContextOfTheSheetsAndPagesHasItsAnchor)
     }
 }
 
+// The pictures of the schemes and of the pages that show one, for both models where there are two.
+TEST_F(CheckSheetTest, EveryConnectionPictureIsAResourceOfTheProgram)
+{
+    std::vector<unsigned> ids = {277, 283, 287, 292, 293};
+    for (unsigned id = 250; id <= 265; ++id)
+        ids.push_back(id);
+    for (unsigned id : {267, 268, 269, 270, 271, 272, 274, 275, 279, 280, 281, 282, 290, 291})
+        ids.push_back(id);
+    for (unsigned id : ids) {
+        const QPixmap picture = plat::LoadPicture(id);
+        EXPECT_EQ(picture.size(), QSize(500, 275)) << id;
+    }
+    // The two models' pictures differ.
+    EXPECT_NE(plat::LoadPicture(250).toImage(), plat::LoadPicture(251).toImage());
+}
+
+// Enter and Esc in a page's edit move on to the next cell; the sheet stays open.
+TEST_F(CheckSheetTest, EnterAndEscInACellMoveToTheNextAndLeaveTheSheetOpen)
+{
+    WithSheet(140, [](CCheckSheet& sheet) {
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        plat::CPropertyPage& page = *sheet.GetActivePage();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            page.GetDlgItem(998)->setFocus();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(page.GetDlgItem(998), &press);
+            EXPECT_FALSE(sheet.ModalEnded()) << key;
+            EXPECT_EQ(sheet.focusWidget(), page.GetDlgItem(999)) << key;
+        }
+    });
+}
+
 // Every sheet at its size and grown, the scheme tab for both models.
 TEST_F(CheckSheetTest, PicturesOfEverySheet)
 {
