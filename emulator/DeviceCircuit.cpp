@@ -8,9 +8,6 @@ namespace {
 
 using namespace device;
 
-// Deeper than any profile's chain of points: a ring of paths ends here with nothing.
-constexpr int kDeepest = 32;
-
 bool Holds(const Condition& when, const DeviceSockets& sockets)
 {
     return when.relay < 0 || bool(sockets.relays >> when.relay & 1) == when.whileOn;
@@ -100,7 +97,8 @@ double CDeviceCircuit::Strongest(const Signal& signal)
 
 CDeviceCircuit::Signal CDeviceCircuit::At(const std::string& name, const DeviceSockets& sockets) const
 {
-    return Of(name, sockets, 0);
+    Seen seen;
+    return Of(name, sockets, seen);
 }
 
 std::optional<CDeviceCircuit::Signal> CDeviceCircuit::MeterInput(const std::string& input,
@@ -108,7 +106,8 @@ std::optional<CDeviceCircuit::Signal> CDeviceCircuit::MeterInput(const std::stri
 {
     if (std::none_of(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.target == input; }))
         return std::nullopt;
-    return Into(input, sockets, 0);
+    Seen seen;
+    return Into(input, sockets, seen);
 }
 
 // The instrument's sources as the device sees them: the LF generator is "lf" while it has a
@@ -132,18 +131,18 @@ CDeviceCircuit::Signal CDeviceCircuit::Source(const std::string& name, const Dev
     return {};
 }
 
-CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const DeviceSockets& sockets, int depth) const
+CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const DeviceSockets& sockets, Seen& seen) const
 {
     Signal out;
-    for (const DeviceComponent& c : Of(path.from, sockets, depth + 1))
+    for (const DeviceComponent& c : Of(path.from, sockets, seen))
         Add(out, {c.frequency, Staged(path.stages, c)});
     return out;
 }
 
-CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSockets& sockets) const
+CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSockets& sockets, Seen& seen) const
 {
     Signal out;
-    for (const DeviceComponent& c : At(load.from, sockets)) {
+    for (const DeviceComponent& c : Of(load.from, sockets, seen)) {
         double current = c.level / load.points.front().second;
         if (load.kind == Load::impedance)
             current = c.level / OnLogFrequency(load.points, c.frequency);
@@ -155,21 +154,19 @@ CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSocke
 }
 
 // Every line into the target: paths, test points, loads, the transmitter.
-CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const DeviceSockets& sockets, int depth) const
+CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const
 {
     Signal out;
-    if (depth > kDeepest)
-        return out;
     for (const Line& line : m_lines) {
         if (line.target != target)
             continue;
         Signal part;
         if (const auto* path = std::get_if<Path>(&line.kind); path && Holds(path->when, sockets))
-            part = Through(*path, sockets, depth);
+            part = Through(*path, sockets, seen);
         else if (const auto* point = std::get_if<Point>(&line.kind); point && Holds(point->when, sockets))
             part = {{point->frequency, point->level}};
         else if (const auto* load = std::get_if<Load>(&line.kind); load && Holds(load->when, sockets))
-            part = Drawn(*load, sockets);
+            part = Drawn(*load, sockets, seen);
         else if (const auto* tx = std::get_if<Transmitter>(&line.kind); tx && Holds(tx->when, sockets) && tx->level > 0)
             part = {{tx->frequency, tx->level}};
         for (const DeviceComponent& c : part)
@@ -178,9 +175,14 @@ CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const Dev
     return out;
 }
 
-CDeviceCircuit::Signal CDeviceCircuit::Of(const std::string& name, const DeviceSockets& sockets, int depth) const
+CDeviceCircuit::Signal CDeviceCircuit::Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const
 {
-    if (name == "tx" || (name != "hf" && name != "lf" && name != "dc" && name != "ext" && name != "cal"))
-        return Into(name, sockets, depth);
-    return Source(name, sockets);
+    if (name == "hf" || name == "lf" || name == "dc" || name == "ext" || name == "cal")
+        return Source(name, sockets);
+    if (const auto known = seen.find(name); known != seen.end())
+        return known->second.value_or(Signal());
+    seen[name] = std::nullopt;
+    Signal signal = Into(name, sockets, seen);
+    seen[name] = signal;
+    return signal;
 }

@@ -8,6 +8,7 @@
 #include "emulator/Wiring.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,11 +48,15 @@ public:
     static double ByLevel(const device::Points& points, double level);
 
 private:
+    // The points worked out in one look at the device, each once; none while it is being worked
+    // out, so that a ring of paths adds nothing.
+    using Seen = std::map<std::string, std::optional<Signal>>;
+
     Signal Source(const std::string& name, const DeviceSockets& sockets) const;
-    Signal Through(const device::Path& path, const DeviceSockets& sockets, int depth) const;
-    Signal Drawn(const device::Load& load, const DeviceSockets& sockets) const;
-    Signal Into(const std::string& target, const DeviceSockets& sockets, int depth) const;
-    Signal Of(const std::string& name, const DeviceSockets& sockets, int depth) const;
+    Signal Through(const device::Path& path, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Drawn(const device::Load& load, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const;
 
     std::vector<device::Line> m_lines;
 };
