@@ -141,7 +141,9 @@ bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
         if (!contact->signal.empty()) {
             const double level =
                 CDeviceCircuit::Level(m_circuit.At(contact->signal, m_sockets), contact->low, contact->high);
-            const bool wasPicked = driver.picked ? *driver.picked : m_inputs[driver.input].target != contact->restClosed;
+            // new in the composition: picked up if its input stands off its resting state
+            const bool wasPicked =
+                driver.picked ? *driver.picked : m_inputs[driver.input].target != contact->restClosed;
             picks = level >= (wasPicked ? contact->release : contact->trip);
         }
     } else {

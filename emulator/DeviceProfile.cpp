@@ -32,11 +32,13 @@ bool IsNumber(const std::string& word)
     return !word.empty() && *end == '\0';
 }
 
-// A point of the device: a name that is neither a source, a meter input, nor a number.
+// A point of the device: a name that starts with a letter and is neither a source nor a meter
+// input.
 bool IsDevicePoint(const std::string& word)
 {
-    return !word.empty() && word.size() <= kLongestName && !OneOf(word, kSources) && !OneOf(word, kMeterInputs)
-        && !IsNumber(word) && (std::isalpha(static_cast<unsigned char>(word[0])) || static_cast<unsigned char>(word[0]) >= 0x80);
+    const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+    return (std::isalpha(first) || first >= 0x80) && word.size() <= kLongestName && !OneOf(word, kSources)
+        && !OneOf(word, kMeterInputs);
 }
 
 // What a path, a load or a contact takes its level from.

@@ -79,11 +79,15 @@ void CInstrumentModel::SetDevice(const CDeviceProfile& profile)
 {
     std::lock_guard lock(m_mutex);
     profile.ApplyWiring(m_wiring);
+    // The inputs the device drives are its alone: the wiring's links to them and their changes
+    // to come are dropped, and they stand open until the device sets them.
     const uint16_t driven = profile.DrivenInputs();
     for (int n = 0; n < 16; ++n)
         if (driven >> n & 1)
             m_wiring.RemovePickup(n);
     m_picked.assign(m_wiring.Pickups().size(), false);
+    std::erase_if(m_pending, [&](const auto& change) { return driven >> change.second.first & 1; });
+    m_inputs &= uint16_t(~driven);
     m_device = CDeviceModel(profile);
     m_device.Update(plat::SystemClock().Now(), Sockets());
 }

@@ -36,8 +36,9 @@ public:
     // Both take effect at once (the flash is filled anew from the variant).
     void SetVariant(const CModelVariant& variant);
     void SetWiring(const CWiring& wiring);
-    // The device under test on the sockets, after the wiring: the profile's wiring lines join
-    // the wiring; the meter inputs and binary inputs its lines reach follow the device.
+    // The device under test on the sockets, after the wiring (SetWiring would give the device's
+    // inputs back to it): the profile's wiring lines join the wiring; the meter inputs and
+    // binary inputs its lines reach follow the device.
     void SetDevice(const CDeviceProfile& profile);
     // "NAME" lays the profile's section over the rest, "-NAME" takes it off (an operator's
     // action); false for a section the profile lacks.

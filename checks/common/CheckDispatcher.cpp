@@ -11,9 +11,9 @@
 #include "platform/ui.h"
 #include "tagSetup.h"
 
-CCheckDispatcher::CCheckDispatcher(CCheckApp& app, CCheckFrame& frame, plat::Window& view,
+CCheckDispatcher::CCheckDispatcher(const CCheckTable* table, CCheckApp& app, CCheckFrame& frame, plat::Window& view,
                                    std::vector<CCellList>& lists)
-    : m_app(app), m_frame(frame), m_view(view), m_lists(lists)
+    : m_pTable(table), m_app(app), m_frame(frame), m_view(view), m_lists(lists)
 {
 }
 
@@ -21,12 +21,11 @@ int CCheckDispatcher::Run(unsigned checkId)
 {
     m_frame.CloseAllInstruments();
     RescaleHeader();
-    const CCheckTable* table = m_app.Profile().m_pCheckTable;
-    const CDispatchRow* row = table ? table->FindDispatch(checkId) : nullptr;
-    const CSheetRow* sheetRow = table ? table->FindSheet(checkId) : nullptr;
+    const CDispatchRow* row = m_pTable ? m_pTable->FindDispatch(checkId) : nullptr;
+    const CSheetRow* sheetRow = m_pTable ? m_pTable->FindSheet(checkId) : nullptr;
     if (!row || !sheetRow)
         return 0;
-    CCheckSheet sheet(*sheetRow, table->scheme, row->bParentFrame ? &m_frame : nullptr, NewModel());
+    CCheckSheet sheet(*sheetRow, m_pTable->scheme, row->bParentFrame ? &m_frame : nullptr, NewModel());
     LoadLists(*row);
     const std::vector<Placement> places = PlacePages(*row, sheet);
     CopyCells(places, true);

@@ -13,6 +13,7 @@
 class CCheckApp;
 class CCheckFrame;
 class CCheckSheet;
+struct CCheckTable;
 struct CDispatchRow;
 namespace plat {
 class Window;
@@ -20,8 +21,10 @@ class Window;
 
 class CCheckDispatcher {
 public:
-    // `view` composes the check's page again on ID_SHOW_CHECK_PAGE; `lists` are its cell lists.
-    CCheckDispatcher(CCheckApp& app, CCheckFrame& frame, plat::Window& view, std::vector<CCellList>& lists);
+    // The checks of `table` (none when null); `view` composes the check's page again on
+    // ID_SHOW_CHECK_PAGE; `lists` are its cell lists.
+    CCheckDispatcher(const CCheckTable* table, CCheckApp& app, CCheckFrame& frame, plat::Window& view,
+                     std::vector<CCellList>& lists);
 
     // The sheet's result, or 0 when the check has no sheet.
     int Run(unsigned checkId);
@@ -44,6 +47,7 @@ private:
     void CopyCells(const std::vector<Placement>& places, bool intoPages);
     void AfterOk(const CDispatchRow& row, CCheckSheet& sheet);
 
+    const CCheckTable* m_pTable;
     CCheckApp& m_app;
     CCheckFrame& m_frame;
     plat::Window& m_view;

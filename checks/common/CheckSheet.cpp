@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QTabBar>
 
 CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, CCheckFrame* parentFrame, bool newModel)
     : plat::CPropertySheet(row.nCheckId, parentFrame, 0), m_pParentFrame(parentFrame), m_row(row)
@@ -72,6 +73,9 @@ void CCheckSheet::LayOut()
         row->layout()->setContentsMargins(0, 0, 0, 0);
     }
     stack->setFrameShape(QFrame::StyledPanel);
+    // Every tab's title is read whole: the sheet is at least as wide as its tabs.
+    if (auto* tabs = findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+        tabs->setUsesScrollButtons(false);
     // Pages are made at their template's size; in the sheet they follow the tab control.
     for (const std::unique_ptr<plat::CPropertyPage>& page : m_pages) {
         page->setMinimumSize(page->size());

@@ -228,7 +228,7 @@ bool CCheckView::OnCommand(plat::WPARAM wParam, plat::LPARAM)
 
 plat::LRESULT CCheckView::OnRunCheck(plat::WPARAM checkId, plat::LPARAM)
 {
-    CCheckDispatcher(m_app, m_frame, *this, m_arrCells).Run(unsigned(checkId));
+    CCheckDispatcher(m_app.Profile().m_pCheckTable, m_app, m_frame, *this, m_arrCells).Run(unsigned(checkId));
     return 0;
 }
 

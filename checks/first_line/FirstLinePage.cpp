@@ -28,7 +28,7 @@ double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 CFirstLinePage::CFirstLinePage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, int capacity,
                                CHostConnection* host)
     : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, HostOf(host), rule.spinWrap),
-      m_rule(std::move(rule)), m_pSetup(HostOf(host).m_pSetup)
+      m_rule(std::move(rule)), m_pSetup(HostOf(host).m_pSetup), m_noValue(m_rule.noValue)
 {
 }
 
@@ -199,7 +199,12 @@ bool CFirstLinePage::TakeReading(plat::UINT meter, long measureTimeCode, double&
     if (!WaitStillBusy(halvorsk::GetTime(measureTimeCode) / 500.0))
         return false;
     value = meter == UM_SELV ? Records().SelVLevel() : Records().HfVoltage();
-    return value >= 0.0;
+    if (value < 0.0) {
+        m_noValueThen = m_noValue.Miss();
+        return false;
+    }
+    m_noValue.Hit();
+    return true;
 }
 
 void CFirstLinePage::OnRecord()

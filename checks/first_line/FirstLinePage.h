@@ -8,6 +8,7 @@
 #include "CPP.h"
 #include "CheckCells.h"
 #include "CheckPageKit.h"
+#include "NoValueCount.h"
 #include "PageTimerRule.h"
 
 #include <string>
@@ -49,6 +50,8 @@ struct CFirstLinePageRule {
     std::vector<plat::UINT> instruments;
     // The set-up controls enabled only while the page is stopped.
     std::vector<int> setupControls;
+    // What a meter without a reading leads to.
+    CNoValueRule noValue;
 };
 
 class CFirstLinePage : public CPP, public CCheckCells, protected CCheckPageKit {
@@ -101,7 +104,7 @@ protected:
     // The binary inputs read (0.1 s); false when a stop came meanwhile.
     bool ReadInputs(uint32_t& inputs);
     // A meter's reading over its measurement time; false when a stop came meanwhile or the
-    // meter has no reading (negative).
+    // meter has no reading (negative): m_noValueThen then says what the page's rule makes of it.
     bool TakeReading(plat::UINT meter, long measureTimeCode, double& value);
     // The Back, Next and Record buttons for the point; Next is disabled past `lastPoint`.
     void SetPointButtons(int point, int lastPoint);
@@ -115,6 +118,8 @@ protected:
     std::string m_strMeasured;
     halvorsk::tagSetup* m_pSetup;
     double m_dFreq = 24000.0;  // Hz, pages whose cell 0 is the receiving frequency
+    CNoValueCount m_noValue;
+    CNoValueRule::Then m_noValueThen = CNoValueRule::Then::retry;
 
 private:
     void StartRun();

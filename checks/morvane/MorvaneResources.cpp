@@ -1,4 +1,5 @@
-// Morvane's string table, menu and the check tree's pictures.
+// Morvane's string table, menu, the check tree's pictures and the connection schemes.
+#include "MorvaneSchemePictures.h"
 #include "platform/resources.h"
 
 #include <cstring>
@@ -175,6 +176,7 @@ ZEMIL_RESOURCES(morvane, plat::ModuleKind::program)
         {61446, "Файл %1 на архив ПВЗ 90 или поврежден"},
     });
     AddTreePictures(resources);
+    AddSchemePictures(resources);
     resources.Menu(127, {
         {0, "Файл", {
             {57601, "&Открыть файл"},

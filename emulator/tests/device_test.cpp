@@ -52,8 +52,8 @@ private:
 
 TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
 {
-    CDeviceProfile profile = Profile("# a device\npath hf rx\ncontact 2 rx 0.1 delay 5 closed\nfollow 4 relay 1\ngain hf hf-u 0.5\n"
-                                            "[probe]\npoint lf-u 5\n[Пуск]\ncontact 2 closed\n");
+    CDeviceProfile profile = Profile("# a device\npath hf rx\ncontact 2 rx 0.1 delay 5 closed\nfollow 4 relay 1\n"
+                                     "gain hf hf-u 0.5\n[probe]\npoint lf-u 5\n[Пуск]\ncontact 2 closed\n");
     ASSERT_EQ(profile.Layers().size(), 3u);
     EXPECT_EQ(profile.Layers()[0].lines.size(), 3u);  // the wiring line stands apart
     EXPECT_EQ(profile.Layers()[2].lines.front().number, 9);
@@ -100,7 +100,8 @@ TEST(DeviceCircuit, PathThroughGainResponseAndLimit)
     } cases[] = {{0.4, 200000, 0.6}, {0.4, 50000, 0.4}, {0.4, 100000, 0.4}, {0.4, 1000000, 0.8},
                  {1.0, 1000000, 1.5}, {-1.0, 1000000, -1.5}, {0, 200000, 0}};
     for (const auto& c : cases)
-        EXPECT_NEAR(Reads(device, CWiring::hfU, Hf(c.level, c.frequency)), c.reading, 1e-12) << c.level << " V at " << c.frequency;
+        EXPECT_NEAR(Reads(device, CWiring::hfU, Hf(c.level, c.frequency)), c.reading, 1e-12)
+            << c.level << " V at " << c.frequency;
     // the frequency meter sees the voltmeter's input
     EXPECT_EQ(CDeviceCircuit::Strongest(*device.MeterInput(CWiring::hfFU, Hf(0.4, 200000))), 200000);
     EXPECT_FALSE(device.MeterInput(CWiring::hfI, Hf(0.4, 200000))) << "nothing reaches the ammeter";

@@ -361,16 +361,21 @@ TEST_F(ModelOnManualClock, StopWatchByInputs)
 }
 
 // The operator's reference source through the device: half of it on the HF voltmeter, input 3
-// closing 20 ms after it reaches 1 V. The device drives input 0, so relay 0 no longer does;
+// closing 20 ms after it reaches 1 V. The device drives input 0, so relay 0's contact no longer does;
 // input 1 still follows relay 1 as the wiring has it. The stop-watch times D1 to D2, which
 // follows 40 ms later.
 TEST_F(ModelOnManualClock, MetersAndInputsFollowTheDeviceUnderTest)
 {
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("relay 0 0 20 nc"));
+    m_model.SetWiring(wiring);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
     CDeviceProfile profile;
     std::string error;
     ASSERT_TRUE(profile.Read("path ext hf-u gain 0.5\ncontact 3 ext 1 delay 20\ncontact 0\n"
                               "follow 2 input 0 delay 40\n[Пуск]\ncontact 0 closed\n", error));
     m_model.SetDevice(profile);
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "the device's input is open until the device sets it";
     m_model.SetExternalSource(3.0, 455000);
     Send(3, {0x08});          // meter source 1
     Send(1, {0x30});          // HF voltage

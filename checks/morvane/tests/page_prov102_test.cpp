@@ -72,7 +72,7 @@ protected:
         if (s.message == UM_RELAYS && s.code == CMD_READ_INPUTS)
             m_frame.m_pribor.m_DigInOut.m_nInputs = int(Inputs());
         if (s.message == UM_HFMULT && s.code == CMD_READ_U)
-            m_frame.m_pribor.m_HMult.m_dU = m_level;
+            m_frame.m_pribor.m_HMult.m_dU = m_noReadings > 0 && m_noReadings-- ? -9999.0 : m_level;
         if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U)
             m_frame.m_pribor.m_HMult.m_nRangeU = int(s.value);
         if (onSent)
@@ -114,6 +114,7 @@ protected:
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0;
     double m_trip[2] = {0.123, 0.2};
+    int m_noReadings = 0;  // reads the multimeter answers without a value
     bool m_restD1 = false;  // D1 rests closed (and opens at its level)
     std::function<void(const Sent&)> onSent;
 };
@@ -250,6 +251,17 @@ TEST_F(PageProv102Test, StopInsideAWaitSwitchesOffAndTheTickRecordsNothing)
     EXPECT_EQ(sent.back(), (Sent{UM_RELAYS, CMD_OFF, 0}));
     EXPECT_EQ(sent[sent.size() - 4], (Sent{UM_HFMULT, CMD_READ_U, 4688}));
     EXPECT_EQ(Page().m_strMeasured, "");
+}
+
+TEST_F(PageProv102Test, AMissingReadingEndsTheTickAndTheTripIsConfirmedAgain)
+{
+    m_noReadings = 1;
+    Open();
+    Page().SendCommand(1059);
+    RunToEnd();
+    const std::vector<Sent> sent = m_frame.Take();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Sent{UM_HFMULT, CMD_READ_U, 4688}), 3);
+    EXPECT_EQ(Results(), (std::vector<std::string>{"0.123", "0.200", "1.626", "4.222"}));
 }
 
 TEST_F(PageProv102Test, ClosingTheSheetWhileRunningLeavesTheGeneratorOff)
