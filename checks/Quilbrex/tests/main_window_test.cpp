@@ -56,6 +56,19 @@ TEST_F(QuilbrexWindow, EmptyMainWindowWithItsMenusBarsAndDemoTitle)
     frame.DestroyWindow();
 }
 
+// While the host reports the DC-source variant, its button reads "U огр" and the others show no
+// tip.
+TEST_F(QuilbrexWindow, DcSourceVariantTakesTheOtherButtonsTips)
+{
+    CCheckFrame& frame = App().CreateMainFrameForTest();
+    EXPECT_EQ(frame.OnToolTipText(32783), "ВЧ Мультиметр");
+    Pribor().m_OperTok.m_nAux5 = 1;
+    EXPECT_EQ(frame.OnToolTipText(32780), "U огр");
+    EXPECT_EQ(frame.OnToolTipText(32783), "");
+    EXPECT_EQ(frame.GetMessageString(32780), "U огр");
+    frame.DestroyWindow();
+}
+
 TEST_F(QuilbrexWindow, DroppedProtocolIsLoaded)
 {
     ProtocolData table(quilbrex::QuilbrexProfile());

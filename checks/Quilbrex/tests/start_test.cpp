@@ -157,4 +157,19 @@ TEST(QuilbrexStart, OpensTheRecentProtocolOrTheFileOfTheCommandLine)
     }
 }
 
+TEST(QuilbrexStart, WithoutARecentProtocolItAsksForOne)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    answerer.AnswerFile("");
+    quilbrex::CQuilbrexApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_TRUE(answerer.Shown()[0].file.open);
+    EXPECT_EQ(answerer.Shown()[0].file.filter, "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||");
+    EXPECT_EQ(app.Document()->GetTitle(), DemoTitle("Без названия"));
+    app.ExitInstance();
+}
+
 }  // namespace
