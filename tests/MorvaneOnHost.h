@@ -1,5 +1,5 @@
 // Morvane in this process against the real host on the emulator with the ПВЗ-90 profile: the
-// program started on a fresh protocol, a check opened from its tree the user's way (the item
+// program started on a fresh protocol (as the test fills it in), a check opened from its tree the user's way (the item
 // selected, Enter) with its sheet played by a step of the test, and the protocol's cells read
 // afterwards. The operator's actions at the device (a probe moved, the supply set, the
 // transmitter started) are the profile's sections the test selects.
@@ -38,9 +38,9 @@ public:
             m_app->ExitInstance();
     }
 
-    // The emulator with the profile on `com`, the host, and Morvane once the host reports the
-    // instrument; the error, or "".
-    std::string Start(const std::string& com)
+    // The emulator with the profile on `com`, the host, and Morvane on the protocol `fill`
+    // gives once the host reports the instrument; the error, or "".
+    std::string Start(const std::string& com, const std::function<void(ProtocolData&)>& fill = {})
     {
         std::string error;
         CDeviceProfile device;
@@ -49,7 +49,7 @@ public:
         m_emulator.Model().SetDevice(device);
         if (!m_emulator.StartOn(com))
             return "no emulator on " + com;
-        WriteRecentProtocol();
+        WriteRecentProtocol(fill);
         m_host = m_world.StartHost();
         m_app = std::make_unique<morvane::CMorvaneApp>();
         if (!m_app->InitInstance())
@@ -77,13 +77,8 @@ public:
         GetProtocolValue(m_app->m_protocol, type, index, text);
         return text;
     }
-    // The boxes shown since the start, the check sheets left out.
-    std::vector<std::string> Boxes()
-    {
-        std::vector<std::string> texts = m_answerer.Texts();
-        std::erase(texts, std::string("CCheckSheet"));
-        return texts;
-    }
+    // The boxes and dialogs shown since the start, as the answerer names them.
+    std::vector<std::string> Boxes() const { return m_answerer.Texts(); }
 
     // The page of the sheet of that class, brought forward; null when the sheet has none.
     template <class Page>
@@ -109,10 +104,12 @@ public:
     }
 
 private:
-    void WriteRecentProtocol() const
+    void WriteRecentProtocol(const std::function<void(ProtocolData&)>& fill) const
     {
         const std::string path = m_world.Path("morvane.pvz");
         ProtocolData table(morvane::MorvaneProfile());
+        if (fill)
+            fill(table);
         plat::Archive ar;
         CCellTableCodec::Instance().Write(ar, 203, table);
         plat::SaveArchiveFile(ar, path);
@@ -121,6 +118,7 @@ private:
         plat::CRecentFileList(4).Add(path);
     }
 
+    // The user's way: the item selected, Enter.
     static void OpenFromTree(CLeftView& tree, unsigned checkId)
     {
         for (QTreeWidgetItemIterator it(&tree); *it; ++it)

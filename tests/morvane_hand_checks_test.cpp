@@ -87,7 +87,7 @@ TEST_F(MorvaneHandChecks, ThePowerSupplyPageRecordsTheProfilesSocketVoltages)
     ASSERT_EQ(expected.size(), 15u);
     for (int i = 0; i < 15; ++i)
         EXPECT_NEAR(Number(m_morvane.Cell(5, i)), Number(expected[size_t(i)]), 0.0015) << i;
-    EXPECT_EQ(m_morvane.Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(m_morvane.Boxes(), std::vector<std::string>{"CCheckSheet"});  // the sheet, no message
 }
 
 TEST_F(MorvaneHandChecks, TheGridGeneratorPagesRecordTheProfilesFrequenciesAndVoltages)
@@ -169,7 +169,7 @@ TEST_F(MorvaneHandChecks, TheTransmitterPageRecordsItsOutputAtEachSupplyLevel)
         EXPECT_NEAR(Number(m_morvane.Cell(7, base + 4)), power, 0.05) << point;
         EXPECT_NEAR(Number(m_morvane.Cell(7, base + 5)), 10.0 * std::log10(power / 0.001), 0.02) << point;
     }
-    EXPECT_EQ(m_morvane.Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(m_morvane.Boxes(), std::vector<std::string>{"CCheckSheet"});  // the sheet, no message
 }
 
 }  // namespace

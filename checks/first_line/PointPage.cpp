@@ -136,6 +136,41 @@ void CPointPage::OnRecord()
     CFirstLinePage::OnRecord();
 }
 
+CFirstLinePageRule CPointPage::MeterRule(std::vector<plat::UINT> meters, int hintId, int measuredId)
+{
+    CFirstLinePageRule rule;
+    rule.ids.nHint = hintId;
+    rule.ids.nMeasured = measuredId;
+    rule.instruments = std::move(meters);
+    return rule;
+}
+
+void CPointPage::AddRunControls(plat::DialogTemplate& dialog)
+{
+    using plat::DialogControl;
+    dialog.items.insert(dialog.items.end(), {
+        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
+        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
+    });
+}
+
+void CPointPage::Send(std::initializer_list<Command> commands)
+{
+    for (const Command& c : commands)
+        SendMessageToFrame(c.message, c.code, c.value);
+}
+
+void CPointPage::ShowReading(double value)
+{
+    m_dValue = value;
+    m_strMeasured = plat::Format("%0.3f", m_dValue);
+    UpdateDataGuarded(plat::FALSE);
+    m_bBusy = 0;
+}
+
 std::string CPointPage::RecordText(const char* format, double value)
 {
     return value < 0.0 ? std::string("не изм.") : plat::Format(format, value);

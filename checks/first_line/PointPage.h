@@ -10,6 +10,9 @@
 
 #include "FirstLinePage.h"
 #include "PointColours.h"
+#include "platform/dialogtemplate.h"
+
+#include <initializer_list>
 
 #include <vector>
 
@@ -52,6 +55,20 @@ protected:
     // The labels whose texts fill the caption of the point.
     virtual std::vector<int> CaptionLabels(int point) const { return {}; }
 
+    // The skeleton's rule of a point page: the meters it switches off, the hint box of the
+    // current point and the reading's text.
+    static CFirstLinePageRule MeterRule(std::vector<plat::UINT> meters, int hintId, int measuredId = 1112);
+    // The buttons and the busy indicator of a run, along the page's foot.
+    static void AddRunControls(plat::DialogTemplate& dialog);
+    // One instrument command to the frame.
+    struct Command {
+        plat::UINT message;
+        int code;
+        int value;
+    };
+    void Send(std::initializer_list<Command> commands);
+    // The reading shown ("%0.3f") and kept for "Записать"; the tick ends.
+    void ShowReading(double value);
     // A reading as a cell stores it: "не изм." for no value (negative).
     static std::string RecordText(const char* format, double value);
     // The reading of `meter` the host stored, after CMD_READ_U with `code`, without waiting.

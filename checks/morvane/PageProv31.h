@@ -1,7 +1,8 @@
-// The entry page of the jumpers found on each block of the transceiver, typed as text (dialog 166).
+// The entry page of the jumpers found on each block of the transceiver, typed as text (dialog
+// 166).
 #pragma once
 
-#include "EntryPage.h"
+#include "EntryDialogs.h"
 
 namespace morvane {
 
@@ -9,7 +10,7 @@ class CPageProv31 : public CEntryPage {
 public:
     enum : int { IDD = 166 };
 
-    CPageProv31();
+    CPageProv31() : CEntryPage(IDD, "УПР, ПРМ-2 ...", 7, EntryDialog31()) {}
 };
 
 }  // namespace morvane

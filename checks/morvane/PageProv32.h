@@ -1,7 +1,8 @@
-// The entry page of the automatic check block: the number of line ends, the jumpers of each transceiver, the state of the mechanical part; cell 5 is kept, not shown (dialog 167).
+// The entry page of the automatic check block: the number of line ends, the jumpers of each
+// transceiver, the state of the mechanical part; cell 5 is kept, not shown (dialog 167).
 #pragma once
 
-#include "EntryPage.h"
+#include "EntryDialogs.h"
 
 namespace morvane {
 
@@ -9,7 +10,7 @@ class CPageProv32 : public CEntryPage {
 public:
     enum : int { IDD = 167 };
 
-    CPageProv32();
+    CPageProv32() : CEntryPage(IDD, "Блок АК", 6, EntryDialog32()) {}
 };
 
 }  // namespace morvane

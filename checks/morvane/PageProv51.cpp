@@ -18,23 +18,7 @@ constexpr int kSupplyLevels = 3;
 // Below this the LF multimeter's inputs are reversed (or it has no value).
 constexpr double kReversedPolarity = -5000.0;
 
-CFirstLinePageRule Rule()
-{
-    CFirstLinePageRule rule;
-    rule.ids.nMeasured = CPageProv51::IDC_MEASURED;
-    rule.ids.nHint = CPageProv51::IDC_HINT;
-    rule.instruments = {UM_LFMULT};
-    return rule;
-}
 
-CPointPageRule Points()
-{
-    CPointPageRule points;
-    points.nPoints = kSockets * kSupplyLevels;
-    points.nGridCells = kSockets * kSupplyLevels;
-    points.nCaption = CPageProv51::IDC_HINT;
-    return points;
-}
 
 struct SocketRow {
     const char* socket;
@@ -50,7 +34,8 @@ constexpr const char* kSupplies[kSupplyLevels] = {"0,8 Uном", "Uном", "1,1
 }  // namespace
 
 CPageProv51::CPageProv51(CHostConnection* host)
-    : CPointPage(IDD, kSockets * kSupplyLevels, Rule(), Points(), host)
+    : CPointPage(IDD, kSockets * kSupplyLevels, MeterRule({UM_LFMULT}, IDC_HINT, IDC_MEASURED),
+                 {kSockets * kSupplyLevels, kSockets * kSupplyLevels, 1, IDC_HINT}, host)
 {
 }
 
@@ -82,12 +67,8 @@ void CPageProv51::BuildTemplate()
          plat::WS_HIDDEN | plat::SS_CENTER},
         {DialogControl::label, IDC_POLARITY + 1, {14, 164, 200, 10}, "на входе НЧ мультиметра !!!", nullptr,
          plat::WS_HIDDEN | plat::SS_CENTER},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
     });
+    AddRunControls(dialog);
     plat::BuildDialogTemplate(*this, dialog);
     setWindowTitle(QStringLiteral("Проверка БП"));
 }
@@ -106,11 +87,11 @@ void CPageProv51::OnFirstActivation()
 void CPageProv51::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get()));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 3);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
+    Send({{UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get())},
+          {UM_LFMULT, CMD_SET_RANGE_U, 3},
+          {UM_LFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_LFMULT, CMD_ON, PART_FREQ_U},
+          {UM_LFMULT, CMD_RESTART_FREQ, 1}});
 }
 
 void CPageProv51::OnRead()

@@ -13,32 +13,19 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-CFirstLinePageRule Rule()
-{
-    CFirstLinePageRule rule;
-    rule.ids.nMeasured = CPageProv52::IDC_MEASURED;
-    rule.ids.nHint = CPageProv52::IDC_HINT;
-    rule.instruments = {UM_LFMULT};
-    return rule;
-}
 
-CPointPageRule Points()
-{
-    CPointPageRule points;
-    points.nPoints = 2;
-    points.nGridCells = 2;
-    points.nCaption = CPageProv52::IDC_HINT;
-    return points;
-}
 
 }  // namespace
 
-CPageProv52::CPageProv52(CHostConnection* host) : CPointPage(IDD, 3, Rule(), Points(), host) {}
+CPageProv52::CPageProv52(CHostConnection* host)
+    : CPointPage(IDD, 3, MeterRule({UM_LFMULT}, IDC_HINT, IDC_MEASURED), {2, 2, 1, IDC_HINT}, host)
+{
+}
 
 void CPageProv52::BuildTemplate()
 {
     constexpr plat::UINT ro = plat::ES_READONLY;
-    plat::BuildDialogTemplate(*this, {342, 216, {
+    plat::DialogTemplate dialog{342, 216, {
         {DialogControl::group, 991, {4, 4, 334, 208}},
         {DialogControl::label, IDC_THRESHOLD, {14, 18, 180, 8}, "порог откл. при снижении напряжения Uоткл"},
         {DialogControl::label, IDC_NORM, {196, 18, 56, 8}, "125 ... 145"},
@@ -60,32 +47,23 @@ void CPageProv52::BuildTemplate()
         {DialogControl::label, IDC_STATIC, {14, 130, 316, 8}, "- БП переходит в режим перезапусков при замыкании остальных гнезд"},
         {DialogControl::label, IDC_STATIC, {14, 148, 60, 8}, "Замечания:"},
         {DialogControl::edit, IDC_REMARKS, {14, 160, 316, 12}},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
-    }});
+    }};
+    AddRunControls(dialog);
+    plat::BuildDialogTemplate(*this, dialog);
     setWindowTitle(QStringLiteral("Проверка порогов и защищенности"));
 }
 
 void CPageProv52::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get()));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 4);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
+    Send({{UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get())},
+          {UM_LFMULT, CMD_SET_RANGE_U, 4},
+          {UM_LFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_LFMULT, CMD_ON, PART_FREQ_U},
+          {UM_LFMULT, CMD_RESTART_FREQ, 1}});
 }
 
-void CPageProv52::OnRead()
-{
-    m_dValue = ReadVoltage(UM_LFMULT, 0);
-    m_strMeasured = plat::Format("%0.3f", m_dValue);
-    UpdateDataGuarded(plat::FALSE);
-    m_bBusy = 0;
-}
+void CPageProv52::OnRead() { ShowReading(ReadVoltage(UM_LFMULT, 0)); }
 
 void CPageProv52::SetCurrentPoint(int point)
 {

@@ -15,24 +15,7 @@ using plat::IDC_STATIC;
 
 constexpr int kSockets = 5;
 
-CFirstLinePageRule Rule()
-{
-    CFirstLinePageRule rule;
-    rule.ids.nMeasured = CPageProv53::IDC_MEASURED;
-    rule.ids.nHint = CPageProv53::IDC_HINT;
-    rule.instruments = {UM_HFMULT};
-    return rule;
-}
 
-CPointPageRule Points()
-{
-    CPointPageRule points;
-    points.nPoints = kSockets;
-    points.nGridCells = kSockets;
-    for (int id = CPageProv53::IDC_OUTSIDE; id <= CPageProv53::IDC_INSTRUMENT; ++id)
-        points.typedEdits.push_back(id);
-    return points;
-}
 
 struct SocketRow {
     const char* socket;
@@ -43,7 +26,12 @@ constexpr SocketRow kRows[kSockets] = {{"\"5 В\"", "25"}, {"\"18 В\"", "50"}, 
 
 }  // namespace
 
-CPageProv53::CPageProv53(CHostConnection* host) : CPointPage(IDD, 11, Rule(), Points(), host) {}
+// The outside instrument's readings and its name hold the refresh while typed.
+CPageProv53::CPageProv53(CHostConnection* host)
+    : CPointPage(IDD, 11, MeterRule({UM_HFMULT}, IDC_HINT, IDC_MEASURED),
+                 {kSockets, kSockets, 1, 0, {1003, 1004, 1005, 1006, 1007, IDC_INSTRUMENT}}, host)
+{
+}
 
 void CPageProv53::BuildTemplate()
 {
@@ -70,12 +58,8 @@ void CPageProv53::BuildTemplate()
         {DialogControl::label, IDC_STATIC, {20, 144, 120, 8}, "Измерено ВЧ Мультиметром"},
         {DialogControl::label, IDC_MEASURED, {142, 144, 50, 8}, "0"},
         {DialogControl::label, IDC_STATIC, {194, 144, 12, 8}, "мВ"},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
     });
+    AddRunControls(dialog);
     plat::BuildDialogTemplate(*this, dialog);
     setWindowTitle(QStringLiteral("Измерение напряжения пульсаций"));
 }
@@ -91,19 +75,16 @@ void CPageProv53::SwitchOnInstruments()
 {
     // The HF multimeter stays on range 2 from here on: the page changes no range by point.
     m_nPoint = 1;
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(m_pSetup->m_nTizm[2].Get()));
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 2);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
+    Send({{UM_HFMULT, CMD_ON, int(m_pSetup->m_nTizm[2].Get())},
+          {UM_HFMULT, CMD_SET_RANGE_U, 2},
+          {UM_HFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_HFMULT, CMD_ON, PART_FREQ_U}});
 }
 
 void CPageProv53::OnRead()
 {
     const double volts = ReadVoltage(UM_HFMULT, 0);
-    m_dValue = volts < 0.0 ? volts : volts * 1000.0;
-    m_strMeasured = plat::Format("%0.3f", m_dValue);
-    UpdateDataGuarded(plat::FALSE);
-    m_bBusy = 0;
+    ShowReading(volts < 0.0 ? volts : volts * 1000.0);
 }
 
 void CPageProv53::SetCurrentPoint(int point)

@@ -19,22 +19,7 @@ constexpr int kSockets = 3;
 // The LF multimeter counts this many samples at the 1 kHz socket.
 constexpr int kLfSamples = 3;
 
-CFirstLinePageRule Rule()
-{
-    CFirstLinePageRule rule;
-    rule.ids.nHint = CPageProv61::IDC_HINT;
-    rule.instruments = {UM_LFMULT, UM_HFMULT};
-    return rule;
-}
 
-CPointPageRule Points()
-{
-    CPointPageRule points;
-    points.nPoints = kSockets;
-    points.nGridCells = 2 * kSockets;
-    points.nCaption = CPageProv61::IDC_HINT;
-    return points;
-}
 
 constexpr const char* kSocketNames[kSockets] = {"Х4 \"ВЧ\"", "Х2 \"ГЕТ\"", "Х3 \"1 кГц\""};
 
@@ -42,7 +27,12 @@ int LfSampleCode() { return int(halvorsk::GetkoefMetrLimit(kLfSamples)); }
 
 }  // namespace
 
-CPageProv61::CPageProv61(CHostConnection* host) : CPointPage(IDD, 2 * kSockets, Rule(), Points(), host) {}
+// The voltages and the frequencies of the sockets: a point has a cell in each row.
+CPageProv61::CPageProv61(CHostConnection* host)
+    : CPointPage(IDD, 2 * kSockets, MeterRule({UM_LFMULT, UM_HFMULT}, IDC_HINT), {kSockets, 2 * kSockets, 1, IDC_HINT},
+                 host)
+{
+}
 
 void CPageProv61::BuildTemplate()
 {
@@ -67,12 +57,8 @@ void CPageProv61::BuildTemplate()
         {DialogControl::label, IDC_FREQUENCY, {142, 106, 60, 8}, "0"},
         {DialogControl::label, IDC_STATIC, {204, 106, 14, 8}, "Гц"},
         {DialogControl::label, IDC_MEASURED, {200, 106, 30, 8}, "0", nullptr, hidden},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
     });
+    AddRunControls(dialog);
     plat::BuildDialogTemplate(*this, dialog);
     setWindowTitle(QStringLiteral("Проверка ГСЧ"));
 }
@@ -86,15 +72,15 @@ void CPageProv61::DoDataExchange(plat::CDataExchange* pDX)
 void CPageProv61::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    SendMessageToFrame(UM_LFMULT, CMD_ON, LfSampleCode());
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 2);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(m_pSetup->m_nTizm[2].Get()));
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 3);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
+    Send({{UM_LFMULT, CMD_ON, LfSampleCode()},
+          {UM_LFMULT, CMD_SET_RANGE_U, 2},
+          {UM_LFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_LFMULT, CMD_ON, PART_FREQ_U},
+          {UM_LFMULT, CMD_RESTART_FREQ, 0},
+          {UM_HFMULT, CMD_ON, int(m_pSetup->m_nTizm[2].Get())},
+          {UM_HFMULT, CMD_SET_RANGE_U, 3},
+          {UM_HFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_HFMULT, CMD_ON, PART_FREQ_U}});
 }
 
 void CPageProv61::OnStopRun() { m_strFrequency.clear(); }

@@ -15,22 +15,7 @@ using plat::IDC_STATIC;
 
 constexpr int kSockets = 4;
 
-CFirstLinePageRule Rule()
-{
-    CFirstLinePageRule rule;
-    rule.ids.nHint = CPageProv63::IDC_HINT;
-    rule.instruments = {UM_LFMULT};
-    return rule;
-}
 
-CPointPageRule Points()
-{
-    CPointPageRule points;
-    points.nPoints = kSockets;
-    points.nGridCells = kSockets;
-    points.nCaption = CPageProv63::IDC_HINT;
-    return points;
-}
 
 // 1K1 and 1K2 are written with a Latin K, 2К1 and 2К2 with a Cyrillic one.
 struct SocketRow {
@@ -43,7 +28,10 @@ constexpr SocketRow kRows[kSockets] = {
 
 }  // namespace
 
-CPageProv63::CPageProv63(CHostConnection* host) : CPointPage(IDD, kSockets, Rule(), Points(), host) {}
+CPageProv63::CPageProv63(CHostConnection* host)
+    : CPointPage(IDD, kSockets, MeterRule({UM_LFMULT}, IDC_HINT), {kSockets, kSockets, 1, IDC_HINT}, host)
+{
+}
 
 void CPageProv63::BuildTemplate()
 {
@@ -68,12 +56,8 @@ void CPageProv63::BuildTemplate()
         {DialogControl::label, 1113, {20, 132, 120, 8}, "Измерено НЧ Мультиметром"},
         {DialogControl::label, IDC_MEASURED, {142, 132, 50, 8}, "0"},
         {DialogControl::label, IDC_STATIC, {194, 132, 10, 8}, "В"},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
     });
+    AddRunControls(dialog);
     plat::BuildDialogTemplate(*this, dialog);
     setWindowTitle(QStringLiteral("Измерение 1К1, 2К1, 1К2, 2К2"));
 }
@@ -81,19 +65,13 @@ void CPageProv63::BuildTemplate()
 void CPageProv63::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get()));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 2);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
+    Send({{UM_LFMULT, CMD_ON, int(m_pSetup->m_nTizm[1].Get())},
+          {UM_LFMULT, CMD_SET_RANGE_U, 2},
+          {UM_LFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_LFMULT, CMD_RESTART_FREQ, 1}});
 }
 
-void CPageProv63::OnRead()
-{
-    m_dValue = ReadVoltage(UM_LFMULT, 0);
-    m_strMeasured = plat::Format("%0.3f", m_dValue);
-    UpdateDataGuarded(plat::FALSE);
-    m_bBusy = 0;
-}
+void CPageProv63::OnRead() { ShowReading(ReadVoltage(UM_LFMULT, 0)); }
 
 std::vector<int> CPageProv63::CaptionLabels(int point) const { return {IDC_SOCKET - 1 + point}; }
 

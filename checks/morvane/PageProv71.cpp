@@ -28,13 +28,6 @@ constexpr double kLeastTypedCurrent = 0.0001;
 
 int TypedEdit(int point) { return 6 * point + 994; }
 
-CFirstLinePageRule Rule(int hintId)
-{
-    CFirstLinePageRule rule;
-    rule.ids.nHint = hintId;
-    rule.instruments = {UM_HFMULT};
-    return rule;
-}
 
 CPointPageRule Points(int hintId)
 {
@@ -67,7 +60,8 @@ CPageProv71::CPageProv71(CHostConnection* host)
 }
 
 CPageProv71::CPageProv71(plat::UINT templateId, const char* title, int hintId, CHostConnection* host)
-    : CPointPage(templateId, kPoints * kRows, Rule(hintId), Points(hintId), host), m_szTitle(title), m_nHint(hintId)
+    : CPointPage(templateId, kPoints * kRows, MeterRule({UM_HFMULT}, hintId), Points(hintId), host), m_szTitle(title),
+      m_nHint(hintId)
 {
 }
 
@@ -98,12 +92,8 @@ void CPageProv71::BuildTemplate()
         {DialogControl::label, IDC_STATIC, {222, 134, 10, 8}, "А,"},
         {DialogControl::label, IDC_FREQUENCY, {234, 134, 56, 8}, "0", nullptr, plat::SS_RIGHT},
         {DialogControl::label, IDC_STATIC, {292, 134, 14, 8}, "Гц"},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
     });
+    AddRunControls(dialog);
     plat::BuildDialogTemplate(*this, dialog);
     setWindowTitle(QString::fromUtf8(m_szTitle));
 }
@@ -118,12 +108,12 @@ void CPageProv71::DoDataExchange(plat::CDataExchange* pDX)
 void CPageProv71::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(m_pSetup->m_nTizm[2].Get()));
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 5);
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, 2);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
+    Send({{UM_HFMULT, CMD_ON, int(m_pSetup->m_nTizm[2].Get())},
+          {UM_HFMULT, CMD_SET_RANGE_U, 5},
+          {UM_HFMULT, CMD_SET_RANGE_I, 2},
+          {UM_HFMULT, CMD_ON, PART_AMMETER},
+          {UM_HFMULT, CMD_ON, PART_VOLTMETER},
+          {UM_HFMULT, CMD_ON, PART_FREQ_U}});
 }
 
 void CPageProv71::OnStopRun()
