@@ -58,35 +58,34 @@ std::optional<double> TypedNumber(const std::string& text)
 
 plat::DialogTemplate CPageProv152ADD::RecordDialog(bool fixedCircuit)
 {
-    return {342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
-        {DialogControl::custom, fixedCircuit ? IDC_STATIC : IDC_PICTURE, {14, 14, 316, 80}, "", nullptr, 0,
-         fixedCircuit ? NewFixedPicture : NewPicture},
-        {DialogControl::label, IDC_STATIC, {14, 102, 40, 8}, "Тип ФП"},
-        {DialogControl::edit, 998, {56, 100, 60, 12}},
-        {DialogControl::label, IDC_STATIC, {122, 102, 62, 8}, "Емкость КС, пФ"},
-        {DialogControl::edit, 999, {186, 100, 50, 12}},
-        {DialogControl::label, IDC_STATIC, {244, 102, 24, 8}, "Дата"},
-        {DialogControl::edit, 1000, {270, 100, 60, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 118, 156, 62}, "Замеры на посту"},
-        {DialogControl::label, IDC_STATIC, {22, 132, 50, 8}, "Iвых, А"},
-        {DialogControl::edit, 1001, {80, 130, 80, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 148, 50, 8}, "Uвых, В"},
-        {DialogControl::edit, 1002, {80, 146, 80, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 164, 50, 8}, "Pвых, Вт"},
-        {DialogControl::edit, 1003, {80, 162, 80, 12}, "", nullptr, WS_DISABLED},
-        {DialogControl::group, IDC_STATIC, {174, 118, 156, 62}, "Замеры на нагрузке"},
-        {DialogControl::label, IDC_STATIC, {182, 132, 56, 8}, "Iнагр, А"},
-        {DialogControl::edit, 1004, {240, 130, 80, 12}},
-        {DialogControl::label, IDC_STATIC, {182, 148, 56, 8}, "Rнагр, Ом"},
-        {DialogControl::edit, 1005, {240, 146, 80, 12}},
-        {DialogControl::label, IDC_STATIC, {182, 164, 56, 8}, "Pнагр, Вт"},
-        {DialogControl::edit, 1006, {240, 162, 80, 12}, "", nullptr, WS_DISABLED},
-        {DialogControl::label, IDC_STATIC, {14, 190, 60, 8}, "Затухание, дБ"},
-        {DialogControl::edit, 1007, {76, 188, 50, 12}, "", nullptr, WS_DISABLED},
-        {DialogControl::label, IDC_STATIC, {134, 190, 40, 8}, "Норма, дБ"},
-        {DialogControl::edit, 1008, {176, 188, 44, 12}},
-        {DialogControl::button, IDC_RECALCULATE, {226, 187, 104, 14}, "Пересчитать P и затухание"},
+    return {342, 280, {
+        {DialogControl::group, IDC_FRAME, {4, 4, 334, 272}},
+        {DialogControl::custom, IDC_PICTURE, {14, 14, 316, 150}, "", nullptr, 0, fixedCircuit ? NewFixedPicture : NewPicture},
+        {DialogControl::label, IDC_STATIC, {14, 174, 40, 8}, "Тип ФП"},
+        {DialogControl::edit, 998, {56, 172, 60, 12}},
+        {DialogControl::label, IDC_STATIC, {122, 174, 62, 8}, "Емкость КС, пФ"},
+        {DialogControl::edit, 999, {186, 172, 50, 12}},
+        {DialogControl::label, IDC_STATIC, {244, 174, 24, 8}, "Дата"},
+        {DialogControl::edit, 1000, {270, 172, 60, 12}},
+        {DialogControl::group, IDC_STATIC, {14, 190, 156, 62}, "Замеры на посту"},
+        {DialogControl::label, IDC_STATIC, {22, 204, 50, 8}, "Iвых, А"},
+        {DialogControl::edit, 1001, {80, 202, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {22, 220, 50, 8}, "Uвых, В"},
+        {DialogControl::edit, 1002, {80, 218, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {22, 236, 50, 8}, "Pвых, Вт"},
+        {DialogControl::edit, 1003, {80, 234, 80, 12}, "", nullptr, WS_DISABLED},
+        {DialogControl::group, IDC_STATIC, {174, 190, 156, 62}, "Замеры на нагрузке"},
+        {DialogControl::label, IDC_STATIC, {182, 204, 56, 8}, "Iнагр, А"},
+        {DialogControl::edit, 1004, {240, 202, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {182, 220, 56, 8}, "Rнагр, Ом"},
+        {DialogControl::edit, 1005, {240, 218, 80, 12}},
+        {DialogControl::label, IDC_STATIC, {182, 236, 56, 8}, "Pнагр, Вт"},
+        {DialogControl::edit, 1006, {240, 234, 80, 12}, "", nullptr, WS_DISABLED},
+        {DialogControl::label, IDC_STATIC, {14, 262, 60, 8}, "Затухание, дБ"},
+        {DialogControl::edit, 1007, {76, 260, 50, 12}, "", nullptr, WS_DISABLED},
+        {DialogControl::label, IDC_STATIC, {134, 262, 40, 8}, "Норма, дБ"},
+        {DialogControl::edit, 1008, {176, 260, 44, 12}},
+        {DialogControl::button, IDC_RECALCULATE, {226, 259, 104, 14}, "Пересчитать P и затухание"},
     }};
 }
 
@@ -110,6 +109,18 @@ plat::BOOL CPageProv152ADD::OnSetActive()
     else
         m_kit.m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
     return CEntryPage::OnSetActive();
+}
+
+void CPageProv152ADD::OnFirstActivation() { FitPicture(); }
+
+void CPageProv152ADD::FitPicture()
+{
+    // The circuit keeps its proportions inside its place.
+    auto* picture = Item<plat::CPictureStatic>(IDC_PICTURE);
+    if (!picture || picture->pixmap().isNull())
+        return;
+    picture->setPixmap(picture->pixmap().scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setAlignment(Qt::AlignCenter);
 }
 
 plat::BOOL CPageProv152ADD::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)

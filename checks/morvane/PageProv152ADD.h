@@ -28,9 +28,12 @@ protected:
 
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnDestroy() override;
+    void OnFirstActivation() override;
+    // The circuit shown in static 1135 scaled into its place.
+    void FitPicture();
 
-    // The template of both record pages: the circuit at the top fixed in it, or the static
-    // 1135 the page loads its circuit into.
+    // The template of both record pages: the circuit in static 1135 at the top, fixed in the
+    // template or loaded by the page.
     static plat::DialogTemplate RecordDialog(bool fixedCircuit);
 
     CCheckPageKit m_kit;

@@ -19,6 +19,7 @@ void CPageProv153ADD::OnFirstActivation()
     m_bitmap = plat::LoadPicture(plat::ResourceName(IDB_CIRCUIT + m_host.m_pSetup->m_bNewHF25.Get()));
     if (auto* picture = Item<plat::CPictureStatic>(IDC_PICTURE))
         picture->SetBitmap(m_bitmap);
+    FitPicture();
 }
 
 }  // namespace morvane
