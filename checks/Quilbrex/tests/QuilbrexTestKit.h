@@ -31,6 +31,12 @@ public:
         m_pMSecRequest = &msec;
         m_pDocument = CreateDocument();
     }
+    // The pages' folder: the program's own unless a test gives one.
+    std::string HelpFolder() const override
+    {
+        return m_strHelpFolder.empty() ? quilbrex::CQuilbrexApp::HelpFolder() : m_strHelpFolder;
+    }
+    std::string m_strHelpFolder;
     // The main window as start-up makes it, without showing it.
     CCheckFrame& CreateMainFrameForTest()
     {
