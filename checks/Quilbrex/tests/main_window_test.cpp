@@ -3,7 +3,6 @@
 // open.
 #include "QuilbrexTestKit.h"
 
-#include "AboutDlg.h"
 #include "CellTableCodec.h"
 #include "FileHelpers.h"
 #include "QuilbrexProfile.h"
@@ -35,22 +34,12 @@ TEST_F(QuilbrexWindow, AboutBoxShowsTheReceiverAndTheDayOfTheProgramFile)
     CCheckFrame& frame = App().CreateMainFrameForTest();
     const std::string day = tessaprim::FileModificationDay("/proc/self/exe");
     ASSERT_FALSE(day.empty());
-    QString title, name, version;
-    Answerer().SetPictureFolder(ZEMIL_PICTURE_DIR);
-    Answerer()
-        .Dialog(CAboutDlg::IDD)
-        .Call([&](plat::CDialog& about) {
-            title = about.windowTitle();
-            name = about.GetDlgItemText(CAboutDlg::IDC_NAME);
-            version = about.GetDlgItemText(CAboutDlg::IDC_VERSION);
-        })
-        .End(plat::IDOK, "quilbrex_about.png");
-    frame.OnCommand(CCheckFrame::ID_APP_ABOUT);
+    const CAboutTexts about = ShowAboutBox(frame, Answerer(), "quilbrex_about.png");
     ASSERT_EQ(Answerer().Shown().size(), 1u);
     EXPECT_EQ(Answerer().Shown()[0].templateId, 100u);
-    EXPECT_EQ(title, "ROR-O - приемник");
-    EXPECT_EQ(name, "Специальная программа ROR-O - приемник ");
-    EXPECT_EQ(version, QString::fromStdString("версия от " + day));
+    EXPECT_EQ(about.title, "ROR-O - приемник");
+    EXPECT_EQ(about.name, "Специальная программа ROR-O - приемник ");
+    EXPECT_EQ(about.version, QString::fromStdString("версия от " + day));
     frame.DestroyWindow();
 }
 
@@ -64,6 +53,19 @@ TEST_F(QuilbrexWindow, EmptyMainWindowWithItsMenusBarsAndDemoTitle)
     EXPECT_EQ(frame.menuBar()->actions().size(), 3);
     EXPECT_NE(frame.findChild<QToolBar*>("ToolBar251"), nullptr) << "the instrument bar";
     SavePicture(frame, "quilbrex_frame.png");
+    frame.DestroyWindow();
+}
+
+// While the host reports the DC-source variant, its button reads "U огр" and the others show no
+// tip.
+TEST_F(QuilbrexWindow, DcSourceVariantTakesTheOtherButtonsTips)
+{
+    CCheckFrame& frame = App().CreateMainFrameForTest();
+    EXPECT_EQ(frame.OnToolTipText(32783), "ВЧ Мультиметр");
+    Pribor().m_OperTok.m_nAux5 = 1;
+    EXPECT_EQ(frame.OnToolTipText(32780), "U огр");
+    EXPECT_EQ(frame.OnToolTipText(32783), "");
+    EXPECT_EQ(frame.GetMessageString(32780), "U огр");
     frame.DestroyWindow();
 }
 

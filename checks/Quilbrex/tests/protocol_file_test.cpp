@@ -3,44 +3,25 @@
 // recent list; a save never leaves a half-written file.
 #include "QuilbrexTestKit.h"
 
-#include "CellTableCodec.h"
 #include "QuilbrexProfile.h"
-#include "platform/archive.h"
-#include "platform/clock.h"
+#include "testing/KilledSave.h"
+#include "testing/ProtocolFileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
+using protocolbytes::Bytes;
+using protocolbytes::Slice;
+using protocolbytes::WriteFile;
 using quilbrex::QuilbrexProfile;
 
 constexpr size_t kFreshFileSize = 15020;
 
-Bytes Store(const ProtocolData& table, int version = 101)
-{
-    plat::Archive ar;
-    CCellTableCodec::Instance().Write(ar, version, table);
-    return ar.Bytes();
-}
-
-Bytes Slice(const Bytes& bytes, size_t from, size_t count)
-{
-    return Bytes(bytes.begin() + long(from), bytes.begin() + long(from + count));
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-}
+Bytes Store(const ProtocolData& table) { return protocolbytes::Store(table, 101); }
 
 // 4 bytes of version, then 22 arrays of "T1".."T150" (642 bytes each) and array 3 of
 // "T1".."T200" (892 bytes).
@@ -180,20 +161,8 @@ TEST_F(QuilbrexLoadSave, SaveKilledMidWriteLeavesTheOldFile)
     ASSERT_TRUE(App().SaveProtocolFile(path, plat::FALSE, 0));
     for (int i = 0; i < 150; ++i)
         SetProtocolValue(App().m_protocol, 2, i, std::string(200000, 'z'));
-    for (int delayMs : {1, 5, 20}) {
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::string target = path;
-            App().SaveProtocolFile(target, plat::FALSE, 0);
-            _exit(0);
-        }
-        plat::RealSleep(delayMs);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        const auto size = fs::file_size(path);
+    for (uintmax_t size : SizesAfterKilledSaves(App(), path, {1, 5, 20}))
         EXPECT_TRUE(size == kFreshFileSize || size > 30000000u) << "a whole file, old or new: " << size;
-    }
     EXPECT_TRUE(Answerer().Texts().empty());
 }
 

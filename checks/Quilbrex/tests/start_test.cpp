@@ -24,9 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include <sys/mman.h>
@@ -62,34 +60,6 @@ std::string WriteProtocol(const ProgramFixture& world, const std::string& name, 
 
 plat::HWND QuilbrexFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
-// The permissions of each shared object that the process has mapped, by its system name.
-std::map<std::string, std::string> SharedMappings(pid_t pid)
-{
-    const std::string prefix = "/dev/shm" + plat::SharedObjectName("");
-    std::map<std::string, std::string> mappings;
-    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-    for (std::string line; std::getline(maps, line);) {
-        size_t at = line.find(prefix);
-        if (at != std::string::npos)
-            mappings[line.substr(at + prefix.size())] = line.substr(line.find(' ') + 1, 4);
-    }
-    return mappings;
-}
-
-// Waits for one box showing `text` and answers it with OK. A published title holds the line
-// break as a blank.
-bool AnswerBox(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::vector<std::pair<plat::HWND, std::string>> shown;
-    if (!WaitFor([&] { return !(shown = ProgramFixture::Boxes()).empty() && !shown[0].second.empty(); }, 40000))
-        return false;
-    EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].second, text);
-    plat::PostMessage(shown[0].first, plat::WM_COMMAND, plat::IDOK, 0);
-    return true;
-}
-
 // Two host copies ran before this one in the world, so the host is instance 2.
 TEST(QuilbrexStart, MapsTheFourRecordsOfHostInstanceTwo)
 {
@@ -105,7 +75,7 @@ TEST(QuilbrexStart, MapsTheFourRecordsOfHostInstanceTwo)
     const std::map<std::string, std::string> expected = {
         {"FileMapZEMILHF1_2", "rw-s"}, {"FileMapZEMILHF_2", "r--s"},
         {"FileMapZEMILHF2_2", "rw-s"}, {"FileMapZEMILHF3_2", "rw-s"}};
-    EXPECT_EQ(SharedMappings(quilbrex.Id()), expected);
+    EXPECT_EQ(ProgramFixture::SharedMappings(quilbrex.Id()), expected);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
@@ -132,7 +102,7 @@ TEST(QuilbrexStart, MissingRecordStopsTheStartWithItsMessage)
     plat::Process host = world.StartHost();
     ASSERT_EQ(shm_unlink(plat::SharedObjectName("FileMapZEMILHF_0").c_str()), 0);
     plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
-    ASSERT_TRUE(AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
+    ASSERT_TRUE(ProgramFixture::AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
     EXPECT_EQ(quilbrex.Wait(10000), 0);
     EXPECT_EQ(QuilbrexFrame(), 0u);
 }
@@ -151,7 +121,7 @@ TEST(QuilbrexStart, StartedFromTheHostsTreeItConnects)
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
     plat::WindowRecord quilbrex;
     ASSERT_TRUE(plat::WindowList::Find(QuilbrexFrame(), quilbrex));
-    EXPECT_EQ(SharedMappings(pid_t(quilbrex.pid)).size(), 4u);
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(quilbrex.pid)).size(), 4u);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
@@ -185,6 +155,21 @@ TEST(QuilbrexStart, OpensTheRecentProtocolOrTheFileOfTheCommandLine)
         EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16))) << "icons 162 and 161";
         app.ExitInstance();
     }
+}
+
+TEST(QuilbrexStart, WithoutARecentProtocolItAsksForOne)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    answerer.AnswerFile("");
+    quilbrex::CQuilbrexApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_TRUE(answerer.Shown()[0].file.open);
+    EXPECT_EQ(answerer.Shown()[0].file.filter, "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||");
+    EXPECT_EQ(app.Document()->GetTitle(), DemoTitle("Без названия"));
+    app.ExitInstance();
 }
 
 }  // namespace
