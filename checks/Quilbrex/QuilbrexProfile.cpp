@@ -27,6 +27,8 @@ CCheckProfile MakeProfile()
         profile.m_typeArrays.emplace_back(type, type - 2);
     for (int type = 26; type <= 30; ++type)
         profile.m_typeArrays.emplace_back(type, kLongArray);
+    // In the DC-source variant only the DC source's button keeps a tip, "U огр".
+    profile.m_bDcVariantHidesOtherTips = true;
     profile.m_strExtension = "Quilbrex";
     profile.m_strFilter = "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||";
     profile.m_nTreeRoot = 130;

@@ -11,7 +11,6 @@ CCheckProfile SecondLineProfile()
     profile.m_nStateBit = 0;
     profile.m_linkIndicator = CCheckProfile::LinkIndicator::lastAnswer;
     profile.m_nInstrumentBarId = 251;
-    profile.m_bDcVariantHidesOtherTips = true;
     profile.m_bStopwatchBlocksClose = true;
     profile.m_bAnnounceFirst = true;
     profile.m_bAcceptsDroppedFiles = true;
