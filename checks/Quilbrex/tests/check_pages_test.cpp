@@ -11,6 +11,7 @@
 #include "TestPicture.h"
 #include "checks/common/tests/StandInHost.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "platform/testing/HtmlViewClicks.h"
 #include "platform/zipparts.h"
 
@@ -171,6 +172,18 @@ TEST_F(QuilbrexPages, HomePageFirstThenTheChannelChecksPageFromItsType)
     EXPECT_EQ(View().m_arrCells.size(), 1u);
     EXPECT_EQ(View().m_arrCells[0].size(), 301u);
     EXPECT_TRUE(zemiltest::SavePicture(Frame(), "quilbrex_page_137.png"));
+}
+
+// Each check of the tree has its own page among the program's, headed by the check's name;
+// a picture of each goes to the build folder.
+TEST_F(QuilbrexPages, EveryCheckOfTheTreeShowsItsOwnPage)
+{
+    for (unsigned checkId : App().Profile().m_treeChecks) {
+        Select(checkId);
+        const QString name = QString::fromStdString(plat::LoadString(checkId)).trimmed();
+        EXPECT_TRUE(View().toPlainText().startsWith(name)) << checkId << ": " << ShownText().substr(0, 80);
+        EXPECT_TRUE(zemiltest::SavePicture(View(), ("quilbrex_check_" + std::to_string(checkId) + ".png").c_str()));
+    }
 }
 
 // One list of the type's cells; past them the list is empty, though the page before left
