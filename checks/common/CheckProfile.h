@@ -13,7 +13,7 @@ class CProtocolCodec;
 struct CCheckProfile {
     // Which protocol a program opens when it starts.
     enum class StartProtocol {
-        recentOrAsk,   // the file named on the command line, else the most recent file, else the open dialog
+        recentOrAsk,   // the command line's file, else the most recent file, else the open dialog
         none,          // a fresh table
         commandLine,   // the file named on the command line
     };
