@@ -5,6 +5,7 @@
 #include "MeasurementHelpers.h"
 #include "MeasureDialog.h"
 #include "MeasureSettings.h"
+#include "SweepExtreme.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
@@ -24,13 +25,7 @@ constexpr int kOlderRangeChangeMs = 2000;
 // A meter whose range never takes would otherwise repeat the cycle for ever: six ranges are
 // crossed in fewer cycles than this.
 constexpr int kMostRangeCycles = 8;
-constexpr double kPeakFactor = 3.16;
-
-// A count of points: below 1 or not finite is none.
-int Count(double count)
-{
-    return std::isfinite(count) && count >= 1.0 && count < 2147483647.0 ? int(count) : 0;
-}
+using measurement::SweepCount;
 
 }  // namespace
 
@@ -86,14 +81,14 @@ void CRZFiSweep::StartOfRun(Pass& p)
     case measurement::procedureAuto:
         p.w = (m_p.stop - m_p.start) / (m_p.coarseSteps - 1);
         m_results.threshold = 0.0;
-        p.G = Count(m_p.coarseSteps);
+        p.G = SweepCount(m_p.coarseSteps);
         break;
     case measurement::procedureTable:
         p.G = int(m_p.table.size());
         p.D = m_p.table.empty() ? 0.0 : m_p.table.front();
         break;
     default:
-        p.G = Count((m_p.stop - m_p.start) / p.w + 1.0);
+        p.G = SweepCount((m_p.stop - m_p.start) / p.w + 1.0);
     }
 }
 
@@ -298,38 +293,15 @@ bool CRZFiSweep::EndOfPass(Pass& p)
 // The extreme of the coarse pass and how far its peak reaches on either side.
 bool CRZFiSweep::ExtremeAnalysis(Pass& p)
 {
-    const std::vector<std::pair<double, double>> points = std::exchange(m_passR, {});
-    const int n = int(points.size());
-    if (n == 0)
+    const std::optional<measurement::SweepExtreme> e =
+        measurement::AnalyseExtreme(std::exchange(m_passR, {}), m_p.filterType == 0, p.w, m_p.fineStep);
+    if (!e)
         return false;
-    double mean = 0.0;
-    for (const auto& [x, y] : points)
-        mean += y;
-    mean /= n;
-    const bool maximum = m_p.filterType == 0;
-    double best = 0.0;
-    int idx = 0;
-    for (int k = 0; k < n; ++k) {
-        const double deviation = maximum ? points[size_t(k)].second - mean : mean - points[size_t(k)].second;
-        if (deviation > best) {
-            best = deviation;
-            p.F = points[size_t(k)].first;
-            idx = k;
-            m_results.threshold = maximum ? points[size_t(k)].second / kPeakFactor : points[size_t(k)].second * kPeakFactor;
-        }
-    }
-    const auto inside = [&](int k) {
-        const double y = points[size_t(k)].second;
-        return maximum ? y >= m_results.threshold : y <= m_results.threshold;
-    };
-    int k = idx;
-    while (k < n && inside(k))
-        ++k;
-    p.G = Count((k - idx) * p.w / m_p.fineStep + 3.0);
-    k = idx;
-    while (k >= 0 && inside(k))
-        --k;
-    m_results.leftCount = Count((idx - k) * p.w / m_p.fineStep + 3.0);
+    p.F = e->frequency;
+    if (p.F >= 0)
+        m_results.threshold = e->threshold;
+    p.G = e->rightCount;
+    m_results.leftCount = e->leftCount;
     p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
     p.pass = 1;
     return true;
