@@ -20,7 +20,7 @@ const plat::DialogTemplate& Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 181, {}};
-        const RowColumns visible{8, 110, 120, 56, 180, 28};
+        const RowColumns visible{8, 104, 112, 70, 186, 24};
         AddRows(t.items, visible, 6, 14,
                 {rows::InfoType(), rows::FreqStart("кГц"), rows::FreqStop("кГц"), rows::FreqStep("кГц"),
                  rows::Level(), rows::Time(), rows::R1(), rows::R2(), rows::Range(), rows::Band()});
