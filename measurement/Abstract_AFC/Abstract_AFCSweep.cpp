@@ -5,6 +5,7 @@
 #include "InstrumentPairs.h"
 #include "MeasureDialog.h"
 #include "MeasureSettings.h"
+#include "PairMeters.h"
 #include "SweepExtreme.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
@@ -146,31 +147,10 @@ void CAbstract_AFCSweep::MetersOn(double D) const
         w.SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
         w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, range < 1 ? 0 : range + 1);
         break;
-    case 3:
-        w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
-        w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, range);
-        break;
-    case 4:
-    case 6:
-    case 8:
-    case 9:
-        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
-        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, range);
-        w.SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, m_p.pair >= 8 ? 1 : 0);
-        break;
-    case 5:
-        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
-        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_I, range);
-        break;
     default:
+        measurement::MeterOnAtRange(w, m_p.pair, range, m_records.setup);
         break;
     }
-}
-
-double CAbstract_AFCSweep::Read(plat::UINT meter, int code) const
-{
-    m_worker.SendMessageToFrame(meter, plat::WPARAM(code), 0);
-    return m_worker.Reading(meter, code);
 }
 
 SweepPoint CAbstract_AFCSweep::ReadPoint(const Pass& p) const
@@ -184,11 +164,7 @@ SweepPoint CAbstract_AFCSweep::ReadPoint(const Pass& p) const
             m_worker.Wait(kPassStartMs);
         point.Value1 = m_worker.Reading(UM_SELV, CMD_READ_U);
         break;
-    case 2:
-    case 7: point.Value1 = Read(UM_HFMULT, CMD_READ_U); break;
-    case 3: point.Value1 = Read(UM_HFMULT, CMD_READ_I); break;
-    case 5: point.Value1 = Read(UM_LFMULT, CMD_READ_I); break;
-    default: point.Value1 = Read(UM_LFMULT, CMD_READ_U); break;
+    default: point.Value1 = measurement::ReadPairMeter(m_worker, m_p.pair); break;
     }
     return point;
 }
@@ -216,18 +192,11 @@ bool CAbstract_AFCSweep::Next(Pass& p)
 bool CAbstract_AFCSweep::EndOfPass(Pass& p)
 {
     const bool autoProcedure = m_p.procedure == measurement::procedureAuto;
-    if (autoProcedure && p.pass == 0) {
-        if (!ExtremeAnalysis(p))
-            return false;
-        p.w = m_p.fineStep;
-        p.i = 0;
-        return true;
-    }
+    if (autoProcedure && p.pass == 0)
+        return measurement::BeginRightPass(p, std::exchange(m_passPoints, {}), SeeksMaximum(), m_p.start, m_p.stop,
+                                           m_p.fineStep, m_results);
     if (autoProcedure && p.pass == 1) {
-        p.pass = 2;
-        p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
-        p.G = m_results.leftCount;
-        p.i = 0;
+        measurement::BeginLeftPass(p, m_p.start, m_p.stop, m_results);
         return true;
     }
     if (!m_p.scan) {
@@ -242,39 +211,11 @@ bool CAbstract_AFCSweep::EndOfPass(Pass& p)
 
 // A maximum for a band-pass, a minimum for a band-stop object; in the attenuation view the
 // drawn values turn over, and so does the extreme sought.
-bool CAbstract_AFCSweep::ExtremeAnalysis(Pass& p)
-{
-    const bool maximum = (m_p.filterType == 0) != m_p.attenuation;
-    const std::optional<measurement::SweepExtreme> e =
-        measurement::AnalyseExtreme(std::exchange(m_passPoints, {}), maximum, p.w, m_p.fineStep);
-    if (!e)
-        return false;
-    p.F = e->frequency;
-    m_results.threshold = e->threshold;
-    p.G = e->rightCount;
-    m_results.leftCount = e->leftCount;
-    p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
-    p.pass = 1;
-    return true;
-}
+bool CAbstract_AFCSweep::SeeksMaximum() const { return (m_p.filterType == 0) != m_p.attenuation; }
 
 void CAbstract_AFCSweep::OffPribor(const measurement::CSweepWorker& worker, int pair)
 {
-    std::vector<plat::UINT> off;
-    switch (pair) {
-    case 0: off = {UM_HFGEN, UM_SELV}; break;
-    case 1: off = {UM_LFGEN, UM_SELV}; break;
-    case 2:
-    case 3: off = {UM_HFGEN, UM_HFMULT}; break;
-    case 4:
-    case 5:
-    case 9: off = {UM_LFGEN, UM_LFMULT}; break;
-    case 6:
-    case 8: off = {UM_HFGEN, UM_LFMULT}; break;
-    case 7: off = {UM_LFGEN, UM_HFMULT}; break;
-    default: break;
-    }
-    for (plat::UINT message : off)
+    for (plat::UINT message : measurement::PairInstruments(pair))
         worker.SendMessageToFrame(message, CMD_OFF, CMD_OFF);
 }
 

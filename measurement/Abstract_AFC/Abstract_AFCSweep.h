@@ -5,6 +5,7 @@
 // extreme of the values as drawn in the run's value type.
 #pragma once
 
+#include "SweepExtreme.h"
 #include "SweepWorker.h"
 
 #include <functional>
@@ -41,10 +42,7 @@ struct AFCRecords {
 };
 
 // What the auto procedure leaves in the dialog.
-struct AFCSweepResults {
-    double threshold = 0.0;
-    int leftCount = 0;
-};
+using AFCSweepResults = measurement::AutoSweepResults;
 
 class CAbstract_AFCSweep {
 public:
@@ -66,25 +64,17 @@ public:
     static int CountOf(double start, double stop, double step);
 
 private:
-    struct Pass {
-        double D = 0.0;  // the current frequency
-        double w = 0.0;  // the step
-        int G = 0;       // the pass's count
-        int i = 0;
-        int pass = 0;
-        double F = -1.0;  // the extreme's frequency, -1 until found
-    };
+    using Pass = measurement::SweepPass;
 
     void StartOfRun(Pass& p);
     void GeneratorOn(double D) const;
     void TuneGenerator(double D) const;
     void MetersOn(double D) const;
     measurement::SweepPoint ReadPoint(const Pass& p) const;
-    double Read(plat::UINT meter, int code) const;
     // Moves to the next point; false when the run has ended.
     bool Next(Pass& p);
     bool EndOfPass(Pass& p);
-    bool ExtremeAnalysis(Pass& p);
+    bool SeeksMaximum() const;
     int Tizm(int slot) const;
     bool IsLfPair() const;
     bool IsSelectivePair() const { return m_p.pair == 0 || m_p.pair == 1; }

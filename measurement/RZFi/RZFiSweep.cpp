@@ -5,6 +5,7 @@
 #include "MeasurementHelpers.h"
 #include "MeasureDialog.h"
 #include "MeasureSettings.h"
+#include "PairMeters.h"
 #include "SweepExtreme.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
@@ -128,31 +129,15 @@ void CRZFiSweep::MetersOn(double D) const
         w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
         w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, m_p.waitAfterReads ? C : 0);
         break;
-    case 3:
-        w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
-        w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, C);
-        break;
-    case 4:
-    case 6:
-    case 8:
-    case 9:
-        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
-        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, C);
-        w.SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, m_p.pair >= 8 ? 1 : 0);
-        break;
-    case 5:
-        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
-        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_I, C);
-        break;
     default:
+        measurement::MeterOnAtRange(w, m_p.pair, C, m_records.setup);
         break;
     }
 }
 
 double CRZFiSweep::Read(plat::UINT meter, int code) const
 {
-    m_worker.SendMessageToFrame(meter, plat::WPARAM(code), 0);
-    return m_worker.Reading(meter, code);
+    return measurement::ReadMeter(m_worker, meter, code);
 }
 
 // One range step of the meter from the range the host holds; false when it stays.
@@ -179,11 +164,7 @@ SweepPoint CRZFiSweep::ReadPoint(const Pass& p)
         else
             ReadSelectiveCycle(point);
         break;
-    case 2:
-    case 7: point.Value1 = Read(UM_HFMULT, CMD_READ_U); break;
-    case 3: point.Value1 = Read(UM_HFMULT, CMD_READ_I); break;
-    case 5: point.Value1 = Read(UM_LFMULT, CMD_READ_I); break;
-    default: point.Value1 = Read(UM_LFMULT, CMD_READ_U); break;
+    default: point.Value1 = measurement::ReadPairMeter(m_worker, m_p.pair); break;
     }
     return point;
 }
@@ -268,18 +249,11 @@ bool CRZFiSweep::Next(Pass& p)
 bool CRZFiSweep::EndOfPass(Pass& p)
 {
     const bool autoProcedure = m_p.procedure == measurement::procedureAuto;
-    if (autoProcedure && p.pass == 0) {
-        if (!ExtremeAnalysis(p))
-            return false;
-        p.w = m_p.fineStep;
-        p.i = 0;
-        return true;
-    }
+    if (autoProcedure && p.pass == 0)
+        return measurement::BeginRightPass(p, std::exchange(m_passR, {}), m_p.filterType == 0, m_p.start, m_p.stop, m_p.fineStep,
+                                           m_results);
     if (autoProcedure && p.pass == 1) {
-        p.pass = 2;
-        p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
-        p.G = m_results.leftCount;
-        p.i = 0;
+        measurement::BeginLeftPass(p, m_p.start, m_p.stop, m_results);
         return true;
     }
     if (!m_p.scan)
@@ -290,39 +264,11 @@ bool CRZFiSweep::EndOfPass(Pass& p)
     return true;
 }
 
-// The extreme of the coarse pass and how far its peak reaches on either side.
-bool CRZFiSweep::ExtremeAnalysis(Pass& p)
-{
-    const std::optional<measurement::SweepExtreme> e =
-        measurement::AnalyseExtreme(std::exchange(m_passR, {}), m_p.filterType == 0, p.w, m_p.fineStep);
-    if (!e)
-        return false;
-    p.F = e->frequency;
-    if (p.F >= 0)
-        m_results.threshold = e->threshold;
-    p.G = e->rightCount;
-    m_results.leftCount = e->leftCount;
-    p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
-    p.pass = 1;
-    return true;
-}
-
 void CRZFiSweep::OffPribor(const measurement::CSweepWorker& worker, int pair)
 {
-    std::vector<plat::UINT> off;
-    switch (pair) {
-    case 0: off = {UM_HFGEN, UM_SELV, UM_HFMULT}; break;
-    case 1: off = {UM_LFGEN, UM_SELV, UM_HFMULT}; break;
-    case 2:
-    case 3: off = {UM_HFGEN, UM_HFMULT}; break;
-    case 4:
-    case 5:
-    case 9: off = {UM_LFGEN, UM_LFMULT}; break;
-    case 6:
-    case 8: off = {UM_HFGEN, UM_LFMULT}; break;
-    case 7: off = {UM_LFGEN, UM_HFMULT}; break;
-    default: break;
-    }
+    std::vector<plat::UINT> off = measurement::PairInstruments(pair);
+    if (pair == 0 || pair == 1)
+        off.push_back(UM_HFMULT);
     for (plat::UINT message : off)
         worker.SendMessageToFrame(message, CMD_OFF, CMD_OFF);
 }

@@ -54,4 +54,29 @@ std::optional<SweepExtreme> AnalyseExtreme(const std::vector<std::pair<double, d
     return e;
 }
 
+bool BeginRightPass(SweepPass& p, const std::vector<std::pair<double, double>>& coarse, bool maximum, double start,
+                    double stop, double fineStep, AutoSweepResults& results)
+{
+    const std::optional<SweepExtreme> e = AnalyseExtreme(coarse, maximum, p.w, fineStep);
+    if (!e)
+        return false;
+    p.F = e->frequency;
+    results.threshold = e->threshold;
+    results.leftCount = e->leftCount;
+    p.G = e->rightCount;
+    p.D = p.F < 0 ? (start + stop) / 2.0 : p.F;
+    p.pass = 1;
+    p.w = fineStep;
+    p.i = 0;
+    return true;
+}
+
+void BeginLeftPass(SweepPass& p, double start, double stop, const AutoSweepResults& results)
+{
+    p.pass = 2;
+    p.D = p.F < 0 ? (start + stop) / 2.0 : p.F;
+    p.G = results.leftCount;
+    p.i = 0;
+}
+
 }  // namespace measurement
