@@ -318,6 +318,14 @@ void CAbstract_AFCstep4::TakeText(const measurement::CharacteristicText& text)
     m_bAttenuation = 0;  // "Zatuch" is read and has no effect
 }
 
+// A load that read nothing (a damaged file, another extension) would leave the graph without a
+// value type: it gets the wizard's again.
+void CAbstract_AFCstep4::AfterLoadAttempt()
+{
+    if (m_graph.GetTypeGraph() == -1)
+        SetValueType();
+}
+
 void CAbstract_AFCstep4::InitializeAfterLoad()
 {
     ShowPairControls();

@@ -43,6 +43,7 @@ protected:
     void BeforeLoad() override;
     void TakeCharacteristic(const measurement::Characteristic& c) override;
     void TakeText(const measurement::CharacteristicText& text) override;
+    void AfterLoadAttempt() override;
 
 private:
     bool AmmeterPair() const { return m_nPair == 3 || m_nPair == 5; }

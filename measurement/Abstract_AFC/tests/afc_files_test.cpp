@@ -208,6 +208,7 @@ TEST_F(AFCFiles, TheExtensionInCapitalsAndTheOtherExtensions)
     std::ofstream(Path("some.dat")) << "anything";
     Load(d, Path("some.dat"));
     EXPECT_EQ(d.m_graph.GetCountColl(), 0);
+    EXPECT_EQ(d.m_graph.GetTypeGraph(), 6);  // the wizard's dBm again, not no type at all
 
     std::ofstream(Path("foreign.chr"), std::ios::binary) << "not the key\r\n";
     Load(d, Path("foreign.chr"));
