@@ -18,6 +18,7 @@ struct Check140Result {
     std::vector<std::string> cells;   // cells 0..4 of the check's protocol type
     int64_t runMs = 0;                // Start to the page's own stop, real time
     std::vector<std::string> boxes;   // the boxes the run showed
+    std::string shownPage;            // the check's page in the HTML pane after OK
 };
 
 class Check140Run {
@@ -38,6 +39,7 @@ public:
         for (int i = 0; i < 5; ++i)
             result.cells.push_back(morvane.Cell(10, i));
         result.boxes = morvane.Boxes();
+        result.shownPage = morvane.ShownPage();
         return result;
     }
 

@@ -9,6 +9,7 @@
 
 #include "CellTableCodec.h"
 #include "CheckFrame.h"
+#include "CheckView.h"
 #include "EmulatorOnCom.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
@@ -77,6 +78,8 @@ public:
         GetProtocolValue(m_app->m_protocol, type, index, text);
         return text;
     }
+    // The text of the protocol page the view shows.
+    std::string ShownPage() const { return m_app->MainFrame()->View()->toPlainText().toStdString(); }
     // The boxes and dialogs shown since the start, as the answerer names them.
     std::vector<std::string> Boxes() const { return m_answerer.Texts(); }
 
