@@ -13,7 +13,6 @@
 #include "PluginHost.h"
 #include "TableOfFreq.h"
 #include "WizardEngine.h"
-#include "platform/listctrl.h"
 
 namespace ferrostek {
 
@@ -49,6 +48,15 @@ CMeasureSettings CKanalZatuch::StartValues()
     s.m_nRange = 0;
     s.m_nUnit = unitDBn;
     return s;
+}
+
+TableOfFreqOptions CKanalZatuch::TableOptions()
+{
+    TableOfFreqOptions options;
+    options.thousandths = true;
+    options.parameterBlock = true;
+    options.storeByCommand = true;
+    return options;
 }
 
 int CKanalZatuch::Go(const CPluginHost& host, int mode)
@@ -93,21 +101,7 @@ int CKanalZatuch::Go(const CPluginHost& host, int mode)
 
 bool CKanalZatuch::OnTableCommand(plat::UINT id, plat::UINT code, CTableOfFreq& table)
 {
-    if (id != ID_FREQ_TABLE)
-        return false;
-    if (code == CN_TABLE_STORE) {
-        m_arrFreqTable.clear();
-        if (const plat::CListCtrl* list = table.List())
-            for (int item = 0; item < list->GetItemCount(); ++item)
-                m_arrFreqTable.push_back(double(list->GetItemData(item)) / 1000.0);
-        return true;
-    }
-    if (code == CN_TABLE_LOAD) {
-        for (double hz : std::vector<double>(m_arrFreqTable))
-            table.AddToTable(hz);
-        return true;
-    }
-    return false;
+    return ThousandthsTableCommand(m_arrFreqTable, id, code, table);
 }
 
 void CKanalZatuch::LoadCollection(CKanalZatuchstep4& dialog) const

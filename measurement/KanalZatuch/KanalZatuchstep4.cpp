@@ -205,6 +205,10 @@ plat::BOOL CKanalZatuchstep4::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam
 {
     if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == IDC_REFINE)
         return plat::TRUE;  // the refinement does nothing here
+    if (plat::LOWORD(wParam) == IDC_GEN_LEVEL && plat::HIWORD(wParam) == plat::EN_KILLFOCUS) {
+        OnUGenChange();
+        return plat::TRUE;
+    }
     return CMeasureDialog::OnCommand(wParam, lParam);
 }
 
