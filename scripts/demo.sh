@@ -9,7 +9,7 @@ PORT=COM5
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target hollcarn morvane zemil-emulator
+cmake --build "$BUILD" --target hollcarn morvane quilbrex zemil-emulator
 
 DEMO="$(mktemp -d "${TMPDIR:-/tmp}/zemil-demo.XXXXXX")"
 chmod 700 "$DEMO"
@@ -29,8 +29,12 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
 
 # The device check programs in the host's "Special" key, as their installer enters them (the
 # registry keeps its texts in code page 1251).
-printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\1]\r\n"title"="%s"\r\n"prog"="morvane"\r\n"ID"=dword:00000001\r\n\r\n' \
-    "ПВЗ-90(м)" | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
+{
+    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\1]\r\n"title"="%s"\r\n"prog"="morvane"\r\n"ID"=dword:00000001\r\n\r\n' \
+        "ПВЗ-90(м)"
+    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\2]\r\n"title"="%s"\r\n"prog"="quilbrex"\r\n"ID"=dword:00000002\r\n\r\n' \
+        "ROR-O - приемник"
+} | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 
 # The emulator reads commands on its standard input: keep it open until the host has ended.
 mkfifo "$DEMO/emulator.in"

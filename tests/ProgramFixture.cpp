@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/registry.h"
+#include "platform/shared.h"
 #include "platform/text.h"
+#include "platform/ui.h"
 #include "platform/windowlist.h"
 
 #include <algorithm>
@@ -113,7 +115,7 @@ void ProgramFixture::RegisterCheckPrograms()
         int n;
         const char* title;
         const char* prog;
-    } programs[] = {{1, "ПВЗ-90(м)", "morvane"}};
+    } programs[] = {{1, "ПВЗ-90(м)", "morvane"}, {2, "ROR-O - приемник", "quilbrex"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;
@@ -225,4 +227,27 @@ std::vector<std::pair<plat::HWND, std::string>> ProgramFixture::Boxes()
         boxes.emplace_back(box, shown);
     }
     return boxes;
+}
+
+bool ProgramFixture::AnswerBox(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::vector<std::pair<plat::HWND, std::string>> shown;
+    if (!WaitFor([&] { return !(shown = Boxes()).empty() && !shown[0].second.empty(); }, 40000))
+        return false;
+    plat::PostMessage(shown[0].first, plat::WM_COMMAND, plat::IDOK, 0);
+    return shown.size() == 1 && shown[0].second == text;
+}
+
+std::map<std::string, std::string> ProgramFixture::SharedMappings(pid_t pid)
+{
+    const std::string prefix = "/dev/shm" + plat::SharedObjectName("");
+    std::map<std::string, std::string> mappings;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t at = line.find(prefix);
+        if (at != std::string::npos)
+            mappings[line.substr(at + prefix.size())] = line.substr(line.find(' ') + 1, 4);
+    }
+    return mappings;
 }

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,12 @@ public:
     // The message boxes shown now in this world: each box's window and its text (trailing
     // blanks dropped).
     static std::vector<std::pair<plat::HWND, std::string>> Boxes();
+    // Waits for a box and answers it with OK: true when it was the only one and showed `text`,
+    // false when none came within 40 s. A published box text holds its line breaks as blanks.
+    static bool AnswerBox(std::string text);
+    // The permissions ("rw-s") of each shared object of this world that the process has mapped,
+    // by its name.
+    static std::map<std::string, std::string> SharedMappings(pid_t pid);
 
 private:
     void WriteCoefficientFile();

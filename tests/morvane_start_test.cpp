@@ -68,36 +68,6 @@ plat::HWND HostWindow()
     return halvorsk::FindAnsweringWindow(plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE), plat::SMTO_BLOCK, 1000);
 }
 
-// The permissions of each shared object that the process has mapped, by its system name.
-std::map<std::string, std::string> SharedMappings(pid_t pid)
-{
-    const std::string prefix = "/dev/shm" + plat::SharedObjectName("");
-    std::map<std::string, std::string> mappings;
-    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-    for (std::string line; std::getline(maps, line);) {
-        size_t at = line.find(prefix);
-        if (at == std::string::npos)
-            continue;
-        std::string permissions = line.substr(line.find(' ') + 1, 4);
-        mappings[line.substr(at + prefix.size())] = permissions;
-    }
-    return mappings;
-}
-
-// Waits for one box showing `text` and answers it with OK. A published title holds the line
-// break as a blank.
-bool AnswerBox(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::vector<std::pair<plat::HWND, std::string>> shown;
-    if (!WaitFor([&] { return !(shown = ProgramFixture::Boxes()).empty() && !shown[0].second.empty(); }, 40000))
-        return false;
-    EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].second, text);
-    plat::PostMessage(shown[0].first, plat::WM_COMMAND, plat::IDOK, 0);
-    return true;
-}
-
 TEST(MorvaneStart, ConnectsToTheRunningHostAndMapsItsFourRecords)
 {
     ProgramFixture world;
@@ -109,7 +79,7 @@ TEST(MorvaneStart, ConnectsToTheRunningHostAndMapsItsFourRecords)
     const std::map<std::string, std::string> expected = {
         {"FileMapZEMILHF1_0", "rw-s"}, {"FileMapZEMILHF_0", "r--s"},
         {"FileMapZEMILHF2_0", "rw-s"}, {"FileMapZEMILHF3_0", "rw-s"}};
-    EXPECT_EQ(SharedMappings(morvane.Id()), expected);
+    EXPECT_EQ(ProgramFixture::SharedMappings(morvane.Id()), expected);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
@@ -137,7 +107,7 @@ TEST(MorvaneStart, StartsTheHostBesideItWhenNoneRuns)
     plat::Process morvane = world.StartProgram(MORVANE_PATH);
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }, 40000));
     EXPECT_NE(HostWindow(), 0u);
-    EXPECT_EQ(SharedMappings(morvane.Id()).size(), 4u);
+    EXPECT_EQ(ProgramFixture::SharedMappings(morvane.Id()).size(), 4u);
 }
 
 // A copy of Morvane alone in a folder of the world, beside `host` when it is given; the copy
@@ -167,7 +137,7 @@ TEST(MorvaneStart, HostThatCannotStartOrDoesNotAnswerIsReported)
     for (const auto& c : cases) {
         ProgramFixture world;
         plat::Process morvane = world.StartProgram(MorvaneCopy(world, c.host));
-        ASSERT_TRUE(AnswerBox(c.message)) << c.message;
+        ASSERT_TRUE(ProgramFixture::AnswerBox(c.message)) << c.message;
         EXPECT_EQ(morvane.Wait(10000), 0);
     }
 }
@@ -179,7 +149,7 @@ TEST(MorvaneStart, OneMissingRecordGivesOneMessageAfterAllWereTried)
     // The host's selective-voltmeter request record goes; the others stay.
     ASSERT_EQ(shm_unlink(plat::SharedObjectName("FileMapZEMILHF3_0").c_str()), 0);
     plat::Process morvane = world.StartProgram(MORVANE_PATH);
-    ASSERT_TRUE(AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
+    ASSERT_TRUE(ProgramFixture::AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
     EXPECT_EQ(morvane.Wait(10000), 0);
     EXPECT_TRUE(WaitFor([] { return ProgramFixture::Boxes().empty(); }));
     EXPECT_EQ(MorvaneFrame(), 0u);
@@ -199,7 +169,7 @@ TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }));
     plat::WindowRecord morvane;
     ASSERT_TRUE(plat::WindowList::Find(MorvaneFrame(), morvane));
-    EXPECT_EQ(SharedMappings(pid_t(morvane.pid)).size(), 4u);
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(morvane.pid)).size(), 4u);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 

@@ -16,6 +16,8 @@ CProtocolCodec::Result CCellTableCodec::Read(plat::Archive& ar, int expectedVers
         if (version != expectedVersion)
             return Result::otherVersion;
         ar >> table;
+        if (table.Profile().m_bWholeFileOnly && ar.Remaining() != 0)
+            return Result::damaged;
         return Result::ok;
     } catch (const plat::ArchiveError&) {
         return Result::damaged;

@@ -14,6 +14,8 @@
 #include "platform/ui.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -113,6 +115,7 @@ void CCheckApp::UseProfileKey()
 // The show command the program kept under "Window POS".
 void CCheckApp::ShowMainWindow()
 {
+    SetWindowIcons();
     switch (int(plat::GetProfileInt("Window POS", "State window", plat::SW_SHOWNORMAL))) {
     case plat::SW_SHOWMINIMIZED:
         m_pMainWnd->showMinimized();
@@ -126,12 +129,30 @@ void CCheckApp::ShowMainWindow()
     }
 }
 
+void CCheckApp::SetWindowIcons()
+{
+    QIcon icon;
+    for (unsigned id : {m_profile.m_nBigIcon, m_profile.m_nSmallIcon}) {
+        std::optional<std::vector<uint8_t>> bytes = id ? plat::LoadResource("ICON", id) : std::nullopt;
+        QPixmap picture;
+        if (bytes && picture.loadFromData(bytes->data(), unsigned(bytes->size())))
+            icon.addPixmap(picture);
+    }
+    if (!icon.isNull())
+        m_pMainWnd->setWindowIcon(icon);
+}
+
 void CCheckApp::OpenStartProtocol()
 {
     std::string path;
     switch (m_profile.m_startProtocol) {
     case CCheckProfile::StartProtocol::recentOrAsk:
-        LoadProtocolFile(path, !GetRecentProtocolPath(path), 0);
+        if (!m_arguments.empty()) {
+            path = m_arguments.front();
+            LoadProtocolFile(path, plat::FALSE, 0);
+        } else {
+            LoadProtocolFile(path, !GetRecentProtocolPath(path), 0);
+        }
         break;
     case CCheckProfile::StartProtocol::commandLine:
         if (!m_arguments.empty()) {

@@ -95,6 +95,8 @@ private:
     bool IsAnotherCopyRunning();
     bool FindOrStartHost();
     void ShowMainWindow();
+    // The profile's big and small icons.
+    void SetWindowIcons();
     void OpenStartProtocol();
     const CProtocolCodec& Codec() const;
     // Into a scratch table first; the path is cleared for a refused file.

@@ -71,7 +71,8 @@ plat::BOOL CCheckApp::LoadProtocolFile(std::string& path, plat::BOOL ask, int ex
             path.clear();
     }
     const bool loaded = !path.empty() && ReadProtocolFile(path, expectedVersion ? expectedVersion : m_profile.m_nVersion);
-    RefreshTitle();
+    if (loaded || m_profile.m_bRefusedFileRefreshesTitle)
+        RefreshTitle();
     return loaded ? plat::TRUE : plat::FALSE;
 }
 

@@ -75,6 +75,9 @@ CTitleState CCheckDoc::CurrentState() const
         state.nStateBits = unsigned(pribor->m_nStateBits.Get());
     }
     state.strRecentFile = m_app.RecentFile();
+    std::string existing;
+    if (m_app.Profile().m_bMissingFileUntitled && !m_app.GetRecentProtocolPath(existing))
+        state.strRecentFile.clear();
     return state;
 }
 

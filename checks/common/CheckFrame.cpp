@@ -48,6 +48,7 @@ bool CCheckFrame::Create()
     OnCreateClient();
     CreateMenu();
     CreateBars();
+    setAcceptDrops(m_app.Profile().m_bAcceptsDroppedFiles);
     ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0);
     UpdateBars();
     return true;
@@ -205,7 +206,7 @@ void CCheckFrame::OnSetupChanged()
 
 bool CCheckFrame::OnClose()
 {
-    if (m_instruments.IsAnyWorking()) {
+    if (IsStopwatchBlockingClose() || m_instruments.IsAnyWorking()) {
         plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
         return false;
     }

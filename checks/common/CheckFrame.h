@@ -22,6 +22,8 @@ class CCheckView;
 class CLeftView;
 class CLockIndicators;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QSplitter;
 class QToolBar;
@@ -96,6 +98,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A protocol file dropped on the window is loaded, where the profile accepts drops.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     plat::LRESULT OnHostNotify(plat::WPARAM code, plat::LPARAM lParam);
@@ -104,6 +109,7 @@ private:
     plat::LRESULT OnForward(const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value);
     // The program may close only while no instrument works.
     bool OnClose();
+    bool IsStopwatchBlockingClose() const;
     // "Window POS": the show command start-up shows the window with.
     void SaveShowState();
     void OnCreateClient();

@@ -13,7 +13,7 @@ class CProtocolCodec;
 struct CCheckProfile {
     // Which protocol a program opens when it starts.
     enum class StartProtocol {
-        recentOrAsk,   // the most recent file, else the open dialog
+        recentOrAsk,   // the command line's file, else the most recent file, else the open dialog
         none,          // a fresh table
         commandLine,   // the file named on the command line
     };
@@ -27,6 +27,11 @@ struct CCheckProfile {
     // search message "<Name>_FIND2".
     std::string m_strName;
     StartProtocol m_startProtocol = StartProtocol::recentOrAsk;
+    // The main window's big and small icons, "ICON" resources of the program (0: none).
+    unsigned m_nBigIcon = 0;
+    unsigned m_nSmallIcon = 0;
+    // A protocol file dropped on the main window is loaded.
+    bool m_bAcceptsDroppedFiles = false;
 
     // The cells of each array, array 0 first.
     std::vector<int> m_nCells;
@@ -44,12 +49,19 @@ struct CCheckProfile {
     std::string m_strFilter;
     // Header frequencies given in hertz are turned into kilohertz after a load.
     bool m_bRescaleHeader = false;
+    // A file is whole only when it ends right after the table's cells: another program's file
+    // of the same version may hold more.
+    bool m_bWholeFileOnly = false;
+    // Whether a refused file composes the title again.
+    bool m_bRefusedFileRefreshesTitle = true;
 
     // The bit of the passport state word that, with a device number above 0, means an
     // instrument is connected (0: the device number alone); and whether a modified protocol
     // shows "*" in the title.
     int m_nStateBit = 1;
     bool m_bModifiedMark = false;
+    // A recent file that no longer exists is titled "Без названия" rather than by its path.
+    bool m_bMissingFileUntitled = false;
 
     // What the link indicator shows: ":)" from the host's first set-up notification on, or
     // only while the host answered the last relayed command with one.
@@ -59,6 +71,8 @@ struct CCheckProfile {
     unsigned m_nInstrumentBarId = 248;
     // While the host reports the DC-source variant, the other instrument buttons show no tip.
     bool m_bDcVariantHidesOtherTips = false;
+    // Closing is refused while the host's stop-watch runs, whether its window is open or not.
+    bool m_bStopwatchBlocksClose = false;
 
     // The check tree: the root's id, the checks under it in display order (each item's text is
     // the string of its id) and the ids that open a check, m_nFirstCheck to m_nLastCheck.
@@ -95,6 +109,8 @@ struct CCheckProfile {
     int m_nListSize = 101;
     std::vector<PlaceholderRange> m_placeholders;
     bool m_bRawCells = false;
+    // Elements styled "display:none" are left out of the composed pages, as a browser hides them.
+    bool m_bDropHiddenElements = false;
 
     // The page events of a check page: links and inputs refused, the LF multimeter's inputs
     // "STARTLM" and "STOPLM" and its context menu on the page of m_nLfMultimeterPageType.

@@ -1,6 +1,7 @@
 // A check's page from its template and the protocol table.
 #include "PageComposer.h"
 
+#include "HiddenElements.h"
 #include "ProtocolData.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -101,6 +102,8 @@ bool CPageComposer::Compose(const std::string& templatePath, const std::string& 
     } catch (const plat::FileError&) {
         return false;
     }
+    if (m_profile.m_bDropHiddenElements)
+        text = DropHiddenElements(text);
     std::ofstream page(pagePath, std::ios::binary | std::ios::trunc);
     size_t start = 0;
     while (page && start < text.size()) {

@@ -1,5 +1,7 @@
-// Fuzz target of the page composer's placeholder scan: any bytes as one template line, composed
-// with three lists of cells that hold placeholders, markup and text of their own.
+// Fuzz target of the page composer's placeholder scan and of its removal of hidden elements:
+// any bytes as one template line, composed with three lists of cells that hold placeholders,
+// markup and text of their own, and as a whole template.
+#include "HiddenElements.h"
 #include "PageComposer.h"
 
 #include <cstddef>
@@ -21,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 l[k][i] = i % 3 == 0 ? "<%" + std::to_string(i + 1) + "%>" : i % 3 == 1 ? "a<b&\"" : "T" + std::to_string(i);
         return l;
     }();
-    composer.ComposeLine(std::string(reinterpret_cast<const char*>(data), size), lists);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    composer.ComposeLine(text, lists);
+    DropHiddenElements(text);
     return 0;
 }

@@ -104,4 +104,21 @@ TEST(HeaderRescale, HertzAboveTheBandBecomeKilohertz)
     }
 }
 
+// Another program's file of the same version may hold more cells: where the profile asks for
+// whole files only, anything after the table's cells makes the file damaged.
+TEST(ProtocolProfile, BytesAfterTheCellsRefuseTheFileWhereTheProfileAsksForWholeFiles)
+{
+    CCheckProfile profile = PanelProfile();
+    std::vector<uint8_t> longer = Store(ProtocolData(profile), profile.m_nVersion);
+    longer.insert(longer.end(), {0x02, 'T', '1'});
+    for (bool wholeOnly : {false, true}) {
+        profile.m_bWholeFileOnly = wholeOnly;
+        plat::Archive ar(longer);
+        ProtocolData read(profile);
+        int found = 0;
+        EXPECT_EQ(CCellTableCodec::Instance().Read(ar, profile.m_nVersion, read, found),
+                  wholeOnly ? CProtocolCodec::Result::damaged : CProtocolCodec::Result::ok);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,48 @@
+// Quilbrex's protocol table, file, icons and title.
+#include "QuilbrexProfile.h"
+
+#include "SecondLineProfile.h"
+
+namespace quilbrex {
+
+namespace {
+
+constexpr int kArrays = 23;
+constexpr int kCells = 150;
+// Array 3 holds the cells of the amplitude checks and a part of the header's.
+constexpr int kLongArray = 3;
+constexpr int kLongArrayCells = 200;
+
+CCheckProfile MakeProfile()
+{
+    CCheckProfile profile = SecondLineProfile();
+    profile.m_strName = "Quilbrex";
+    profile.m_nBigIcon = 162;
+    profile.m_nSmallIcon = 161;
+    profile.m_nCells.assign(kArrays, kCells);
+    profile.m_nCells[kLongArray] = kLongArrayCells;
+    // Types 2 to 24 are arrays 0 to 22; the pages of checks 156 to 160 (types 26 to 30)
+    // show type 5's array.
+    for (int type = 2; type <= 24; ++type)
+        profile.m_typeArrays.emplace_back(type, type - 2);
+    for (int type = 26; type <= 30; ++type)
+        profile.m_typeArrays.emplace_back(type, kLongArray);
+    profile.m_strExtension = "Quilbrex";
+    profile.m_strFilter = "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||";
+    profile.m_nTreeRoot = 130;
+    profile.m_strHelpFolder = "doc/zidu/Quilbrex/";
+    profile.m_strRootPage = "Quilbrex";
+    profile.m_nLfMultimeterPageType = 5;
+    profile.m_nReportHtmlCommand = 32882;
+    return profile;
+}
+
+}  // namespace
+
+const CCheckProfile& QuilbrexProfile()
+{
+    static const CCheckProfile profile = MakeProfile();
+    return profile;
+}
+
+}  // namespace quilbrex

@@ -1,0 +1,175 @@
+// Quilbrex's start against the real host: the records of the host's instance mapped as the
+// program needs them, one running copy, the message of a missing record, the host's tree
+// starting it, and the protocol it opens.
+#include "ProgramFixture.h"
+
+#include "CellTableCodec.h"
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "ProtocolData.h"
+#include "QuilbrexApp.h"
+#include "QuilbrexProfile.h"
+#include "WindowSearch.h"
+#include "host/include/HostInterface.h"
+#include "platform/archive.h"
+#include "platform/ipc.h"
+#include "platform/profile.h"
+#include "platform/recentfilelist.h"
+#include "platform/shared.h"
+#include "platform/ui.h"
+#include "platform/windowlist.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr char kFrameClass[] = "ZemilCheckFrame";
+constexpr char kAppName[] = "ROR-O - приемник";
+
+std::string DemoTitle(const std::string& file)
+{
+    return "Земил ВЧ проверка и настройка - Демо режим (протокол -" + file + ")";
+}
+
+// A saved protocol whose header cell 0 reads `header`; with `recent` Quilbrex's most recent
+// file, so that its start opens no dialog.
+std::string WriteProtocol(const ProgramFixture& world, const std::string& name, const std::string& header,
+                          bool recent)
+{
+    const std::string path = world.Path(name);
+    ProtocolData table(quilbrex::QuilbrexProfile());
+    SetProtocolValue(table, 2, 0, header);
+    plat::Archive ar;
+    CCellTableCodec::Instance().Write(ar, 101, table);
+    plat::SaveArchiveFile(ar, path);
+    if (recent) {
+        plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
+        plat::SetProfileName(kAppName);
+        plat::CRecentFileList(4).Add(path);
+    }
+    return path;
+}
+
+plat::HWND QuilbrexFrame() { return plat::FindWindow(kFrameClass, nullptr); }
+
+// Two host copies ran before this one in the world, so the host is instance 2.
+TEST(QuilbrexStart, MapsTheFourRecordsOfHostInstanceTwo)
+{
+    ProgramFixture world;
+    WriteProtocol(world, "start.Quilbrex", "T1", true);
+    plat::SharedCounter counter;
+    ASSERT_EQ(counter.Open("Hollcarn-SharedSe"), plat::ShareResult::Ok);
+    counter.ExchangeAdd(2);
+    plat::Process host = world.StartHost();
+    plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
+    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
+        << plat::GetWindowText(QuilbrexFrame());
+    const std::map<std::string, std::string> expected = {
+        {"FileMapZEMILHF1_2", "rw-s"}, {"FileMapZEMILHF_2", "r--s"},
+        {"FileMapZEMILHF2_2", "rw-s"}, {"FileMapZEMILHF3_2", "rw-s"}};
+    EXPECT_EQ(ProgramFixture::SharedMappings(quilbrex.Id()), expected);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+TEST(QuilbrexStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
+{
+    ProgramFixture world;
+    WriteProtocol(world, "start.Quilbrex", "T1", true);
+    plat::Process host = world.StartHost();
+    plat::Process first = world.StartProgram(QUILBREX_PATH);
+    ASSERT_TRUE(WaitFor([] { return QuilbrexFrame() != 0; }));
+    plat::ShowWindow(QuilbrexFrame(), plat::SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([] { return plat::IsIconic(QuilbrexFrame()); }));
+
+    plat::Process second = world.StartProgram(QUILBREX_PATH);
+    EXPECT_EQ(second.Wait(10000), 0);
+    EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(QuilbrexFrame()); })) << "the first copy was restored";
+    EXPECT_TRUE(first.IsRunning());
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+TEST(QuilbrexStart, MissingRecordStopsTheStartWithItsMessage)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    ASSERT_EQ(shm_unlink(plat::SharedObjectName("FileMapZEMILHF_0").c_str()), 0);
+    plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
+    ASSERT_TRUE(ProgramFixture::AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
+    EXPECT_EQ(quilbrex.Wait(10000), 0);
+    EXPECT_EQ(QuilbrexFrame(), 0u);
+}
+
+// The host's tree starts the program of its "Special" entry 2.
+TEST(QuilbrexStart, StartedFromTheHostsTreeItConnects)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    WriteProtocol(world, "start.Quilbrex", "T1", true);
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 2, 0);
+    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
+    plat::WindowRecord quilbrex;
+    ASSERT_TRUE(plat::WindowList::Find(QuilbrexFrame(), quilbrex));
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(quilbrex.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+// In this process: the recent protocol opens without a dialog, the window has the program's
+// icons; a file named on the command line is loaded in its place.
+TEST(QuilbrexStart, OpensTheRecentProtocolOrTheFileOfTheCommandLine)
+{
+    ProgramFixture world;
+    WriteProtocol(world, "recent.Quilbrex", "из последнего", true);
+    const std::string named = WriteProtocol(world, "named.Quilbrex", "из командной строки", false);
+    plat::Process host = world.StartHost();
+    const struct {
+        std::vector<std::string> arguments;
+        const char* header;
+        const char* file;
+    } cases[] = {
+        {{}, "из последнего", "recent.Quilbrex"},
+        {{named}, "из командной строки", "named.Quilbrex"},
+    };
+    for (const auto& c : cases) {
+        plat::TestAnswerer answerer;
+        quilbrex::CQuilbrexApp app;
+        app.SetCommandLine(c.arguments);
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_TRUE(answerer.Shown().empty()) << c.file;
+        std::string header;
+        GetProtocolValue(app.m_protocol, 2, 0, header);
+        EXPECT_EQ(header, c.header);
+        EXPECT_EQ(app.Document()->GetTitle(), DemoTitle(c.file));
+        const QList<QSize> sizes = app.MainFrame()->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16))) << "icons 162 and 161";
+        app.ExitInstance();
+    }
+}
+
+TEST(QuilbrexStart, WithoutARecentProtocolItAsksForOne)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    answerer.AnswerFile("");
+    quilbrex::CQuilbrexApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_TRUE(answerer.Shown()[0].file.open);
+    EXPECT_EQ(answerer.Shown()[0].file.filter, "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||");
+    EXPECT_EQ(app.Document()->GetTitle(), DemoTitle("Без названия"));
+    app.ExitInstance();
+}
+
+}  // namespace
