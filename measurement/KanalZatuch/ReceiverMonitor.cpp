@@ -28,7 +28,7 @@ int PointCount(const ReceiverParameters& p)
 
 CReceiverMonitor::CReceiverMonitor(measurement::CSweepWorker& worker, const ReceiverParameters& parameters,
                                    halvorsk::tagSELV_W* request)
-    : m_worker(worker), m_request(request), m_p(parameters)
+    : m_worker(worker), m_request(request), m_p(parameters), m_sweepParameters(parameters)
 {
     m_nFullScale = parameters.range == 0 ? 4 : parameters.range;
 }
@@ -116,7 +116,7 @@ void CReceiverMonitor::Start(const ReceiverParameters& parameters, int sweep)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_p = parameters;
+        m_sweepParameters = parameters;
         m_nSweep = sweep;
         m_bRunning = true;
     }
@@ -145,7 +145,7 @@ void CReceiverMonitor::OnProcess()
             return;  // stopped before it began: nothing waits for it
         m_bInPass = true;
         m_passDone.TryTake();
-        p = m_p;
+        p = m_sweepParameters;
         sweep = m_nSweep;
     }
     m_pacer.ClearWake();

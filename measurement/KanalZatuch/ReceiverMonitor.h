@@ -76,8 +76,9 @@ private:
     measurement::CSweepWorker& m_worker;
     CWorkerPacer m_pacer;
     halvorsk::tagSELV_W* m_request;
+    const ReceiverParameters m_p;  // the watch's
     std::mutex m_mutex;  // the sweep's start and stop
-    ReceiverParameters m_p;
+    ReceiverParameters m_sweepParameters;
     std::atomic<bool> m_bRunning{false};
     bool m_bInPass = false;
     int m_nSweep = 0;
