@@ -176,8 +176,12 @@ void CReceiverMonitor::OnProcess()
         std::lock_guard lock(m_mutex);
         m_bInPass = false;
         m_passDone.SetEvent();
-        if (m_bRunning && !Exit())
+        // A sweep that ended by itself is over here, before the dialog hears of it: the
+        // monitor watches again instead of starting another.
+        if (m_bRunning && !Exit()) {
+            m_bRunning = false;
             m_worker.Post(kPointSweepEnded, {.Index = sweep});
+        }
     }
     m_pacer.ClearWake();
 }

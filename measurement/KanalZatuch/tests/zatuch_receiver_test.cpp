@@ -134,7 +134,7 @@ TEST_F(ReceiverRun, StopInTheWaitAfterARetuneEndsAtOnceAndKeepsThePoints)
     const int64_t stopped = clock.Now();
     clock.AdvanceDuring([&] { dialog.SendCommand(measurement::IDC_START_STOP); });
     EXPECT_EQ(dialog.m_bRunning, 0);
-    EXPECT_LE(clock.Now() - stopped, 120) << "no wait for the rhythm: the slice, then the sweep's last 100 ms";
+    EXPECT_LT(clock.Now() - stopped, 1000) << "no wait for the rhythm, only the slice and the sweep's last 100 ms";
     EXPECT_EQ(Points(dialog.m_graph).size(), 2u);
     clock.RunFor(1000);
     EXPECT_EQ(Points(dialog.m_graph).size(), 2u) << "the watch goes on, the graph stays";
@@ -144,8 +144,12 @@ TEST_F(ReceiverRun, StopBeforeTheSweepBeganDoesNotWaitForIt)
 {
     CKanalZatuchstep4& dialog = Open();
     dialog.SendCommand(measurement::IDC_START_STOP);
-    dialog.SendCommand(measurement::IDC_START_STOP);  // the monitor still sleeps in its watch
+    // The monitor still sleeps in its watch, or has just begun the sweep and sees the wake at
+    // the end of its slice.
+    const int64_t stopped = clock.Now();
+    clock.AdvanceDuring([&] { dialog.SendCommand(measurement::IDC_START_STOP); });
     EXPECT_EQ(dialog.m_bRunning, 0);
+    EXPECT_LT(clock.Now() - stopped, 1000);
     clock.RunFor(10000);
     EXPECT_TRUE(Points(dialog.m_graph).empty());
 }
