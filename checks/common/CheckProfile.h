@@ -9,6 +9,7 @@
 #include <vector>
 
 class CProtocolCodec;
+struct CCheckTable;
 
 struct CCheckProfile {
     // Which protocol a program opens when it starts.
@@ -73,6 +74,9 @@ struct CCheckProfile {
     bool m_bDcVariantHidesOtherTips = false;
     // Closing is refused while the host's stop-watch runs, whether its window is open or not.
     bool m_bStopwatchBlocksClose = false;
+    // Opening an instrument window tells the host first, before the DC source's caption is set
+    // and before any window, the selective voltmeter's too, is created.
+    bool m_bAnnounceFirst = false;
 
     // The check tree: the root's id, the checks under it in display order (each item's text is
     // the string of its id) and the ids that open a check, m_nFirstCheck to m_nLastCheck.
@@ -109,6 +113,9 @@ struct CCheckProfile {
     int m_nListSize = 101;
     std::vector<PlaceholderRange> m_placeholders;
     bool m_bRawCells = false;
+    // A list loaded from a type empties its cells past the type's count, rather than keeping the
+    // texts of the page shown before.
+    bool m_bClearCellsPastType = false;
     // Elements styled "display:none" are left out of the composed pages, as a browser hides them.
     bool m_bDropHiddenElements = false;
 
@@ -123,6 +130,9 @@ struct CCheckProfile {
     std::vector<unsigned> m_reportChecks;
     unsigned m_nReportHtmlCommand = 0;
     unsigned m_nReportWordCommand = 0;
+
+    // The checks' sheets and how each runs (null: no check opens a sheet).
+    const CCheckTable* m_pCheckTable = nullptr;
 
     std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
     std::string FindMessageName() const { return m_strName + "_FIND2"; }
