@@ -70,6 +70,7 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
     m_wiring = wiring;
     m_picked.assign(m_wiring.Pickups().size(), false);
     const int64_t now = plat::SystemClock().Now();
+    m_distantStart = now;
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.closedWhenOff && p.index >= 0 && p.index < 2)
             m_pending.emplace(now, std::make_pair(p.input, !(m_system >> p.index & 1)));
@@ -154,6 +155,12 @@ std::vector<std::pair<uint8_t, std::vector<uint8_t>>> CInstrumentModel::Log()
     return m_log;
 }
 
+std::vector<CInstrumentModel::Moment> CInstrumentModel::LogMoments()
+{
+    std::lock_guard lock(m_mutex);
+    return m_moments;
+}
+
 std::vector<uint8_t> CInstrumentModel::FlashBytes(uint32_t address, uint32_t n)
 {
     std::lock_guard lock(m_mutex);
@@ -229,12 +236,15 @@ CInstrumentModel::Answer CInstrumentModel::Command(uint8_t code, const std::vect
 {
     std::lock_guard lock(m_mutex);
     // The log keeps the newest commands: a demo that runs for hours must not grow without end.
-    if (m_log.size() >= kLogLimit)
+    if (m_log.size() >= kLogLimit) {
         m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
+        m_moments.erase(m_moments.begin(), m_moments.begin() + kLogLimit / 2);
+    }
     m_log.emplace_back(code, payload);
     const int64_t now = plat::SystemClock().Now();
     Advance(now);
     Answer answer = Carry(code, payload, now, nibbleFraming);
+    m_moments.push_back({now, Level(CWiring::hfGen) > 0 ? Frequency(CWiring::hfGen) : 0.0});
     answer.data.resize(ReplyLength(code, payload), 0);
     if (code == 26 && nibbleFraming)
         answer.data.insert(answer.data.begin(), 0);
@@ -417,6 +427,10 @@ double CInstrumentModel::SelVLevel(CWiring::Meter meter) const
     for (const CWiring::SpectralLine& line : m_wiring.Lines())
         if (seen(line.frequency))
             squares += line.level * line.level;
+    if (m_wiring.Distant())
+        if (const auto tone = m_wiring.Distant()->ToneAt(plat::SystemClock().Now() - m_distantStart);
+            tone && seen(tone->frequency))
+            squares += tone->level * tone->level;
     return std::sqrt(squares);
 }
 

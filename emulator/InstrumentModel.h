@@ -59,6 +59,13 @@ public:
     // kLogLimit of them.
     static constexpr size_t kLogLimit = 100000;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> Log();
+    // The same commands with the moment each was carried out (system ms of the shared clock)
+    // and the HF generator's frequency after it (Hz; 0 while its output is off).
+    struct Moment {
+        int64_t at;
+        double hfFrequency;
+    };
+    std::vector<Moment> LogMoments();
     std::vector<uint8_t> FlashBytes(uint32_t address, uint32_t n);
     // The external reference source as the operator sets it: its level (V or A, negative for a
     // direct signal of the other polarity) and its frequency (Hz, 0 for a direct signal).
@@ -110,6 +117,8 @@ private:
 
     std::mutex m_mutex;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> m_log;
+    std::vector<Moment> m_moments;  // beside m_log, one each
+    int64_t m_distantStart = 0;     // when the wiring's distant generator started
     CModelVariant m_variant;
     CWiring m_wiring;
     CDeviceModel m_device;

@@ -207,6 +207,10 @@ bool CWiring::Parse(const std::string& text)
     in >> kind;
     if (kind == "line")
         return ParseLine(in);
+    if (kind == "distant") {
+        m_distant = CDistantGenerator::Parse(in);
+        return m_distant.has_value();
+    }
     if (kind == "load") {
         Load k{};
         if (!(in >> k.rg >> k.rs >> k.r >> k.l >> k.c) || k.rg < 0 || k.rs < 0 || k.r < 0 || k.l < 0 || k.c < 0

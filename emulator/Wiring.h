@@ -17,6 +17,8 @@
 // A spectral line stands at the selective voltmeter's input beside the generators: "line
 // 100000 0.5" is 0.5 V (r.m.s.) at 100 kHz; the selective channel sees the lines within its
 // band, the wide-band channel all of them.
+// A distant generator (emulator/DistantGenerator.h) may stand there too, from the moment the
+// model takes the wiring: "distant START STEP COUNT LEVEL PERIOD GAIN".
 // The DC source (the LF generator standing still) may have its own error: "error dc 1.04".
 // A master oscillator may run off its nominal: "clock hf 1.000002" runs the HF synthesiser on
 // 1.000002 times its clock, so that every frequency it gives is that much higher; "clock lf"
@@ -29,6 +31,8 @@
 // points and from 0 to the first, and level beyond the last (an object that limits).
 // An object's frequency response on a path: "response hf hf-u F1 G1 F2 G2 ..." (FrequencyResponse.h).
 #pragma once
+
+#include "emulator/DistantGenerator.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -95,6 +99,7 @@ public:
     };
     void AddLine(const SpectralLine& line) { m_lines.push_back(line); }
     const std::vector<SpectralLine>& Lines() const { return m_lines; }
+    const std::optional<CDistantGenerator>& Distant() const { return m_distant; }
     // What the meter reads of the HF generator at `level` and `frequency` through the load;
     // nothing when no load drives that meter.
     std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
@@ -118,6 +123,7 @@ private:
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
     std::vector<SpectralLine> m_lines;
+    std::optional<CDistantGenerator> m_distant;
     double m_clock[clockCount] = {1.0, 1.0, 1.0};
     double m_dDcFactor = 1.0;
     bool m_fine[meterCount] = {};

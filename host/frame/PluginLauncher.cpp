@@ -10,6 +10,8 @@
 #include "Cindrafel.h"
 #include "Drusqual.h"
 #include "HollcarnApp.h"
+#include "KanalZatuch.h"
+#include "KanalZatuchstep4.h"
 #include "Kestrubal.h"
 #include "MainFrame.h"
 #include "Panorama_SelV.h"
@@ -42,6 +44,7 @@ constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_PANORAMA = 32819;
 constexpr unsigned ID_MODE_AMPLITUDE = 32905;
+constexpr unsigned ID_MODE_ATTENUATION = 32906;
 constexpr unsigned ID_MODE_AFC = 32796;
 constexpr unsigned ID_MODE_HMULT_CALIBR = 32807, ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned ID_MODE_SELV_CALIBR = 32809;
@@ -116,6 +119,14 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
                                        viewer.m_bViewOnly = 1;
                                        viewer.DoModal();
                                    }};
+    Table(UM_RUN_MEASURE)[ID_MODE_ATTENUATION] = PluginOf<ferrostek::CKanalZatuch>("ferrostek");
+    // The attenuation viewer: the receiver's dialog alone, without a parent and so without its
+    // monitoring thread, opening on a file.
+    Table(0)[ID_VIEW_ATTENUATION] = {"ferrostek", [](const CPluginHost& host) {
+                                         ferrostek::CKanalZatuchstep4 viewer(nullptr, host);
+                                         viewer.m_bViewOnly = 1;
+                                         viewer.DoModal();
+                                     }};
     Table(UM_RUN_MEASURE)[ID_MODE_AFC] = PluginOf<nimbrocal::CAbstract_AFC>("nimbrocal");
     // The frequency response viewer, the way of the R, |Z| one.
     Table(0)[ID_VIEW_AFC] = {"nimbrocal", [](const CPluginHost& host) {

@@ -13,7 +13,6 @@
 #include "PluginHost.h"
 #include "TableOfFreq.h"
 #include "WizardEngine.h"
-#include "platform/listctrl.h"
 
 namespace zintobar {
 
@@ -88,21 +87,7 @@ int CPanorama_SelV::Go(const CPluginHost& host, int mode)
 
 bool CPanorama_SelV::OnTableCommand(plat::UINT id, plat::UINT code, CTableOfFreq& table)
 {
-    if (id != ID_FREQ_TABLE)
-        return false;
-    if (code == CN_TABLE_STORE) {
-        m_arrFreqTable.clear();
-        if (const plat::CListCtrl* list = table.List())
-            for (int item = 0; item < list->GetItemCount(); ++item)
-                m_arrFreqTable.push_back(double(list->GetItemData(item)) / 1000.0);
-        return true;
-    }
-    if (code == CN_TABLE_LOAD) {
-        for (double hz : std::vector<double>(m_arrFreqTable))
-            table.AddToTable(hz);
-        return true;
-    }
-    return false;
+    return ThousandthsTableCommand(m_arrFreqTable, id, code, table);
 }
 
 }  // namespace zintobar

@@ -174,13 +174,20 @@ void CMeasureDialog::Begin()
     if (!m_bRunParametersGiven)
         TakeRunParameters();
     PrepareRun();
+    StartSweep();
+}
+
+void CMeasureDialog::StartSweep()
+{
     m_worker.Start(GetSafeHwnd(), [this] { OnProcess(); });
 }
+
+void CMeasureDialog::StopSweep() { m_worker.Stop(); }
 
 void CMeasureDialog::End()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_worker.Stop();
+    StopSweep();
     DeliverPoints();
     if (auto* bar = Item<QProgressBar>(IDC_PROGRESS))
         bar->setValue(0);

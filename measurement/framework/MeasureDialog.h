@@ -176,6 +176,10 @@ protected:
     // the worker has ended.
     virtual void PrepareRun() {}
     virtual void AfterRun() {}
+    // The sweep's start and the wait for its end; by default the worker runs OnProcess for
+    // the one run. A dialog whose worker outlives its runs hands the run over instead.
+    virtual void StartSweep();
+    virtual void StopSweep();
     // The reason a sweep cannot start (shown in a box), or empty.
     virtual QString CannotStart() const;
     // The marker readouts of graph 0 for UM_GRAPH_NOTIFY 1246.

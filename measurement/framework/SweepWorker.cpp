@@ -36,12 +36,13 @@ void CSweepWorker::Stop()
     m_bStopRequest = false;
 }
 
-void CSweepWorker::SendMessageToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) const
+plat::LRESULT CSweepWorker::SendMessageToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) const
 {
     if (!m_hFrame)
-        return;
+        return 0;
     if (const plat::HWND control = plat::FindWindowEx(m_hFrame, 0, nullptr, CONTROL_WINDOW_NAME))
-        plat::SendMessage(control, message, wParam, lParam);
+        return plat::SendMessage(control, message, wParam, lParam);
+    return 0;
 }
 
 void CSweepWorker::RemoteMode(int onOff) const

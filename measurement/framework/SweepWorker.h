@@ -34,8 +34,9 @@ public:
     // Whether the sweep drives the host's frame (a viewer has none).
     bool HasFrame() const { return m_frame != nullptr; }
 
-    // To the frame's child "ZemilHF Control Window"; the answer is not used.
-    void SendMessageToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) const;
+    // To the frame's child "ZemilHF Control Window"; its answer (-1: the host refused), and
+    // 0 without a frame.
+    plat::LRESULT SendMessageToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) const;
     // UM_REMOTE_MODE CMD_ON or CMD_OFF straight to the frame window.
     void RemoteMode(int onOff) const;
     // The frame's field that a read of `meter` with `code` fills, taken after the send.

@@ -318,4 +318,23 @@ void CTableOfFreq::OnOK()
     EndDialog(plat::IDOK);
 }
 
+bool ThousandthsTableCommand(std::vector<double>& table, plat::UINT id, plat::UINT code, CTableOfFreq& step)
+{
+    if (id != ID_FREQ_TABLE)
+        return false;
+    if (code == CN_TABLE_STORE) {
+        table.clear();
+        if (const plat::CListCtrl* list = step.List())
+            for (int item = 0; item < list->GetItemCount(); ++item)
+                table.push_back(double(list->GetItemData(item)) / 1000.0);
+        return true;
+    }
+    if (code == CN_TABLE_LOAD) {
+        for (double hz : std::vector<double>(table))
+            step.AddToTable(hz);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace measurement

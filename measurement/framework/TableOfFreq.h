@@ -73,4 +73,9 @@ private:
     CFrequencyList m_table;
 };
 
+// The table commands of an owner whose step keeps thousandths of a hertz: CN_TABLE_STORE takes
+// the list's items (data / 1000, in list order) into `table`, CN_TABLE_LOAD adds the table's
+// frequencies to the step. False for another command.
+bool ThousandthsTableCommand(std::vector<double>& table, plat::UINT id, plat::UINT code, CTableOfFreq& step);
+
 }  // namespace measurement
