@@ -3,6 +3,7 @@
 #include "MorvaneChecks.h"
 
 #include "PageProv102.h"
+#include "PageProv81.h"
 #include "StandInPage.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(137, {Page(172, "Выходная мощность и частота передатчика на Rэкв.", 18),
                     Page(219, "Выходная мощность и частота передатчика на ВЧ-кабель", 18)},
               262, 263),
-        Sheet(138, {Page(173, "Остаточное напряжение передатчика", 1)}, 264, 265),
+        Sheet(138, {CheckPage<CPageProv81>()}, 264, 265),
         Sheet(139, {Page(174, "Проверка задержки АПК", 1), Page(175, "Проверка БИ ПУСКА", 2),
                     Page(216, "Проверка задержки БИ ПУСКА на возврат", 1)},
               0, 0, Help::activePage),
