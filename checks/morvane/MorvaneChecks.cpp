@@ -5,6 +5,7 @@
 #include "PageProv102.h"
 #include "PageProv81.h"
 #include "PageProv91.h"
+#include "PageProv93.h"
 #include "StandInPage.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ std::vector<CSheetRow> SheetRows()
               262, 263),
         Sheet(138, {CheckPage<CPageProv81>()}, 264, 265),
         Sheet(139, {CheckPage<CPageProv91>(), Page(175, "Проверка БИ ПУСКА", 2),
-                    Page(216, "Проверка задержки БИ ПУСКА на возврат", 1)},
+                    CheckPage<CPageProv93>()},
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {Page(181, "Проверка и настройка", 4)}, 252, 253),
