@@ -32,6 +32,7 @@ public:
     // The voltage range index of a meter (UM_HFMULT, UM_LFMULT or UM_SELV); 0 for another.
     int MeterRange(unsigned meter) const;
     double HfVoltage() const;
+    double LfVoltage() const;
     // The binary input bits, Dn at bit n counted from 1.
     uint32_t Inputs() const;
     double SelVLevel() const;

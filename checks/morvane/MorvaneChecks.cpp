@@ -5,6 +5,7 @@
 #include "PageProv102.h"
 #include "PageProv81.h"
 #include "PageProv91.h"
+#include "PageProv92.h"
 #include "PageProv93.h"
 #include "StandInPage.h"
 
@@ -82,7 +83,7 @@ std::vector<CSheetRow> SheetRows()
                     Page(219, "Выходная мощность и частота передатчика на ВЧ-кабель", 18)},
               262, 263),
         Sheet(138, {CheckPage<CPageProv81>()}, 264, 265),
-        Sheet(139, {CheckPage<CPageProv91>(), Page(175, "Проверка БИ ПУСКА", 2),
+        Sheet(139, {CheckPage<CPageProv91>(), CheckPage<CPageProv92>(),
                     CheckPage<CPageProv93>()},
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
