@@ -18,6 +18,10 @@
 #include "PageProv63.h"
 #include "PageProv71.h"
 #include "PageProv72.h"
+#include "PageProv81.h"
+#include "PageProv91.h"
+#include "PageProv92.h"
+#include "PageProv93.h"
 #include "StandInPage.h"
 
 #include <algorithm>
@@ -96,9 +100,8 @@ std::vector<CSheetRow> SheetRows()
               Help::activePage, 135173),
         Sheet(136, {CheckPage<CPageProv61>(), CheckPage<CPageProv63>()}, 258, 259, Help::activePage, 135174),
         Sheet(137, {CheckPage<CPageProv71>(), CheckPage<CPageProv72>()}, 262, 263),
-        Sheet(138, {Page(173, "Остаточное напряжение передатчика", 1)}, 264, 265),
-        Sheet(139, {Page(174, "Проверка задержки АПК", 1), Page(175, "Проверка БИ ПУСКА", 2),
-                    Page(216, "Проверка задержки БИ ПУСКА на возврат", 1)},
+        Sheet(138, {CheckPage<CPageProv81>()}, 264, 265),
+        Sheet(139, {CheckPage<CPageProv91>(), CheckPage<CPageProv92>(), CheckPage<CPageProv93>()},
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {Page(181, "Проверка и настройка", 4)}, 252, 253),

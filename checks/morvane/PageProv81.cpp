@@ -1,0 +1,202 @@
+// The transmitter residual voltage check: the selective voltmeter read on every tick, relay K1
+// switched from its indicator, the level recorded in millivolts.
+#include "PageProv81.h"
+
+#include "CheckApp.h"
+#include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
+#include "platform/text.h"
+#include "tagSetup.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+#include <cstdlib>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kHeaderFrequencyCell = 8;  // the protocol header's transmitting frequency, kHz
+constexpr int kSelVMeter = 3;            // the selective voltmeter's measurement time
+constexpr int kSelVRange = 5;
+constexpr int kSensitiveRange = 1;       // while K1 holds the transmitter stopped
+
+CFirstLinePageRule Rule()
+{
+    CFirstLinePageRule rule;
+    rule.timer = CPageTimerRule::Fixed(100);
+    rule.dStartWaitTimes = 0.0;
+    rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    return rule;
+}
+
+}  // namespace
+
+CPageProv81::CPageProv81(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host)
+{
+    setWindowTitle(QStringLiteral("Остаточное напряжение передатчика"));
+}
+
+void CPageProv81::BuildTemplate()
+{
+    using plat::DialogControl;
+    plat::BuildDialogTemplate(*this, {342, 216, {
+        {DialogControl::group, 991, {4, 4, 334, 208}},
+        {DialogControl::label, plat::IDC_STATIC, {14, 16, 316, 8}, "Порядок проведения проверки:"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 28, 316, 16},
+         "1. Подсоедините выходы К1 Земил-ВЧ к зажимам ХТ3:1(+100 В)  ХТ3:3 (ОСТАНОВ) ПВЗ-90"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 46, 316, 16},
+         "2. Введите в окно задания частоты приема селективного вольтметра частоту передачи поста"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 64, 316, 8}, "3. Запустите передатчик путем размыкания К1"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 76, 316, 8}, "4. Остановите передатчик путем замыкания К1"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 96, 12, 8}, "К1"},
+        {DialogControl::label, IDC_K1, {28, 92, 24, 14}, "contact"},
+        {DialogControl::group, IDC_POINT_BOX, {14, 112, 316, 34}},
+        {DialogControl::label, plat::IDC_STATIC, {20, 128, 150, 8}, "Измерено селективным вольтметром"},
+        {DialogControl::label, 1112, {172, 128, 46, 8}, "0"},
+        {DialogControl::label, plat::IDC_STATIC, {220, 128, 24, 8}, "B, на"},
+        {DialogControl::custom, IDC_FREQUENCY, {246, 126, 56, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::label, plat::IDC_STATIC, {306, 128, 14, 8}, "Гц"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 158, 130, 8}, "Остаточное напряжение"},
+        {DialogControl::custom, 998, {146, 156, 50, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::label, plat::IDC_STATIC, {200, 158, 16, 8}, "мB"},
+        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
+        {DialogControl::button, 1058, {70, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, 1060, {128, 191, 12, 8}, "|"},
+    }});
+}
+
+void CPageProv81::DoDataExchange(plat::CDataExchange* pDX)
+{
+    CFirstLinePage::DoDataExchange(pDX);
+    plat::DDX_Text(pDX, IDC_FREQUENCY, m_dFreq);
+}
+
+plat::BOOL CPageProv81::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (plat::HIWORD(wParam) == plat::EN_KILLFOCUS && int(plat::LOWORD(wParam)) == IDC_FREQUENCY) {
+        OnKillFocusFrequency();
+        return plat::TRUE;
+    }
+    return CFirstLinePage::OnPageCommand(wParam, lParam);
+}
+
+plat::LRESULT CPageProv81::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (message == UM_CONTACT_ONOFF) {
+        OnContactSwitched(wParam, lParam);
+        return 0;
+    }
+    return CFirstLinePage::WindowProc(message, wParam, lParam);
+}
+
+bool CPageProv81::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && watched == GetDlgItem(IDC_FREQUENCY))
+        OnSetFocusFrequency();
+    return CFirstLinePage::eventFilter(watched, e);
+}
+
+void CPageProv81::OnFirstActivation()
+{
+    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
+    m_dFreq = 1000.0 * std::atof(header.cells.at(kHeaderFrequencyCell).c_str());
+    UpdateDataGuarded(plat::FALSE);
+    CreateContactOverControl(&m_contactK1, IDC_K1);
+    m_contactK1.SetOnOffContact(2);
+    m_contactK1.SetBoType(1);
+    m_contactK1.SetNumber(kK1Number);
+}
+
+bool CPageProv81::ValidateStart()
+{
+    if (m_dFreq != 0.0)
+        return true;
+    ShowMessage("Укажите рабочую частоту проверки в графе измерено селективным вольтметром, Гц");
+    // Nothing was switched on: the page only goes back to its stopped look.
+    m_bRunning = 0;
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_FREQUENCY))) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return false;
+}
+
+void CPageProv81::SwitchOnInstruments()
+{
+    m_nPoint = 1;
+    Records().RequestSelV(kSelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter));
+    m_contactK1.SetOnOffContact(0);
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_ON, 0);
+    SendMessageToFrame(UM_SELV, CMD_ON, 0);
+    SendMessageToFrame(UM_SELV, CMD_OUTPUT_ON, 0);
+}
+
+void CPageProv81::OnStopRun() { SwitchOffInstruments(); }
+
+void CPageProv81::SwitchOffInstruments()
+{
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
+    SendMessageToFrame(UM_SELV, CMD_OFF, CMD_OFF);
+    SendMessageToFrame(UM_SELV, CMD_OUTPUT_OFF, 0);
+}
+
+void CPageProv81::OnTick()
+{
+    if (!m_bEditing) {
+        SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
+        m_dVoltage = Records().SelVLevel();
+        m_strMeasured = plat::Format("%0.5f", m_dVoltage);
+        UpdateDataGuarded(plat::FALSE);
+    }
+    m_bBusy = 0;
+}
+
+void CPageProv81::OnContactSwitched(plat::WPARAM code, plat::LPARAM number)
+{
+    if (code != CMD_OUTPUT_ON && code != CMD_OUTPUT_OFF)
+        return;
+    const bool on = code == CMD_OUTPUT_ON;
+    SendMessageToFrame(UM_RELAYS, int(code), int(number) - kK1Number);
+    SendMessageToFrame(UM_SELV, CMD_SET_RANGE_U, on ? kSensitiveRange : kSelVRange);
+    EnableDlgItem(m_rule.ids.nRecord, on);
+}
+
+void CPageProv81::OnRecord()
+{
+    // A reading the host could not take is negative: it is no residual voltage.
+    m_strCell[0] = m_dVoltage < 0.0 ? "не изм." : plat::Format("%0.3f", m_dVoltage * 1000.0);
+    CFirstLinePage::OnRecord();
+}
+
+void CPageProv81::SetCurrentPoint(int point)
+{
+    m_contactK1.SetOnOffContact(m_bRunning ? 0 : 2);
+    if (point == 0)
+        SetDlgItemText(IDC_POINT_BOX, QString());
+    else
+        EnableDlgItem(IDC_FREQUENCY, true);
+}
+
+void CPageProv81::OnSetFocusFrequency()
+{
+    UpdateDataGuarded(plat::TRUE);
+    m_bEditing = 1;
+}
+
+void CPageProv81::OnKillFocusFrequency()
+{
+    UpdateDataGuarded(plat::TRUE);
+    SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, Hertz{m_dFreq});
+    m_bEditing = 0;
+}
+
+void CPageProv81::OnDestroy()
+{
+    SwitchOffInstruments();
+    CFirstLinePage::OnDestroy();
+}
+
+}  // namespace morvane

@@ -1,0 +1,125 @@
+// The АПК delay check: the stop-watch's request from the indicators and the action time, and
+// its poll on every millisecond tick until the delay comes or the action time runs out.
+#include "PageProv91.h"
+
+#include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+#include <tuple>
+
+namespace morvane {
+
+namespace {
+
+CFirstLinePageRule Rule()
+{
+    CFirstLinePageRule rule;
+    rule.timer = CPageTimerRule::Fixed(1);
+    rule.dStartWaitTimes = 0.0;
+    rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.instruments = {UM_STOPWATCH};
+    rule.setupControls = {CPageProv91::IDC_ACTION_TIME};
+    return rule;
+}
+
+}  // namespace
+
+CPageProv91::CPageProv91(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host), m_poll(Records())
+{
+    setWindowTitle(QStringLiteral("Проверка задержки АПК"));
+}
+
+void CPageProv91::BuildTemplate()
+{
+    using plat::DialogControl;
+    constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
+    plat::BuildDialogTemplate(*this, {342, 216, {
+        {DialogControl::group, 991, {4, 4, 334, 208}},
+        {DialogControl::label, plat::IDC_STATIC, {14, 16, 200, 8}, "Для проверки нажмите кнопку \"Пуск\" в"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 26, 200, 8}, "блоке УПР, затем кнопку \"Старт\" и"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 36, 200, 8}, "отпустите кнопку \"Пуск\""},
+        {DialogControl::group, plat::IDC_STATIC, {14, 52, 316, 54}, "Параметры миллисекундомера"},
+        {DialogControl::label, plat::IDC_STATIC, {22, 68, 50, 8}, "Старт по D1"},
+        {DialogControl::label, IDC_D1, {74, 64, 24, 14}, "contact"},
+        {DialogControl::label, plat::IDC_STATIC, {112, 68, 50, 8}, "Стоп по D2"},
+        {DialogControl::label, IDC_D2, {164, 64, 24, 14}, "contact"},
+        {DialogControl::label, plat::IDC_STATIC, {22, 88, 80, 8}, "Время воздействия"},
+        {DialogControl::custom, IDC_ACTION_TIME, {104, 86, 50, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::label, plat::IDC_STATIC, {158, 88, 10, 8}, "с"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 120, 140, 8}, "Измерено миллисекундомером"},
+        {DialogControl::label, 1112, {156, 120, 50, 8}},
+        {DialogControl::label, plat::IDC_STATIC, {208, 120, 10, 8}, "с"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 140, 140, 8}, "задержка АПК"},
+        {DialogControl::custom, 998, {156, 138, 60, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::label, plat::IDC_STATIC, {220, 140, 14, 8}, "мс"},
+        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
+        {DialogControl::button, 1058, {70, 188, 50, 14}, "Записать", nullptr, hidden},
+        {DialogControl::label, 1060, {72, 191, 12, 8}, "|"},
+    }});
+}
+
+void CPageProv91::DoDataExchange(plat::CDataExchange* pDX)
+{
+    CFirstLinePage::DoDataExchange(pDX);
+    plat::DDX_Text(pDX, IDC_ACTION_TIME, m_dActionTime);
+}
+
+void CPageProv91::OnFirstActivation()
+{
+    for (auto [contact, id, number] : {std::tuple{&m_contactD1, IDC_D1, kD1Number}, std::tuple{&m_contactD2, IDC_D2, kD2Number}}) {
+        CreateContactOverControl(contact, plat::UINT(id));
+        contact->SetOnOffContact(0);
+        contact->SetBoType(1);
+        contact->SetNumber(short(number));
+    }
+}
+
+void CPageProv91::SwitchOnInstruments()
+{
+    m_poll.Start(m_dActionTime);
+    CStopwatchRequest request;
+    request.nStopInput = 1;
+    request.dActionTime = m_dActionTime;
+    request.nStartCondition = m_contactD1.GetOnOffContact();
+    request.nStopCondition = m_contactD2.GetOnOffContact();
+    Records().RequestStopwatch(request);
+    m_strCell[0].clear();
+    SendMessageToFrame(UM_STOPWATCH, CMD_ON, 0);
+}
+
+void CPageProv91::OnTick()
+{
+    const CStopwatchPoll::Result result = m_poll.Poll();
+    if (result == CStopwatchPoll::Result::noStart || result == CStopwatchPoll::Result::noStop) {
+        SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
+        OnStartStop();
+        const bool noStart = result == CStopwatchPoll::Result::noStart;
+        plat::AfxMessageBox(plat::Format(plat::LoadString(noStart ? IDS_NO_START : IDS_NO_STOP).c_str(), noStart ? 1 : 2),
+                            plat::MB_ICONINFORMATION);
+        m_bBusy = 0;
+        return;
+    }
+    if (m_poll.Started()) {
+        if (result == CStopwatchPoll::Result::measured) {
+            m_strCell[0] = plat::Format("%0.5f", m_poll.Delay() * 1000.0);
+            OnStartStop();
+        }
+        m_strMeasured = plat::Format("%0.3f", m_poll.Delay());
+        UpdateDataGuarded(plat::FALSE);
+    }
+    m_bBusy = 0;
+}
+
+void CPageProv91::SetCurrentPoint(int)
+{
+    // The conditions the stop-watch waits for are taken at Start.
+    m_contactD1.setEnabled(!m_bRunning);
+    m_contactD2.setEnabled(!m_bRunning);
+    // Never shown: the tick records the result.
+    EnableDlgItem(m_rule.ids.nRecord, m_bRunning != 0);
+}
+
+}  // namespace morvane
