@@ -7,6 +7,7 @@
 #include "MeasurementHelpers.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
+#include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -38,7 +39,8 @@ void CFirstLinePage::DoDataExchange(plat::CDataExchange* pDX)
 {
     if (pDX->m_bSaveAndValidate)
         m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
-    for (int i = 0; i < m_nCells; ++i)
+    const int shown = m_rule.nShownCells < 0 ? m_nCells : m_rule.nShownCells;
+    for (int i = 0; i < shown; ++i)
         plat::DDX_Text(pDX, m_rule.ids.nFirstCell + i, m_strCell[size_t(i)]);
     plat::DDX_Text(pDX, m_rule.ids.nMeasured, m_strMeasured);
 }
@@ -66,12 +68,16 @@ void CFirstLinePage::TakeHeaderFrequency()
     m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
     if (m_strCell[0] != "T1")
         return;
-    const ProtocolData& protocol = CCheckApp::Current()->m_protocol;
-    const ProtocolArray& header = protocol.m_arrays.at(0);
-    const double kHz = CellNumber(header.cells.at(size_t(m_rule.nHeaderFrequencyCell))) * m_rule.dHeaderToKHz;
+    const double kHz = HeaderKHz(m_rule.nHeaderFrequencyCell);
     SetDlgItemText(m_rule.ids.nFirstCell, QString::fromStdString(plat::Format("%0.2f", kHz)));
     m_strCell[0] = plat::Format("%0.3f", kHz);
     m_dFrequencyBeforeSave = kHz * 1000.0;
+}
+
+double CFirstLinePage::HeaderKHz(int cell) const
+{
+    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
+    return CellNumber(header.cells.at(size_t(cell))) * m_rule.dHeaderToKHz;
 }
 
 void CFirstLinePage::resizeEvent(QResizeEvent* e)
@@ -231,6 +237,16 @@ void CFirstLinePage::SetPointButtons(int point, int lastPoint)
 {
     EnableDlgItem(m_rule.ids.nBack, point >= 2);
     EnableDlgItem(m_rule.ids.nNext, point <= lastPoint && point != 0);
+}
+
+void CFirstLinePage::ShowPointHint(unsigned hintString, int point)
+{
+    if (point == 0) {
+        SetDlgItemText(m_rule.ids.nHint, QString());
+        return;
+    }
+    const QString insert = QString::fromStdString(plat::LoadString(hintString + unsigned(point)));
+    SetDlgItemText(m_rule.ids.nHint, QString::fromStdString(plat::LoadString(hintString)).replace("%s", insert));
 }
 
 void CFirstLinePage::OnKillFocusFrequency()

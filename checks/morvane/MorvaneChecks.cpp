@@ -3,6 +3,8 @@
 #include "MorvaneChecks.h"
 
 #include "PageProv102.h"
+#include "PageProv112.h"
+#include "PageProv142.h"
 #include "StandInPage.h"
 
 #include <algorithm>
@@ -56,7 +58,8 @@ std::vector<CSheetPageRow> FilterPages()
 {
     std::vector<CSheetPageRow> pages;
     for (int index = 0; index < 3; ++index) {
-        CSheetPageRow page = Page(217, "Проверка ЛФ", 100);
+        CSheetPageRow page;
+        page.make = [](int pageIndex) { return std::make_unique<CPageProv142>(pageIndex); };
         page.nPageIndex = index;
         page.nTitleId = kFilterTitles[index];
         pages.push_back(std::move(page));
@@ -83,7 +86,7 @@ std::vector<CSheetRow> SheetRows()
                     Page(216, "Проверка задержки БИ ПУСКА на возврат", 1)},
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
-        Sheet(141, {Page(181, "Проверка и настройка", 4)}, 252, 253),
+        Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
         Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
         Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
