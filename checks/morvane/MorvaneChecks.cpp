@@ -3,6 +3,7 @@
 #include "MorvaneChecks.h"
 
 #include "PageProv102.h"
+#include "PageProv1112.h"
 #include "PageProv112.h"
 #include "PageProv142.h"
 #include "StandInPage.h"
@@ -90,7 +91,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
         Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
-        Sheet(156, {Page(218, "Амплитудная характеристика", 19)}, 281, 282),
+        Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
         Sheet(157, {Page(220, "Затухание фильтра присоединения с ВЧ-кабелем", 11),
                     Page(221, "Двусторонняя проверка", 11)},
               0, 0, Help::activePage),
