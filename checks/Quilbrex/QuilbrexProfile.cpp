@@ -27,12 +27,23 @@ CCheckProfile MakeProfile()
         profile.m_typeArrays.emplace_back(type, type - 2);
     for (int type = 26; type <= 30; ++type)
         profile.m_typeArrays.emplace_back(type, kLongArray);
+    // In the DC-source variant only the DC source's button keeps a tip, "U огр".
+    profile.m_bDcVariantHidesOtherTips = true;
     profile.m_strExtension = "Quilbrex";
     profile.m_strFilter = "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||";
     profile.m_nTreeRoot = 130;
+    profile.m_treeChecks = {132, 133, 134, 156, 157, 158, 159, 137, 138, 139};
+    profile.m_nFirstCheck = 131;
+    profile.m_nLastCheck = 160;
     profile.m_strHelpFolder = "doc/zidu/Quilbrex/";
     profile.m_strRootPage = "Quilbrex";
+    profile.m_nFirstTemplate = 131;
+    profile.m_nLastTemplate = 160;
+    profile.m_placeholders = {{1, 200, 0}};
+    // Check 135, whose page starts and stops the LF multimeter, has no item here.
     profile.m_nLfMultimeterPageType = 5;
+    // The tree's checks but the command parameters.
+    profile.m_reportChecks = {132, 133, 134, 156, 157, 158, 159, 137, 138};
     profile.m_nReportHtmlCommand = 32882;
     return profile;
 }

@@ -1,4 +1,4 @@
-// Quilbrex's string table, menu, icons and the tree's demo background.
+// Quilbrex's string table, menu, icons, the tree's item pictures and its demo background.
 #include "XpmPicture.h"
 #include "platform/resources.h"
 
@@ -68,6 +68,27 @@ constexpr const char* kDemoTile[] = {
     "................................",
 };
 
+// The tree's item picture, 32 by 16: a signal coming into the receiver's box, 'a' the box and
+// the arrow, 'b' the wave; bitmap 103 draws it in the plain colours, 104 in the selected ones.
+constexpr const char* kCheckItem[] = {
+    "................................",
+    "................aaaaaaaaaaaaaa..",
+    "................a............a..",
+    "................a..aaaaaaaa..a..",
+    "..bb......bb....a..a......a..a..",
+    ".b..b....b..b...a..a......a..a..",
+    "b....b..b....b..a..aaaaaaaa..a..",
+    "......bb........a............a..",
+    "..............aaaa...........a..",
+    "...............aa..b.b.b.b...a..",
+    "................a............a..",
+    "................a..b.b.b.b...a..",
+    "................a............a..",
+    "................aaaaaaaaaaaaaa..",
+    "................................",
+    "................................",
+};
+
 void AddPictures(plat::ResourceModule& resources)
 {
     const std::vector<std::string> colours = {"a c #404040", "b c #00A000", "c c #0000C0"};
@@ -77,6 +98,10 @@ void AddPictures(plat::ResourceModule& resources)
     resources.Resource("ICON", 161, small.data(), small.size());
     resources.Resource("ICON", 162, large.data(), large.size());
     resources.Resource("BITMAP", 500, tile.data(), tile.size());
+    const std::string item = XpmPicture(kCheckItem, "#FFFFFF", {"a c #004080", "b c #00A000"});
+    const std::string selectedItem = XpmPicture(kCheckItem, "#FFFFFF", {"a c #A00000", "b c #FF6000"});
+    resources.Resource("BITMAP", 103, item.data(), item.size());
+    resources.Resource("BITMAP", 104, selectedItem.data(), selectedItem.size());
 }
 
 }  // namespace
@@ -88,6 +113,16 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {103, "Виртуальные приборы"},
         {127, "ROR-O - приемник"},
         {130, "ROR-O - приемник"},
+        {132, "Файл, предприятие, объект, присоединение"},
+        {133, "Осмотр и проверка механической части"},
+        {134, "Проверка сопротивления изоляции"},
+        {137, "Проверка работы в канале"},
+        {138, "Проверка рабочей полосы частот"},
+        {139, "Параметры команд "},
+        {156, "Измерение входного сопротивления приемника"},
+        {157, "Проверка предупредительной и аварийной сигнализаций"},
+        {158, "Проверка прохождения команд и времени задержки на возврат"},
+        {159, "Проверка чувствительности ПРМ"},
         {32780, "Источник опертока\nИсточник опертока"},
         {32781, "U огр"},
         {32783, "ВЧ Мультиметр\nВЧ Мультиметр"},

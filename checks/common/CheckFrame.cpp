@@ -28,6 +28,7 @@ CCheckFrame::CCheckFrame(CCheckApp& app)
       m_relay(app.Profile(), app.m_pVirtualPribor),
       m_instruments(*this, app, [this] { ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0); })
 {
+    m_instruments.SetAnnounceFirst(app.Profile().m_bAnnounceFirst);
 }
 
 CCheckFrame::~CCheckFrame()

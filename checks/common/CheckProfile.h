@@ -74,6 +74,9 @@ struct CCheckProfile {
     bool m_bDcVariantHidesOtherTips = false;
     // Closing is refused while the host's stop-watch runs, whether its window is open or not.
     bool m_bStopwatchBlocksClose = false;
+    // Opening an instrument window tells the host first, before the DC source's caption is set
+    // and before any window, the selective voltmeter's too, is created.
+    bool m_bAnnounceFirst = false;
 
     // The check tree: the root's id, the checks under it in display order (each item's text is
     // the string of its id) and the ids that open a check, m_nFirstCheck to m_nLastCheck.
@@ -110,6 +113,9 @@ struct CCheckProfile {
     int m_nListSize = 101;
     std::vector<PlaceholderRange> m_placeholders;
     bool m_bRawCells = false;
+    // A list loaded from a type empties its cells past the type's count, rather than keeping the
+    // texts of the page shown before.
+    bool m_bClearCellsPastType = false;
     // Elements styled "display:none" are left out of the composed pages, as a browser hides them.
     bool m_bDropHiddenElements = false;
 

@@ -31,7 +31,8 @@ void CInstrumentWindows::Toggle(InstrumentKind kind)
         Open(slot);
 }
 
-// The selective voltmeter is created before the host is told; every other window after.
+// The selective voltmeter is created before the host is told, every other window after,
+// unless the host is told first of all.
 void CInstrumentWindows::Open(CInstrumentSlot& slot)
 {
     const CInstrumentInfo& info = slot.Info();
@@ -50,14 +51,16 @@ void CInstrumentWindows::Open(CInstrumentSlot& slot)
         slot.Close();
         return;
     }
+    if (m_bAnnounceFirst)
+        m_announce();
     if (info.kind == InstrumentKind::DcSource)
         SetDcVariant(*window, *m_host.m_pVirtualPribor, dcCaption);
-    const bool selectiveVoltmeter = info.kind == InstrumentKind::SelectiveVoltmeter;
-    if (!selectiveVoltmeter)
+    const bool announceAfterCreation = !m_bAnnounceFirst && info.kind == InstrumentKind::SelectiveVoltmeter;
+    if (!m_bAnnounceFirst && !announceAfterCreation)
         m_announce();
     if (!slot.Create())
         slot.Close();
-    if (selectiveVoltmeter)
+    if (announceAfterCreation)
         m_announce();
 }
 

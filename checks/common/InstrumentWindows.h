@@ -23,6 +23,8 @@ public:
 
     // The folder the plug-ins are loaded from: the program's own unless set.
     void SetFolder(std::string folder) { m_strFolder = std::move(folder); }
+    // Whether opening tells the host before the DC caption and before every creation.
+    void SetAnnounceFirst(bool first) { m_bAnnounceFirst = first; }
 
     // On<Kind>: closes the window when it is open, else opens it.
     void Toggle(InstrumentKind kind);
@@ -49,5 +51,6 @@ private:
     CHostConnection& m_host;
     Announce m_announce;
     std::string m_strFolder;
+    bool m_bAnnounceFirst = false;
     std::array<std::unique_ptr<CInstrumentSlot>, kInstrumentCount> m_slots;
 };

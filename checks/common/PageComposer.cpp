@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/htmlview.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -49,17 +50,23 @@ std::vector<CCellList> CPageComposer::EmptyLists() const
     return std::vector<CCellList>(size_t(m_profile.m_nCellLists), CCellList(size_t(m_profile.m_nListSize)));
 }
 
-void CPageComposer::LoadList(const ProtocolData& table, int type, CCellList& list)
+size_t CPageComposer::LoadList(const ProtocolData& table, int type, CCellList& list)
 {
     std::string text;
-    for (size_t i = 0; i < list.size() && GetProtocolValue(table, type, int(i), text); ++i)
+    size_t i = 0;
+    for (; i < list.size() && GetProtocolValue(table, type, int(i), text); ++i)
         list[i] = text;
+    return i;
 }
 
 void CPageComposer::LoadLists(const ProtocolData& table, int type, std::vector<CCellList>& lists) const
 {
-    for (size_t k = 0; k < lists.size(); ++k)
-        LoadList(table, type + int(k), lists[k]);
+    for (size_t k = 0; k < lists.size(); ++k) {
+        CCellList& list = lists[k];
+        const size_t loaded = LoadList(table, type + int(k), list);
+        if (m_profile.m_bClearCellsPastType && loaded > 0)
+            std::fill(list.begin() + std::ptrdiff_t(loaded), list.end(), std::string());
+    }
 }
 
 const std::string* CPageComposer::Cell(int n, const std::vector<CCellList>& lists) const
@@ -102,20 +109,24 @@ bool CPageComposer::Compose(const std::string& templatePath, const std::string& 
     } catch (const plat::FileError&) {
         return false;
     }
-    if (m_profile.m_bDropHiddenElements)
-        text = DropHiddenElements(text);
-    std::ofstream page(pagePath, std::ios::binary | std::ios::trunc);
+    std::string composed;
+    composed.reserve(text.size());
     size_t start = 0;
-    while (page && start < text.size()) {
+    while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        page << ComposeLine(line, lists) << '\n';
+        composed += ComposeLine(line, lists);
+        composed += '\n';
         start = end + 1;
     }
+    if (m_profile.m_bDropHiddenElements)
+        composed = DropHiddenElements(composed);
+    std::ofstream page(pagePath, std::ios::binary | std::ios::trunc);
+    page << composed;
     page.close();
     return bool(page);
 }

@@ -24,15 +24,17 @@ public:
 
     // Fresh lists of the profile's number and size.
     std::vector<CCellList> EmptyLists() const;
-    // List k := the cells of type `type` + k as far as the table has them; a list keeps what it
-    // held where the type has no cell.
+    // List k := the cells of type `type` + k as far as the table has them; past them a list
+    // keeps what it held, or is emptied where the profile says so and the type has cells.
     void LoadLists(const ProtocolData& table, int type, std::vector<CCellList>& lists) const;
-    static void LoadList(const ProtocolData& table, int type, CCellList& list);
+    // The cells loaded.
+    static size_t LoadList(const ProtocolData& table, int type, CCellList& list);
 
     // One line with every placeholder of the ranges replaced, in one pass: a cell's text is
     // never scanned again.
     std::string ComposeLine(const std::string& line, const std::vector<CCellList>& lists) const;
-    // The template file composed into the page file line by line, each line ended by "\n";
+    // The template file composed into the page file line by line, each line ended by "\n", and
+    // then without its hidden elements where the profile says so (a cell may hide its row);
     // false when the template cannot be read or the page not written.
     bool Compose(const std::string& templatePath, const std::string& pagePath,
                  const std::vector<CCellList>& lists) const;

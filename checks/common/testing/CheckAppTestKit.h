@@ -32,6 +32,12 @@ public:
         this->m_pMSecRequest = &msec;
         this->m_pDocument = this->CreateDocument();
     }
+    // The pages' folder: the program's own unless a test gives one.
+    std::string HelpFolder() const override
+    {
+        return m_strHelpFolder.empty() ? Program::HelpFolder() : m_strHelpFolder;
+    }
+    std::string m_strHelpFolder;
     // The main window as start-up makes it, without showing it.
     CCheckFrame& CreateMainFrameForTest()
     {

@@ -3,6 +3,7 @@
 // announcement that always passes, and the link state each profile shows.
 #include "HostRelay.h"
 
+#include "ForwardedCodes.h"
 #include "StandInHost.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
@@ -10,25 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 namespace {
 
+using checktest::kForwarded;
 using instrtest::Posted;
-
-// What reaches the host for each instrument message, written out from the message protocol.
-const std::map<unsigned, std::set<int>> kForwarded = {
-    {1174, {1128, 1129, 1176, 1177, 1178, 1180, 1181, 1215, 1216, 1217, 1218}},
-    {1154, {1128, 1129, 1176, 1177, 1178, 1180, 1181, 1215, 1216, 1217, 1218}},
-    {1144, {1128, 1129, 1145, 1146, 1147, 1148, 1168, 1176, 1177, 1178, 1180, 1181, 1215, 1216, 1217, 1218, 1235,
-            1236}},
-    {1164, {1128, 1129, 1165, 1168, 1176, 1177, 1178, 1180, 1181, 1196, 1197, 1215, 1216, 1217, 1218, 1235, 1236}},
-    {1124, {1125, 1128, 1129, 1176, 1177, 1178, 1180, 1181, 1215, 1216, 1217, 1218, 1235, 1236}},
-    {1204, {1128, 1129, 1135, 1136, 1148, 1176, 1179, 1180, 1196, 1216, 1221}},
-    {1184, {1128, 1129, 1134, 1135, 1136, 1219, 1221}},
-    {1194, {1128, 1129, 1196, 1220, 1221}},
-};
 
 class HostRelayTest : public ::testing::Test {
 protected:

@@ -1,0 +1,156 @@
+// Quilbrex's main window against the real host, on the emulator's instrument and without one:
+// the link indicator after the announcement and after the relayed commands the host answers or
+// does not, the DC-source variant's tips, the host's stop-watch keeping the program open, and
+// pictures of the window with a composed page, with the instrument and in demo mode.
+#include "ProgramFixture.h"
+
+#include "CellTableCodec.h"
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "CheckView.h"
+#include "EmulatorOnCom.h"
+#include "LeftView.h"
+#include "ProtocolData.h"
+#include "QuilbrexApp.h"
+#include "QuilbrexProfile.h"
+#include "TestPicture.h"
+#include "ZemilMessages.h"
+#include "host/include/HostInterface.h"
+#include "platform/archive.h"
+#include "platform/profile.h"
+#include "platform/recentfilelist.h"
+#include "platform/ui.h"
+#include "tagVirtualPribor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kAppName[] = "ROR-O - приемник";
+
+// The recent protocol, so that the start opens no dialog: a header and check 158's first
+// command, its second command group hidden.
+void WriteRecentProtocol(const ProgramFixture& world)
+{
+    const std::string path = world.Path("frame.Quilbrex");
+    ProtocolData table(quilbrex::QuilbrexProfile());
+    SetProtocolValue(table, 2, 0, "ПС Озерная");
+    SetProtocolValue(table, 5, 33, "500\\1450");
+    SetProtocolValue(table, 5, 34, "Прошла");
+    for (int flag = 167; flag <= 171; ++flag)
+        SetProtocolValue(table, 5, flag, flag == 167 ? "_inline_" : "none");
+    plat::Archive ar;
+    CCellTableCodec::Instance().Write(ar, 101, table);
+    plat::SaveArchiveFile(ar, path);
+    plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
+    plat::SetProfileName(kAppName);
+    plat::CRecentFileList(4).Add(path);
+}
+
+void ShowCheck(CCheckFrame& frame, unsigned checkId)
+{
+    CLeftView& tree = *frame.TreeView();
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if (tree.GetItemData(*it) == checkId)
+            tree.SelectItem(*it);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// An instrument whose LF generator gives 5 V: the host reports the DC source's low-voltage
+// variant.
+class QuilbrexOnHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CModelVariant variant;
+        variant.m_nOptions2 = 0x0D;
+        ASSERT_TRUE(m_emulator.StartOn("COM71", variant));
+        WriteRecentProtocol(m_world);
+        m_host = m_world.StartHost();
+    }
+
+    ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
+    plat::Process m_host;
+};
+
+TEST_F(QuilbrexOnHost, TheIndicatorFollowsTheHostsAnswersAndTheDcVariantNamesTheSource)
+{
+    plat::TestAnswerer answerer;
+    quilbrex::CQuilbrexApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+    CCheckFrame& frame = *app.MainFrame();
+    const plat::HWND window = frame.GetSafeHwnd();
+    EXPECT_EQ(frame.LinkIndicator()->text(), ":)") << "the host answered the announcement";
+    plat::SendMessage(window, UM_HFGEN, CMD_SET_FREQ_HF, 10000000);
+    EXPECT_EQ(frame.LinkIndicator()->text(), ":(") << "the host answers no generator command";
+    plat::SendMessage(window, UM_HFMULT, CMD_READ_U, 0);
+    EXPECT_EQ(frame.LinkIndicator()->text(), ":)");
+    plat::SendMessage(window, UM_HFGEN, CMD_OFF, CMD_OFF);
+
+    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_OperTok.m_nAux5.Get() != 0; }));
+    plat::SendMessage(window, UM_HFMULT, CMD_READ_U, 0);
+    EXPECT_EQ(frame.BarButton(32780)->toolTip(), "U огр");
+    EXPECT_EQ(frame.BarButton(32780)->statusTip(), "U огр");
+    for (unsigned id : {32785u, 32783u, 32788u, 32789u, 32791u, 32792u, 32790u})
+        EXPECT_EQ(frame.BarButton(id)->toolTip(), "") << id;
+
+    EXPECT_FALSE(frame.TreeView()->HasBackground()) << "no demo picture with an instrument";
+    frame.resize(1000, 640);
+    ShowCheck(frame, 158);
+    const QString page = frame.View()->toPlainText();
+    EXPECT_NE(page.indexOf("500\\1450\nПрошла"), -1) << page.toStdString();
+    EXPECT_EQ(page.indexOf("\n9\n"), -1) << "commands 9 to 32 are hidden";
+    EXPECT_TRUE(zemiltest::SavePicture(frame, "quilbrex_main_instrument.png"));
+    EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
+// The host's stop-watch runs while no window of it is open: the close is refused with 32821
+// until it is stopped.
+TEST_F(QuilbrexOnHost, TheRunningStopwatchRefusesTheClose)
+{
+    plat::TestAnswerer answerer;
+    quilbrex::CQuilbrexApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+    CCheckFrame& frame = *app.MainFrame();
+    frame.show();
+    plat::SendMessage(frame.GetSafeHwnd(), UM_STOPWATCH, CMD_ON, 0);
+    ASSERT_EQ(app.m_pVirtualPribor->m_MSec.m_nAux1.Get(), 1);
+    answerer.Answer(plat::IDOK);
+    EXPECT_FALSE(frame.close());
+    ASSERT_EQ(answerer.Texts().size(), 1u);
+    EXPECT_EQ(answerer.Texts()[0], plat::LoadString(32821));
+    plat::SendMessage(frame.GetSafeHwnd(), UM_STOPWATCH, CMD_OFF, 0);
+    EXPECT_EQ(app.m_pVirtualPribor->m_MSec.m_nAux1.Get(), 0);
+    app.ExitInstance();
+}
+
+TEST(QuilbrexWithoutInstrument, DemoPictureBehindTheTreeBesideACheckPage)
+{
+    ProgramFixture world;
+    WriteRecentProtocol(world);
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    quilbrex::CQuilbrexApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CCheckFrame& frame = *app.MainFrame();
+    frame.resize(1000, 640);
+    EXPECT_TRUE(frame.TreeView()->HasBackground());
+    EXPECT_EQ(frame.View()->GetCurrentCheckId(true), 130u);
+    ShowCheck(frame, 132);
+    EXPECT_NE(frame.View()->toPlainText().indexOf("ПС Озерная"), -1);
+    EXPECT_TRUE(zemiltest::SavePicture(frame, "quilbrex_main_demo.png"));
+    EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
+}  // namespace
