@@ -9,6 +9,7 @@
 
 #include "CellTableCodec.h"
 #include "CheckFrame.h"
+#include "CheckView.h"
 #include "EmulatorOnCom.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
@@ -36,6 +37,7 @@ struct Check140Result {
     std::vector<std::string> cells;   // cells 0..4 of the check's protocol type
     int64_t runMs = 0;                // Start to the page's own stop, real time
     std::vector<std::string> boxes;   // the boxes the run showed
+    std::string shownPage;            // the check's page in the HTML pane after OK
 };
 
 class Check140Run {
@@ -71,6 +73,7 @@ public:
             result.cells.push_back(text);
         }
         result.boxes = answerer.Texts();
+        result.shownPage = app.MainFrame()->View()->toPlainText().toStdString();
         app.ExitInstance();
         return result;
     }

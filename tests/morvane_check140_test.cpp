@@ -1,7 +1,7 @@
 // Check 140 of Morvane from its tree to its end against the real host on the emulator with the
 // ПВЗ-90 profile (D1 picking up at 0.137 V, D2 at 0.188 V): the sensitivities are the HF
-// multimeter's readings where the contacts picked up, their ratio and decibels in the protocol,
-// and pictures of the sheet.
+// multimeter's readings where the contacts picked up, their ratio and decibels in the protocol
+// and on its page, and pictures of the sheet.
 #include "Check140Run.h"
 
 #include "platform/text.h"
@@ -35,6 +35,9 @@ TEST(MorvaneCheck140OnHost, RunsFromTheTreeToItsEndAndFindsBothSensitivities)
     EXPECT_GE(u2, 0.188 - 0.001) << result.cells[2];
     EXPECT_LE(u2, 0.188 + kGeneratorStep) << result.cells[2];
     EXPECT_EQ(result.cells[3], plat::Format("%0.3f", u2 / u1));
+    // The check's protocol page shows them.
+    for (int i = 1; i < 5; ++i)
+        EXPECT_NE(result.shownPage.find(result.cells[size_t(i)]), std::string::npos) << result.shownPage;
     EXPECT_EQ(result.cells[4], plat::Format("%0.3f", 20.0 * std::log10(u2 / u1)));
 }
 
