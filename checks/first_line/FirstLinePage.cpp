@@ -10,9 +10,11 @@
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "tagSetup.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -49,6 +51,7 @@ plat::BOOL CFirstLinePage::OnSetActive()
 {
     if (!m_bActivated) {
         m_bActivated = true;
+        m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
         if (m_rule.nHeaderFrequencyCell >= 0)
             TakeHeaderFrequency();
         OnFirstActivation();
@@ -65,7 +68,6 @@ plat::BOOL CFirstLinePage::OnSetActive()
 
 void CFirstLinePage::TakeHeaderFrequency()
 {
-    m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
     if (m_strCell[0] != "T1")
         return;
     const double kHz = HeaderKHz(m_rule.nHeaderFrequencyCell);
@@ -93,7 +95,7 @@ plat::BOOL CFirstLinePage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lPara
     const int id = int(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
     const CFirstLinePageIds& ids = m_rule.ids;
-    if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && m_rule.nHeaderFrequencyCell >= 0) {
+    if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && (m_rule.nHeaderFrequencyCell >= 0 || m_rule.bFrequencyEdit)) {
         OnKillFocusFrequency();
         return plat::TRUE;
     }
@@ -256,6 +258,13 @@ void CFirstLinePage::OnKillFocusFrequency()
     m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     if (std::fabs(m_dFreq - before) > m_rule.dFrequencyTolerance)
         ResetResults();
+    if (m_rule.bClampFrequency) {
+        const double clamped = std::clamp(m_dFreq, double(m_pSetup->m_dHFreqMin) + 12000.0,
+                                          double(m_pSetup->m_dHFreqMax) - 30000.0);
+        if (clamped != m_dFreq)
+            m_strCell[0] = plat::Format("%0.3f", clamped / 1000.0);
+        m_dFreq = clamped;
+    }
     UpdateDataGuarded(plat::FALSE);
 }
 

@@ -46,6 +46,11 @@ struct CFirstLinePageRule {
     double dHeaderToKHz = 1.0;
     // A frequency changed by more than this (Hz) resets the results.
     double dFrequencyTolerance = 0.0001;
+    // Cell 0 is a frequency the page reads again when its edit is left, also without a header
+    // cell; and brought into the HF band the pages work in (the generator's band less 12 kHz
+    // below and 30 kHz above).
+    bool bFrequencyEdit = false;
+    bool bClampFrequency = false;
     // What the page switches off when it stops or closes.
     std::vector<plat::UINT> instruments;
     // The set-up controls enabled only while the page is stopped.

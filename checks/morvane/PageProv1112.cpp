@@ -47,6 +47,8 @@ CFirstLinePageRule Rule()
     rule.dFrequencyTolerance = 0.01;
     rule.noValue = {10, CNoValueRule::Then::goOn};
     rule.nShownCells = 11;
+    rule.bFrequencyEdit = true;
+    rule.bClampFrequency = true;
     rule.setupControls = {998};
     for (int i = 0; i <= kLastJumper; ++i)
         rule.setupControls.push_back(CPageProv1112::IDC_JUMPER + i);
@@ -144,32 +146,6 @@ void CPageProv1112::DoDataExchange(plat::CDataExchange* pDX)
     plat::DDX_Radio(pDX, IDC_JUMPER, m_nJumper);
 }
 
-plat::BOOL CPageProv1112::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
-{
-    if (plat::HIWORD(wParam) == plat::EN_KILLFOCUS && plat::LOWORD(wParam) == 998) {
-        OnKillFocusFrequency();
-        return plat::TRUE;
-    }
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
-}
-
-void CPageProv1112::OnKillFocusFrequency()
-{
-    const double before = m_dFreq;
-    UpdateDataGuarded(plat::TRUE);
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
-    if (std::fabs(before - m_dFreq) > m_rule.dFrequencyTolerance)
-        ResetResults();
-    // The run takes what the page shows: a frequency outside the page's band is brought into it.
-    const double clamped = std::clamp(m_dFreq, double(m_pSetup->m_dHFreqMin) + 12000.0,
-                                      double(m_pSetup->m_dHFreqMax) - 30000.0);
-    if (clamped != m_dFreq) {
-        m_dFreq = clamped;
-        m_strCell[0] = plat::Format("%0.3f", clamped / 1000.0);
-    }
-    UpdateDataGuarded(plat::FALSE);
-}
-
 void CPageProv1112::OnFirstActivation()
 {
     CreateGraphOverControl(&m_graph, IDC_GRAPH);
@@ -201,8 +177,6 @@ void CPageProv1112::OnFirstActivation()
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();
     }
-    SetDlgItemText(998, QString::fromStdString(m_strCell[0]));
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
     OnKillFocusFrequency();
 }
 

@@ -34,7 +34,6 @@ public:
 
     explicit CPageProv1112(CHostConnection* host = nullptr);
 
-    void OnKillFocusFrequency() override;
     void SetStepCaption(int step);
 
     int m_nJumper = 0;
@@ -62,7 +61,6 @@ public:
 protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
     bool ValidateStart() override;
     void PrepareRun() override;

@@ -42,6 +42,8 @@ CFirstLinePageRule Rule()
     rule.dFrequencyTolerance = 0.01;
     rule.nShownCells = kShownCells;
     rule.noValue = {10, CNoValueRule::Then::goOn};
+    rule.bFrequencyEdit = true;
+    rule.bClampFrequency = true;
     return rule;
 }
 
@@ -118,15 +120,6 @@ void CPageProv142::DoDataExchange(plat::CDataExchange* pDX)
     plat::DDX_Text(pDX, IDC_FREQ_KHZ, m_strFreqKHz);
 }
 
-plat::BOOL CPageProv142::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
-{
-    if (plat::HIWORD(wParam) == plat::EN_KILLFOCUS && plat::LOWORD(wParam) == 998) {
-        OnKillFocusFrequency();
-        return plat::TRUE;
-    }
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
-}
-
 void CPageProv142::ResetResults()
 {
     ShowRangeTexts();
@@ -144,15 +137,7 @@ void CPageProv142::ShowRangeTexts()
 
 void CPageProv142::OnKillFocusFrequency()
 {
-    const double before = m_dFreq;
-    UpdateDataGuarded(plat::TRUE);
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
-    if (std::fabs(before - m_dFreq) > m_rule.dFrequencyTolerance)
-        ResetResults();
-    const double clamped = std::clamp(m_dFreq, m_dFreqMin, m_dFreqMax);
-    if (clamped != m_dFreq)
-        m_strCell[0] = plat::Format("%0.3f", clamped / 1000.0);
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    CFirstLinePage::OnKillFocusFrequency();
     for (int row = 0; row < kRows; ++row) {
         if (m_dFreq <= kRanges[row].bandHigh) {
             m_nRange = row + 4 * std::clamp(m_nPageIndex, 0, 2);
@@ -179,9 +164,6 @@ void CPageProv142::OnFirstActivation()
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();
     }
-    // The edits show cell 0 as the frequency before it is read back.
-    SetDlgItemText(998, QString::fromStdString(m_strCell[0]));
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
     OnKillFocusFrequency();
     ClearGraph();
     m_sweep.Redraw(m_strCell, m_graph);

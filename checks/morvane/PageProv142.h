@@ -44,7 +44,6 @@ public:
 protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
     void ResetResults() override;
     bool ValidateStart() override;
