@@ -42,6 +42,16 @@ struct Check140Result {
 
 class Check140Run {
 public:
+    // The user's way: the item selected, Enter.
+    static void OpenFromTree(CLeftView& tree, unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (tree.GetItemData(*it) == checkId)
+                tree.SelectItem(*it);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&tree, &enter);
+    }
+
     // The pictures of the sheet during the search of D2 and after the run, when named.
     std::string m_strRunningPicture;
     std::string m_strDonePicture;
@@ -98,15 +108,6 @@ private:
         plat::CRecentFileList(4).Add(path);
     }
 
-    // The user's way: the item selected, Enter.
-    static void OpenFromTree(CLeftView& tree, unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            if (tree.GetItemData(*it) == checkId)
-                tree.SelectItem(*it);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(&tree, &enter);
-    }
 
     // The check page of the sheet started and served until it stops by itself.
     void PlaySheet(plat::CDialog& dialog, Check140Result& result)
