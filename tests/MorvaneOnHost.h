@@ -106,6 +106,16 @@ public:
         return true;
     }
 
+    // The user's way: the item selected, Enter.
+    static void OpenFromTree(CLeftView& tree, unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (tree.GetItemData(*it) == checkId)
+                tree.SelectItem(*it);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&tree, &enter);
+    }
+
 private:
     void WriteRecentProtocol(const std::function<void(ProtocolData&)>& fill) const
     {
@@ -119,16 +129,6 @@ private:
         plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
         plat::SetProfileName("Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)");
         plat::CRecentFileList(4).Add(path);
-    }
-
-    // The user's way: the item selected, Enter.
-    static void OpenFromTree(CLeftView& tree, unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            if (tree.GetItemData(*it) == checkId)
-                tree.SelectItem(*it);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(&tree, &enter);
     }
 
     ProgramFixture m_world;

@@ -7,11 +7,14 @@
 #include "MeasurementHelpers.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
+#include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "tagSetup.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,7 +41,8 @@ void CFirstLinePage::DoDataExchange(plat::CDataExchange* pDX)
 {
     if (pDX->m_bSaveAndValidate)
         m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
-    for (int i = 0; i < m_nCells; ++i)
+    const int shown = m_rule.nShownCells < 0 ? m_nCells : m_rule.nShownCells;
+    for (int i = 0; i < shown; ++i)
         plat::DDX_Text(pDX, m_rule.ids.nFirstCell + i, m_strCell[size_t(i)]);
     plat::DDX_Text(pDX, m_rule.ids.nMeasured, m_strMeasured);
 }
@@ -47,6 +51,7 @@ plat::BOOL CFirstLinePage::OnSetActive()
 {
     if (!m_bActivated) {
         m_bActivated = true;
+        m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
         if (m_rule.nHeaderFrequencyCell >= 0)
             TakeHeaderFrequency();
         OnFirstActivation();
@@ -63,15 +68,18 @@ plat::BOOL CFirstLinePage::OnSetActive()
 
 void CFirstLinePage::TakeHeaderFrequency()
 {
-    m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
     if (m_strCell[0] != "T1")
         return;
-    const ProtocolData& protocol = CCheckApp::Current()->m_protocol;
-    const ProtocolArray& header = protocol.m_arrays.at(0);
-    const double kHz = CellNumber(header.cells.at(size_t(m_rule.nHeaderFrequencyCell))) * m_rule.dHeaderToKHz;
+    const double kHz = HeaderKHz(m_rule.nHeaderFrequencyCell);
     SetDlgItemText(m_rule.ids.nFirstCell, QString::fromStdString(plat::Format("%0.2f", kHz)));
     m_strCell[0] = plat::Format("%0.3f", kHz);
     m_dFrequencyBeforeSave = kHz * 1000.0;
+}
+
+double CFirstLinePage::HeaderKHz(int cell) const
+{
+    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
+    return CellNumber(header.cells.at(size_t(cell))) * m_rule.dHeaderToKHz;
 }
 
 void CFirstLinePage::resizeEvent(QResizeEvent* e)
@@ -87,7 +95,7 @@ plat::BOOL CFirstLinePage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lPara
     const int id = int(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
     const CFirstLinePageIds& ids = m_rule.ids;
-    if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && m_rule.nHeaderFrequencyCell >= 0) {
+    if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && (m_rule.nHeaderFrequencyCell >= 0 || m_rule.bFrequencyEdit)) {
         OnKillFocusFrequency();
         return plat::TRUE;
     }
@@ -234,6 +242,16 @@ void CFirstLinePage::SetPointButtons(int point, int lastPoint)
     EnableDlgItem(m_rule.ids.nNext, point <= lastPoint && point != 0);
 }
 
+void CFirstLinePage::ShowPointHint(unsigned hintString, int point)
+{
+    if (point == 0) {
+        SetDlgItemText(m_rule.ids.nHint, QString());
+        return;
+    }
+    const QString insert = QString::fromStdString(plat::LoadString(hintString + unsigned(point)));
+    SetDlgItemText(m_rule.ids.nHint, QString::fromStdString(plat::LoadString(hintString)).replace("%s", insert));
+}
+
 void CFirstLinePage::OnKillFocusFrequency()
 {
     const double before = m_dFrequencyBeforeSave;
@@ -241,6 +259,13 @@ void CFirstLinePage::OnKillFocusFrequency()
     m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     if (std::fabs(m_dFreq - before) > m_rule.dFrequencyTolerance)
         ResetResults();
+    if (m_rule.bClampFrequency) {
+        const double clamped = std::clamp(m_dFreq, double(m_pSetup->m_dHFreqMin) + 12000.0,
+                                          double(m_pSetup->m_dHFreqMax) - 30000.0);
+        if (clamped != m_dFreq)
+            m_strCell[0] = plat::Format("%0.3f", clamped / 1000.0);
+        m_dFreq = clamped;
+    }
     UpdateDataGuarded(plat::FALSE);
 }
 

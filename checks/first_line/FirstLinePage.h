@@ -46,12 +46,20 @@ struct CFirstLinePageRule {
     double dHeaderToKHz = 1.0;
     // A frequency changed by more than this (Hz) resets the results.
     double dFrequencyTolerance = 0.0001;
+    // Cell 0 is a frequency the page reads again when its edit is left, also without a header
+    // cell; and brought into the HF band the pages work in (the generator's band less 12 kHz
+    // below and 30 kHz above).
+    bool bFrequencyEdit = false;
+    bool bClampFrequency = false;
     // What the page switches off when it stops or closes.
     std::vector<plat::UINT> instruments;
     // The set-up controls enabled only while the page is stopped.
     std::vector<int> setupControls;
     // What a meter without a reading leads to.
     CNoValueRule noValue;
+    // The cells shown in edits from the first cell's on (-1: all); the others live in the
+    // protocol only.
+    int nShownCells = -1;
 };
 
 class CFirstLinePage : public CPP, public CCheckCells, protected CCheckPageKit {
@@ -67,7 +75,7 @@ public:
     void OnNext();
     virtual void OnRecord();
     // Cell 0 read again as the frequency; a change resets the other cells.
-    void OnKillFocusFrequency();
+    virtual void OnKillFocusFrequency();
 
     // For the dispatcher and the tests.
     bool IsRunning() const { return m_bRunning != 0; }
@@ -108,6 +116,11 @@ protected:
     bool TakeReading(plat::UINT meter, long measureTimeCode, double& value);
     // The Back, Next and Record buttons for the point; Next is disabled past `lastPoint`.
     void SetPointButtons(int point, int lastPoint);
+    // The hint box: empty at point 0, else the string `hintString` with the string
+    // `hintString` + point put in for its "%s".
+    void ShowPointHint(unsigned hintString, int point);
+    // The number in a cell of the protocol's header (array 0), times the rule's unit to kHz.
+    double HeaderKHz(int cell) const;
     // The edit of cell i.
     QWidget* CellEdit(int i) const { return GetDlgItem(m_rule.ids.nFirstCell + i); }
     void ShowMessage(const std::string& text);

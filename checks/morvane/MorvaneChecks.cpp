@@ -3,6 +3,9 @@
 #include "MorvaneChecks.h"
 
 #include "PageProv102.h"
+#include "PageProv1112.h"
+#include "PageProv112.h"
+#include "PageProv142.h"
 #include "PageProv152ADD.h"
 #include "PageProv153ADD.h"
 #include "PageProv21.h"
@@ -82,7 +85,8 @@ std::vector<CSheetPageRow> FilterPages()
 {
     std::vector<CSheetPageRow> pages;
     for (int index = 0; index < 3; ++index) {
-        CSheetPageRow page = Page(217, "Проверка ЛФ", 100);
+        CSheetPageRow page;
+        page.make = [](int pageIndex) { return std::make_unique<CPageProv142>(pageIndex); };
         page.nPageIndex = index;
         page.nTitleId = kFilterTitles[index];
         pages.push_back(std::move(page));
@@ -104,11 +108,11 @@ std::vector<CSheetRow> SheetRows()
         Sheet(139, {CheckPage<CPageProv91>(), CheckPage<CPageProv92>(), CheckPage<CPageProv93>()},
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
-        Sheet(141, {Page(181, "Проверка и настройка", 4)}, 252, 253),
+        Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
         Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
         Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
-        Sheet(156, {Page(218, "Амплитудная характеристика", 19)}, 281, 282),
+        Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
         Sheet(157, {CheckPage<CPageProv152ADD>(), CheckPage<CPageProv153ADD>()}, 0, 0, Help::activePage),
         // The manipulation check has a picture of its own for the newer model.
         Sheet(158, {Page(286, "Проверка", 100)}, 283, 287),

@@ -178,6 +178,17 @@ ZEMIL_RESOURCES(morvane, plat::ModuleKind::program)
         {57344, "Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)"},
         {61446, "Файл %1 на архив ПВЗ 90 или поврежден"},
     });
+    // The amplitude characteristic's step captions and probe prompts.
+    resources.Strings(plat::Language::russian, {
+        {1168, "Текущий шаг - %s"},
+        {1169, "нахождение Uосн ч"},
+        {1170, "измерение на 'УВЧ'"},
+        {1171, "измерение на 'ПЧ'"},
+        {1172, "измерение затухания"},
+        {1173, "Подключите мультиметр к гнезду 'УВЧ' и нажмите OK"},
+        {1174, "Подключите мультиметр к гнезду 'ПЧ' и нажмите OK"},
+        {1175, "Подключите мультиметр к гнезду 'Вых' блока ЛФ и нажмите OK"},
+    });
     AddTreePictures(resources);
     AddSchemePictures(resources);
     resources.Menu(127, {

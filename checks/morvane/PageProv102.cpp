@@ -318,12 +318,7 @@ void CPageProv102::SetCurrentPoint(int point)
     if (point > 4 || point == 0)
         EnableDlgItem(m_rule.ids.nNext, false);
     m_colours.Paint({m_pCellWnd[0], m_pCellWnd[1]}, point == 0 ? -1 : point - 1);
-    if (point == 0) {
-        SetDlgItemText(m_rule.ids.nHint, QString());
-        return;
-    }
-    const QString insert = QString::fromStdString(plat::LoadString(unsigned(IDS_HINT + point)));
-    SetDlgItemText(m_rule.ids.nHint, QString::fromStdString(plat::LoadString(IDS_HINT)).replace("%s", insert));
+    ShowPointHint(IDS_HINT, point);
 }
 
 }  // namespace morvane

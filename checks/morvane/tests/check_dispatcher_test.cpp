@@ -5,6 +5,7 @@
 #include "CheckViewTestKit.h"
 
 #include "CheckSheet.h"
+#include "PageProv142.h"
 #include "StandInPage.h"
 
 #include <QLineEdit>
@@ -154,9 +155,12 @@ TEST_F(CheckDispatcherTest, OkStoresThePagesCellsAndComposesThePageAgainCancelDo
 // the types 14, 15 and 16.
 TEST_F(CheckDispatcherTest, TheFilterPagesEachEditTheirOwnTypeFromItsFirstCell)
 {
-    SetCell(14, 0, "ЛФ");
-    SetCell(15, 0, "ЛФ и вх.Ф");
-    SetCell(16, 0, "тракт");
+    SetCell(14, 0, "100");
+    SetCell(15, 0, "350");
+    SetCell(16, 0, "450");
+    // A curve never written ("T8") would take the frequency from the header.
+    for (int type : {14, 15, 16})
+        SetCell(type, 7, "-9999");
     std::vector<std::string> received;
     std::vector<int> indices;
     std::vector<std::string> tabs;
@@ -165,28 +169,26 @@ TEST_F(CheckDispatcherTest, TheFilterPagesEachEditTheirOwnTypeFromItsFirstCell)
             CCheckSheet& sheet = AsSheet(dialog);
             for (size_t page = 1; page <= 3; ++page) {
                 received.push_back(PageOf(sheet, page).m_strCell[0]);
-                indices.push_back(StandInOf(sheet, page).m_nPageIndex);
+                indices.push_back(dynamic_cast<morvane::CPageProv142&>(*sheet.Pages().at(page)).m_nPageIndex);
             }
             const QTabBar* bar = sheet.findChild<QTabBar*>();
             for (int i = 0; bar && i < bar->count(); ++i)
                 tabs.push_back(bar->tabText(i).toStdString());
         })
         .Call(Tab(1))
-        .Text(kFirstEdit + 1, "первая")
         .Call(Tab(2))
-        .Text(kFirstEdit + 1, "вторая")
         .Call(Tab(3))
-        .Text(kFirstEdit + 1, "третья")
         .End(plat::IDOK);
     Open(144);
-    EXPECT_EQ(received, (std::vector<std::string>{"ЛФ", "ЛФ и вх.Ф", "тракт"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"100", "350", "450"}));
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(tabs, (std::vector<std::string>{"Схема соединения", "Проверка ЛФ", "Проверка ЛФ совместно с вх.Ф",
                                                "Проверка всего тракта"}));
-    EXPECT_EQ(Cell(14, 1), "первая");
-    EXPECT_EQ(Cell(15, 1), "вторая");
-    EXPECT_EQ(Cell(16, 1), "третья");
-    EXPECT_EQ(Cell(14, 2), "T3");
+    // Each page's range row, from its own frequency and index, went back into its own type.
+    EXPECT_EQ(Cell(14, 5), "4.5...5.5");
+    EXPECT_EQ(Cell(15, 5), "6.5...9.5");
+    EXPECT_EQ(Cell(16, 5), "1.8...2.2");
+    EXPECT_EQ(Cell(16, 1), "36.0...600.0");
 }
 
 // The ripple page of the power supply is no tab: it is never shown, and its cells (after the

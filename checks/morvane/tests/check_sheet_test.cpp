@@ -208,7 +208,7 @@ TEST_F(CheckSheetTest, EveryConnectionPictureIsAResourceOfTheProgram)
 TEST_F(CheckSheetTest, EnterAndEscInACellMoveToTheNextAndLeaveTheSheetOpen)
 {
     // A sheet whose page is still a stand-in: its cells are one edit after another.
-    WithSheet(141, [](CCheckSheet& sheet) {
+    WithSheet(143, [](CCheckSheet& sheet) {
         ASSERT_TRUE(sheet.SetActivePage(1));
         plat::CPropertyPage& page = *sheet.GetActivePage();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {

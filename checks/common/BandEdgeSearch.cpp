@@ -1,0 +1,59 @@
+// The band-edge search over a characteristic's points.
+#include "BandEdgeSearch.h"
+
+#include "LinearInterpolate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Point = std::pair<double, double>;
+
+// Whether the point lies past the limit, on the far side of the centre's value.
+bool Outside(const Point& p, const CBandEdgeRule& rule)
+{
+    return rule.direction == CBandEdgeRule::Direction::falling ? p.second <= rule.dLimit : p.second >= rule.dLimit;
+}
+
+bool Inside(const Point& p, const CBandEdgeRule& rule)
+{
+    return rule.direction == CBandEdgeRule::Direction::falling ? p.second >= rule.dLimit : p.second <= rule.dLimit;
+}
+
+// The frequency at the limit between the two points; -1 when the line defines none.
+double Crossing(Point before, Point after, double limit)
+{
+    double x = -1.0;
+    const double found = LinearInterpolate(&x, &limit, &before.second, &before.first, &after.second, &after.first, 1);
+    return std::isfinite(found) ? found : -1.0;
+}
+
+}  // namespace
+
+CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double centre, const CBandEdgeRule& rule)
+{
+    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.first < b.first; });
+    const auto isCentre = [&](const Point& p) { return std::fabs(centre - p.first) < rule.dCentreTolerance; };
+    CBandEdges edges;
+    // Below the centre: the first point inside the band, crossed into from the point before it
+    // (the curve's first point has none).
+    for (size_t i = 0; i < points.size() && !isCentre(points[i]); ++i) {
+        if (points[i].first < centre && Inside(points[i], rule)) {
+            if (i > 0)
+                edges.dLower = Crossing(points[i - 1], points[i], rule.dLimit);
+            break;
+        }
+    }
+    // Above the centre: the first point past the limit, crossed into from the point before it.
+    bool pastCentre = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (isCentre(points[i])) {
+            pastCentre = true;
+        } else if (pastCentre && points[i].first > centre && Outside(points[i], rule)) {
+            edges.dUpper = Crossing(points[i - 1], points[i], rule.dLimit);
+            break;
+        }
+    }
+    return edges;
+}

@@ -1,0 +1,25 @@
+// The edges of a band on a characteristic: over its points in ascending frequency, the upper
+// edge is where the curve first crosses a limit above the centre, the lower edge where it last
+// crosses it below, each by linear interpolation between the two points around the crossing. A
+// response falls away from the centre (a voltage to 0.7 of its value at the centre) or rises
+// (an attenuation to its value at the centre + 3 dB).
+#pragma once
+
+#include <utility>
+#include <vector>
+
+struct CBandEdgeRule {
+    enum class Direction { falling, rising };
+    double dLimit = 0.0;
+    Direction direction = Direction::falling;
+    double dCentreTolerance = 0.01;  // Hz: the point taken as the centre
+};
+
+struct CBandEdges {
+    double dLower = -1.0;  // -1: not found
+    double dUpper = -1.0;
+    bool Found() const { return dLower > 0.0 && dUpper > 0.0; }
+};
+
+// The points in any order (the search sorts them by frequency, keeping equal ones in order).
+CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double centre, const CBandEdgeRule& rule);

@@ -1,0 +1,10 @@
+// The unit texts the check pages put on a graph's axes: decibels on both (mode 1), or the
+// voltage units on the value axis (mode 0); and the frequency units on the frequency axis.
+#pragma once
+
+namespace graph {
+class CGraphWnd;
+}
+
+void AddGraphInscriptions(graph::CGraphWnd& graph, int mode);
+void AddFrequencyInscriptions(graph::CGraphWnd& graph);

@@ -1,0 +1,93 @@
+// The band edges over point sets worked by hand, falling to 0.7 of the centre's value and
+// rising to the centre's attenuation + 3 dB; and the swept characteristic's frequencies, kept
+// pairs and redraw.
+#include "BandEdgeSearch.h"
+#include "GraphWnd.h"
+#include "SweptCharacteristic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+using Direction = CBandEdgeRule::Direction;
+
+TEST(BandEdgeSearch, PointSetsWorkedByHand)
+{
+    struct Case {
+        const char* name;
+        Points points;
+        double limit;
+        Direction direction;
+        double lower, upper;  // -1: none
+    };
+    const Case cases[] = {
+        {"falling, edges between points",
+         {{100, 1.0}, {110, 0.9}, {120, 0.6}, {90, 0.8}, {80, 0.4}},
+         0.7, Direction::falling, 80 + 10 * (0.7 - 0.4) / (0.8 - 0.4), 110 + 10 * (0.7 - 0.9) / (0.6 - 0.9)},
+        {"falling, points out of order as a sweep adds them",
+         {{100, 1.0}, {105, 0.95}, {110, 0.5}, {95, 0.75}, {90, 0.65}, {85, 0.2}},
+         0.7, Direction::falling, 90 + 5 * (0.7 - 0.65) / (0.75 - 0.65), 105 + 5 * (0.7 - 0.95) / (0.5 - 0.95)},
+        {"falling, a point exactly on the limit is the edge",
+         {{100, 1.0}, {110, 0.7}, {90, 0.7}, {80, 0.1}},
+         0.7, Direction::falling, 90, 110},
+        {"falling, no edge above the centre",
+         {{100, 1.0}, {110, 0.9}, {90, 0.8}, {80, 0.5}}, 0.7, Direction::falling, 80 + 10 * (0.2 / 0.3), -1},
+        {"falling, the lowest point still inside: no lower edge",
+         {{100, 1.0}, {110, 0.5}, {90, 0.9}}, 0.7, Direction::falling, -1, 106},
+        {"no centre among the points: no upper edge", {{101, 1.0}, {110, 0.5}}, 0.7, Direction::falling, -1, -1},
+        {"rising attenuation, A0 + 3 dB",
+         {{100, 10.0}, {120, 11.0}, {140, 16.0}, {80, 12.0}, {60, 20.0}},
+         13.0, Direction::rising, 60 + 20 * (13.0 - 20.0) / (12.0 - 20.0), 120 + 20 * (13.0 - 11.0) / (16.0 - 11.0)},
+    };
+    for (const Case& c : cases) {
+        const CBandEdges edges = FindBandEdges(c.points, 100, {c.limit, c.direction});
+        EXPECT_NEAR(edges.dLower, c.lower, 1e-9) << c.name;
+        EXPECT_NEAR(edges.dUpper, c.upper, 1e-9) << c.name;
+        EXPECT_EQ(edges.Found(), c.lower > 0 && c.upper > 0) << c.name;
+    }
+}
+
+TEST(SweptCharacteristic, FrequenciesAreWholeStepsFromTheCentreAndTheCurveIsKeptWhileSlotsRemain)
+{
+    CSweptCharacteristic sweep({7, 46, "-9999"});
+    sweep.Start(100000.0, 550.0);
+    std::vector<double> up;
+    while (sweep.Frequency() <= 100000.0 + 0.7 * 5500.0) {
+        up.push_back(sweep.Frequency());
+        sweep.Advance();
+    }
+    EXPECT_EQ(up.size(), 8u);
+    EXPECT_EQ(sweep.Frequency(), 104400.0);
+    sweep.Reverse();
+    sweep.Advance();
+    EXPECT_EQ(sweep.Frequency(), 99450.0);
+
+    std::vector<std::string> cells(100, "x");
+    sweep.ResetCells(cells);
+    EXPECT_EQ(cells[6], "x");
+    EXPECT_EQ(cells[7], "-9999");
+    EXPECT_EQ(cells[99], "-9999");
+    graph::CGraphWnd graph;
+    for (int i = 0; i < 50; ++i)
+        sweep.AddPoint(cells, graph, 1000.0 + i, 0.5 * i);
+    // Drawn all, kept the first 46 pairs (cells 7..98); cell 99 keeps the sentinel.
+    EXPECT_EQ(graph.GetCountPoints(), 50);
+    EXPECT_EQ(sweep.KeptPairs(), 46);
+    EXPECT_EQ(cells[7], "1000.000");
+    EXPECT_EQ(cells[97], "1045.000");
+    EXPECT_EQ(cells[98], "22.500");
+    EXPECT_EQ(cells[99], "-9999");
+
+    graph::CGraphWnd redrawn;
+    sweep.Redraw(cells, redrawn);
+    EXPECT_EQ(redrawn.GetCountPoints(), 46);
+    cells[9] = "-9999";
+    graph::CGraphWnd cut;
+    sweep.Redraw(cells, cut);
+    EXPECT_EQ(cut.GetCountPoints(), 1);
+}
+
+}  // namespace
