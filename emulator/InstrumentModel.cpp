@@ -75,6 +75,42 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
             m_pending.emplace(now, std::make_pair(p.input, !(m_system >> p.index & 1)));
 }
 
+void CInstrumentModel::SetDevice(const CDeviceProfile& profile)
+{
+    std::lock_guard lock(m_mutex);
+    profile.ApplyWiring(m_wiring);
+    // The inputs the device drives are its alone: the wiring's links to them and their changes
+    // to come are dropped, and they stand open until the device sets them.
+    const uint16_t driven = profile.DrivenInputs();
+    for (int n = 0; n < 16; ++n)
+        if (driven >> n & 1)
+            m_wiring.RemovePickup(n);
+    m_picked.assign(m_wiring.Pickups().size(), false);
+    std::erase_if(m_pending, [&](const auto& change) { return driven >> change.second.first & 1; });
+    m_inputs &= uint16_t(~driven);
+    m_device = CDeviceModel(profile);
+    m_device.Update(plat::SystemClock().Now(), Sockets());
+}
+
+bool CInstrumentModel::SelectSection(const std::string& command)
+{
+    std::lock_guard lock(m_mutex);
+    const int64_t now = plat::SystemClock().Now();
+    Advance(now);
+    return m_device.Select(command, now, Sockets());
+}
+
+DeviceSockets CInstrumentModel::Sockets() const
+{
+    DeviceSockets sockets;
+    for (int s = 0; s < CWiring::sourceCount; ++s) {
+        sockets.level[s] = Level(CWiring::Source(s));
+        sockets.frequency[s] = Frequency(CWiring::Source(s));
+    }
+    sockets.relays = m_system & 3;
+    return sockets;
+}
+
 // Each change joins the inputs' timeline now, so that the stop-watch sees it at its time.
 void CInstrumentModel::SetInputs(uint16_t inputs)
 {
@@ -129,6 +165,7 @@ void CInstrumentModel::SetExternalSource(double level, double frequency)
     std::lock_guard lock(m_mutex);
     m_dExtLevel = level;
     m_dExtFrequency = frequency;
+    UpdatePickups(plat::SystemClock().Now());
 }
 
 void CInstrumentModel::StallMeters(int64_t ms)
@@ -142,6 +179,7 @@ void CInstrumentModel::SetCalibratorOutput(double level, double frequency)
     std::lock_guard lock(m_mutex);
     m_dCalLevel = level;
     m_dCalFrequency = frequency;
+    UpdatePickups(plat::SystemClock().Now());
 }
 
 double CInstrumentModel::SourceLevel(CWiring::Source source)
@@ -341,6 +379,8 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
         return 0.0;
     if (IsSelectiveVoltmeter(meter))
         return SelVLevel(meter);
+    if (const auto device = m_device.MeterInput(meter, Sockets()))
+        return CDeviceCircuit::Reading(*device);
     double sum = 0;
     for (int s = 0; s < CWiring::sourceCount; ++s) {
         const auto source = CWiring::Source(s);
@@ -361,7 +401,10 @@ double CInstrumentModel::SelVLevel(CWiring::Meter meter) const
         return meter == CWiring::selv2 || std::fabs(frequency - centre) <= m_dSelVBandwidth / 2;
     };
     double squares = 0;
-    for (int s = 0; s < CWiring::sourceCount; ++s) {
+    const auto device = m_device.MeterInput(meter, Sockets());
+    for (const DeviceComponent& c : device.value_or(CDeviceCircuit::Signal()))
+        squares += seen(c.frequency) ? c.level * c.level : 0.0;
+    for (int s = 0; !device && s < CWiring::sourceCount; ++s) {
         const auto source = CWiring::Source(s);
         const double frequency = Frequency(source);
         if (!seen(frequency))
@@ -392,6 +435,8 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
             frequency = Frequency(CWiring::Source(s));
         }
     }
+    if (const auto device = meter != CWiring::meterCount ? m_device.MeterInput(meter, Sockets()) : std::nullopt)
+        frequency = CDeviceCircuit::Strongest(*device);
     // the counting clock runs at its oscillator's factor
     const double countHz = kCountHz * m_wiring.ClockFactor(CWiring::meterClock);
     if (byPeriods) {
@@ -452,6 +497,7 @@ void CInstrumentModel::SetRelays(uint32_t word, int64_t now)
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.index >= 0 && p.index < 2 && changed & 1u << p.index)
             m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1) != p.closedWhenOff));
+    m_device.Update(now, Sockets());
 }
 
 void CInstrumentModel::UpdatePickups(int64_t now)
@@ -467,6 +513,7 @@ void CInstrumentModel::UpdatePickups(int64_t now)
             m_pending.emplace(now + p.delayMs, std::make_pair(p.input, picked));
         m_picked[i] = picked;
     }
+    m_device.Update(now, Sockets());
 }
 
 void CInstrumentModel::Arm(const std::vector<uint8_t>& p, bool withStart, int64_t now)
@@ -486,15 +533,24 @@ void CInstrumentModel::Arm(const std::vector<uint8_t>& p, bool withStart, int64_
     WatchEvents(now);
 }
 
-// Input changes that are due, in their order, each seen by the stop-watch at its own time.
+// Input changes that are due, the wiring's and the device's in their order, each seen by the
+// stop-watch and the device's followers at its own time.
 void CInstrumentModel::Advance(int64_t now)
 {
-    while (!m_pending.empty() && m_pending.begin()->first <= now) {
-        auto [at, change] = *m_pending.begin();
-        m_pending.erase(m_pending.begin());
-        const uint16_t bit = uint16_t(1u << change.first);
-        m_inputs = change.second ? m_inputs | bit : m_inputs & ~bit;
+    for (;;) {
+        const int64_t wired = m_pending.empty() ? CDeviceModel::kNever : m_pending.begin()->first;
+        const int64_t at = std::min(wired, m_device.NextChangeAt());
+        if (at > now)
+            return;
+        if (at == wired) {
+            const auto change = m_pending.begin()->second;
+            m_pending.erase(m_pending.begin());
+            const uint16_t bit = uint16_t(1u << change.first);
+            m_inputs = change.second ? m_inputs | bit : m_inputs & ~bit;
+        } else
+            m_inputs = m_device.ApplyDue(at, m_inputs);
         WatchEvents(at);
+        m_device.FollowInputs(m_inputs, at);
     }
 }
 

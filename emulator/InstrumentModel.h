@@ -9,6 +9,7 @@
 // tuning, its wide-band channel all of them.
 #pragma once
 
+#include "emulator/DeviceModel.h"
 #include "emulator/ModelVariant.h"
 #include "emulator/SerialFlash.h"
 #include "emulator/Synthesizer.h"
@@ -35,6 +36,13 @@ public:
     // Both take effect at once (the flash is filled anew from the variant).
     void SetVariant(const CModelVariant& variant);
     void SetWiring(const CWiring& wiring);
+    // The device under test on the sockets, after the wiring (SetWiring would give the device's
+    // inputs back to it): the profile's wiring lines join the wiring; the meter inputs and
+    // binary inputs its lines reach follow the device.
+    void SetDevice(const CDeviceProfile& profile);
+    // "NAME" lays the profile's section over the rest, "-NAME" takes it off (an operator's
+    // action); false for a section the profile lacks.
+    bool SelectSection(const std::string& command);
     // The inputs that no wiring drives, as from now.
     void SetInputs(uint16_t inputs);
     void SetFault(Fault fault, bool on);
@@ -82,6 +90,7 @@ private:
 
     Answer Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool nibbleFraming);
     double Level(CWiring::Source source) const;
+    DeviceSockets Sockets() const;
     // The level the source's words (or the operator) set, before its error.
     double WordsOutput(CWiring::Source source) const;
     double Frequency(CWiring::Source source) const;
@@ -103,6 +112,7 @@ private:
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> m_log;
     CModelVariant m_variant;
     CWiring m_wiring;
+    CDeviceModel m_device;
     CSerialFlash m_flash;
     CSynthesizer m_hf[2], m_lf, m_selv[4];
     uint8_t m_hfReg = 0, m_lfReg = 0, m_selvReg = 0;

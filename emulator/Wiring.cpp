@@ -61,6 +61,11 @@ void CWiring::AddPickup(const Pickup& pickup)
     m_pickups.push_back(pickup);
 }
 
+void CWiring::RemovePickup(int input)
+{
+    std::erase_if(m_pickups, [&](const Pickup& p) { return p.input == input; });
+}
+
 std::optional<double> CWiring::LoadReading(Meter meter, double level, double frequency) const
 {
     if (!m_load || (meter != hfU && meter != hfI && meter != selv1 && meter != selv2))

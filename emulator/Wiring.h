@@ -62,6 +62,8 @@ public:
     double OutputFactor(Source source, double frequency) const;
     // Replaces what drove the same input before.
     void AddPickup(const Pickup& pickup);
+    // Nothing of the wiring drives the input any more.
+    void RemovePickup(int input);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
     // The meter's samples are exact, not whole millivolts.

@@ -2,16 +2,22 @@
 // printed; --com gives it a COMn name for as long as the program runs) and virtual USB devices,
 // as the model variant its options give, on the wiring its --wire lines describe. Standard input
 // takes "fault NAME[:COUNT]", "clear", "framing nibble|block", "ext LEVEL FREQUENCY" (the external
-// reference source) and "quit"; SIGTERM and SIGINT end it too. --calibrator COMn serves the
-// external voltage calibrator beside it, its output wired as the source "cal".
+// reference source), "select NAME" and "select -NAME" (a section of the device profile laid over
+// the rest and taken off) and "quit"; SIGTERM and SIGINT end it too. --calibrator COMn serves the
+// external voltage calibrator beside it, its output wired as the source "cal". --device FILE puts
+// the device under test that the profile FILE describes on the sockets (with --d2xx, a --device
+// that names no file is a virtual USB device).
 #include "emulator/Emulator.h"
 #include "emulator/calibrator/Calibrator.h"
 #include "platform/serial.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -33,12 +39,14 @@ int Usage()
                  "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
-                 "                      [--calibrator COMn]\n"
+                 "                      [--calibrator COMn] [--device PROFILE]\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]', 'error dc FACTOR', 'clock hf|lf|meter FACTOR',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC),\n"
-                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n");
+                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n"
+                 "device: --device PROFILE (a device profile, as emulator/devices/ holds them); 'select NAME' and\n"
+                 "        'select -NAME' on standard input lay a section of it over the rest and take it off\n");
     return 2;
 }
 
@@ -68,6 +76,8 @@ bool Command(CEmulator& emulator, const std::string& line)
     } else if (line.rfind("fault ", 0) == 0 && Fault(emulator, line.substr(6)))
         ;
     else if (line.rfind("ext ", 0) == 0 && ExternalSource(emulator, line.substr(4)))
+        ;
+    else if (line.rfind("select ", 0) == 0 && emulator.Model().SelectSection(line.substr(7)))
         ;
     else if (line == "framing nibble" || line == "framing block")
         emulator.SetFraming(line == "framing nibble" ? CEmulator::nibble : CEmulator::block);
@@ -117,7 +127,9 @@ int main(int argc, char** argv)
     std::string calibratorCom;
     CModelVariant variant;
     CWiring wiring;
+    std::optional<CDeviceProfile> profile;
     std::vector<std::pair<std::string, std::string>> devices;
+    const bool usb = std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "--d2xx"); });
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -139,6 +151,12 @@ int main(int argc, char** argv)
             calibratorCom = value;
         } else if (option == "--d2xx") {
             folder = value;
+        } else if (option == "--device" && (!usb || std::filesystem::is_regular_file(value))) {
+            std::string error;
+            if (!(profile.emplace().ReadFile(value, error))) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 2;
+            }
         } else if (option == "--device") {
             std::string deviceText = value;
             size_t comma = deviceText.find(',');
@@ -149,6 +167,8 @@ int main(int argc, char** argv)
     }
     emulator.Model().SetVariant(variant);
     emulator.Model().SetWiring(wiring);
+    if (profile)
+        emulator.Model().SetDevice(*profile);
     if (pty && !emulator.OpenPty(framing)) {
         std::perror("pseudo-terminal");
         return 1;

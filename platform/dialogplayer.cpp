@@ -130,8 +130,17 @@ void DialogPlayer::Type(int id, const std::string& text)
         Fail(m_script.Expected() + " has no edit " + std::to_string(id));
         return;
     }
-    // The user leaves the field after typing.
-    m_dialog.SendCommand(UINT(id), EN_KILLFOCUS);
+    // The user leaves the field after typing; the dialog that holds it hears of it (a sheet's
+    // page, not the sheet).
+    HolderOf(control, id).SendCommand(UINT(id), EN_KILLFOCUS);
+}
+
+CDialog& DialogPlayer::HolderOf(QWidget* control, int id) const
+{
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (auto* dialog = dynamic_cast<CDialog*>(w); dialog && dialog->GetDlgItem(id) == control)
+            return *dialog;
+    return m_dialog;
 }
 
 void DialogPlayer::SetCheck(int id, int state)

@@ -28,6 +28,8 @@ private:
     void PressEnd();
     void Click(int id);
     void Type(int id, const std::string& text);
+    // The dialog that holds the control under that id: a page of a sheet, or the dialog.
+    CDialog& HolderOf(QWidget* control, int id) const;
     void SetCheck(int id, int state);
     void Select(int id, int index);
     void SavePicture(const std::string& fileName);

@@ -288,6 +288,15 @@ void CPropertySheet::OnCommandHelp()
         WinHelp(0x20000 + page->m_nIDHelp, HELP_CONTEXT);
 }
 
+LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMANDHELP) {
+        OnCommandHelp();
+        return TRUE;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
 void CPropertySheet::OnStandardCommand(int id)
 {
     if (!GetActivePage())

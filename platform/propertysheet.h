@@ -21,6 +21,9 @@ enum : int { AFX_IDC_TAB_CONTROL = 0x3020 };
 enum : int { ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
 // SetWizardButtons flags.
 enum : DWORD { PSWIZB_BACK = 0x1, PSWIZB_NEXT = 0x2, PSWIZB_FINISH = 0x4, PSWIZB_DISABLEDFINISH = 0x8 };
+// Help: the frame's help command (F1), the window's help request and the request a page
+// passes to its sheet.
+enum : UINT { ID_HELP = 57670, WM_HELP = 0x0053, WM_COMMANDHELP = 0x0365 };
 // Sheet header flags.
 enum : DWORD { PSH_WIZARD = 0x20, PSH_NOAPPLYNOW = 0x80, PSH_HASHELP = 0x200 };
 
@@ -59,8 +62,11 @@ public:
     QWidget* ScriptControl(int id) const override;
     BOOL DestroyWindow() override;
 
-    // Help: the active page's help context (0x20000 + its help id) by default.
+    // Help: the active page's help context (0x20000 + its help id) by default. A page's
+    // WM_COMMANDHELP and the Help button reach it.
     virtual void OnCommandHelp();
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     bool EnsureBuilt() override;

@@ -37,8 +37,11 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
 } | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 
 # The emulator reads commands on its standard input: keep it open until the host has ended.
+# A ПВЗ-90 stands on its sockets as the device under test; "select NAME" written to
+# $DEMO/emulator.in lays a section of its profile over the rest (an operator's action).
 mkfifo "$DEMO/emulator.in"
-"$BUILD/bin/zemil-emulator" --com "$PORT" < "$DEMO/emulator.in" > "$DEMO/emulator.out" &
+"$BUILD/bin/zemil-emulator" --com "$PORT" --device "$BUILD/bin/devices/pvz90.txt" \
+    < "$DEMO/emulator.in" > "$DEMO/emulator.out" &
 EMULATOR=$!
 exec 3> "$DEMO/emulator.in"
 cleanup() {

@@ -6,12 +6,14 @@
 
 #include "CellTableCodec.h"
 #include "CheckFrame.h"
+#include "CheckSheet.h"
 #include "CheckView.h"
 #include "EmulatorOnCom.h"
 #include "InstrumentSlot.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
 #include "MorvaneProfile.h"
+#include "PageProvShema.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
 #include "platform/archive.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -116,6 +119,55 @@ TEST_F(MorvaneViewOnHost, PowerSupplyPageOpensAndClosesTheLfMultimeterAndCopiesI
     ASSERT_TRUE(plattest::ClickText(view, "Выключить НЧ мультиметр"));
     EXPECT_FALSE(frame.IsLfMultimeterOpen());
     EXPECT_TRUE(answerer.Shown().empty());
+    app.ExitInstance();
+}
+
+// A check opened from the tree against the real host: the instrument window closed first, the
+// header's frequency in kilohertz, the scheme shown, the cell typed on the page stored and the
+// protocol saved into its file, as the channel checks do after OK.
+TEST_F(MorvaneViewOnHost, AChannelCheckOpenedFromTheTreeStoresItsCellAndSavesTheProtocol)
+{
+    plat::TestAnswerer answerer;
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+    CCheckFrame& frame = *app.MainFrame();
+    frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
+    frame.resize(1000, 640);
+    CLeftView& tree = *frame.TreeView();
+    tree.SelectItem(Item(tree, 135));
+    ASSERT_TRUE(plattest::ClickText(*frame.View(), "Включить НЧ мультиметр"));
+    ASSERT_TRUE(frame.IsLfMultimeterOpen());
+    SetProtocolValue(app.m_protocol, 2, 9, "455000");
+
+    bool closedBefore = false;
+    unsigned picture = 0;
+    answerer.Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            closedBefore = !frame.IsLfMultimeterOpen();
+            picture = sheet.SchemePage()->m_nBitmapId;
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_check_163_on_host.png"));
+            EXPECT_TRUE(sheet.SetActivePage(1));
+        })
+        .Text(998, "12.5")
+        .End(plat::IDOK);
+    tree.SelectItem(Item(tree, 163));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&tree, &enter);
+    EXPECT_TRUE(closedBefore);
+    EXPECT_EQ(picture, 293u);
+    std::string cell;
+    GetProtocolValue(app.m_protocol, 2, 9, cell);
+    EXPECT_EQ(cell, "455.000");
+
+    plat::Archive ar = plat::LoadArchiveFile(m_world.Path("view.pvz"));
+    ProtocolData saved(morvane::MorvaneProfile());
+    int version = 0;
+    ASSERT_EQ(CCellTableCodec::Instance().Read(ar, 203, saved, version), CProtocolCodec::Result::ok);
+    GetProtocolValue(saved, 33, 0, cell);
+    EXPECT_EQ(cell, "12.5");
+    EXPECT_EQ(answerer.Shown().size(), 1u) << "no dialog but the sheet";
     app.ExitInstance();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CProtocolCodec;
+struct CCheckTable;
 
 struct CCheckProfile {
     // Which protocol a program opens when it starts.
@@ -129,6 +130,9 @@ struct CCheckProfile {
     std::vector<unsigned> m_reportChecks;
     unsigned m_nReportHtmlCommand = 0;
     unsigned m_nReportWordCommand = 0;
+
+    // The checks' sheets and how each runs (null: no check opens a sheet).
+    const CCheckTable* m_pCheckTable = nullptr;
 
     std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
     std::string FindMessageName() const { return m_strName + "_FIND2"; }

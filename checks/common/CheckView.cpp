@@ -2,6 +2,7 @@
 #include "CheckView.h"
 
 #include "CheckApp.h"
+#include "CheckDispatcher.h"
 #include "CheckFrame.h"
 #include "LeftView.h"
 #include "PrivateTempFolder.h"
@@ -225,9 +226,17 @@ bool CCheckView::OnCommand(plat::WPARAM wParam, plat::LPARAM)
     }
 }
 
+plat::LRESULT CCheckView::OnRunCheck(plat::WPARAM checkId, plat::LPARAM)
+{
+    CCheckDispatcher(m_app.Profile().m_pCheckTable, m_app, m_frame, *this, m_arrCells).Run(unsigned(checkId));
+    return 0;
+}
+
 plat::LRESULT CCheckView::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (message == plat::WM_COMMAND && OnCommand(wParam, lParam))
         return 0;
+    if (message == CLeftView::UM_OPENCHECK)
+        return OnRunCheck(wParam, lParam);
     return plat::Window::WindowProc(message, wParam, lParam);
 }

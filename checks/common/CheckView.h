@@ -40,6 +40,8 @@ public:
     unsigned GetCurrentCheckId(bool shown);
     // ID_SHOW_CHECK_PAGE, the print commands and the context menu's command; false for others.
     bool OnCommand(plat::WPARAM wParam, plat::LPARAM lParam);
+    // UM_OPENCHECK: runs the check; 0.
+    plat::LRESULT OnRunCheck(plat::WPARAM checkId, plat::LPARAM lParam);
     // The LF multimeter's voltage on the clipboard.
     void OnCopyLfMultimeterData();
 

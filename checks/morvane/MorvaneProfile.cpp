@@ -2,6 +2,7 @@
 #include "MorvaneProfile.h"
 
 #include "FirstLineProfile.h"
+#include "MorvaneChecks.h"
 
 namespace morvane {
 
@@ -34,6 +35,7 @@ CCheckProfile MakeProfile()
     profile.m_reportChecks = profile.m_treeChecks;
     profile.m_nReportHtmlCommand = 32882;
     profile.m_nReportWordCommand = 32799;
+    profile.m_pCheckTable = &MorvaneCheckTable();
     return profile;
 }
 

@@ -1,6 +1,6 @@
 // The emulator's instrument model on its own: the flash pages a model variant lays out (bytes
-// written out by hand), the wiring's text form, and measurements and the stop-watch on a
-// manual clock.
+// written out by hand), the wiring's text form, and measurements, the stop-watch and the
+// device under test on a manual clock.
 #include "emulator/InstrumentModel.h"
 
 #include "platform/clock.h"
@@ -358,6 +358,45 @@ TEST_F(ModelOnManualClock, StopWatchByInputs)
     EXPECT_EQ(Send(32).status, 1);
     // 30 ms in the instrument's units, the 6 MHz clock over 256: 703 (703.125)
     EXPECT_EQ(Send(33).data, (Bytes{0xBF, 0x02, 0, 0}));
+}
+
+// The operator's reference source through the device: half of it on the HF voltmeter, input 3
+// closing 20 ms after it reaches 1 V. The device drives input 0, so relay 0's contact no longer does;
+// input 1 still follows relay 1 as the wiring has it. The stop-watch times D1 to D2, which
+// follows 40 ms later.
+TEST_F(ModelOnManualClock, MetersAndInputsFollowTheDeviceUnderTest)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("relay 0 0 20 nc"));
+    m_model.SetWiring(wiring);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.Read("path ext hf-u gain 0.5\ncontact 3 ext 1 delay 20\ncontact 0\n"
+                              "follow 2 input 0 delay 40\n[Пуск]\ncontact 0 closed\n", error));
+    m_model.SetDevice(profile);
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "the device's input is open until the device sets it";
+    m_model.SetExternalSource(3.0, 455000);
+    Send(3, {0x08});          // meter source 1
+    Send(1, {0x30});          // HF voltage
+    Send(21, {0x00, 0x75});   // about 5 ms
+    m_clock.Advance(19);
+    EXPECT_EQ(Send(23).data, (Bytes{117, 0, 0, 0, 0x8C, 0xAD, 0x02, 0}));  // 117 samples of 1500 mV
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(6).data, (Bytes{0x08, 0}));
+    Send(3, {0x0B});  // both relays on, meter source kept
+    m_clock.Advance(20);
+    EXPECT_EQ(Send(6).data, (Bytes{0x0A, 0}));
+
+    Send(30, {0x01, 0, 0x00, 0, 0x01, 0, 0x04, 0, 0x00, 0, 0x04, 0});  // from a change of D1 to one of input 2
+    m_clock.Advance(10);
+    ASSERT_TRUE(m_model.SelectSection("Пуск"));
+    EXPECT_FALSE(m_model.SelectSection("Стоп"));
+    m_clock.Advance(100);
+    EXPECT_EQ(Send(32).status, 1);
+    // 40 ms in the instrument's units, the 6 MHz clock over 256: 938 (937.5)
+    EXPECT_EQ(Send(33).data, (Bytes{0xAA, 0x03, 0, 0}));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// What a check page holds for the check dispatcher: its cells of the protocol table. The first
+// m_nCells of m_strCell are the page's, filled before the sheet runs and read back after OK;
+// a page with no cells (the connection scheme) takes none and shifts nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CCheckCells {
+    explicit CCheckCells(int nCells, int capacity = 100) : m_nCells(nCells), m_strCell(size_t(capacity)) {}
+    virtual ~CCheckCells() = default;
+
+    int m_nCells;
+    std::vector<std::string> m_strCell;
+};

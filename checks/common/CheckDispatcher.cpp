@@ -1,0 +1,117 @@
+// CCheckDispatcher: one check's run, in its fixed order.
+#include "CheckDispatcher.h"
+
+#include "CheckApp.h"
+#include "CheckCells.h"
+#include "CheckFrame.h"
+#include "CheckSheet.h"
+#include "CheckTable.h"
+#include "CheckView.h"
+#include "HeaderRescale.h"
+#include "platform/ui.h"
+#include "tagSetup.h"
+
+CCheckDispatcher::CCheckDispatcher(const CCheckTable* table, CCheckApp& app, CCheckFrame& frame, plat::Window& view,
+                                   std::vector<CCellList>& lists)
+    : m_pTable(table), m_app(app), m_frame(frame), m_view(view), m_lists(lists)
+{
+}
+
+int CCheckDispatcher::Run(unsigned checkId)
+{
+    m_frame.CloseAllInstruments();
+    RescaleHeader();
+    const CDispatchRow* row = m_pTable ? m_pTable->FindDispatch(checkId) : nullptr;
+    const CSheetRow* sheetRow = m_pTable ? m_pTable->FindSheet(checkId) : nullptr;
+    if (!row || !sheetRow)
+        return 0;
+    CCheckSheet sheet(*sheetRow, m_pTable->scheme, row->bParentFrame ? &m_frame : nullptr, NewModel());
+    LoadLists(*row);
+    const std::vector<Placement> places = PlacePages(*row, sheet);
+    CopyCells(places, true);
+    sheet.m_psh.dwFlags |= plat::PSH_NOAPPLYNOW;
+    const int result = int(sheet.DoModal());
+    if (result == plat::IDOK) {
+        CopyCells(places, false);
+        StoreLists(*row);
+        AfterOk(*row, sheet);
+    }
+    return result;
+}
+
+void CCheckDispatcher::RescaleHeader()
+{
+    if (m_app.Profile().m_bRescaleHeader && m_app.m_pSetup)
+        RescaleHeaderFrequencies(m_app.m_protocol, m_app.m_pSetup->m_dHFreqMax.Get());
+}
+
+bool CCheckDispatcher::NewModel() const
+{
+    return m_app.m_pSetup && m_app.m_pSetup->m_bNewHF25.Get() != 0;
+}
+
+void CCheckDispatcher::LoadLists(const CDispatchRow& row)
+{
+    for (size_t k = 0; k < row.types.size() && k < m_lists.size(); ++k) {
+        CCellList& list = m_lists[k];
+        std::string text;
+        for (size_t i = 0; i < list.size() && GetProtocolValue(m_app.m_protocol, row.types[k], int(i), text); ++i)
+            list[i] = text;
+    }
+}
+
+void CCheckDispatcher::StoreLists(const CDispatchRow& row)
+{
+    for (size_t k = 0; k < row.types.size() && k < m_lists.size(); ++k) {
+        const CCellList& list = m_lists[k];
+        for (size_t i = 0; i < list.size() && SetProtocolValue(m_app.m_protocol, row.types[k], int(i), list[i]); ++i) {
+        }
+    }
+}
+
+std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDispatchRow& row,
+                                                                      const CCheckSheet& sheet) const
+{
+    std::vector<Placement> places;
+    size_t next = size_t(row.nFirstEntry);
+    for (const std::unique_ptr<plat::CPropertyPage>& page : sheet.Pages()) {
+        auto* cells = dynamic_cast<CCheckCells*>(page.get());
+        if (!cells || cells->m_nCells <= 0)
+            continue;
+        if (row.filling == CDispatchRow::Filling::listPerPage)
+            places.push_back({&cells->m_strCell, cells->m_nCells, places.size(), 0});
+        else
+            places.push_back({&cells->m_strCell, cells->m_nCells, 0, next});
+        next += size_t(cells->m_nCells);
+    }
+    return places;
+}
+
+void CCheckDispatcher::CopyCells(const std::vector<Placement>& places, bool intoPages)
+{
+    for (const Placement& place : places) {
+        if (place.list >= m_lists.size())
+            continue;
+        CCellList& list = m_lists[place.list];
+        for (size_t j = 0; j < size_t(place.nCells) && j < place.cells->size() && place.start + j < list.size(); ++j) {
+            std::string& cell = (*place.cells)[j];
+            std::string& entry = list[place.start + j];
+            if (intoPages)
+                cell = entry;
+            else
+                entry = cell;
+        }
+    }
+}
+
+void CCheckDispatcher::AfterOk(const CDispatchRow& row, CCheckSheet& sheet)
+{
+    if (row.afterOk)
+        row.afterOk(m_app.m_protocol, m_lists, sheet);
+    if (row.bRecompose)
+        m_view.SendMessage(plat::WM_COMMAND, CCheckView::ID_SHOW_CHECK_PAGE, 0);
+    if (row.bSave) {
+        std::string path;
+        m_app.SaveProtocol(path, plat::FALSE);
+    }
+}

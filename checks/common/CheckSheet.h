@@ -1,0 +1,51 @@
+// The property sheet of a check: the caption of its check, the scheme page first (with the
+// picture of the instrument model in use, read once when the sheet is built) and the check
+// pages of its row, tabs or not; a sizing border without minimise, maximise or restore; the tab
+// control 7 pixels inside the edges and Help, Cancel and OK in the bottom right-hand corner,
+// 7 pixels apart and from the edges; the active page filling the tab control whatever the size
+// and the tab; and the check's help for every help request of its pages.
+#pragma once
+
+#include "CheckTable.h"
+#include "platform/propertysheet.h"
+
+#include <memory>
+#include <vector>
+
+class CCheckFrame;
+class CPageProvShema;
+
+class CCheckSheet : public plat::CPropertySheet {
+public:
+    enum : int { kMargin = 7 };
+
+    // newModel: the instrument is the newer wide-band model.
+    CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, CCheckFrame* parentFrame, bool newModel);
+    ~CCheckSheet() override;
+
+    // The main frame the pages work with; null for a sheet built without a parent.
+    CCheckFrame* const m_pParentFrame;
+
+    // Every page in member order, the scheme first: tabs and pages that are none.
+    const std::vector<std::unique_ptr<plat::CPropertyPage>>& Pages() const { return m_pages; }
+    CPageProvShema* SchemePage() const { return m_pScheme; }
+    // The context the help of the active page opens.
+    plat::DWORD HelpContext() const;
+    void OnCommandHelp() override;
+    // Where the active page lies: the display area of the tab control, in client coordinates.
+    plat::CRect PageArea() const;
+
+protected:
+    bool EnsureBuilt() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void AddPages(const CSchemeLayout& scheme, bool newModel);
+    void LayOut();
+    const plat::CPropertyPage* FirstCheckPage() const;
+
+    const CSheetRow& m_row;
+    std::vector<std::unique_ptr<plat::CPropertyPage>> m_pages;
+    CPageProvShema* m_pScheme = nullptr;
+    bool m_bLaidOut = false;
+};

@@ -1,0 +1,90 @@
+// What a check program tells the check dispatcher and its sheets, row by row, keyed by the
+// check's id: the sheet (its pages, the connection scheme and its picture for each instrument
+// model, help, whether it can be resized) and the run (the protocol types loaded into the view's
+// lists, how the pages take their cells, the parent, what follows OK).
+#pragma once
+
+#include "PageComposer.h"
+#include "platform/dialogtemplate.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CCheckSheet;
+class ProtocolData;
+namespace plat {
+class CPropertyPage;
+}
+
+// One page of a sheet besides the scheme, in member order.
+struct CSheetPageRow {
+    // Makes the page; pageIndex tells pages of one class apart.
+    std::function<std::unique_ptr<plat::CPropertyPage>(int pageIndex)> make;
+    int nPageIndex = 0;
+    // A page that is no tab still takes and gives back its cells.
+    bool bTab = true;
+    // The tab's title string (0: the page's own title).
+    unsigned nTitleId = 0;
+};
+
+struct CSheetRow {
+    // The help a sheet gives on every tab.
+    enum class Help {
+        firstCheckPage,  // 0x20000 + the dialog of its first check page
+        activePage,      // 0x20000 + the dialog of the page shown
+        fixed,           // nHelpContext
+    };
+
+    unsigned nCheckId = 0;  // also the caption's string
+    std::vector<CSheetPageRow> pages;
+    // The connection scheme as the first tab, and its picture for the older and the newer
+    // instrument model (0: the page's own).
+    bool bScheme = true;
+    unsigned nPicture[2] = {0, 0};
+    Help help = Help::firstCheckPage;
+    unsigned nHelpContext = 0;
+    // The scheme tab's own help context (0: as the other tabs).
+    unsigned nSchemeHelpContext = 0;
+    bool bResizable = true;
+};
+
+// Where the scheme page has its frame and its picture (dialog units) and the picture's id.
+struct CSchemeLayout {
+    int nPictureId = 1135;
+    plat::DialogRect frame{4, 7, 342, 216};
+    plat::DialogRect picture{7, 30, 335, 170};
+};
+
+struct CDispatchRow {
+    // How the pages take their cells.
+    enum class Filling {
+        sequential,   // from list 0, each page after the cells of the pages before it
+        listPerPage,  // page k from position 0 of list k
+    };
+    // What the dispatcher hands a post-OK step: the table, the view's lists, the sheet.
+    using AfterOk = std::function<void(ProtocolData&, std::vector<CCellList>&, CCheckSheet&)>;
+
+    unsigned nCheckId = 0;
+    // List k is loaded from type types[k] and stored back into it.
+    std::vector<int> types;
+    Filling filling = Filling::sequential;
+    // The position of list 0 where the first page starts.
+    int nFirstEntry = 0;
+    // The sheet's parent is the main frame (else none).
+    bool bParentFrame = true;
+    // After OK, once the cells are stored: the program's own step, the page composed again,
+    // the protocol saved.
+    AfterOk afterOk;
+    bool bRecompose = true;
+    bool bSave = false;
+};
+
+struct CCheckTable {
+    std::vector<CDispatchRow> dispatch;
+    std::vector<CSheetRow> sheets;
+    CSchemeLayout scheme;
+
+    const CDispatchRow* FindDispatch(unsigned checkId) const;
+    const CSheetRow* FindSheet(unsigned checkId) const;
+};

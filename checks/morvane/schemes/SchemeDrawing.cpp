@@ -1,0 +1,81 @@
+// The scheme's boxes, sockets and lines.
+#include "SchemeDrawing.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 275;
+constexpr int kBoxTop = 48;
+constexpr int kBoxBottom = 228;
+constexpr int kInstrumentLeft = 12;
+constexpr int kBoxWidth = 180;
+constexpr int kTransceiverLeft = kWidth - 12 - kBoxWidth;
+constexpr int kRowTop = 90;
+
+int RowStep(size_t rows)
+{
+    return rows <= 1 ? 0 : std::min(36, int((kBoxBottom - 14 - kRowTop) / (rows - 1)));
+}
+
+void DrawBox(QPainter& painter, int left, const QString& name, const QString& model = {})
+{
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(0xF4, 0xF4, 0xEC));
+    painter.drawRect(left, kBoxTop, kBoxWidth, kBoxBottom - kBoxTop);
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QRect(left, kBoxTop + 4, kBoxWidth, 16), Qt::AlignCenter, name);
+    bold.setBold(false);
+    painter.setFont(bold);
+    if (!model.isEmpty())
+        painter.drawText(QRect(left, kBoxTop + 18, kBoxWidth, 14), Qt::AlignCenter, model);
+}
+
+// A socket: a ring on the box's edge and its name inside the box.
+void DrawSocket(QPainter& painter, int edgeX, int y, bool onRight, const QString& name)
+{
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPoint(edgeX, y), 4, 4);
+    const QRect label = onRight ? QRect(edgeX - kBoxWidth + 6, y - 9, kBoxWidth - 14, 18)
+                                : QRect(edgeX + 8, y - 9, kBoxWidth - 14, 18);
+    painter.drawText(label, (onRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, name);
+}
+
+}  // namespace
+
+QImage DrawScheme(const CSchemeDrawing& scheme, bool newModel)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 6, kWidth - 16, 36), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(scheme.title));
+    DrawBox(painter, kInstrumentLeft, QStringLiteral("Земил-ВЧ"), newModel ? QStringLiteral("широкополосная модель") : QString());
+    DrawBox(painter, kTransceiverLeft, QStringLiteral("ПВЗ-90"));
+
+    const int step = RowStep(scheme.links.size());
+    const int socketX = kInstrumentLeft + kBoxWidth;
+    const int terminalX = kTransceiverLeft;
+    for (size_t i = 0; i < scheme.links.size(); ++i) {
+        const int y = kRowTop + int(i) * step;
+        painter.setPen(QPen(QColor(0x00, 0x30, 0x90), 2));
+        painter.drawLine(socketX + 4, y, terminalX - 4, y);
+        DrawSocket(painter, socketX, y, true, QString::fromUtf8(scheme.links[i].socket));
+        DrawSocket(painter, terminalX, y, false, QString::fromUtf8(scheme.links[i].terminal));
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(8, kBoxBottom + 4, kWidth - 16, kHeight - kBoxBottom - 8), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromUtf8(scheme.note));
+    return image;
+}

@@ -1,0 +1,26 @@
+// A connection scheme drawn from its data: the instrument on the left with the sockets the check
+// uses, the transceiver on the right with its terminals, a line for each connection, the
+// check's name above and a note below. The newer instrument model is named on its box.
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+struct CSchemeLink {
+    const char* socket;    // the instrument's socket
+    const char* terminal;  // the transceiver's terminal or socket
+};
+
+struct CSchemeDrawing {
+    unsigned nOlder;  // the picture for the older instrument model
+    unsigned nNewer;  // the picture for the newer one (0: none of its own)
+    const char* title;
+    std::vector<CSchemeLink> links;
+    const char* note;
+};
+
+// Morvane's schemes and the pictures its pages show.
+const std::vector<CSchemeDrawing>& MorvaneSchemes();
+
+QImage DrawScheme(const CSchemeDrawing& scheme, bool newModel);

@@ -1,0 +1,188 @@
+// The device's signals worked out from the lines of one composition.
+#include "emulator/DeviceCircuit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace device;
+
+bool Holds(const Condition& when, const DeviceSockets& sockets)
+{
+    return when.relay < 0 || bool(sockets.relays >> when.relay & 1) == when.whileOn;
+}
+
+// Components of one frequency add up.
+void Add(CDeviceCircuit::Signal& signal, const DeviceComponent& component)
+{
+    for (DeviceComponent& c : signal)
+        if (c.frequency == component.frequency) {
+            c.level += component.level;
+            return;
+        }
+    signal.push_back(component);
+}
+
+double Staged(const std::vector<Stage>& stages, DeviceComponent c)
+{
+    for (const Stage& stage : stages) {
+        if (stage.kind == Stage::gain)
+            c.level *= stage.value;
+        else if (stage.kind == Stage::response)
+            c.level *= CDeviceCircuit::OnLogFrequency(stage.points, c.frequency);
+        else
+            c.level = std::clamp(c.level, -stage.value, stage.value);
+    }
+    return c.level;
+}
+
+}  // namespace
+
+double CDeviceCircuit::OnLogFrequency(const Points& points, double frequency)
+{
+    if (frequency <= points.front().first)
+        return points.front().second;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const auto [f1, y1] = points[i];
+        if (frequency <= f1) {
+            const auto [f0, y0] = points[i - 1];
+            return y0 + (y1 - y0) * std::log(frequency / f0) / std::log(f1 / f0);
+        }
+    }
+    return points.back().second;
+}
+
+double CDeviceCircuit::ByLevel(const Points& points, double level)
+{
+    const double x = std::fabs(level);
+    double y = points.back().second;
+    if (x <= points.front().first)
+        y = points.front().second;
+    else
+        for (size_t i = 1; i < points.size(); ++i)
+            if (x <= points[i].first) {
+                const auto [x0, y0] = points[i - 1];
+                const auto [x1, y1] = points[i];
+                y = x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y1;
+                break;
+            }
+    return std::copysign(y, level);
+}
+
+double CDeviceCircuit::Level(const Signal& signal, double low, double high)
+{
+    double squares = 0;
+    for (const DeviceComponent& c : signal)
+        if (high < low || (c.frequency >= low && c.frequency <= high))
+            squares += c.level * c.level;
+    return std::sqrt(squares);
+}
+
+double CDeviceCircuit::Reading(const Signal& signal)
+{
+    return signal.size() == 1 ? signal.front().level : Level(signal);
+}
+
+double CDeviceCircuit::Strongest(const Signal& signal)
+{
+    double frequency = 0, strongest = 0;
+    for (const DeviceComponent& c : signal)
+        if (std::fabs(c.level) > strongest) {
+            strongest = std::fabs(c.level);
+            frequency = c.frequency;
+        }
+    return frequency;
+}
+
+CDeviceCircuit::Signal CDeviceCircuit::At(const std::string& name, const DeviceSockets& sockets) const
+{
+    Seen seen;
+    return Of(name, sockets, seen);
+}
+
+std::optional<CDeviceCircuit::Signal> CDeviceCircuit::MeterInput(const std::string& input,
+                                                                 const DeviceSockets& sockets) const
+{
+    if (std::none_of(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.target == input; }))
+        return std::nullopt;
+    Seen seen;
+    return Into(input, sockets, seen);
+}
+
+// The instrument's sources as the device sees them: the LF generator is "lf" while it has a
+// frequency and "dc" while it stands still.
+CDeviceCircuit::Signal CDeviceCircuit::Source(const std::string& name, const DeviceSockets& sockets) const
+{
+    static const struct {
+        const char* name;
+        CWiring::Source source;
+    } kNames[] = {{"hf", CWiring::hfGen}, {"lf", CWiring::lfGen}, {"dc", CWiring::lfGen},
+                  {"ext", CWiring::ext},  {"cal", CWiring::cal}};
+    for (const auto& [sourceName, source] : kNames) {
+        if (name != sourceName)
+            continue;
+        const double level = sockets.level[source], frequency = sockets.frequency[source];
+        const bool shown = source != CWiring::lfGen || (name == "dc") == (frequency <= 0);
+        if (!shown || level == 0)
+            return {};
+        return {{std::max(frequency, 0.0), level}};
+    }
+    return {};
+}
+
+CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const DeviceSockets& sockets, Seen& seen) const
+{
+    Signal out;
+    for (const DeviceComponent& c : Of(path.from, sockets, seen))
+        Add(out, {c.frequency, Staged(path.stages, c)});
+    return out;
+}
+
+CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSockets& sockets, Seen& seen) const
+{
+    Signal out;
+    for (const DeviceComponent& c : Of(load.from, sockets, seen)) {
+        double current = c.level / load.points.front().second;
+        if (load.kind == Load::impedance)
+            current = c.level / OnLogFrequency(load.points, c.frequency);
+        else if (load.kind == Load::current)
+            current = ByLevel(load.points, c.level);
+        Add(out, {c.frequency, current});
+    }
+    return out;
+}
+
+// Every line into the target: paths, test points, loads, the transmitter.
+CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const
+{
+    Signal out;
+    for (const Line& line : m_lines) {
+        if (line.target != target)
+            continue;
+        Signal part;
+        if (const auto* path = std::get_if<Path>(&line.kind); path && Holds(path->when, sockets))
+            part = Through(*path, sockets, seen);
+        else if (const auto* point = std::get_if<Point>(&line.kind); point && Holds(point->when, sockets))
+            part = {{point->frequency, point->level}};
+        else if (const auto* load = std::get_if<Load>(&line.kind); load && Holds(load->when, sockets))
+            part = Drawn(*load, sockets, seen);
+        else if (const auto* tx = std::get_if<Transmitter>(&line.kind); tx && Holds(tx->when, sockets) && tx->level > 0)
+            part = {{tx->frequency, tx->level}};
+        for (const DeviceComponent& c : part)
+            Add(out, c);
+    }
+    return out;
+}
+
+CDeviceCircuit::Signal CDeviceCircuit::Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const
+{
+    if (name == "hf" || name == "lf" || name == "dc" || name == "ext" || name == "cal")
+        return Source(name, sockets);
+    if (const auto known = seen.find(name); known != seen.end())
+        return known->second.value_or(Signal());
+    seen[name] = std::nullopt;
+    Signal signal = Into(name, sockets, seen);
+    seen[name] = signal;
+    return signal;
+}

@@ -1,0 +1,62 @@
+// The signals of the device under test: what the instrument's sources and the device's own
+// transmitter and test points put on each meter input and on each point inside the device,
+// through the paths, loads and their conditions of one composition of the profile's lines.
+// A signal is a set of components, one per frequency (0 for a direct level, signed).
+#pragma once
+
+#include "emulator/DeviceLine.h"
+#include "emulator/Wiring.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the instrument puts on the device's sockets now.
+struct DeviceSockets {
+    double level[CWiring::sourceCount] = {};      // V, signed for the DC source
+    double frequency[CWiring::sourceCount] = {};  // Hz
+    uint32_t relays = 0;                          // bit R: relay output R is on
+};
+
+struct DeviceComponent {
+    double frequency;  // Hz
+    double level;      // V or A
+};
+
+class CDeviceCircuit {
+public:
+    using Signal = std::vector<DeviceComponent>;
+
+    CDeviceCircuit() = default;
+    explicit CDeviceCircuit(std::vector<device::Line> lines) : m_lines(std::move(lines)) {}
+
+    // A source or a point of the device.
+    Signal At(const std::string& name, const DeviceSockets& sockets) const;
+    // What a meter input sees; nothing when no line reaches it (the wiring's own paths stand).
+    std::optional<Signal> MeterInput(const std::string& input, const DeviceSockets& sockets) const;
+    // The root-sum-square of the components within [low, high] (every one when high < low).
+    static double Level(const Signal& signal, double low = 0, double high = -1);
+    // What a voltmeter or ammeter reads: a lone component signed, else the root-sum-square.
+    static double Reading(const Signal& signal);
+    // The frequency of the strongest component; 0 for none.
+    static double Strongest(const Signal& signal);
+    // Linear between the points on log f, level beyond them.
+    static double OnLogFrequency(const device::Points& points, double frequency);
+    // Linear between the points, level beyond them, the input's sign kept.
+    static double ByLevel(const device::Points& points, double level);
+
+private:
+    // The points worked out in one look at the device, each once; none while it is being worked
+    // out, so that a ring of paths adds nothing.
+    using Seen = std::map<std::string, std::optional<Signal>>;
+
+    Signal Source(const std::string& name, const DeviceSockets& sockets) const;
+    Signal Through(const device::Path& path, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Drawn(const device::Load& load, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const;
+
+    std::vector<device::Line> m_lines;
+};

@@ -1,0 +1,96 @@
+// The lines of a device profile as the emulator's device model takes them. Signals run from a
+// source ("hf", "lf" while it has a frequency, "dc" while it stands still, "ext", "cal", and the
+// device's transmitter "tx") or a named point inside the device to a meter input ("lf-u",
+// "lf-i", "hf-u", "hf-i", "selv") or another such point; binary inputs are driven by contacts
+// on a signal's level and by followers of a relay output or another input.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace device {
+
+using Points = std::vector<std::pair<double, double>>;  // by their first value, ascending
+
+// A line that holds only while a relay output of the instrument is on ("while relay N") or off
+// ("unless relay N").
+struct Condition {
+    int relay = -1;  // -1: always
+    bool whileOn = true;
+};
+
+// One step of a path: a gain, a frequency response (gains at frequencies, linear on log f) or
+// a limit that clips the level.
+struct Stage {
+    enum Kind { gain, response, limit } kind;
+    double value = 0;  // gain or limit
+    Points points;     // (Hz, gain) of a response
+};
+
+struct Path {
+    std::string from;
+    std::vector<Stage> stages;
+    Condition when;
+};
+
+// A level (and frequency) the device itself puts on a meter input: a test point under the probe.
+struct Point {
+    double level = 0, frequency = 0;
+    Condition when;
+};
+
+// The current the signal drives into the device, seen by an ammeter: through a resistance, an
+// impedance by frequency (|Z| linear on log f) or a current by level (linear, held beyond).
+struct Load {
+    std::string from;
+    enum Kind { resistance, impedance, current } kind;
+    Points points;  // one point (0, R) for a resistance
+    Condition when;
+};
+
+// The device's transmitter: the source "tx".
+struct Transmitter {
+    double level = 0, frequency = 0;
+    Condition when;
+};
+
+// Delays of a binary input leaving its resting state and returning to it (system ms).
+struct Delays {
+    int64_t pickMs = 0, dropMs = 0;
+};
+
+// A contact picks up when the signal's level within the band reaches the trip level and
+// drops out below the release level; without a signal it stays at rest.
+struct Contact {
+    std::string signal;        // empty: no signal moves it
+    double trip = 0, release = 0;
+    double low = 0, high = -1;  // Hz; high < low: every frequency
+    Delays delays;
+    bool restClosed = false;
+};
+
+// A follower picks up while a relay output is on or another binary input is set.
+struct Follower {
+    bool relay = true;
+    int index = 0;
+    Delays delays;
+    bool restClosed = false;
+};
+
+// Contacts and followers drive a binary input; the rest a signal, the transmitter, or a meter
+// input.
+using Kind = std::variant<Path, Point, Load, Transmitter, Contact, Follower>;
+
+struct Line {
+    std::string target;  // a meter input, a point of the device, "tx", or "input N"
+    int number = 0;      // in the profile, for messages
+    Kind kind;
+};
+
+// The target of the lines that drive binary input n.
+inline std::string InputTarget(int n) { return "input " + std::to_string(n); }
+
+}  // namespace device

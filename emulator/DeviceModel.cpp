@@ -1,0 +1,187 @@
+// The device's composition of layers and its binary inputs' timeline.
+#include "emulator/DeviceModel.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace device;
+
+const char* MeterInputName(CWiring::Meter meter)
+{
+    switch (meter) {
+    case CWiring::lfU:
+    case CWiring::lfFU: return "lf-u";
+    case CWiring::lfI:
+    case CWiring::lfFI: return "lf-i";
+    case CWiring::hfU:
+    case CWiring::hfFU: return "hf-u";
+    case CWiring::hfI:
+    case CWiring::hfFI: return "hf-i";
+    case CWiring::selv1:
+    case CWiring::selv2: return "selv";
+    default: return nullptr;
+    }
+}
+
+const Delays& DelaysOf(const Line& line)
+{
+    if (const auto* contact = std::get_if<Contact>(&line.kind))
+        return contact->delays;
+    return std::get<Follower>(line.kind).delays;
+}
+
+bool RestClosed(const Line& line)
+{
+    if (const auto* contact = std::get_if<Contact>(&line.kind))
+        return contact->restClosed;
+    return std::get<Follower>(line.kind).restClosed;
+}
+
+}  // namespace
+
+CDeviceModel::CDeviceModel(CDeviceProfile profile) : m_profile(std::move(profile)), m_driven(m_profile.DrivenInputs())
+{
+    Compose();
+}
+
+bool CDeviceModel::Select(const std::string& command, int64_t now, const DeviceSockets& sockets)
+{
+    const bool off = !command.empty() && command.front() == '-';
+    const std::string name = off ? command.substr(1) : command;
+    if (!m_profile.Section(name))
+        return false;
+    std::erase(m_selected, name);
+    if (!off)
+        m_selected.push_back(name);
+    Compose();
+    Update(now, sockets);
+    return true;
+}
+
+// The device at rest, each selected section over it: a layer's lines to a target replace those
+// of the layers under it.
+void CDeviceModel::Compose()
+{
+    std::vector<const CDeviceProfile::Layer*> layers{&m_profile.Layers().front()};
+    for (const std::string& name : m_selected)
+        layers.push_back(m_profile.Section(name));
+    m_composed.clear();
+    for (const CDeviceProfile::Layer* layer : layers) {
+        std::set<std::string> targets;
+        for (const Line& line : layer->lines)
+            targets.insert(line.target);
+        std::erase_if(m_composed, [&](const Line& line) { return targets.count(line.target) > 0; });
+        m_composed.insert(m_composed.end(), layer->lines.begin(), layer->lines.end());
+    }
+    m_circuit = CDeviceCircuit(m_composed);
+    m_drivers.clear();
+    for (size_t i = 0; i < m_composed.size(); ++i)
+        for (int n = 0; n < 16; ++n)
+            if (m_composed[i].target == InputTarget(n))
+                m_drivers.push_back({i, n, std::nullopt});
+}
+
+std::optional<CDeviceCircuit::Signal> CDeviceModel::MeterInput(CWiring::Meter meter, const DeviceSockets& sockets) const
+{
+    const char* name = MeterInputName(meter);
+    return name ? m_circuit.MeterInput(name, sockets) : std::nullopt;
+}
+
+void CDeviceModel::Update(int64_t now, const DeviceSockets& sockets)
+{
+    m_sockets = sockets;
+    Evaluate(now);
+}
+
+void CDeviceModel::FollowInputs(uint16_t inputs, int64_t at)
+{
+    if (inputs == m_seenInputs)
+        return;
+    m_seenInputs = inputs;
+    Evaluate(at);
+}
+
+// Each driven input goes to its resting state, turned while any of its lines is picked up.
+void CDeviceModel::Evaluate(int64_t now)
+{
+    for (int n = 0; n < 16; ++n) {
+        if (!(m_driven >> n & 1))
+            continue;
+        const Line* first = nullptr;
+        bool picked = false;
+        std::optional<int64_t> delay;
+        for (Driver& driver : m_drivers) {
+            if (driver.input != n)
+                continue;
+            const Line& line = m_composed[driver.line];
+            first = first ? first : &line;
+            bool flipped = false;
+            const bool picks = Picks(driver, flipped);
+            picked = picked || picks;
+            if (flipped && !delay)
+                delay = picks ? DelaysOf(line).pickMs : DelaysOf(line).dropMs;
+        }
+        const bool rest = first && RestClosed(*first);
+        const bool target = rest != picked;
+        if (!delay)
+            delay = !first ? 0 : target != rest ? DelaysOf(*first).pickMs : DelaysOf(*first).dropMs;
+        Schedule(n, target, m_settled ? now + *delay : now);
+    }
+    m_settled = true;
+}
+
+// A contact's hysteresis between its trip and release levels; a follower as what it follows.
+bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
+{
+    const Line& line = m_composed[driver.line];
+    bool picks = false;
+    if (const auto* contact = std::get_if<Contact>(&line.kind)) {
+        if (!contact->signal.empty()) {
+            const double level =
+                CDeviceCircuit::Level(m_circuit.At(contact->signal, m_sockets), contact->low, contact->high);
+            // new in the composition: picked up if its input stands off its resting state
+            const bool wasPicked =
+                driver.picked ? *driver.picked : m_inputs[driver.input].target != contact->restClosed;
+            picks = level >= (wasPicked ? contact->release : contact->trip);
+        }
+    } else {
+        const auto& follower = std::get<Follower>(line.kind);
+        picks = (follower.relay ? m_sockets.relays : m_seenInputs) >> follower.index & 1;
+    }
+    flipped = driver.picked && *driver.picked != picks;
+    driver.picked = picks;
+    return picks;
+}
+
+// A change undone before its time is dropped; a change to the same state keeps its time.
+void CDeviceModel::Schedule(int input, bool target, int64_t at)
+{
+    InputState& state = m_inputs[input];
+    if (target == state.target)
+        return;
+    state.target = target;
+    state.dueAt = target == state.shown ? kNever : at;
+}
+
+int64_t CDeviceModel::NextChangeAt() const
+{
+    int64_t next = kNever;
+    for (const InputState& state : m_inputs)
+        next = std::min(next, state.dueAt);
+    return next;
+}
+
+uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t inputs)
+{
+    for (int n = 0; n < 16; ++n) {
+        InputState& state = m_inputs[n];
+        if (state.dueAt > at)
+            continue;
+        state.shown = state.target;
+        state.dueAt = kNever;
+        inputs = state.shown ? inputs | uint16_t(1u << n) : inputs & uint16_t(~(1u << n));
+    }
+    return inputs;
+}

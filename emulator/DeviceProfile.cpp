@@ -1,0 +1,422 @@
+// The device profile's reader: each line parsed into its kind, or refused with its number.
+#include "emulator/DeviceProfile.h"
+
+#include "platform/plugin.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+using namespace device;
+
+const char* const kSources[] = {"hf", "lf", "dc", "ext", "cal", "tx"};
+const char* const kMeterInputs[] = {"lf-u", "lf-i", "hf-u", "hf-i", "selv"};
+constexpr int64_t kLongestDelayMs = 24 * 3600 * 1000;
+constexpr size_t kLongestName = 64;
+
+bool OneOf(const std::string& word, const auto& names)
+{
+    return std::find(std::begin(names), std::end(names), word) != std::end(names);
+}
+
+bool IsNumber(const std::string& word)
+{
+    char* end = nullptr;
+    std::strtod(word.c_str(), &end);
+    return !word.empty() && *end == '\0';
+}
+
+// A point of the device: a name that starts with a letter and is neither a source nor a meter
+// input.
+bool IsDevicePoint(const std::string& word)
+{
+    const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+    return (std::isalpha(first) || first >= 0x80) && word.size() <= kLongestName && !OneOf(word, kSources)
+        && !OneOf(word, kMeterInputs);
+}
+
+// What a path, a load or a contact takes its level from.
+bool IsSignal(const std::string& word) { return OneOf(word, kSources) || IsDevicePoint(word); }
+
+// The words of one line, taken from the front; every read fails once one has failed.
+class Words {
+public:
+    explicit Words(const std::string& text)
+    {
+        std::istringstream in(text);
+        for (std::string word; in >> word;)
+            m_words.push_back(word);
+    }
+    bool Ok() const { return m_ok; }
+    bool AtEnd() const { return m_at >= m_words.size(); }
+    bool Next(const char* word) const { return !AtEnd() && m_words[m_at] == word; }
+    bool NextIsNumber() const { return !AtEnd() && IsNumber(m_words[m_at]); }
+    std::string Word()
+    {
+        if (!AtEnd())
+            return m_words[m_at++];
+        Fail();
+        return {};
+    }
+    bool Take(const char* word) { return Next(word) && (++m_at, true); }
+    // A finite number at least `least`.
+    double Number(double least = -HUGE_VAL)
+    {
+        const std::string word = Word();
+        char* end = nullptr;
+        const double value = std::strtod(word.c_str(), &end);
+        if (word.empty() || *end != '\0' || !std::isfinite(value) || value < least)
+            Fail();
+        return value;
+    }
+    int Whole(int least, int most)
+    {
+        const double value = Number(least);
+        if (value > most || value != std::floor(value))
+            Fail();
+        return m_ok ? int(value) : 0;
+    }
+    // Pairs while numbers follow: the first of each above 0 when `positiveFirst`, both not
+    // negative; at least one.
+    Points Pairs(bool positiveFirst)
+    {
+        Points points;
+        do {
+            const double x = Number(0), y = Number(0);
+            if (positiveFirst && x <= 0)
+                Fail();
+            points.emplace_back(x, y);
+        } while (m_ok && NextIsNumber());
+        std::sort(points.begin(), points.end());
+        return points;
+    }
+    void Fail() { m_ok = false; }
+
+private:
+    std::vector<std::string> m_words;
+    size_t m_at = 0;
+    bool m_ok = true;
+};
+
+Condition ReadCondition(Words& words)
+{
+    Condition when;
+    when.whileOn = words.Take("while");
+    if (when.whileOn || words.Take("unless")) {
+        if (!words.Take("relay"))
+            words.Fail();
+        when.relay = words.Whole(0, 1);
+    }
+    return when;
+}
+
+std::vector<Stage> ReadStages(Words& words)
+{
+    std::vector<Stage> stages;
+    while (words.Ok()) {
+        if (words.Take("gain"))
+            stages.push_back({Stage::gain, words.Number(), {}});
+        else if (words.Take("limit"))
+            stages.push_back({Stage::limit, words.Number(0), {}});
+        else if (words.Take("response"))
+            stages.push_back({Stage::response, 0, words.Pairs(true)});
+        else
+            break;
+    }
+    return stages;
+}
+
+Delays ReadDelays(Words& words)
+{
+    Delays delays;
+    if (words.Take("delay")) {
+        delays.pickMs = delays.dropMs = words.Whole(0, kLongestDelayMs);
+        if (words.NextIsNumber())
+            delays.dropMs = words.Whole(0, kLongestDelayMs);
+    }
+    return delays;
+}
+
+bool ReadRest(Words& words)
+{
+    if (words.Take("closed"))
+        return true;
+    words.Take("open");
+    return false;
+}
+
+Kind ReadPath(Words& words, std::string& target)
+{
+    Path path;
+    path.from = words.Word();
+    target = words.Word();
+    if (!IsSignal(path.from) || !(OneOf(target, kMeterInputs) || IsDevicePoint(target)) || path.from == target)
+        words.Fail();
+    path.stages = ReadStages(words);
+    path.when = ReadCondition(words);
+    return path;
+}
+
+Kind ReadPoint(Words& words, std::string& target)
+{
+    Point point;
+    target = words.Word();
+    if (!OneOf(target, kMeterInputs))
+        words.Fail();
+    point.level = words.Number();
+    if (words.NextIsNumber())
+        point.frequency = words.Number(0);
+    point.when = ReadCondition(words);
+    return point;
+}
+
+Kind ReadLoad(Words& words, std::string& target)
+{
+    Load load;
+    load.from = words.Word();
+    target = words.Word();
+    if (!IsSignal(load.from) || (target != "lf-i" && target != "hf-i"))
+        words.Fail();
+    if (words.Take("resistance")) {
+        load.kind = Load::resistance;
+        const double r = words.Number(0);
+        if (r <= 0)
+            words.Fail();
+        load.points = {{0.0, r}};
+    } else if (words.Take("impedance")) {
+        load.kind = Load::impedance;
+        load.points = words.Pairs(true);
+        if (std::any_of(load.points.begin(), load.points.end(), [](const auto& p) { return p.second <= 0; }))
+            words.Fail();
+    } else if (words.Take("current")) {
+        load.kind = Load::current;
+        load.points = words.Pairs(false);
+    } else
+        words.Fail();
+    load.when = ReadCondition(words);
+    return load;
+}
+
+Kind ReadTransmitter(Words& words, std::string& target)
+{
+    target = "tx";
+    Transmitter transmitter;
+    transmitter.level = words.Number(0);
+    transmitter.frequency = words.Number(0);
+    transmitter.when = ReadCondition(words);
+    return transmitter;
+}
+
+Kind ReadContact(Words& words, std::string& target)
+{
+    Contact contact;
+    target = InputTarget(words.Whole(0, 15));
+    if (!words.AtEnd() && !words.Next("delay") && !words.Next("open") && !words.Next("closed")) {
+        contact.signal = words.Word();
+        if (!IsSignal(contact.signal))
+            words.Fail();
+        contact.trip = contact.release = words.Number(0);
+        if (contact.trip <= 0)
+            words.Fail();
+        if (words.Take("band")) {
+            contact.low = words.Number(0);
+            contact.high = words.Number(contact.low);
+        }
+        if (words.Take("release"))
+            contact.release = words.Number(0);
+        if (contact.release > contact.trip)
+            words.Fail();
+    }
+    contact.delays = ReadDelays(words);
+    contact.restClosed = ReadRest(words);
+    return contact;
+}
+
+Kind ReadFollower(Words& words, std::string& target)
+{
+    Follower follower;
+    const int input = words.Whole(0, 15);
+    target = InputTarget(input);
+    follower.relay = words.Take("relay");
+    if (!follower.relay && !words.Take("input"))
+        words.Fail();
+    follower.index = follower.relay ? words.Whole(0, 1) : words.Whole(0, 15);
+    follower.delays = ReadDelays(words);
+    follower.restClosed = ReadRest(words);
+    // An input follows another only after some time, so that a ring of them cannot race.
+    if (!follower.relay && (follower.index == input || follower.delays.pickMs < 1 || follower.delays.dropMs < 1))
+        words.Fail();
+    return follower;
+}
+
+// The device line of that kind; false for a wiring line.
+bool IsDeviceKind(const std::string& kind, Words words)
+{
+    if (kind == "load") {  // the wiring's load on the HF generator starts with a number
+        words.Word();
+        return !words.NextIsNumber();
+    }
+    return kind == "path" || kind == "point" || kind == "transmitter" || kind == "contact" || kind == "follow";
+}
+
+bool ReadDeviceLine(const std::string& text, Line& line)
+{
+    Words words(text);
+    const std::string kind = words.Word();
+    if (kind == "path")
+        line.kind = ReadPath(words, line.target);
+    else if (kind == "point")
+        line.kind = ReadPoint(words, line.target);
+    else if (kind == "load")
+        line.kind = ReadLoad(words, line.target);
+    else if (kind == "transmitter")
+        line.kind = ReadTransmitter(words, line.target);
+    else if (kind == "contact")
+        line.kind = ReadContact(words, line.target);
+    else
+        line.kind = ReadFollower(words, line.target);
+    return words.Ok() && words.AtEnd();
+}
+
+// The resting state of a contact or follower; false for the other kinds.
+bool RestsClosed(const Kind& kind, bool& closed)
+{
+    if (const auto* contact = std::get_if<Contact>(&kind))
+        return closed = contact->restClosed, true;
+    if (const auto* follower = std::get_if<Follower>(&kind))
+        return closed = follower->restClosed, true;
+    return false;
+}
+
+// The lines that drive one input in one layer rest alike: the input leaves that state while any
+// of them is picked up.
+bool RestsAsTheOthers(const std::vector<Line>& layer, const Line& line)
+{
+    bool closed = false, other = false;
+    if (!RestsClosed(line.kind, closed))
+        return true;
+    return std::none_of(layer.begin(), layer.end(), [&](const Line& l) {
+        return l.target == line.target && RestsClosed(l.kind, other) && other != closed;
+    });
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+const char* UsageOf(const std::string& kind)
+{
+    if (kind == "path")
+        return "path FROM TO [gain G | response F G... | limit L]... [while|unless relay R]";
+    if (kind == "point")
+        return "point METER LEVEL [FREQUENCY] [while|unless relay R]";
+    if (kind == "load")
+        return "load FROM lf-i|hf-i resistance R | impedance F Z... | current U I... [while|unless relay R]";
+    if (kind == "transmitter")
+        return "transmitter LEVEL FREQUENCY [while|unless relay R]";
+    if (kind == "contact")
+        return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed],"
+               " resting as the input's other lines";
+    return "follow INPUT relay R|input N [delay PICK [DROP]] [open|closed], resting as the input's other lines";
+}
+
+}  // namespace
+
+bool CDeviceProfile::Read(const std::string& text, std::string& error)
+{
+    std::vector<Layer> layers{Layer{}};
+    std::vector<std::string> wiringLines;
+    CWiring scratch;
+    std::istringstream in(text);
+    int number = 0;
+    const auto refuse = [&](const std::string& why) {
+        error = "line " + std::to_string(number) + ": " + why;
+        return false;
+    };
+    for (std::string raw; std::getline(in, raw);) {
+        ++number;
+        const std::string content = Trimmed(raw.substr(0, raw.find('#')));
+        if (content.empty())
+            continue;
+        if (content.front() == '[') {
+            const std::string name = Trimmed(content.substr(1, content.size() - 1 - (content.back() == ']')));
+            if (content.back() != ']' || name.empty() || name.front() == '-')
+                return refuse("a section is \"[NAME]\", the name not starting with '-'");
+            if (std::any_of(layers.begin(), layers.end(), [&](const Layer& l) { return l.name == name; }))
+                return refuse("section [" + name + "] stands twice");
+            layers.push_back({name, {}});
+            continue;
+        }
+        const std::string kind = Words(content).Word();
+        if (!IsDeviceKind(kind, Words(content))) {
+            if (layers.size() > 1)
+                return refuse("a wiring line belongs before the first section: " + content);
+            if (!scratch.Parse(content))
+                return refuse("not a line of the profile: " + content);
+            wiringLines.push_back(content);
+            continue;
+        }
+        Line line;
+        line.number = number;
+        if (!ReadDeviceLine(content, line) || !RestsAsTheOthers(layers.back().lines, line))
+            return refuse(std::string("expected ") + UsageOf(kind) + ": " + content);
+        layers.back().lines.push_back(std::move(line));
+    }
+    m_layers = std::move(layers);
+    m_wiring = std::move(wiringLines);
+    return true;
+}
+
+bool CDeviceProfile::ReadFile(const std::string& path, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot open " + path;
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (Read(text, error))
+        return true;
+    error = path + ": " + error;
+    return false;
+}
+
+std::string CDeviceProfile::InstalledPath(const std::string& name)
+{
+    return plat::ProgramFolder() + "devices/" + name + ".txt";
+}
+
+const CDeviceProfile::Layer* CDeviceProfile::Section(const std::string& name) const
+{
+    for (size_t i = 1; i < m_layers.size(); ++i)
+        if (m_layers[i].name == name)
+            return &m_layers[i];
+    return nullptr;
+}
+
+uint16_t CDeviceProfile::DrivenInputs() const
+{
+    uint16_t inputs = 0;
+    for (const Layer& layer : m_layers)
+        for (const Line& line : layer.lines)
+            for (int n = 0; n < 16; ++n)
+                if (line.target == InputTarget(n))
+                    inputs |= uint16_t(1u << n);
+    return inputs;
+}
+
+void CDeviceProfile::ApplyWiring(CWiring& wiring) const
+{
+    for (const std::string& line : m_wiring)
+        wiring.Parse(line);
+}

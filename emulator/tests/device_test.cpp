@@ -1,0 +1,265 @@
+// The device under test in the emulator: its profile's text form, each line kind worked out by
+// hand on sockets set by hand, the binary inputs' delays on a timeline of their own, sections
+// laid over the rest, and the ПВЗ-90 profile's first data.
+#include "emulator/DeviceModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+CDeviceProfile Profile(const std::string& text)
+{
+    CDeviceProfile profile;
+    std::string error;
+    EXPECT_TRUE(profile.Read(text, error)) << error;
+    return profile;
+}
+
+DeviceSockets Hf(double level, double frequency)
+{
+    DeviceSockets sockets;
+    sockets.level[CWiring::hfGen] = level;
+    sockets.frequency[CWiring::hfGen] = frequency;
+    return sockets;
+}
+
+double Reads(const CDeviceModel& device, CWiring::Meter meter, const DeviceSockets& sockets)
+{
+    const auto input = device.MeterInput(meter, sockets);
+    return input ? CDeviceCircuit::Reading(*input) : NAN;
+}
+
+// The device's inputs over time: every change due by `until` made in its order.
+class Timeline {
+public:
+    explicit Timeline(CDeviceModel& device) : m_device(device) {}
+    uint16_t At(int64_t until)
+    {
+        while (m_device.NextChangeAt() <= until) {
+            const int64_t at = m_device.NextChangeAt();
+            m_inputs = m_device.ApplyDue(at, m_inputs);
+            m_device.FollowInputs(m_inputs, at);
+        }
+        return m_inputs;
+    }
+
+private:
+    CDeviceModel& m_device;
+    uint16_t m_inputs = 0;
+};
+
+TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
+{
+    CDeviceProfile profile = Profile("# a device\npath hf rx\ncontact 2 rx 0.1 delay 5 closed\nfollow 4 relay 1\n"
+                                     "gain hf hf-u 0.5\n[probe]\npoint lf-u 5\n[Пуск]\ncontact 2 closed\n");
+    ASSERT_EQ(profile.Layers().size(), 3u);
+    EXPECT_EQ(profile.Layers()[0].lines.size(), 3u);  // the wiring line stands apart
+    EXPECT_EQ(profile.Layers()[2].lines.front().number, 9);
+    EXPECT_TRUE(profile.Section("Пуск"));
+    EXPECT_FALSE(profile.Section(""));
+    EXPECT_EQ(profile.DrivenInputs(), 0x14);
+    CWiring wiring;
+    profile.ApplyWiring(wiring);
+    EXPECT_EQ(wiring.Gain(CWiring::hfGen, CWiring::hfU), 0.5);
+
+    for (const char* bad :
+         {"path hf", "path hf hf-u gain", "path hf hf-u response 0 1", "path hf hf-u response 1000 1 2000",
+          "path hf hf-u limit -1", "path hf hf-u gain 1 x", "path hf-u rx", "path rx rx", "path hf dc",
+          "path hf rx while relay 2", "path hf rx unless", "point hf-x 1", "point hf-u", "point hf-u 1 -5",
+          "load hf hf-u resistance 50", "load hf hf-i resistance 0", "load hf hf-i impedance 1000 0",
+          "load hf hf-i current", "load hf hf-i", "transmitter 10", "transmitter -1 455000",
+          "contact 16 hf 1", "contact 0 hf 0", "contact 0 hf 1 release 2", "contact 0 hf 1 band 5 4",
+          "contact 0 hf 1 delay -1", "contact 0 hf 1 delay 1e12", "contact 0 hf nan", "contact 0 lf-u 1",
+          "contact 0 hf 1 closed", "contact 1.5 hf 1", "follow 0 relay 2", "follow 0 input 0 delay 5",
+          "follow 0 input 1", "follow 0 input 1 delay 5 0", "follow 0 coil 1", "wire", "gain hf hf-x 1",
+          "[]", "[-x]", "[x", "[probe]\n[probe]", "[s]\ngain hf hf-u 1"}) {
+        // line 3, after a line where input 0 rests open
+        const std::string text = std::string("# a device\ncontact 0 hf 2\n") + bad + "\n";
+        CDeviceProfile kept = profile;
+        std::string error;
+        EXPECT_FALSE(kept.Read(text, error)) << bad;
+        const std::string where = std::string(bad).find('\n') == std::string::npos ? "line 3: " : "line 4: ";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << bad << " -> " << error;
+        EXPECT_EQ(kept.Layers().size(), 3u) << "a refused file leaves the profile as it was";
+    }
+    std::string error;
+    EXPECT_FALSE(profile.ReadFile("/nonexistent/device.txt", error));
+    EXPECT_NE(error.find("/nonexistent/device.txt"), std::string::npos);
+}
+
+// Stages in their order; a response linear on log f between its points, level beyond them:
+// 200 kHz lies half way between 100 and 400 kHz, so the gain there is 0.75.
+TEST(DeviceCircuit, PathThroughGainResponseAndLimit)
+{
+    CDeviceModel device(Profile("path hf rx gain 2 response 400000 1 100000 0.5 limit 1.5\n"
+                                "path rx hf-u\npath lf lf-u limit 1 gain 3\n"));
+    const struct {
+        double level, frequency, reading;
+    } cases[] = {{0.4, 200000, 0.6}, {0.4, 50000, 0.4}, {0.4, 100000, 0.4}, {0.4, 1000000, 0.8},
+                 {1.0, 1000000, 1.5}, {-1.0, 1000000, -1.5}, {0, 200000, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(Reads(device, CWiring::hfU, Hf(c.level, c.frequency)), c.reading, 1e-12)
+            << c.level << " V at " << c.frequency;
+    // the frequency meter sees the voltmeter's input
+    EXPECT_EQ(CDeviceCircuit::Strongest(*device.MeterInput(CWiring::hfFU, Hf(0.4, 200000))), 200000);
+    EXPECT_FALSE(device.MeterInput(CWiring::hfI, Hf(0.4, 200000))) << "nothing reaches the ammeter";
+    DeviceSockets lf;
+    lf.level[CWiring::lfGen] = 2;
+    lf.frequency[CWiring::lfGen] = 50;
+    EXPECT_EQ(Reads(device, CWiring::lfU, lf), 3.0) << "limited first, then the gain";
+    lf.frequency[CWiring::lfGen] = 0;
+    EXPECT_EQ(Reads(device, CWiring::lfU, lf), 0.0) << "the LF generator standing still is \"dc\"";
+
+    CDeviceModel ring(Profile("path hf a\npath a b\npath b a gain 10\npath b hf-u\n"));
+    EXPECT_EQ(Reads(ring, CWiring::hfU, Hf(0.4, 200000)), 0.4) << "a ring of paths adds nothing";
+}
+
+// Trip at 0.137 V within 452–458 kHz, release below 0.125 V; 30 ms to pick up, 10 to drop out.
+TEST(DeviceModel, ContactHysteresisDelayAndBand)
+{
+    CDeviceModel device(Profile("contact 0 hf 0.137 band 452000 458000 release 0.125 delay 30 10\n"));
+    Timeline inputs(device);
+    device.Update(0, Hf(0.136, 455000));
+    EXPECT_EQ(inputs.At(1000), 0);
+    device.Update(1000, Hf(0.137, 455000));
+    EXPECT_EQ(inputs.At(1029), 0);
+    EXPECT_EQ(inputs.At(1030), 1);
+    device.Update(1100, Hf(0.125, 455000));  // at the release level: still picked up
+    EXPECT_EQ(inputs.At(2000), 1);
+    device.Update(2000, Hf(0.1249, 455000));
+    EXPECT_EQ(inputs.At(2009), 1);
+    EXPECT_EQ(inputs.At(2010), 0);
+    device.Update(3000, Hf(1.0, 460000));  // strong but outside the band
+    EXPECT_EQ(inputs.At(4000), 0);
+    device.Update(4000, Hf(0.2, 458000));  // a trip undone before its delay never shows
+    device.Update(4020, Hf(0.1, 458000));
+    EXPECT_EQ(device.NextChangeAt(), CDeviceModel::kNever);
+    EXPECT_EQ(inputs.At(5000), 0);
+}
+
+// D2 follows D1 40 ms after it; input 2 rests closed and opens 25 ms after relay 0 goes on,
+// closing again 5 ms after it goes off; D1 closes at once when the section "Пуск" is laid.
+TEST(DeviceModel, FollowersOfAnInputAndOfARelay)
+{
+    CDeviceModel device(Profile("contact 0\nfollow 1 input 0 delay 40\nfollow 2 relay 0 delay 25 5 closed\n"
+                                "[Пуск]\ncontact 0 closed\n"));
+    Timeline inputs(device);
+    DeviceSockets sockets;
+    device.Update(0, sockets);
+    EXPECT_EQ(inputs.At(0), 0x4) << "a resting state shows at once";
+    ASSERT_TRUE(device.Select("Пуск", 100, sockets));
+    EXPECT_EQ(inputs.At(100), 0x5);
+    EXPECT_EQ(inputs.At(139), 0x5);
+    EXPECT_EQ(inputs.At(140), 0x7);
+    sockets.relays = 1;
+    device.Update(200, sockets);
+    EXPECT_EQ(inputs.At(224), 0x7);
+    EXPECT_EQ(inputs.At(225), 0x3);
+    sockets.relays = 0;
+    device.Update(300, sockets);
+    EXPECT_EQ(inputs.At(305), 0x7);
+    ASSERT_TRUE(device.Select("-Пуск", 400, sockets));
+    EXPECT_EQ(inputs.At(400), 0x6);
+    EXPECT_EQ(inputs.At(440), 0x4);
+}
+
+// 10 V into |Z| of 50 Ω at 100 kHz and 200 Ω at 1 MHz: |Z| is 125 Ω half way on log f
+// (316.2 kHz), 0.08 A. The transmitter's 15 V into 75 Ω is 0.2 A, its residual 0.75 mV while
+// relay 0 stops it. Uм = 25 × 2 V = 50 V lies 4/9 of the way from 10 V (5 mA) to 100 V (30 mA):
+// 16.11 mA; 20 mA flow at rest while relay 1 is on.
+TEST(DeviceModel, LoadsSeenByTheAmmeters)
+{
+    CDeviceModel device(Profile("load hf hf-i impedance 1000000 200 100000 50\n"
+                                "transmitter 15 455000 unless relay 0\ntransmitter 0.00075 455000 while relay 0\n"
+                                "load tx hf-i resistance 75\npath tx selv\n"
+                                "path lf um gain 25\npath um lf-u\nload um lf-i current 10 0.005 100 0.03\n"
+                                "point lf-i 0.02 while relay 1\n"));
+    const double middle = std::sqrt(100000.0 * 1000000.0);
+    EXPECT_NEAR(Reads(device, CWiring::hfI, Hf(10, middle)), std::hypot(0.08, 0.2), 1e-12)
+        << "the generator's and the transmitter's currents at their own frequencies";
+    EXPECT_NEAR(Reads(device, CWiring::hfI, Hf(0, middle)), 0.2, 1e-12);
+    DeviceSockets stopped;
+    stopped.relays = 1;
+    EXPECT_NEAR(Reads(device, CWiring::selv1, stopped), 0.00075, 1e-15);
+    EXPECT_NEAR(Reads(device, CWiring::selv2, Hf(0, 0)), 15, 1e-12);
+    DeviceSockets lf;
+    lf.level[CWiring::lfGen] = 2;
+    lf.frequency[CWiring::lfGen] = 50;
+    lf.relays = 1;  // the transmitter stopped, so that only the LF side is seen
+    EXPECT_NEAR(Reads(device, CWiring::lfU, lf), 50, 1e-12);
+    EXPECT_NEAR(CDeviceCircuit::Level(*device.MeterInput(CWiring::lfI, lf), 40, 60), 0.005 + 0.025 * 40 / 90, 1e-12);
+    lf.relays = 2;
+    lf.level[CWiring::lfGen] = 0;
+    EXPECT_NEAR(Reads(device, CWiring::lfI, lf), 0.02, 1e-15);
+    EXPECT_EQ(CDeviceCircuit::ByLevel({{10, 0.005}, {100, 0.03}}, -200), -0.03) << "held beyond, its sign kept";
+}
+
+// A section's lines to a target replace those under it while it lies, the last laid on top;
+// the other targets stay. A picked-up contact replaced by one of a higher trip stays picked up
+// while its signal holds above the new release.
+TEST(DeviceModel, SectionsLaidOverAndTakenOff)
+{
+    CDeviceModel device(Profile("path hf hf-u\npath hf hf-i gain 0.01\ncontact 0 hf 0.1 release 0.05\n"
+                                "[probe 5 V]\npoint hf-u 5.02\n[probe 18 V]\npoint hf-u 18.1\n"
+                                "[high trip]\ncontact 0 hf 0.5 release 0.2\n"));
+    Timeline inputs(device);
+    const DeviceSockets sockets = Hf(0.3, 455000);
+    device.Update(0, sockets);
+    EXPECT_EQ(inputs.At(0), 1);
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), 0.3);
+    ASSERT_TRUE(device.Select("probe 5 V", 10, sockets));
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), 5.02);
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfI, sockets), 0.003);
+    ASSERT_TRUE(device.Select("probe 18 V", 20, sockets));
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), 18.1);
+    ASSERT_TRUE(device.Select("probe 5 V", 30, sockets));
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), 5.02) << "laid again: on top";
+    ASSERT_TRUE(device.Select("-probe 5 V", 40, sockets));
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), 18.1);
+    ASSERT_TRUE(device.Select("-probe 18 V", 50, sockets));
+    EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), 0.3);
+    EXPECT_FALSE(device.Select("probe 24 V", 60, sockets));
+    EXPECT_TRUE(device.Select("-probe 18 V", 60, sockets)) << "taking off what does not lie changes nothing";
+    EXPECT_TRUE(device.Selected().empty());
+
+    ASSERT_TRUE(device.Select("high trip", 100, sockets));
+    EXPECT_EQ(inputs.At(200), 1);
+    device.Update(200, Hf(0.19, 455000));
+    EXPECT_EQ(inputs.At(300), 0);
+    device.Update(300, Hf(0.3, 455000));
+    EXPECT_EQ(inputs.At(400), 0) << "below the new trip";
+    ASSERT_TRUE(device.Select("-high trip", 400, sockets));
+    EXPECT_EQ(inputs.At(400), 1);
+}
+
+// The installed ПВЗ-90 profile: the HF voltmeter reads the receiver input; stepping the level
+// near 455 kHz by 1 mV, D1 closes 30 ms after 0.137 V, D2 after 0.188 V; away from the
+// receiving frequency neither moves.
+TEST(Pvz90, ReceiverContactsNearTheReceivingFrequency)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.ReadFile(CDeviceProfile::InstalledPath("pvz90"), error)) << error;
+    CDeviceModel device(profile);
+    Timeline inputs(device);
+    int64_t now = 0;
+    double d1 = 0, d2 = 0;
+    for (int mv = 100; mv <= 200; ++mv, now += 100) {
+        const DeviceSockets sockets = Hf(mv / 1000.0, 455000);
+        EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), mv / 1000.0);
+        device.Update(now, sockets);
+        const uint16_t before = inputs.At(now + 29), shown = inputs.At(now + 30);
+        d1 = d1 ? d1 : (shown & ~before & 1 ? mv / 1000.0 : 0);  // closed at 30 ms, not before
+        d2 = d2 ? d2 : (shown & ~before & 2 ? mv / 1000.0 : 0);
+    }
+    EXPECT_DOUBLE_EQ(d1, 0.137);
+    EXPECT_DOUBLE_EQ(d2, 0.188);
+    device.Update(now, Hf(0.1, 455000));
+    EXPECT_EQ(inputs.At(now + 30), 0);
+    device.Update(now + 100, Hf(2.0, 470000));
+    EXPECT_EQ(inputs.At(now + 200), 0);
+}
+
+}  // namespace
