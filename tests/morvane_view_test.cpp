@@ -74,6 +74,17 @@ protected:
         WriteRecentProtocol(m_world);
         m_host = m_world.StartHost();
     }
+    // The program started against the host with the instrument there, its plug-ins beside it;
+    // null when it did not start or no instrument came.
+    CCheckFrame* StartMorvane(morvane::CMorvaneApp& app)
+    {
+        if (!app.InitInstance() || !WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
+            return nullptr;
+        CCheckFrame& frame = *app.MainFrame();
+        frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
+        frame.resize(1000, 640);
+        return &frame;
+    }
 
     ProgramFixture m_world;
     EmulatorOnCom m_emulator;
@@ -84,11 +95,9 @@ TEST_F(MorvaneViewOnHost, PowerSupplyPageOpensAndClosesTheLfMultimeterAndCopiesI
 {
     plat::TestAnswerer answerer;
     morvane::CMorvaneApp app;
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
-    CCheckFrame& frame = *app.MainFrame();
-    frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
-    frame.resize(1000, 640);
+    CCheckFrame* started = StartMorvane(app);
+    ASSERT_NE(started, nullptr);
+    CCheckFrame& frame = *started;
     CCheckView& view = *frame.View();
     // The protocol loaded at the start shows the root's page with the header.
     EXPECT_NE(view.toPlainText().indexOf("ПС Северная"), -1) << view.toPlainText().toStdString();
@@ -129,11 +138,9 @@ TEST_F(MorvaneViewOnHost, AChannelCheckOpenedFromTheTreeStoresItsCellAndSavesThe
 {
     plat::TestAnswerer answerer;
     morvane::CMorvaneApp app;
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
-    CCheckFrame& frame = *app.MainFrame();
-    frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
-    frame.resize(1000, 640);
+    CCheckFrame* started = StartMorvane(app);
+    ASSERT_NE(started, nullptr);
+    CCheckFrame& frame = *started;
     CLeftView& tree = *frame.TreeView();
     tree.SelectItem(Item(tree, 135));
     ASSERT_TRUE(plattest::ClickText(*frame.View(), "Включить НЧ мультиметр"));

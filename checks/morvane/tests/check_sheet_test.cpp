@@ -102,6 +102,7 @@ TEST_F(CheckSheetTest, GrowingASheetKeepsTheButtonsInTheCornerAndGrowsTheTabCont
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_GT(sheet.maximumWidth(), sheet.minimumWidth());
+        EXPECT_FALSE(sheet.GetDlgItem(plat::ID_APPLY_NOW)->isVisible()) << "no Apply";
         CPageProvShema& scheme = *sheet.SchemePage();
         const QRect picture = scheme.Picture()->geometry();
         const QSize page = scheme.size();
