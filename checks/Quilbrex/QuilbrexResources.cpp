@@ -1,5 +1,6 @@
-// Quilbrex's string table, menu, icons, the tree's item pictures and its demo background.
-#include "QuilbrexSchemes.h"
+// Quilbrex's string table, menu, icons, the tree's item pictures, its demo background and the
+// connection schemes.
+#include "QuilbrexSchemePictures.h"
 #include "XpmPicture.h"
 #include "platform/resources.h"
 
@@ -171,7 +172,7 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {61446, "Файл %1 не архив ROR-O - приемник или поврежден"},
     });
     AddPictures(resources);
-    quilbrex::AddSchemePictures(resources);
+    AddSchemePictures(resources);
     resources.Menu(127, {
         {0, "Файл", {
             {57601, "&Открыть файл"},
