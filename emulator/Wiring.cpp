@@ -1,6 +1,8 @@
 // The wiring description and its text form.
 #include "emulator/Wiring.h"
 
+#include "emulator/FrequencyResponse.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -23,6 +25,10 @@ int Find(const char* const (&names)[N], const std::string& name)
 }
 
 }  // namespace
+
+int CWiring::SourceOf(const std::string& name) { return Find(kSources, name); }
+
+int CWiring::MeterOf(const std::string& name) { return Find(kMeters, name); }
 
 CWiring::CWiring()
 {
@@ -222,6 +228,8 @@ bool CWiring::Parse(const std::string& text)
     }
     if (kind == "transfer")
         return ParseTransfer(in);
+    if (kind == "response")
+        return CFrequencyResponse::Parse(in, *this);
     if (kind == "gain") {
         std::string meter;
         double gain = 0;

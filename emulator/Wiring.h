@@ -27,6 +27,7 @@
 // A path may carry a level transfer after its gain: "transfer hf selv-1 1 0.5 2 0.8" makes the
 // selective voltmeter read 0.5 V for 1 V into the path and 0.8 V for 2 V, linear between the
 // points and from 0 to the first, and level beyond the last (an object that limits).
+// An object's frequency response on a path: "response hf hf-u F1 G1 F2 G2 ..." (FrequencyResponse.h).
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,9 @@ public:
     void RemovePickup(int input);
     const std::vector<Pickup>& Pickups() const { return m_pickups; }
     bool Parse(const std::string& text);
+    // The index of a source's or a meter's name in the text, or -1.
+    static int SourceOf(const std::string& name);
+    static int MeterOf(const std::string& name);
     // The meter's samples are exact, not whole millivolts.
     bool FineSamples(Meter meter) const { return m_fine[meter]; }
 

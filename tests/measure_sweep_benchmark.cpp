@@ -1,8 +1,10 @@
 // The sweeps of the measurement plug-ins against the host on the emulator: the R, |Z| sweep on
 // a resistive load (pair 0), the signal panorama over a spectral line and the amplitude
-// characteristic's level sweep through an object with a knee (pair 2), ten points a run each.
+// characteristic's level sweep through an object with a knee (pair 2) and the frequency response
+// over a band-pass (pair 2), ten points a run each.
 #include "SweepBenchmark.h"
 
+#include "Abstract_AFCstep4.h"
 #include "Amplitudestep4.h"
 #include "Panorama_SelV.h"
 #include "Panorama_SelVstep4.h"
@@ -57,7 +59,31 @@ int AmplitudeSweep(const CPluginHost& host)
     return measured;
 }
 
+// 100 kHz on by 20 kHz at 1 V on the 1 V scale.
+int FrequencyResponseSweep(const CPluginHost& host)
+{
+    nimbrocal::CAbstract_AFCstep4 dialog(host.FrameWidget(), host);
+    measurement::CMeasureSettings settings;
+    settings.m_nPair = 2;
+    settings.m_nProcedure = measurement::procedureOrdinary;
+    settings.m_dFreqStart = 100000.0;
+    settings.m_dFreqStep = 20000.0;
+    settings.m_dFreqStop = 100000.0 + (kPoints - 1) * 20000.0;
+    settings.m_dLevel = 1.0;
+    settings.m_nRange = 2;
+    RunDialogSweep(dialog, settings, 5, "CAbstract_AFCstep4");
+    const int measured = dialog.m_graph.GetCountColl();
+    dialog.DestroyWindow();
+    return measured;
+}
+
 }  // namespace
+
+static void BM_FrequencyResponseOverABandPass(benchmark::State& state)
+{
+    RunSweepBenchmark(state, "COM96", "response hf hf-u 100000 0.1 200000 1 300000 0.1", FrequencyResponseSweep);
+}
+BENCHMARK(BM_FrequencyResponseOverABandPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 static void BM_PanoramaSweepOverASpectralLine(benchmark::State& state)
 {

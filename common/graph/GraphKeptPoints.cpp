@@ -55,22 +55,35 @@ const CUnitType* CGraphKeptPoints::TypeOf(int type) const
     return it == m_types.end() ? nullptr : &*it;
 }
 
-double CGraphKeptPoints::ConvertValueToType(double value)
+double DrawnValue(Drawn drawn, double value, double p1, double p2, double p3)
 {
-    const CUnitType* type = TypeOf(m_nType);
-    switch (type ? type->drawn : Drawn::value) {
+    switch (drawn) {
     case Drawn::attenuation:
-        return halvorsk::ConvertVTodB(value, 5, m_dP2, m_dP1, m_dP3);
+        return halvorsk::ConvertVTodB(value, 5, p2, p1, p3);
     case Drawn::levelDBn:
         return halvorsk::ConvertVTodB(value, 3, 75, 1, 400);
     case Drawn::levelDBm:
         return halvorsk::ConvertVTodB(value, 4, 75, 1, 400);
     case Drawn::ratio:
-        return m_dP1 / value;
+        return p1 / value;
     case Drawn::value:
         break;
     }
     return value;
+}
+
+double CGraphKeptPoints::ConvertValueToType(double value)
+{
+    const CUnitType* type = TypeOf(m_nType);
+    return DrawnValue(type ? type->drawn : Drawn::value, value, m_dP1, m_dP2, m_dP3);
+}
+
+std::function<double(double)> CGraphKeptPoints::ConverterOfType() const
+{
+    const CUnitType* type = TypeOf(m_nType);
+    return [drawn = type ? type->drawn : Drawn::value, p1 = m_dP1, p2 = m_dP2, p3 = m_dP3](double value) {
+        return DrawnValue(drawn, value, p1, p2, p3);
+    };
 }
 
 void CGraphKeptPoints::SetConvertParams(double p1, double p2, double p3)

@@ -7,9 +7,13 @@
 #include "Points.h"
 #include "UnitType.h"
 
+#include <functional>
 #include <vector>
 
 namespace graph {
+
+// A value as `drawn` draws it, with the conversion parameters.
+double DrawnValue(Drawn drawn, double value, double p1, double p2, double p3);
 
 class CGraphKeptPoints : public CGraphWnd {
 public:
@@ -26,6 +30,8 @@ public:
     virtual int SetTypeGraph(int type);
     virtual double ConvertValueToType(double value);
     virtual void SetConvertParams(double p1, double p2, double p3);
+    // ConvertValueToType of the type and parameters as they are now, for another thread.
+    std::function<double(double)> ConverterOfType() const;
 
     // 0 when i is not a kept point (the outputs untouched), else 1.
     int GetPointFromColl(int i, double& x, double& value, double& dB) const;

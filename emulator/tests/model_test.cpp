@@ -102,6 +102,25 @@ TEST(Wiring, GainFollowsTheSourceFrequency)
     EXPECT_EQ(wiring.Gain(CWiring::cal, CWiring::selv1, 300000), 0.9);
 }
 
+// An object's frequency response on a path, frequency first: a band-pass on the LF generator's
+// path to the LF voltmeter, linear between the points, level beyond them; the other paths keep
+// their gain; a line without a point, with half a point or a negative frequency is refused.
+TEST(Wiring, FrequencyResponseOfAnObjectOnAPath)
+{
+    CWiring wiring;
+    ASSERT_TRUE(wiring.Parse("response lf lf-u 1000 0.1 2000 1 3000 0.1"));
+    const struct {
+        double frequency, gain;
+    } cases[] = {{0, 0.1}, {1000, 0.1}, {1500, 0.55}, {2000, 1.0}, {2750, 0.325}, {3000, 0.1}, {9000, 0.1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(wiring.Gain(CWiring::lfGen, CWiring::lfU, c.frequency), c.gain, 1e-12) << c.frequency;
+    EXPECT_EQ(wiring.Gain(CWiring::hfGen, CWiring::lfU, 2000), 1.0);
+    for (const char* bad : {"response lf lf-u", "response lf lf-u 1000", "response lf lf-u -1 1",
+                            "response lf lf-u 1000 x", "response xx lf-u 1 1", "response lf lf-x 1 1"})
+        EXPECT_FALSE(wiring.Parse(bad)) << bad;
+    EXPECT_NEAR(wiring.Gain(CWiring::lfGen, CWiring::lfU, 2000), 1.0, 1e-12);
+}
+
 // A level transfer: from 0 to the first point, linear between the points in any order, level
 // beyond the last, the input's sign kept; refused without a point or with a negative level.
 TEST(Wiring, LevelTransferWithAKnee)

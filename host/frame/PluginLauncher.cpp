@@ -2,6 +2,8 @@
 // coefficient backup and restore around a calibration, and starting the external programs.
 #include "PluginLauncher.h"
 
+#include "Abstract_AFC.h"
+#include "Abstract_AFCstep4.h"
 #include "Amplitude.h"
 #include "Amplitudestep4.h"
 #include "Bristmere.h"
@@ -40,6 +42,7 @@ constexpr unsigned IDS_PROGRAM_RUNNING = 32904;
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr unsigned ID_MODE_PANORAMA = 32819;
 constexpr unsigned ID_MODE_AMPLITUDE = 32905;
+constexpr unsigned ID_MODE_AFC = 32796;
 constexpr unsigned ID_MODE_HMULT_CALIBR = 32807, ID_MODE_LMULT_CALIBR = 32808;
 constexpr unsigned ID_MODE_SELV_CALIBR = 32809;
 enum : unsigned {
@@ -113,6 +116,13 @@ CPluginLauncher::CPluginLauncher(CMainFrame& frame)
                                        viewer.m_bViewOnly = 1;
                                        viewer.DoModal();
                                    }};
+    Table(UM_RUN_MEASURE)[ID_MODE_AFC] = PluginOf<nimbrocal::CAbstract_AFC>("nimbrocal");
+    // The frequency response viewer, the way of the R, |Z| one.
+    Table(0)[ID_VIEW_AFC] = {"nimbrocal", [](const CPluginHost& host) {
+                                 nimbrocal::CAbstract_AFCstep4 viewer(nullptr, host);
+                                 viewer.m_bViewOnly = 1;
+                                 viewer.DoModal();
+                             }};
     Table(UM_RUN_TEST)[ID_TEST_HGEN_SELV] = PluginOf<vendrosk::CVendrosk>("vendrosk");
     Table(UM_RUN_TEST)[ID_TEST_HGEN_HMULT] = PluginOf<trennavel::CTrennavel>("trennavel");
     Table(UM_RUN_TEST)[ID_TEST_LGEN_LMULT] = PluginOf<solvethic::CSolvethic>("solvethic");

@@ -175,8 +175,8 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
 {
     Start();
     OpenHfMultimeter();
-    // Measurement 32796 has no plug-in yet: nothing runs and nothing is closed.
-    EXPECT_EQ(plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_MEASURE, 32796, 0), 0);
+    // A measurement request of an entry without a plug-in: nothing runs and nothing is closed.
+    EXPECT_EQ(plat::SendMessage(m_frame->GetSafeHwnd(), UM_RUN_MEASURE, 32798, 0), 0);
     EXPECT_TRUE(HfMultimeterOpen());
 
     m_launcher->Table(0)[32908] = {"Lumbrecht.dll", [](const CPluginHost&) {

@@ -1,21 +1,16 @@
-// The connection pictures of the scheme step: for each instrument pair, how its generator
-// feeds the object's input and its meter reads the object's output, in two versions, the
-// narrower and the wider HF band model.
+// The connection pictures of the amplitude wizard's scheme step: the framework's pictures of
+// the eight pairs a .ampl file may hold.
 #pragma once
 
-#include <QImage>
-
-#include <optional>
+#include "PairSchemes.h"
 
 namespace lumbrecht {
 
-inline constexpr int kSchemeWidth = 453;
-inline constexpr int kSchemeHeight = 404;
+inline constexpr int kSchemeWidth = measurement::kPairSchemeWidth;
+inline constexpr int kSchemeHeight = measurement::kPairSchemeHeight;
 
-// The picture id of a pair (its base id, one more on the wide-band model); nothing for a code
-// outside the pair table.
+// The picture id of a pair; nothing for a code outside 0..7.
 std::optional<unsigned> SchemeBitmapId(int pair, bool wideBand);
-// The picture of an id; a null image for any other id.
-QImage SchemePicture(unsigned bitmapId);
+inline QImage SchemePicture(unsigned bitmapId) { return measurement::PairSchemePicture(bitmapId); }
 
 }  // namespace lumbrecht

@@ -25,10 +25,6 @@ enum : plat::UINT {
 };
 
 enum : int {
-    IDC_PAIR = 1217,
-    IDC_SCHEME = 1252,
-    IDC_FILTER_ICON_BANDPASS = 1205,
-    IDC_FILTER_ICON_BANDSTOP = 1206,
     // The measurement dialogs.
     IDC_ATTENUATION = 1216,
     IDC_GRAPH_R = 1255,
@@ -64,6 +60,8 @@ enum : int {
     IDC_3DB_OLD = 1277,
 };
 
+using measurement::IDC_PAIR;
+using measurement::IDC_SCHEME;
 using measurement::IDC_PROCEDURE_AUTO;
 using measurement::IDC_PROCEDURE_TABLE;
 

@@ -5,6 +5,8 @@
 #include "MeasurementHelpers.h"
 #include "MeasureDialog.h"
 #include "MeasureSettings.h"
+#include "PairMeters.h"
+#include "SweepExtreme.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
@@ -24,13 +26,7 @@ constexpr int kOlderRangeChangeMs = 2000;
 // A meter whose range never takes would otherwise repeat the cycle for ever: six ranges are
 // crossed in fewer cycles than this.
 constexpr int kMostRangeCycles = 8;
-constexpr double kPeakFactor = 3.16;
-
-// A count of points: below 1 or not finite is none.
-int Count(double count)
-{
-    return std::isfinite(count) && count >= 1.0 && count < 2147483647.0 ? int(count) : 0;
-}
+using measurement::SweepCount;
 
 }  // namespace
 
@@ -86,14 +82,14 @@ void CRZFiSweep::StartOfRun(Pass& p)
     case measurement::procedureAuto:
         p.w = (m_p.stop - m_p.start) / (m_p.coarseSteps - 1);
         m_results.threshold = 0.0;
-        p.G = Count(m_p.coarseSteps);
+        p.G = SweepCount(m_p.coarseSteps);
         break;
     case measurement::procedureTable:
         p.G = int(m_p.table.size());
         p.D = m_p.table.empty() ? 0.0 : m_p.table.front();
         break;
     default:
-        p.G = Count((m_p.stop - m_p.start) / p.w + 1.0);
+        p.G = SweepCount((m_p.stop - m_p.start) / p.w + 1.0);
     }
 }
 
@@ -133,31 +129,15 @@ void CRZFiSweep::MetersOn(double D) const
         w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
         w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, m_p.waitAfterReads ? C : 0);
         break;
-    case 3:
-        w.SendMessageToFrame(UM_HFMULT, CMD_ON, Tizm(2));
-        w.SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, C);
-        break;
-    case 4:
-    case 6:
-    case 8:
-    case 9:
-        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
-        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, C);
-        w.SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, m_p.pair >= 8 ? 1 : 0);
-        break;
-    case 5:
-        w.SendMessageToFrame(UM_LFMULT, CMD_ON, Tizm(1));
-        w.SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_I, C);
-        break;
     default:
+        measurement::MeterOnAtRange(w, m_p.pair, C, m_records.setup);
         break;
     }
 }
 
 double CRZFiSweep::Read(plat::UINT meter, int code) const
 {
-    m_worker.SendMessageToFrame(meter, plat::WPARAM(code), 0);
-    return m_worker.Reading(meter, code);
+    return measurement::ReadMeter(m_worker, meter, code);
 }
 
 // One range step of the meter from the range the host holds; false when it stays.
@@ -184,11 +164,7 @@ SweepPoint CRZFiSweep::ReadPoint(const Pass& p)
         else
             ReadSelectiveCycle(point);
         break;
-    case 2:
-    case 7: point.Value1 = Read(UM_HFMULT, CMD_READ_U); break;
-    case 3: point.Value1 = Read(UM_HFMULT, CMD_READ_I); break;
-    case 5: point.Value1 = Read(UM_LFMULT, CMD_READ_I); break;
-    default: point.Value1 = Read(UM_LFMULT, CMD_READ_U); break;
+    default: point.Value1 = measurement::ReadPairMeter(m_worker, m_p.pair); break;
     }
     return point;
 }
@@ -273,18 +249,11 @@ bool CRZFiSweep::Next(Pass& p)
 bool CRZFiSweep::EndOfPass(Pass& p)
 {
     const bool autoProcedure = m_p.procedure == measurement::procedureAuto;
-    if (autoProcedure && p.pass == 0) {
-        if (!ExtremeAnalysis(p))
-            return false;
-        p.w = m_p.fineStep;
-        p.i = 0;
-        return true;
-    }
+    if (autoProcedure && p.pass == 0)
+        return measurement::BeginRightPass(p, std::exchange(m_passR, {}), m_p.filterType == 0, m_p.start, m_p.stop, m_p.fineStep,
+                                           m_results);
     if (autoProcedure && p.pass == 1) {
-        p.pass = 2;
-        p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
-        p.G = m_results.leftCount;
-        p.i = 0;
+        measurement::BeginLeftPass(p, m_p.start, m_p.stop, m_results);
         return true;
     }
     if (!m_p.scan)
@@ -295,62 +264,11 @@ bool CRZFiSweep::EndOfPass(Pass& p)
     return true;
 }
 
-// The extreme of the coarse pass and how far its peak reaches on either side.
-bool CRZFiSweep::ExtremeAnalysis(Pass& p)
-{
-    const std::vector<std::pair<double, double>> points = std::exchange(m_passR, {});
-    const int n = int(points.size());
-    if (n == 0)
-        return false;
-    double mean = 0.0;
-    for (const auto& [x, y] : points)
-        mean += y;
-    mean /= n;
-    const bool maximum = m_p.filterType == 0;
-    double best = 0.0;
-    int idx = 0;
-    for (int k = 0; k < n; ++k) {
-        const double deviation = maximum ? points[size_t(k)].second - mean : mean - points[size_t(k)].second;
-        if (deviation > best) {
-            best = deviation;
-            p.F = points[size_t(k)].first;
-            idx = k;
-            m_results.threshold = maximum ? points[size_t(k)].second / kPeakFactor : points[size_t(k)].second * kPeakFactor;
-        }
-    }
-    const auto inside = [&](int k) {
-        const double y = points[size_t(k)].second;
-        return maximum ? y >= m_results.threshold : y <= m_results.threshold;
-    };
-    int k = idx;
-    while (k < n && inside(k))
-        ++k;
-    p.G = Count((k - idx) * p.w / m_p.fineStep + 3.0);
-    k = idx;
-    while (k >= 0 && inside(k))
-        --k;
-    m_results.leftCount = Count((idx - k) * p.w / m_p.fineStep + 3.0);
-    p.D = p.F < 0 ? (m_p.start + m_p.stop) / 2.0 : p.F;
-    p.pass = 1;
-    return true;
-}
-
 void CRZFiSweep::OffPribor(const measurement::CSweepWorker& worker, int pair)
 {
-    std::vector<plat::UINT> off;
-    switch (pair) {
-    case 0: off = {UM_HFGEN, UM_SELV, UM_HFMULT}; break;
-    case 1: off = {UM_LFGEN, UM_SELV, UM_HFMULT}; break;
-    case 2:
-    case 3: off = {UM_HFGEN, UM_HFMULT}; break;
-    case 4:
-    case 5:
-    case 9: off = {UM_LFGEN, UM_LFMULT}; break;
-    case 6:
-    case 8: off = {UM_HFGEN, UM_LFMULT}; break;
-    case 7: off = {UM_LFGEN, UM_HFMULT}; break;
-    default: break;
-    }
+    std::vector<plat::UINT> off = measurement::PairInstruments(pair);
+    if (pair == 0 || pair == 1)
+        off.push_back(UM_HFMULT);
     for (plat::UINT message : off)
         worker.SendMessageToFrame(message, CMD_OFF, CMD_OFF);
 }

@@ -5,6 +5,7 @@
 // posted; at the end the pair switched off and the dialog told, unless it asked to stop.
 #pragma once
 
+#include "SweepExtreme.h"
 #include "SweepWorker.h"
 
 #include <functional>
@@ -44,10 +45,7 @@ struct RZFiRecords {
 };
 
 // What the auto procedure leaves in the dialog.
-struct RZFiSweepResults {
-    double threshold = 0.0;
-    int leftCount = 0;
-};
+using RZFiSweepResults = measurement::AutoSweepResults;
 
 class CRZFiSweep {
 public:
@@ -62,14 +60,7 @@ public:
     static void OffPribor(const measurement::CSweepWorker& worker, int pair);
 
 private:
-    struct Pass {
-        double D = 0.0;  // the current frequency
-        double w = 0.0;  // the step
-        int G = 0;       // points of the pass
-        int i = 0;
-        int pass = 0;
-        double F = -1.0;  // the extreme's frequency, -1 until found
-    };
+    using Pass = measurement::SweepPass;
 
     void StartOfRun(Pass& p);
     void GeneratorOn(double D) const;
@@ -84,7 +75,6 @@ private:
     bool Next(Pass& p);
     bool EndOfPass(Pass& p);
     // The end of the coarse pass; false when it kept no point.
-    bool ExtremeAnalysis(Pass& p);
     int Tizm(int slot) const;
     plat::UINT Generator() const;
     bool IsLfPair() const;

@@ -175,6 +175,18 @@ std::string KeyValue(const CharacteristicText& t, Key key)
     return {};
 }
 
+bool HasTrailer(const CharacteristicFormat& format, int32_t version)
+{
+    if (format.trailerVersion == 0)
+        return false;
+    return format.trailerInLaterVersions ? version >= format.trailerVersion : version == format.trailerVersion;
+}
+
+bool HasLevelUnit(const CharacteristicFormat& format, int32_t version)
+{
+    return format.unitVersion != 0 && version >= format.unitVersion;
+}
+
 }  // namespace
 
 std::vector<SettingValue> CollectSettings(const SettingSlots& slots)
@@ -213,9 +225,11 @@ std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, con
     }
     if (format.has3dBByte)
         ar << uint8_t(data.b3dBFromMax ? 1 : 0);
-    const bool trailer = format.trailerVersion != 0 && format.version == format.trailerVersion;
+    const bool trailer = HasTrailer(format, format.version);
     for (const GraphBlock& g : data.graphs)
         WriteGraph(ar, g, trailer);
+    if (HasLevelUnit(format, format.version))
+        ar << data.levelUnit.value_or(0);
     return ar.Bytes();
 }
 
@@ -244,18 +258,23 @@ Characteristic ReadCharacteristic(const CharacteristicFormat& format, const Sett
         ar >> b3dB;
         c.b3dBFromMax = b3dB ? 1 : 0;
     }
-    const bool trailer = format.trailerVersion != 0 && c.version == format.trailerVersion;
+    const bool trailer = HasTrailer(format, c.version);
     for (int k = 0; k < format.graphCount; ++k)
         c.graphs.push_back(ReadGraph(ar, trailer));
+    if (HasLevelUnit(format, c.version)) {
+        int32_t unit = 0;
+        ar >> unit;
+        c.levelUnit = unit;
+    }
     return c;
 }
 
 std::string FormatCharacteristicText(const std::string& key, const std::string& extension,
-                                     const CharacteristicText& text, bool limits)
+                                     const CharacteristicText& text, bool limits, const char* pointFormat)
 {
     std::string out = key + "\r\n" + extension + "\r\n";
     for (const auto& [x, y] : text.points)
-        out += plat::Format("%10.3f  :", x) + plat::Format("%10.3f", y) + "\r\n";
+        out += plat::Format(pointFormat, x) + "  :" + plat::Format(pointFormat, y) + "\r\n";
     for (const KeyLine& k : kKeys)
         if (limits || k.key >= Key::zatuch)
             out += KeyValue(text, k.key) + k.name + "\r\n";

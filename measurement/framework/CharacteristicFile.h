@@ -45,6 +45,8 @@ struct CharacteristicFormat {
     int32_t trailerVersion = 0;
     int graphCount = 1;
     bool has3dBByte = true;  // the 3 dB flag's byte between the settings and the graphs
+    bool trailerInLaterVersions = false;  // every version from trailerVersion on has the trailer
+    int32_t unitVersion = 0;  // from this version on the level unit follows the graphs (0: never)
 };
 
 struct Characteristic {
@@ -52,6 +54,7 @@ struct Characteristic {
     std::vector<SettingValue> settings;
     uint8_t b3dBFromMax = 1;
     std::vector<GraphBlock> graphs;
+    std::optional<int32_t> levelUnit;  // in the versions that carry it
 };
 
 // The most points a graph block can hold.
@@ -78,9 +81,11 @@ struct CharacteristicText {
 };
 
 // The file's bytes: CP1251 with CR LF, the key (UTF-8) and the extension on the first lines;
-// without `limits` the limit and colour lines are left out.
+// without `limits` the limit and colour lines are left out; `pointFormat` formats both numbers
+// of a point line.
 std::string FormatCharacteristicText(const std::string& key, const std::string& extension,
-                                     const CharacteristicText& text, bool limits = true);
+                                     const CharacteristicText& text, bool limits = true,
+                                     const char* pointFormat = "%10.3f");
 // Nothing when the first line is not the key exactly.
 std::optional<CharacteristicText> ParseCharacteristicText(const std::string& bytes, const std::string& key);
 

@@ -430,6 +430,7 @@ void CMeasureDialog::SaveBinary(const std::string& path)
     Characteristic c;
     c.settings = CollectSettings(BlockSlots());
     c.b3dBFromMax = m_b3dBFromMax;
+    c.levelUnit = m_nUnit;
     for (size_t k = 0; k < m_graphs.size() && int(k) < m_layout.files.format.graphCount; ++k)
         c.graphs.push_back(BlockOf(int(k)));
     try {
@@ -481,7 +482,8 @@ void CMeasureDialog::SaveText(const std::string& path)
     t.minY = b.minY;
     FillText(t);
     const std::string bytes =
-        FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t, m_layout.files.textLimits);
+        FormatCharacteristicText(GraphKey(Setup()), m_layout.files.text.front(), t, m_layout.files.textLimits,
+                                 m_layout.files.textPointFormat);
     if (const int cause = SaveCharacteristicBytes(path, bytes))
         halvorsk::WorkWithFileError(cause, 0);
 }
@@ -501,6 +503,7 @@ void CMeasureDialog::OnLoadCharacter()
                                         f.loadFilter, {}, false, this});
     if (!path)
         return;
+    BeforeLoad();
     const std::string ext = Extension(*path);
     if (Among(f.binary, ext)) {
         LoadBinary(*path);
@@ -541,6 +544,7 @@ void CMeasureDialog::LoadBinary(const std::string& path)
     m_b3dBFromMax = c.b3dBFromMax;
     for (size_t k = 0; k < c.graphs.size() && k < m_graphs.size(); ++k)
         ApplyGraph(int(k), c.graphs[k]);
+    TakeCharacteristic(c);
     UpdateData(plat::FALSE);
     InitializeAfterLoad();
 }
@@ -548,10 +552,13 @@ void CMeasureDialog::LoadBinary(const std::string& path)
 void CMeasureDialog::ApplyGraph(int index, const GraphBlock& b)
 {
     graph::CGraphWnd& g = *m_graphs[size_t(index)];
-    ApplyScales(g, b);
+    const bool scales = m_layout.files.scalesApplied;
+    if (scales)
+        ApplyScales(g, b);
     for (const auto& [x, y] : b.points)
         AddPointToColl(x, y, index);
-    ApplyScales(g, b);
+    if (scales)
+        ApplyScales(g, b);
     if (b.hasTrailer) {
         g.SetMinMaxPredel(b.predel, b.peregruz, b.indikator);
         g.SetColorGraph(plat::COLORREF(b.color), plat::COLORREF(b.colorPeregruz), plat::COLORREF(b.colorIndikator));

@@ -76,6 +76,8 @@ struct CharacteristicFiles {
     const char* saveFilter = "";
     const char* loadFilter = "";
     bool textLimits = true;  // the text form carries the limit and colour lines
+    const char* textPointFormat = "%10.3f";  // both numbers of a point line
+    bool scalesApplied = true;  // a binary file's scales and ranges are given to its graphs
 };
 
 struct MeasureDialogLayout {
@@ -125,6 +127,11 @@ public:
     virtual void InitializeAfterLoad() {}
     // Called after every load whose file dialog was confirmed, whatever was read.
     virtual void AfterLoadAttempt() {}
+    // Called once a file to load was chosen, before it is opened.
+    virtual void BeforeLoad() {}
+    // Called after a binary file's settings and points were taken, before the controls are
+    // loaded: what the plug-in's form carries besides them.
+    virtual void TakeCharacteristic(const Characteristic&) {}
 
     // Static 1227 shows the frequency with its prefix.
     void SetFreqOnScreen(double f);

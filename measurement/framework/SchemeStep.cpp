@@ -24,7 +24,8 @@ CSchemeStep::CSchemeStep(plat::UINT templateId, QWidget* parent, plat::UINT help
 void CSchemeStep::BuildTemplate()
 {
     plat::DialogTemplate t{m_look.cx, m_look.cy, {
-        {plat::DialogControl::label, plat::IDC_STATIC, {8, 6, 150, 9}, "Схема соединения", "Connection scheme"},
+        {plat::DialogControl::label, plat::IDC_STATIC, {8, 6, m_look.cx - 16, m_look.labelHeight}, m_look.label,
+         m_look.labelEnglish},
         {plat::DialogControl::custom, m_look.pictureId, m_look.picture, "", nullptr, 0, NewPicture},
     }};
     AddWizardButtons(t.items, t.cx, m_look.buttonsY, kAllButtons);
@@ -43,7 +44,7 @@ plat::BOOL CSchemeStep::OnInitDialog()
 {
     CStepDialog::OnInitDialog();
     FormatCaption();
-    m_bitmap = QPixmap::fromImage(m_picture);
+    m_bitmap = QPixmap::fromImage(Picture());
     if (auto* picture = Item<plat::CPictureStatic>(m_look.pictureId))
         picture->SetBitmap(m_bitmap);
     return plat::TRUE;

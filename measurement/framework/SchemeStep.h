@@ -18,6 +18,10 @@ struct SchemeStepLook {
     int buttonsY;
     const char* caption;
     const char* captionEnglish;
+    // The text above the picture.
+    const char* label = "Схема соединения";
+    const char* labelEnglish = "Connection scheme";
+    int labelHeight = 9;
 };
 
 class CSchemeStep : public CStepDialog {
@@ -35,6 +39,8 @@ public:
 
 protected:
     void BuildTemplate() override;
+    // The picture shown: the one given, or the plug-in's for the pair it was given.
+    virtual QImage Picture() const { return m_picture; }
 
 private:
     const SchemeStepLook m_look;

@@ -33,6 +33,10 @@ enum StepControl : int {
     IDC_INFO_TYPE = 1287,
     IDC_TIME = 1036,
     IDC_BACK = 1223,
+    IDC_PAIR = 1217,
+    IDC_SCHEME = 1252,
+    IDC_FILTER_ICON_BANDPASS = 1205,  // the auto step's filter pictures
+    IDC_FILTER_ICON_BANDSTOP = 1206,
     // The procedure step's radios; their tooltips are the strings of the same ids.
     IDC_PROCEDURE_AUTO = 1230,
     IDC_PROCEDURE_ORDINARY = 1232,
