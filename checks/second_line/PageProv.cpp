@@ -14,8 +14,13 @@ namespace {
 
 constexpr int kMargin = 7;  // the frame box's distance to the page's sides
 constexpr int kHeaderType = 2;
+// The header's cells the pages read.
 constexpr int kBandCell = 10;          // the band's lower edge, kHz
+constexpr int kBandUpperCell = 11;     // its upper edge, kHz
+constexpr int kCarrierCell = 16;       // kHz
+constexpr int kOffsetCell = 17;        // the control signal's offset, Hz
 constexpr int kCounterpartCell = 26;   // "Число команд, стыковка с аппаратурой"
+constexpr int kCounterpartIndexCell = 30;
 constexpr double kLowestChannel = 24000.0;
 constexpr unsigned kBandNotFilled = 32862;
 
@@ -27,6 +32,11 @@ std::string HeaderCell(int index)
     if (const CCheckApp* app = CCheckApp::Current())
         GetProtocolValue(app->m_protocol, kHeaderType, index, text);
     return text;
+}
+
+int HeaderNumber(int index)
+{
+    return std::atoi(HeaderCell(index).c_str());
 }
 
 }  // namespace
@@ -51,7 +61,29 @@ bool CPageProv::ChannelFrequency(double& f0)
 
 int CPageProv::CommandCount()
 {
-    return std::clamp(std::atoi(HeaderCell(kCounterpartCell).c_str()), 0, 32);
+    return std::clamp(HeaderNumber(kCounterpartCell), 0, 32);
+}
+
+int CPageProv::CounterpartIndex()
+{
+    return HeaderNumber(kCounterpartIndexCell);
+}
+
+int CPageProv::Carrier()
+{
+    return HeaderNumber(kCarrierCell) * 1000;
+}
+
+int CPageProv::ControlOffset()
+{
+    return HeaderNumber(kOffsetCell);
+}
+
+int CPageProv::CarrierSide(int carrier)
+{
+    if (HeaderNumber(kBandCell) * 1000 == carrier)
+        return 1;
+    return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
 }
 
 void CPageProv::DoDataExchange(plat::CDataExchange* pDX)

@@ -46,6 +46,13 @@ public:
     static bool ChannelFrequency(double& f0);
     // The counterpart's number of commands at the head of header cell 26, 0 to 32.
     static int CommandCount();
+    // The counterpart's index in the header's list (0 to 8 as the header chose it).
+    static int CounterpartIndex();
+    // The receiver's carrier (Hz), the control signal's offset from it (Hz), and the band's side
+    // the carrier lies on: +1 the lower edge, -1 the upper, 0 neither.
+    static int Carrier();
+    static int ControlOffset();
+    static int CarrierSide(int carrier);
 
 protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;

@@ -21,30 +21,12 @@
 
 namespace {
 
-constexpr unsigned UM_OPENCHECK = 1267;
 constexpr int kFirstEdit = CPageProv::IDC_FIRST_CELL;
 
-class CheckDispatcherTest : public QuilbrexAppTest {
+class CheckDispatcherTest : public QuilbrexFrameTest {
 protected:
-    void SetUp() override
-    {
-        QuilbrexAppTest::SetUp();
-        m_pFrame = &App().CreateMainFrameForTest();
-        m_pFrame->resize(900, 600);
-        m_pFrame->show();
-        m_pFrame->Instruments().SetFolder(PLUGIN_FOLDER);
-    }
-    void TearDown() override
-    {
-        m_pFrame->CloseAllInstruments();
-        QuilbrexAppTest::TearDown();
-    }
     // Every OK saves: into this file, without a dialog.
     void SaveHere() { ASSERT_TRUE(App().SaveProtocolFile(m_strPath, plat::FALSE, 0)); }
-    plat::LRESULT Open(unsigned checkId)
-    {
-        return plat::SendMessage(m_pFrame->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
-    }
     std::string Cell(int type, int index)
     {
         std::string text;
@@ -73,7 +55,6 @@ protected:
         return [index](plat::CDialog& dialog) { EXPECT_TRUE(AsSheet(dialog).SetActivePage(index)); };
     }
 
-    CCheckFrame* m_pFrame = nullptr;
     std::string m_strPath = File("протокол.Quilbrex");
 };
 

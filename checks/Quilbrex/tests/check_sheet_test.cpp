@@ -20,17 +20,8 @@
 
 namespace {
 
-constexpr unsigned UM_OPENCHECK = 1267;
-
-class CheckSheetTest : public QuilbrexAppTest {
+class CheckSheetTest : public QuilbrexFrameTest {
 protected:
-    void SetUp() override
-    {
-        QuilbrexAppTest::SetUp();
-        m_pFrame = &App().CreateMainFrameForTest();
-        m_pFrame->resize(900, 600);
-        m_pFrame->show();
-    }
     // Runs the check's sheet with one step and cancels it.
     void WithSheet(unsigned checkId, std::function<void(CCheckSheet&)> step)
     {
@@ -38,11 +29,9 @@ protected:
             .Dialog("CCheckSheet")
             .Call([step](plat::CDialog& dialog) { step(dynamic_cast<CCheckSheet&>(dialog)); })
             .End(plat::IDCANCEL);
-        plat::SendMessage(m_pFrame->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
+        Open(checkId);
     }
     static QImage Shown(const CPageProvShema& page) { return page.Picture()->pixmap().toImage(); }
-
-    CCheckFrame* m_pFrame = nullptr;
 };
 
 // The main check's sheet shows the scheme of its check and that check's page alone.
@@ -76,8 +65,9 @@ TEST_F(CheckSheetTest, SheetsWithoutASchemeStartWithTheirCheckPage)
         WithSheet(checkId, [checkId](CCheckSheet& sheet) {
             EXPECT_EQ(sheet.SchemePage(), nullptr);
             EXPECT_EQ(sheet.GetActivePage(), sheet.Pages().front().get());
-            if (checkId == 145)
+            if (checkId == 145) {
                 EXPECT_EQ(sheet.HelpContext(), 131261u);
+            }
         });
     }
 }
