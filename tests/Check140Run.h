@@ -5,29 +5,10 @@
 // command.
 #pragma once
 
-#include "ProgramFixture.h"
+#include "MorvaneOnHost.h"
 
-#include "CellTableCodec.h"
-#include "CheckFrame.h"
-#include "CheckView.h"
-#include "EmulatorOnCom.h"
-#include "LeftView.h"
-#include "MorvaneApp.h"
-#include "MorvaneProfile.h"
 #include "PageProv102.h"
-#include "ProtocolData.h"
 #include "TestPicture.h"
-#include "emulator/DeviceProfile.h"
-#include "platform/archive.h"
-#include "platform/profile.h"
-#include "platform/propertysheet.h"
-#include "platform/recentfilelist.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTreeWidgetItemIterator>
 
 #include <string>
 #include <vector>
@@ -49,77 +30,28 @@ public:
     Check140Result Run(const std::string& com)
     {
         Check140Result result;
-        std::string error;
-        CDeviceProfile device;
-        if (!device.ReadFile(PVZ90_PROFILE, error))
-            return Failed(result, "device profile: " + error);
-        m_emulator.Model().SetDevice(device);
-        if (!m_emulator.StartOn(com))
-            return Failed(result, "no emulator on " + com);
-        WriteRecentProtocol();
-        m_host = m_world.StartHost();
-
-        plat::TestAnswerer answerer;
-        answerer.Dialog("CCheckSheet").Call([&](plat::CDialog& sheet) { PlaySheet(sheet, result); }).End(plat::IDOK);
-        morvane::CMorvaneApp app;
-        if (!app.InitInstance())
-            return Failed(result, "Morvane did not start");
-        if (!WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
-            return Failed(result, "the host reports no instrument");
-        OpenFromTree(*app.MainFrame()->TreeView(), 140);
-        for (int i = 0; i < 5; ++i) {
-            std::string text;
-            GetProtocolValue(app.m_protocol, 10, i, text);
-            result.cells.push_back(text);
-        }
-        result.boxes = answerer.Texts();
-        result.shownPage = app.MainFrame()->View()->toPlainText().toStdString();
-        app.ExitInstance();
+        MorvaneOnHost morvane;
+        // The header's receiving frequency, kHz.
+        result.error = morvane.Start(com, [](ProtocolData& table) { SetProtocolValue(table, 2, 9, "455"); });
+        if (!result.error.empty())
+            return result;
+        morvane.RunCheck(140, [&](plat::CPropertySheet& sheet) { PlaySheet(sheet, result); });
+        for (int i = 0; i < 5; ++i)
+            result.cells.push_back(morvane.Cell(10, i));
+        result.boxes = morvane.Boxes();
+        result.shownPage = morvane.ShownPage();
         return result;
     }
 
 private:
-    static Check140Result& Failed(Check140Result& result, const std::string& error)
-    {
-        result.error = error;
-        return result;
-    }
-
-    void WriteRecentProtocol() const
-    {
-        const std::string path = m_world.Path("check140.pvz");
-        ProtocolData table(morvane::MorvaneProfile());
-        SetProtocolValue(table, 2, 9, "455");  // the header's receiving frequency, kHz
-        plat::Archive ar;
-        CCellTableCodec::Instance().Write(ar, 203, table);
-        plat::SaveArchiveFile(ar, path);
-        plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-        plat::SetProfileName("Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)");
-        plat::CRecentFileList(4).Add(path);
-    }
-
-    // The user's way: the item selected, Enter.
-    static void OpenFromTree(CLeftView& tree, unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            if (tree.GetItemData(*it) == checkId)
-                tree.SelectItem(*it);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(&tree, &enter);
-    }
-
     // The check page of the sheet started and served until it stops by itself.
-    void PlaySheet(plat::CDialog& dialog, Check140Result& result)
+    void PlaySheet(plat::CPropertySheet& sheet, Check140Result& result)
     {
-        auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
-        morvane::CPageProv102* page = nullptr;
-        for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
-            page = dynamic_cast<morvane::CPageProv102*>(sheet.GetPage(i));
+        auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv102>(sheet);
         if (!page) {
             result.error = "the sheet has no sensitivity page";
             return;
         }
-        sheet.SetActivePage(page);
         const int64_t start = plat::RealMilliseconds();
         page->SendCommand(1059);
         const int64_t giveUp = start + 240000;
@@ -135,8 +67,4 @@ private:
         if (!m_strDonePicture.empty())
             zemiltest::SavePicture(sheet, m_strDonePicture);
     }
-
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
 };

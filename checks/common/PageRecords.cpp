@@ -27,6 +27,14 @@ int CPageRecords::MeterRange(unsigned meter) const
 
 double CPageRecords::HfVoltage() const { return m_host.m_pVirtualPribor->m_HMult.m_dU.Get(); }
 
+double CPageRecords::HfCurrent() const { return m_host.m_pVirtualPribor->m_HMult.m_dI.Get(); }
+
+double CPageRecords::HfFrequency() const { return m_host.m_pVirtualPribor->m_HMult.m_dFreqU.Get(); }
+
+double CPageRecords::LfVoltage() const { return m_host.m_pVirtualPribor->m_LMult.m_dU.Get(); }
+
+double CPageRecords::LfFrequency() const { return m_host.m_pVirtualPribor->m_LMult.m_dFreqU.Get(); }
+
 uint32_t CPageRecords::Inputs() const { return uint32_t(m_host.m_pVirtualPribor->m_DigInOut.m_nInputs.Get()); }
 
 double CPageRecords::SelVLevel() const { return m_host.m_pVirtualPribor->m_SelV.m_dU.Get(); }

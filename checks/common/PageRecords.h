@@ -32,6 +32,12 @@ public:
     // The voltage range index of a meter (UM_HFMULT, UM_LFMULT or UM_SELV); 0 for another.
     int MeterRange(unsigned meter) const;
     double HfVoltage() const;
+    double HfCurrent() const;
+    // The frequency of the HF multimeter's voltage channel, Hz.
+    double HfFrequency() const;
+    double LfVoltage() const;
+    // The frequency of the LF multimeter's voltage channel, Hz.
+    double LfFrequency() const;
     // The binary input bits, Dn at bit n counted from 1.
     uint32_t Inputs() const;
     double SelVLevel() const;

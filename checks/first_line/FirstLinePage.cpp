@@ -138,7 +138,8 @@ void CFirstLinePage::StartRun()
     }
     SwitchOnInstruments();
     const double measureMs = halvorsk::GetTime(Records().MeasureTimeCode(m_rule.timer.nMeter < 0 ? 2 : m_rule.timer.nMeter));
-    if (!WaitStillBusy(measureMs * m_rule.dStartWaitTimes / 1000.0) || !m_bRunning)
+    // A page without a start wait dispatches nothing here.
+    if (m_rule.dStartWaitTimes > 0.0 && (!WaitStillBusy(measureMs * m_rule.dStartWaitTimes / 1000.0) || !m_bRunning))
         return;  // stopped during the wait: the stop did the rest
     AfterStartWait();
     m_bBusy = 0;

@@ -3,6 +3,21 @@
 #include "MorvaneChecks.h"
 
 #include "PageProv102.h"
+#include "PageProv152ADD.h"
+#include "PageProv153ADD.h"
+#include "PageProv21.h"
+#include "PageProv22.h"
+#include "PageProv23.h"
+#include "PageProv31.h"
+#include "PageProv32.h"
+#include "PageProv41.h"
+#include "PageProv51.h"
+#include "PageProv52.h"
+#include "PageProv53.h"
+#include "PageProv61.h"
+#include "PageProv63.h"
+#include "PageProv71.h"
+#include "PageProv72.h"
 #include "StandInPage.h"
 
 #include <algorithm>
@@ -37,6 +52,13 @@ CSheetPageRow CheckPage()
     return row;
 }
 
+// A page the sheet builds without a tab.
+CSheetPageRow Untabbed(CSheetPageRow row)
+{
+    row.bTab = false;
+    return row;
+}
+
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned older, unsigned newer,
                 Help help = Help::firstCheckPage, unsigned schemeHelp = 0)
 {
@@ -67,17 +89,13 @@ std::vector<CSheetPageRow> FilterPages()
 std::vector<CSheetRow> SheetRows()
 {
     return {
-        Sheet(132, {Page(163, "Лист 1", 7), Page(164, "Лист 2", 7), Page(165, "Лист 3", 7)}, 0, 0),
-        Sheet(133, {Page(166, "УПР, ПРМ-2 ...", 7), Page(167, "Блок АК", 6)}, 0, 0, Help::activePage),
-        Sheet(134, {Page(168, "Проверка изоляции поста", 2)}, 0, 0, Help::activePage),
-        Sheet(135, {Page(169, "Проверка БП", 15), Page(170, "Проверка порогов и защищенности", 3),
-                    Page(211, "Измерение напряжения пульсаций", 11, false)},
-              256, 257, Help::activePage, 135173),
-        Sheet(136, {Page(171, "Проверка ГСЧ", 6), Page(214, "Измерение 1К1, 2К1, 1К2, 2К2", 4)}, 258, 259,
-              Help::activePage, 135174),
-        Sheet(137, {Page(172, "Выходная мощность и частота передатчика на Rэкв.", 18),
-                    Page(219, "Выходная мощность и частота передатчика на ВЧ-кабель", 18)},
-              262, 263),
+        Sheet(132, {CheckPage<CPageProv21>(), CheckPage<CPageProv22>(), CheckPage<CPageProv23>()}, 0, 0),
+        Sheet(133, {CheckPage<CPageProv31>(), CheckPage<CPageProv32>()}, 0, 0, Help::activePage),
+        Sheet(134, {CheckPage<CPageProv41>()}, 0, 0, Help::activePage),
+        Sheet(135, {CheckPage<CPageProv51>(), CheckPage<CPageProv52>(), Untabbed(CheckPage<CPageProv53>())}, 256, 257,
+              Help::activePage, 135173),
+        Sheet(136, {CheckPage<CPageProv61>(), CheckPage<CPageProv63>()}, 258, 259, Help::activePage, 135174),
+        Sheet(137, {CheckPage<CPageProv71>(), CheckPage<CPageProv72>()}, 262, 263),
         Sheet(138, {Page(173, "Остаточное напряжение передатчика", 1)}, 264, 265),
         Sheet(139, {Page(174, "Проверка задержки АПК", 1), Page(175, "Проверка БИ ПУСКА", 2),
                     Page(216, "Проверка задержки БИ ПУСКА на возврат", 1)},
@@ -88,9 +106,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
         Sheet(156, {Page(218, "Амплитудная характеристика", 19)}, 281, 282),
-        Sheet(157, {Page(220, "Затухание фильтра присоединения с ВЧ-кабелем", 11),
-                    Page(221, "Двусторонняя проверка", 11)},
-              0, 0, Help::activePage),
+        Sheet(157, {CheckPage<CPageProv152ADD>(), CheckPage<CPageProv153ADD>()}, 0, 0, Help::activePage),
         // The manipulation check has a picture of its own for the newer model.
         Sheet(158, {Page(286, "Проверка", 100)}, 283, 287),
         // One picture each for both models.

@@ -206,7 +206,7 @@ TEST_F(CheckDispatcherTest, APageThatIsNoTabGivesItsCellsBackUnchanged)
         .Call([&](plat::CDialog& dialog) {
             CCheckSheet& sheet = AsSheet(dialog);
             tabs = sheet.GetPageCount();
-            rippleShown = StandInOf(sheet, 3).WasShown();
+            rippleShown = sheet.Pages().at(3)->WasShown();
             rippleFirst = PageOf(sheet, 3).m_strCell[0];
         })
         .End(plat::IDOK);

@@ -1,0 +1,183 @@
+// The hand-guided point page: buttons, highlight and caption by point, the typed edits' hold
+// on the refresh, the recording of the last reading.
+#include "PointPage.h"
+
+#include "ZemilMessages.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kTickMs = 100;
+
+CFirstLinePageRule PointRule(CFirstLinePageRule rule)
+{
+    rule.timer = CPageTimerRule::Fixed(kTickMs);
+    rule.dStartWaitTimes = 0.0;
+    rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    return rule;
+}
+
+}  // namespace
+
+CPointPage::CPointPage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, CPointPageRule points,
+                       CHostConnection* host)
+    : CFirstLinePage(templateId, nCells, PointRule(std::move(rule)), 50, host), m_points(std::move(points))
+{
+}
+
+int CPointPage::PointOfCell(int cell) const
+{
+    return cell / std::max(m_points.nCellsPerPoint, 1) % std::max(m_points.nPoints, 1) + 1;
+}
+
+void CPointPage::OnFirstActivation()
+{
+    m_pCellWnd.clear();
+    for (int i = 0; i < m_points.nGridCells; ++i)
+        m_pCellWnd.push_back(CellEdit(i));
+}
+
+plat::BOOL CPointPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    const int id = int(plat::LOWORD(wParam));
+    const plat::UINT code = plat::HIWORD(wParam);
+    if (code == plat::EN_KILLFOCUS && IsTypedEdit(id)) {
+        UpdateDataGuarded(plat::TRUE);
+        m_bEditing = 0;
+        return plat::TRUE;
+    }
+    const bool stepped = code == plat::BN_CLICKED && (id == m_rule.ids.nBack || id == m_rule.ids.nNext);
+    const plat::BOOL handled = CFirstLinePage::OnPageCommand(wParam, lParam);
+    if (stepped)
+        OnPointChanged();
+    return handled;
+}
+
+bool CPointPage::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* w = qobject_cast<QWidget*>(watched); w && IsTypedEdit(GetDlgCtrlID(w))) {
+            UpdateDataGuarded(plat::TRUE);
+            m_bEditing = 1;
+        }
+    }
+    return CFirstLinePage::eventFilter(watched, e);
+}
+
+bool CPointPage::IsTypedEdit(int id) const
+{
+    return std::find(m_points.typedEdits.begin(), m_points.typedEdits.end(), id) != m_points.typedEdits.end();
+}
+
+void CPointPage::SetCurrentPoint(int point)
+{
+    // "Записать" is enabled exactly while running; the steps stay within the points.
+    const bool running = m_bRunning != 0;
+    EnableDlgItem(m_rule.ids.nRecord, running);
+    EnableDlgItem(m_rule.ids.nBack, running && point >= 2);
+    EnableDlgItem(m_rule.ids.nNext, running && point >= 1 && point < m_points.nPoints);
+    PaintGrid(point);
+    if (point == 0) {
+        SetDlgItemText(m_rule.ids.nHint, QString());
+        return;
+    }
+    if (m_points.nCaption != 0)
+        SetDlgItemText(m_rule.ids.nHint, Caption(point));
+}
+
+void CPointPage::PaintGrid(int point)
+{
+    for (int i = 0; i < int(m_pCellWnd.size()); ++i) {
+        QWidget* cell = m_pCellWnd[size_t(i)];
+        if (!cell)
+            continue;
+        if (point == 0)
+            cell->setPalette(QPalette());
+        else if (PointOfCell(i) == point)
+            m_colours.Paint(cell, CPointColours::blue, plat::RGB(255, 255, 255));
+        else
+            m_colours.Paint(cell, CPointColours::face, plat::RGB(0, 0, 0));
+        cell->repaint();
+    }
+}
+
+QString CPointPage::Caption(int point) const
+{
+    QString caption = QString::fromStdString(plat::LoadString(m_points.nCaption));
+    for (int label : CaptionLabels(point)) {
+        const qsizetype at = caption.indexOf(QStringLiteral("%s"));
+        if (at < 0)
+            break;
+        caption.replace(at, 2, GetDlgItemText(label));
+    }
+    return caption;
+}
+
+void CPointPage::OnTick()
+{
+    if (m_bEditing) {
+        m_bBusy = 0;
+        return;
+    }
+    OnRead();
+}
+
+void CPointPage::OnRecord()
+{
+    if (m_nPoint >= 1 && m_nPoint <= m_nCells)
+        m_strCell[size_t(m_nPoint - 1)] = RecordText("%0.3f", m_dValue);
+    CFirstLinePage::OnRecord();
+}
+
+CFirstLinePageRule CPointPage::MeterRule(std::vector<plat::UINT> meters, int hintId, int measuredId)
+{
+    CFirstLinePageRule rule;
+    rule.ids.nHint = hintId;
+    rule.ids.nMeasured = measuredId;
+    rule.instruments = std::move(meters);
+    return rule;
+}
+
+void CPointPage::AddRunControls(plat::DialogTemplate& dialog)
+{
+    using plat::DialogControl;
+    dialog.items.insert(dialog.items.end(), {
+        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
+        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
+    });
+}
+
+void CPointPage::Send(std::initializer_list<Command> commands)
+{
+    for (const Command& c : commands)
+        SendMessageToFrame(c.message, c.code, c.value);
+}
+
+void CPointPage::ShowReading(double value)
+{
+    m_dValue = value;
+    m_strMeasured = plat::Format("%0.3f", m_dValue);
+    UpdateDataGuarded(plat::FALSE);
+    m_bBusy = 0;
+}
+
+std::string CPointPage::RecordText(const char* format, double value)
+{
+    return value < 0.0 ? std::string("не изм.") : plat::Format(format, value);
+}
+
+double CPointPage::ReadVoltage(plat::UINT meter, int code)
+{
+    SendMessageToFrame(meter, CMD_READ_U, code);
+    return meter == UM_LFMULT ? Records().LfVoltage() : Records().HfVoltage();
+}

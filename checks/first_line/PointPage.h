@@ -1,0 +1,87 @@
+// The hand-guided point page: the user sets the device up for each point (a probe moved, the
+// supply changed) while the page reads its meters every 100 ms and shows the reading; "Назад"
+// and "Дальше" step through the points, the cells of the current point are white on blue and a
+// caption formatted from the point's row and column labels names it, and "Записать" stores the
+// last reading into the point's cell. No wait at Start, no reset of the cells and no automatic
+// recording. Edits the user types into stop the refresh while they have the focus, so that a
+// tick cannot overwrite what is being typed. A page passes its grid, caption and typed edits as
+// data and does its own reads.
+#pragma once
+
+#include "FirstLinePage.h"
+#include "PointColours.h"
+#include "platform/dialogtemplate.h"
+
+#include <initializer_list>
+
+#include <vector>
+
+struct CPointPageRule {
+    int nPoints = 1;
+    // The grid's cells are cells 0 .. nGridCells - 1; each point has nCellsPerPoint cells in a
+    // row, and the points go round the grid: cell i belongs to point (i / nCellsPerPoint) mod
+    // nPoints + 1.
+    int nGridCells = 1;
+    int nCellsPerPoint = 1;
+    // The caption's format in the string table (0: the page sets no caption); its "%s" take
+    // the texts of the labels CaptionLabels gives.
+    unsigned nCaption = 0;
+    // The edits whose focus holds the refresh.
+    std::vector<int> typedEdits;
+};
+
+class CPointPage : public CFirstLinePage {
+public:
+    CPointPage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, CPointPageRule points,
+               CHostConnection* host = nullptr);
+
+    void OnRecord() override;
+    // The point a cell of the grid belongs to.
+    int PointOfCell(int cell) const;
+    bool IsEditing() const { return m_bEditing != 0; }
+
+protected:
+    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void OnFirstActivation() override;
+    // The cells keep what was recorded before.
+    void ResetResults() override {}
+    void SetCurrentPoint(int point) override;
+    // A tick with no typed edit focused reads the meters (the page's OnRead); m_bBusy is set.
+    void OnTick() final;
+    virtual void OnRead() { m_bBusy = 0; }
+    // After "Назад" or "Дальше" has moved the point.
+    virtual void OnPointChanged() {}
+    // The labels whose texts fill the caption of the point.
+    virtual std::vector<int> CaptionLabels(int point) const { return {}; }
+
+    // The skeleton's rule of a point page: the meters it switches off, the hint box of the
+    // current point and the reading's text.
+    static CFirstLinePageRule MeterRule(std::vector<plat::UINT> meters, int hintId, int measuredId = 1112);
+    // The buttons and the busy indicator of a run, along the page's foot.
+    static void AddRunControls(plat::DialogTemplate& dialog);
+    // One instrument command to the frame.
+    struct Command {
+        plat::UINT message;
+        int code;
+        int value;
+    };
+    void Send(std::initializer_list<Command> commands);
+    // The reading shown ("%0.3f") and kept for "Записать"; the tick ends.
+    void ShowReading(double value);
+    // A reading as a cell stores it: "не изм." for no value (negative).
+    static std::string RecordText(const char* format, double value);
+    // The reading of `meter` the host stored, after CMD_READ_U with `code`, without waiting.
+    double ReadVoltage(plat::UINT meter, int code);
+
+    CPointPageRule m_points;
+    CPointColours m_colours;
+    std::vector<QWidget*> m_pCellWnd;
+    double m_dValue = 0.0;
+    int m_bEditing = 0;
+
+private:
+    bool IsTypedEdit(int id) const;
+    void PaintGrid(int point);
+    QString Caption(int point) const;
+};

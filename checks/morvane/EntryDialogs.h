@@ -1,0 +1,15 @@
+// The dialogs of Morvane's entry pages as data, one function a dialog (the page's number).
+#pragma once
+
+#include "EntryPage.h"
+
+namespace morvane {
+
+const plat::DialogTemplate& EntryDialog21();
+const plat::DialogTemplate& EntryDialog22();
+const plat::DialogTemplate& EntryDialog23();
+const plat::DialogTemplate& EntryDialog31();
+const plat::DialogTemplate& EntryDialog32();
+const plat::DialogTemplate& EntryDialog41();
+
+}  // namespace morvane

@@ -1,0 +1,32 @@
+// The power supply check, its second page (dialog 170 "Проверка порогов и защищенности"): the
+// supply voltage at which the block switches off when the supply is lowered and on when it is
+// raised, read by the LF multimeter on range 4; remarks on the short-circuit test, typed while
+// the page is stopped.
+#pragma once
+
+#include "PointPage.h"
+
+namespace morvane {
+
+class CPageProv52 : public CPointPage {
+public:
+    enum : int {
+        IDD = 170,
+        IDC_THRESHOLD = 1040,  // 1040, 1041
+        IDC_NORM = 1046,       // 1046, 1047
+        IDC_REMARKS = 1000,
+        IDC_HINT = 1062,
+        IDC_MEASURED = 1109,
+    };
+
+    explicit CPageProv52(CHostConnection* host = nullptr);
+
+protected:
+    void BuildTemplate() override;
+    void SwitchOnInstruments() override;
+    void OnRead() override;
+    void SetCurrentPoint(int point) override;
+    std::vector<int> CaptionLabels(int point) const override;
+};
+
+}  // namespace morvane

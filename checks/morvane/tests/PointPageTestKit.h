@@ -1,0 +1,71 @@
+// A Morvane check page in a sheet over the recording frame on the manual clock, the host's
+// readings set by the test (the frame answers a read with what the test put in the records):
+// the fixture of the hand-guided point pages and the record pages.
+#pragma once
+
+#include "CheckAppTestKit.h"
+#include "TestPicture.h"
+#include "ZemilMessages.h"
+#include "platform/propertysheet.h"
+#include "testing/RecordingPageFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The page with its timer ticks and state open to the test.
+template <class Page>
+class Testable : public Page {
+public:
+    using Page::Page;
+    using CCheckPageKit::m_bBusy;
+    using CCheckPageKit::m_nTimerId;
+    using CFirstLinePage::m_strMeasured;
+    using CFirstLinePage::m_rule;
+    using CCheckPageKit::Records;
+    void Tick() { this->OnTimer(this->m_nTimerId); }
+};
+
+template <class Page>
+class PageOnFrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        m_frame.m_setup.m_nTizm[1] = 2344;  // LF multimeter, 100 ms
+        m_frame.m_setup.m_nTizm[2] = 4688;  // HF multimeter, 200 ms
+        m_pPage = std::make_unique<Testable<Page>>(&m_frame.m_host);
+        m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка"), &m_frame);
+    }
+
+    Testable<Page>& P() const { return *m_pPage; }
+    plat::CPropertySheet& Sheet() { return *m_pSheet; }
+    halvorsk::tagVirtualPribor& Pribor() { return m_frame.m_pribor; }
+
+    void Open()
+    {
+        Sheet().AddPage(m_pPage.get());
+        ASSERT_TRUE(Sheet().CreateModeless("CSheetProv"));
+        m_frame.Take();
+    }
+    void Click(int id) { P().SendCommand(plat::UINT(id)); }
+    bool Enabled(int id) const { return P().GetDlgItem(id)->isEnabled(); }
+    std::string Text(int id) const { return P().GetDlgItemText(id).toStdString(); }
+    // The edit's background: blue for the current point's cells.
+    QColor Background(int id) const { return P().GetDlgItem(id)->palette().color(QPalette::Base); }
+    static QColor Blue() { return QColor(0, 0, 255); }
+    std::vector<std::string> Cells(int first, int count) const
+    {
+        return {P().m_strCell.begin() + first, P().m_strCell.begin() + first + count};
+    }
+    bool Picture(const std::string& name) { return zemiltest::SavePicture(Sheet(), name); }
+
+    TestWorld m_world;
+    plat::TestAnswerer m_answerer;
+    pagetest::RecordingPageFrame m_frame;
+    std::unique_ptr<CTestMorvaneApp> m_app;
+    std::unique_ptr<Testable<Page>> m_pPage;
+    std::unique_ptr<plat::CPropertySheet> m_pSheet;
+};

@@ -1,0 +1,139 @@
+// Morvane in this process against the real host on the emulator with the ПВЗ-90 profile: the
+// program started on a fresh protocol (as the test fills it in), a check opened from its tree the user's way (the item
+// selected, Enter) with its sheet played by a step of the test, and the protocol's cells read
+// afterwards. The operator's actions at the device (a probe moved, the supply set, the
+// transmitter started) are the profile's sections the test selects.
+#pragma once
+
+#include "ProgramFixture.h"
+
+#include "CellTableCodec.h"
+#include "CheckFrame.h"
+#include "CheckView.h"
+#include "EmulatorOnCom.h"
+#include "LeftView.h"
+#include "MorvaneApp.h"
+#include "MorvaneProfile.h"
+#include "ProtocolData.h"
+#include "emulator/DeviceProfile.h"
+#include "platform/archive.h"
+#include "platform/profile.h"
+#include "platform/propertysheet.h"
+#include "platform/recentfilelist.h"
+#include "platform/ui.h"
+#include "tagVirtualPribor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class MorvaneOnHost {
+public:
+    ~MorvaneOnHost()
+    {
+        if (m_app)
+            m_app->ExitInstance();
+    }
+
+    // The emulator with the profile on `com`, the host, and Morvane on the protocol `fill`
+    // gives once the host reports the instrument; the error, or "".
+    std::string Start(const std::string& com, const std::function<void(ProtocolData&)>& fill = {})
+    {
+        std::string error;
+        CDeviceProfile device;
+        if (!device.ReadFile(PVZ90_PROFILE, error))
+            return "device profile: " + error;
+        m_emulator.Model().SetDevice(device);
+        if (!m_emulator.StartOn(com))
+            return "no emulator on " + com;
+        WriteRecentProtocol(fill);
+        m_host = m_world.StartHost();
+        m_app = std::make_unique<morvane::CMorvaneApp>();
+        if (!m_app->InitInstance())
+            return "Morvane did not start";
+        if (!WaitFor([&] { return m_app->m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
+            return "the host reports no instrument";
+        return "";
+    }
+
+    // The check's sheet played by `play`, then OK.
+    void RunCheck(unsigned checkId, std::function<void(plat::CPropertySheet&)> play)
+    {
+        m_answerer.Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& sheet) { play(dynamic_cast<plat::CPropertySheet&>(sheet)); })
+            .End(plat::IDOK);
+        OpenFromTree(*m_app->MainFrame()->TreeView(), checkId);
+    }
+
+    // The operator's action at the device.
+    bool Select(const std::string& section) { return m_emulator.Model().SelectSection(section); }
+
+    std::string Cell(int type, int index) const
+    {
+        std::string text;
+        GetProtocolValue(m_app->m_protocol, type, index, text);
+        return text;
+    }
+    // The text of the protocol page the view shows.
+    std::string ShownPage() const { return m_app->MainFrame()->View()->toPlainText().toStdString(); }
+    // The boxes and dialogs shown since the start, as the answerer names them.
+    std::vector<std::string> Boxes() const { return m_answerer.Texts(); }
+
+    // The page of the sheet of that class, brought forward; null when the sheet has none.
+    template <class Page>
+    static Page* ShowPage(plat::CPropertySheet& sheet)
+    {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) {
+                sheet.SetActivePage(page);
+                return page;
+            }
+        return nullptr;
+    }
+    // The events of the program flow until the condition holds (false after `timeoutMs`).
+    static bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+    {
+        const int64_t giveUp = plat::RealMilliseconds() + timeoutMs;
+        while (!condition()) {
+            if (plat::RealMilliseconds() > giveUp)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+private:
+    void WriteRecentProtocol(const std::function<void(ProtocolData&)>& fill) const
+    {
+        const std::string path = m_world.Path("morvane.pvz");
+        ProtocolData table(morvane::MorvaneProfile());
+        if (fill)
+            fill(table);
+        plat::Archive ar;
+        CCellTableCodec::Instance().Write(ar, 203, table);
+        plat::SaveArchiveFile(ar, path);
+        plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
+        plat::SetProfileName("Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)");
+        plat::CRecentFileList(4).Add(path);
+    }
+
+    // The user's way: the item selected, Enter.
+    static void OpenFromTree(CLeftView& tree, unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (tree.GetItemData(*it) == checkId)
+                tree.SelectItem(*it);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&tree, &enter);
+    }
+
+    ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
+    plat::Process m_host;
+    plat::TestAnswerer m_answerer;
+    std::unique_ptr<morvane::CMorvaneApp> m_app;
+};
