@@ -3,6 +3,7 @@
 // does not, the DC-source variant's tips, the host's stop-watch keeping the program open, and
 // pictures of the window with a composed page, with the instrument and in demo mode.
 #include "ProgramFixture.h"
+#include "QuilbrexRecentProtocol.h"
 
 #include "CellTableCodec.h"
 #include "CheckDoc.h"
@@ -30,27 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr char kAppName[] = "ROR-O - приемник";
-
-// The recent protocol, so that the start opens no dialog: a header and check 158's first
-// command, its second command group hidden.
-void WriteRecentProtocol(const ProgramFixture& world)
-{
-    const std::string path = world.Path("frame.Quilbrex");
-    ProtocolData table(quilbrex::QuilbrexProfile());
-    SetProtocolValue(table, 2, 0, "ПС Озерная");
-    SetProtocolValue(table, 5, 33, "500\\1450");
-    SetProtocolValue(table, 5, 34, "Прошла");
-    for (int flag = 167; flag <= 171; ++flag)
-        SetProtocolValue(table, 5, flag, flag == 167 ? "_inline_" : "none");
-    plat::Archive ar;
-    CCellTableCodec::Instance().Write(ar, 101, table);
-    plat::SaveArchiveFile(ar, path);
-    plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-    plat::SetProfileName(kAppName);
-    plat::CRecentFileList(4).Add(path);
-}
 
 void ShowCheck(CCheckFrame& frame, unsigned checkId)
 {

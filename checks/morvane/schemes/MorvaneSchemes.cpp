@@ -1,6 +1,6 @@
 // Morvane's connection schemes: what the instrument is wired to for each check, named as the
 // checks' texts name the sockets and terminals.
-#include "SchemeDrawing.h"
+#include "MorvaneSchemes.h"
 
 const std::vector<CSchemeDrawing>& MorvaneSchemes()
 {

@@ -1,5 +1,5 @@
 // A connection scheme drawn from its data: the instrument on the left with the sockets the check
-// uses, the transceiver on the right with its terminals, a line for each connection, the
+// uses, the device under test on the right with its terminals, a line for each connection, the
 // check's name above and a note below. The newer instrument model is named on its box.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 struct CSchemeLink {
     const char* socket;    // the instrument's socket
-    const char* terminal;  // the transceiver's terminal or socket
+    const char* terminal;  // the device's terminal or socket
 };
 
 struct CSchemeDrawing {
@@ -18,9 +18,9 @@ struct CSchemeDrawing {
     const char* title;
     std::vector<CSchemeLink> links;
     const char* note;
+    int nWidth = 500;  // pixels
+    int nHeight = 275;
 };
 
-// Morvane's schemes and the pictures its pages show.
-const std::vector<CSchemeDrawing>& MorvaneSchemes();
-
-QImage DrawScheme(const CSchemeDrawing& scheme, bool newModel);
+// `device` names the box on the right.
+QImage DrawScheme(const CSchemeDrawing& scheme, const char* device, bool newModel);

@@ -9,25 +9,22 @@
 
 namespace {
 
-constexpr int kWidth = 500;
-constexpr int kHeight = 275;
 constexpr int kBoxTop = 48;
-constexpr int kBoxBottom = 228;
+constexpr int kNoteHeight = 47;  // below the boxes
 constexpr int kInstrumentLeft = 12;
 constexpr int kBoxWidth = 180;
-constexpr int kTransceiverLeft = kWidth - 12 - kBoxWidth;
 constexpr int kRowTop = 90;
 
-int RowStep(size_t rows)
+int RowStep(size_t rows, int boxBottom)
 {
-    return rows <= 1 ? 0 : std::min(36, int((kBoxBottom - 14 - kRowTop) / (rows - 1)));
+    return rows <= 1 ? 0 : std::min(36, int((boxBottom - 14 - kRowTop) / (rows - 1)));
 }
 
-void DrawBox(QPainter& painter, int left, const QString& name, const QString& model = {})
+void DrawBox(QPainter& painter, int left, int bottom, const QString& name, const QString& model = {})
 {
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(QColor(0xF4, 0xF4, 0xEC));
-    painter.drawRect(left, kBoxTop, kBoxWidth, kBoxBottom - kBoxTop);
+    painter.drawRect(left, kBoxTop, kBoxWidth, bottom - kBoxTop);
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
@@ -51,22 +48,27 @@ void DrawSocket(QPainter& painter, int edgeX, int y, bool onRight, const QString
 
 }  // namespace
 
-QImage DrawScheme(const CSchemeDrawing& scheme, bool newModel)
+QImage DrawScheme(const CSchemeDrawing& scheme, const char* device, bool newModel)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const int width = scheme.nWidth;
+    const int height = scheme.nHeight;
+    const int boxBottom = height - kNoteHeight;
+    const int deviceLeft = width - 12 - kBoxWidth;
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     painter.setFont(font);
-    painter.drawText(QRect(8, 6, kWidth - 16, 36), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(scheme.title));
-    DrawBox(painter, kInstrumentLeft, QStringLiteral("Земил-ВЧ"), newModel ? QStringLiteral("широкополосная модель") : QString());
-    DrawBox(painter, kTransceiverLeft, QStringLiteral("ПВЗ-90"));
+    painter.drawText(QRect(8, 6, width - 16, 36), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(scheme.title));
+    DrawBox(painter, kInstrumentLeft, boxBottom, QStringLiteral("Земил-ВЧ"),
+            newModel ? QStringLiteral("широкополосная модель") : QString());
+    DrawBox(painter, deviceLeft, boxBottom, QString::fromUtf8(device));
 
-    const int step = RowStep(scheme.links.size());
+    const int step = RowStep(scheme.links.size(), boxBottom);
     const int socketX = kInstrumentLeft + kBoxWidth;
-    const int terminalX = kTransceiverLeft;
+    const int terminalX = deviceLeft;
     for (size_t i = 0; i < scheme.links.size(); ++i) {
         const int y = kRowTop + int(i) * step;
         painter.setPen(QPen(QColor(0x00, 0x30, 0x90), 2));
@@ -75,7 +77,7 @@ QImage DrawScheme(const CSchemeDrawing& scheme, bool newModel)
         DrawSocket(painter, terminalX, y, false, QString::fromUtf8(scheme.links[i].terminal));
     }
     painter.setPen(Qt::black);
-    painter.drawText(QRect(8, kBoxBottom + 4, kWidth - 16, kHeight - kBoxBottom - 8), Qt::AlignCenter | Qt::TextWordWrap,
+    painter.drawText(QRect(8, boxBottom + 4, width - 16, height - boxBottom - 8), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromUtf8(scheme.note));
     return image;
 }

@@ -1,0 +1,10 @@
+// The source file a program's scheme generator writes: each scheme drawn for each instrument
+// model it has a picture for, as PNG bytes, and the function `AddSchemePictures` (declared in
+// `header`) that adds them to the program's resources.
+#pragma once
+
+#include "SchemeDrawing.h"
+
+// The generator's main: <program> <output.cpp>; 0 when the file was written.
+int WriteSchemeSource(int argc, char** argv, const std::vector<CSchemeDrawing>& schemes, const char* device,
+                      const char* header);
