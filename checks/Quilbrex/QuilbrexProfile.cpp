@@ -1,6 +1,8 @@
 // Quilbrex's protocol table, file, icons and title.
 #include "QuilbrexProfile.h"
 
+#include "QuilbrexChecks.h"
+
 #include "SecondLineProfile.h"
 
 namespace quilbrex {
@@ -45,6 +47,7 @@ CCheckProfile MakeProfile()
     // The tree's checks but the command parameters.
     profile.m_reportChecks = {132, 133, 134, 156, 157, 158, 159, 137, 138};
     profile.m_nReportHtmlCommand = 32882;
+    profile.m_pCheckTable = &QuilbrexCheckTable();
     return profile;
 }
 

@@ -12,4 +12,7 @@ struct CCheckCells {
 
     int m_nCells;
     std::vector<std::string> m_strCell;
+    // Further arrays a page keeps beside its cells, each filled from protocol types of its own
+    // (the dispatch row says which).
+    std::vector<std::vector<std::string>> m_strArrays;
 };

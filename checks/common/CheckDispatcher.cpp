@@ -29,11 +29,13 @@ int CCheckDispatcher::Run(unsigned checkId)
     LoadLists(*row);
     const std::vector<Placement> places = PlacePages(*row, sheet);
     CopyCells(places, true);
+    LoadArrays(*row, places);
     sheet.m_psh.dwFlags |= plat::PSH_NOAPPLYNOW;
     const int result = int(sheet.DoModal());
     if (result == plat::IDOK) {
         CopyCells(places, false);
         StoreLists(*row);
+        StoreArrays(*row, places);
         AfterOk(*row, sheet);
     }
     return result;
@@ -79,9 +81,9 @@ std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDis
         if (!cells || cells->m_nCells <= 0)
             continue;
         if (row.filling == CDispatchRow::Filling::listPerPage)
-            places.push_back({&cells->m_strCell, cells->m_nCells, places.size(), 0});
+            places.push_back({cells, &cells->m_strCell, cells->m_nCells, places.size(), 0});
         else
-            places.push_back({&cells->m_strCell, cells->m_nCells, 0, next});
+            places.push_back({cells, &cells->m_strCell, cells->m_nCells, 0, next});
         next += size_t(cells->m_nCells);
     }
     return places;
@@ -100,6 +102,47 @@ void CCheckDispatcher::CopyCells(const std::vector<Placement>& places, bool into
                 cell = entry;
             else
                 entry = cell;
+        }
+    }
+}
+
+namespace {
+
+// The array a row names, or null when its page or the array is missing.
+std::vector<std::string>* ArrayOf(const CCellArrayRow& array, CCheckCells* page)
+{
+    if (!page || array.nArray >= page->m_strArrays.size())
+        return nullptr;
+    return &page->m_strArrays[array.nArray];
+}
+
+}  // namespace
+
+void CCheckDispatcher::LoadArrays(const CDispatchRow& row, const std::vector<Placement>& places)
+{
+    for (const CCellArrayRow& array : row.arrays) {
+        std::vector<std::string>* entries = ArrayOf(array, array.nPage < places.size() ? places[array.nPage].page : nullptr);
+        for (size_t k = 0; entries && k < array.types.size(); ++k) {
+            std::string text;
+            for (size_t i = 0; i < size_t(array.nPart) && k * size_t(array.nPart) + i < entries->size() &&
+                               GetProtocolValue(m_app.m_protocol, array.types[k], int(i), text);
+                 ++i)
+                (*entries)[k * size_t(array.nPart) + i] = text;
+        }
+    }
+}
+
+void CCheckDispatcher::StoreArrays(const CDispatchRow& row, const std::vector<Placement>& places)
+{
+    for (const CCellArrayRow& array : row.arrays) {
+        const std::vector<std::string>* entries =
+            ArrayOf(array, array.nPage < places.size() ? places[array.nPage].page : nullptr);
+        for (size_t k = 0; entries && k < array.types.size(); ++k) {
+            for (size_t i = 0; i < size_t(array.nPart) && k * size_t(array.nPart) + i < entries->size() &&
+                               SetProtocolValue(m_app.m_protocol, array.types[k], int(i),
+                                                (*entries)[k * size_t(array.nPart) + i]);
+                 ++i) {
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 class CCheckApp;
 class CCheckFrame;
 class CCheckSheet;
+struct CCheckCells;
 struct CCheckTable;
 struct CDispatchRow;
 namespace plat {
@@ -32,6 +33,7 @@ public:
 private:
     // Where a page's cells lie: its first cell is element `start` of list `list`.
     struct Placement {
+        CCheckCells* page;
         std::vector<std::string>* cells;
         int nCells;
         size_t list;
@@ -45,6 +47,9 @@ private:
     std::vector<Placement> PlacePages(const CDispatchRow& row, const CCheckSheet& sheet) const;
     // The lists' cells into the pages, or the pages' cells back into the lists.
     void CopyCells(const std::vector<Placement>& places, bool intoPages);
+    // The pages' further arrays from their types, or back into them.
+    void LoadArrays(const CDispatchRow& row, const std::vector<Placement>& places);
+    void StoreArrays(const CDispatchRow& row, const std::vector<Placement>& places);
     void AfterOk(const CDispatchRow& row, CCheckSheet& sheet);
 
     const CCheckTable* m_pTable;

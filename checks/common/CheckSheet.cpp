@@ -12,7 +12,7 @@
 #include <QTabBar>
 
 CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, CCheckFrame* parentFrame, bool newModel)
-    : plat::CPropertySheet(row.nCheckId, parentFrame, 0), m_pParentFrame(parentFrame), m_row(row)
+    : plat::CPropertySheet(row.nCaptionId ? row.nCaptionId : row.nCheckId, parentFrame, 0), m_pParentFrame(parentFrame), m_row(row)
 {
     // A sizing border, and no minimise, maximise or restore.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -37,6 +37,8 @@ struct CSheetRow {
     };
 
     unsigned nCheckId = 0;  // also the caption's string
+    // The caption's string when it is not the check's (0: nCheckId).
+    unsigned nCaptionId = 0;
     std::vector<CSheetPageRow> pages;
     // The connection scheme as the first tab, and its picture for the older and the newer
     // instrument model (0: the page's own).
@@ -56,6 +58,14 @@ struct CSchemeLayout {
     plat::DialogRect picture{7, 30, 335, 170};
 };
 
+// A page's further array: entries k × nPart .. of it hold the cells 0 .. nPart - 1 of types[k].
+struct CCellArrayRow {
+    size_t nPage = 0;   // the page among those that take cells, in exchange order
+    size_t nArray = 0;  // which of its further arrays
+    std::vector<int> types;
+    int nPart = 0;
+};
+
 struct CDispatchRow {
     // How the pages take their cells.
     enum class Filling {
@@ -71,6 +81,8 @@ struct CDispatchRow {
     Filling filling = Filling::sequential;
     // The position of list 0 where the first page starts.
     int nFirstEntry = 0;
+    // The pages' further arrays, exchanged with their types beside the lists.
+    std::vector<CCellArrayRow> arrays;
     // The sheet's parent is the main frame (else none).
     bool bParentFrame = true;
     // After OK, once the cells are stored: the program's own step, the page composed again,

@@ -1,0 +1,168 @@
+// Quilbrex's sheet and dispatch rows. The check pages stand in until each check brings its own;
+// each has its dialog, title and cells already. Every OK saves the protocol.
+#include "QuilbrexChecks.h"
+
+#include "CheckCells.h"
+#include "CheckSheet.h"
+#include "ProtocolData.h"
+#include "StandInPageProv.h"
+
+#include <cstdlib>
+
+namespace quilbrex {
+
+namespace {
+
+using Help = CSheetRow::Help;
+
+constexpr unsigned kSheet5Caption = 135;
+constexpr unsigned kSheet91Caption = 161;
+// Check 137's page keeps types 10 and 11, and 12 and 13, in two arrays of 300.
+constexpr int kHalfArray = 150;
+
+CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, int capacity = 70, int arrays = 0)
+{
+    CSheetPageRow row;
+    row.make = [=](int) {
+        auto page = CStandInPageProv::Make(dialogId, title, nCells, std::max(capacity, nCells));
+        dynamic_cast<CCheckCells&>(*page).m_strArrays.assign(size_t(arrays), std::vector<std::string>(2 * kHalfArray));
+        return page;
+    };
+    return row;
+}
+
+CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpContext)
+{
+    CSheetRow row;
+    row.nCheckId = checkId;
+    row.pages = std::move(pages);
+    row.bScheme = picture != 0;
+    row.nPicture[0] = picture;
+    row.nPicture[1] = picture;
+    row.help = Help::fixed;
+    row.nHelpContext = helpContext;
+    return row;
+}
+
+// The main check of the receiver: one sheet, one page chosen by the check, its picture and
+// the help that picture belongs to.
+CSheetRow Sheet5(unsigned checkId)
+{
+    struct Type {
+        unsigned dialogId;
+        const char* title;
+        int nCells;
+        unsigned picture;
+        unsigned help;
+    };
+    static const Type kTypes[] = {
+        {251, "Входное сопротивление", 26, 279, 131313},
+        {252, "Сигнализация", 7, 277, 131294},
+        {253, "Прохождение команд", 128, 278, 131296},
+        {254, "Чувствительность", 4, 280, 131251},
+        {255, "Уровень шумов", 2, 275, 131313},
+    };
+    const Type& type = kTypes[checkId - 156];
+    CSheetRow row = Sheet(checkId, {Page(type.dialogId, type.title, type.nCells, 130)}, type.picture, type.help);
+    row.nCaptionId = kSheet5Caption;
+    return row;
+}
+
+std::vector<CSheetRow> SheetRows()
+{
+    std::vector<CSheetRow> rows = {
+        Sheet(132, {Page(121, "Файл", 7), Page(122, "Предприятие", 9), Page(123, "Аппаратура", 15),
+                    Page(124, "Команды 1-8", 16), Page(125, "Команды 9-16", 16), Page(126, "Команды 17-24", 16),
+                    Page(127, "Команды 25-32", 16), Page(128, "Приборы", 4)},
+              0, 131235),
+        Sheet(133, {Page(131, "Осмотр", 4)}, 0, 131240),
+        Sheet(134, {Page(141, "Изоляция", 5)}, 0, 131241),
+        Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
+        Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
+        Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
+        Sheet(140, {Page(102, "Чувствительность", 2)}, 250, 131251),
+        Sheet(141, {Page(112, "Граничные частоты", 136, 140)}, 252, 131253),
+        Sheet(142, {Page(122, "Избирательность", 2)}, 254, 131255),
+        Sheet(144, {Page(142, "Амплитудная характеристика", 33)}, 262, 131297),
+        Sheet(145, {Page(152, "Сигнализация", 2)}, 0, 131261),
+        Sheet(146, {Page(162, "Фкан", 12)}, 267, 131263),
+        Sheet(147, {Page(172, "Фвх", 16)}, 268, 131298),
+        Sheet(148, {Page(182, "ПФВЧ-1", 17)}, 269, 131267),
+        Sheet(149, {Page(192, "Тракт приема", 17)}, 270, 131269),
+        Sheet(150, {Page(202, "Напряжения", 12)}, 271, 131271),
+        Sheet(151, {Page(212, "Напряжения", 3)}, 272, 131299),
+        Sheet(152, {Page(222, "Ф 3,12", 9)}, 273, 131275),
+        Sheet(153, {Page(232, "Дискриминатор", 14)}, 274, 131277),
+        Sheet(154, {Page(812, "Рабочая полоса (старая версия)", 8)}, 281, 131294),
+    };
+    rows[5].nCaptionId = kSheet91Caption;
+    rows[5].bResizable = false;
+    for (unsigned checkId = 156; checkId <= 160; ++checkId)
+        rows.push_back(Sheet5(checkId));
+    return rows;
+}
+
+// The rows of command groups the templates show follow the counterpart's number of commands.
+void SetDisplayFlags(ProtocolData& protocol, std::vector<CCellList>& lists, CCheckSheet&)
+{
+    constexpr int kCommandCountEntry = 16 + 10;  // cell 10 of the third header page
+    constexpr int kShownUpTo[] = {5, 8, 14, 16, 24};
+    const int count = std::atoi(lists.at(0).at(kCommandCountEntry).c_str());
+    int shown = 5;
+    for (int k = 0; k < 5; ++k)
+        if (count == kShownUpTo[k])
+            shown = k;
+    for (int k = 0; k < 5; ++k) {
+        const char* flag = k < shown ? "_inline_" : "none";
+        SetProtocolValue(protocol, 5, 167 + k, flag);
+        SetProtocolValue(protocol, 9, 67 + k, flag);
+    }
+}
+
+CDispatchRow Dispatch(unsigned checkId, int type, int firstEntry = 0)
+{
+    CDispatchRow row;
+    row.nCheckId = checkId;
+    row.types = {type};
+    row.nFirstEntry = firstEntry;
+    row.bSave = true;
+    return row;
+}
+
+std::vector<CDispatchRow> DispatchRows()
+{
+    std::vector<CDispatchRow> rows;
+    for (unsigned checkId : {132u, 133u, 134u}) {
+        rows.push_back(Dispatch(checkId, int(checkId) - 130));
+        rows.back().bParentFrame = false;
+    }
+    rows.front().afterOk = SetDisplayFlags;
+    rows.push_back(Dispatch(137, 7));
+    rows.back().arrays = {{0, 0, {10, 11}, kHalfArray}, {0, 1, {12, 13}, kHalfArray}};
+    for (unsigned checkId : {138u, 139u, 140u, 141u, 142u, 144u, 145u, 146u, 147u, 148u, 149u, 150u, 151u, 152u, 153u})
+        rows.push_back(Dispatch(checkId, int(checkId) - 130));
+    rows.push_back(Dispatch(154, 8));
+    constexpr int kSheet5Entries[] = {0, 26, 33, 161, 165};
+    for (unsigned checkId = 156; checkId <= 160; ++checkId)
+        rows.push_back(Dispatch(checkId, 5, kSheet5Entries[checkId - 156]));
+    return rows;
+}
+
+CCheckTable MakeTable()
+{
+    CCheckTable table;
+    table.sheets = SheetRows();
+    table.dispatch = DispatchRows();
+    table.scheme.nPictureId = 1224;
+    return table;
+}
+
+}  // namespace
+
+const CCheckTable& QuilbrexCheckTable()
+{
+    static const CCheckTable table = MakeTable();
+    return table;
+}
+
+}  // namespace quilbrex

@@ -1,0 +1,10 @@
+// Quilbrex's checks: the sheet of each and how the dispatcher runs it.
+#pragma once
+
+#include "CheckTable.h"
+
+namespace quilbrex {
+
+const CCheckTable& QuilbrexCheckTable();
+
+}  // namespace quilbrex

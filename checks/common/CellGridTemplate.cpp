@@ -1,0 +1,39 @@
+// The cells' grid.
+#include "CellGridTemplate.h"
+
+#include "TeskEdit.h"
+#include "platform/dialogtemplate.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kColumns = 10;
+
+QWidget* NewCellEdit(QWidget* parent)
+{
+    return new controls::CTeskEdit(parent);
+}
+
+}  // namespace
+
+void BuildCellGridTemplate(plat::CDialog& page, int nCells, int firstEditId)
+{
+    // The labels' texts live as long as the template is being built.
+    std::vector<std::string> rowLabels;
+    for (int first = 0; first < nCells; first += kColumns)
+        rowLabels.push_back(std::to_string(first));
+    plat::DialogTemplate tmpl{350, 230, {{plat::DialogControl::label, plat::IDC_STATIC, {7, 7, 330, 10},
+                                          "Ячейки протокола проверки:"}}};
+    for (int i = 0; i < nCells; ++i) {
+        const int row = i / kColumns;
+        const int column = i % kColumns;
+        if (column == 0)
+            tmpl.items.push_back({plat::DialogControl::label, plat::IDC_STATIC, {7, 24 + row * 20, 14, 10},
+                                  rowLabels[size_t(row)].c_str(), nullptr, plat::SS_RIGHT});
+        tmpl.items.push_back({plat::DialogControl::custom, firstEditId + i, {24 + column * 32, 22 + row * 20, 30, 12},
+                              "", nullptr, 0, NewCellEdit});
+    }
+    plat::BuildDialogTemplate(page, tmpl);
+}

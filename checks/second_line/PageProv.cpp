@@ -1,0 +1,155 @@
+// The second line's check page base.
+#include "PageProv.h"
+
+#include "CheckApp.h"
+#include "CheckFrame.h"
+#include "CheckSheet.h"
+#include "ProtocolData.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMargin = 7;  // the frame box's distance to the page's sides
+constexpr int kHeaderType = 2;
+constexpr int kBandCell = 10;          // the band's lower edge, kHz
+constexpr int kCounterpartCell = 26;   // "Число команд, стыковка с аппаратурой"
+constexpr double kLowestChannel = 24000.0;
+constexpr unsigned kBandNotFilled = 32862;
+
+CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
+
+std::string HeaderCell(int index)
+{
+    std::string text;
+    if (const CCheckApp* app = CCheckApp::Current())
+        GetProtocolValue(app->m_protocol, kHeaderType, index, text);
+    return text;
+}
+
+}  // namespace
+
+CPageProv::CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int capacity, CHostConnection* host)
+    : CPP(templateId), CCheckCells(nCells, capacity),
+      CCheckPageKit(*this, HostOf(host), CCheckPageKit::SpinWrap::modFour), m_rule(std::move(rule)),
+      m_pSetup(HostOf(host).m_pSetup)
+{
+}
+
+CPageProv::~CPageProv() = default;
+
+bool CPageProv::ChannelFrequency(double& f0)
+{
+    f0 = std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
+    if (f0 >= kLowestChannel)
+        return true;
+    plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);
+    return false;
+}
+
+int CPageProv::CommandCount()
+{
+    return std::clamp(std::atoi(HeaderCell(kCounterpartCell).c_str()), 0, 32);
+}
+
+void CPageProv::DoDataExchange(plat::CDataExchange* pDX)
+{
+    for (int i = 0; i < m_nCells && i < int(m_strCell.size()); ++i)
+        plat::DDX_Text(pDX, IDC_FIRST_CELL + i, m_strCell[size_t(i)]);
+}
+
+plat::BOOL CPageProv::OnSetActive()
+{
+    if (!m_bActivated) {
+        m_bActivated = true;
+        OnFirstActivation();
+        resizeEvent(nullptr);
+    }
+    const auto* sheet = dynamic_cast<const CCheckSheet*>(GetParentSheet());
+    m_pFrame = sheet ? sheet->m_pParentFrame : nullptr;
+    return CPP::OnSetActive();
+}
+
+void CPageProv::resizeEvent(QResizeEvent* e)
+{
+    if (e)
+        CPP::resizeEvent(e);
+    if (QWidget* frame = GetDlgItem(IDC_FRAME); frame && m_bActivated)
+        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+}
+
+plat::BOOL CPageProv::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)
+{
+    if (plat::HIWORD(wParam) != plat::BN_CLICKED || plat::LOWORD(wParam) != IDC_START_STOP)
+        return plat::FALSE;
+    OnStartStop();
+    return plat::TRUE;
+}
+
+void CPageProv::OnStartStop()
+{
+    if (m_bRunning)
+        StopRun();
+    else
+        StartRun();
+}
+
+void CPageProv::StartRun()
+{
+    m_bRunning = 1;
+    if (!CheckPreconditions()) {
+        m_bRunning = 0;
+        return;
+    }
+    SetDlgItemText(IDC_START_STOP, QStringLiteral("Стоп"));
+    m_nBadReadings = 0;
+    ResetRun();
+    UpdateDataGuarded(plat::FALSE);
+    m_bBusy = 1;
+    if (!StartPageTimer(m_rule.timer.Period(Records()))) {
+        // Without its timer the page cannot run: nothing is switched on.
+        m_bRunning = 0;
+        m_bBusy = 0;
+        SetDlgItemText(IDC_START_STOP, QStringLiteral("Старт"));
+        return;
+    }
+    SwitchOnInstruments();
+    m_bBusy = 0;
+    UpdateDataGuarded(plat::FALSE);
+}
+
+void CPageProv::StopRun()
+{
+    m_bRunning = 0;
+    m_bBusy = 1;
+    OnStopRun();
+    SetDlgItemText(IDC_START_STOP, QStringLiteral("Старт"));
+    for (plat::UINT instrument : m_rule.instruments)
+        SwitchOff({instrument});
+    KillPageTimer();
+    m_bBusy = 0;
+    UpdateDataGuarded(plat::FALSE);
+}
+
+void CPageProv::OnTimer(plat::UINT_PTR id)
+{
+    TurnSpinner(id, IDC_SPIN);
+    if (m_bBusy || id != m_nTimerId || !m_bRunning)
+        return;
+    m_bBusy = 1;
+    OnTick();
+}
+
+void CPageProv::OnDestroy()
+{
+    KillPageTimer();
+    if (m_bRunning) {
+        m_bRunning = 0;
+        m_bBusy = 0;
+    }
+    for (plat::UINT instrument : m_rule.instruments)
+        SwitchOff({instrument});
+    CPP::OnDestroy();
+}

@@ -1,0 +1,83 @@
+// The base of the second line's check pages: the cells in edits 1000 + i, the Start/Stop button
+// 1179 and the busy indicator 1180, the page timer and the shape of a tick, the frame box kept
+// 7 px inside the page, the main frame taken from the sheet at every activation, and what is
+// switched off when the page stops or closes. A page passes its timer rule, bad-reading limit
+// and instruments as data and fills in its own steps.
+#pragma once
+
+#include "CPP.h"
+#include "CheckCells.h"
+#include "CheckPageKit.h"
+#include "PageTimerRule.h"
+
+#include <string>
+#include <vector>
+
+namespace halvorsk {
+struct tagSetup;
+}
+
+struct CPageProvRule {
+    CPageTimerRule timer = CPageTimerRule::MeasureTime(2, 0.5);
+    // Readings without a value in a row before the page gives up.
+    int nBadReadingLimit = 10;
+    // What the page switches off when it stops or closes.
+    std::vector<plat::UINT> instruments;
+};
+
+class CPageProv : public CPP, public CCheckCells, protected CCheckPageKit {
+public:
+    enum : int { IDC_FRAME = 991, IDC_FIRST_CELL = 1000, IDC_START_STOP = 1179, IDC_SPIN = 1180 };
+
+    // The records of `host`, or of the program's application when none is given.
+    CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int capacity = 70,
+              CHostConnection* host = nullptr);
+    ~CPageProv() override;
+
+    plat::BOOL OnSetActive() override;
+    void OnStartStop();
+
+    // For the dispatcher and the tests.
+    bool IsRunning() const { return m_bRunning != 0; }
+    using CCheckPageKit::m_pFrame;
+
+    // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
+    // telling the user, when the header's band was never filled in.
+    static bool ChannelFrequency(double& f0);
+    // The counterpart's number of commands at the head of header cell 26, 0 to 32.
+    static int CommandCount();
+
+protected:
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    void OnTimer(plat::UINT_PTR id) override;
+    void OnDestroy() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+    // The page's own steps.
+    virtual void OnFirstActivation() {}
+    // The checks at Start; false stops the page again (the page has told the user).
+    virtual bool CheckPreconditions() { return true; }
+    // The measuring state reset at Start, before the timer.
+    virtual void ResetRun() {}
+    // The instruments switched on and set, in the page's order.
+    virtual void SwitchOnInstruments() {}
+    // The page's flags cleared and its indicators restored at Stop.
+    virtual void OnStopRun() {}
+    // The work of a tick (m_bBusy is set; every path clears it or stops the run).
+    virtual void OnTick() { m_bBusy = 0; }
+
+    // A reading without a value counted; true once the page's limit is reached.
+    bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }
+    void GoodReading() { m_nBadReadings = 0; }
+
+    CPageProvRule m_rule;
+    halvorsk::tagSetup* m_pSetup;
+
+private:
+    void StartRun();
+    void StopRun();
+
+    bool m_bActivated = false;
+    int m_nBadReadings = 0;
+};
