@@ -1,9 +1,17 @@
-// Quilbrex's sheet and dispatch rows. The check pages stand in until each check brings its own;
+// Quilbrex's sheet and dispatch rows. A check page stands in until its check brings its own;
 // each has its dialog, title and cells already. Every OK saves the protocol.
 #include "QuilbrexChecks.h"
 
 #include "CheckCells.h"
 #include "CheckSheet.h"
+#include "PageProv21.h"
+#include "PageProv22.h"
+#include "PageProv23.h"
+#include "PageProv24.h"
+#include "PageProv25.h"
+#include "PageProv26.h"
+#include "PageProv27.h"
+#include "PageProv28.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -28,6 +36,15 @@ CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, int capacit
         dynamic_cast<CCheckCells&>(*page).m_strArrays.assign(size_t(arrays), std::vector<std::string>(2 * kHalfArray));
         return page;
     };
+    return row;
+}
+
+// A check's own page.
+template <class Page>
+CSheetPageRow Own()
+{
+    CSheetPageRow row;
+    row.make = [](int) { return std::make_unique<Page>(); };
     return row;
 }
 
@@ -71,9 +88,8 @@ CSheetRow Sheet5(unsigned checkId)
 std::vector<CSheetRow> SheetRows()
 {
     std::vector<CSheetRow> rows = {
-        Sheet(132, {Page(121, "Файл", 7), Page(122, "Предприятие", 9), Page(123, "Аппаратура", 15),
-                    Page(124, "Команды 1-8", 16), Page(125, "Команды 9-16", 16), Page(126, "Команды 17-24", 16),
-                    Page(127, "Команды 25-32", 16), Page(128, "Приборы", 4)},
+        Sheet(132, {Own<CPageProv21>(), Own<CPageProv22>(), Own<CPageProv23>(), Own<CPageProv24>(),
+                    Own<CPageProv25>(), Own<CPageProv26>(), Own<CPageProv27>(), Own<CPageProv28>()},
               0, 131235),
         Sheet(133, {Page(131, "Осмотр", 4)}, 0, 131240),
         Sheet(134, {Page(141, "Изоляция", 5)}, 0, 131241),

@@ -262,4 +262,33 @@ TEST(Pvz90, ReceiverContactsNearTheReceivingFrequency)
     EXPECT_EQ(inputs.At(now + 200), 0);
 }
 
+// The installed ROR-O receiver profile: the HF multimeter reads the receiver input; near the
+// control frequency D1 holds closed from the warning level 0.255 V up and opens 100 ms after
+// the level falls below it; away from it D1 stays open; D2 is closed throughout.
+TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
+    CDeviceModel device(profile);
+    Timeline inputs(device);
+    int64_t now = 0;
+    double opened = 0;
+    for (int step = 0; step < 49 && !opened; ++step, now += 500) {
+        const double level = 0.5 - step * 0.01;
+        const DeviceSockets sockets = Hf(level, 103060);
+        EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), level);
+        device.Update(now, sockets);
+        if (step == 0)
+            EXPECT_EQ(inputs.At(now + 100), 3) << "D1 and D2 closed at 0.5 V";
+        else if (!(inputs.At(now + 100) & 1))
+            opened = level;
+        else
+            EXPECT_EQ(inputs.At(now + 99) & 1, 1);
+    }
+    EXPECT_NEAR(opened, 0.25, 1e-9) << "the first level below 0.255 V";
+    device.Update(now, Hf(2.0, 110000));
+    EXPECT_EQ(inputs.At(now + 200), 2) << "D1 open away from the control frequency, D2 closed";
+}
+
 }  // namespace

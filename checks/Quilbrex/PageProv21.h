@@ -1,0 +1,18 @@
+// "Лист 1" of the protocol header: the enterprise, object, connection, protocol file, date,
+// protocol number and kind of maintenance (header cells 0-6).
+#pragma once
+
+#include "HeaderPage.h"
+
+namespace quilbrex {
+
+class CPageProv21 : public CHeaderPage {
+public:
+    enum : int { IDD = 163 };
+    CPageProv21();
+
+protected:
+    void BuildTemplate() override;
+};
+
+}  // namespace quilbrex

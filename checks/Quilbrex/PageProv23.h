@@ -1,0 +1,56 @@
+// "Лист 3" of the protocol header: the channel's set-up (header cells 16-30). The carrier is
+// one of the band edges typed on "Лист 2"; the control signal's offset, its sign and the
+// frequencies derived from them follow the carrier and the counterpart, and are kept in the
+// hidden cells 11-14 with the protocol.
+#pragma once
+
+#include "HeaderPage.h"
+#include "TeskComboBox.h"
+
+namespace quilbrex {
+
+class CPageProv23 : public CHeaderPage {
+public:
+    enum : int {
+        IDD = 228,
+        IDC_CARRIER = 1000,
+        IDC_CONTROL = 1001,
+        IDC_COMMAND_COUNT = 1002,
+        IDC_TELEMECH = 1009,
+        IDC_COUNTERPART = 1010,
+        IDC_SIGN = 1013,
+    };
+    enum : int { kCarrier = 0, kControl = 1, kCommandCount = 2, kTelemech = 9, kCounterpart = 10,
+                 kControlKhz = 11, kCarrierKhz = 12, kSign = 13, kCounterpartIndex = 14 };
+
+    CPageProv23();
+
+    // Whether the counterpart at `index` takes its commands on two frequencies.
+    static bool TwoFrequencies(int index) { return index < 4 || index > 8; }
+
+    // The lists and cells brought in line with the band, the counterpart and the control
+    // position chosen.
+    void RefreshChannel();
+    // A list that loses the focus stores the fields and refreshes the channel.
+    void OnKillFocusCombo();
+
+    controls::CTeskComboBox* m_cbCarrier = nullptr;
+    controls::CTeskComboBox* m_cbControl = nullptr;
+    controls::CTeskComboBox* m_cbTelemech = nullptr;
+    controls::CTeskComboBox* m_cbCounterpart = nullptr;
+
+protected:
+    void BuildTemplate() override;
+    void OnActivate() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // The item equal to the cell is selected; when there is none, item 0, and the cell takes
+    // its text.
+    void SelectCellOrFirst(QComboBox& combo, int cell);
+    void FillControlList(int counterpart);
+    void RefreshCarrierList(const std::string& lower, const std::string& upper);
+    void RefreshControlList(int counterpart);
+};
+
+}  // namespace quilbrex
