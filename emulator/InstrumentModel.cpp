@@ -19,11 +19,37 @@ void PutLe32(std::vector<uint8_t>& data, uint32_t v)
 }
 
 // The level two words give: the coarse word sets the span, the fine word a share of it.
-double WordsLevel(uint8_t fine, uint8_t coarse, double fullScale, bool linearSpan)
+double WordsLevel(double fine, uint8_t coarse, double fullScale, bool linearSpan)
 {
     const double c = coarse;
     const double span = linearSpan ? fullScale * c / 255.0 : fullScale * c / (c + 255.0 - c * c / 255.0);
     return span * fine / 255.0;
+}
+
+// The old HF generator's fine word gains with frequency at twelve coarse words (the ends of the
+// attenuator's steps of 16): the word w acts as b + (w - b) / (1 - F g), which the host's
+// calibrated compensation, pulling w toward b by 1 - F g, cancels. Beyond F = 1 / g, above the
+// old model's band for those words, the word is taken as it stands.
+struct FineGain {
+    uint8_t coarse;
+    double g;
+    double b;
+};
+
+constexpr FineGain kOldHfFineGain[] = {
+    {15, 4.5e-7, 221},   {16, 5e-7, 239},     {31, 8.5e-7, 239}, {32, 8.5e-7, 250},
+    {47, 1.657e-6, 244}, {48, 1.657e-6, 250}, {63, 1.1e-6, 243}, {64, 1.1e-6, 247},
+    {79, 1.6e-6, 245},   {80, 1.6e-6, 249},   {95, 1.6e-6, 247}, {96, 1.6e-6, 250},
+};
+
+double OldHfFineAt(uint8_t fine, uint8_t coarse, double frequency)
+{
+    for (const FineGain& c : kOldHfFineGain) {
+        const double keep = 1.0 - frequency * c.g;
+        if (c.coarse == coarse && keep > 0.0)
+            return c.b + (fine - c.b) / keep;
+    }
+    return fine;
 }
 
 bool IsFrequencyMeter(CWiring::Meter m)
@@ -336,8 +362,14 @@ double CInstrumentModel::WordsOutput(CWiring::Source source) const
         return m_dExtLevel;
     if (source == CWiring::cal)
         return m_dCalLevel;
-    if (source == CWiring::hfGen)
-        return m_hfOn ? WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), !m_variant.NewHF()) : 0.0;
+    if (source == CWiring::hfGen) {
+        if (!m_hfOn)
+            return 0.0;
+        if (m_variant.NewHF())
+            return WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), false);
+        const double fine = OldHfFineAt(m_hfLevel[0], m_hfLevel[1], Frequency(source));
+        return WordsLevel(fine, m_hfLevel[1], m_variant.HfFullScale(), true);
+    }
     if (!m_lfOn)
         return 0.0;
     if (Frequency(CWiring::lfGen) > 0)

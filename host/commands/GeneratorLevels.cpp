@@ -141,8 +141,12 @@ int CGeneratorLevels::CorrectHfGeneratorLevel(double hfFreq, double& level) cons
     if (levelWidth == 0.0 || freqWidth == 0.0 || fs == 0.0)
         return 1;
     const double s = (level / fs - fractions[band]) / levelWidth;
+    // Below the first nominal level the curve keeps its first factor, as CurveFactor does: a
+    // factor falling to 0 there would square small levels (0.137 V of 20 V out as 0.047 V).
     auto curveFactor = [&](const tagCALIBR& c) {
-        const double lo = band == 0 ? 0.0 : c.m_dPoint[band - 1];
+        if (band == 0)
+            return c.m_dPoint[0];
+        const double lo = c.m_dPoint[band - 1];
         return lo + (c.m_dPoint[band] - lo) * s;
     };
     const double fLo = curveFactor(HGenCurve(lower + 2));
