@@ -2,6 +2,7 @@
 // each has its dialog, title and cells already.
 #include "MorvaneChecks.h"
 
+#include "PageProv102.h"
 #include "StandInPage.h"
 
 #include <algorithm>
@@ -25,6 +26,14 @@ CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, bool tab = 
         return CStandInPage::Make(dialogId, title, nCells, pageIndex);
     };
     row.bTab = tab;
+    return row;
+}
+
+template <class PageClass>
+CSheetPageRow CheckPage()
+{
+    CSheetPageRow row;
+    row.make = [](int) { return std::make_unique<PageClass>(); };
     return row;
 }
 
@@ -73,7 +82,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(139, {Page(174, "Проверка задержки АПК", 1), Page(175, "Проверка БИ ПУСКА", 2),
                     Page(216, "Проверка задержки БИ ПУСКА на возврат", 1)},
               0, 0, Help::activePage),
-        Sheet(140, {Page(179, "Проверка", 5)}, 250, 251),
+        Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {Page(181, "Проверка и настройка", 4)}, 252, 253),
         Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
         Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),

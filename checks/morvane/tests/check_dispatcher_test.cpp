@@ -49,7 +49,12 @@ protected:
         return [index](plat::CDialog& dialog) { EXPECT_TRUE(AsSheet(dialog).SetActivePage(index)); };
     }
     static CCheckSheet& AsSheet(plat::CDialog& dialog) { return dynamic_cast<CCheckSheet&>(dialog); }
-    static CStandInPage& PageOf(CCheckSheet& sheet, size_t member)
+    // A page's cells, whatever the page.
+    static CCheckCells& PageOf(CCheckSheet& sheet, size_t member)
+    {
+        return dynamic_cast<CCheckCells&>(*sheet.Pages().at(member));
+    }
+    static CStandInPage& StandInOf(CCheckSheet& sheet, size_t member)
     {
         return dynamic_cast<CStandInPage&>(*sheet.Pages().at(member));
     }
@@ -160,7 +165,7 @@ TEST_F(CheckDispatcherTest, TheFilterPagesEachEditTheirOwnTypeFromItsFirstCell)
             CCheckSheet& sheet = AsSheet(dialog);
             for (size_t page = 1; page <= 3; ++page) {
                 received.push_back(PageOf(sheet, page).m_strCell[0]);
-                indices.push_back(PageOf(sheet, page).m_nPageIndex);
+                indices.push_back(StandInOf(sheet, page).m_nPageIndex);
             }
             const QTabBar* bar = sheet.findChild<QTabBar*>();
             for (int i = 0; bar && i < bar->count(); ++i)
@@ -201,7 +206,7 @@ TEST_F(CheckDispatcherTest, APageThatIsNoTabGivesItsCellsBackUnchanged)
         .Call([&](plat::CDialog& dialog) {
             CCheckSheet& sheet = AsSheet(dialog);
             tabs = sheet.GetPageCount();
-            rippleShown = PageOf(sheet, 3).WasShown();
+            rippleShown = StandInOf(sheet, 3).WasShown();
             rippleFirst = PageOf(sheet, 3).m_strCell[0];
         })
         .End(plat::IDOK);

@@ -207,7 +207,8 @@ TEST_F(CheckSheetTest, EveryConnectionPictureIsAResourceOfTheProgram)
 // Enter and Esc in a page's edit move on to the next cell; the sheet stays open.
 TEST_F(CheckSheetTest, EnterAndEscInACellMoveToTheNextAndLeaveTheSheetOpen)
 {
-    WithSheet(140, [](CCheckSheet& sheet) {
+    // A sheet whose page is still a stand-in: its cells are one edit after another.
+    WithSheet(141, [](CCheckSheet& sheet) {
         ASSERT_TRUE(sheet.SetActivePage(1));
         plat::CPropertyPage& page = *sheet.GetActivePage();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {

@@ -1,0 +1,256 @@
+// The first line's check page skeleton.
+#include "FirstLinePage.h"
+
+#include "CheckApp.h"
+#include "CheckFrame.h"
+#include "CheckSheet.h"
+#include "MeasurementHelpers.h"
+#include "TeskEdit.h"
+#include "ZemilMessages.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMargin = 7;  // the frame box's distance to the page's sides
+
+CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
+
+double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
+
+}  // namespace
+
+CFirstLinePage::CFirstLinePage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, int capacity,
+                               CHostConnection* host)
+    : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, HostOf(host), rule.spinWrap),
+      m_rule(std::move(rule)), m_pSetup(HostOf(host).m_pSetup), m_noValue(m_rule.noValue)
+{
+}
+
+CFirstLinePage::~CFirstLinePage() = default;
+
+void CFirstLinePage::DoDataExchange(plat::CDataExchange* pDX)
+{
+    if (pDX->m_bSaveAndValidate)
+        m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
+    for (int i = 0; i < m_nCells; ++i)
+        plat::DDX_Text(pDX, m_rule.ids.nFirstCell + i, m_strCell[size_t(i)]);
+    plat::DDX_Text(pDX, m_rule.ids.nMeasured, m_strMeasured);
+}
+
+plat::BOOL CFirstLinePage::OnSetActive()
+{
+    if (!m_bActivated) {
+        m_bActivated = true;
+        if (m_rule.nHeaderFrequencyCell >= 0)
+            TakeHeaderFrequency();
+        OnFirstActivation();
+        resizeEvent(nullptr);
+    }
+    // The check's sheet keeps the main frame; any other sheet's frame is its parent window.
+    const plat::CPropertySheet* sheet = GetParentSheet();
+    if (const auto* checkSheet = dynamic_cast<const CCheckSheet*>(sheet))
+        m_pFrame = checkSheet->m_pParentFrame;
+    else
+        m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
+    return CPP::OnSetActive();
+}
+
+void CFirstLinePage::TakeHeaderFrequency()
+{
+    m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
+    if (m_strCell[0] != "T1")
+        return;
+    const ProtocolData& protocol = CCheckApp::Current()->m_protocol;
+    const ProtocolArray& header = protocol.m_arrays.at(0);
+    const double kHz = CellNumber(header.cells.at(size_t(m_rule.nHeaderFrequencyCell))) * m_rule.dHeaderToKHz;
+    SetDlgItemText(m_rule.ids.nFirstCell, QString::fromStdString(plat::Format("%0.2f", kHz)));
+    m_strCell[0] = plat::Format("%0.3f", kHz);
+    m_dFrequencyBeforeSave = kHz * 1000.0;
+}
+
+void CFirstLinePage::resizeEvent(QResizeEvent* e)
+{
+    if (e)
+        CPP::resizeEvent(e);
+    if (QWidget* frame = GetDlgItem(m_rule.ids.nFrame); frame && m_bActivated)
+        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+}
+
+plat::BOOL CFirstLinePage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    const int id = int(plat::LOWORD(wParam));
+    const plat::UINT code = plat::HIWORD(wParam);
+    const CFirstLinePageIds& ids = m_rule.ids;
+    if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && m_rule.nHeaderFrequencyCell >= 0) {
+        OnKillFocusFrequency();
+        return plat::TRUE;
+    }
+    if (code != plat::BN_CLICKED)
+        return plat::FALSE;
+    if (id == ids.nStartStop)
+        OnStartStop();
+    else if (id == ids.nBack)
+        OnBack();
+    else if (id == ids.nNext)
+        OnNext();
+    else if (id == ids.nRecord)
+        OnRecord();
+    else
+        return plat::FALSE;
+    return plat::TRUE;
+}
+
+void CFirstLinePage::OnStartStop()
+{
+    m_bRunning = !m_bRunning;
+    if (m_bRunning)
+        StartRun();
+    else
+        StopRun();
+}
+
+void CFirstLinePage::StartRun()
+{
+    UpdateDataGuarded(plat::TRUE);
+    ResetResults();
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Стоп"));
+    UpdateDataGuarded(plat::FALSE);
+    if (!ValidateStart()) {
+        if (m_bRunning)
+            OnStartStop();
+        return;
+    }
+    PrepareRun();
+    m_bBusy = 1;
+    if (!StartPageTimer(m_rule.timer.Period(Records()))) {
+        // Without its timer the page cannot run: it stays stopped and usable.
+        m_bRunning = 0;
+        m_bBusy = 0;
+        SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+        CommonEnd();
+        return;
+    }
+    SwitchOnInstruments();
+    const double measureMs = halvorsk::GetTime(Records().MeasureTimeCode(m_rule.timer.nMeter < 0 ? 2 : m_rule.timer.nMeter));
+    if (!WaitStillBusy(measureMs * m_rule.dStartWaitTimes / 1000.0) || !m_bRunning)
+        return;  // stopped during the wait: the stop did the rest
+    AfterStartWait();
+    m_bBusy = 0;
+    CommonEnd();
+}
+
+void CFirstLinePage::StopRun()
+{
+    KillPageTimer();
+    m_bBusy = 0;
+    OnStopRun();
+    m_nPoint = 0;
+    for (plat::UINT instrument : m_rule.instruments)
+        SwitchOff({instrument});
+    m_strMeasured.clear();
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+    CommonEnd();
+}
+
+void CFirstLinePage::CommonEnd()
+{
+    UpdateDataGuarded(plat::FALSE);
+    for (int id : m_rule.setupControls)
+        EnableDlgItem(id, !m_bRunning);
+    EnableDlgItem(m_rule.ids.nBack, m_bRunning != 0);
+    EnableDlgItem(m_rule.ids.nRecord, false);
+    SetCurrentPoint(m_nPoint);
+}
+
+void CFirstLinePage::ResetResults()
+{
+    for (int i = 1; i < m_nCells; ++i)
+        m_strCell[size_t(i)] = "не изм.";
+}
+
+void CFirstLinePage::OnTimer(plat::UINT_PTR id)
+{
+    TurnSpinner(id, m_rule.ids.nSpin);
+    if (m_bBusy || id != m_nTimerId)
+        return;
+    m_bBusy = 1;
+    OnTick();
+}
+
+bool CFirstLinePage::ReadInputs(uint32_t& inputs)
+{
+    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
+    if (!WaitStillBusy(0.1))
+        return false;
+    inputs = Records().Inputs();
+    return true;
+}
+
+bool CFirstLinePage::TakeReading(plat::UINT meter, long measureTimeCode, double& value)
+{
+    SendMessageToFrame(meter, CMD_READ_U, int(measureTimeCode));
+    if (!WaitStillBusy(halvorsk::GetTime(measureTimeCode) / 500.0))
+        return false;
+    value = meter == UM_SELV ? Records().SelVLevel() : Records().HfVoltage();
+    if (value < 0.0) {
+        m_noValueThen = m_noValue.Miss();
+        return false;
+    }
+    m_noValue.Hit();
+    return true;
+}
+
+void CFirstLinePage::OnRecord()
+{
+    UpdateDataGuarded(plat::FALSE);
+}
+
+void CFirstLinePage::OnBack()
+{
+    EnableDlgItem(m_rule.ids.nRecord, false);
+    --m_nPoint;
+    SetCurrentPoint(m_nPoint);
+    OnBackReset();
+}
+
+void CFirstLinePage::OnNext()
+{
+    ++m_nPoint;
+    SetCurrentPoint(m_nPoint);
+}
+
+void CFirstLinePage::SetCurrentPoint(int point) { SetPointButtons(point, m_nCells - 1); }
+
+void CFirstLinePage::SetPointButtons(int point, int lastPoint)
+{
+    EnableDlgItem(m_rule.ids.nBack, point >= 2);
+    EnableDlgItem(m_rule.ids.nNext, point <= lastPoint && point != 0);
+}
+
+void CFirstLinePage::OnKillFocusFrequency()
+{
+    const double before = m_dFrequencyBeforeSave;
+    UpdateDataGuarded(plat::TRUE);
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
+    if (std::fabs(m_dFreq - before) > m_rule.dFrequencyTolerance)
+        ResetResults();
+    UpdateDataGuarded(plat::FALSE);
+}
+
+void CFirstLinePage::OnDestroy()
+{
+    KillPageTimer();
+    for (plat::UINT instrument : m_rule.instruments)
+        SwitchOff({instrument});
+    CPP::OnDestroy();
+}
+
+QWidget* CFirstLinePage::NewCellEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
+
+void CFirstLinePage::ShowMessage(const std::string& text) { plat::AfxMessageBox(text, plat::MB_OK); }
