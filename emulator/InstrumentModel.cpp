@@ -1,6 +1,7 @@
 // The emulated instrument's commands, signals, meters, inputs, stop-watch and alarms.
 #include "emulator/InstrumentModel.h"
 
+#include "HfFineCompensation.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -26,25 +27,11 @@ double WordsLevel(double fine, uint8_t coarse, double fullScale, bool linearSpan
     return span * fine / 255.0;
 }
 
-// The old HF generator's fine word gains with frequency at twelve coarse words (the ends of the
-// attenuator's steps of 16): the word w acts as b + (w - b) / (1 - F g), which the host's
-// calibrated compensation, pulling w toward b by 1 - F g, cancels. Beyond F = 1 / g, above the
-// old model's band for those words, the word is taken as it stands.
-struct FineGain {
-    uint8_t coarse;
-    double g;
-    double b;
-};
-
-constexpr FineGain kOldHfFineGain[] = {
-    {15, 4.5e-7, 221},   {16, 5e-7, 239},     {31, 8.5e-7, 239}, {32, 8.5e-7, 250},
-    {47, 1.657e-6, 244}, {48, 1.657e-6, 250}, {63, 1.1e-6, 243}, {64, 1.1e-6, 247},
-    {79, 1.6e-6, 245},   {80, 1.6e-6, 249},   {95, 1.6e-6, 247}, {96, 1.6e-6, 250},
-};
-
+// The old HF generator's fine word at its frequency (HfFineCompensation.h); beyond F = 1 / g,
+// above the old model's band for those words, the word is taken as it stands.
 double OldHfFineAt(uint8_t fine, uint8_t coarse, double frequency)
 {
-    for (const FineGain& c : kOldHfFineGain) {
+    for (const halvorsk::HfFineCompensation& c : halvorsk::kHfFineCompensation) {
         const double keep = 1.0 - frequency * c.g;
         if (c.coarse == coarse && keep > 0.0)
             return c.b + (fine - c.b) / keep;
