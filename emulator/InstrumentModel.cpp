@@ -1,6 +1,7 @@
 // The emulated instrument's commands, signals, meters, inputs, stop-watch and alarms.
 #include "emulator/InstrumentModel.h"
 
+#include "HfFineCompensation.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -19,11 +20,23 @@ void PutLe32(std::vector<uint8_t>& data, uint32_t v)
 }
 
 // The level two words give: the coarse word sets the span, the fine word a share of it.
-double WordsLevel(uint8_t fine, uint8_t coarse, double fullScale, bool linearSpan)
+double WordsLevel(double fine, uint8_t coarse, double fullScale, bool linearSpan)
 {
     const double c = coarse;
     const double span = linearSpan ? fullScale * c / 255.0 : fullScale * c / (c + 255.0 - c * c / 255.0);
     return span * fine / 255.0;
+}
+
+// The old HF generator's fine word at its frequency (HfFineCompensation.h); beyond F = 1 / g,
+// above the old model's band for those words, the word is taken as it stands.
+double OldHfFineAt(uint8_t fine, uint8_t coarse, double frequency)
+{
+    for (const halvorsk::HfFineCompensation& c : halvorsk::kHfFineCompensation) {
+        const double keep = 1.0 - frequency * c.g;
+        if (c.coarse == coarse && keep > 0.0)
+            return c.b + (fine - c.b) / keep;
+    }
+    return fine;
 }
 
 bool IsFrequencyMeter(CWiring::Meter m)
@@ -346,8 +359,14 @@ double CInstrumentModel::WordsOutput(CWiring::Source source) const
         return m_dExtLevel;
     if (source == CWiring::cal)
         return m_dCalLevel;
-    if (source == CWiring::hfGen)
-        return m_hfOn ? WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), !m_variant.NewHF()) : 0.0;
+    if (source == CWiring::hfGen) {
+        if (!m_hfOn)
+            return 0.0;
+        if (m_variant.NewHF())
+            return WordsLevel(m_hfLevel[0], m_hfLevel[1], m_variant.HfFullScale(), false);
+        const double fine = OldHfFineAt(m_hfLevel[0], m_hfLevel[1], Frequency(source));
+        return WordsLevel(fine, m_hfLevel[1], m_variant.HfFullScale(), true);
+    }
     if (!m_lfOn)
         return 0.0;
     if (Frequency(CWiring::lfGen) > 0)

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kGeneratorStep = 0.010;
+constexpr double kSearchStep = 0.001;  // V, the page's step of the HF generator
 
 TEST(MorvaneCheck140OnHost, RunsFromTheTreeToItsEndAndFindsBothSensitivities)
 {
@@ -28,12 +28,13 @@ TEST(MorvaneCheck140OnHost, RunsFromTheTreeToItsEndAndFindsBothSensitivities)
     EXPECT_EQ(result.boxes, std::vector<std::string>{"CCheckSheet"});  // no message box
     const double u1 = std::atof(result.cells[1].c_str());
     const double u2 = std::atof(result.cells[2].c_str());
-    // The page asks for 1 mV steps; the HF generator's output between 0.12 and 0.2 V moves by up
-    // to 10 mV a step on the emulated instrument, so a reading lies at most that above its trip.
-    EXPECT_GE(u1, 0.137 - 0.001) << result.cells[1];
-    EXPECT_LE(u1, 0.137 + kGeneratorStep) << result.cells[1];
-    EXPECT_GE(u2, 0.188 - 0.001) << result.cells[2];
-    EXPECT_LE(u2, 0.188 + kGeneratorStep) << result.cells[2];
+    // The HF generator puts out the level asked for (its small-level look-up within 0.5 % above
+    // it: 0.1377 V for 0.137), so a contact picks up at most the search's step above its trip
+    // level and the reading, rounded to a millivolt, lies within that step.
+    EXPECT_GE(u1, 0.137 - 1e-9);
+    EXPECT_LE(u1, 0.137 + kSearchStep + 1e-9);
+    EXPECT_GE(u2, 0.188 - 1e-9);
+    EXPECT_LE(u2, 0.188 + kSearchStep + 1e-9);
     EXPECT_EQ(result.cells[3], plat::Format("%0.3f", u2 / u1));
     // The check's protocol page shows them.
     for (int i = 1; i < 5; ++i)

@@ -246,6 +246,26 @@ TEST_F(ModelOnManualClock, OutputErrorOfAGeneratorNearItsFrequency)
     EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::hfGen), 19.0);
 }
 
+// The old HF generator's span is linear in the coarse word, and at the coarse words the host
+// compensates its fine word gains with frequency: at 100 kHz word 200 of coarse 15 acts as
+// 221 + (200 - 221) / (1 - 0.045) = 199.010; coarse 14 has no such gain. The new one's span
+// bends: 20 x 15 / (15 + 255 - 225 / 255) x 200 / 255.
+TEST_F(ModelOnManualClock, HfWordsOfBothModelsAtTheirFrequency)
+{
+    CModelVariant old;
+    ASSERT_TRUE(old.Parse("--model", "old-hf"));
+    m_model.SetVariant(old);
+    Send(35, {0x11});
+    Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
+    Send(11, {0, 200, 1, 15});
+    EXPECT_NEAR(m_model.SourceLevel(CWiring::hfGen), 20.0 * 15 / 255 * 199.0105 / 255, 1e-5);
+    Send(11, {0, 200, 1, 14});
+    EXPECT_NEAR(m_model.SourceLevel(CWiring::hfGen), 20.0 * 14 / 255 * 200 / 255, 1e-12);
+    m_model.SetVariant(CModelVariant());
+    Send(11, {0, 200, 1, 15});
+    EXPECT_NEAR(m_model.SourceLevel(CWiring::hfGen), 0.874317, 1e-6);
+}
+
 // A master oscillator off its nominal: the synthesiser's frequency follows its clock, the
 // counter's frequency reading divides by its own; the DC source carries its own error.
 TEST_F(ModelOnManualClock, ClockFactorsAndTheDcSourcesError)

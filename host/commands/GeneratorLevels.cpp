@@ -1,6 +1,7 @@
 // Level and frequency arithmetic of the generators and the DC source.
 #include "GeneratorLevels.h"
 
+#include "HfFineCompensation.h"
 #include "Rounding.h"
 
 #include <algorithm>
@@ -39,18 +40,6 @@ int CorrectWithCurve(double& level, const double* nominal, const tagCALIBR& curv
     level *= CurveFactor(nominal, curve.m_dPoint, level);
     return 1;
 }
-
-struct FineCompensation {
-    long coarse;
-    double g;
-    double b;
-};
-
-constexpr FineCompensation kFineCompensation[] = {
-    {15, 4.5e-7, 221}, {16, 5e-7, 239},     {31, 8.5e-7, 239},   {32, 8.5e-7, 250},
-    {47, 1.657e-6, 244}, {48, 1.657e-6, 250}, {63, 1.1e-6, 243}, {64, 1.1e-6, 247},
-    {79, 1.6e-6, 245},  {80, 1.6e-6, 249},   {95, 1.6e-6, 247},  {96, 1.6e-6, 250},
-};
 
 // The words of the entry nearest to target among those that pass; the first of equal distances.
 template <typename Pass>
@@ -141,8 +130,12 @@ int CGeneratorLevels::CorrectHfGeneratorLevel(double hfFreq, double& level) cons
     if (levelWidth == 0.0 || freqWidth == 0.0 || fs == 0.0)
         return 1;
     const double s = (level / fs - fractions[band]) / levelWidth;
+    // Below the first nominal level the curve keeps its first factor, as CurveFactor does: a
+    // factor falling to 0 there would square small levels (0.137 V of 20 V out as 0.047 V).
     auto curveFactor = [&](const tagCALIBR& c) {
-        const double lo = band == 0 ? 0.0 : c.m_dPoint[band - 1];
+        if (band == 0)
+            return c.m_dPoint[0];
+        const double lo = c.m_dPoint[band - 1];
         return lo + (c.m_dPoint[band] - lo) * s;
     };
     const double fLo = curveFactor(HGenCurve(lower + 2));
@@ -186,7 +179,7 @@ DacWords CGeneratorLevels::HfLevelToDacWords(double L, double X, double F) const
     const double span = std::max(X * coarse / 255, 1e-6);
     const double e = L * 255 / span;
     long fine = tessaprim::round(e);
-    for (const FineCompensation& c : kFineCompensation) {
+    for (const HfFineCompensation& c : kHfFineCompensation) {
         if (c.coarse == long(coarse))
             fine = tessaprim::round((e - c.b) * (1 - F * c.g) + c.b);
     }

@@ -102,10 +102,16 @@ TEST_F(Generators, DcAndHfLevelCorrections)
     v = 5.0;
     levels.CorrectHfGeneratorLevel(47000.0, v);
     EXPECT_NEAR(v, 7.5, 1e-12);
-    // The lowest level interval of the HF generator starts from a factor of 0.
-    v = 0.1;
-    levels.CorrectHfGeneratorLevel(24000.0, v);
-    EXPECT_NEAR(v, 0.1 * 0.5, 1e-12);
+    // Below the first nominal level (10 V x 0.1 / 5) each curve keeps its first factor: 1.0 at
+    // 24 kHz, 1.5 halfway to 70 kHz, never falling toward 0 with the level.
+    for (const double level : {0.01, 0.1, 0.2}) {
+        v = level;
+        levels.CorrectHfGeneratorLevel(24000.0, v);
+        EXPECT_NEAR(v, level, 1e-12);
+        v = level;
+        levels.CorrectHfGeneratorLevel(47000.0, v);
+        EXPECT_NEAR(v, level * 1.5, 1e-12);
+    }
     // A calibration interval of zero width leaves the level uncorrected.
     setup.m_dHGenCalibFreq[1] = 24000.0;
     v = 5.0;

@@ -598,8 +598,10 @@ TEST_F(MainFrame, GeneratorTablesComeFromTheDataFileSortedByLevel)
     auto byLevel = [](const auto& a, const auto& b) { return a.m_dUout < b.m_dUout; };
     EXPECT_TRUE(std::is_sorted(lf.begin(), lf.end(), byLevel));
     EXPECT_TRUE(std::is_sorted(hf.begin(), hf.end(), byLevel));
-    EXPECT_EQ(hf.front().m_dUout, -0.23);
-    EXPECT_EQ(hf.front().m_nK2, 6);
+    EXPECT_EQ(hf.front().m_dUout, 1.4);  // fine word 0: nothing out, the calibration's offset
+    EXPECT_EQ(hf.front().m_nK1, 0);
+    EXPECT_EQ(hf.back().m_dUout, 461.419);
+    EXPECT_EQ(hf.back().m_nK2, 6);
     auto at = std::find_if(lf.begin(), lf.end(), [](const auto& p) { return p.m_dUout == 15.417; });
     ASSERT_NE(at, lf.end());
     EXPECT_EQ(at->m_nK1, 127);
