@@ -115,11 +115,8 @@ void Wait(CEmulator& emulator)
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    CEmulator emulator;
+// What the command line asks of the emulator.
+struct Options {
     CEmulator::Framing framing = CEmulator::block;
     bool pty = true;
     std::string folder;
@@ -129,64 +126,82 @@ int main(int argc, char** argv)
     CWiring wiring;
     std::optional<CDeviceProfile> profile;
     std::vector<std::pair<std::string, std::string>> devices;
+};
+
+// The options into `options`, faults into the emulator; 0, or the exit code of a bad command line.
+int ParseOptions(int argc, char** argv, CEmulator& emulator, Options& options)
+{
     const bool usb = std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "--d2xx"); });
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (option == "--no-pty") {
-            pty = false;
+            options.pty = false;
             continue;
         }
         if (!value)
             return Usage();
         ++i;
         if (option == "--framing" && (!std::strcmp(value, "nibble") || !std::strcmp(value, "block"))) {
-            framing = !std::strcmp(value, "nibble") ? CEmulator::nibble : CEmulator::block;
+            options.framing = !std::strcmp(value, "nibble") ? CEmulator::nibble : CEmulator::block;
         } else if (option == "--fault" && Fault(emulator, value)) {
-        } else if (option == "--wire" && wiring.Parse(value)) {
-        } else if (variant.Parse(option, value)) {
+        } else if (option == "--wire" && options.wiring.Parse(value)) {
+        } else if (options.variant.Parse(option, value)) {
         } else if (option == "--com") {
-            com = value;
+            options.com = value;
         } else if (option == "--calibrator") {
-            calibratorCom = value;
+            options.calibratorCom = value;
         } else if (option == "--d2xx") {
-            folder = value;
+            options.folder = value;
         } else if (option == "--device" && (!usb || std::filesystem::is_regular_file(value))) {
             std::string error;
-            if (!(profile.emplace().ReadFile(value, error))) {
+            if (!(options.profile.emplace().ReadFile(value, error))) {
                 std::fprintf(stderr, "%s\n", error.c_str());
                 return 2;
             }
         } else if (option == "--device") {
             std::string deviceText = value;
             size_t comma = deviceText.find(',');
-            devices.emplace_back(deviceText.substr(0, comma), comma == std::string::npos ? "" : deviceText.substr(comma + 1));
+            options.devices.emplace_back(deviceText.substr(0, comma),
+                                         comma == std::string::npos ? "" : deviceText.substr(comma + 1));
         } else {
             return Usage();
         }
     }
-    emulator.Model().SetVariant(variant);
-    emulator.Model().SetWiring(wiring);
-    if (profile)
-        emulator.Model().SetDevice(*profile);
-    if (pty && !emulator.OpenPty(framing)) {
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CEmulator emulator;
+    Options options;
+    if (int bad = ParseOptions(argc, argv, emulator, options))
+        return bad;
+    emulator.Model().SetVariant(options.variant);
+    emulator.Model().SetWiring(options.wiring);
+    if (options.profile)
+        emulator.Model().SetDevice(*options.profile);
+    if (options.pty && !emulator.OpenPty(options.framing)) {
         std::perror("pseudo-terminal");
         return 1;
     }
-    if (pty && !com.empty() && !plat::SetComAlias(com, emulator.SlavePath())) {
+    const std::string& com = options.com;
+    if (options.pty && !com.empty() && !plat::SetComAlias(com, emulator.SlavePath())) {
         std::fprintf(stderr, "cannot give the pseudo-terminal the name '%s'\n", com.c_str());
         return 1;
     }
-    if (!devices.empty() && (folder.empty() || !emulator.ServeD2xx(folder, devices))) {
-        std::fprintf(stderr, "cannot serve the virtual devices in '%s'\n", folder.c_str());
+    if (!options.devices.empty() && (options.folder.empty() || !emulator.ServeD2xx(options.folder, options.devices))) {
+        std::fprintf(stderr, "cannot serve the virtual devices in '%s'\n", options.folder.c_str());
         return 1;
     }
     CCalibratorEmulator calibrator;
     calibrator.m_calibrator.m_onOutput = [&emulator](double level, double frequency) {
         emulator.Model().SetCalibratorOutput(level, frequency);
     };
-    if (!calibratorCom.empty() && !calibrator.Start(calibratorCom)) {
-        std::fprintf(stderr, "cannot serve the calibrator as '%s'\n", calibratorCom.c_str());
+    if (!options.calibratorCom.empty() && !calibrator.Start(options.calibratorCom)) {
+        std::fprintf(stderr, "cannot serve the calibrator as '%s'\n", options.calibratorCom.c_str());
         return 1;
     }
     if (::pipe(g_signalPipe) != 0)
@@ -195,7 +210,7 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGPIPE, SIG_IGN);
     emulator.Start();
-    if (pty)
+    if (options.pty)
         std::printf("%s\n", emulator.SlavePath().c_str());
     std::fflush(stdout);
     Wait(emulator);
