@@ -19,6 +19,8 @@ namespace {
 constexpr double kControlOffset = 3060.0;  // Hz above F0
 constexpr double kWarningStart = 0.5;      // V
 constexpr double kManualStep = 0.001;      // V per up-down step
+constexpr double kSearchUpStep = 0.25;     // V
+constexpr int kPollsAfterStepUp = 10;
 constexpr int kMultimeter = 2;             // the HF multimeter's measurement-time code
 constexpr unsigned kPressStart = 32860;
 constexpr unsigned kContactUnchanged = 32861;
@@ -42,7 +44,8 @@ void CSensitivityWarningPage::OnFirstActivation()
 {
     CreateContactOverControl(&m_contact, IDC_CONTACT);
     m_contact.SetOnOffContact(contact::CContact::kIdle);
-    m_contact.SetBoType(1);
+    // A watched input: its bit 1 drawn as the closed contact.
+    m_contact.SetBoType(0);
     m_contact.SetNumber(0);
     m_contact.setEnabled(false);
     CheckDlgButton(IDC_MEASURE_SENSITIVITY, 1);
@@ -132,16 +135,55 @@ bool CSensitivityWarningPage::PrepareWarning()
         return false;
     if (ContactClosed())
         return true;
+    if (m_warningRule.bSearchUp)
+        return SearchUp();
     plat::AfxMessageBox(kWrongConnection);
     OnStartStop();
+    return false;
+}
+
+bool CSensitivityWarningPage::SearchUp()
+{
+    for (;;) {
+        if (ContactClosed())
+            return true;
+        if (!m_bRunning)
+            return false;
+        m_dLevel = OnGrid(m_dLevel + kSearchUpStep);
+        if (m_dLevel > m_pSetup->m_dHGenUMax.Get()) {
+            plat::AfxMessageBox(kWrongConnection);
+            OnStartStop();
+            return false;
+        }
+        SendLevel();
+        if (const std::optional<bool> closed = PollAfterStepUp(); !closed || *closed)
+            return closed.value_or(false);
+    }
+}
+
+std::optional<bool> CSensitivityWarningPage::PollAfterStepUp()
+{
+    for (int poll = 0; poll < kPollsAfterStepUp; ++poll) {
+        if (!WaitStillBusy(0.05))
+            return std::nullopt;
+        SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
+        if (!WaitStillBusy(0.001))
+            return std::nullopt;
+        if (ShowContact())
+            return true;
+    }
     return false;
 }
 
 bool CSensitivityWarningPage::ContactClosed()
 {
     SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
-    const uint32_t inputs = Records().Inputs();
-    const int closed = halvorsk::GetBit(inputs, m_nInput + 1);
+    return ShowContact();
+}
+
+bool CSensitivityWarningPage::ShowContact()
+{
+    const int closed = halvorsk::GetBit(Records().Inputs(), m_nInput + 1);
     m_contact.SetOnOffContact(short(closed));
     m_contact.repaint();
     return closed != 0;
@@ -191,10 +233,7 @@ void CSensitivityWarningPage::OnTick()
     SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
     if (!WaitStillBusy(0.001))
         return;
-    const int closed = halvorsk::GetBit(Records().Inputs(), m_nInput + 1);
-    m_contact.SetOnOffContact(short(closed));
-    m_contact.repaint();
-    if (!closed) {
+    if (!ShowContact()) {
         m_strCell[1] = plat::Format("%0.2f", m_dReading * 1000.0);
         UpdateDataGuarded(plat::FALSE);
         OnStartStop();

@@ -11,9 +11,15 @@
 #include "PageProv.h"
 #include "PointColours.h"
 
+#include <optional>
+
 struct CSensitivityWarningRule {
     // The header cell with the band's edge F0 is taken from (kHz).
     int nBandCell = 10;
+    // With the contact open at 0.5 V: raise the level in 0.25 V steps, each watched for half a
+    // second, until it closes or the generator's maximum is passed (a wrong connection then);
+    // without, the open contact is a wrong connection at once.
+    bool bSearchUp = false;
 };
 
 class CSensitivityWarningPage : public CPageProv {
@@ -60,18 +66,26 @@ protected:
     void OnStopRun() override;
     void OnTick() override;
 
+    CSensitivityWarningRule m_warningRule;
+
 private:
     // The level sent to the HF generator and shown in millivolts.
     void SendLevel();
     void ShowLevel();
     // 0.5 V, "Нажмите "Пуск"", and the contact closed; false when the run was stopped.
     bool PrepareWarning();
+    // Up from 0.5 V until the contact closes; false when the run was stopped.
+    bool SearchUp();
+    // The input polled up to ten times after a step up: whether it closed meanwhile, or
+    // nothing when the run was stopped.
+    std::optional<bool> PollAfterStepUp();
     // The watched input read into the indicator: whether it is closed.
     bool ContactClosed();
+    // The input of the last read shown: whether it is closed.
+    bool ShowContact();
     void StepDown();
     void PaintCells();
     void SetLevelEditable(bool editable);
 
-    CSensitivityWarningRule m_warningRule;
     CPointColours m_colours;
 };

@@ -24,6 +24,7 @@ public:
     using CPageProv102::CPageProv102;
     using CPageProv::m_nTimerId;
     using CSensitivityWarningPage::OnDeltaPos;
+    using CSensitivityWarningPage::m_warningRule;
 };
 
 class PageProv102Test : public QuilbrexAppTest {
@@ -190,6 +191,7 @@ TEST_F(PageProv102Test, TheDescentEndsWhereTheContactOpensWithThatTicksReading)
                 m_pPage->SendCommand(Page::IDC_NEXT);
             ASSERT_TRUE(m_pPage->IsRunning());
             EXPECT_EQ(Text(Page::IDC_LEVEL), "500");
+            EXPECT_TRUE(m_pPage->m_contact.IsClosed());
             EXPECT_EQ(m_pPage->GetDlgItem(Page::IDC_WARNING)->palette().color(QPalette::Base), QColor(0, 0, 255));
             m_frame.Take();
             TickUntilStopped();
@@ -256,6 +258,39 @@ TEST_F(PageProv102Test, AnOpenInputAtTheWarningStartIsAWrongConnection)
         EXPECT_EQ(m_pPage->m_contact.GetOnOffContact(), contact::CContact::kIdle);
     }
     EXPECT_EQ(Answerer().Shown().size(), 4u);
+}
+
+// A program whose page searches up when the contact is open at 0.5 V: 0.25 V steps, each
+// followed by ten reads of the input 50 ms apart, until it closes, then the descent from there;
+// a step past the generator's maximum is a wrong connection.
+TEST_F(PageProv102Test, TheUpwardSearchRaisesAnOpenContactsLevelUpToTheGeneratorsMaximum)
+{
+    m_pPage->m_warningRule.bSearchUp = true;
+    m_dTrip = 1.1;
+    Measure(false, true);
+    Answerer().Answer(plat::IDOK, "Нажмите \"Пуск\"");
+    Start();
+    ASSERT_TRUE(m_pPage->IsRunning());
+    TickUntilStopped();
+    std::vector<int> expected = {500, 750, 1000};
+    for (int mv = 1250; mv >= 1090; mv -= 10)
+        expected.push_back(mv);
+    EXPECT_EQ(LevelsAfterWarningStart(), expected);
+    EXPECT_EQ(m_pPage->m_strCell[1], "1090.00");
+
+    m_levels.clear();
+    m_frame.m_setup.m_dHGenUMax = 0.9;
+    Answerer().Answer(plat::IDOK, "Нажмите \"Пуск\"");
+    Answerer().Answer(plat::IDOK, plat::LoadString(32795));
+    m_frame.Take();
+    Start();
+    EXPECT_FALSE(m_pPage->IsRunning());
+    EXPECT_EQ(LevelsAfterWarningStart(), (std::vector<int>{500, 750}));
+    const std::vector<Sent> sent = m_frame.Take();
+    const auto stepUp = std::find(sent.begin(), sent.end(), Sent{UM_HFGEN, CMD_SET_LEVEL_HF, 750});
+    EXPECT_EQ(std::count(stepUp, sent.end(), Sent{UM_RELAYS, CMD_READ_INPUTS, 0}), 11) << "ten polls, one more read";
+    EXPECT_TRUE(EndsWith(sent, kSwitchOff));
+    EXPECT_EQ(Answerer().Shown().size(), 3u);
 }
 
 }  // namespace
