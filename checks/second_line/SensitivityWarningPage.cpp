@@ -191,6 +191,9 @@ bool CSensitivityWarningPage::ShowContact()
 
 void CSensitivityWarningPage::OnNext()
 {
+    // Only the sensitivity's step has a next one; the button is disabled elsewhere.
+    if (!m_bRunning || m_nMode != sensitivity)
+        return;
     m_strCell[0] = plat::Format("%0.2f", m_dReading * 1000.0);
     UpdateDataGuarded(plat::FALSE);
     EnableDlgItem(IDC_LEVEL_SPIN, false);
