@@ -27,7 +27,7 @@ public:
     using CSensitivityWarningPage::m_warningRule;
 };
 
-class PageProv102Test : public QuilbrexAppTest {
+class Check140PageTest : public QuilbrexAppTest {
 protected:
     void SetUp() override
     {
@@ -105,7 +105,7 @@ bool EndsWith(const std::vector<Sent>& sent, const std::vector<Sent>& tail)
 
 // A band edge that puts F0 + 3060 Hz below 24 kHz refuses the start before anything is sent;
 // 21 kHz is the lowest edge taken.
-TEST_F(PageProv102Test, TheStartIsRefusedBelow24kHzOfTestFrequency)
+TEST_F(Check140PageTest, TheStartIsRefusedBelow24kHzOfTestFrequency)
 {
     for (const char* band : {"T11", "0", "20.9"}) {
         SCOPED_TRACE(band);
@@ -127,7 +127,7 @@ TEST_F(PageProv102Test, TheStartIsRefusedBelow24kHzOfTestFrequency)
 // "Дальше" live, the sensitivity cell white on blue; a typed level goes out only with the
 // next up-down step; "Дальше" keeps the reading of the last tick and, the warning not
 // wanted, ends the run with every instrument off.
-TEST_F(PageProv102Test, TheSensitivityIsSetByHandAndKeptByNext)
+TEST_F(Check140PageTest, TheSensitivityIsSetByHandAndKeptByNext)
 {
     Measure(true, false);
     m_dGain = 0.97;
@@ -174,7 +174,7 @@ TEST_F(PageProv102Test, TheSensitivityIsSetByHandAndKeptByNext)
 // From 0.5 V down in 10 mV steps, each level whole in millivolts, until the watched input
 // opens: the warning voltage is the reading of that tick (not the level), on D1 and on D2,
 // reached straight from Start and through "Дальше".
-TEST_F(PageProv102Test, TheDescentEndsWhereTheContactOpensWithThatTicksReading)
+TEST_F(Check140PageTest, TheDescentEndsWhereTheContactOpensWithThatTicksReading)
 {
     for (int input : {0, 1}) {
         for (bool sensitivityFirst : {false, true}) {
@@ -209,7 +209,7 @@ TEST_F(PageProv102Test, TheDescentEndsWhereTheContactOpensWithThatTicksReading)
 
 // A contact that never opens: 49 level changes down to 10 mV, each followed by half a second
 // before the next command; the 50th step would reach 0 V: 32861, the run ends, cell 1 stays.
-TEST_F(PageProv102Test, ADescentToZeroEndsWithTheUnchangedContactMessage)
+TEST_F(Check140PageTest, ADescentToZeroEndsWithTheUnchangedContactMessage)
 {
     m_dTrip = 0.0;
     Measure(false, true);
@@ -239,7 +239,7 @@ TEST_F(PageProv102Test, ADescentToZeroEndsWithTheUnchangedContactMessage)
 
 // The watched input open after "Пуск", at the start of the warning search straight from Start
 // or after "Дальше": 32795, the run ends with every instrument off, no tick steps the level.
-TEST_F(PageProv102Test, AnOpenInputAtTheWarningStartIsAWrongConnection)
+TEST_F(Check140PageTest, AnOpenInputAtTheWarningStartIsAWrongConnection)
 {
     m_dTrip = 10.0;
     for (bool sensitivityFirst : {false, true}) {
@@ -263,7 +263,7 @@ TEST_F(PageProv102Test, AnOpenInputAtTheWarningStartIsAWrongConnection)
 // A program whose page searches up when the contact is open at 0.5 V: 0.25 V steps, each
 // followed by ten reads of the input 50 ms apart, until it closes, then the descent from there;
 // a step past the generator's maximum is a wrong connection.
-TEST_F(PageProv102Test, TheUpwardSearchRaisesAnOpenContactsLevelUpToTheGeneratorsMaximum)
+TEST_F(Check140PageTest, TheUpwardSearchRaisesAnOpenContactsLevelUpToTheGeneratorsMaximum)
 {
     m_pPage->m_warningRule.bSearchUp = true;
     m_dTrip = 1.1;
