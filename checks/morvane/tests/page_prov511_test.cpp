@@ -9,6 +9,7 @@
 #include "PointPageTestKit.h"
 #include "platform/text.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <cmath>
@@ -224,6 +225,7 @@ TEST_F(PageProv511Test, StoredResultsAreDrawnOnTheFirstActivationAndTheLevelCome
     EXPECT_EQ(P().m_graph.GetMinX(), 450000.0);
     EXPECT_EQ(P().m_graph.GetMaxX(), 462000.0);
     EXPECT_EQ(P().m_dLevelSet, 2.5);
+    QCoreApplication::processEvents();  // the graph redraws on a queued call
     EXPECT_TRUE(Picture("morvane_page511_stored.png"));
 }
 
