@@ -40,11 +40,13 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    // The results are reset only once every row is found valid (ValidateStart).
     void ResetResults() override {}
     bool ValidateStart() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
+    // Its point buttons stay hidden and disabled: the rows advance with the ticks only.
     void SetCurrentPoint(int) override {}
 
 private:
