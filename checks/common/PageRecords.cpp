@@ -25,6 +25,11 @@ int CPageRecords::MeterRange(unsigned meter) const
     }
 }
 
+int CPageRecords::CurrentRange(unsigned meter) const
+{
+    return meter == UM_HFMULT ? m_host.m_pVirtualPribor->m_HMult.m_nRangeI.Get() : 0;
+}
+
 double CPageRecords::HfVoltage() const { return m_host.m_pVirtualPribor->m_HMult.m_dU.Get(); }
 
 double CPageRecords::HfCurrent() const { return m_host.m_pVirtualPribor->m_HMult.m_dI.Get(); }
