@@ -78,6 +78,20 @@ public:
         m_app->MainFrame()->View()->SendMessage(CLeftView::UM_OPENCHECK, checkId, 0);
     }
 
+    // The next message box must show `expected` and is answered with OK.
+    void AnswerBox(const std::string& expected) { m_answerer.Answer(plat::IDOK, expected); }
+    // What the user does while a message box shows, before answering it: `act` gets its text.
+    void WhileBoxShows(std::function<void(const std::string&)> act)
+    {
+        m_answerer.SetShownObserver([act = std::move(act)](const plat::ShownBox& box) {
+            if (box.kind == plat::ShownBox::messageBox)
+                act(box.text);
+        });
+    }
+
+    // The instrument's state as the host shows it to the program.
+    const halvorsk::tagVirtualPribor& Pribor() const { return *m_app->m_pVirtualPribor; }
+
     // The operator's action at the device.
     bool Select(const std::string& section) { return m_emulator.Model().SelectSection(section); }
     // What the emulated instrument's source puts out now (V; 0 when off).

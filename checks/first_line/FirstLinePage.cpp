@@ -145,7 +145,8 @@ void CFirstLinePage::StartRun()
         return;
     }
     SwitchOnInstruments();
-    const double measureMs = halvorsk::GetTime(Records().MeasureTimeCode(m_rule.timer.nMeter < 0 ? 2 : m_rule.timer.nMeter));
+    const int waitMeter = m_rule.nStartWaitMeter >= 0 ? m_rule.nStartWaitMeter : m_rule.timer.nMeter;
+    const double measureMs = halvorsk::GetTime(Records().MeasureTimeCode(waitMeter < 0 ? 2 : waitMeter));
     // A page without a start wait dispatches nothing here.
     if (m_rule.dStartWaitTimes > 0.0 && (!WaitStillBusy(measureMs * m_rule.dStartWaitTimes / 1000.0) || !m_bRunning))
         return;  // stopped during the wait: the stop did the rest

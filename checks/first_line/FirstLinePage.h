@@ -39,6 +39,8 @@ struct CFirstLinePageRule {
     CPageTimerRule timer = CPageTimerRule::MeasureTime(2, 0.5);
     // The start waits this many measurement times of the timer's meter before the ticks work.
     double dStartWaitTimes = 2.0;
+    // The meter whose measurement time the start waits (-1: the timer's).
+    int nStartWaitMeter = -1;
     CCheckPageKit::SpinWrap spinWrap = CCheckPageKit::SpinWrap::pastFour;
     // Cell 0 is the receiving frequency in kHz, taken from this cell of the header (array 0)
     // while it still holds "T1" (-1: cell 0 is no frequency); the header's unit to kHz.

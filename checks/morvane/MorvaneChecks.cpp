@@ -13,6 +13,10 @@
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
+#include "PageProv272.h"
+#include "PageProv282.h"
+#include "PageProv292.h"
+#include "PageProv293.h"
 #include "PageProv31.h"
 #include "PageProv32.h"
 #include "PageProv41.h"
@@ -120,11 +124,9 @@ std::vector<CSheetRow> SheetRows()
         // The manipulation check has a picture of its own for the newer model.
         Sheet(158, {Page(286, "Проверка", 100)}, 283, 287),
         // One picture each for both models.
-        Sheet(161, {Page(182, "Проверка затухания", 14)}, 292, 292),
-        Sheet(162, {Page(287, "Проверка", 7)}, 279, 280),
-        Sheet(163, {Page(288, "Проверка (с использованием своего прд)", 8),
-                    Page(289, "Проверка (прд на другом конце линии)", 8)},
-              293, 293),
+        Sheet(161, {CheckPage<CPageProv272>()}, 292, 292),
+        Sheet(162, {CheckPage<CPageProv282>()}, 279, 280),
+        Sheet(163, {CheckPage<CPageProv292>(), CheckPage<CPageProv293>()}, 293, 293),
         Sheet(164, {CheckPage<CPageProv511>()}, 290, 291),
     };
 }

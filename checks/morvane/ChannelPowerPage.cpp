@@ -1,0 +1,242 @@
+// The HF cable and channel pages' common part.
+#include "ChannelPowerPage.h"
+
+#include "CheckApp.h"
+#include "MeasurementHelpers.h"
+#include "ZemilMessages.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kHfMeter = 2;
+constexpr int kSelVMeter = 3;
+constexpr int kHeaderReceivingCell = 9;  // kHz
+constexpr int kMissesGoOn = 10;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+CFirstLinePageRule Rule(const CChannelPageRule& channel)
+{
+    CFirstLinePageRule rule;
+    rule.timer = CPageTimerRule::MeasureTime(kSelVMeter, 1.0);
+    rule.nStartWaitMeter = channel.nWaitMeter;
+    rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.instruments = {channel.meter};
+    rule.noValue = {kMissesGoOn, CNoValueRule::Then::goOn};
+    return rule;
+}
+
+// The protocol's initial text of a cell ("T8"), in either alphabet.
+bool InitialText(const std::string& text)
+{
+    return text.rfind("T", 0) == 0 || text.rfind("Т", 0) == 0;
+}
+
+}  // namespace
+
+CChannelPowerPage::CChannelPowerPage(plat::UINT templateId, int nCells, CChannelPageRule rule, CHostConnection* host)
+    : CFirstLinePage(templateId, nCells, Rule(rule), 50, host), m_channel(std::move(rule)),
+      m_stages(m_channel.nLastStage)
+{
+}
+
+std::string CChannelPowerPage::ResultText(double value)
+{
+    return std::isfinite(value) ? plat::Format("%0.2f", value) : "не опр.";
+}
+
+double CChannelPowerPage::PowerIn(double volts, double ohms) { return ohms != 0.0 ? volts * volts / ohms : kNaN; }
+
+double CChannelPowerPage::Attenuation(double sent, double received)
+{
+    return sent > 0.0 && received > 0.0 ? 10.0 * std::log10(sent / received) : kNaN;
+}
+
+plat::BOOL CChannelPowerPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == IDC_NEXT) {
+        m_stages.OnNext(*this);
+        return plat::TRUE;
+    }
+    return CFirstLinePage::OnPageCommand(wParam, lParam);
+}
+
+void CChannelPowerPage::OnFirstActivation()
+{
+    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
+    m_dFreq = 1000.0 * std::atof(header.cells.at(kHeaderReceivingCell).c_str());
+    if (m_channel.nImpedanceCell >= 0 && InitialText(m_strCell[size_t(m_channel.nImpedanceCell)])) {
+        SetCell(m_channel.nImpedanceCell, "75");
+        UpdateDataGuarded(plat::FALSE);
+    }
+}
+
+void CChannelPowerPage::ResetResults()
+{
+    for (int i = 0; i < m_channel.nResetCells; ++i)
+        SetCell(i, "не изм.");
+}
+
+void CChannelPowerPage::PrepareRun()
+{
+    m_noValue.Hit();
+    m_stages.Start();
+}
+
+void CChannelPowerPage::AfterStartWait() { m_stages.Arm(); }
+
+void CChannelPowerPage::OnStopRun()
+{
+    EnableTypedEdits(false);
+    EnableDlgItem(IDC_NEXT, false);
+    m_stages.Stop();
+}
+
+void CChannelPowerPage::OnTick()
+{
+    if (m_stages.Paused()) {
+        m_bBusy = 0;
+        return;
+    }
+    if (!TakeReadings() || !RunStage(m_stages.Due()))
+        return;
+    EndTick();
+}
+
+void CChannelPowerPage::EndTick()
+{
+    UpdateDataGuarded(plat::FALSE);
+    const bool done = m_stages.EndTick();
+    m_bBusy = 0;
+    if (done)
+        OnStartStop();
+}
+
+bool CChannelPowerPage::TakeReadings()
+{
+    if (!ReadHf(CMD_READ_I, m_dCurrent) || !ReadHf(CMD_READ_U, m_dVoltage))
+        return false;
+    if (HoldForMissing(m_dCurrent < 0.0 || m_dVoltage < 0.0))
+        return false;
+    if (AutoRange(UM_HFMULT, m_dVoltage, CMD_READ_U)) {
+        m_bBusy = 0;
+        return false;
+    }
+    return true;
+}
+
+void CChannelPowerPage::SwitchOnHfMultimeter(int voltageRange)
+{
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
+    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, voltageRange);
+    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
+    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, 2);
+    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
+}
+
+bool CChannelPowerPage::ReadHf(int code, double& value)
+{
+    SendMessageToFrame(UM_HFMULT, code, 0);
+    if (!WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kHfMeter)) / 400.0))
+        return false;
+    value = code == CMD_READ_I ? Records().HfCurrent() : Records().HfVoltage();
+    return true;
+}
+
+bool CChannelPowerPage::HoldForMissing(bool missing)
+{
+    if (!missing) {
+        m_noValue.Hit();
+        return false;
+    }
+    if (m_noValue.Miss() != CNoValueRule::Then::retry)
+        return false;
+    m_bBusy = 0;
+    return true;
+}
+
+void CChannelPowerPage::Ask(unsigned promptId, std::initializer_list<int> edits)
+{
+    ShowMessage(plat::LoadString(promptId));
+    EnableDlgItem(IDC_NEXT, true);
+    for (int id : edits)
+        EnableDlgItem(id, true);
+    m_stages.Pause();
+}
+
+void CChannelPowerPage::EnableTypedEdits(bool enable)
+{
+    for (int id : m_channel.typedEdits)
+        EnableDlgItem(id, enable);
+}
+
+void CChannelPowerPage::WriteOwnTransmitter(int first, int voltageCell, int resistanceCell)
+{
+    const double load = PowerIn(CellValue(voltageCell), CellValue(resistanceCell));
+    SetCell(first + 3, ResultText(load));
+    if (m_dVoltage > 0.0)
+        SetCell(first + 1, plat::Format("%0.2f", m_dVoltage));
+    if (m_dCurrent > 0.0)
+        SetCell(first, plat::Format("%0.2f", m_dCurrent * 1000.0));
+    if (m_dVoltage > 0.0 && m_dCurrent > 0.0) {
+        const double power = m_dVoltage * m_dCurrent;
+        SetCell(first + 2, plat::Format("%0.2f", power));
+        SetCell(first + 4, ResultText(Attenuation(power, load)));
+    }
+}
+
+double CChannelPowerPage::CellValue(int i) const { return std::atof(m_strCell[size_t(i)].c_str()); }
+
+void CChannelPowerPage::AddCellRow(std::vector<plat::DialogItem>& items, int x, int y, const char* name, int cellId,
+                                   const char* unit)
+{
+    using plat::DialogControl;
+    items.push_back({DialogControl::label, plat::IDC_STATIC, {x, y + 2, 52, 8}, name});
+    items.push_back({DialogControl::custom, cellId, {x + 54, y, 50, 12}, "", nullptr, 0, NewCellEdit});
+    items.push_back({DialogControl::label, plat::IDC_STATIC, {x + 108, y + 2, 20, 8}, unit});
+}
+
+void CChannelPowerPage::BuildChannelTemplate(bool ownTransmitter)
+{
+    using plat::DialogControl;
+    constexpr int kOwn = 14, kFar = 176;
+    const int transmitterSide = ownTransmitter ? kOwn : kFar;
+    const int receiverSide = ownTransmitter ? kFar : kOwn;
+    std::vector<plat::DialogItem> items = {
+        {DialogControl::group, 991, {4, 4, 334, 208}},
+        {DialogControl::group, plat::IDC_STATIC, {kOwn, 14, 154, 68}, "свой пост"},
+        {DialogControl::group, plat::IDC_STATIC, {kFar, 14, 154, 68}, "на другом конце линии"},
+    };
+    AddCellRow(items, transmitterSide + 8, 28, "Iпрд", 998, "mA");
+    AddCellRow(items, transmitterSide + 8, 44, "Uпрд", 999, "В");
+    AddCellRow(items, receiverSide + 8, 28, "Uпрм", 1003, "В");
+    AddCellRow(items, kFar + 8, ownTransmitter ? 44 : 60, "Zк", 1005, "Ом");
+    items.push_back({DialogControl::group, plat::IDC_STATIC, {kOwn, 88, 316, 64}, "Расчётные значения"});
+    AddCellRow(items, kOwn + 8, 102, "Pвых.прд", 1000, "Вт");
+    AddCellRow(items, kOwn + 8, 118, "Pпрм", 1001, "Вт");
+    AddCellRow(items, kOwn + 8, 134, "Ак", 1002, "дБ");
+    items.push_back({DialogControl::custom, 1004, {344, 0, 10, 12}, "", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED,
+                     NewCellEdit});
+    items.push_back({DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"});
+    items.push_back({DialogControl::button, IDC_NEXT, {70, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED});
+    items.push_back({DialogControl::label, 1060, {128, 191, 12, 8}, "|"});
+    plat::BuildDialogTemplate(*this, {342, 216, items});
+    EnableTypedEdits(false);
+}
+
+void CChannelPowerPage::MakeReadOnly(std::initializer_list<int> cells)
+{
+    for (int i : cells)
+        if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
+            edit->setReadOnly(true);
+}
+
+}  // namespace morvane

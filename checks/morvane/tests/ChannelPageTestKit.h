@@ -1,0 +1,90 @@
+// The HF cable and channel pages in a sheet over a recording frame on the manual clock, with
+// an HF multimeter and a selective voltmeter that read the levels the test sets and take the
+// ranges the page sets, and the protocol header's receiving frequency.
+#pragma once
+
+#include "CheckAppTestKit.h"
+#include "TestPicture.h"
+#include "ZemilMessages.h"
+#include "platform/propertysheet.h"
+#include "testing/RecordingPageFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+template <class PageClass>
+class ChannelPageTest : public testing::Test {
+protected:
+    class TestPage : public PageClass {
+    public:
+        using CFirstLinePage::m_dFreq;
+        using CFirstLinePage::OnTimer;
+        using CCheckPageKit::m_nTimerId;
+    };
+
+    void SetUp() override
+    {
+        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        m_frame.m_setup.m_nTizm[2] = 4688;
+        m_frame.m_setup.m_nTizm[3] = 11719;
+        m_app->m_protocol.m_arrays[0].cells[9] = "455";
+        m_frame.onMessage = [this](const pagetest::Sent& s) { Answer(s); };
+        m_pPage = std::make_unique<TestPage>();
+    }
+
+    void Answer(const pagetest::Sent& s)
+    {
+        halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
+        if (s.message == UM_HFMULT && s.code == CMD_READ_I)
+            p.m_HMult.m_dI = m_current;
+        else if (s.message == UM_HFMULT && s.code == CMD_READ_U)
+            p.m_HMult.m_dU = m_voltage;
+        else if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U)
+            p.m_HMult.m_nRangeU = int(s.value);
+        else if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_I)
+            p.m_HMult.m_nRangeI = int(s.value);
+        else if (s.message == UM_SELV && s.code == CMD_ON)
+            p.m_SelV.m_nRange = m_frame.m_selv.m_nRange.Get();  // the host takes the request's range
+        else if (s.message == UM_SELV && s.code == CMD_READ_U)
+            p.m_SelV.m_dU = m_level;
+        else if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
+            p.m_SelV.m_nRange = int(s.value);
+    }
+
+    TestPage& Page() const { return *m_pPage; }
+    void Open(const char* sheetClass)
+    {
+        m_pSheet = std::make_unique<plat::CPropertySheet>(Page().windowTitle(), &m_frame);
+        m_pSheet->AddPage(m_pPage.get());
+        ASSERT_TRUE(m_pSheet->CreateModeless(sheetClass));
+        m_frame.Take();
+    }
+    void Tick(int n = 1)
+    {
+        // No tick reaches a stopped page.
+        for (int i = 0; i < n && Page().m_nTimerId != 0; ++i)
+            Page().OnTimer(Page().m_nTimerId);
+    }
+    std::string Cell(int i) const { return Page().m_strCell[size_t(i)]; }
+    bool Enabled(int id) const { return Page().GetDlgItem(id)->isEnabled(); }
+    bool Shows(const std::vector<std::string>& cells, int first = 0) const
+    {
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (Cell(first + int(i)) != cells[i] || Page().GetDlgItemText(998 + first + int(i)).toStdString() != cells[i])
+                return false;
+        return true;
+    }
+    void Type(int id, const char* text) { Page().SetDlgItemText(id, QString::fromUtf8(text)); }
+
+    TestWorld m_world;
+    plat::TestAnswerer m_answerer;
+    pagetest::RecordingPageFrame m_frame;
+    std::unique_ptr<CTestMorvaneApp> m_app;
+    std::unique_ptr<TestPage> m_pPage;
+    std::unique_ptr<plat::CPropertySheet> m_pSheet;
+    double m_current = 2.0;  // A
+    double m_voltage = 10.0;  // V
+    double m_level = 1.0;    // V at the selective voltmeter
+};
