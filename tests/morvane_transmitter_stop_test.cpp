@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -79,9 +80,19 @@ void Pass(int64_t ms)
     MorvaneOnHost::RunUntil([&] { return plat::SystemClock().Now() >= until; });
 }
 
-bool RunToEnd(const CFirstLinePage& page, int timeoutMs = 120000)
+// The page started; once `running` holds, its picture taken and `then` done; the run to its
+// end and the picture after.
+void RunPage(plat::CPropertySheet& sheet, CFirstLinePage& page, const std::string& name,
+             const std::function<bool()>& running, const std::function<void()>& then = {})
 {
-    return MorvaneOnHost::RunUntil([&] { return !page.IsRunning(); }, timeoutMs);
+    page.SendCommand(1059);
+    EXPECT_TRUE(MorvaneOnHost::RunUntil(running, 120000)) << name;
+    EXPECT_TRUE(page.IsRunning()) << name;
+    EXPECT_TRUE(zemiltest::SavePicture(sheet, name + "_on_host_running.png"));
+    if (then)
+        then();
+    EXPECT_TRUE(MorvaneOnHost::RunUntil([&] { return !page.IsRunning(); }, 120000)) << name;
+    EXPECT_TRUE(zemiltest::SavePicture(sheet, name + "_on_host_done.png"));
 }
 
 class MorvaneTransmitterStop : public testing::Test {
@@ -139,33 +150,21 @@ TEST_F(MorvaneTransmitterStop, TheControlBlockPagesRecordTheProfilesDelaysAndVol
         ASSERT_TRUE(m_morvane.Select(kApk));
         ASSERT_TRUE(m_morvane.Select(kStartButton));
         Pass(10 * int64_t(apkDelay));
-        apk->SendCommand(1059);
-        Pass(200);
-        EXPECT_TRUE(apk->IsRunning());
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_page91_on_host_running.png"));
-        ASSERT_TRUE(m_morvane.Select("-" + kStartButton));
-        EXPECT_TRUE(RunToEnd(*apk));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_page91_on_host_done.png"));
+        const int64_t armed = plat::SystemClock().Now() + 200;
+        RunPage(sheet, *apk, "morvane_page91", [&] { return plat::SystemClock().Now() >= armed; },
+                [&] { EXPECT_TRUE(m_morvane.Select("-" + kStartButton)); });
         ASSERT_TRUE(m_morvane.Select("-" + kApk));
 
         auto* voltages = MorvaneOnHost::ShowPage<morvane::CPageProv92>(sheet);
         ASSERT_TRUE(voltages);
         ASSERT_TRUE(m_morvane.Select(kStartBlock));
-        voltages->SendCommand(1059);
-        EXPECT_TRUE(MorvaneOnHost::RunUntil([&] { return voltages->m_nPoint == 2; }, 120000));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_page92_on_host_running.png"));
-        EXPECT_TRUE(RunToEnd(*voltages));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_page92_on_host_done.png"));
+        RunPage(sheet, *voltages, "morvane_page92", [&] { return voltages->m_nPoint == 2; });
         ASSERT_TRUE(m_morvane.Select("-" + kStartBlock));
 
         auto* back = MorvaneOnHost::ShowPage<morvane::CPageProv93>(sheet);
         ASSERT_TRUE(back);
         ASSERT_TRUE(m_morvane.Select(kStartBlockOnRelay));
-        back->SendCommand(1059);
-        EXPECT_TRUE(MorvaneOnHost::RunUntil([&] { return back->m_phase == morvane::CPageProv93::Phase::poll; }));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_page93_on_host_running.png"));
-        EXPECT_TRUE(RunToEnd(*back));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "morvane_page93_on_host_done.png"));
+        RunPage(sheet, *back, "morvane_page93", [&] { return back->m_phase == morvane::CPageProv93::Phase::poll; });
     });
     EXPECT_NEAR(Number(m_morvane.Cell(9, 0)), apkDelay, kCountMs) << m_morvane.Cell(9, 0);
     // The level moves by 0.1 V at the end of each pass: D1 changes within a step past its level;
