@@ -7,6 +7,8 @@
 #include "Wait.h"
 #include "ZemilMessages.h"
 #include "platform/dialog.h"
+#include "platform/picturestatic.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -125,3 +127,17 @@ plat::BOOL CCheckPageKit::PlaceOver(QWidget* widget, plat::UINT id)
     widget->update();
     return plat::TRUE;
 }
+
+plat::BOOL CCheckPageKit::ShowModelPicture(plat::UINT id, unsigned firstBitmap)
+{
+    auto* picture = dynamic_cast<plat::CPictureStatic*>(m_page.GetDlgItem(int(id)));
+    if (!picture)
+        return plat::FALSE;
+    const QPixmap bitmap = plat::LoadPicture(plat::ResourceName(firstBitmap + unsigned(m_records.NewHfModel())));
+    if (bitmap.isNull())
+        return plat::FALSE;
+    picture->setAlignment(Qt::AlignCenter);
+    return picture->SetBitmap(bitmap.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QWidget* CCheckPageKit::NewPictureStatic(QWidget* parent) { return new plat::CPictureStatic(parent); }

@@ -67,6 +67,13 @@ public:
     // The same, the graph hidden until the page shows it.
     plat::BOOL CreateHiddenGraphOverControl(graph::CGraphWnd* graph, plat::UINT id);
 
+    // The page's picture for the instrument's model, bitmap `firstBitmap` + tagSetup.m_bNewHF25,
+    // scaled into the picture static `id` with its proportions kept; FALSE when the page has no
+    // such static or no module has the bitmap.
+    plat::BOOL ShowModelPicture(plat::UINT id, unsigned firstBitmap);
+    // A picture static, for the pages' templates.
+    static QWidget* NewPictureStatic(QWidget* parent);
+
     CPageRecords& Records() { return m_records; }
 
     plat::Window* m_pFrame = nullptr;

@@ -55,6 +55,8 @@ int CPageRecords::StopwatchCount() const { return m_host.m_pVirtualPribor->m_MSe
 
 double CPageRecords::TimerClockFrequency() const { return m_host.m_pSetup->m_dTimerClockFreq.Get(); }
 
+int CPageRecords::NewHfModel() const { return m_host.m_pSetup->m_bNewHF25.Get() != 0 ? 1 : 0; }
+
 const void* CPageRecords::RequestSelV(int range, int band, double hertz, long measureTimeCode)
 {
     halvorsk::tagSELV_W& r = *m_host.m_pSelVRequest;

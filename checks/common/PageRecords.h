@@ -47,6 +47,8 @@ public:
     int StopwatchStarted() const;
     int StopwatchCount() const;
     double TimerClockFrequency() const;
+    // 1 on the instrument model with the wide HF band, whose pictures follow the others'.
+    int NewHfModel() const;
 
     // The selective voltmeter's request: range, band (0 the widest), tuning in Hz and its
     // measurement-time code. The record written is what UM_SELV CMD_ON carries.

@@ -35,8 +35,6 @@ QWidget* NewFixedPicture(QWidget* parent)
     return picture;
 }
 
-QWidget* NewPicture(QWidget* parent) { return new plat::CPictureStatic(parent); }
-
 // A cell never filled holds its placeholder, "T" and its position.
 bool NeverFilled(const std::string& text)
 {
@@ -60,7 +58,7 @@ plat::DialogTemplate CPageProv152ADD::RecordDialog(bool fixedCircuit)
 {
     return {342, 280, {
         {DialogControl::group, IDC_FRAME, {4, 4, 334, 272}},
-        {DialogControl::custom, IDC_PICTURE, {14, 14, 316, 150}, "", nullptr, 0, fixedCircuit ? NewFixedPicture : NewPicture},
+        {DialogControl::custom, IDC_PICTURE, {14, 14, 316, 150}, "", nullptr, 0, fixedCircuit ? NewFixedPicture : CCheckPageKit::NewPictureStatic},
         {DialogControl::label, IDC_STATIC, {14, 174, 40, 8}, "Тип ФП"},
         {DialogControl::edit, 998, {56, 172, 60, 12}},
         {DialogControl::label, IDC_STATIC, {122, 174, 62, 8}, "Емкость КС, пФ"},

@@ -5,8 +5,6 @@
 
 #include "PageProv152ADD.h"
 
-#include <QPixmap>
-
 namespace morvane {
 
 class CPageProv153ADD : public CPageProv152ADD {
@@ -17,11 +15,6 @@ public:
 
 protected:
     void OnFirstActivation() override;
-
-    QPixmap m_bitmap;
-
-private:
-    CHostConnection& m_host;
 };
 
 }  // namespace morvane

@@ -38,14 +38,15 @@ void CPageProv91::BuildTemplate()
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
     plat::BuildDialogTemplate(*this, {342, 216, {
         {DialogControl::group, 991, {4, 4, 334, 208}},
-        {DialogControl::label, plat::IDC_STATIC, {14, 16, 200, 8}, "Для проверки нажмите кнопку \"Пуск\" в"},
-        {DialogControl::label, plat::IDC_STATIC, {14, 26, 200, 8}, "блоке УПР, затем кнопку \"Старт\" и"},
-        {DialogControl::label, plat::IDC_STATIC, {14, 36, 200, 8}, "отпустите кнопку \"Пуск\""},
-        {DialogControl::group, plat::IDC_STATIC, {14, 52, 316, 54}, "Параметры миллисекундомера"},
-        {DialogControl::label, plat::IDC_STATIC, {22, 68, 50, 8}, "Старт по D1"},
-        {DialogControl::label, IDC_D1, {74, 64, 24, 14}, "contact"},
-        {DialogControl::label, plat::IDC_STATIC, {112, 68, 50, 8}, "Стоп по D2"},
-        {DialogControl::label, IDC_D2, {164, 64, 24, 14}, "contact"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 16, 180, 8}, "Для проверки нажмите кнопку \"Пуск\" в"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 26, 180, 8}, "блоке УПР, затем кнопку \"Старт\" и"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 36, 180, 8}, "отпустите кнопку \"Пуск\""},
+        {DialogControl::custom, IDC_PICTURE, {200, 14, 130, 72}, "", nullptr, 0, NewPictureStatic},
+        {DialogControl::group, plat::IDC_STATIC, {14, 52, 180, 54}, "Параметры миллисекундомера"},
+        {DialogControl::label, plat::IDC_STATIC, {22, 68, 46, 8}, "Старт по D1"},
+        {DialogControl::label, IDC_D1, {70, 64, 24, 14}, "contact"},
+        {DialogControl::label, plat::IDC_STATIC, {104, 68, 46, 8}, "Стоп по D2"},
+        {DialogControl::label, IDC_D2, {152, 64, 24, 14}, "contact"},
         {DialogControl::label, plat::IDC_STATIC, {22, 88, 80, 8}, "Время воздействия"},
         {DialogControl::custom, IDC_ACTION_TIME, {104, 86, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {158, 88, 10, 8}, "с"},
@@ -69,6 +70,7 @@ void CPageProv91::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv91::OnFirstActivation()
 {
+    ShowModelPicture(IDC_PICTURE, IDB_CIRCUIT);
     for (auto [contact, id, number] : {std::tuple{&m_contactD1, IDC_D1, kD1Number}, std::tuple{&m_contactD2, IDC_D2, kD2Number}}) {
         CreateContactOverControl(contact, plat::UINT(id));
         contact->SetOnOffContact(0);

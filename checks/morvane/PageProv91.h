@@ -16,6 +16,8 @@ public:
         IDC_D1 = 1034,
         IDC_D2 = 1035,
         IDC_ACTION_TIME = 1074,
+        IDC_PICTURE = 1135,
+        IDB_CIRCUIT = 269,  // + tagSetup.m_bNewHF25
         IDS_NO_START = 1036,  // "Стартовый" контакт D%d ...
         IDS_NO_STOP = 1037,
         kD1Number = 17,

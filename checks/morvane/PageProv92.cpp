@@ -60,6 +60,7 @@ void CPageProv92::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {14, 130, 110, 8}, "Напряжение останова"},
         {DialogControl::custom, 999, {126, 128, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {180, 130, 10, 8}, "В"},
+        {DialogControl::custom, IDC_PICTURE, {200, 104, 130, 72}, "", nullptr, 0, NewPictureStatic},
         {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
         {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, hidden},
         {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, hidden},
@@ -80,6 +81,7 @@ void CPageProv92::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv92::OnFirstActivation()
 {
+    ShowModelPicture(IDC_PICTURE, IDB_CIRCUIT);
     CreateContactOverControl(&m_contactD1, IDC_D1);
     m_contactD1.SetOnOffContact(2);
     m_contactD1.SetBoType(1);

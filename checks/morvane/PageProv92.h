@@ -16,6 +16,8 @@ public:
         IDD = 175,
         IDC_D1 = 1034,
         IDC_LEVEL = 1070,
+        IDC_PICTURE = 1135,
+        IDB_CIRCUIT = 271,  // + tagSetup.m_bNewHF25
         IDS_HINT = 1065,  // "Ищем напряжение %s, В" with 1065 + pass
     };
 

@@ -42,6 +42,7 @@ void CPageProv93::BuildTemplate()
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
     plat::BuildDialogTemplate(*this, {342, 216, {
         {DialogControl::group, 991, {4, 4, 334, 208}},
+        {DialogControl::custom, IDC_PICTURE, {200, 14, 130, 72}, "", nullptr, 0, NewPictureStatic},
         {DialogControl::label, plat::IDC_STATIC, {22, 22, 12, 8}, "D1"},
         {DialogControl::label, IDC_D1, {36, 18, 24, 14}, "contact"},
         {DialogControl::label, plat::IDC_STATIC, {22, 44, 80, 8}, "Время воздействия"},
@@ -67,6 +68,7 @@ void CPageProv93::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv93::OnFirstActivation()
 {
+    ShowModelPicture(IDC_PICTURE, IDB_CIRCUIT);
     CreateContactOverControl(&m_contactD1, IDC_D1);
     m_contactD1.SetOnOffContact(kUnlit);
     m_contactD1.SetBoType(0);

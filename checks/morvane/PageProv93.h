@@ -15,6 +15,8 @@ public:
         IDD = 216,
         IDC_D1 = 1034,
         IDC_ACTION_TIME = 1074,
+        IDC_PICTURE = 1135,
+        IDB_CIRCUIT = 274,  // + tagSetup.m_bNewHF25
         IDS_NO_START = 1036,
         IDS_NO_STOP = 1037,
         kD1Number = 17,

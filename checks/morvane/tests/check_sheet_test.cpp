@@ -204,6 +204,32 @@ TEST_F(CheckSheetTest, EveryConnectionPictureIsAResourceOfTheProgram)
     EXPECT_NE(plat::LoadPicture(250).toImage(), plat::LoadPicture(251).toImage());
 }
 
+// The pages that show their circuit take the one of the instrument's model, scaled into place.
+TEST_F(CheckSheetTest, ThePagesCircuitIsTheOneOfTheInstrumentModel)
+{
+    struct Case {
+        unsigned checkId;
+        int page;
+        unsigned older;
+    };
+    for (const Case& c : {Case{139, 0, 269}, Case{139, 1, 271}, Case{139, 2, 274}, Case{157, 1, 279}}) {
+        for (int model : {0, 1}) {
+            SCOPED_TRACE(std::to_string(c.checkId) + " page " + std::to_string(c.page) + " model " + std::to_string(model));
+            HostSetup().m_bNewHF25 = model;
+            WithSheet(c.checkId, [&](CCheckSheet& sheet) {
+                ASSERT_TRUE(sheet.SetActivePage(c.page));
+                auto* picture = dynamic_cast<plat::CPictureStatic*>(sheet.GetActivePage()->GetDlgItem(1135));
+                ASSERT_NE(picture, nullptr);
+                const QPixmap expected = plat::LoadPicture(c.older + unsigned(model));
+                ASSERT_FALSE(expected.isNull());
+                const QImage shown = picture->pixmap().toImage();
+                EXPECT_TRUE(shown.width() == picture->width() || shown.height() == picture->height());
+                EXPECT_EQ(shown, expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage());
+            });
+        }
+    }
+}
+
 // Enter and Esc in a page's edit move on to the next cell; the sheet stays open.
 TEST_F(CheckSheetTest, EnterAndEscInACellMoveToTheNextAndLeaveTheSheetOpen)
 {
