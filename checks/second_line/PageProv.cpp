@@ -4,6 +4,7 @@
 #include "CheckApp.h"
 #include "CheckFrame.h"
 #include "CheckSheet.h"
+#include "MeasurementHelpers.h"
 #include "ProtocolData.h"
 #include "platform/ui.h"
 
@@ -84,6 +85,11 @@ int CPageProv::CarrierSide(int carrier)
     if (HeaderNumber(kBandCell) * 1000 == carrier)
         return 1;
     return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
+}
+
+double CPageProv::MeterTimeMs(int meter)
+{
+    return halvorsk::GetTime(Records().MeasureTimeCode(meter));
 }
 
 void CPageProv::DoDataExchange(plat::CDataExchange* pDX)

@@ -40,6 +40,8 @@ public:
     // For the dispatcher and the tests.
     bool IsRunning() const { return m_bRunning != 0; }
     using CCheckPageKit::m_pFrame;
+    using CCheckPageKit::m_nPoint;
+    using CCheckPageKit::m_nTimerId;
 
     // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
     // telling the user, when the header's band was never filled in.
@@ -73,6 +75,9 @@ protected:
     virtual void OnStopRun() {}
     // The work of a tick (m_bBusy is set; every path clears it or stops the run).
     virtual void OnTick() { m_bBusy = 0; }
+
+    // The measurement time of the meter at that element of the set-up's list, ms.
+    double MeterTimeMs(int meter);
 
     // A reading without a value counted; true once the page's limit is reached.
     bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }
