@@ -344,11 +344,11 @@ TEST(RorORx, ProbeOnTestPointsTheFilterAndTheDiscriminator)
     ASSERT_TRUE(device.Select("Ф 3,12", 0, sockets));
     EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(2.0, 3120)), 1.0, 1e-12);
     EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(2.0, 2900)), 0.024, 1e-12);
-    ASSERT_TRUE(device.Select("Гнезда 1-6", 0, sockets));
-    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3000)), -1.2, 1e-12);
-    ASSERT_TRUE(device.Select("Выводы НЧ вольтметра наоборот", 0, sockets));
     ASSERT_TRUE(device.Select("Гнезда 1-2", 0, sockets));
-    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3000)), -0.64, 1e-12) << "still swapped";
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3000)), -0.64, 1e-12);
+    ASSERT_TRUE(device.Select("Выводы НЧ вольтметра наоборот", 0, sockets));
+    ASSERT_TRUE(device.Select("Гнезда 1-6", 0, sockets));
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3120)), -0.7, 1e-12) << "still swapped";
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ protected:
                 step(*page, sheet);
             })
             .End(button);
+        if (button == plat::IDOK)
+            Answerer().AnswerFile("");  // the protocol not saved: it has no file yet
         Open(checkId);
     }
     // One keystroke into the edit, as the keyboard sends it.

@@ -61,7 +61,8 @@ TEST_F(RorPagesOnHost, Check150StoresEveryTestPointAtEverySupply)
     ASSERT_EQ(expected.size(), 12u);
     for (int cell = 0; cell < 12; ++cell)
         EXPECT_EQ(Cell(20, cell), expected[size_t(cell)]) << cell;
-    EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>(std::begin(kSupplyPrompts), std::end(kSupplyPrompts))));
+    EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSupplyPrompts[0], kSupplyPrompts[1],
+                                                             kSupplyPrompts[2]}));
 }
 
 // The probe on the filter's output: nine points, each within 0.1 dB of the profile's response.
@@ -80,7 +81,7 @@ TEST_F(RorPagesOnHost, Check152MeasuresTheFiltersResponse)
         const double expected = CFilterResponsePage::Attenuation(2.0, LfReading({"Ф 3,12"}, 2.0, frequencies[i]));
         EXPECT_NEAR(std::atof(Cell(22, i).c_str()), expected, 0.1) << frequencies[i] << " Hz: " << Cell(22, i);
     }
-    EXPECT_TRUE(m_answerer.Shown().empty());
+    EXPECT_EQ(m_answerer.Texts(), std::vector<std::string>{"CCheckSheet"});
 }
 
 // Both pairs of sockets: each negative reading asks for the leads to be swapped, which the user
@@ -100,11 +101,10 @@ TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
         }
     });
     m_answerer.Answer(plat::IDOK, "Подключитесь к гнездам 1_6 дискриминатора");
-    // 1-6 turns positive at 3120 Hz, 1-2 negative: the leads swapped at 3000 Hz, back at 3120 Hz,
-    // swapped again at 3120 Hz of the second row.
-    m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
-    m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
+    // The sockets 1-6 are read on AC, 1-2 on DC, where a reading of the wrong polarity is none:
+    // the leads swapped at 3000 Hz of the second row and back at 3120 Hz, where it turns positive.
     m_answerer.Answer(plat::IDOK, "Подключитесь к гнездам 1_2 дискриминатора");
+    m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
     m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
     RunCheck<CPageProv232>(153, [&](CPageProv232& page, plat::CPropertySheet& sheet) {
         page.SendCommand(CPageProv::IDC_START_STOP);
@@ -117,7 +117,7 @@ TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
         EXPECT_NEAR(std::atof(Cell(23, i).c_str()), expected, 0.01) << i << ": " << Cell(23, i);
         EXPECT_EQ(Cell(23, i).front() == '-', expected < 0) << i << ": " << Cell(23, i);
     }
-    EXPECT_EQ(m_answerer.Texts().size(), 5u);
+    EXPECT_EQ(m_answerer.Texts().size(), 5u) << "the sheet and four prompts";
 }
 
 }  // namespace
