@@ -110,10 +110,8 @@ void CFilterResponsePage::SwitchOnInstruments()
 
 void CFilterResponsePage::OnTick()
 {
-    SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kMeterTime) / 200.0))
+    if (!ReadLfVoltageSettled(0, MeterTimeMs(kMeterTime) / 200.0, m_dReading))
         return;
-    m_dReading = Records().LfVoltage();
     if (m_dReading < 0)
         m_dReading = kNoReading;
     SetDlgItemText(IDC_READING, Formatted("%0.3f", m_dReading));

@@ -6,6 +6,7 @@
 #include "CheckSheet.h"
 #include "MeasurementHelpers.h"
 #include "ProtocolData.h"
+#include "ZemilMessages.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -90,6 +91,16 @@ int CPageProv::CarrierSide(int carrier)
 double CPageProv::MeterTimeMs(int meter)
 {
     return halvorsk::GetTime(Records().MeasureTimeCode(meter));
+}
+
+bool CPageProv::ReadLfVoltageSettled(int code, double seconds, double& volts)
+{
+    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
+    if (!WaitStillBusy(seconds))
+        return false;
+    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
+    volts = Records().LfVoltage();
+    return true;
 }
 
 void CPageProv::DoDataExchange(plat::CDataExchange* pDX)

@@ -85,10 +85,9 @@ void CSupplyVoltagePage::SwitchOnInstruments()
 
 void CSupplyVoltagePage::OnTick()
 {
-    SendMessageToFrame(UM_LFMULT, CMD_READ_U, int(Records().MeasureTimeCode(kMeterTime)));
-    if (!WaitStillBusy(MeterTimeMs(kMeterTime) / 500.0))
+    if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kMeterTime)), MeterTimeMs(kMeterTime) / 500.0,
+                              m_dReading))
         return;
-    m_dReading = Records().LfVoltage();
     char text[32];
     std::snprintf(text, sizeof text, "%0.2f", m_dReading);
     SetDlgItemText(IDC_READING, QString::fromLatin1(text));

@@ -1,5 +1,5 @@
-// A Quilbrex check page in a sheet on a frame that records what the page sends and answers the
-// LF multimeter's reads with the readings a test queues; the boxes answered from the test's
+// A Quilbrex check page in a sheet on a frame that records what the page sends and answers each
+// of the LF multimeter's reads with the reading a test sets; the boxes answered from the test's
 // script. Ticks are driven by hand.
 #pragma once
 
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 
 template <class Page>
 class RecordedPage : public testing::Test {
@@ -24,10 +23,8 @@ protected:
         m_frame.m_setup.m_nTizm[1] = 2344;  // the LF multimeter: 100 ms
         m_frame.m_setup.m_nTizm[2] = 2344;
         m_frame.onMessage = [this](const pagetest::Sent& sent) {
-            if (sent.message == UM_LFMULT && sent.code == CMD_READ_U && !m_readings.empty()) {
-                m_frame.m_pribor.m_LMult.m_dU = m_readings.front();
-                m_readings.pop_front();
-            }
+            if (sent.message == UM_LFMULT && sent.code == CMD_READ_U)
+                m_frame.m_pribor.m_LMult.m_dU = m_dReading;
         };
         m_sheet.AddPage(&m_page);
         ASSERT_TRUE(m_sheet.CreateModeless("#32770"));
@@ -44,7 +41,7 @@ protected:
     // One tick that reads `volts`.
     void TickReading(double volts)
     {
-        m_readings.push_back(volts);
+        m_dReading = volts;
         Tick();
     }
     QString Text(int id) const { return m_page.GetDlgItemText(id); }
@@ -57,5 +54,5 @@ protected:
     Page m_page{&m_frame.m_host};
     plat::CPropertySheet m_sheet{"Лист", nullptr};
     plat::TestAnswerer m_answerer;
-    std::deque<double> m_readings;
+    double m_dReading = 0.0;
 };
