@@ -1,14 +1,14 @@
 // The LF generator pages' live and run controls.
 #include "LfPageItems.h"
 
-#include "FilterResponsePage.h"
+#include "LfGeneratorPage.h"
 
 namespace quilbrex {
 
 void AppendLfLiveItems(plat::DialogTemplate& tmpl, int top)
 {
     using plat::DialogControl;
-    using Page = CFilterResponsePage;
+    using Page = CLfGeneratorPage;
     const plat::DialogItem items[] = {
         {DialogControl::group, plat::IDC_STATIC, {14, top, 150, 40}, "Выдаем генератор НЧ"},
         {DialogControl::edit, Page::IDC_LEVEL, {24, top + 12, 60, 12}, "", nullptr, plat::ES_READONLY},

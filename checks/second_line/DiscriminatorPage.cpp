@@ -4,27 +4,14 @@
 #include "ZemilMessages.h"
 #include "platform/ui.h"
 
-#include <cstdio>
-
 namespace {
 
-constexpr int kMeterTime = 1;  // the LF multimeter's element of the measurement times
-constexpr int kGeneratorTime = 2;
 constexpr int kRange = 2;
-
-QString Formatted(const char* format, double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return QString::fromLatin1(text);
-}
 
 }  // namespace
 
 CDiscriminatorPage::CDiscriminatorPage(plat::UINT templateId, CDiscriminatorRule rule, CHostConnection* host)
-    : CPageProv(templateId, 2 * int(rule.frequencies.size()),
-                {CPageTimerRule::MeasureTime(kMeterTime, 0.5), 10, {UM_LFMULT, UM_LFGEN}}, 70, host),
-      m_discriminator(std::move(rule))
+    : CLfGeneratorPage(templateId, 2 * int(rule.frequencies.size()), false, host), m_discriminator(std::move(rule))
 {
 }
 
@@ -49,15 +36,8 @@ void CDiscriminatorPage::ResetRun()
 void CDiscriminatorPage::SwitchOnInstruments()
 {
     const bool firstRow = m_nPoint == 1;
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kMeterTime)));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kRange);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, firstRow ? 0 : 1);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_LFGEN, CMD_ON, int(Records().MeasureTimeCode(kGeneratorTime)));
-    SendMessageToFrame(UM_LFGEN, CMD_SET_LEVEL_LF, Volts{m_dLevel});
-    SendMessageToFrame(UM_LFGEN, CMD_SET_FREQ_LF, Hertz{m_dFreq});
-    SetDlgItemText(IDC_LEVEL, Formatted("%0.2f", m_dLevel));
-    SetDlgItemText(IDC_FREQUENCY, Formatted("%0.0f", m_dFreq));
+    // The sockets 1-6 are read on AC, 1-2 on DC.
+    SwitchOnLf(kRange, firstRow ? 0 : 1);
     Repaint();
     plat::AfxMessageBox(m_discriminator.nFirstSocketsPrompt + (firstRow ? 0u : 1u));
     WaitStillBusy(MeterTimeMs(kMeterTime) / 100.0);
@@ -90,9 +70,7 @@ void CDiscriminatorPage::OnTick()
         return;
     }
     Repaint();
-    m_dFreq = m_discriminator.frequencies[size_t((m_nPoint - 1) % RowLength())];
-    SendMessageToFrame(UM_LFGEN, CMD_SET_FREQ_LF, Hertz{m_dFreq});
-    SetDlgItemText(IDC_FREQUENCY, Formatted("%0.0f", m_dFreq));
+    Retune(m_discriminator.frequencies[size_t((m_nPoint - 1) % RowLength())]);
     if (!WaitStillBusy(MeterTimeMs(kMeterTime) / 200.0 * 1.5))
         return;
     m_bBusy = 0;
@@ -104,17 +82,4 @@ void CDiscriminatorPage::StoreReading()
     SetDlgItemText(IDC_READING, text);
     m_strCell[size_t(m_nPoint - 1)] = text.toStdString();
     UpdateDataGuarded(plat::FALSE);
-}
-
-void CDiscriminatorPage::OnStopRun()
-{
-    m_nPoint = 0;
-    for (int id : {IDC_LEVEL, IDC_FREQUENCY, IDC_READING})
-        SetDlgItemText(id, QString());
-    Repaint();
-}
-
-void CDiscriminatorPage::Repaint()
-{
-    m_painter.Paint(*this, IDC_FIRST_CELL, m_nCells, {}, m_nPoint - 1, {IDC_LEVEL, IDC_FREQUENCY, IDC_READING});
 }

@@ -6,8 +6,7 @@
 // level, frequencies and prompts.
 #pragma once
 
-#include "PageProv.h"
-#include "ResultPainter.h"
+#include "LfGeneratorPage.h"
 
 #include <vector>
 
@@ -18,9 +17,9 @@ struct CDiscriminatorRule {
     unsigned nPolarityPrompt = 0;  // "Измените полярность ..."
 };
 
-class CDiscriminatorPage : public CPageProv {
+class CDiscriminatorPage : public CLfGeneratorPage {
 public:
-    enum : int { IDC_LEVEL = 1014, IDC_FREQUENCY = 1015, IDC_READING = 1016, IDC_FIRST_ROW = 1254 };
+    enum : int { IDC_FIRST_ROW = 1254 };
 
     CDiscriminatorPage(plat::UINT templateId, CDiscriminatorRule rule, CHostConnection* host = nullptr);
 
@@ -32,19 +31,13 @@ protected:
     bool CheckPreconditions() override;
     void ResetRun() override;
     void SwitchOnInstruments() override;
-    void OnStopRun() override;
     void OnTick() override;
 
 private:
     bool RowTicked(int row) const { return IsDlgButtonChecked(IDC_FIRST_ROW + row) != 0; }
     int RowLength() const { return m_nCells / 2; }
     void StoreReading();
-    void Repaint();
 
     CDiscriminatorRule m_discriminator;
-    double m_dLevel = 0.0;
-    double m_dFreq = 0.0;
-    double m_dReading = 0.0;
     bool m_bPositive = true;
-    CResultPainter m_painter;
 };

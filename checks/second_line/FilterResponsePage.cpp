@@ -6,29 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kMeterTime = 1;  // the LF multimeter's element of the measurement times
-constexpr int kGeneratorTime = 2;
 constexpr int kRange = 2;
+constexpr int kAc = 0;
 constexpr double kNoReading = 0.00001;  // V
-
-QString Formatted(const char* format, double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return QString::fromLatin1(text);
-}
 
 }  // namespace
 
 CFilterResponsePage::CFilterResponsePage(plat::UINT templateId, CFilterResponseRule rule, CHostConnection* host)
-    : CPageProv(templateId, int(rule.frequencies.size()),
-                {CPageTimerRule::MeasureTime(kMeterTime, 0.5), 10, {UM_LFMULT, UM_LFGEN}}, 70, host),
-      m_response(std::move(rule)), m_bNorm(size_t(m_nCells), 1)
+    : CLfGeneratorPage(templateId, int(rule.frequencies.size()), true, host), m_response(std::move(rule))
 {
 }
 
@@ -93,15 +82,7 @@ void CFilterResponsePage::ResetRun()
 
 void CFilterResponsePage::SwitchOnInstruments()
 {
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kMeterTime)));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kRange);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
-    SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_LFGEN, CMD_ON, int(Records().MeasureTimeCode(kGeneratorTime)));
-    SendMessageToFrame(UM_LFGEN, CMD_SET_LEVEL_LF, Volts{m_dLevel});
-    SendMessageToFrame(UM_LFGEN, CMD_SET_FREQ_LF, Hertz{m_dFreq});
-    SetDlgItemText(IDC_LEVEL, Formatted("%0.2f", m_dLevel));
-    SetDlgItemText(IDC_FREQUENCY, Formatted("%0.0f", m_dFreq));
+    SwitchOnLf(kRange, kAc);
     ResetCharacteristic();
     m_graph.ShowGraph();
     Repaint();
@@ -121,9 +102,7 @@ void CFilterResponsePage::OnTick()
         return;
     }
     Repaint();
-    m_dFreq = m_response.frequencies[size_t(m_nPoint - 1)];
-    SendMessageToFrame(UM_LFGEN, CMD_SET_FREQ_LF, Hertz{m_dFreq});
-    SetDlgItemText(IDC_FREQUENCY, Formatted("%0.0f", m_dFreq));
+    Retune(m_response.frequencies[size_t(m_nPoint - 1)]);
     if (!WaitStillBusy(MeterTimeMs(kMeterTime) / 200.0))
         return;
     m_bBusy = 0;
@@ -137,17 +116,4 @@ void CFilterResponsePage::StorePoint(double attenuation)
     m_strCell[size_t(m_nPoint - 1)] = Formatted("%0.1f", attenuation).toStdString();
     CheckNorm(m_nPoint - 1, 0, attenuation);
     UpdateDataGuarded(plat::FALSE);
-}
-
-void CFilterResponsePage::OnStopRun()
-{
-    m_nPoint = 0;
-    for (int id : {IDC_LEVEL, IDC_FREQUENCY, IDC_READING})
-        SetDlgItemText(id, QString());
-    Repaint();
-}
-
-void CFilterResponsePage::Repaint()
-{
-    m_painter.Paint(*this, IDC_FIRST_CELL, m_nCells, m_bNorm, m_nPoint - 1, {IDC_LEVEL, IDC_FREQUENCY, IDC_READING});
 }

@@ -6,8 +6,7 @@
 #pragma once
 
 #include "GraphWnd.h"
-#include "PageProv.h"
-#include "ResultPainter.h"
+#include "LfGeneratorPage.h"
 
 #include <vector>
 
@@ -28,9 +27,9 @@ struct CFilterResponseRule {
     double dMinX = 0, dMaxX = 0;  // the graph's frequency range, Hz
 };
 
-class CFilterResponsePage : public CPageProv {
+class CFilterResponsePage : public CLfGeneratorPage {
 public:
-    enum : int { IDC_LEVEL = 1014, IDC_FREQUENCY = 1015, IDC_READING = 1016, IDC_GRAPH = 1223 };
+    enum : int { IDC_GRAPH = 1223 };
 
     CFilterResponsePage(plat::UINT templateId, CFilterResponseRule rule, CHostConnection* host = nullptr);
 
@@ -38,8 +37,6 @@ public:
     static double Attenuation(double level, double reading);
     // The flag of cell point + offset from its norm; a cell the page lacks changes nothing.
     void CheckNorm(int point, int offset, double attenuation);
-    const std::vector<int>& Norms() const { return m_bNorm; }
-    double Frequency() const { return m_dFreq; }
 
     graph::CGraphWnd m_graph;
 
@@ -47,19 +44,12 @@ protected:
     void OnFirstActivation() override;
     void ResetRun() override;
     void SwitchOnInstruments() override;
-    void OnStopRun() override;
     void OnTick() override;
 
 private:
     void SetUpGraph();
     void ResetCharacteristic();
     void StorePoint(double attenuation);
-    void Repaint();
 
     CFilterResponseRule m_response;
-    std::vector<int> m_bNorm;
-    double m_dLevel = 0.0;
-    double m_dFreq = 0.0;
-    double m_dReading = 0.0;
-    CResultPainter m_painter;
 };

@@ -75,6 +75,7 @@ TEST_F(RorPagesOnHost, Check152MeasuresTheFiltersResponse)
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
         EXPECT_EQ(page.m_graph.GetCountPoints(), 9);
+        QApplication::processEvents();  // the graph redraws once per turn of the event loop
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check152.png"));
     });
     for (int i = 0; i < 9; ++i) {
