@@ -6,6 +6,7 @@
 
 #include "PageProv202.h"
 #include "PageProv212.h"
+#include "TestPicture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,7 +85,9 @@ TEST_F(Page212, OnlyThe242VBoxStartsAtCell2AndStopsAfterIt)
     m_answerer.Answer(plat::IDOK, kSupply[2]);
     Click(Page::IDC_START_STOP);
     EXPECT_EQ(m_page.m_nPoint, 3);
-    Take(5.01);
+    TickReading(5.01);
+    EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "quilbrex_page_212.png"));
+    Click(Page::IDC_NEXT);
     EXPECT_FALSE(m_page.IsRunning());
     EXPECT_EQ(m_page.m_strCell[2], "5.01");
     EXPECT_EQ(m_answerer.Texts(), std::vector<std::string>{kSupply[2]});
