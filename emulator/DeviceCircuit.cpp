@@ -53,21 +53,22 @@ double CDeviceCircuit::OnLogFrequency(const Points& points, double frequency)
     return points.back().second;
 }
 
+double CDeviceCircuit::Linear(const Points& points, double x)
+{
+    if (x <= points.front().first)
+        return points.front().second;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (x <= points[i].first) {
+            const auto [x0, y0] = points[i - 1];
+            const auto [x1, y1] = points[i];
+            return x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y1;
+        }
+    return points.back().second;
+}
+
 double CDeviceCircuit::ByLevel(const Points& points, double level)
 {
-    const double x = std::fabs(level);
-    double y = points.back().second;
-    if (x <= points.front().first)
-        y = points.front().second;
-    else
-        for (size_t i = 1; i < points.size(); ++i)
-            if (x <= points[i].first) {
-                const auto [x0, y0] = points[i - 1];
-                const auto [x1, y1] = points[i];
-                y = x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y1;
-                break;
-            }
-    return std::copysign(y, level);
+    return std::copysign(Linear(points, std::fabs(level)), level);
 }
 
 double CDeviceCircuit::Level(const Signal& signal, double low, double high)
@@ -153,6 +154,15 @@ CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSocke
     return out;
 }
 
+CDeviceCircuit::Signal CDeviceCircuit::Discriminated(const Discriminator& discriminator, const DeviceSockets& sockets,
+                                                     Seen& seen) const
+{
+    const Signal input = Of(discriminator.from, sockets, seen);
+    if (Level(input) <= 0)
+        return {};
+    return {{0.0, Linear(discriminator.points, Strongest(input))}};
+}
+
 // Every line into the target: paths, test points, loads, the transmitter.
 CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const
 {
@@ -169,6 +179,8 @@ CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const Dev
             part = Drawn(*load, sockets, seen);
         else if (const auto* tx = std::get_if<Transmitter>(&line.kind); tx && Holds(tx->when, sockets) && tx->level > 0)
             part = {{tx->frequency, tx->level}};
+        else if (const auto* d = std::get_if<Discriminator>(&line.kind); d && Holds(d->when, sockets))
+            part = Discriminated(*d, sockets, seen);
         for (const DeviceComponent& c : part)
             Add(out, c);
     }

@@ -44,7 +44,9 @@ public:
     static double Strongest(const Signal& signal);
     // Linear between the points on log f, level beyond them.
     static double OnLogFrequency(const device::Points& points, double frequency);
-    // Linear between the points, level beyond them, the input's sign kept.
+    // Linear between the points, level beyond them.
+    static double Linear(const device::Points& points, double x);
+    // The same on the input's size, its sign kept.
     static double ByLevel(const device::Points& points, double level);
 
 private:
@@ -55,6 +57,7 @@ private:
     Signal Source(const std::string& name, const DeviceSockets& sockets) const;
     Signal Through(const device::Path& path, const DeviceSockets& sockets, Seen& seen) const;
     Signal Drawn(const device::Load& load, const DeviceSockets& sockets, Seen& seen) const;
+    Signal Discriminated(const device::Discriminator& discriminator, const DeviceSockets& sockets, Seen& seen) const;
     Signal Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const;
     Signal Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const;
 

@@ -80,9 +80,17 @@ struct Follower {
     bool restClosed = false;
 };
 
+// A frequency discriminator: while its input carries a signal, a direct level (signed, V) by
+// the frequency of the input's strongest component, linear between the points and held beyond.
+struct Discriminator {
+    std::string from;
+    Points points;  // (Hz, V)
+    Condition when;
+};
+
 // Contacts and followers drive a binary input; the rest a signal, the transmitter, or a meter
 // input.
-using Kind = std::variant<Path, Point, Load, Transmitter, Contact, Follower>;
+using Kind = std::variant<Path, Point, Load, Transmitter, Contact, Follower, Discriminator>;
 
 struct Line {
     std::string target;  // a meter input, a point of the device, "tx", or "input N"

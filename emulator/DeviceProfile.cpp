@@ -82,13 +82,13 @@ public:
             Fail();
         return m_ok ? int(value) : 0;
     }
-    // Pairs while numbers follow: the first of each above 0 when `positiveFirst`, both not
-    // negative; at least one.
-    Points Pairs(bool positiveFirst)
+    // Pairs while numbers follow: the first of each above 0 when `positiveFirst`, the first
+    // not negative and the second not negative unless `signedSecond`; at least one.
+    Points Pairs(bool positiveFirst, bool signedSecond = false)
     {
         Points points;
         do {
-            const double x = Number(0), y = Number(0);
+            const double x = Number(0), y = Number(signedSecond ? -HUGE_VAL : 0);
             if (positiveFirst && x <= 0)
                 Fail();
             points.emplace_back(x, y);
@@ -255,6 +255,19 @@ Kind ReadFollower(Words& words, std::string& target)
     return follower;
 }
 
+Kind ReadDiscriminator(Words& words, std::string& target)
+{
+    Discriminator discriminator;
+    discriminator.from = words.Word();
+    target = words.Word();
+    if (!IsSignal(discriminator.from) || !(OneOf(target, kMeterInputs) || IsDevicePoint(target))
+        || discriminator.from == target)
+        words.Fail();
+    discriminator.points = words.Pairs(true, true);
+    discriminator.when = ReadCondition(words);
+    return discriminator;
+}
+
 // The device line of that kind; false for a wiring line.
 bool IsDeviceKind(const std::string& kind, Words words)
 {
@@ -262,7 +275,8 @@ bool IsDeviceKind(const std::string& kind, Words words)
         words.Word();
         return !words.NextIsNumber();
     }
-    return kind == "path" || kind == "point" || kind == "transmitter" || kind == "contact" || kind == "follow";
+    return kind == "path" || kind == "point" || kind == "transmitter" || kind == "contact" || kind == "follow"
+        || kind == "discriminator";
 }
 
 bool ReadDeviceLine(const std::string& text, Line& line)
@@ -279,6 +293,8 @@ bool ReadDeviceLine(const std::string& text, Line& line)
         line.kind = ReadTransmitter(words, line.target);
     else if (kind == "contact")
         line.kind = ReadContact(words, line.target);
+    else if (kind == "discriminator")
+        line.kind = ReadDiscriminator(words, line.target);
     else
         line.kind = ReadFollower(words, line.target);
     return words.Ok() && words.AtEnd();
@@ -324,6 +340,8 @@ const char* UsageOf(const std::string& kind)
         return "load FROM lf-i|hf-i resistance R | impedance F Z... | current U I... [while|unless relay R]";
     if (kind == "transmitter")
         return "transmitter LEVEL FREQUENCY [while|unless relay R]";
+    if (kind == "discriminator")
+        return "discriminator FROM TO F V [F V]... [while|unless relay R]";
     if (kind == "contact")
         return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed],"
                " resting as the input's other lines";

@@ -8,7 +8,8 @@
 //   transmitter LEVEL FREQUENCY                                      the source "tx"
 //   contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed]
 //   follow INPUT relay R|input N [delay PICK [DROP]] [open|closed]
-// path, point, load and transmitter lines may end in "while relay R" or "unless relay R".
+//   discriminator FROM TO F V [F V]...                               a signed direct level by frequency
+// path, point, load, transmitter and discriminator lines may end in "while relay R" or "unless relay R".
 // Every other line is a wiring line (as --wire takes it) and belongs before the first section.
 // In a layer, lines to one target add up; a section's lines to a target replace those of the
 // layers under it.

@@ -1,4 +1,5 @@
-// The base of the protocol header's pages (check 132): cell i in control 1000 + i, the frame
+// The base of the pages typed by hand, the protocol header's (check 132), the inspection's and
+// the insulation's (checks 133 and 134): cell i in control 1000 + i, the frame
 // box kept 7 px inside the page, and a sibling's cells read through the sheet's page list as
 // they stand in the sibling object, whether or not its window was ever made. The pages touch
 // no instrument.

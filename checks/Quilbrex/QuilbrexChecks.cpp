@@ -13,6 +13,12 @@
 #include "PageProv26.h"
 #include "PageProv27.h"
 #include "PageProv28.h"
+#include "PageProv202.h"
+#include "PageProv212.h"
+#include "PageProv222.h"
+#include "PageProv232.h"
+#include "PageProv31.h"
+#include "PageProv41.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -92,8 +98,8 @@ std::vector<CSheetRow> SheetRows()
         Sheet(132, {Own<CPageProv21>(), Own<CPageProv22>(), Own<CPageProv23>(), Own<CPageProv24>(),
                     Own<CPageProv25>(), Own<CPageProv26>(), Own<CPageProv27>(), Own<CPageProv28>()},
               0, 131235),
-        Sheet(133, {Page(131, "Осмотр", 4)}, 0, 131240),
-        Sheet(134, {Page(141, "Изоляция", 5)}, 0, 131241),
+        Sheet(133, {Own<CPageProv31>()}, 0, 131240),
+        Sheet(134, {Own<CPageProv41>()}, 0, 131241),
         Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
         Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
         Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
@@ -106,10 +112,10 @@ std::vector<CSheetRow> SheetRows()
         Sheet(147, {Page(172, "Фвх", 16)}, 268, 131298),
         Sheet(148, {Page(182, "ПФВЧ-1", 17)}, 269, 131267),
         Sheet(149, {Page(192, "Тракт приема", 17)}, 270, 131269),
-        Sheet(150, {Page(202, "Напряжения", 12)}, 271, 131271),
-        Sheet(151, {Page(212, "Напряжения", 3)}, 272, 131299),
-        Sheet(152, {Page(222, "Ф 3,12", 9)}, 273, 131275),
-        Sheet(153, {Page(232, "Дискриминатор", 14)}, 274, 131277),
+        Sheet(150, {Own<CPageProv202>()}, 271, 131271),
+        Sheet(151, {Own<CPageProv212>()}, 272, 131299),
+        Sheet(152, {Own<CPageProv222>()}, 273, 131275),
+        Sheet(153, {Own<CPageProv232>()}, 274, 131277),
         Sheet(154, {Page(812, "Рабочая полоса (старая версия)", 8)}, 281, 131294),
     };
     rows[5].nCaptionId = kSheet91Caption;

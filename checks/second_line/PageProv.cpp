@@ -4,7 +4,9 @@
 #include "CheckApp.h"
 #include "CheckFrame.h"
 #include "CheckSheet.h"
+#include "MeasurementHelpers.h"
 #include "ProtocolData.h"
+#include "ZemilMessages.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -89,6 +91,21 @@ int CPageProv::CarrierSide(int carrier)
     if (HeaderNumber(kBandCell) * 1000 == carrier)
         return 1;
     return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
+}
+
+double CPageProv::MeterTimeMs(int meter)
+{
+    return halvorsk::GetTime(Records().MeasureTimeCode(meter));
+}
+
+bool CPageProv::ReadLfVoltageSettled(int code, double seconds, double& volts)
+{
+    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
+    if (!WaitStillBusy(seconds))
+        return false;
+    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
+    volts = Records().LfVoltage();
+    return true;
 }
 
 void CPageProv::DoDataExchange(plat::CDataExchange* pDX)

@@ -40,6 +40,8 @@ public:
     // For the dispatcher and the tests.
     bool IsRunning() const { return m_bRunning != 0; }
     using CCheckPageKit::m_pFrame;
+    using CCheckPageKit::m_nPoint;
+    using CCheckPageKit::m_nTimerId;
 
     // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
     // telling the user, when the header's band was never filled in.
@@ -76,6 +78,14 @@ protected:
     virtual void OnStopRun() {}
     // The work of a tick (m_bBusy is set; every path clears it or stops the run).
     virtual void OnTick() { m_bBusy = 0; }
+
+    // The measurement time of the meter at that element of the set-up's list, ms.
+    double MeterTimeMs(int meter);
+    // The LF multimeter's voltage after a settling wait of `seconds` that follows the request
+    // `code`: the request is made again after the wait, since the host answers each with the
+    // reading its meter has at that moment, which right after a change is the one before it.
+    // False when the run was stopped meanwhile.
+    bool ReadLfVoltageSettled(int code, double seconds, double& volts);
 
     // A reading without a value counted; true once the page's limit is reached.
     bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }

@@ -74,7 +74,9 @@ TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
           "contact 0 hf 1 delay -1", "contact 0 hf 1 delay 1e12", "contact 0 hf nan", "contact 0 lf-u 1",
           "contact 0 hf 1 closed", "contact 1.5 hf 1", "follow 0 relay 2", "follow 0 input 0 delay 5",
           "follow 0 input 1", "follow 0 input 1 delay 5 0", "follow 0 coil 1", "wire", "gain hf hf-x 1",
-          "[]", "[-x]", "[x", "[probe]\n[probe]", "[s]\ngain hf hf-u 1"}) {
+          "[]", "[-x]", "[x", "[probe]\n[probe]", "[s]\ngain hf hf-u 1", "discriminator lf", "discriminator lf lf-u",
+          "discriminator lf lf-u 0 1", "discriminator lf lf-u 3000", "discriminator lf-u probe 3000 1",
+          "discriminator lf lf-u 3000 nan", "discriminator lf lf-u 3000 1 while relay 2"}) {
         // line 3, after a line where input 0 rests open
         const std::string text = std::string("# a device\ncontact 0 hf 2\n") + bad + "\n";
         CDeviceProfile kept = profile;
@@ -293,6 +295,64 @@ TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
     ASSERT_TRUE(device.Select("D1 не подключен", now + 1000, Hf(0.5, 103060)));
     device.Update(now + 1000, Hf(0.5, 103060));
     EXPECT_EQ(inputs.At(now + 1200), 2) << "D1 unwired";
+}
+
+}  // namespace
+
+namespace {
+
+DeviceSockets Lf(double level, double frequency)
+{
+    DeviceSockets sockets;
+    sockets.level[CWiring::lfGen] = level;
+    sockets.frequency[CWiring::lfGen] = frequency;
+    return sockets;
+}
+
+// A discriminator's direct level follows the frequency of its input, linear between its
+// points, held beyond, signed; nothing without an input; a section reverses it.
+TEST(DeviceCircuit, DiscriminatorSignedByFrequencyReversedByALeadSwap)
+{
+    CDeviceModel device(Profile("path probe lf-u\ndiscriminator lf probe 3000 -1 3100 0 3200 0.6\n"
+                                "[swapped]\npath probe lf-u gain -1\n"));
+    const struct {
+        double frequency, reading;
+    } cases[] = {{2900, -1}, {3000, -1}, {3050, -0.5}, {3100, 0}, {3150, 0.3}, {3200, 0.6}, {3500, 0.6}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, c.frequency)), c.reading, 1e-12) << c.frequency;
+        const auto input = device.MeterInput(CWiring::lfU, Lf(1.4, c.frequency));
+        ASSERT_TRUE(input && input->size() == 1u);
+        EXPECT_EQ(input->front().frequency, 0.0) << "a direct level";
+    }
+    EXPECT_EQ(Reads(device, CWiring::lfU, Lf(0, 3000)), 0.0) << "no input, no output";
+    EXPECT_EQ(Reads(device, CWiring::lfU, Lf(1.4, 0)), 0.0) << "the generator standing still is no input";
+    ASSERT_TRUE(device.Select("swapped", 0, Lf(1.4, 3000)));
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3000)), 1.0, 1e-12);
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3200)), -0.6, 1e-12);
+}
+
+// The ROR-O receiver's probe: a test point per stabiliser and supply, the Ф 3,12 filter's pass
+// band, and the discriminator's sockets (each taking the probe from the one before) reversed by
+// the lead swap whichever socket is probed.
+TEST(RorORx, ProbeOnTestPointsTheFilterAndTheDiscriminator)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
+    CDeviceModel device(profile);
+    const DeviceSockets sockets = Lf(2.0, 3120);
+    EXPECT_EQ(Reads(device, CWiring::lfU, sockets), 0.0) << "the probe on nothing";
+    ASSERT_TRUE(device.Select("Uстаб 4 при 1,1 Uном", 0, sockets));
+    EXPECT_EQ(Reads(device, CWiring::lfU, sockets), 24.31);
+    ASSERT_TRUE(device.Select("-Uстаб 4 при 1,1 Uном", 0, sockets)) << "the probe taken off the test point";
+    ASSERT_TRUE(device.Select("Ф 3,12", 0, sockets));
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(2.0, 3120)), 1.0, 1e-12);
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(2.0, 2900)), 0.024, 1e-12);
+    ASSERT_TRUE(device.Select("Гнезда 1-2", 0, sockets));
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3000)), -0.64, 1e-12);
+    ASSERT_TRUE(device.Select("Выводы НЧ вольтметра наоборот", 0, sockets));
+    ASSERT_TRUE(device.Select("Гнезда 1-6", 0, sockets));
+    EXPECT_NEAR(Reads(device, CWiring::lfU, Lf(1.4, 3120)), -0.7, 1e-12) << "still swapped";
 }
 
 }  // namespace

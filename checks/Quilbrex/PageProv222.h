@@ -1,0 +1,18 @@
+// Check 152's page: the Ф 3,12 filter's attenuation at nine frequencies around 3 kHz.
+#pragma once
+
+#include "FilterResponsePage.h"
+
+namespace quilbrex {
+
+class CPageProv222 : public CFilterResponsePage {
+public:
+    enum : int { IDD = 203 };
+
+    explicit CPageProv222(CHostConnection* host = nullptr);
+
+protected:
+    void BuildTemplate() override;
+};
+
+}  // namespace quilbrex
