@@ -5,8 +5,13 @@
 // (an attenuation to its value at the centre + 3 dB).
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
+
+namespace graph {
+class CGraphWnd;
+}
 
 struct CBandEdgeRule {
     enum class Direction { falling, rising };
@@ -23,3 +28,13 @@ struct CBandEdges {
 
 // The points in any order (the search sorts them by frequency, keeping equal ones in order).
 CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double centre, const CBandEdgeRule& rule);
+// The same over the points of a page's graph.
+CBandEdges FindBandEdges(graph::CGraphWnd& graph, double centre, const CBandEdgeRule& rule);
+
+// Where a page shows a band: its edges, width and geometric mean, in kHz ("%0.3f").
+struct CBandCells {
+    int nLower = 2, nUpper = 3, nWidth = 4, nMean = 6;
+};
+// The band written into the cells; false, and nothing written, while an edge is missing (a lone
+// edge makes no band).
+bool WriteBandCells(std::vector<std::string>& cells, const CBandEdges& edges, const CBandCells& at = {});

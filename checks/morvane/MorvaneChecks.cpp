@@ -5,6 +5,8 @@
 #include "PageProv102.h"
 #include "PageProv1112.h"
 #include "PageProv112.h"
+#include "PageProv1121.h"
+#include "PageProv132.h"
 #include "PageProv142.h"
 #include "PageProv152ADD.h"
 #include "PageProv153ADD.h"
@@ -110,12 +112,12 @@ std::vector<CSheetRow> SheetRows()
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
         Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
-        Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
+        Sheet(143, {CheckPage<CPageProv132>()}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
         Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
         Sheet(157, {CheckPage<CPageProv152ADD>(), CheckPage<CPageProv153ADD>()}, 0, 0, Help::activePage),
         // The manipulation check has a picture of its own for the newer model.
-        Sheet(158, {Page(286, "Проверка", 100)}, 283, 287),
+        Sheet(158, {CheckPage<CPageProv1121>()}, 283, 287),
         // One picture each for both models.
         Sheet(161, {Page(182, "Проверка затухания", 14)}, 292, 292),
         Sheet(162, {Page(287, "Проверка", 7)}, 279, 280),

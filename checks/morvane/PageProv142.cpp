@@ -294,21 +294,8 @@ void CPageProv142::OnStopRun()
 
 void CPageProv142::ShowResults()
 {
-    std::vector<std::pair<double, double>> points;
-    for (int i = 0; i < m_graph.GetCountPoints(); ++i) {
-        double x = 0.0, y = 0.0;
-        m_graph.GetAtPoint(i, x, y);
-        points.emplace_back(x, y);
-    }
-    const CBandEdges edges = FindBandEdges(points, m_dFreq, {kEdgeRatio * m_dValue0, CBandEdgeRule::Direction::falling});
-    // With an edge missing on either side nothing is written: a lone edge makes no band.
-    if (!edges.Found())
-        return;
-    m_strCell[2] = plat::Format("%0.3f", edges.dLower / 1000.0);
-    m_strCell[3] = plat::Format("%0.3f", edges.dUpper / 1000.0);
-    m_strCell[6] = plat::Format("%0.3f", std::sqrt(edges.dLower * edges.dUpper) / 1000.0);
-    m_strCell[4] = plat::Format("%0.3f", (edges.dUpper - edges.dLower) / 1000.0);
-    ShowRangeTexts();
+    if (WriteBandCells(m_strCell, FindBandEdges(m_graph, m_dFreq, {kEdgeRatio * m_dValue0, CBandEdgeRule::Direction::falling})))
+        ShowRangeTexts();
 }
 
 }  // namespace morvane
