@@ -81,3 +81,9 @@ bool WriteBandCells(std::vector<std::string>& cells, const CBandEdges& edges, co
     cells.at(size_t(at.nWidth)) = plat::Format("%0.3f", (edges.dUpper - edges.dLower) / 1000.0);
     return true;
 }
+
+void WriteRangeCells(std::vector<std::string>& cells, const CBandRange& range, const CBandCells& at)
+{
+    cells.at(size_t(at.nRangeBand)) = plat::Format("%0.1f...%0.1f", range.bandLow / 1000.0, range.bandHigh / 1000.0);
+    cells.at(size_t(at.nNorm)) = plat::Format("%0.1f...%0.1f", range.normLow / 1000.0, range.normHigh / 1000.0);
+}

@@ -21,6 +21,7 @@ void CManipulationCurve::Start(std::vector<std::string>& cells)
     m_curve.ResetCells(cells);
     m_curve.Start();
     m_dQuiescent = m_dStart = m_dI100 = m_dY100 = m_dDist100 = -9999.0;
+    m_dPrevU = kNoPrevious;
 }
 
 void CManipulationCurve::SetQuiescent(std::vector<std::string>& cells, double current)
@@ -45,14 +46,21 @@ double CManipulationCurve::AddPoint(std::vector<std::string>& cells, graph::CGra
     return Step(voltage, current);
 }
 
-double CManipulationCurve::Step(double voltage, double current) const
+double CManipulationCurve::Step(double voltage, double current)
 {
     if (current < m_rule.dStartCurrent)
         return m_rule.dCurrentStep;
-    for (const CManipulationRule::VoltageStep& row : m_rule.voltageSteps)
-        if (voltage < row.dLimit || (row.bInclusive && voltage == row.dLimit))
-            return row.dStep;
-    return m_rule.dHighStep;
+    double step = m_rule.dHighStep;
+    for (const CManipulationRule::VoltageStep& row : m_rule.voltageSteps) {
+        if (voltage < row.dLimit || (row.bInclusive && voltage == row.dLimit)) {
+            const bool ahead = row.dAheadLimit > 0.0 && voltage + (voltage - m_dPrevU) > row.dAheadLimit;
+            step = ahead ? row.dAheadStep : row.dStep;
+            break;
+        }
+    }
+    if (!m_rule.voltageSteps.empty() && voltage >= m_rule.voltageSteps.front().dLimit)
+        m_dPrevU = voltage;
+    return step;
 }
 
 void CManipulationCurve::FollowNearest100(std::vector<std::string>& cells, double voltage, double current, double y)

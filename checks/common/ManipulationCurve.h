@@ -21,6 +21,10 @@ struct CManipulationRule {
         double dLimit;
         bool bInclusive;  // U up to the limit (else below it)
         double dStep;
+        // When U + (U − the previous point's U) passes this (0: never), the step is dAheadStep:
+        // the next point does not jump past the fine rows.
+        double dAheadLimit = 0.0;
+        double dAheadStep = 0.0;
     };
     CStoredCurveRule curve{14, 36, "-999999", "%0.2f", true, false};
     double dStartCurrent = 0.001;  // A
@@ -47,6 +51,7 @@ public:
         y100Verdict = 10,
     };
     static constexpr int kResultCells = 13;  // 0..12 "не опр." at a start
+    static constexpr double kNoPrevious = -99999.0;
 
     explicit CManipulationCurve(CManipulationRule rule) : m_rule(std::move(rule)), m_curve(m_rule.curve) {}
 
@@ -64,7 +69,7 @@ public:
     double Y100() const { return m_dY100; }
 
 private:
-    double Step(double voltage, double current) const;
+    double Step(double voltage, double current);
     void FollowNearest100(std::vector<std::string>& cells, double voltage, double current, double y);
     static std::string Verdict(double value, double low, double high);
 
@@ -72,5 +77,6 @@ private:
     CStoredCurve m_curve;
     double m_dQuiescent = -9999.0;
     double m_dStart = -9999.0;
+    double m_dPrevU = kNoPrevious;  // the previous point's U past the first voltage row's limit
     double m_dI100 = -9999.0, m_dY100 = -9999.0, m_dDist100 = -9999.0;
 };

@@ -20,14 +20,15 @@ namespace morvane {
 
 namespace {
 
-// Frequencies in Hz; W is the norm's high end.
+// Frequencies in Hz; W is the norm's high end. R1 in ohms.
 struct FilterRange {
-    double bandLow, bandHigh, r1, normLow, normHigh;
+    CBandRange band;
+    double r1;
 };
 constexpr FilterRange kRanges[] = {
-    {36000, 60000, 112.3, 4500, 5500},     {60500, 120000, 56.0, 4500, 5500},
-    {120500, 300000, 22.3, 9000, 11000},   {300500, 400000, 9.0, 18000, 22000},
-    {401000, 2500000, 11.0, 22500, 27500},
+    {{36000, 60000, 4500, 5500}, 112.3},     {{60500, 120000, 4500, 5500}, 56.0},
+    {{120500, 300000, 9000, 11000}, 22.3},   {{300500, 400000, 18000, 22000}, 9.0},
+    {{401000, 2500000, 22500, 27500}, 11.0},
 };
 constexpr double kDefaultR1 = 112.3;
 constexpr double kDefaultR2 = 75.0;
@@ -60,14 +61,13 @@ double Seconds(long measureTimeCode, double divisor) { return halvorsk::GetTime(
 
 CPageProv132::CPageProv132(CHostConnection* host)
     : CFirstLinePage(IDD, 100, Rule(), 100, host),
-      m_dFreqMin(double(m_pSetup->m_dHFreqMin) + 12000.0), m_dFreqMax(double(m_pSetup->m_dHFreqMax) - 30000.0),
       m_sweep({7, 46, "-9999", "%0.3f", false})
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
     m_dFreq = 36000.0;
 }
 
-double CPageProv132::Width() const { return kRanges[m_nRange].normHigh; }
+double CPageProv132::Width() const { return kRanges[m_nRange].band.normHigh; }
 
 void CPageProv132::BuildTemplate()
 {
@@ -164,9 +164,7 @@ void CPageProv132::ResetResults()
 
 void CPageProv132::ShowRangeTexts()
 {
-    const FilterRange& range = kRanges[m_nRange];
-    m_strCell[1] = plat::Format("%0.1f...%0.1f", range.bandLow / 1000.0, range.bandHigh / 1000.0);
-    m_strCell[5] = plat::Format("%0.1f...%0.1f", range.normLow / 1000.0, range.normHigh / 1000.0);
+    WriteRangeCells(m_strCell, kRanges[m_nRange].band);
 }
 
 void CPageProv132::OnKillFocusFrequency()
@@ -174,7 +172,7 @@ void CPageProv132::OnKillFocusFrequency()
     CFirstLinePage::OnKillFocusFrequency();
     m_dR1 = kDefaultR1;
     for (size_t row = 0; row < std::size(kRanges); ++row) {
-        if (kRanges[row].bandHigh >= m_dFreq) {
+        if (kRanges[row].band.bandHigh >= m_dFreq) {
             m_nRange = int(row);
             m_dR1 = kRanges[row].r1;
             break;
@@ -349,10 +347,7 @@ bool CPageProv132::StepFrequency()
         return false;
     }
     const double next = m_sweep.Frequency();
-    if (next > m_dFreqMax || next < m_dFreqMin) {
-        ShowMessage(plat::Format("Частота на выходе вышла за границы рабочего диапазона (%0.1f...%0.1f Гц), "
-                                 "\nпроверьте правильность подключения",
-                                 m_dFreqMin, m_dFreqMax));
+    if (LeftWorkingRange(next)) {
         m_bBusy = 0;
         OnStartStop();
         return false;

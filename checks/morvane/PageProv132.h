@@ -79,8 +79,6 @@ private:
 
     int m_nRange = 0;
     double m_dR1 = 112.3;
-    double m_dFreqMin;
-    double m_dFreqMax;
     bool m_bTwoWay = false;
     CSweptCharacteristic m_sweep;
 };

@@ -54,6 +54,24 @@ TEST_F(ManipulationCurveTest, TheStepFollowsTheCurrentAndThenTheVoltage)
     EXPECT_EQ(m_cells[2], "14.99");
 }
 
+TEST_F(ManipulationCurveTest, ARowMayLookAheadByThePreviousPointsRise)
+{
+    // The rule of the panel program: 0.25 V below 93 V when U + (U − the previous U) passes 95 V.
+    CManipulationRule rule;
+    rule.voltageSteps[1] = {93.0, false, 0.5, 95.0, 0.25};
+    struct Case {
+        double previous, voltage, step;
+    };
+    const Case cases[] = {{88.0, 92.0, 0.25}, {91.0, 92.0, 0.5}, {15.0, 50.0, 0.5}};
+    for (const Case& c : cases) {
+        CManipulationCurve curve{rule};
+        curve.Start(m_cells);
+        curve.SetQuiescent(m_cells, 0.02);
+        curve.AddPoint(m_cells, m_graph, c.previous, 0.008);
+        EXPECT_EQ(curve.AddPoint(m_cells, m_graph, c.voltage, 0.008), c.step) << c.previous << " " << c.voltage;
+    }
+}
+
 TEST_F(ManipulationCurveTest, ThePointNearest100VoltsGivesYAndItsVerdict)
 {
     struct Case {
