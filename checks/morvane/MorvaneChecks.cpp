@@ -6,6 +6,8 @@
 #include "PageProv1112.h"
 #include "PageProv112.h"
 #include "PageProv1121.h"
+#include "PageProv122.h"
+#include "PageProv123.h"
 #include "PageProv132.h"
 #include "PageProv142.h"
 #include "PageProv152ADD.h"
@@ -17,6 +19,7 @@
 #include "PageProv32.h"
 #include "PageProv41.h"
 #include "PageProv51.h"
+#include "PageProv511.h"
 #include "PageProv52.h"
 #include "PageProv53.h"
 #include "PageProv61.h"
@@ -111,7 +114,7 @@ std::vector<CSheetRow> SheetRows()
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
-        Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
+        Sheet(142, {CheckPage<CPageProv122>(), Untabbed(CheckPage<CPageProv123>())}, 254, 255),
         Sheet(143, {CheckPage<CPageProv132>()}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
         Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
@@ -124,7 +127,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(163, {Page(288, "Проверка (с использованием своего прд)", 8),
                     Page(289, "Проверка (прд на другом конце линии)", 8)},
               293, 293),
-        Sheet(164, {Page(274, "Хар-ка входного сопротивления", 27)}, 290, 291),
+        Sheet(164, {CheckPage<CPageProv511>()}, 290, 291),
     };
 }
 
