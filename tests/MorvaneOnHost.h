@@ -27,9 +27,25 @@
 #include <QKeyEvent>
 #include <QTreeWidgetItemIterator>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+// A profile's response (frequency, gain) at f: linear in log f between its points, the last
+// gain beyond them.
+inline double ProfileResponseAt(const std::vector<std::pair<double, double>>& response, double f)
+{
+    for (size_t i = 1; i < response.size(); ++i) {
+        const auto [f1, g1] = response[i - 1];
+        const auto [f2, g2] = response[i];
+        if (f <= f2)
+            return g1 + (g2 - g1) * std::log(f / f1) / std::log(f2 / f1);
+    }
+    return response.back().second;
+}
 
 class MorvaneOnHost {
 public:

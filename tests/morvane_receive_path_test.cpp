@@ -214,23 +214,12 @@ TEST_F(MorvaneReceivePathOnHost, Check156FollowsTheSaturatingStagesAtTheFiveInpu
 
 // The profile's response is linear in log f between its points; the page interpolates linearly
 // in f between the two sweep points around the 0.7 crossing.
-double ResponseGain(const std::vector<std::pair<double, double>>& response, double f)
-{
-    for (size_t i = 1; i < response.size(); ++i) {
-        const auto [f1, g1] = response[i - 1];
-        const auto [f2, g2] = response[i];
-        if (f <= f2)
-            return g1 + (g2 - g1) * std::log(f / f1) / std::log(f2 / f1);
-    }
-    return response.back().second;
-}
-
 double SweepEdge(const std::vector<std::pair<double, double>>& response, double centre, double step, int direction)
 {
-    const double limit = 0.7 * ResponseGain(response, centre);
+    const double limit = 0.7 * ProfileResponseAt(response, centre);
     for (int k = 1;; ++k) {
         const double f = centre + direction * k * step, before = f - direction * step;
-        const double g = ResponseGain(response, f), gBefore = ResponseGain(response, before);
+        const double g = ProfileResponseAt(response, f), gBefore = ProfileResponseAt(response, before);
         if (g <= limit)
             return before + (limit - gBefore) * (f - before) / (g - gBefore);
     }

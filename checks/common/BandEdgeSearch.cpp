@@ -1,7 +1,9 @@
 // The band-edge search over a characteristic's points.
 #include "BandEdgeSearch.h"
 
+#include "GraphWnd.h"
 #include "LinearInterpolate.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,4 +58,32 @@ CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double c
         }
     }
     return edges;
+}
+
+CBandEdges FindBandEdges(graph::CGraphWnd& graph, double centre, const CBandEdgeRule& rule)
+{
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < graph.GetCountPoints(); ++i) {
+        double x = 0.0, y = 0.0;
+        graph.GetAtPoint(i, x, y);
+        points.emplace_back(x, y);
+    }
+    return FindBandEdges(std::move(points), centre, rule);
+}
+
+bool WriteBandCells(std::vector<std::string>& cells, const CBandEdges& edges, const CBandCells& at)
+{
+    if (!edges.Found())
+        return false;
+    cells.at(size_t(at.nLower)) = plat::Format("%0.3f", edges.dLower / 1000.0);
+    cells.at(size_t(at.nUpper)) = plat::Format("%0.3f", edges.dUpper / 1000.0);
+    cells.at(size_t(at.nMean)) = plat::Format("%0.3f", std::sqrt(edges.dLower * edges.dUpper) / 1000.0);
+    cells.at(size_t(at.nWidth)) = plat::Format("%0.3f", (edges.dUpper - edges.dLower) / 1000.0);
+    return true;
+}
+
+void WriteRangeCells(std::vector<std::string>& cells, const CBandRange& range, const CBandCells& at)
+{
+    cells.at(size_t(at.nRangeBand)) = plat::Format("%0.1f...%0.1f", range.bandLow / 1000.0, range.bandHigh / 1000.0);
+    cells.at(size_t(at.nNorm)) = plat::Format("%0.1f...%0.1f", range.normLow / 1000.0, range.normHigh / 1000.0);
 }

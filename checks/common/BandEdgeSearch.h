@@ -5,8 +5,13 @@
 // (an attenuation to its value at the centre + 3 dB).
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
+
+namespace graph {
+class CGraphWnd;
+}
 
 struct CBandEdgeRule {
     enum class Direction { falling, rising };
@@ -23,3 +28,21 @@ struct CBandEdges {
 
 // The points in any order (the search sorts them by frequency, keeping equal ones in order).
 CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double centre, const CBandEdgeRule& rule);
+// The same over the points of a page's graph.
+CBandEdges FindBandEdges(graph::CGraphWnd& graph, double centre, const CBandEdgeRule& rule);
+
+// Where a page shows a band: its edges, width and geometric mean, in kHz ("%0.3f"); and the
+// band of its range row and the norm of the width ("%0.1f...%0.1f" kHz).
+struct CBandCells {
+    int nLower = 2, nUpper = 3, nWidth = 4, nMean = 6;
+    int nRangeBand = 1, nNorm = 5;
+};
+
+// A range row of a band check: the frequencies it covers and the norm of the band's width, Hz.
+struct CBandRange {
+    double bandLow, bandHigh, normLow, normHigh;
+};
+void WriteRangeCells(std::vector<std::string>& cells, const CBandRange& range, const CBandCells& at = {});
+// The band written into the cells; false, and nothing written, while an edge is missing (a lone
+// edge makes no band).
+bool WriteBandCells(std::vector<std::string>& cells, const CBandEdges& edges, const CBandCells& at = {});

@@ -10,9 +10,14 @@ void AddGraphInscriptions(graph::CGraphWnd& graph, int mode)
         graph.AddInscriptionToColl("dB", 7, 3, 1000.0, 1);
         return;
     }
+    AddVoltageInscriptions(graph, 2);
+}
+
+void AddVoltageInscriptions(graph::CGraphWnd& graph, short axis)
+{
     const std::pair<const char*, double> units[] = {{"мкВ", 0.001}, {"мВ", 1}, {"В", 1000}, {"кВ", 1e6}, {"МВ", 1e9}, {"ГВ", 1e12}};
     for (const auto& [text, limit] : units)
-        graph.AddInscriptionToColl(text, 7, 3, limit, 2);
+        graph.AddInscriptionToColl(text, 7, 3, limit, axis);
 }
 
 void AddFrequencyInscriptions(graph::CGraphWnd& graph)

@@ -9,4 +9,6 @@ class CGraphWnd;
 
 void AddGraphInscriptions(graph::CGraphWnd& graph, int mode);
 void AddFrequencyInscriptions(graph::CGraphWnd& graph);
+// The voltage units (мкВ ... ГВ) on one axis (1 the x axis, 2 the value axis).
+void AddVoltageInscriptions(graph::CGraphWnd& graph, short axis);
 void AddImpedanceInscriptions(graph::CGraphWnd& graph);

@@ -43,6 +43,8 @@ double CPageRecords::HfFrequency() const { return m_host.m_pVirtualPribor->m_HMu
 
 double CPageRecords::LfVoltage() const { return m_host.m_pVirtualPribor->m_LMult.m_dU.Get(); }
 
+double CPageRecords::LfCurrent() const { return m_host.m_pVirtualPribor->m_LMult.m_dI.Get(); }
+
 double CPageRecords::LfFrequency() const { return m_host.m_pVirtualPribor->m_LMult.m_dFreqU.Get(); }
 
 uint32_t CPageRecords::Inputs() const { return uint32_t(m_host.m_pVirtualPribor->m_DigInOut.m_nInputs.Get()); }

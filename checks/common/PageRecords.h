@@ -38,6 +38,7 @@ public:
     // The frequency of the HF multimeter's voltage channel, Hz.
     double HfFrequency() const;
     double LfVoltage() const;
+    double LfCurrent() const;
     // The frequency of the LF multimeter's voltage channel, Hz.
     double LfFrequency() const;
     // The binary input bits, Dn at bit n counted from 1.

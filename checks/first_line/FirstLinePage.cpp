@@ -261,13 +261,26 @@ void CFirstLinePage::OnKillFocusFrequency()
     if (std::fabs(m_dFreq - before) > m_rule.dFrequencyTolerance)
         ResetResults();
     if (m_rule.bClampFrequency) {
-        const double clamped = std::clamp(m_dFreq, double(m_pSetup->m_dHFreqMin) + 12000.0,
-                                          double(m_pSetup->m_dHFreqMax) - 30000.0);
+        const double clamped = std::clamp(m_dFreq, WorkingMin(), WorkingMax());
         if (clamped != m_dFreq)
             m_strCell[0] = plat::Format("%0.3f", clamped / 1000.0);
         m_dFreq = clamped;
     }
     UpdateDataGuarded(plat::FALSE);
+}
+
+double CFirstLinePage::WorkingMin() const { return double(m_pSetup->m_dHFreqMin) + 12000.0; }
+
+double CFirstLinePage::WorkingMax() const { return double(m_pSetup->m_dHFreqMax) - 30000.0; }
+
+bool CFirstLinePage::LeftWorkingRange(double hertz)
+{
+    if (hertz <= WorkingMax() && hertz >= WorkingMin())
+        return false;
+    ShowMessage(plat::Format("Частота на выходе вышла за границы рабочего диапазона (%0.1f...%0.1f Гц), "
+                             "\nпроверьте правильность подключения",
+                             WorkingMin(), WorkingMax()));
+    return true;
 }
 
 void CFirstLinePage::OnDestroy()

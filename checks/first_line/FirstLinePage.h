@@ -123,6 +123,11 @@ protected:
     // The hint box: empty at point 0, else the string `hintString` with the string
     // `hintString` + point put in for its "%s".
     void ShowPointHint(unsigned hintString, int point);
+    // The HF band the pages sweep in: the generator's band less 12 kHz below and 30 kHz above.
+    double WorkingMin() const;
+    double WorkingMax() const;
+    // Whether a sweep's frequency left that band; the user is told so first.
+    bool LeftWorkingRange(double hertz);
     // The number in a cell of the protocol's header (array 0), times the rule's unit to kHz.
     double HeaderKHz(int cell) const;
     // The edit of cell i.

@@ -5,8 +5,10 @@
 #include "PageProv102.h"
 #include "PageProv1112.h"
 #include "PageProv112.h"
+#include "PageProv1121.h"
 #include "PageProv122.h"
 #include "PageProv123.h"
+#include "PageProv132.h"
 #include "PageProv142.h"
 #include "PageProv152ADD.h"
 #include "PageProv153ADD.h"
@@ -117,12 +119,12 @@ std::vector<CSheetRow> SheetRows()
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
         Sheet(142, {CheckPage<CPageProv122>(), Untabbed(CheckPage<CPageProv123>())}, 254, 255),
-        Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
+        Sheet(143, {CheckPage<CPageProv132>()}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
         Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
         Sheet(157, {CheckPage<CPageProv152ADD>(), CheckPage<CPageProv153ADD>()}, 0, 0, Help::activePage),
         // The manipulation check has a picture of its own for the newer model.
-        Sheet(158, {Page(286, "Проверка", 100)}, 283, 287),
+        Sheet(158, {CheckPage<CPageProv1121>()}, 283, 287),
         // One picture each for both models.
         Sheet(161, {CheckPage<CPageProv272>()}, 292, 292),
         Sheet(162, {CheckPage<CPageProv282>()}, 279, 280),

@@ -19,10 +19,7 @@ namespace morvane {
 namespace {
 
 // Frequencies in Hz; W is the norm's high end.
-struct FilterRange {
-    double bandLow, bandHigh, normLow, normHigh;
-};
-constexpr FilterRange kRanges[12] = {
+constexpr CBandRange kRanges[12] = {
     {36000, 120000, 4500, 5500},   {120001, 300000, 9000, 11000}, {300001, 400000, 18000, 22000},
     {400001, 600000, 22500, 27500}, {36000, 120000, 3000, 5000},   {120001, 300000, 5000, 7000},
     {300001, 400000, 6500, 9500},  {400001, 600000, 8000, 12000}, {36000, 600000, 1800, 2200},
@@ -58,7 +55,6 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 CPageProv142::CPageProv142(int pageIndex, CHostConnection* host)
     : CFirstLinePage(IDD, 100, Rule(), 100, host), m_nPageIndex(pageIndex),
-      m_dFreqMin(double(m_pSetup->m_dHFreqMin) + 12000.0), m_dFreqMax(double(m_pSetup->m_dHFreqMax) - 30000.0),
       m_sweep({7, 46, "-9999"})
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
@@ -130,9 +126,7 @@ void CPageProv142::ResetResults()
 
 void CPageProv142::ShowRangeTexts()
 {
-    const FilterRange& range = kRanges[m_nRange];
-    m_strCell[1] = plat::Format("%0.1f...%0.1f", range.bandLow / 1000.0, range.bandHigh / 1000.0);
-    m_strCell[5] = plat::Format("%0.1f...%0.1f", range.normLow / 1000.0, range.normHigh / 1000.0);
+    WriteRangeCells(m_strCell, kRanges[m_nRange]);
 }
 
 void CPageProv142::OnKillFocusFrequency()
@@ -267,10 +261,7 @@ bool CPageProv142::StepFrequency()
     }
     m_sweep.Advance();
     const double next = m_sweep.Frequency();
-    if (next > m_dFreqMax || next < m_dFreqMin) {
-        ShowMessage(plat::Format("Частота на выходе вышла за границы рабочего диапазона (%0.1f...%0.1f Гц), "
-                                 "\nпроверьте правильность подключения",
-                                 m_dFreqMin, m_dFreqMax));
+    if (LeftWorkingRange(next)) {
         m_bBusy = 0;
         OnStartStop();
         return false;
@@ -294,21 +285,8 @@ void CPageProv142::OnStopRun()
 
 void CPageProv142::ShowResults()
 {
-    std::vector<std::pair<double, double>> points;
-    for (int i = 0; i < m_graph.GetCountPoints(); ++i) {
-        double x = 0.0, y = 0.0;
-        m_graph.GetAtPoint(i, x, y);
-        points.emplace_back(x, y);
-    }
-    const CBandEdges edges = FindBandEdges(points, m_dFreq, {kEdgeRatio * m_dValue0, CBandEdgeRule::Direction::falling});
-    // With an edge missing on either side nothing is written: a lone edge makes no band.
-    if (!edges.Found())
-        return;
-    m_strCell[2] = plat::Format("%0.3f", edges.dLower / 1000.0);
-    m_strCell[3] = plat::Format("%0.3f", edges.dUpper / 1000.0);
-    m_strCell[6] = plat::Format("%0.3f", std::sqrt(edges.dLower * edges.dUpper) / 1000.0);
-    m_strCell[4] = plat::Format("%0.3f", (edges.dUpper - edges.dLower) / 1000.0);
-    ShowRangeTexts();
+    if (WriteBandCells(m_strCell, FindBandEdges(m_graph, m_dFreq, {kEdgeRatio * m_dValue0, CBandEdgeRule::Direction::falling})))
+        ShowRangeTexts();
 }
 
 }  // namespace morvane

@@ -62,8 +62,6 @@ private:
     void ShowResults();
 
     int m_nRange = 0;
-    double m_dFreqMin;
-    double m_dFreqMax;
     CSweptCharacteristic m_sweep;
 };
 

@@ -4,6 +4,7 @@
 #include "BandEdgeSearch.h"
 #include "GraphWnd.h"
 #include "SweptCharacteristic.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,42 @@ TEST(SweptCharacteristic, FrequenciesAreWholeStepsFromTheCentreAndTheCurveIsKept
     graph::CGraphWnd cut;
     sweep.Redraw(cells, cut);
     EXPECT_EQ(cut.GetCountPoints(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoredCurve, TheRulesResetOnlyTheirCellsAndPassOverOrStopAtEmptyPairs)
+{
+    struct Case {
+        const char* name;
+        CStoredCurveRule rule;
+        const char* lastCell;    // cell 99 after a reset
+        int redrawnAfterAGap;    // points drawn with the second pair empty
+    };
+    const Case cases[] = {
+        {"to the end, stopping", {7, 46, "-9999", "%0.3f", true, true}, "-9999", 1},
+        {"the pairs only", {7, 46, "-9999", "%0.3f", false, true}, "R2", 1},
+        {"passing over", {14, 36, "-999999", "%0.2f", true, false}, "-999999", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> cells(100, "x");
+        cells[99] = "R2";
+        CStoredCurve curve(c.rule);
+        curve.ResetCells(cells);
+        EXPECT_EQ(cells[size_t(c.rule.nBaseCell) - 1], "x");
+        EXPECT_EQ(cells[99], c.lastCell);
+        graph::CGraphWnd graph;
+        for (int i = 0; i < 3; ++i)
+            curve.AddPoint(cells, graph, 10.0 * i, 1.5);
+        EXPECT_EQ(cells[size_t(c.rule.nBaseCell) + 2], plat::Format(c.rule.format, 10.0));
+        cells[size_t(c.rule.nBaseCell) + 2] = c.rule.sentinel;
+        graph::CGraphWnd redrawn;
+        curve.Redraw(cells, redrawn);
+        EXPECT_EQ(redrawn.GetCountPoints(), c.redrawnAfterAGap);
+    }
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(CheckSheetTest, ThePagesCircuitIsTheOneOfTheInstrumentModel)
 // Enter and Esc in a page's edit move on to the next cell; the sheet stays open.
 TEST_F(CheckSheetTest, EnterAndEscInACellMoveToTheNextAndLeaveTheSheetOpen)
 {
-    // A sheet whose page is still a stand-in: its cells are one edit after another.
+    // The line filter page: from F to R2, its next edit that takes input.
     WithSheet(143, [](CCheckSheet& sheet) {
         ASSERT_TRUE(sheet.SetActivePage(1));
         plat::CPropertyPage& page = *sheet.GetActivePage();
@@ -242,7 +242,7 @@ TEST_F(CheckSheetTest, EnterAndEscInACellMoveToTheNextAndLeaveTheSheetOpen)
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QApplication::sendEvent(page.GetDlgItem(998), &press);
             EXPECT_FALSE(sheet.ModalEnded()) << key;
-            EXPECT_EQ(sheet.focusWidget(), page.GetDlgItem(999)) << key;
+            EXPECT_EQ(sheet.focusWidget(), page.GetDlgItem(1017)) << key;
         }
     });
 }
