@@ -50,9 +50,14 @@ CPageProv::CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int 
 
 CPageProv::~CPageProv() = default;
 
+double CPageProv::BandFrequency()
+{
+    return std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
+}
+
 bool CPageProv::ChannelFrequency(double& f0)
 {
-    f0 = std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
+    f0 = BandFrequency();
     if (f0 >= kLowestChannel)
         return true;
     plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);

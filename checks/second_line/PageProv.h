@@ -44,6 +44,9 @@ public:
     // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
     // telling the user, when the header's band was never filled in.
     static bool ChannelFrequency(double& f0);
+    // The same without a word to the user (0 for a band never filled in), for what a page
+    // shows before it runs.
+    static double BandFrequency();
     // The counterpart's number of commands at the head of header cell 26, 0 to 32.
     static int CommandCount();
     // The counterpart's index in the header's list (0 to 8 as the header chose it).
