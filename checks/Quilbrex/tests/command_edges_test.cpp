@@ -5,16 +5,13 @@
 // refusals and the wrong wiring, and a picture of the sheet after a run.
 #include "PageProv112.h"
 
-#include "CheckAppTestKit.h"
+#include "QuilbrexPageTestKit.h"
+
 #include "CommandValue.h"
 #include "CustomDrawList.h"
-#include "ProtocolData.h"
-#include "QuilbrexApp.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "platform/resources.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <QTimer>
 
@@ -36,15 +33,12 @@ public:
     using CCheckPageKit::m_nTimerId;
 };
 
-class CommandEdgesTest : public testing::Test {
+class CommandEdgesTest : public QuilbrexPageTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestCheckApp<quilbrex::CQuilbrexApp>>(m_frame.m_setup, m_frame.m_pribor,
-                                                                         m_frame.m_selv, m_frame.m_msec);
-        m_frame.m_setup.m_nTizm[2] = 2344;  // 100 ms
+        QuilbrexPageTest::SetUp();
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
-        Header(10, "100");
         Header(26, "8 - ROR-O ");
         for (int i = 0; i < CPageProv112::kCells; ++i)
             m_page.m_strCell[size_t(i)] = "T" + std::to_string(i + 1);
@@ -54,8 +48,6 @@ protected:
         if (m_sheet.GetSafeHwnd())
             m_sheet.DestroyWindow();
     }
-    void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app->m_protocol, 2, index, text)); }
-
     void Open()
     {
         m_sheet.AddPage(&m_page);
@@ -112,9 +104,6 @@ protected:
         return offsets;
     }
 
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestCheckApp<quilbrex::CQuilbrexApp>> m_app;
-    plat::TestAnswerer m_answerer;
     TestPage m_page{&m_frame.m_host};
     plat::CPropertySheet m_sheet{QStringLiteral("Граничные частоты команд"), &m_frame};
     double m_dFreq = 0, m_dLevel = 0;
@@ -179,7 +168,7 @@ TEST_F(CommandEdgesTest, CommandEdgesFoundHertzByHertzFromTheNominal)
     for (int row = 2; row < 10; ++row)
         m_page.List()->SetCheck(row, plat::FALSE);
     m_page.List()->SetCheck(1, plat::FALSE);
-    m_answerer.Answer(plat::IDOK, plat::LoadString(32854));
+    Expect(32854);
     Start();
     ASSERT_TRUE(m_page.IsRunning());
     const std::vector<Sent> start = m_frame.Take();
@@ -227,7 +216,7 @@ TEST_F(CommandEdgesTest, ControlRowsTunedByHandWithNext)
     Open();
     for (int row = 0; row < 8; ++row)
         m_page.List()->SetCheck(row, plat::FALSE);
-    m_answerer.Answer(plat::IDOK, plat::LoadString(32858));
+    Expect(32858);
     Start();
     ASSERT_TRUE(m_page.IsRunning());
     EXPECT_EQ(SentOffsets(m_frame.Take()), (std::vector<double>{3060}));
@@ -239,12 +228,12 @@ TEST_F(CommandEdgesTest, ControlRowsTunedByHandWithNext)
     for (const auto& spin : kSpins) {
         Spin(spin.down);
         Tick();
-        m_answerer.Answer(plat::IDOK, plat::LoadString(32859));
+        Expect(32859);
         m_page.SendCommand(CPageProv112::IDC_NEXT);
         Spin(spin.up);
         Tick();
         if (&spin == &kSpins[0])
-            m_answerer.Answer(plat::IDOK, plat::LoadString(32858));
+            Expect(32858);
         m_page.SendCommand(CPageProv112::IDC_NEXT);
     }
     EXPECT_FALSE(m_page.IsRunning());
@@ -262,7 +251,7 @@ TEST_F(CommandEdgesTest, RefusalsAndTheWrongWiring)
 {
     Open();
     Header(10, "T11");
-    m_answerer.Answer(plat::IDOK, plat::LoadString(32862));
+    Expect(32862);
     Start();
     EXPECT_FALSE(m_page.IsRunning());
     Header(10, "100");
@@ -273,8 +262,8 @@ TEST_F(CommandEdgesTest, RefusalsAndTheWrongWiring)
 
     m_page.OnInvertSelection();
     m_bWired = false;
-    m_answerer.Answer(plat::IDOK, plat::LoadString(32854));
-    m_answerer.Answer(plat::IDOK, plat::LoadString(32795));
+    Expect(32854);
+    Expect(32795);
     Start();
     EXPECT_FALSE(m_page.IsRunning());
     EXPECT_EQ(m_frame.Take().back(), (Sent{UM_HFGEN, CMD_OFF, CMD_OFF}));

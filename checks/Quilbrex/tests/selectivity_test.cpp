@@ -4,15 +4,12 @@
 // tick, the modes the check boxes choose, and a picture of the sheet after a run.
 #include "PageProv122.h"
 
-#include "CheckAppTestKit.h"
+#include "QuilbrexPageTestKit.h"
+
 #include "CommandValue.h"
-#include "ProtocolData.h"
-#include "QuilbrexApp.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "platform/resources.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +24,11 @@ public:
     using CCheckPageKit::m_nTimerId;
 };
 
-class SelectivityTest : public testing::Test {
+class SelectivityTest : public QuilbrexPageTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestCheckApp<quilbrex::CQuilbrexApp>>(m_frame.m_setup, m_frame.m_pribor,
-                                                                         m_frame.m_selv, m_frame.m_msec);
-        m_frame.m_setup.m_nTizm[2] = 2344;
-        ASSERT_TRUE(SetProtocolValue(m_app->m_protocol, 2, 10, "100"));
+        QuilbrexPageTest::SetUp();
         m_page.m_strCell[0] = "T1";
         m_page.m_strCell[1] = "T2";
     }
@@ -51,7 +45,6 @@ protected:
         m_frame.Take();
     }
     void Tick() { m_page.SendMessage(plat::WM_TIMER, m_page.m_nTimerId, 0); }
-    void Expect(unsigned stringId) { m_answerer.Answer(plat::IDOK, plat::LoadString(stringId)); }
     // The user tunes by `delta` Hz and the next tick sends it; what it sent.
     std::vector<Sent> TuneBy(int delta)
     {
@@ -62,9 +55,6 @@ protected:
         return m_frame.Take();
     }
 
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestCheckApp<quilbrex::CQuilbrexApp>> m_app;
-    plat::TestAnswerer m_answerer;
     TestPage m_page{&m_frame.m_host};
     plat::CPropertySheet m_sheet{QStringLiteral("Проверка избирательности приемника"), &m_frame};
 };
