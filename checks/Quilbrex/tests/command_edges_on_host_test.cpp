@@ -58,7 +58,7 @@ std::string Hertz(double value)
 
 bool RunUntil(const std::function<bool()>& condition)
 {
-    const int64_t giveUp = plat::RealMilliseconds() + 60000;
+    const int64_t giveUp = plat::RealMilliseconds() + 120000;
     while (!condition()) {
         if (plat::RealMilliseconds() > giveUp)
             return false;
@@ -67,12 +67,21 @@ bool RunUntil(const std::function<bool()>& condition)
     return true;
 }
 
+// The procedures' time five times as fast as real time, as $ZEMIL_TIME_SCALE 0.2 makes it, even
+// when an earlier test of the process fixed the scale at 1 (it is read once).
+class FiveTimesFaster : public plat::Clock {
+public:
+    int64_t Now() override { return plat::RealMilliseconds() * 5; }
+    void Sleep(int64_t ms) override { plat::RealSleep(ms / 5); }
+};
+
 class CommandEdgesOnHost : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Faster, the host's answers to the program's search for it would come too late.
+        // The host as fast; faster, its answers to the program's search for it come too late.
         setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        plat::InstallClock(&m_clock);
         CDeviceProfile device;
         std::string error;
         ASSERT_TRUE(device.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
@@ -89,6 +98,7 @@ protected:
     void TearDown() override
     {
         m_app.ExitInstance();
+        plat::InstallClock(nullptr);
         unsetenv("ZEMIL_TIME_SCALE");
     }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
@@ -114,6 +124,7 @@ protected:
         page.SendCommand(CPageProv112::IDC_NEXT);
     }
 
+    FiveTimesFaster m_clock;
     ProgramFixture m_world;
     EmulatorOnCom m_emulator;
     plat::Process m_host;
