@@ -234,7 +234,7 @@ void CPageProv112::SwitchOnInstruments()
     const int tizm = int(m_pSetup->m_nTizm[2].Get());
     SendMessageToFrame(UM_HFGEN, CMD_ON, tizm);
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SetDlgItemText(IDC_LEVEL, QString::fromStdString(plat::Format("%0.3f", m_dLevel)));
+    ShowLevel();
     const int t = TableIndex(m_nRow);
     SetFrequency(m_dBandFreq + (IsControlRow(m_nRow) ? TableOffset(t) : kControlOffset));
     EnableChoice(false);
@@ -249,6 +249,11 @@ void CPageProv112::SwitchOnInstruments()
     SetFrequency(m_dBandFreq + TableOffset(t));
     if (WaitStillBusy(kTuneWait))
         OutputOffAtNominal();
+}
+
+void CPageProv112::ShowLevel()
+{
+    SetDlgItemText(IDC_LEVEL, QString::fromStdString(plat::Format("%0.3f", m_dLevel)));
 }
 
 void CPageProv112::SetFrequency(double hertz)
@@ -416,7 +421,8 @@ void CPageProv112::GoToNextRow()
 void CPageProv112::OnStopRun()
 {
     EnableChoice(true);
-    SetDlgItemText(IDC_LEVEL, {});
+    // The level stays for the next run: an empty field would start it at 0 V.
+    ShowLevel();
     SetDlgItemText(IDC_FREQ, {});
     EnableManual(false);
     m_contact.SetOnOffContact(contact::CContact::kIdle);

@@ -82,6 +82,7 @@ private:
     void FillList();
     void RedrawRow(int row);
     void Colour(plat::NMLVCUSTOMDRAW& draw) const;
+    void ShowLevel();
     void SetFrequency(double hertz);
     void EnableManual(bool enable);
     void EnableChoice(bool enable);

@@ -103,7 +103,7 @@ void CPageProv122::SwitchOnInstruments()
     m_bShowCurrent = 1;
     SendMessageToFrame(UM_HFGEN, CMD_ON, int(m_pSetup->m_nTizm[2].Get()));
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SetDlgItemText(IDC_LEVEL, QString::fromStdString(plat::Format("%0.3f", m_dLevel)));
+    ShowLevel();
     m_dFreq = m_dBandFreq + kUpperStart * m_nMode;
     SendFrequency();
     EnableDlgItem(IDC_LOWER, false);
@@ -118,6 +118,11 @@ void CPageProv122::AskTuning()
     plat::AfxMessageBox(m_nMode == 0 ? kRaiseToLimiting : kLowerToLimiting);
     if (QWidget* edit = GetDlgItem(IDC_FREQ))
         edit->setFocus();
+}
+
+void CPageProv122::ShowLevel()
+{
+    SetDlgItemText(IDC_LEVEL, QString::fromStdString(plat::Format("%0.3f", m_dLevel)));
 }
 
 void CPageProv122::SendFrequency()
@@ -167,7 +172,8 @@ void CPageProv122::OnStopRun()
     PaintCells();
     EnableDlgItem(IDC_LOWER, true);
     EnableDlgItem(IDC_UPPER, true);
-    SetDlgItemText(IDC_LEVEL, {});
+    // The level stays for the next run: an empty field would start it at 0 V.
+    ShowLevel();
     SetDlgItemText(IDC_FREQ, {});
     EnableDlgItem(IDC_NEXT, false);
 }

@@ -49,6 +49,7 @@ protected:
     void OnTick() override;
 
 private:
+    void ShowLevel();
     void SendFrequency();
     void ShowFrequency();
     void AskTuning();

@@ -25,6 +25,8 @@ using pagetest::Sent;
 using quilbrex::CPageProv112;
 
 constexpr double kF0 = 100000;
+constexpr plat::COLORREF kBlue = plat::RGB(0, 0, 255);
+constexpr plat::COLORREF kRed = plat::RGB(255, 0, 0);
 
 class TestPage : public CPageProv112 {
 public:
@@ -93,6 +95,15 @@ protected:
         return false;
     }
     void Spin(int delta) { m_page.OnDeltaPos(CPageProv112::IDC_UPDOWN, delta); }
+    // The background the list gives a cell.
+    plat::COLORREF Background(int row, int column) const
+    {
+        plat::NMLVCUSTOMDRAW draw;
+        draw.nItem = row;
+        draw.iSubItem = column;
+        m_page.List()->OnCustomDraw(draw);
+        return draw.clrTextBk;
+    }
     std::string Cell(int i) const { return m_page.m_strCell[size_t(i)]; }
     // The frequencies sent to the generator, Hz above F0.
     std::vector<double> SentOffsets(const std::vector<Sent>& sent) const
@@ -157,6 +168,9 @@ TEST_F(CommandEdgesTest, WidthNormsAndStoredWidths)
     for (int t = 0; t < CPageProv112::kTableSize; ++t)
         EXPECT_EQ(m_page.m_bNorm[size_t(t)], t == 1 ? 0 : 1) << t;
     EXPECT_EQ(m_page.List()->GetItemText(1, 4).toStdString(), "49");
+    EXPECT_EQ(Background(1, 0), kRed);
+    EXPECT_EQ(Background(1, 4), kRed);
+    EXPECT_EQ(Background(0, 4), plat::CLR_DEFAULT);
     EXPECT_EQ(m_page.List()->GetItemText(0, 4).toStdString(), "T103");
 }
 
@@ -178,6 +192,8 @@ TEST_F(CommandEdgesTest, CommandEdgesFoundHertzByHertzFromTheNominal)
     EXPECT_EQ(SentOffsets(start), (std::vector<double>{3060, 1140}));
     EXPECT_EQ(start.back(), (Sent{UM_RELAYS, CMD_READ_INPUTS, 0}));
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv112::IDC_LEVEL).toStdString(), "5.000");
+    EXPECT_EQ(Background(0, 1), kBlue) << "the edge sought";
+    EXPECT_EQ(Background(0, 3), plat::CLR_DEFAULT);
 
     while (m_page.m_nEdge == 0 && m_page.IsRunning())
         Tick();
@@ -189,6 +205,7 @@ TEST_F(CommandEdgesTest, CommandEdgesFoundHertzByHertzFromTheNominal)
     expected.push_back(1140);
     EXPECT_EQ(SentOffsets(lower), expected);
     EXPECT_EQ(Cell(0), "1117");
+    EXPECT_EQ(Background(0, 3), kBlue);
 
     const int64_t upperStart = m_frame.m_clock.Now();
     ASSERT_TRUE(TickThroughCommands());
@@ -269,7 +286,12 @@ TEST_F(CommandEdgesTest, RefusalsAndTheWrongWiring)
     EXPECT_EQ(m_frame.Take().back(), (Sent{UM_HFGEN, CMD_OFF, CMD_OFF}));
     EXPECT_EQ(m_answerer.Texts().size(), 3u);
     EXPECT_TRUE(m_page.GetDlgItem(CPageProv112::IDC_LIST)->isEnabled());
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv112::IDC_LEVEL).toStdString(), "");
+    EXPECT_EQ(m_page.m_contact.GetOnOffContact(), contact::CContact::kIdle);
+    EXPECT_EQ(m_page.GetDlgItemText(CPageProv112::IDC_LEVEL).toStdString(), "5.000") << "kept for the next run";
+    Expect(32854);
+    Expect(32795);
+    Start();
+    EXPECT_EQ(m_frame.Take()[1], (Sent{UM_HFGEN, CMD_SET_LEVEL_HF, 5000}));
 }
 
 // Stop inside a step's wait: nothing more is sent but the generator's switching off.

@@ -130,7 +130,9 @@ TEST_F(SelectivityTest, TheCheckBoxesChooseWhatIsMeasured)
     m_page.CheckDlgButton(CPageProv122::IDC_LOWER, 1);
     m_page.CheckDlgButton(CPageProv122::IDC_UPPER, 0);
     Expect(32856);
+    m_frame.Take();
     m_page.SendCommand(CPageProv122::IDC_START_STOP);
+    EXPECT_EQ(m_frame.Take()[1], (Sent{UM_HFGEN, CMD_SET_LEVEL_HF, 2500})) << "the level kept from the last run";
     m_page.SendCommand(CPageProv122::IDC_NEXT);
     EXPECT_FALSE(m_page.IsRunning());
     EXPECT_EQ(m_page.m_strCell[0], "100000");
