@@ -69,8 +69,19 @@ public:
         OpenFromTree(*m_app->MainFrame()->TreeView(), checkId);
     }
 
+    // A check the tree does not list, run as the dispatcher receives its id.
+    void RunUnlistedCheck(unsigned checkId, std::function<void(plat::CPropertySheet&)> play)
+    {
+        m_answerer.Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& sheet) { play(dynamic_cast<plat::CPropertySheet&>(sheet)); })
+            .End(plat::IDOK);
+        m_app->MainFrame()->View()->SendMessage(CLeftView::UM_OPENCHECK, checkId, 0);
+    }
+
     // The operator's action at the device.
     bool Select(const std::string& section) { return m_emulator.Model().SelectSection(section); }
+    // What the emulated instrument's source puts out now (V; 0 when off).
+    double SourceLevel(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
 
     std::string Cell(int type, int index) const
     {

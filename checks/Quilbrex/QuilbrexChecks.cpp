@@ -4,6 +4,7 @@
 
 #include "CheckCells.h"
 #include "CheckSheet.h"
+#include "PageProv102.h"
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
@@ -99,7 +100,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
         Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
         Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
-        Sheet(140, {Page(102, "Чувствительность", 2)}, 250, 131251),
+        Sheet(140, {Own<CPageProv102>()}, 250, 131251),
         Sheet(141, {Own<CPageProv112>()}, 252, 131253),
         Sheet(142, {Own<CPageProv122>()}, 254, 131255),
         Sheet(144, {Page(142, "Амплитудная характеристика", 33)}, 262, 131297),

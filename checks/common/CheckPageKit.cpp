@@ -78,10 +78,11 @@ bool CCheckPageKit::TurnSpinner(plat::UINT_PTR eventId, int staticId)
 
 bool CCheckPageKit::AutoRange(plat::UINT meter, double value, int code)
 {
-    int range = m_records.MeterRange(meter);
+    const bool current = code == CMD_READ_I;
+    int range = current ? m_records.MeterCurrentRange(meter) : m_records.MeterRange(meter);
     if (!halvorsk::CalcPredelAuto(meter, value, range, unsigned(code)))
         return false;
-    SendMessageToFrame(meter, CMD_SET_RANGE_U, range);
+    SendMessageToFrame(meter, current ? CMD_SET_RANGE_I : CMD_SET_RANGE_U, range);
     halvorsk::Wait(2.0);
     return true;
 }

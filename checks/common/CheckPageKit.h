@@ -51,8 +51,9 @@ public:
     // Whether the tick is the page timer's; it then turns the busy indicator in `staticId`.
     bool TurnSpinner(plat::UINT_PTR eventId, int staticId);
 
-    // One automatic range step of `meter` for the reading: when the range moves, the new
-    // range is set and the meter settles 2 s; true then (the reading is not to be used).
+    // One automatic range step of `meter` for the reading (a current for CMD_READ_I, else a
+    // voltage): when the range moves, the new range is set and the meter settles 2 s; true
+    // then (the reading is not to be used).
     bool AutoRange(plat::UINT meter, double value, int code);
 
     // CMD_OFF to each instrument: meters and generators with CMD_OFF (every part), the relays

@@ -21,3 +21,10 @@ void AddFrequencyInscriptions(graph::CGraphWnd& graph)
     for (const auto& [text, limit] : units)
         graph.AddInscriptionToColl(text, 7, 3, limit, 1);
 }
+
+void AddImpedanceInscriptions(graph::CGraphWnd& graph)
+{
+    const std::pair<const char*, double> units[] = {{"Ом", 1000}, {"кОм", 1e6}, {"МОм", 1e9}};
+    for (const auto& [text, limit] : units)
+        graph.AddInscriptionToColl(text, 7, 3, limit, 2);
+}

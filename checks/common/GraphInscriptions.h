@@ -1,5 +1,6 @@
 // The unit texts the check pages put on a graph's axes: decibels on both (mode 1), or the
-// voltage units on the value axis (mode 0); and the frequency units on the frequency axis.
+// voltage units on the value axis (mode 0); the frequency units on the frequency axis; the
+// impedance units on the value axis.
 #pragma once
 
 namespace graph {
@@ -8,3 +9,4 @@ class CGraphWnd;
 
 void AddGraphInscriptions(graph::CGraphWnd& graph, int mode);
 void AddFrequencyInscriptions(graph::CGraphWnd& graph);
+void AddImpedanceInscriptions(graph::CGraphWnd& graph);

@@ -25,6 +25,16 @@ int CPageRecords::MeterRange(unsigned meter) const
     }
 }
 
+int CPageRecords::MeterCurrentRange(unsigned meter) const
+{
+    const halvorsk::tagVirtualPribor& p = *m_host.m_pVirtualPribor;
+    if (meter == UM_HFMULT)
+        return p.m_HMult.m_nRangeI.Get();
+    if (meter == UM_LFMULT)
+        return p.m_LMult.m_nRangeI.Get();
+    return 0;
+}
+
 double CPageRecords::HfVoltage() const { return m_host.m_pVirtualPribor->m_HMult.m_dU.Get(); }
 
 double CPageRecords::HfCurrent() const { return m_host.m_pVirtualPribor->m_HMult.m_dI.Get(); }

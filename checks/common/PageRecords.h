@@ -31,6 +31,8 @@ public:
 
     // The voltage range index of a meter (UM_HFMULT, UM_LFMULT or UM_SELV); 0 for another.
     int MeterRange(unsigned meter) const;
+    // The current range index of a multimeter (UM_HFMULT or UM_LFMULT); 0 for another.
+    int MeterCurrentRange(unsigned meter) const;
     double HfVoltage() const;
     double HfCurrent() const;
     // The frequency of the HF multimeter's voltage channel, Hz.

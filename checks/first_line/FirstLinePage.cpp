@@ -274,6 +274,8 @@ void CFirstLinePage::OnDestroy()
     KillPageTimer();
     for (plat::UINT instrument : m_rule.instruments)
         SwitchOff({instrument});
+    for (plat::UINT instrument : m_rule.closingInstruments)
+        SwitchOff({instrument});
     CPP::OnDestroy();
 }
 

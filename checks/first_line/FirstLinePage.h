@@ -51,8 +51,10 @@ struct CFirstLinePageRule {
     // below and 30 kHz above).
     bool bFrequencyEdit = false;
     bool bClampFrequency = false;
-    // What the page switches off when it stops or closes.
+    // What the page switches off when it stops or closes, and what it switches off after
+    // them when it closes only.
     std::vector<plat::UINT> instruments;
+    std::vector<plat::UINT> closingInstruments;
     // The set-up controls enabled only while the page is stopped.
     std::vector<int> setupControls;
     // What a meter without a reading leads to.

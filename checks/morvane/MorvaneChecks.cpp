@@ -5,6 +5,8 @@
 #include "PageProv102.h"
 #include "PageProv1112.h"
 #include "PageProv112.h"
+#include "PageProv122.h"
+#include "PageProv123.h"
 #include "PageProv142.h"
 #include "PageProv152ADD.h"
 #include "PageProv153ADD.h"
@@ -15,6 +17,7 @@
 #include "PageProv32.h"
 #include "PageProv41.h"
 #include "PageProv51.h"
+#include "PageProv511.h"
 #include "PageProv52.h"
 #include "PageProv53.h"
 #include "PageProv61.h"
@@ -109,7 +112,7 @@ std::vector<CSheetRow> SheetRows()
               0, 0, Help::activePage),
         Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
         Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
-        Sheet(142, {Page(183, "Проверка", 30), Page(210, "График", 0, false)}, 254, 255),
+        Sheet(142, {CheckPage<CPageProv122>(), Untabbed(CheckPage<CPageProv123>())}, 254, 255),
         Sheet(143, {Page(185, "Проверка ЛФ", 100)}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
         Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
@@ -122,7 +125,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(163, {Page(288, "Проверка (с использованием своего прд)", 8),
                     Page(289, "Проверка (прд на другом конце линии)", 8)},
               293, 293),
-        Sheet(164, {Page(274, "Хар-ка входного сопротивления", 27)}, 290, 291),
+        Sheet(164, {CheckPage<CPageProv511>()}, 290, 291),
     };
 }
 

@@ -57,8 +57,13 @@ double CPageProv::BandFrequency()
 
 bool CPageProv::ChannelFrequency(double& f0)
 {
-    f0 = BandFrequency();
-    if (f0 >= kLowestChannel)
+    return TestFrequency(0.0, kBandCell, f0);
+}
+
+bool CPageProv::TestFrequency(double offset, int bandCell, double& f)
+{
+    f = std::atof(HeaderCell(bandCell).c_str()) * 1000.0 + offset;
+    if (f >= kLowestChannel)
         return true;
     plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);
     return false;

@@ -47,6 +47,9 @@ public:
     // The same without a word to the user (0 for a band never filled in), for what a page
     // shows before it runs.
     static double BandFrequency();
+    // A test frequency the same way: F0 from header cell `bandCell` plus `offset`, refused
+    // below the lowest channel.
+    static bool TestFrequency(double offset, int bandCell, double& f);
     // The counterpart's number of commands at the head of header cell 26, 0 to 32.
     static int CommandCount();
     // The counterpart's index in the header's list (0 to 8 as the header chose it).

@@ -263,8 +263,9 @@ TEST(Pvz90, ReceiverContactsNearTheReceivingFrequency)
 }
 
 // The installed ROR-O receiver profile: the HF multimeter reads the receiver input; near the
-// control frequency D1 holds closed from the warning level 0.255 V up and opens 100 ms after
-// the level falls below it; away from it D1 stays open; D2 is closed throughout.
+// control frequency D1 closes at once from the warning level 0.255 V up and opens 100 ms after
+// the level falls below it; away from it, or with its wire left off, D1 stays open; D2 is
+// closed throughout.
 TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
 {
     CDeviceProfile profile;
@@ -280,7 +281,7 @@ TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
         EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), level);
         device.Update(now, sockets);
         if (step == 0)
-            EXPECT_EQ(inputs.At(now + 100), 3) << "D1 and D2 closed at 0.5 V";
+            EXPECT_EQ(inputs.At(now), 3) << "D1 and D2 closed at 0.5 V";
         else if (!(inputs.At(now + 100) & 1))
             opened = level;
         else
@@ -289,6 +290,9 @@ TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
     EXPECT_NEAR(opened, 0.25, 1e-9) << "the first level below 0.255 V";
     device.Update(now, Hf(2.0, 110000));
     EXPECT_EQ(inputs.At(now + 200), 2) << "D1 open away from the control frequency, D2 closed";
+    ASSERT_TRUE(device.Select("D1 не подключен", now + 1000, Hf(0.5, 103060)));
+    device.Update(now + 1000, Hf(0.5, 103060));
+    EXPECT_EQ(inputs.At(now + 1200), 2) << "D1 unwired";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "LinearInterpolate.h"
 #include "PageTimerRule.h"
 #include "PointColours.h"
+#include "RowWalk.h"
 #include "ZemilMessages.h"
 #include "platform/dialog.h"
 #include "platform/dialogtemplate.h"
@@ -126,6 +127,34 @@ TEST_F(PageKitTest, ARangeStepSetsTheNewRangeAndSettlesTwoSeconds)
     EXPECT_TRUE(m_kit.AutoRange(UM_HFMULT, 0.004, CMD_READ_U));
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_HFMULT, CMD_SET_RANGE_U, 2}}));
     EXPECT_GE(m_frame.m_clock.Now() - start, 2000);
+
+    // A current steps the ammeter's own range: up past 1.1 of range 1's 0.1 A.
+    m_frame.m_pribor.m_HMult.m_nRangeI = 1;
+    EXPECT_FALSE(m_kit.AutoRange(UM_HFMULT, 0.105, CMD_READ_I));
+    EXPECT_TRUE(m_kit.AutoRange(UM_HFMULT, 0.12, CMD_READ_I));
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_HFMULT, CMD_SET_RANGE_I, 2}}));
+}
+
+TEST_F(PageKitTest, ARowWalkRetunesEachNextRowAndSettlesUntilItPassesTheLast)
+{
+    CRowWalk walk(m_kit, {3, 1});
+    walk.Start();
+    EXPECT_EQ(m_kit.m_nPoint, 1);
+    EXPECT_EQ(walk.Row(), 0);
+    std::vector<int> retuned;
+    const auto retune = [&](int row) { retuned.push_back(row); };
+    m_kit.m_bBusy = 1;
+    const int64_t start = m_frame.m_clock.Now();
+    EXPECT_EQ(walk.Advance(retune, 1.5), CRowWalk::Next::retuned);
+    EXPECT_GE(m_frame.m_clock.Now() - start, 1500);
+    EXPECT_EQ(walk.Advance(retune, 1.5), CRowWalk::Next::retuned);
+    EXPECT_EQ(walk.Advance(retune, 1.5), CRowWalk::Next::pastLast);
+    EXPECT_EQ(retuned, (std::vector<int>{1, 2}));
+    EXPECT_EQ(m_kit.m_nPoint, 4);
+
+    // A stop while the instruments settle ends the tick.
+    walk.Start();
+    EXPECT_EQ(walk.Advance([&](int) { m_kit.m_bBusy = 0; }, 0.5), CRowWalk::Next::stopped);
 }
 
 TEST_F(PageKitTest, SwitchingOffSendsEveryPartOffAndTheRelaysZero)

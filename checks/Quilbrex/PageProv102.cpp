@@ -1,0 +1,47 @@
+// CPageProv102: dialog 179.
+#include "PageProv102.h"
+
+#include "platform/dialogtemplate.h"
+
+namespace quilbrex {
+
+namespace {
+
+constexpr int kBandLowerEdgeCell = 10;
+
+}  // namespace
+
+CPageProv102::CPageProv102(CHostConnection* host) : CSensitivityWarningPage({kBandLowerEdgeCell}, host)
+{
+    setWindowTitle(QStringLiteral("Проверка напряжений чувствительности и предупреждения"));
+}
+
+void CPageProv102::BuildTemplate()
+{
+    using plat::DialogControl;
+    constexpr plat::UINT readOnly = plat::ES_READONLY;
+    plat::BuildDialogTemplate(*this, {321, 168, {
+        {DialogControl::group, IDC_FRAME, {4, 4, 313, 160}},
+        {DialogControl::group, plat::IDC_STATIC, {12, 14, 146, 58}, "Параметры приемника"},
+        {DialogControl::check, IDC_MEASURE_SENSITIVITY, {18, 28, 84, 10}, "U чувствит., В"},
+        {DialogControl::edit, IDC_SENSITIVITY, {104, 27, 46, 12}},
+        {DialogControl::check, IDC_MEASURE_WARNING, {18, 48, 84, 10}, "U предупр., В"},
+        {DialogControl::edit, IDC_WARNING, {104, 47, 46, 12}},
+        {DialogControl::group, plat::IDC_STATIC, {166, 14, 143, 32}, "ВЧ вольтметр"},
+        {DialogControl::edit, IDC_READING, {174, 27, 80, 12}, "", nullptr, readOnly},
+        {DialogControl::label, plat::IDC_STATIC, {258, 29, 20, 8}, "мВ"},
+        {DialogControl::group, plat::IDC_STATIC, {166, 52, 143, 56}, "ВЧ генератор"},
+        {DialogControl::edit, IDC_LEVEL, {174, 65, 80, 12}, "", nullptr, readOnly},
+        {DialogControl::upDown, IDC_LEVEL_SPIN, {256, 64, 10, 14}, "", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, plat::IDC_STATIC, {270, 67, 20, 8}, "мВ"},
+        {DialogControl::edit, IDC_FREQUENCY, {174, 87, 80, 12}, "", nullptr, readOnly},
+        {DialogControl::label, plat::IDC_STATIC, {258, 89, 20, 8}, "Гц"},
+        {DialogControl::combo, IDC_INPUT, {18, 84, 40, 12}, "D1\nD2"},
+        {DialogControl::label, IDC_CONTACT, {66, 81, 30, 18}, "contact", nullptr, plat::WS_HIDDEN},
+        {DialogControl::button, IDC_START_STOP, {12, 144, 50, 14}, "Старт"},
+        {DialogControl::label, IDC_SPIN, {68, 147, 14, 8}, "|"},
+        {DialogControl::button, IDC_NEXT, {86, 144, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+    }});
+}
+
+}  // namespace quilbrex

@@ -1,0 +1,17 @@
+// The row-by-row walk of a measured table.
+#include "RowWalk.h"
+
+#include "CheckPageKit.h"
+
+void CRowWalk::Start() { m_kit.m_nPoint = m_rule.nFirstPoint; }
+
+int CRowWalk::Row() const { return m_kit.m_nPoint - m_rule.nFirstPoint; }
+
+CRowWalk::Next CRowWalk::Advance(const std::function<void(int row)>& retune, double settleSeconds)
+{
+    ++m_kit.m_nPoint;
+    if (Row() >= m_rule.nRows)
+        return Next::pastLast;
+    retune(Row());
+    return m_kit.WaitStillBusy(settleSeconds) ? Next::retuned : Next::stopped;
+}
