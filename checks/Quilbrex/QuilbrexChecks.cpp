@@ -13,6 +13,9 @@
 #include "PageProv26.h"
 #include "PageProv27.h"
 #include "PageProv28.h"
+#include "PageProv112.h"
+#include "PageProv122.h"
+#include "PageProv152.h"
 #include "PageProv202.h"
 #include "PageProv212.h"
 #include "PageProv222.h"
@@ -104,10 +107,10 @@ std::vector<CSheetRow> SheetRows()
         Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
         Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
         Sheet(140, {Own<CPageProv102>()}, 250, 131251),
-        Sheet(141, {Page(112, "Граничные частоты", 136, 140)}, 252, 131253),
-        Sheet(142, {Page(122, "Избирательность", 2)}, 254, 131255),
+        Sheet(141, {Own<CPageProv112>()}, 252, 131253),
+        Sheet(142, {Own<CPageProv122>()}, 254, 131255),
         Sheet(144, {Page(142, "Амплитудная характеристика", 33)}, 262, 131297),
-        Sheet(145, {Page(152, "Сигнализация", 2)}, 0, 131261),
+        Sheet(145, {Own<CPageProv152>()}, 0, 131261),
         Sheet(146, {Page(162, "Фкан", 12)}, 267, 131263),
         Sheet(147, {Page(172, "Фвх", 16)}, 268, 131298),
         Sheet(148, {Page(182, "ПФВЧ-1", 17)}, 269, 131267),

@@ -180,6 +180,14 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {57344, "ROR-O - приемник"},
         {61446, "Файл %1 не архив ROR-O - приемник или поврежден"},
     });
+    // The command edge frequencies' and the selectivity's prompts.
+    resources.Strings(plat::Language::russian, {
+        {32854, "Нажмите \"Пуск\""},
+        {32856, "Увеличивая частоту, установите ограничение"},
+        {32857, "Уменьшая частоту, установите ограничение"},
+        {32858, "Уменьшая частоту, установите когда выключится светодиод КЧ"},
+        {32859, "Увеличивая частоту, установите когда выключится светодиод КЧ"},
+    });
     AddPictures(resources);
     AddSchemePictures(resources);
     resources.Menu(127, {

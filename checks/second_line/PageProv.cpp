@@ -52,6 +52,11 @@ CPageProv::CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int 
 
 CPageProv::~CPageProv() = default;
 
+double CPageProv::BandFrequency()
+{
+    return std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
+}
+
 bool CPageProv::ChannelFrequency(double& f0)
 {
     return TestFrequency(0.0, kBandCell, f0);

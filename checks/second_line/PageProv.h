@@ -46,6 +46,9 @@ public:
     // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
     // telling the user, when the header's band was never filled in.
     static bool ChannelFrequency(double& f0);
+    // The same without a word to the user (0 for a band never filled in), for what a page
+    // shows before it runs.
+    static double BandFrequency();
     // A test frequency the same way: F0 from header cell `bandCell` plus `offset`, refused
     // below the lowest channel.
     static bool TestFrequency(double offset, int bandCell, double& f);

@@ -356,3 +356,30 @@ TEST(RorORx, ProbeOnTestPointsTheFilterAndTheDiscriminator)
 }
 
 }  // namespace
+
+// The ROR-O receiver's command outputs on D1: open while the tone lies within 22.5 Hz of a
+// command's nominal frequency, closed a whole hertz further out on either side, between the
+// commands and at the control frequency, and closed when the tone is too weak.
+TEST(RorORx, CommandOutputsOpenWithinTheirBands)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
+    CDeviceModel device(profile);
+    Timeline inputs(device);
+    int64_t now = 0;
+    ASSERT_TRUE(device.Select("команды на D1", now, Hf(5.0, 103060)));
+    const struct {
+        double level, frequency;
+        int d1;
+    } kCases[] = {
+        {5.0, 103060, 1}, {5.0, 101140, 0}, {5.0, 101118, 0}, {5.0, 101117, 1}, {5.0, 101162, 0},
+        {5.0, 101163, 1}, {5.0, 101200, 1}, {5.0, 101980, 0}, {5.0, 101957, 1}, {5.0, 102003, 1},
+        {1.0, 101500, 0}, {0.9, 101500, 1},
+    };
+    for (const auto& c : kCases) {
+        now += 10;
+        device.Update(now, Hf(c.level, c.frequency));
+        EXPECT_EQ(inputs.At(now) & 1, c.d1) << c.level << " V at " << c.frequency << " Hz";
+    }
+}

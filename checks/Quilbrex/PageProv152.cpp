@@ -1,0 +1,38 @@
+// CPageProv152: two typed cells.
+#include "PageProv152.h"
+
+#include "platform/dialogtemplate.h"
+
+#include <QWidget>
+
+namespace quilbrex {
+
+CPageProv152::CPageProv152() : CPageProv(IDD, 2, {}, 50)
+{
+    setWindowTitle(QStringLiteral("Проверка сигнализации"));
+}
+
+void CPageProv152::BuildTemplate()
+{
+    using plat::DialogControl;
+    plat::BuildDialogTemplate(*this, {290, 100, {
+        {DialogControl::group, IDC_FRAME, {4, 4, 282, 92}},
+        {DialogControl::label, plat::IDC_STATIC, {14, 36, 178, 8}, "Уровень срабатывания сигнализации, В"},
+        {DialogControl::label, plat::IDC_STATIC, {196, 20, 36, 8}, "Ком", nullptr, plat::SS_CENTER},
+        {DialogControl::label, plat::IDC_STATIC, {238, 20, 36, 8}, "КЧ", nullptr, plat::SS_CENTER},
+        {DialogControl::edit, IDC_FIRST_CELL, {196, 34, 36, 12}},
+        {DialogControl::edit, IDC_FIRST_CELL + 1, {238, 34, 36, 12}},
+    }});
+}
+
+plat::BOOL CPageProv152::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    const int id = plat::LOWORD(wParam);
+    if (id < IDC_FIRST_CELL || id >= IDC_FIRST_CELL + m_nCells || plat::HIWORD(wParam) != plat::EN_KILLFOCUS)
+        return CPageProv::OnPageCommand(wParam, lParam);
+    if (QWidget* edit = GetDlgItem(id))
+        edit->repaint();
+    return plat::TRUE;
+}
+
+}  // namespace quilbrex

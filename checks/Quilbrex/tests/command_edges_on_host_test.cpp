@@ -1,0 +1,201 @@
+// Check 141 opened in Quilbrex against the real host on the emulator with the ROR-O receiver's
+// profile, its command outputs wired to D1: the counterpart "8 - ROR-O " gives ten rows, each
+// ticked command's edges are found where the profile's band ends, unticked rows keep their
+// cells, and the control rows take the user's up-down steps and "Дальше".
+#include "ProgramFixture.h"
+#include "QuilbrexRecentProtocol.h"
+
+#include "CheckFrame.h"
+#include "CheckSheet.h"
+#include "CheckView.h"
+#include "CustomDrawList.h"
+#include "EmulatorOnCom.h"
+#include "PageProv112.h"
+#include "ProtocolData.h"
+#include "QuilbrexApp.h"
+#include "TestPicture.h"
+#include "emulator/DeviceProfile.h"
+#include "platform/clock.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "tagVirtualPribor.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using quilbrex::CPageProv112;
+
+constexpr unsigned UM_OPENCHECK = 1267;
+constexpr double kF0 = 100000;
+constexpr char kCommandsOnD1[] = "команды на D1";
+
+// The band of each command output in the profile's section, in its order.
+std::vector<std::pair<double, double>> CommandBands()
+{
+    CDeviceProfile profile;
+    std::string error;
+    std::vector<std::pair<double, double>> bands;
+    if (!profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error) || !profile.Section(kCommandsOnD1))
+        return bands;
+    for (const device::Line& line : profile.Section(kCommandsOnD1)->lines)
+        if (const auto* contact = std::get_if<device::Contact>(&line.kind))
+            bands.emplace_back(contact->low, contact->high);
+    return bands;
+}
+
+std::string Hertz(double value)
+{
+    return std::to_string(int(std::lround(value)));
+}
+
+bool RunUntil(const std::function<bool()>& condition)
+{
+    const int64_t giveUp = plat::RealMilliseconds() + 120000;
+    while (!condition()) {
+        if (plat::RealMilliseconds() > giveUp)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The procedures' time five times as fast as real time, as $ZEMIL_TIME_SCALE 0.2 makes it, even
+// when an earlier test of the process fixed the scale at 1 (it is read once).
+class FiveTimesFaster : public plat::Clock {
+public:
+    int64_t Now() override { return plat::RealMilliseconds() * 5; }
+    void Sleep(int64_t ms) override { plat::RealSleep(ms / 5); }
+};
+
+class CommandEdgesOnHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The host as fast; faster, its answers to the program's search for it come too late.
+        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        plat::InstallClock(&m_clock);
+        CDeviceProfile device;
+        std::string error;
+        ASSERT_TRUE(device.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
+        m_emulator.Model().SetDevice(device);
+        ASSERT_TRUE(m_emulator.StartOn("COM141"));
+        ASSERT_TRUE(m_emulator.Model().SelectSection(kCommandsOnD1));
+        WriteRecentProtocol(m_world);
+        m_host = m_world.StartHost();
+        ASSERT_TRUE(m_app.InitInstance());
+        ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+        Header(10, "100");
+        Header(26, "8 - ROR-O ");
+    }
+    void TearDown() override
+    {
+        m_app.ExitInstance();
+        plat::InstallClock(nullptr);
+        unsetenv("ZEMIL_TIME_SCALE");
+    }
+    void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
+    std::string Cell(int index) const
+    {
+        std::string text;
+        GetProtocolValue(m_app.m_protocol, 11, index, text);
+        return text;
+    }
+    double GeneratorOffset() { return m_emulator.Model().SourceFrequency(CWiring::hfGen) - kF0; }
+    void Expect(unsigned stringId) { m_answerer.Answer(plat::IDOK, plat::LoadString(stringId)); }
+
+    // The user turns the up-down `steps` times (down for a negative count), the generator
+    // follows on the next tick, and "Дальше" takes the edge.
+    void TuneAndTake(CPageProv112& page, int steps)
+    {
+        const double target = page.m_dFreq - kF0 + steps;
+        for (QToolButton* arrow : page.GetDlgItem(CPageProv112::IDC_UPDOWN)->findChildren<QToolButton*>())
+            if ((arrow->arrowType() == Qt::UpArrow) == (steps > 0))
+                for (int i = 0; i < std::abs(steps); ++i)
+                    arrow->click();
+        EXPECT_TRUE(RunUntil([&] { return std::fabs(GeneratorOffset() - target) < 0.5; })) << GeneratorOffset();
+        page.SendCommand(CPageProv112::IDC_NEXT);
+    }
+
+    FiveTimesFaster m_clock;
+    ProgramFixture m_world;
+    EmulatorOnCom m_emulator;
+    plat::Process m_host;
+    plat::TestAnswerer m_answerer;
+    quilbrex::CQuilbrexApp m_app;
+};
+
+TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)
+{
+    const std::vector<std::pair<double, double>> bands = CommandBands();
+    ASSERT_EQ(bands.size(), 8u);
+    ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 11, 3, "не тронуть"));
+    ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 11, 102 + 5, "нет"));
+    const std::vector<int> kUnticked = {1, 2, 4, 5, 6};
+    // The control rows' spins: down to the lower edge, then up from the nominal to the upper.
+    const int kSpins[2][2] = {{-78, 80}, {-80, 80}};
+    int rows = 0;
+    m_answerer.Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            CPageProv112* page = nullptr;
+            for (const auto& member : sheet.Pages())
+                if (auto* found = dynamic_cast<CPageProv112*>(member.get()))
+                    page = found;
+            ASSERT_TRUE(page);
+            sheet.SetActivePage(page);
+            rows = page->List()->GetItemCount();
+            for (int row : kUnticked)
+                page->List()->SetCheck(row, plat::FALSE);
+            Expect(32854);
+            for (int k = 0; k < 2; ++k) {
+                Expect(32858);
+                Expect(32859);
+            }
+            page->SendCommand(CPageProv112::IDC_START_STOP);
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_TRUE(RunUntil([&] { return page->m_nRow == 8 + k || !page->IsRunning(); }))
+                    << "row " << page->m_nRow << " edge " << page->m_nEdge << " at " << page->m_dFreq - kF0 << " Hz";
+                ASSERT_TRUE(page->IsRunning());
+                TuneAndTake(*page, kSpins[k][0]);
+                TuneAndTake(*page, kSpins[k][1]);
+            }
+            EXPECT_FALSE(page->IsRunning());
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check141_after_run.png"));
+        })
+        .End(plat::IDOK);
+    plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, 141, 0);
+
+    EXPECT_EQ(rows, 10);
+    for (int t = 0; t < 8; ++t) {
+        SCOPED_TRACE(t);
+        if (std::count(kUnticked.begin(), kUnticked.end(), t))
+            continue;
+        // Stepped a whole hertz from the nominal, the output switches at the first frequency
+        // outside the band.
+        const double lower = std::floor(bands[size_t(t)].first) - kF0;
+        const double upper = std::ceil(bands[size_t(t)].second) - kF0;
+        EXPECT_EQ(Cell(3 * t), Hertz(lower));
+        EXPECT_EQ(Cell(3 * t + 1), Hertz((lower + upper) / 2));
+        EXPECT_EQ(Cell(3 * t + 2), Hertz(upper));
+        EXPECT_EQ(Cell(102 + t), "46");
+        EXPECT_EQ(Cell(3 * t + 1), Hertz(CPageProv112::TableOffset(t)));
+    }
+    EXPECT_EQ(Cell(3), "не тронуть");
+    EXPECT_EQ(Cell(102 + 5), "нет");
+    const std::vector<std::string> control = {Cell(96), Cell(97), Cell(98), Cell(134),
+                                              Cell(99), Cell(100), Cell(101), Cell(135)};
+    EXPECT_EQ(control, (std::vector<std::string>{"2982", "3061", "3140", "158", "3100", "3180", "3260", "160"}));
+    const std::vector<std::string> shown = m_answerer.Texts();
+    ASSERT_EQ(shown.size(), 6u) << "the sheet and its five boxes";
+    EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
+}
+
+}  // namespace
