@@ -12,6 +12,11 @@
 #include "PageProv26.h"
 #include "PageProv27.h"
 #include "PageProv28.h"
+#include "PageProv142.h"
+#include "PageProv162.h"
+#include "PageProv172.h"
+#include "PageProv182.h"
+#include "PageProv192.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -99,12 +104,12 @@ std::vector<CSheetRow> SheetRows()
         Sheet(140, {Page(102, "Чувствительность", 2)}, 250, 131251),
         Sheet(141, {Page(112, "Граничные частоты", 136, 140)}, 252, 131253),
         Sheet(142, {Page(122, "Избирательность", 2)}, 254, 131255),
-        Sheet(144, {Page(142, "Амплитудная характеристика", 33)}, 262, 131297),
+        Sheet(144, {Own<CPageProv142>()}, 262, 131297),
         Sheet(145, {Page(152, "Сигнализация", 2)}, 0, 131261),
-        Sheet(146, {Page(162, "Фкан", 12)}, 267, 131263),
-        Sheet(147, {Page(172, "Фвх", 16)}, 268, 131298),
-        Sheet(148, {Page(182, "ПФВЧ-1", 17)}, 269, 131267),
-        Sheet(149, {Page(192, "Тракт приема", 17)}, 270, 131269),
+        Sheet(146, {Own<CPageProv162>()}, 267, 131263),
+        Sheet(147, {Own<CPageProv172>()}, 268, 131298),
+        Sheet(148, {Own<CPageProv182>()}, 269, 131267),
+        Sheet(149, {Own<CPageProv192>()}, 270, 131269),
         Sheet(150, {Page(202, "Напряжения", 12)}, 271, 131271),
         Sheet(151, {Page(212, "Напряжения", 3)}, 272, 131299),
         Sheet(152, {Page(222, "Ф 3,12", 9)}, 273, 131275),
