@@ -105,6 +105,11 @@ void CFilterResponsePage::Repaint()
     for (int& cell : painted)
         cell += IDC_FIRST_CELL;
     painted.insert(painted.end(), current.begin(), current.end());
+    // What was blue while running turns back when the run ends.
+    for (int id : {m_rule.nLevelEdit, m_rule.nFreqEdit, m_rule.nReadingEdit})
+        painted.push_back(id);
+    for (int cell : {m_rule.nLowerCell, m_rule.nCentreCell, m_rule.nUpperCell})
+        painted.push_back(IDC_FIRST_CELL + cell);
     for (int id : painted) {
         QWidget* edit = GetDlgItem(id);
         if (!edit)
