@@ -1,6 +1,7 @@
 // CBandFilterPage: the table, the working band and the norms.
 #include "BandFilterPage.h"
 
+#include "FilterPageItems.h"
 #include "platform/dialogtemplate.h"
 
 #include <QLineEdit>
@@ -34,8 +35,8 @@ void CBandFilterPage::BuildTemplate()
 {
     using plat::DialogControl;
     using plat::DialogItem;
-    std::vector<DialogItem> items = {
-        {DialogControl::group, IDC_FRAME, {4, 4, 392, 262}},
+    std::vector<DialogItem> items = FilterPageItems(1015);
+    const std::vector<DialogItem> own = {
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 84, 8}, "Рабочие частоты: Fрабн"},
         {DialogControl::edit, IDC_WORK_LOW, {100, 16, 30, 12}},
         {DialogControl::label, plat::IDC_STATIC, {134, 18, 30, 8}, "и Fрабв"},
@@ -44,19 +45,8 @@ void CBandFilterPage::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {50, 36, 60, 8}, "Частота, кГц"},
         {DialogControl::label, plat::IDC_STATIC, {116, 36, 60, 8}, "Затухание, дБ"},
         {DialogControl::label, plat::IDC_STATIC, {182, 36, 50, 8}, "Норма, дБ"},
-        {DialogControl::group, plat::IDC_STATIC, {250, 30, 138, 78}, "Выдаем и измеряем"},
-        {DialogControl::label, plat::IDC_STATIC, {258, 44, 70, 8}, "ВЧ генератор"},
-        {DialogControl::edit, 1015, {258, 54, 40, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {300, 56, 10, 8}, "В"},
-        {DialogControl::edit, 1016, {314, 54, 46, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {362, 56, 20, 8}, "кГц"},
-        {DialogControl::label, plat::IDC_STATIC, {258, 76, 100, 8}, "Селективный вольтметр"},
-        {DialogControl::edit, 1017, {258, 86, 46, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {306, 88, 10, 8}, "В"},
-        {DialogControl::frame, IDC_GRAPH, {14, 142, 374, 100}},
-        {DialogControl::button, IDC_START_STOP, {14, 248, 50, 14}, "Старт"},
-        {DialogControl::label, IDC_SPIN, {70, 251, 12, 8}, "|"},
     };
+    items.insert(items.end(), own.begin(), own.end());
     const char* const passNorm = m_layout.bRippleCell ? "<" : "<10";
     std::string norms[kRows];  // the template's texts, alive until it is built
     for (int row = 0; row < kRows; ++row) {
@@ -70,7 +60,7 @@ void CBandFilterPage::BuildTemplate()
                          plat::ES_READONLY});
         items.push_back({DialogControl::label, plat::IDC_STATIC, {182, y + 2, 14, 8}, norms[row].c_str()});
         if (m_layout.bRippleCell && !outer && !inner)
-            items.push_back({DialogControl::label, row == 2 ? IDC_RIPPLE : plat::IDC_STATIC, {196, y + 2, 20, 8}, ""});
+            items.push_back({DialogControl::label, IDC_RIPPLE + row - 2, {196, y + 2, 20, 8}, ""});
     }
     plat::BuildDialogTemplate(*this, {400, 270, items});
 }
@@ -79,10 +69,18 @@ void CBandFilterPage::DoDataExchange(plat::CDataExchange* pDX)
 {
     for (int i = 0; i < 2 * kRows; ++i)
         plat::DDX_Text(pDX, IDC_FIRST_CELL + i, m_strCell[size_t(i)]);
-    if (m_layout.bRippleCell)
+    if (m_layout.bRippleCell) {
         plat::DDX_Text(pDX, IDC_RIPPLE, m_strCell[14]);
+        ShowRipple();
+    }
     plat::DDX_Text(pDX, IDC_WORK_LOW, m_strCell[size_t(m_layout.nLowCell)]);
     plat::DDX_Text(pDX, IDC_WORK_HIGH, m_strCell[size_t(m_layout.nLowCell + 1)]);
+}
+
+void CBandFilterPage::ShowRipple()
+{
+    for (int id : {IDC_RIPPLE + 1, IDC_RIPPLE + 2})
+        SetDlgItemText(id, QString::fromStdString(m_strCell[14]));
 }
 
 void CBandFilterPage::OnFirstActivation()

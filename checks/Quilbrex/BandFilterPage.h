@@ -20,7 +20,8 @@ struct CBandFilterLayout {
 
 class CBandFilterPage : public CFilterResponsePage {
 public:
-    enum : int { IDC_WORK_LOW = 1014, IDC_WORK_HIGH = 1018, IDC_RIPPLE = 1136, IDC_GRAPH = 1223 };
+    // The ripple limit's static; the two after it repeat it on the rows fср and fв.
+    enum : int { IDC_WORK_LOW = 1014, IDC_WORK_HIGH = 1018, IDC_RIPPLE = 1136 };
 
     CBandFilterPage(plat::UINT templateId, int nCells, CFilterResponseRule rule, CBandFilterLayout layout,
                     CHostConnection* host);
@@ -37,6 +38,8 @@ protected:
     int Norm(int cell, double value) const override;
     std::vector<int> ResultCells() const override;
     std::vector<int> SetupControls() const override { return {IDC_WORK_LOW, IDC_WORK_HIGH}; }
+    // The ripple limit of cell 14 on the rows fср and fв too.
+    void ShowRipple();
     // The pass band's limit of attenuation, dB at most.
     virtual double PassLimit() const = 0;
 

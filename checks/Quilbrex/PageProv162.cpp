@@ -1,6 +1,7 @@
 // CPageProv162: the carrier's six points and their norms.
 #include "PageProv162.h"
 
+#include "FilterPageItems.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
@@ -32,6 +33,7 @@ CFilterResponseRule Rule()
     rule.nLevelEdit = 1012;
     rule.nFreqEdit = 1013;
     rule.nReadingEdit = 1014;
+    rule.nLowerCell = rule.nCentreCell = rule.nUpperCell = -1;
     return rule;
 }
 
@@ -47,27 +49,16 @@ CPageProv162::CPageProv162(CHostConnection* host) : CFilterResponsePage(IDD, 12,
 void CPageProv162::BuildTemplate()
 {
     using plat::DialogControl;
-    std::vector<plat::DialogItem> items = {
-        {DialogControl::group, IDC_FRAME, {4, 4, 392, 262}},
+    std::vector<plat::DialogItem> items = FilterPageItems(1012);
+    const std::vector<plat::DialogItem> own = {
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 70, 8}, "Частота fнес1"},
-        {DialogControl::combo, IDC_CARRIER, {86, 16, 40, 60}, "88\n108", nullptr, plat::CBS_DROPDOWN},
+        {DialogControl::combo, IDC_CARRIER, {86, 16, 40, 12}, "88\n108", nullptr, plat::CBS_DROPDOWN},
         {DialogControl::label, plat::IDC_STATIC, {130, 18, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 36, 60, 8}, "Частота, кГц"},
         {DialogControl::label, plat::IDC_STATIC, {80, 36, 60, 8}, "Затухание, дБ"},
         {DialogControl::label, plat::IDC_STATIC, {146, 36, 50, 8}, "Норма, дБ"},
-        {DialogControl::group, plat::IDC_STATIC, {250, 30, 138, 78}, "Выдаем и измеряем"},
-        {DialogControl::label, plat::IDC_STATIC, {258, 44, 70, 8}, "ВЧ генератор"},
-        {DialogControl::edit, 1012, {258, 54, 40, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {300, 56, 10, 8}, "В"},
-        {DialogControl::edit, 1013, {314, 54, 46, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {362, 56, 20, 8}, "кГц"},
-        {DialogControl::label, plat::IDC_STATIC, {258, 76, 100, 8}, "Селективный вольтметр"},
-        {DialogControl::edit, 1014, {258, 86, 46, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {306, 88, 10, 8}, "В"},
-        {DialogControl::frame, IDC_GRAPH, {14, 142, 374, 100}},
-        {DialogControl::button, IDC_START_STOP, {14, 248, 50, 14}, "Старт"},
-        {DialogControl::label, IDC_SPIN, {70, 251, 12, 8}, "|"},
     };
+    items.insert(items.end(), own.begin(), own.end());
     for (int row = 0; row < kPoints; ++row) {
         const int y = 48 + 14 * row;
         items.push_back({DialogControl::edit, IDC_FIRST_CELL + row, {14, y, 60, 12}});

@@ -8,7 +8,7 @@ namespace quilbrex {
 
 class CPageProv162 : public CFilterResponsePage {
 public:
-    enum : int { IDD = 191, IDC_CARRIER = 1277, IDC_GRAPH = 1223 };
+    enum : int { IDD = 191, IDC_CARRIER = 1277 };
 
     explicit CPageProv162(CHostConnection* host = nullptr);
 

@@ -69,6 +69,7 @@ void CPageProv182::OnChangeWorkFrequency()
     m_workBand = {f, range.step, range.span, range.offset1, range.offset2};
     m_strCell[14] = range.ripple;
     SetDlgItemText(IDC_RIPPLE, QString::fromUtf8(range.ripple));
+    ShowRipple();
 }
 
 CFilterBand CPageProv182::Band()

@@ -2,7 +2,6 @@
 #include "FilterResponsePage.h"
 
 #include "BandEdgeSearch.h"
-#include "GraphInscriptions.h"
 #include "LinearInterpolate.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kGraphPlaceholder = 1223;
 constexpr int kSelV = 3;  // the selective voltmeter's element of the measurement-time list
 constexpr int kHfGen = 2;
 
@@ -57,11 +55,7 @@ void CFilterResponsePage::CheckStoredNorms()
 
 void CFilterResponsePage::SetupGraph()
 {
-    CreateHiddenGraphOverControl(&m_graph, kGraphPlaceholder);
-    m_graph.SetStateMarker(0.7, -1, -1);
-    AddFrequencyInscriptions(m_graph);
-    AddGraphInscriptions(m_graph, 0);
-    m_graph.SetMinMaxY(0, 1);
+    PlaceResponseGraph(m_graph, kGraphPlaceholder);
     m_graph.show();
 }
 
@@ -109,7 +103,8 @@ void CFilterResponsePage::Repaint()
     for (int id : {m_rule.nLevelEdit, m_rule.nFreqEdit, m_rule.nReadingEdit})
         painted.push_back(id);
     for (int cell : {m_rule.nLowerCell, m_rule.nCentreCell, m_rule.nUpperCell})
-        painted.push_back(IDC_FIRST_CELL + cell);
+        if (cell >= 0)
+            painted.push_back(IDC_FIRST_CELL + cell);
     for (int id : painted) {
         QWidget* edit = GetDlgItem(id);
         if (!edit)

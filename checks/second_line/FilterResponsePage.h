@@ -49,7 +49,7 @@ struct CFilterResponseRule {
     // The live edits: generator level, frequency and voltmeter reading.
     int nLevelEdit = 1015, nFreqEdit = 1016, nReadingEdit = 1017;
     // The sweep's cells: edges and centre (kHz) and their attenuations, the stop-band rows'
-    // frequencies, which are their result cells less nFreqToResult.
+    // frequencies, which are their result cells less nFreqToResult; -1 on a page of fixed points.
     int nLowerCell = 2, nCentreCell = 3, nUpperCell = 4;
     int nFreqToResult = 7;
 };
@@ -58,6 +58,7 @@ class CFilterResponsePage : public CPageProv {
 public:
     static constexpr double kMaxAttenuation = 70.0;
     static constexpr double kNoMarker = -99999.0;
+    static constexpr int kGraphPlaceholder = 1223;
 
     CFilterResponsePage(plat::UINT templateId, int nCells, CFilterResponseRule rule, CHostConnection* host);
 

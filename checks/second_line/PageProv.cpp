@@ -4,6 +4,8 @@
 #include "CheckApp.h"
 #include "CheckFrame.h"
 #include "CheckSheet.h"
+#include "GraphInscriptions.h"
+#include "GraphWnd.h"
 #include "ProtocolData.h"
 #include "platform/ui.h"
 
@@ -84,6 +86,15 @@ int CPageProv::CarrierSide(int carrier)
     if (HeaderNumber(kBandCell) * 1000 == carrier)
         return 1;
     return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
+}
+
+void CPageProv::PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder)
+{
+    CreateHiddenGraphOverControl(&graph, placeholder);
+    graph.SetStateMarker(0.7, -1, -1);
+    AddFrequencyInscriptions(graph);
+    AddGraphInscriptions(graph, 0);
+    graph.SetMinMaxY(0, 1);
 }
 
 void CPageProv::DoDataExchange(plat::CDataExchange* pDX)

@@ -1,7 +1,6 @@
 // The receive path response page: its manual and automatic stages.
 #include "ReceivePathPage.h"
 
-#include "GraphInscriptions.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -51,11 +50,7 @@ plat::BOOL CReceivePathPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lPa
 
 void CReceivePathPage::OnFirstActivation()
 {
-    CreateHiddenGraphOverControl(&m_graph, IDC_GRAPH);
-    m_graph.SetStateMarker(0.7, -1, -1);
-    AddFrequencyInscriptions(m_graph);
-    AddGraphInscriptions(m_graph, 0);
-    m_graph.SetMinMaxY(0, 1);
+    PlaceResponseGraph(m_graph, IDC_GRAPH);
     const std::string& limit = m_strCell[size_t(m_rule.nLimitCell)];
     if (limit.empty() || limit.front() != 'T') {
         ClearGraph();

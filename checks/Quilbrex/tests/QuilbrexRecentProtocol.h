@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <functional>
+
 inline constexpr char kAppName[] = "ROR-O - приемник";
 
 // The recent protocol, so that the start opens no dialog: a header and check 158's first
