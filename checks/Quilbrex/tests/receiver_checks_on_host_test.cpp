@@ -58,6 +58,9 @@ protected:
         m_host = m_world.StartHost();
         ASSERT_TRUE(m_app.InitInstance());
         ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+        // The meters' metering time of 100 ms, as the user may set it.
+        for (int meter : {1, 2, 3})
+            m_app.m_pSetup->m_nTizm[meter] = 2344;
     }
     void TearDown() override { m_app.ExitInstance(); }
 
@@ -78,10 +81,12 @@ protected:
                 ASSERT_TRUE(m_emulator.Model().SelectSection(section));
                 before(*page);
                 page->SendCommand(CPageProv::IDC_START_STOP);
-                if (during)
+                if (during) {
                     during(*page);
-                ASSERT_TRUE(WaitWithEvents([&] { return Generator() > 0.0; }));
-                m_dGenLevel = Generator();
+                } else {
+                    ASSERT_TRUE(WaitWithEvents([&] { return Generator() > 0.0; }));
+                    m_dGenLevel = Generator();
+                }
                 ASSERT_TRUE(WaitWithEvents([&] { return !page->IsRunning(); }, 120000));
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check" + std::to_string(checkId) + "_on_host.png"));
             })
@@ -191,6 +196,9 @@ TEST_F(ReceiverChecksOnHost, AmplitudeCharacteristicFollowsTheProfilesGains)
 TEST_F(ReceiverChecksOnHost, ReceivePathRegulatesToHalfTheLimitingReading)
 {
     m_answerer.Answer(plat::IDOK);  // the instruction to raise the level
+    // 200 ms for the HF multimeter: the page's waits after a new frequency, which follow its
+    // metering time, then leave the LF multimeter time for a reading at that frequency.
+    m_app.m_pSetup->m_nTizm[2] = 4688;
     double target = 0.0;
     RunCheck<quilbrex::CPageProv192>(
         149, "Тракт приема",
@@ -209,18 +217,17 @@ TEST_F(ReceiverChecksOnHost, ReceivePathRegulatesToHalfTheLimitingReading)
     EXPECT_NEAR(Number(Cell(19, 0)), 2.0 * target, 0.002);
     const auto input = Stages("Тракт приема", "hf-u"), output = Stages("Тракт приема", "lf-u");
     const double offsets[] = {24, 300, 400, 800, 1000, 1400, 1600, 2000, 2400, 3000, 3200, 3400, 3700};
-    // The generator's level as the page regulates it, from half of the manual stage's 1 V.
-    double level = 0.5;
+    // The level is regulated until the HF multimeter reads the target within 0.1 V: the LF output
+    // is the profile's path at an input level within that window (the generator's own level
+    // differs a little from the one asked for).
     for (int i = 0; i < 13; ++i) {
         const double f = 100000.0 + offsets[i];
-        for (int step = 0; step < 100; ++step) {
-            const double read = std::round(Through(input, level, f) * 1000.0) / 1000.0;
-            if (read >= target - 0.1 && read <= target + 0.1)
-                break;
-            level += read < target ? 0.05 : -0.05;
-        }
-        const double expected = Through(output, level, f) * 1000.0;
-        EXPECT_NEAR(Number(Cell(19, 2 + i)), expected, std::max(3.0, 0.01 * expected)) << offsets[i];
+        const double perVolt = Through(input, 1.0, f);
+        const double low = Through(output, (target - 0.1) / perVolt, f) * 1000.0;
+        const double high = Through(output, (target + 0.1) / perVolt, f) * 1000.0;
+        const double cell = Number(Cell(19, 2 + i));
+        EXPECT_GE(cell, low - 2.0) << offsets[i] << " Hz";
+        EXPECT_LE(cell, high + 2.0) << offsets[i] << " Hz";
     }
 }
 
