@@ -7,10 +7,13 @@
 #include "CommandValue.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
+#include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/ui.h"
 #include "testing/RecordingPageFrame.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,12 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+    // The sheet's picture once the graphs' queued redraws have run.
+    bool Picture(const std::string& name)
+    {
+        QApplication::processEvents();
+        return zemiltest::SavePicture(*m_pSheet, name);
     }
     // The frequencies (Hz) the generator was tuned to, in order.
     std::vector<double> TunedFrequencies(const std::vector<pagetest::Sent>& sent) const

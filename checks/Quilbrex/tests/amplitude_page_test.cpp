@@ -4,7 +4,6 @@
 // stored points drawn at activation, and the header's band checked at Start.
 #include "MeasurePageTestKit.h"
 #include "PageProv142.h"
-#include "TestPicture.h"
 
 #include <algorithm>
 
@@ -64,7 +63,7 @@ TEST_F(AmplitudePageTest, ElevenPointsWithOneRangeChangePerMeter)
         EXPECT_EQ(page.m_strCell[size_t(22 + p)], plat::Format("%0.3f", lfOut)) << p;
     }
     EXPECT_GE(page.m_graphLf.GetCountPoints(), 11);
-    EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_page142_after_run.png"));
+    EXPECT_TRUE(Picture("quilbrex_page142_after_run.png"));
 }
 
 TEST_F(AmplitudePageTest, StoredPointsAreDrawnAndAnUnfilledHeaderStopsTheStart)

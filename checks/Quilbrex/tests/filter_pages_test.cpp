@@ -7,7 +7,6 @@
 #include "PageProv162.h"
 #include "PageProv172.h"
 #include "PageProv182.h"
-#include "TestPicture.h"
 
 #include <QComboBox>
 
@@ -60,7 +59,7 @@ TEST_F(FilterPagesTest, ChannelFilterTestsSixPointsAroundCarrier88)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(page.NormFlag(6 + i), pass[size_t(i)]) << i;
     EXPECT_EQ(page.m_graph.GetCountPoints(), 6);
-    EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_page162_after_run.png"));
+    EXPECT_TRUE(Picture("quilbrex_page162_after_run.png"));
 }
 
 TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
@@ -88,7 +87,7 @@ TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
                                         "4.0", "1.0", "4.0", "40.9", "67.9"}));
     for (int cell = 7; cell <= 13; ++cell)
         EXPECT_TRUE(page.NormFlag(cell)) << cell;
-    EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_page172_after_run.png"));
+    EXPECT_TRUE(Picture("quilbrex_page172_after_run.png"));
 }
 
 TEST_F(FilterPagesTest, InputFilterWithoutAPassBandEndsAfterTheSweep)
@@ -160,7 +159,7 @@ TEST_F(FilterPagesTest, HighPassFilterStepsTheRangeDownAndKeepsLargeAttenuations
     const std::map<int, bool> pass = {{7, true}, {8, false}, {9, true}, {10, true}, {11, true}, {12, false}, {13, true}};
     for (const auto& [cell, ok] : pass)
         EXPECT_EQ(page.NormFlag(cell), ok) << cell;
-    EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_page182_after_run.png"));
+    EXPECT_TRUE(Picture("quilbrex_page182_after_run.png"));
 }
 
 TEST_F(FilterPagesTest, NormBoundsAreInclusive)

@@ -4,7 +4,6 @@
 // limiting reading by 0.05 V steps, and a negative LF reading stored as "0".
 #include "MeasurePageTestKit.h"
 #include "PageProv192.h"
-#include "TestPicture.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ TEST_F(ReceivePathPageTest, TheLevelIsRegulatedToHalfTheLimitingReading)
     EXPECT_EQ(page.m_strCell[2], "2");  // 0.7 V × 24 Hz / 10 kHz
     EXPECT_EQ(page.m_graph.GetCountPoints(), 13);
     EXPECT_EQ(page.GetDlgItemText(CPageProv192::IDC_START_STOP), "Старт");
-    EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_page192_after_run.png"));
+    EXPECT_TRUE(Picture("quilbrex_page192_after_run.png"));
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ protected:
                     m_dGenLevel = Generator();
                 }
                 ASSERT_TRUE(WaitWithEvents([&] { return !page->IsRunning(); }, 120000));
+                QApplication::processEvents();  // the graphs' queued redraws
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check" + std::to_string(checkId) + "_on_host.png"));
             })
             .End(plat::IDOK);
