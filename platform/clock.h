@@ -15,6 +15,8 @@ public:
     virtual int64_t Now() = 0;
     // Sleeps for the given milliseconds of system time.
     virtual void Sleep(int64_t ms) = 0;
+    // Whether time passes by itself; window timers tick only on such a clock.
+    virtual bool Runs() const { return true; }
 };
 
 // The clock in use (the scaled real clock unless a test installed another).
@@ -22,11 +24,13 @@ Clock& SystemClock();
 // Installs a clock (nullptr restores the real one); the caller keeps ownership.
 void InstallClock(Clock* clock);
 
-// A clock for unit tests: time moves only by Advance; Sleep advances it.
+// A clock for unit tests: time moves only by Advance; Sleep advances it. Window timers don't
+// tick while it is installed: the test delivers their ticks itself.
 class ManualClock : public Clock {
 public:
     int64_t Now() override { return m_now; }
     void Sleep(int64_t ms) override { m_now += ms; }
+    bool Runs() const override { return false; }
     void Advance(int64_t ms) { m_now += ms; }
 
 private:

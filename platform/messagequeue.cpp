@@ -297,7 +297,7 @@ void MessageQueue::StopTimer(HWND hwnd, UINT_PTR id)
 void MessageQueue::TimerTick(int qtTimerId)
 {
     auto it = m_timerKeys.find(qtTimerId);
-    if (it == m_timerKeys.end())
+    if (it == m_timerKeys.end() || !SystemClock().Runs())
         return;
     TimerKey key = it->second;
     QueueScope scope(*this, false);

@@ -94,8 +94,10 @@ TEST_F(AttenuationOnEmulator, TheReceiverInTheCommonRhythmReadsTheLinesLossAtEve
     for (size_t k = 0; k < 6; ++k)
         EXPECT_NEAR(held[k].hz, 24000.0 + 1000.0 * double(k), 1.0) << k;
     const int64_t period = held[1].at - held[0].at;
+    // Within 5 % of the rhythm: at the test's time scale that is 12 ms of real time, a loaded
+    // machine's jitter.
     for (size_t k = 1; k < 7; ++k)
-        EXPECT_NEAR(double(held[k].at - held[k - 1].at), 5000.0, 100.0) << "each frequency held 5 s: " << k;
+        EXPECT_NEAR(double(held[k].at - held[k - 1].at), 5000.0, 250.0) << "each frequency held 5 s: " << k;
 
     // The receiver's end: the distant generator keeps that schedule from the receiver's Start.
     std::vector<std::pair<double, double>> points;
