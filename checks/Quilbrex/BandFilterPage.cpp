@@ -18,9 +18,9 @@ constexpr int kFirstResult = 7;
 
 }  // namespace
 
-CBandFilterPage::CBandFilterPage(plat::UINT templateId, int nCells, CFilterResponseRule rule, CBandFilterLayout layout,
+CBandFilterPage::CBandFilterPage(plat::UINT templateId, int nCells, CFilterSweepRule rule, CBandFilterLayout layout,
                                  CHostConnection* host)
-    : CFilterResponsePage(templateId, nCells, rule, host), m_layout(layout)
+    : CFilterSweepPage(templateId, nCells, rule, host), m_layout(layout)
 {
 }
 

@@ -4,7 +4,7 @@
 // and the ПФВЧ-1 pages pass their rows' labels, norms and cells.
 #pragma once
 
-#include "FilterResponsePage.h"
+#include "FilterSweepPage.h"
 
 #include <array>
 
@@ -18,12 +18,12 @@ struct CBandFilterLayout {
     bool bRippleCell;   // cell 14 is the pass band's limit shown in static 1136
 };
 
-class CBandFilterPage : public CFilterResponsePage {
+class CBandFilterPage : public CFilterSweepPage {
 public:
     // The ripple limit's static; the two after it repeat it on the rows fср and fв.
     enum : int { IDC_WORK_LOW = 1014, IDC_WORK_HIGH = 1018, IDC_RIPPLE = 1136 };
 
-    CBandFilterPage(plat::UINT templateId, int nCells, CFilterResponseRule rule, CBandFilterLayout layout,
+    CBandFilterPage(plat::UINT templateId, int nCells, CFilterSweepRule rule, CBandFilterLayout layout,
                     CHostConnection* host);
 
     // The working band's edges typed, Hz.

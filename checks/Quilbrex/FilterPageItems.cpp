@@ -1,7 +1,7 @@
 // The filter pages' shared controls.
 #include "FilterPageItems.h"
 
-#include "FilterResponsePage.h"
+#include "FilterSweepPage.h"
 
 namespace quilbrex {
 
@@ -19,7 +19,7 @@ std::vector<plat::DialogItem> FilterPageItems(int firstLiveEdit)
         {DialogControl::label, plat::IDC_STATIC, {258, 76, 100, 8}, "Селективный вольтметр"},
         {DialogControl::edit, firstLiveEdit + 2, {258, 86, 46, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {306, 88, 10, 8}, "В"},
-        {DialogControl::frame, CFilterResponsePage::kGraphPlaceholder, {14, 142, 374, 100}},
+        {DialogControl::frame, CFilterSweepPage::kGraphPlaceholder, {14, 142, 374, 100}},
         {DialogControl::button, CPageProv::IDC_START_STOP, {14, 248, 50, 14}, "Старт"},
         {DialogControl::label, CPageProv::IDC_SPIN, {70, 251, 12, 8}, "|"},
     };

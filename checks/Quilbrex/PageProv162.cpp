@@ -21,9 +21,9 @@ constexpr double kOffsets[kPoints] = {-4.3, -4.0, -3.3, -0.3, 0.0, 0.9};
 constexpr int kRanges[kPoints] = {1, 3, 3, 3, 3, 1};
 const char* const kNorms[kPoints] = {">56", ">13", "<5", "<5", ">13", ">56"};
 
-CFilterResponseRule Rule()
+CFilterSweepRule Rule()
 {
-    CFilterResponseRule rule;
+    CFilterSweepRule rule;
     rule.dLevel = 3.0;
     rule.dStartDivisor = rule.dReadDivisor = 200.0;
     rule.dRetuneDivisor = 150.0;
@@ -41,7 +41,7 @@ bool IsInitial(const std::string& text) { return !text.empty() && text.front() =
 
 }  // namespace
 
-CPageProv162::CPageProv162(CHostConnection* host) : CFilterResponsePage(IDD, 12, Rule(), host)
+CPageProv162::CPageProv162(CHostConnection* host) : CFilterSweepPage(IDD, 12, Rule(), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фкан"));
 }

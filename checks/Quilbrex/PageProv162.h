@@ -2,11 +2,11 @@
 // carrier chosen in the combo, at 3 V, each attenuation judged against its row's norm.
 #pragma once
 
-#include "FilterResponsePage.h"
+#include "FilterSweepPage.h"
 
 namespace quilbrex {
 
-class CPageProv162 : public CFilterResponsePage {
+class CPageProv162 : public CFilterSweepPage {
 public:
     enum : int { IDD = 191, IDC_CARRIER = 1277 };
 

@@ -5,9 +5,9 @@ namespace quilbrex {
 
 namespace {
 
-CFilterResponseRule Rule()
+CFilterSweepRule Rule()
 {
-    CFilterResponseRule rule;
+    CFilterSweepRule rule;
     rule.dLevel = 5.0;
     rule.dStartDivisor = rule.dReadDivisor = rule.dRetuneDivisor = 100.0;
     rule.dYMax = 30.0;

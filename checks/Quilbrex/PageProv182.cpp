@@ -9,14 +9,14 @@ namespace quilbrex {
 
 namespace {
 
-CFilterResponseRule Rule()
+CFilterSweepRule Rule()
 {
-    CFilterResponseRule rule;
+    CFilterSweepRule rule;
     rule.dLevel = 2.0;
     rule.dStartDivisor = 200.0;
     rule.dReadDivisor = rule.dRetuneDivisor = 150.0;
     rule.bClamp = false;
-    rule.dPlotBelow = CFilterResponsePage::kMaxAttenuation;
+    rule.dPlotBelow = CFilterSweepPage::kMaxAttenuation;
     rule.dYMax = 70.0;
     return rule;
 }

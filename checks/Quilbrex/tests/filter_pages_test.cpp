@@ -167,7 +167,7 @@ TEST_F(FilterPagesTest, NormBoundsAreInclusive)
     Page<CPageProv172> input;
     Page<CPageProv182> highPass;
     struct Case {
-        CFilterResponsePage* page;
+        CFilterSweepPage* page;
         int cell;
         double value;
         bool pass;

@@ -33,7 +33,7 @@ struct CFilterBand {
     double dOffset2 = 0.0;       // the outer ones
 };
 
-struct CFilterResponseRule {
+struct CFilterSweepRule {
     double dLevel = 5.0;  // V at the generator
     // The metering waits: GetTime of the voltmeter's code over these, in seconds.
     double dStartDivisor = 100.0;
@@ -54,13 +54,13 @@ struct CFilterResponseRule {
     int nFreqToResult = 7;
 };
 
-class CFilterResponsePage : public CPageProv {
+class CFilterSweepPage : public CPageProv {
 public:
     static constexpr double kMaxAttenuation = 70.0;
     static constexpr double kNoMarker = -99999.0;
     static constexpr int kGraphPlaceholder = 1223;
 
-    CFilterResponsePage(plat::UINT templateId, int nCells, CFilterResponseRule rule, CHostConnection* host);
+    CFilterSweepPage(plat::UINT templateId, int nCells, CFilterSweepRule rule, CHostConnection* host);
 
     // Whether the cell's value meets its norm; the flag of the cell is set from it. A cell
     // without a norm keeps its flag.
@@ -122,7 +122,7 @@ private:
     void ShowLive();
     void EnableSetup(bool enable);
 
-    CFilterResponseRule m_rule;
+    CFilterSweepRule m_rule;
     std::vector<int> m_bNorm;
     CPointColours m_colours;
     CSweptCharacteristic m_sweep{CSweptCurveRule{}};

@@ -1,5 +1,5 @@
 // The filter response engine of the second line's pages.
-#include "FilterResponsePage.h"
+#include "FilterSweepPage.h"
 
 #include "BandEdgeSearch.h"
 #include "LinearInterpolate.h"
@@ -27,13 +27,13 @@ bool IsInitial(const std::string& text) { return !text.empty() && text.front() =
 
 }  // namespace
 
-CFilterResponsePage::CFilterResponsePage(plat::UINT templateId, int nCells, CFilterResponseRule rule,
+CFilterSweepPage::CFilterSweepPage(plat::UINT templateId, int nCells, CFilterSweepRule rule,
                                          CHostConnection* host)
     : CPageProv(templateId, nCells, EngineRule(), nCells, host), m_rule(rule), m_bNorm(size_t(nCells), 1)
 {
 }
 
-void CFilterResponsePage::CheckNorm(int cell, double value)
+void CFilterSweepPage::CheckNorm(int cell, double value)
 {
     if (cell < 0 || cell >= int(m_bNorm.size()) || !std::isfinite(value))
         return;
@@ -42,7 +42,7 @@ void CFilterResponsePage::CheckNorm(int cell, double value)
         m_bNorm[size_t(cell)] = verdict;
 }
 
-void CFilterResponsePage::CheckStoredNorms()
+void CFilterSweepPage::CheckStoredNorms()
 {
     for (int cell : ResultCells()) {
         const std::string& text = m_strCell[size_t(cell)];
@@ -53,13 +53,13 @@ void CFilterResponsePage::CheckStoredNorms()
     }
 }
 
-void CFilterResponsePage::SetupGraph()
+void CFilterSweepPage::SetupGraph()
 {
     PlaceResponseGraph(m_graph, kGraphPlaceholder);
     m_graph.show();
 }
 
-void CFilterResponsePage::PrepareGraph(double xMin, double xMax, double marker)
+void CFilterSweepPage::PrepareGraph(double xMin, double xMax, double marker)
 {
     m_graph.ClearColl();
     m_graph.ClearCollInscription(2);
@@ -73,12 +73,12 @@ void CFilterResponsePage::PrepareGraph(double xMin, double xMax, double marker)
     m_graph.update();
 }
 
-int CFilterResponsePage::CurrentCell() const
+int CFilterSweepPage::CurrentCell() const
 {
     return m_bSweeping || m_nNext >= m_points.size() ? -1 : m_points[m_nNext].nCell;
 }
 
-std::vector<int> CFilterResponsePage::CurrentEdits() const
+std::vector<int> CFilterSweepPage::CurrentEdits() const
 {
     std::vector<int> edits = {m_rule.nLevelEdit, m_rule.nFreqEdit, m_rule.nReadingEdit};
     if (m_bSweeping) {
@@ -92,7 +92,7 @@ std::vector<int> CFilterResponsePage::CurrentEdits() const
     return edits;
 }
 
-void CFilterResponsePage::Repaint()
+void CFilterSweepPage::Repaint()
 {
     const std::vector<int> current = IsRunning() ? CurrentEdits() : std::vector<int>{};
     std::vector<int> painted = ResultCells();
@@ -119,7 +119,7 @@ void CFilterResponsePage::Repaint()
     }
 }
 
-void CFilterResponsePage::ResetRun()
+void CFilterSweepPage::ResetRun()
 {
     m_dLevel = m_rule.dLevel;
     m_points = FixedPoints();
@@ -140,7 +140,7 @@ void CFilterResponsePage::ResetRun()
     }
 }
 
-void CFilterResponsePage::SwitchOnInstruments()
+void CFilterSweepPage::SwitchOnInstruments()
 {
     SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
     SendFrequency();
@@ -156,7 +156,7 @@ void CFilterResponsePage::SwitchOnInstruments()
     MeteringWait(m_rule.dStartDivisor);
 }
 
-void CFilterResponsePage::OnStopRun()
+void CFilterSweepPage::OnStopRun()
 {
     m_nPoint = 0;
     m_bSweeping = false;
@@ -167,7 +167,7 @@ void CFilterResponsePage::OnStopRun()
     Repaint();
 }
 
-void CFilterResponsePage::OnTick()
+void CFilterSweepPage::OnTick()
 {
     if (m_bSweeping)
         SweepTick();
@@ -175,7 +175,7 @@ void CFilterResponsePage::OnTick()
         PointTick();
 }
 
-void CFilterResponsePage::SweepTick()
+void CFilterSweepPage::SweepTick()
 {
     SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
     if (!MeteringWait(m_rule.dReadDivisor))
@@ -206,7 +206,7 @@ void CFilterResponsePage::SweepTick()
     NextSweepFrequency();
 }
 
-void CFilterResponsePage::NextSweepFrequency()
+void CFilterSweepPage::NextSweepFrequency()
 {
     m_sweep.Advance();
     if (m_sweep.Frequency() < m_band.dCentre - m_band.dSpan) {
@@ -226,7 +226,7 @@ void CFilterResponsePage::NextSweepFrequency()
         m_bBusy = 0;
 }
 
-void CFilterResponsePage::FinishSweep()
+void CFilterSweepPage::FinishSweep()
 {
     m_bSweeping = false;
     m_nPoint = 2;
@@ -256,7 +256,7 @@ void CFilterResponsePage::FinishSweep()
     m_bBusy = 0;
 }
 
-void CFilterResponsePage::WriteBand(double centreAtt)
+void CFilterSweepPage::WriteBand(double centreAtt)
 {
     const auto kHz = [](double hertz) { return plat::Format("%0.1f", hertz / 1000.0); };
     const int lower = m_rule.nLowerCell, centre = m_rule.nCentreCell, upper = m_rule.nUpperCell;
@@ -277,7 +277,7 @@ void CFilterResponsePage::WriteBand(double centreAtt)
     UpdateDataGuarded(plat::FALSE);
 }
 
-void CFilterResponsePage::PointTick()
+void CFilterSweepPage::PointTick()
 {
     const CFilterPoint point = m_points[m_nNext];
     if (!m_bTuned) {
@@ -333,37 +333,37 @@ void CFilterResponsePage::PointTick()
     m_bBusy = 0;
 }
 
-void CFilterResponsePage::RequestVoltmeter(int range)
+void CFilterSweepPage::RequestVoltmeter(int range)
 {
     m_nSelRange = range;
     SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(range, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
 }
 
-void CFilterResponsePage::SendFrequency()
+void CFilterSweepPage::SendFrequency()
 {
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
 }
 
-bool CFilterResponsePage::MeteringWait(double divisor)
+bool CFilterSweepPage::MeteringWait(double divisor)
 {
     return WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kSelV)) / divisor);
 }
 
-double CFilterResponsePage::Attenuation() const
+double CFilterSweepPage::Attenuation() const
 {
     if (!(m_dReading > 0.0))
         return std::nan("");
     return 20.0 * std::log10(m_dLevel / (2.0 * m_dReading));
 }
 
-void CFilterResponsePage::ShowLive()
+void CFilterSweepPage::ShowLive()
 {
     SetDlgItemText(m_rule.nLevelEdit, QString::fromStdString(plat::Format("%0.1f", m_dLevel)));
     SetDlgItemText(m_rule.nFreqEdit, QString::fromStdString(plat::Format("%0.1f", m_dFreq / 1000.0)));
     SetDlgItemText(m_rule.nReadingEdit, QString::fromStdString(plat::Format("%0.3f", m_dReading)));
 }
 
-void CFilterResponsePage::EnableSetup(bool enable)
+void CFilterSweepPage::EnableSetup(bool enable)
 {
     for (int id : SetupControls())
         if (QWidget* control = GetDlgItem(id))
