@@ -138,13 +138,7 @@ public:
     // The events of the program flow until the condition holds (false after `timeoutMs`).
     static bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
     {
-        const int64_t giveUp = plat::RealMilliseconds() + timeoutMs;
-        while (!condition()) {
-            if (plat::RealMilliseconds() > giveUp)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return WaitWithEvents(condition, timeoutMs);
     }
 
     // The user's way: the item selected, Enter.

@@ -12,6 +12,8 @@
 #include "platform/window.h"
 
 #include <filesystem>
+#include <QApplication>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -26,6 +28,19 @@ bool WaitFor(Condition condition, int timeoutMs = 10000)
         if (plat::RealMilliseconds() > deadline)
             return false;
         plat::RealSleep(10);
+    }
+    return true;
+}
+
+// The same with the program's events flowing meanwhile (its timers, its dialogs' steps).
+template <typename Condition>
+bool WaitWithEvents(Condition condition, int timeoutMs = 10000)
+{
+    int64_t deadline = plat::RealMilliseconds() + timeoutMs;
+    while (!condition()) {
+        if (plat::RealMilliseconds() > deadline)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
 }

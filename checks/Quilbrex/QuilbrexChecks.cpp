@@ -15,7 +15,12 @@
 #include "PageProv28.h"
 #include "PageProv112.h"
 #include "PageProv122.h"
+#include "PageProv142.h"
 #include "PageProv152.h"
+#include "PageProv162.h"
+#include "PageProv172.h"
+#include "PageProv182.h"
+#include "PageProv192.h"
 #include "PageProv202.h"
 #include "PageProv212.h"
 #include "PageProv222.h"
@@ -109,12 +114,12 @@ std::vector<CSheetRow> SheetRows()
         Sheet(140, {Own<CPageProv102>()}, 250, 131251),
         Sheet(141, {Own<CPageProv112>()}, 252, 131253),
         Sheet(142, {Own<CPageProv122>()}, 254, 131255),
-        Sheet(144, {Page(142, "Амплитудная характеристика", 33)}, 262, 131297),
+        Sheet(144, {Own<CPageProv142>()}, 262, 131297),
         Sheet(145, {Own<CPageProv152>()}, 0, 131261),
-        Sheet(146, {Page(162, "Фкан", 12)}, 267, 131263),
-        Sheet(147, {Page(172, "Фвх", 16)}, 268, 131298),
-        Sheet(148, {Page(182, "ПФВЧ-1", 17)}, 269, 131267),
-        Sheet(149, {Page(192, "Тракт приема", 17)}, 270, 131269),
+        Sheet(146, {Own<CPageProv162>()}, 267, 131263),
+        Sheet(147, {Own<CPageProv172>()}, 268, 131298),
+        Sheet(148, {Own<CPageProv182>()}, 269, 131267),
+        Sheet(149, {Own<CPageProv192>()}, 270, 131269),
         Sheet(150, {Own<CPageProv202>()}, 271, 131271),
         Sheet(151, {Own<CPageProv212>()}, 272, 131299),
         Sheet(152, {Own<CPageProv222>()}, 273, 131275),

@@ -31,11 +31,62 @@ double Crossing(Point before, Point after, double limit)
     return std::isfinite(found) ? found : -1.0;
 }
 
+void SortByFrequency(std::vector<Point>& points)
+{
+    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.first < b.first; });
+}
+
+// From each end to the first point inside, crossed into from the point outside it; an end that
+// is inside already has no crossing.
+CBandEdges EdgesFromEnds(const std::vector<Point>& points, const CBandEdgeRule& rule)
+{
+    CBandEdges edges;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (Inside(points[i], rule)) {
+            if (i > 0)
+                edges.dLower = Crossing(points[i - 1], points[i], rule.dLimit);
+            break;
+        }
+    }
+    for (size_t i = points.size(); i-- > 0;) {
+        if (Inside(points[i], rule)) {
+            if (i + 1 < points.size())
+                edges.dUpper = Crossing(points[i + 1], points[i], rule.dLimit);
+            break;
+        }
+    }
+    return edges;
+}
+
 }  // namespace
+
+CBandEdges FindAttenuationEdges(std::vector<std::pair<double, double>> points, double minAttenuation)
+{
+    CBandEdgeRule rule;
+    rule.dLimit = minAttenuation + 3.0;
+    rule.direction = CBandEdgeRule::Direction::rising;
+    rule.walk = CBandEdgeRule::Walk::fromEnds;
+    return FindBandEdges(std::move(points), 0.0, rule);
+}
+
+double ValueBetweenPoints(std::vector<std::pair<double, double>> points, double x)
+{
+    SortByFrequency(points);
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (points[i - 1].first <= x && x <= points[i].first) {
+            double y = 0.0;
+            return LinearInterpolate(&x, &y, &points[i - 1].second, &points[i - 1].first, &points[i].second,
+                                     &points[i].first, 0);
+        }
+    }
+    return std::nan("");
+}
 
 CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double centre, const CBandEdgeRule& rule)
 {
-    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.first < b.first; });
+    SortByFrequency(points);
+    if (rule.walk == CBandEdgeRule::Walk::fromEnds)
+        return EdgesFromEnds(points, rule);
     const auto isCentre = [&](const Point& p) { return std::fabs(centre - p.first) < rule.dCentreTolerance; };
     CBandEdges edges;
     // Below the centre: the first point inside the band, crossed into from the point before it

@@ -4,6 +4,8 @@
 #include "CheckApp.h"
 #include "CheckFrame.h"
 #include "CheckSheet.h"
+#include "GraphInscriptions.h"
+#include "GraphWnd.h"
 #include "MeasurementHelpers.h"
 #include "ProtocolData.h"
 #include "ZemilMessages.h"
@@ -111,6 +113,15 @@ bool CPageProv::ReadLfVoltageSettled(int code, double seconds, double& volts)
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
     volts = Records().LfVoltage();
     return true;
+}
+
+void CPageProv::PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder)
+{
+    CreateHiddenGraphOverControl(&graph, placeholder);
+    graph.SetStateMarker(0.7, -1, -1);
+    AddFrequencyInscriptions(graph);
+    AddGraphInscriptions(graph, 0);
+    graph.SetMinMaxY(0, 1);
 }
 
 void CPageProv::DoDataExchange(plat::CDataExchange* pDX)

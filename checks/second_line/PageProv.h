@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace graph {
+class CGraphWnd;
+}
 namespace halvorsk {
 struct tagSetup;
 }
@@ -92,6 +95,9 @@ protected:
 
     // A reading without a value counted; true once the page's limit is reached.
     bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }
+    // A response graph laid hidden over its placeholder: the state marker at 0.7, the units of
+    // frequency across and of voltage up, the value axis 0..1.
+    void PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder);
     void GoodReading() { m_nBadReadings = 0; }
 
     CPageProvRule m_rule;

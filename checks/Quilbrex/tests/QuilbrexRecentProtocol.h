@@ -11,14 +11,20 @@
 #include "platform/profile.h"
 #include "platform/recentfilelist.h"
 
+#include <functional>
+
+#include <functional>
+
 inline constexpr char kAppName[] = "ROR-O - приемник";
 
 // The recent protocol, so that the start opens no dialog: a header and check 158's first
-// command, its second command group hidden.
-inline void WriteRecentProtocol(const ProgramFixture& world)
+// command, its second command group hidden; `fill` adds a test's cells.
+inline void WriteRecentProtocol(const ProgramFixture& world, const std::function<void(ProtocolData&)>& fill = {})
 {
     const std::string path = world.Path("frame.Quilbrex");
     ProtocolData table(quilbrex::QuilbrexProfile());
+    if (fill)
+        fill(table);
     SetProtocolValue(table, 2, 0, "ПС Озерная");
     SetProtocolValue(table, 5, 33, "500\\1450");
     SetProtocolValue(table, 5, 34, "Прошла");

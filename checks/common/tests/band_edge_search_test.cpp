@@ -51,6 +51,36 @@ TEST(BandEdgeSearch, PointSetsWorkedByHand)
     }
 }
 
+// From the ends at A0 + 3 dB: a bump inside the band between the edges does not move them, an
+// end already inside the band has no edge, and the centre's attenuation lies on the line
+// between the points around it.
+TEST(BandEdgeSearch, AttenuationEdgesWalkedFromBothEnds)
+{
+    struct Case {
+        const char* name;
+        Points points;
+        double minAtt;
+        double lower, upper;  // -1: none
+    };
+    const Case cases[] = {
+        {"a bump above the limit inside the band",
+         {{100, 1.0}, {97, 2.0}, {94, 30.0}, {103, 9.0}, {106, 1.5}, {109, 40.0}},
+         1.0, 94 + 3 * (4.0 - 30.0) / (2.0 - 30.0), 109 - 3 * (4.0 - 40.0) / (1.5 - 40.0)},
+        {"a point exactly on the limit", {{90, 20.0}, {100, 4.0}, {110, 1.0}, {120, 4.0}, {130, 20.0}}, 1.0, 100, 120},
+        {"the first point already inside", {{90, 2.0}, {100, 1.0}, {110, 30.0}}, 1.0, -1, 110 - 10 * (26.0 / 29.0)},
+        {"no point inside", {{90, 20.0}, {100, 25.0}}, 1.0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const CBandEdges edges = FindAttenuationEdges(c.points, c.minAtt);
+        EXPECT_NEAR(edges.dLower, c.lower, 1e-9) << c.name;
+        EXPECT_NEAR(edges.dUpper, c.upper, 1e-9) << c.name;
+    }
+    const Points sweep = {{100, 1.0}, {97, 2.0}, {94, 30.0}, {103, 9.0}};
+    EXPECT_DOUBLE_EQ(ValueBetweenPoints(sweep, 98.5), 1.5);
+    EXPECT_DOUBLE_EQ(ValueBetweenPoints(sweep, 103), 9.0);
+    EXPECT_TRUE(std::isnan(ValueBetweenPoints(sweep, 104)));
+}
+
 TEST(SweptCharacteristic, FrequenciesAreWholeStepsFromTheCentreAndTheCurveIsKeptWhileSlotsRemain)
 {
     CSweptCharacteristic sweep({7, 46, "-9999"});
