@@ -1,5 +1,4 @@
-// Morvane's sheet and dispatch rows. The check pages stand in until each check brings its own;
-// each has its dialog, title and cells already.
+// Morvane's sheet and dispatch rows: each check's pages, connection pictures and help.
 #include "MorvaneChecks.h"
 
 #include "PageProv102.h"
@@ -34,7 +33,6 @@
 #include "PageProv91.h"
 #include "PageProv92.h"
 #include "PageProv93.h"
-#include "StandInPage.h"
 
 #include <algorithm>
 
@@ -49,16 +47,6 @@ constexpr unsigned kSavingChecks[] = {158, 161, 162, 163};
 // The sheets built without a parent window.
 constexpr unsigned kParentlessChecks[] = {132, 133, 134};
 constexpr unsigned kFilterTitles[] = {32775, 32776, 32777};
-
-CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, bool tab = true)
-{
-    CSheetPageRow row;
-    row.make = [dialogId, title, nCells](int pageIndex) {
-        return CStandInPage::Make(dialogId, title, nCells, pageIndex);
-    };
-    row.bTab = tab;
-    return row;
-}
 
 template <class PageClass>
 CSheetPageRow CheckPage()
