@@ -86,13 +86,7 @@ protected:
     // The events of the program flow until the condition holds (false after `timeoutMs`).
     static bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 30000)
     {
-        const int64_t giveUp = plat::RealMilliseconds() + timeoutMs;
-        while (!condition()) {
-            if (plat::RealMilliseconds() > giveUp)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return WaitWithEvents(condition, timeoutMs);
     }
 
     CDeviceProfile m_profile;

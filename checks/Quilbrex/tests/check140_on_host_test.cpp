@@ -38,16 +38,7 @@ const std::string kPressStart = "Нажмите \"Пуск\"";
 double Number(const Page& page, int id) { return std::atof(page.GetDlgItemText(id).toStdString().c_str()); }
 
 // The program's events flow until the condition holds; false after 20 s.
-bool RunUntil(const std::function<bool()>& condition)
-{
-    const int64_t giveUp = plat::RealMilliseconds() + 20000;
-    while (!condition()) {
-        if (plat::RealMilliseconds() > giveUp)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 20000); }
 
 class Check140OnHost : public testing::Test {
 protected:

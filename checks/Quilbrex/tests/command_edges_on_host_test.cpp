@@ -56,16 +56,7 @@ std::string Hertz(double value)
     return std::to_string(int(std::lround(value)));
 }
 
-bool RunUntil(const std::function<bool()>& condition)
-{
-    const int64_t giveUp = plat::RealMilliseconds() + 120000;
-    while (!condition()) {
-        if (plat::RealMilliseconds() > giveUp)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 120000); }
 
 // The procedures' time five times as fast as real time, as $ZEMIL_TIME_SCALE 0.2 makes it, even
 // when an earlier test of the process fixed the scale at 1 (it is read once).
