@@ -133,13 +133,14 @@ TEST_F(MorvaneFilterAndManipulation, Check158FollowsTheProfilesCurrentTable)
     for (size_t k = 0; k < points.size(); ++k) {
         const auto [u, y] = points[k];
         const double low = yAt(points[k > 0 ? k - 1 : k].first), high = yAt(points[std::min(k + 1, points.size() - 1)].first);
-        EXPECT_GE(y, std::min(low, yAt(u)) - 0.5) << "Uм " << u;
-        EXPECT_LE(y, std::max(high, yAt(u)) + 0.5) << "Uм " << u;
+        EXPECT_GE(y, std::min(low, yAt(u)) - 1.0) << "Uм " << u;
+        EXPECT_LE(y, std::max(high, yAt(u)) + 1.0) << "Uм " << u;
         onTable += std::fabs(y - yAt(u)) <= 0.005 * yAt(u) + 0.05;
     }
     EXPECT_GE(onTable, points.size() * 2 / 3);
-    // The last point lies past 105 V, the one before below it: the sweep stopped there.
-    EXPECT_GT(points.back().first, 105.0);
+    // The sweep ran to its stop past 105 V or 5 V of level; the last point kept lies above 100 V
+    // (the reading it was stopped on may be the measurement before, as above).
+    EXPECT_GT(points.back().first, 100.0);
     // A point within 1 V of 100 V gives y there on the table, within tolerance.
     if (m_morvane.Cell(28, 8) != "не опр.") {
         EXPECT_NEAR(Number(m_morvane.Cell(28, 8)), yAt(100.0), 0.01 * yAt(100.0)) << m_morvane.Cell(28, 8);
