@@ -128,13 +128,16 @@ TEST_F(MorvaneFilterAndManipulation, Check158FollowsTheProfilesCurrentTable)
     ASSERT_LT(points.size(), 36u);
     // The host's LF multimeter now and then hands a read the value of its measurement before
     // (the same Uм or the same current twice in a row): a point's y then lies on the table
-    // between its neighbours' voltages. Most points are on the table at their own voltage.
+    // between its neighbours' voltages. Most points are on the table at their own voltage. The
+    // last point's neighbour above is where the sweep stops at the latest: 5 V of level, 120 V of
+    // Uм (above 101 V a level step raises Uм by 12 V).
     size_t onTable = 0;
     for (size_t k = 0; k < points.size(); ++k) {
         const auto [u, y] = points[k];
-        const double low = yAt(points[k > 0 ? k - 1 : k].first), high = yAt(points[std::min(k + 1, points.size() - 1)].first);
-        EXPECT_GE(y, std::min(low, yAt(u)) - 1.0) << "Uм " << u;
-        EXPECT_LE(y, std::max(high, yAt(u)) + 1.0) << "Uм " << u;
+        const double next = k + 1 < points.size() ? points[k + 1].first : 24.0 * 5.0;
+        const double low = yAt(points[k > 0 ? k - 1 : k].first), high = yAt(next);
+        EXPECT_GE(y, std::min(low, yAt(u)) - 0.5) << "Uм " << u;
+        EXPECT_LE(y, std::max(high, yAt(u)) + 0.5) << "Uм " << u;
         onTable += std::fabs(y - yAt(u)) <= 0.005 * yAt(u) + 0.05;
     }
     EXPECT_GE(onTable, points.size() * 2 / 3);
