@@ -3,6 +3,7 @@
 
 #include "GraphInscriptions.h"
 #include "MeasurementHelpers.h"
+#include "ResistanceText.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -71,14 +72,6 @@ std::vector<double> CPageProv511::FrequencyGrid(double rxHz, double txHz)
         }
     }
     return grid;
-}
-
-std::string CPageProv511::ImpedanceText(double ohms)
-{
-    const std::string plain = plat::Format("%f", ohms);
-    const int decimals = 3 - int(plain.find('.'));
-    // Past three digits before the point the count is negative: the default six decimals.
-    return decimals < 0 ? plain : plat::Format("%0.*f", decimals, ohms);
 }
 
 void CPageProv511::BuildTemplate()
@@ -320,7 +313,7 @@ void CPageProv511::RecordPoint(double voltage, double current)
     double z = std::max(voltage / std::max(current, 1e-12), 0.0);
     m_graph.AddPointToColl(m_dFreq, z, 1, 1, 0, 0);
     m_graph.ShowGraph();
-    m_strCell[size_t(kResultCell + m_nPoint)] = ImpedanceText(z);
+    m_strCell[size_t(kResultCell + m_nPoint)] = ResistanceText(z);
     UpdateDataGuarded(plat::FALSE);
 }
 

@@ -33,8 +33,6 @@ public:
 
     // The 13 grid frequencies, kHz, for the receiving and transmitting frequencies in Hz.
     static std::vector<double> FrequencyGrid(double rxHz, double txHz);
-    // Zвх with three significant figures below 1000 Ω, with six decimals from 1000 Ω on.
-    static std::string ImpedanceText(double ohms);
 
     double m_dRxFreq = 100000.0;
     double m_dTxFreq = 0.0;
