@@ -9,6 +9,7 @@
 #include "FirstLinePage.h"
 #include "GraphWnd.h"
 #include "PointColours.h"
+#include "ResistancePoint.h"
 #include "RowWalk.h"
 
 #include <string>
@@ -69,6 +70,7 @@ private:
     double m_dHfMax;
     CPointColours m_colours;
     CRowWalk m_walk;
+    CResistancePoint m_point{*this};
 };
 
 }  // namespace morvane

@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -19,7 +18,6 @@ constexpr int kHfMeter = 2;    // the HF multimeter's measurement time
 constexpr int kSelVMeter = 3;  // the selective voltmeter's
 constexpr int kSelVRange = 4;
 constexpr double kSettleSeconds = 1.5;
-constexpr double kLeastCurrent = 1e-12;  // A
 
 CPageProvRule Rule()
 {
@@ -117,7 +115,7 @@ void CInputResistancePage::OnTick()
     double volts = 0.0, amperes = 0.0;
     if (!ReadPoint(volts, amperes))
         return;
-    if (AutoRange(UM_SELV, volts, CMD_READ_U) || AutoRange(UM_HFMULT, amperes, CMD_READ_I)) {
+    if (m_point.MoveRange(volts, amperes)) {
         m_bBusy = 0;
         return;
     }
@@ -137,14 +135,8 @@ void CInputResistancePage::OnTick()
 
 bool CInputResistancePage::ReadPoint(double& volts, double& amperes)
 {
-    SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kSelVMeter) / 500.0))
+    if (!m_point.Read(volts, amperes))
         return false;
-    volts = Records().SelVLevel();
-    SendMessageToFrame(UM_HFMULT, CMD_READ_I, 0);
-    if (!WaitStillBusy(MeterTimeMs(kHfMeter) / 500.0))
-        return false;
-    amperes = Records().HfCurrent();
     if (volts >= 0.0 && amperes >= 0.0) {
         GoodReading();
         return true;
@@ -162,7 +154,7 @@ void CInputResistancePage::RecordPoint(double volts, double amperes)
 {
     ShowNumber(IDC_CURRENT, "%0.1f", amperes * 1000.0);
     ShowNumber(IDC_VOLTAGE, "%0.3f", volts);
-    double r = std::max(volts / std::max(amperes, kLeastCurrent), 0.0);
+    double r = CResistancePoint::Resistance(volts, amperes);
     m_graph.AddPointToColl(m_dFreq, r, 1, 1, 0, 0);
     m_graph.ShowGraph();
     const int cell = ResultCell(m_nPoint);

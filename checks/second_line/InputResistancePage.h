@@ -10,6 +10,7 @@
 #include "GraphWnd.h"
 #include "PageProv.h"
 #include "PointColours.h"
+#include "ResistancePoint.h"
 #include "RowWalk.h"
 
 #include <vector>
@@ -73,5 +74,6 @@ private:
 
     CInputResistanceRule m_resistance;
     CRowWalk m_walk;
+    CResistancePoint m_point{*this};
     CPointColours m_colours;
 };
