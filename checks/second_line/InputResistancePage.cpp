@@ -7,6 +7,7 @@
 #include "ZemilMessages.h"
 #include "platform/text.h"
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -161,6 +162,9 @@ void CInputResistancePage::RecordPoint(double volts, double amperes)
     m_strCell[size_t(cell)] = ResistanceText(r);
     CheckNorm(cell, r);
     UpdateDataGuarded(plat::FALSE);
+    // A text wider than its edit shows its first digits, not its last decimals.
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_FIRST_CELL + cell)))
+        edit->setCursorPosition(0);
 }
 
 void CInputResistancePage::Retune(int point)
