@@ -59,6 +59,11 @@ double CPageProv::BandFrequency()
     return std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
 }
 
+double CPageProv::BandUpperFrequency()
+{
+    return std::atof(HeaderCell(kBandUpperCell).c_str()) * 1000.0;
+}
+
 bool CPageProv::ChannelFrequency(double& f0)
 {
     return TestFrequency(0.0, kBandCell, f0);

@@ -52,6 +52,8 @@ public:
     // The same without a word to the user (0 for a band never filled in), for what a page
     // shows before it runs.
     static double BandFrequency();
+    // The band's upper edge (header cell 11) the same way, Hz.
+    static double BandUpperFrequency();
     // A test frequency the same way: F0 from header cell `bandCell` plus `offset`, refused
     // below the lowest channel.
     static bool TestFrequency(double offset, int bandCell, double& f);
