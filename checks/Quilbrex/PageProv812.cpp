@@ -145,8 +145,7 @@ void CPageProv812::OnTick()
         m_bBusy = 0;
         return;
     }
-    SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeteringWait(kSelV, 400.0)))
+    if (!RequestReadingSettled(UM_SELV, MeteringWait(kSelV, 400.0)))
         return;
     m_dSelV = Records().SelVLevel();
     if (AutoRange(UM_SELV, m_dSelV, CMD_READ_U)) {

@@ -35,9 +35,9 @@ void CPageProv82::BuildTemplate()
                                                      "Затухание линейной части ПРМ при отстройке (норма >15 дБ)",
                                                      "-20 кГц", "+20 кГц"});
     const plat::DialogItem hfMultimeter[] = {
-        {DialogControl::label, plat::IDC_STATIC, {260, 70, 124, 8}, "Измерено ВЧ мультиметром"},
-        {DialogControl::edit, IDC_HFMULT, {260, 80, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {306, 82, 8, 8}, "В"},
+        {DialogControl::label, plat::IDC_STATIC, {258, 70, 132, 8}, "Измерено ВЧ мультиметром"},
+        {DialogControl::edit, IDC_HFMULT, {258, 80, 44, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {304, 82, 8, 8}, "В"},
     };
     tmpl.items.insert(tmpl.items.end(), std::begin(hfMultimeter), std::end(hfMultimeter));
     plat::BuildDialogTemplate(*this, tmpl);
@@ -114,12 +114,10 @@ void CPageProv82::OnTick()
 
 bool CPageProv82::ReadMeters()
 {
-    SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeteringWait(kSelV, 200.0)))
+    if (!RequestReadingSettled(UM_SELV, MeteringWait(kSelV, 200.0)))
         return false;
     m_dSelV = Records().SelVLevel();
-    SendMessageToFrame(UM_HFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeteringWait(kHfMult, 400.0)))
+    if (!RequestReadingSettled(UM_HFMULT, MeteringWait(kHfMult, 400.0)))
         return false;
     m_dHfU = Records().HfVoltage();
     return true;
@@ -144,8 +142,7 @@ bool CPageProv82::RangeMeters()
     if (m_nStep != 1)
         return false;
     // At the centre the selective voltmeter's range is settled twice before the sweep.
-    SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeteringWait(kSelV, 400.0)))
+    if (!RequestReadingSettled(UM_SELV, MeteringWait(kSelV, 400.0)))
         return true;
     m_dSelV = Records().SelVLevel();
     if (AutoRange(UM_SELV, m_dSelV, CMD_READ_U)) {

@@ -94,6 +94,9 @@ protected:
     // reading its meter has at that moment, which right after a change is the one before it.
     // False when the run was stopped meanwhile.
     bool ReadLfVoltageSettled(int code, double seconds, double& volts);
+    // The same request (CMD_READ_U with `code`) and wait for any meter; its reading is then in
+    // the records.
+    bool RequestReadingSettled(plat::UINT meter, double seconds, int code = 0);
 
     // A reading without a value counted; true once the page's limit is reached.
     bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }
