@@ -130,16 +130,13 @@ void CPageProv812::SwitchOnInstruments()
 {
     SwitchOnGenerator();
     SwitchOnSelectiveVoltmeter(5);
-    ShowGenerator();
-    if (WaitStillBusy(MeteringWait(kHfMult, 500.0)))
-        m_bSweep = true;
+    StartSweep();
 }
 
 void CPageProv812::OnTick()
 {
-    if (!WaitStillBusy(0.5))
+    if (!TickWait())
         return;
-    UpdateDataGuarded(plat::FALSE);
     m_bSkip = !m_bSkip;
     if (!m_bSkip) {
         m_bBusy = 0;
@@ -161,11 +158,7 @@ void CPageProv812::OnTick()
     ShowPoint();
     m_graph.AddPointToColl(m_dFreq, m_dAtt, 1, 1, 0, 0);
     m_graph.ShowGraph();
-    UpdateDataGuarded(plat::FALSE);
-    m_dLevel = kLevel;
-    if (m_bSweep && !AdvanceSweep(kStep))
-        return;
-    m_bBusy = 0;
+    NextPoint(kStep);
 }
 
 void CPageProv812::OnStopRun()

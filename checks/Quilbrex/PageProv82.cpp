@@ -35,9 +35,9 @@ void CPageProv82::BuildTemplate()
                                                      "Затухание линейной части ПРМ при отстройке (норма >15 дБ)",
                                                      "-20 кГц", "+20 кГц"});
     const plat::DialogItem hfMultimeter[] = {
-        {DialogControl::label, plat::IDC_STATIC, {258, 70, 132, 8}, "Измерено ВЧ мультиметром"},
-        {DialogControl::edit, IDC_HFMULT, {258, 80, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {304, 82, 8, 8}, "В"},
+        {DialogControl::label, plat::IDC_STATIC, {258, 76, 132, 8}, "Измерено ВЧ мультиметром"},
+        {DialogControl::edit, IDC_HFMULT, {258, 86, 44, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {304, 88, 8, 8}, "В"},
     };
     tmpl.items.insert(tmpl.items.end(), std::begin(hfMultimeter), std::end(hfMultimeter));
     plat::BuildDialogTemplate(*this, tmpl);
@@ -88,16 +88,13 @@ void CPageProv82::SwitchOnInstruments()
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 3);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SwitchOnSelectiveVoltmeter(2);
-    ShowGenerator();
-    if (WaitStillBusy(MeteringWait(kHfMult, 500.0)))
-        m_bSweep = true;
+    StartSweep();
 }
 
 void CPageProv82::OnTick()
 {
-    if (!WaitStillBusy(0.5))
+    if (!TickWait())
         return;
-    UpdateDataGuarded(plat::FALSE);
     if (!ReadMeters() || !AcceptReadings() || RangeMeters())
         return;
     if (m_nStep == 1) {
@@ -105,11 +102,7 @@ void CPageProv82::OnTick()
         return;
     }
     RecordPoint();
-    UpdateDataGuarded(plat::FALSE);
-    m_dLevel = kLevel;
-    if (m_bSweep && !AdvanceSweep(NextStep()))
-        return;
-    m_bBusy = 0;
+    NextPoint(NextStep());
 }
 
 bool CPageProv82::ReadMeters()

@@ -62,19 +62,19 @@ plat::DialogTemplate CWorkingBandPage::WorkingBandTemplate(const CResultLabels& 
         {DialogControl::label, plat::IDC_STATIC, {64, 88, 8, 8}, "-"},
         {DialogControl::edit, IDC_FREQ_HIGH, {72, 86, 40, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {114, 88, 16, 8}, "кГц"},
-        {DialogControl::group, plat::IDC_STATIC, {252, 10, 140, 114}, ""},
+        {DialogControl::group, plat::IDC_STATIC, {252, 10, 140, 122}, ""},
         {DialogControl::label, plat::IDC_STATIC, {258, 18, 132, 8}, "Выдаем ВЧ генератором"},
         {DialogControl::edit, IDC_LEVEL, {258, 28, 44, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {304, 30, 8, 8}, "В"},
         {DialogControl::edit, IDC_FREQUENCY, {318, 28, 46, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {366, 30, 18, 8}, "кГц"},
-        {DialogControl::label, plat::IDC_STATIC, {258, 44, 132, 8}, "Измерено селективным вольтметром"},
-        {DialogControl::edit, IDC_SELV, {258, 54, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {304, 56, 8, 8}, "В"},
-        {DialogControl::label, plat::IDC_STATIC, {258, 106, 50, 8}, "Затухание"},
-        {DialogControl::edit, IDC_ATTENUATION, {312, 104, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {358, 106, 16, 8}, "дБ"},
-        {DialogControl::frame, IDC_GRAPH, {12, 130, 378, 110}},
+        {DialogControl::label, plat::IDC_STATIC, {258, 42, 132, 16}, "Измерено селективным вольтметром"},
+        {DialogControl::edit, IDC_SELV, {258, 58, 44, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {304, 60, 8, 8}, "В"},
+        {DialogControl::label, plat::IDC_STATIC, {258, 114, 50, 8}, "Затухание"},
+        {DialogControl::edit, IDC_ATTENUATION, {312, 112, 44, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {358, 114, 16, 8}, "дБ"},
+        {DialogControl::frame, IDC_GRAPH, {12, 138, 378, 102}},
         {DialogControl::button, IDC_START_STOP, {12, 246, 50, 14}, "Старт"},
         {DialogControl::label, IDC_SPIN, {68, 249, 12, 8}, ""},
     }};
@@ -169,6 +169,30 @@ void CWorkingBandPage::SwitchOnGenerator()
 void CWorkingBandPage::SwitchOnSelectiveVoltmeter(int range)
 {
     SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(range, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+}
+
+void CWorkingBandPage::StartSweep()
+{
+    ShowGenerator();
+    if (WaitStillBusy(MeteringWait(kHfMult, 500.0)))
+        m_bSweep = true;
+}
+
+bool CWorkingBandPage::TickWait()
+{
+    if (!WaitStillBusy(0.5))
+        return false;
+    UpdateDataGuarded(plat::FALSE);
+    return true;
+}
+
+void CWorkingBandPage::NextPoint(double step)
+{
+    UpdateDataGuarded(plat::FALSE);
+    m_dLevel = kLevel;
+    if (m_bSweep && !AdvanceSweep(step))
+        return;
+    m_bBusy = 0;
 }
 
 void CWorkingBandPage::SetStepFrequency()

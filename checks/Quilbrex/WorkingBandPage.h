@@ -73,6 +73,12 @@ protected:
     // tuned to it at the range.
     void SwitchOnGenerator();
     void SwitchOnSelectiveVoltmeter(int range);
+    // The live fields shown and, after the generator's settling wait, the sweep let go.
+    void StartSweep();
+    // A tick's first wait; false when the run was stopped meanwhile.
+    bool TickWait();
+    // After a point, on to the next frequency by `step` while sweeping; the tick ends.
+    void NextPoint(double step);
     void SetStepFrequency();
     void ShowGenerator();
     // The measured point shown and plotted; the sweep's first one kept in cell 7.
