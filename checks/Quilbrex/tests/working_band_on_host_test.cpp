@@ -27,19 +27,19 @@ constexpr double kCellDb = 0.0006;
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
-// The procedures' time twice as fast as real time, whatever scale an earlier test of the process
-// fixed: faster, the host's readings on the steep flanks lag behind the sweep on a loaded machine.
-class TwiceFaster : public plat::Clock {
+// The procedures' time five times as fast as real time, whatever scale an earlier test of the
+// process fixed.
+class FiveTimesFaster : public plat::Clock {
 public:
-    int64_t Now() override { return plat::RealMilliseconds() * 2; }
-    void Sleep(int64_t ms) override { plat::RealSleep(ms / 2); }
+    int64_t Now() override { return plat::RealMilliseconds() * 5; }
+    void Sleep(int64_t ms) override { plat::RealSleep(ms / 5); }
 };
 
 class WorkingBandOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.5", 1);
+        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
         plat::InstallClock(&m_clock);
     }
     void TearDown() override
@@ -115,7 +115,7 @@ protected:
         return largest - smallest;
     }
 
-    TwiceFaster m_clock;
+    FiveTimesFaster m_clock;
     double m_dLevel = 0.0;
     Points m_measured;
 };
