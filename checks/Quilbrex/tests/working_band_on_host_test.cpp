@@ -69,6 +69,8 @@ protected:
             ASSERT_TRUE(RunUntil([&] { return m_emulator.Model().SourceLevel(CWiring::hfGen) > 0.0; }));
             m_dLevel = m_emulator.Model().SourceLevel(CWiring::hfGen);
             ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 240000));
+            EXPECT_NE(page.GetSafeHwnd(), 0u) << "the sheet was closed";
+            EXPECT_GT(page.m_dFreq, page.m_dF2 * 1000.0) << "the run ended before the band's upper edge";
             for (int i = 0; i < page.m_graph.GetCountPoints(); ++i) {
                 m_measured.emplace_back();
                 page.m_graph.GetAtPoint(i, m_measured.back().first, m_measured.back().second);
