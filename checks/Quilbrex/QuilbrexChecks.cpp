@@ -29,6 +29,8 @@
 #include "PageProv41.h"
 #include "PageProv51.h"
 #include "PageProv54.h"
+#include "PageProv82.h"
+#include "PageProv812.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -116,7 +118,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(133, {Own<CPageProv31>()}, 0, 131240),
         Sheet(134, {Own<CPageProv41>()}, 0, 131241),
         Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
-        Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
+        Sheet(138, {Own<CPageProv82>()}, 259, 131255),
         Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
         Sheet(140, {Own<CPageProv102>()}, 250, 131251),
         Sheet(141, {Own<CPageProv112>()}, 252, 131253),
@@ -131,7 +133,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(151, {Own<CPageProv212>()}, 272, 131299),
         Sheet(152, {Own<CPageProv222>()}, 273, 131275),
         Sheet(153, {Own<CPageProv232>()}, 274, 131277),
-        Sheet(154, {Page(812, "Рабочая полоса (старая версия)", 8)}, 281, 131294),
+        Sheet(154, {Own<CPageProv812>()}, 281, 131294),
     };
     rows[5].nCaptionId = kSheet91Caption;
     rows[5].bResizable = false;

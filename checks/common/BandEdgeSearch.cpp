@@ -58,6 +58,28 @@ CBandEdges EdgesFromEnds(const std::vector<Point>& points, const CBandEdgeRule& 
     return edges;
 }
 
+// Through the centre to the first point past the limit on each side, crossed into from the point
+// visited before it; an end point has none before it.
+CBandEdges EdgesOutwards(const std::vector<Point>& points, double centre, const CBandEdgeRule& rule)
+{
+    CBandEdges edges;
+    for (size_t i = points.size(); i-- > 0;) {
+        if (points[i].first < centre && Outside(points[i], rule)) {
+            if (i + 1 < points.size())
+                edges.dLower = Crossing(points[i + 1], points[i], rule.dLimit);
+            break;
+        }
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].first > centre && Outside(points[i], rule)) {
+            if (i > 0)
+                edges.dUpper = Crossing(points[i - 1], points[i], rule.dLimit);
+            break;
+        }
+    }
+    return edges;
+}
+
 }  // namespace
 
 CBandEdges FindAttenuationEdges(std::vector<std::pair<double, double>> points, double minAttenuation)
@@ -87,6 +109,8 @@ CBandEdges FindBandEdges(std::vector<std::pair<double, double>> points, double c
     SortByFrequency(points);
     if (rule.walk == CBandEdgeRule::Walk::fromEnds)
         return EdgesFromEnds(points, rule);
+    if (rule.walk == CBandEdgeRule::Walk::outwards)
+        return EdgesOutwards(points, centre, rule);
     const auto isCentre = [&](const Point& p) { return std::fabs(centre - p.first) < rule.dCentreTolerance; };
     CBandEdges edges;
     // Below the centre: the first point inside the band, crossed into from the point before it

@@ -4,7 +4,10 @@
 // response falls away from the centre (a voltage to 0.7 of its value at the centre) or rises
 // (an attenuation to its value at the centre + 3 dB). A search from the ends walks from the
 // first point upwards and from the last downwards to the first point inside the band, whatever
-// lies between (the second line's filter pages, at 3 dB above the smallest attenuation).
+// lies between (the second line's filter pages, at 3 dB above the smallest attenuation). A
+// search outwards walks through the centre from the far end: the lower edge lies before the
+// first point below the centre past the limit met walking down from the last point, the upper
+// edge before the first point above it past the limit met walking up from the first point.
 #pragma once
 
 #include <string>
@@ -17,7 +20,7 @@ class CGraphWnd;
 
 struct CBandEdgeRule {
     enum class Direction { falling, rising };
-    enum class Walk { fromCentre, fromEnds };
+    enum class Walk { fromCentre, fromEnds, outwards };
     double dLimit = 0.0;
     Direction direction = Direction::falling;
     Walk walk = Walk::fromCentre;

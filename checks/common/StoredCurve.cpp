@@ -34,7 +34,7 @@ void CStoredCurve::Redraw(const std::vector<std::string>& cells, graph::CGraphWn
         if (x < 0.0 && m_rule.bStopAtNegative)
             break;
         double y = std::atof(cells[cell + 1].c_str());
-        if (x >= 0.0)
+        if (x >= m_rule.dRedrawFrom)
             graph.AddPointToColl(x, y, 1, 1, 0, 0);
     }
 }

@@ -20,6 +20,8 @@ struct CStoredCurveRule {
     bool bResetToEnd = true;
     // The redraw ends at the first negative x (false: such a pair is passed over).
     bool bStopAtNegative = true;
+    // The redraw passes over pairs whose x lies below it (cells never filled read as 0).
+    double dRedrawFrom = 0.0;
 };
 
 class CStoredCurve {

@@ -59,6 +59,11 @@ double CPageProv::BandFrequency()
     return std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
 }
 
+double CPageProv::BandUpperFrequency()
+{
+    return std::atof(HeaderCell(kBandUpperCell).c_str()) * 1000.0;
+}
+
 bool CPageProv::ChannelFrequency(double& f0)
 {
     return TestFrequency(0.0, kBandCell, f0);
@@ -107,11 +112,18 @@ double CPageProv::MeterTimeMs(int meter)
 
 bool CPageProv::ReadLfVoltageSettled(int code, double seconds, double& volts)
 {
-    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
+    if (!RequestReadingSettled(UM_LFMULT, seconds, code))
+        return false;
+    volts = Records().LfVoltage();
+    return true;
+}
+
+bool CPageProv::RequestReadingSettled(plat::UINT meter, double seconds, int code)
+{
+    SendMessageToFrame(meter, CMD_READ_U, code);
     if (!WaitStillBusy(seconds))
         return false;
-    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
-    volts = Records().LfVoltage();
+    SendMessageToFrame(meter, CMD_READ_U, code);
     return true;
 }
 

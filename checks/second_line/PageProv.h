@@ -54,6 +54,8 @@ public:
     // The same without a word to the user (0 for a band never filled in), for what a page
     // shows before it runs.
     static double BandFrequency();
+    // The band's upper edge (header cell 11) the same way, Hz.
+    static double BandUpperFrequency();
     // A test frequency the same way: F0 from header cell `bandCell` plus `offset`, refused
     // below the lowest channel.
     static bool TestFrequency(double offset, int bandCell, double& f);
@@ -94,6 +96,9 @@ protected:
     // reading its meter has at that moment, which right after a change is the one before it.
     // False when the run was stopped meanwhile.
     bool ReadLfVoltageSettled(int code, double seconds, double& volts);
+    // The same request (CMD_READ_U with `code`) and wait for any meter; its reading is then in
+    // the records.
+    bool RequestReadingSettled(plat::UINT meter, double seconds, int code = 0);
 
     // A reading without a value counted; true once the page's limit is reached.
     bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }

@@ -81,6 +81,36 @@ TEST(BandEdgeSearch, AttenuationEdgesWalkedFromBothEnds)
     EXPECT_TRUE(std::isnan(ValueBetweenPoints(sweep, 104)));
 }
 
+// Outwards at an absolute limit: each edge lies before the first point past the limit met walking
+// through the centre from the far end, so a bump past the limit beyond it does not count; an end
+// point past the limit has nothing before it.
+TEST(BandEdgeSearch, EdgesWalkedOutwardsFromTheCentre)
+{
+    struct Case {
+        const char* name;
+        Points points;
+        double lower, upper;  // -1: none
+    };
+    const Case cases[] = {
+        {"crossings between the points", {{80, 20.0}, {90, 4.0}, {100, 1.0}, {110, 2.0}, {120, 5.0}},
+         90 + 10 * (4.0 - 3.0) / (4.0 - 1.0), 110 + 10 * (3.0 - 2.0) / (5.0 - 2.0)},
+        {"a point on the limit", {{90, 3.0}, {100, 1.0}, {110, 3.0}}, 90, 110},
+        {"a dip below the limit beyond the lower edge", {{70, 5.0}, {80, 2.0}, {90, 4.0}, {100, 0.0}, {110, 6.0}},
+         90 + 10 * (1.0 / 4.0), 100 + 10 * (3.0 / 6.0)},
+        {"past the limit at the curve's end only", {{90, 1.0}, {100, 0.0}, {110, 9.0}}, -1, 100 + 10 * (3.0 / 9.0)},
+        {"the curve's first point past the limit, above the centre", {{105, 9.0}, {110, 1.0}}, -1, -1},
+    };
+    CBandEdgeRule rule;
+    rule.dLimit = 3.0;
+    rule.direction = Direction::rising;
+    rule.walk = CBandEdgeRule::Walk::outwards;
+    for (const Case& c : cases) {
+        const CBandEdges edges = FindBandEdges(c.points, 100, rule);
+        EXPECT_NEAR(edges.dLower, c.lower, 1e-9) << c.name;
+        EXPECT_NEAR(edges.dUpper, c.upper, 1e-9) << c.name;
+    }
+}
+
 TEST(SweptCharacteristic, FrequenciesAreWholeStepsFromTheCentreAndTheCurveIsKeptWhileSlotsRemain)
 {
     CSweptCharacteristic sweep({7, 46, "-9999"});
@@ -137,6 +167,7 @@ TEST(StoredCurve, TheRulesResetOnlyTheirCellsAndPassOverOrStopAtEmptyPairs)
         {"to the end, stopping", {7, 46, "-9999", "%0.3f", true, true}, "-9999", 1},
         {"the pairs only", {7, 46, "-9999", "%0.3f", false, true}, "R2", 1},
         {"passing over", {14, 36, "-999999", "%0.2f", true, false}, "-999999", 2},
+        {"passing over pairs below 20", {7, 46, "не изм.", "%0.3f", false, false, 20.0}, "R2", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
