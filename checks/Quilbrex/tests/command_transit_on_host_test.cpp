@@ -4,85 +4,47 @@
 // delay after both tones came, the user is asked to re-wire before every command after the
 // first, a pair the receiver never passes fails after 7.5 s, and the counterpart "14 -
 // DODO-DUVU" lists 14 single-tone commands without F2.
-#include "ProgramFixture.h"
-#include "QuilbrexRecentProtocol.h"
+#include "RorOnHost.h"
 
-#include "CheckFrame.h"
-#include "CheckSheet.h"
-#include "CheckView.h"
 #include "CommandDefaults.h"
 #include "CustomDrawList.h"
-#include "EmulatorOnCom.h"
 #include "FiveTimesFaster.h"
 #include "PageProv911.h"
-#include "ProtocolData.h"
-#include "QuilbrexApp.h"
 #include "TestPicture.h"
-#include "emulator/DeviceProfile.h"
 #include "platform/resources.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
-
-#include <QApplication>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 
 namespace {
 
 using quilbrex::CPageProv911;
 
-constexpr unsigned UM_OPENCHECK = 1267;
 constexpr int kTransitType = 9;
 constexpr char kTransitOnD1[] = "время прохождения команд на D1";
 constexpr double kCountMs = 256.0 / 6000.0;  // one count of the stop-watch
 constexpr int kArmCode = 30;                  // the stop-watch armed on its inputs
 constexpr int kPassing = 8;                   // the profile's commands; the ninth never passes
+constexpr int kLongWait = 120000;             // real ms
 
-// The transit delay (ms) of each command of the profile's section, in its order.
-std::vector<int64_t> TransitDelays()
-{
-    CDeviceProfile profile;
-    std::string error;
-    std::vector<int64_t> delays;
-    if (!profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error) || !profile.Section(kTransitOnD1))
-        return delays;
-    for (const device::Line& line : profile.Section(kTransitOnD1)->lines)
-        if (const auto* contact = std::get_if<device::Contact>(&line.kind))
-            delays.push_back(contact->delays.pickMs);
-    return delays;
-}
-
-bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 120000); }
-
-class CommandTransitOnHost : public testing::Test {
+class CommandTransitOnHost : public RorOnHost {
 protected:
-    void StartOn(const std::string& com)
+    // The procedures and the host five times as fast, the commands wired to D1, and the channel
+    // 100-140 kHz with the carrier on its lower edge, the control signal 3060 Hz above it.
+    void Start(const std::string& com)
     {
         setenv("ZEMIL_TIME_SCALE", "0.2", 1);
         plat::InstallClock(&m_clock);
-        CDeviceProfile device;
-        std::string error;
-        ASSERT_TRUE(device.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
-        m_emulator.Model().SetDevice(device);
-        ASSERT_TRUE(m_emulator.StartOn(com));
-        ASSERT_TRUE(m_emulator.Model().SelectSection(kTransitOnD1));
-        WriteRecentProtocol(m_world);
-        m_host = m_world.StartHost();
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
-        // The channel 100-140 kHz, the carrier on its lower edge, the control signal 3060 Hz above.
+        StartOn(com);
+        ASSERT_TRUE(Select(kTransitOnD1));
         const std::pair<int, const char*> header[] = {{10, "100"}, {11, "140"}, {16, "100"}, {17, "3060"}};
         for (const auto& [index, text] : header)
             Header(index, text);
     }
     void TearDown() override
     {
-        m_app.ExitInstance();
+        RorOnHost::TearDown();
         plat::InstallClock(nullptr);
         unsetenv("ZEMIL_TIME_SCALE");
     }
@@ -97,28 +59,16 @@ protected:
             Header(32 + 2 * int(i), defaults[i].second);
         }
     }
-    std::string Cell(int index) const
+    std::string Cell(int index) const { return RorOnHost::Cell(kTransitType, index); }
+    // The transit delay (ms) of each command of the profile's section, in its order.
+    std::vector<int64_t> TransitDelays() const
     {
-        std::string text;
-        GetProtocolValue(m_app.m_protocol, kTransitType, index, text);
-        return text;
-    }
-    // Check 139's sheet played by `play` with its page in front, then OK.
-    void RunCheck(const std::function<void(CPageProv911&, CCheckSheet&)>& play)
-    {
-        m_answerer.Dialog("CCheckSheet")
-            .Call([&](plat::CDialog& dialog) {
-                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
-                CPageProv911* page = nullptr;
-                for (const auto& member : sheet.Pages())
-                    if (auto* found = dynamic_cast<CPageProv911*>(member.get()))
-                        page = found;
-                ASSERT_TRUE(page);
-                sheet.SetActivePage(page);
-                play(*page, sheet);
-            })
-            .End(plat::IDOK);
-        plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, 139, 0);
+        std::vector<int64_t> delays;
+        if (const CDeviceProfile::Layer* section = m_profile.Section(kTransitOnD1))
+            for (const device::Line& line : section->lines)
+                if (const auto* contact = std::get_if<device::Contact>(&line.kind))
+                    delays.push_back(contact->delays.pickMs);
+        return delays;
     }
     // The moments (system ms) the host armed the stop-watch, in their order.
     std::vector<int64_t> Armings()
@@ -141,18 +91,13 @@ protected:
     }
 
     FiveTimesFaster m_clock;
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
-    plat::TestAnswerer m_answerer;
-    quilbrex::CQuilbrexApp m_app;
 };
 
 // Sixteen rows, the first eight the profile's commands and the ninth a pair it never passes; the
 // rest unticked.
 TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFailsAfterItsWaitingTime)
 {
-    StartOn("COM139");
+    Start("COM139");
     const std::vector<int64_t> delays = TransitDelays();
     ASSERT_EQ(delays.size(), size_t(kPassing));
     Counterpart("16 - ROR-O", 2);
@@ -160,7 +105,7 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
     Header(32 + 2 * kPassing, "1450");
     ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, kTransitType, 2 * 12 + 1, "не тронуть"));
     int64_t failingArmedAt = 0, failedAt = 0;
-    RunCheck([&](CPageProv911& page, CCheckSheet& sheet) {
+    RunCheck<CPageProv911>(139, [&](CPageProv911& page, plat::CPropertySheet& sheet) {
         ASSERT_EQ(page.List()->GetItemCount(), 16);
         for (int row = kPassing + 1; row < 16; ++row)
             page.List()->SetCheck(row, plat::FALSE);
@@ -168,13 +113,13 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
             m_answerer.Answer(plat::IDOK, plat::LoadString(CPageProv911::kRewire));
         page.SendCommand(CPageProv911::IDC_START_STOP);
         ASSERT_TRUE(page.IsRunning());
-        ASSERT_TRUE(RunUntil([&] { return page.m_nRow == 1 && page.m_nState == CPageProv911::timing; }));
+        ASSERT_TRUE(RunUntil([&] { return page.m_nRow == 1 && page.m_nState == CPageProv911::timing; }, kLongWait));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check139_on_host_running.png"));
-        ASSERT_TRUE(RunUntil([&] { return page.m_nRow == kPassing && page.m_nState == CPageProv911::timing; }));
+        ASSERT_TRUE(RunUntil([&] { return page.m_nRow == kPassing && page.m_nState == CPageProv911::timing; }, kLongWait));
         failingArmedAt = plat::SystemClock().Now();
-        ASSERT_TRUE(RunUntil([&] { return page.m_strCell[2 * kPassing + 1] == "Не прошла" || !page.IsRunning(); }));
+        ASSERT_TRUE(RunUntil([&] { return page.m_strCell[2 * kPassing + 1] == "Не прошла" || !page.IsRunning(); }, kLongWait));
         failedAt = plat::SystemClock().Now();
-        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, kLongWait));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check139_on_host_after_run.png"));
     });
 
@@ -206,9 +151,9 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
 
 TEST_F(CommandTransitOnHost, ADodoDuvuCounterpartListsFourteenSingleToneCommandsWithoutF2)
 {
-    StartOn("COM239");
+    Start("COM239");
     Counterpart("14 - DODO-DUVU", 6);
-    RunCheck([&](CPageProv911& page, CCheckSheet& sheet) {
+    RunCheck<CPageProv911>(139, [&](CPageProv911& page, plat::CPropertySheet& sheet) {
         ASSERT_EQ(page.List()->GetItemCount(), 14);
         EXPECT_EQ(page.List()->GetItemText(0, 1).toStdString(), "1380");
         EXPECT_EQ(page.List()->GetItemText(13, 0).toStdString(), "14");
