@@ -312,16 +312,24 @@ TEST_F(CommandTransitPageTest, AnOpenAlarmInputHoldsTheArmingAndFailsATimedComma
     EXPECT_EQ(Result(1), "не пров.");
 }
 
-// Stop switches the generator, the inputs and the stop-watch off and ends the poll; with no row
-// ticked Start does nothing; inverting twice gives the boxes back.
+// The indicators show D2 and D1 while running; Stop switches the generator, the inputs and the
+// stop-watch off and ends the poll; with no row ticked Start does nothing; inverting twice gives
+// the boxes back.
 TEST_F(CommandTransitPageTest, StopSwitchesEverythingOffAndNoTickedRowStartsNothing)
 {
     Open();
     Start();
+    m_frame.m_pribor.m_DigInOut.m_nInputs = kAlarmClosed | 0b1;
     PageTick();
     m_frame.Take();
+    EXPECT_EQ(m_page.m_contactAlarm.GetOnOffContact(), 1) << "D2";
+    EXPECT_EQ(m_page.m_contactCommand.GetOnOffContact(), 1) << "D1";
+    m_frame.m_pribor.m_DigInOut.m_nInputs = kAlarmClosed;
+    PollTick();
+    EXPECT_EQ(m_page.m_contactCommand.GetOnOffContact(), 0) << "the poll ticks show the inputs too";
     Start();
     EXPECT_FALSE(m_page.IsRunning());
+    EXPECT_EQ(m_page.m_contactAlarm.GetOnOffContact(), contact::CContact::kIdle);
     const std::vector<Sent> off = m_frame.Take();
     for (const Sent& s : {Sent{UM_HFGEN, CMD_OFF, CMD_OFF}, Sent{UM_RELAYS, CMD_OFF, 0}, Sent{UM_STOPWATCH, CMD_OFF, 0}})
         EXPECT_NE(std::find(off.begin(), off.end(), s), off.end()) << s;
