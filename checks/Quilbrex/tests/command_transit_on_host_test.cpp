@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -25,6 +26,7 @@ constexpr int kTransitType = 9;
 constexpr char kTransitOnD1[] = "время прохождения команд на D1";
 constexpr double kCountMs = 256.0 / 6000.0;  // one count of the stop-watch
 constexpr int kArmCode = 30;                  // the stop-watch armed on its inputs
+constexpr int kTimeCode = 33;                 // its time read, as switching it off does
 constexpr int kPassing = 8;                   // the profile's commands; the ninth never passes
 constexpr int kLongWait = 120000;             // real ms
 
@@ -70,16 +72,16 @@ protected:
                     delays.push_back(contact->delays.pickMs);
         return delays;
     }
-    // The moments (system ms) the host armed the stop-watch, in their order.
-    std::vector<int64_t> Armings()
+    // The moments (system ms) of the emulator's commands of that code, in their order.
+    std::vector<int64_t> MomentsOf(int code)
     {
         const auto log = m_emulator.Model().Log();
         const auto moments = m_emulator.Model().LogMoments();
-        std::vector<int64_t> armings;
+        std::vector<int64_t> at;
         for (size_t i = 0; i < log.size() && i < moments.size(); ++i)
-            if (log[i].first == kArmCode)
-                armings.push_back(moments[i].at);
-        return armings;
+            if (log[i].first == code)
+                at.push_back(moments[i].at);
+        return at;
     }
     // The first time D1 closed at or after `from`.
     std::optional<CDeviceModel::InputChange> D1ClosedAfter(int64_t from)
@@ -104,7 +106,6 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
     Header(31 + 2 * kPassing, "600");
     Header(32 + 2 * kPassing, "1450");
     ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, kTransitType, 2 * 12 + 1, "не тронуть"));
-    int64_t failingArmedAt = 0, failedAt = 0;
     RunCheck<CPageProv911>(139, [&](CPageProv911& page, plat::CPropertySheet& sheet) {
         ASSERT_EQ(page.List()->GetItemCount(), 16);
         for (int row = kPassing + 1; row < 16; ++row)
@@ -115,17 +116,13 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
         ASSERT_TRUE(page.IsRunning());
         ASSERT_TRUE(RunUntil([&] { return page.m_nRow == 1 && page.m_nState == CPageProv911::timing; }, kLongWait));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check139_on_host_running.png"));
-        ASSERT_TRUE(RunUntil([&] { return page.m_nRow == kPassing && page.m_nState == CPageProv911::timing; }, kLongWait));
-        failingArmedAt = plat::SystemClock().Now();
-        ASSERT_TRUE(RunUntil([&] { return page.m_strCell[2 * kPassing + 1] == "Не прошла" || !page.IsRunning(); }, kLongWait));
-        failedAt = plat::SystemClock().Now();
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, kLongWait));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check139_on_host_after_run.png"));
     });
 
     // Each command's time is the stop-watch's from its start with the generator to D1 closing,
     // and D1 closed the command's delay after its tones came.
-    const std::vector<int64_t> armings = Armings();
+    const std::vector<int64_t> armings = MomentsOf(kArmCode);
     ASSERT_EQ(armings.size(), size_t(kPassing + 1));
     for (int k = 0; k < kPassing; ++k) {
         SCOPED_TRACE(k);
@@ -140,8 +137,14 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
     }
     EXPECT_FALSE(D1ClosedAfter(armings.back())) << "the ninth pair is no command";
     EXPECT_EQ(Cell(2 * kPassing + 1), "Не прошла");
-    EXPECT_GE(failedAt - failingArmedAt, 7450);
-    EXPECT_LE(failedAt - failingArmedAt, 9000);
+    // The page switches the stop-watch off before it arms it and when it gives up: 7.5 s apart
+    // on the page's clock, which starts once the first has been carried out.
+    const std::vector<int64_t> offs = MomentsOf(kTimeCode);
+    const auto offAfter = std::upper_bound(offs.begin(), offs.end(), armings.back());
+    ASSERT_NE(offAfter, offs.end());
+    ASSERT_NE(offAfter, offs.begin());
+    EXPECT_GE(*offAfter - *std::prev(offAfter), 7500);
+    EXPECT_LE(*offAfter - *std::prev(offAfter), 9000);
     EXPECT_EQ(Cell(2 * 12 + 1), "не тронуть") << "an unticked row keeps its result";
     const std::vector<std::string> shown = m_answerer.Texts();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), plat::LoadString(CPageProv911::kRewire)), kPassing)
