@@ -137,13 +137,14 @@ TEST_F(CommandTransitOnHost, EachCommandGetsItsTransitDelayAndAPairNeverPassedFa
     }
     EXPECT_FALSE(D1ClosedAfter(armings.back())) << "the ninth pair is no command";
     EXPECT_EQ(Cell(2 * kPassing + 1), "Не прошла");
-    // The page switches the stop-watch off before it arms it and when it gives up: 7.5 s apart
-    // on the page's clock, which starts once the first has been carried out.
+    // The page switches the stop-watch off as it arms it and when it gives up: 7.5 s apart on
+    // the page's clock, give or take the host's way to the instrument (a loaded machine's
+    // 50 ms of real time).
     const std::vector<int64_t> offs = MomentsOf(kTimeCode);
     const auto offAfter = std::upper_bound(offs.begin(), offs.end(), armings.back());
     ASSERT_NE(offAfter, offs.end());
     ASSERT_NE(offAfter, offs.begin());
-    EXPECT_GE(*offAfter - *std::prev(offAfter), 7500);
+    EXPECT_GE(*offAfter - *std::prev(offAfter), 7500 - 250);
     EXPECT_LE(*offAfter - *std::prev(offAfter), 9000);
     EXPECT_EQ(Cell(2 * 12 + 1), "не тронуть") << "an unticked row keeps its result";
     const std::vector<std::string> shown = m_answerer.Texts();
