@@ -194,6 +194,10 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32866, "Нажмите кнопку \"Пуск\" на лицевой панели ROR-O"},
         {32869, "Внимание!!! Проверка закончилась не удачно. Проверьте правильность задания параметров проверки и подключения."},
     });
+    // The command transit time's re-wiring prompt (its "Пуск" prompt is the one above).
+    resources.Strings(plat::Language::russian, {
+        {32867, "Выполните переключение дискретных входов на задней панели ROR-O"},
+    });
     AddPictures(resources);
     AddSchemePictures(resources);
     resources.Menu(127, {

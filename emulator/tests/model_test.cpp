@@ -399,6 +399,29 @@ TEST_F(ModelOnManualClock, StopWatchByInputs)
     EXPECT_EQ(Send(33).data, (Bytes{0xBF, 0x02, 0, 0}));
 }
 
+// The HF generator's second synthesizer puts its tone on the device only while both run: a
+// command of the two tones closes D1 20 ms after the second comes on, and opens once it goes.
+TEST_F(ModelOnManualClock, TheSecondHfToneReachesTheDeviceWhileBothSynthesizersRun)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.Read("command 0 hf 0.5 100000 101450 width 40 delay 20 0\n", error)) << error;
+    m_model.SetDevice(profile);
+    Send(35, {0x11});
+    Send(20, {0, 6, 0x11, 0x34, 0x11, 0x25, 0x11, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 100 kHz
+    Send(20, {7, 6, 0xB1, 0x34, 0x06, 0x25, 0x15, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 101450 Hz
+    Send(11, {0, 200, 1, 15});
+    m_clock.Advance(100);
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "one tone while the second synthesizer stands apart";
+    Send(46, {4});
+    m_clock.Advance(19);
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    m_clock.Advance(1);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    Send(46, {0});
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+}
+
 // The operator's reference source through the device: half of it on the HF voltmeter, input 3
 // closing 20 ms after it reaches 1 V. The device drives input 0, so relay 0's contact no longer does;
 // input 1 still follows relay 1 as the wiring has it. The stop-watch times D1 to D2, which
