@@ -3,6 +3,7 @@
 
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
+#include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -12,7 +13,7 @@ namespace quilbrex {
 CAlarmSignalPage::CAlarmSignalPage(plat::UINT templateId, int nCells, int capacity, CAlarmSignalRule rule,
                                    CHostConnection* host)
     : CPageProv(templateId, nCells, rule.page, capacity, host), m_nStep(rule.nIdleStep),
-      m_alarmRule(std::move(rule)), m_poll(Records())
+      m_alarmRule(std::move(rule)), m_arming(*this, *this)
 {
 }
 
@@ -55,7 +56,7 @@ void CAlarmSignalPage::OnTick()
 
 void CAlarmSignalPage::OnTimer(plat::UINT_PTR id)
 {
-    if (id != kTimer2 || id == m_nTimerId) {
+    if (!m_arming.IsPollTick(id)) {
         CPageProv::OnTimer(id);
         return;
     }
@@ -84,6 +85,11 @@ bool CAlarmSignalPage::AskToSwitchOff()
     return false;
 }
 
+void CAlarmSignalPage::MarkSignalGone()
+{
+    m_nSignalGoneAt = plat::SystemClock().Now();
+}
+
 void CAlarmSignalPage::ArmStopwatch()
 {
     CStopwatchRequest request;
@@ -93,17 +99,18 @@ void CAlarmSignalPage::ArmStopwatch()
     request.dActionTime = kAlarmTimeout;
     request.nStartCondition = m_alarmRule.nStartCondition;
     request.nStopCondition = m_alarmRule.nStopCondition;
-    const void* record = Records().RequestStopwatch(request);
     m_dAlarmTime = -1.0;
     m_bAlarmTime = 0;
-    m_nTimer2 = SetTimer(kTimer2, 1);
-    SendMessageToFrame(UM_STOPWATCH, CMD_ON, record);
+    if (!m_arming.Arm(request, m_nSignalGoneAt)) {
+        OnStartStop();
+        return;
+    }
     m_nStep = kTimingStep;
 }
 
 void CAlarmSignalPage::TimeAlarm()
 {
-    switch (m_poll.Poll()) {
+    switch (m_arming.Poll()) {
     case CStopwatchPoll::Result::noStart:
         TimedOut(false);
         break;
@@ -111,25 +118,23 @@ void CAlarmSignalPage::TimeAlarm()
         TimedOut(true);
         break;
     case CStopwatchPoll::Result::measured:
-        m_dAlarmTime = m_poll.Delay();
+        m_dAlarmTime = m_arming.Delay();
         m_bAlarmTime = 1;
-        KillTimer2();
         m_nStep = m_alarmRule.nAfterTiming;
         WaitStillBusy(1.0);
         break;
     case CStopwatchPoll::Result::pending:
-        if (m_poll.Started()) {
-            Cell(m_alarmRule.nAlarmCell, plat::Format("%0.3f c", m_poll.Delay()));
+        if (m_arming.Started()) {
+            Cell(m_alarmRule.nAlarmCell, plat::Format("%0.3f c", m_arming.Delay()));
             UpdateDataGuarded(plat::FALSE);
         }
         break;
     }
 }
 
+// The stop-watch is off already.
 void CAlarmSignalPage::TimedOut(bool started)
 {
-    SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
-    KillTimer2();
     m_dAlarmTime = -1.0;
     m_bAlarmTime = 0;
     const std::string text = plat::LoadString(started ? IDS_NO_STOP : IDS_NO_START);
@@ -147,23 +152,16 @@ std::string CAlarmSignalPage::AlarmText() const
     return m_bAlarmTime ? plat::Format("Сработала за %0.3f c", m_dAlarmTime) : std::string("Не сработала");
 }
 
-void CAlarmSignalPage::KillTimer2()
-{
-    if (m_nTimer2)
-        KillTimer(m_nTimer2);
-    m_nTimer2 = 0;
-}
-
 void CAlarmSignalPage::OnStopRun()
 {
-    KillTimer2();
+    m_arming.KillPollTimer();
     m_contactAlarm.SetOnOffContact(contact::CContact::kIdle);
     m_nStep = m_alarmRule.nIdleStep;
 }
 
 void CAlarmSignalPage::OnDestroy()
 {
-    KillTimer2();
+    m_arming.KillPollTimer();
     CPageProv::OnDestroy();
 }
 

@@ -8,7 +8,7 @@
 
 #include "Contact.h"
 #include "PageProv.h"
-#include "StopwatchPoll.h"
+#include "StopwatchArming.h"
 
 #include <functional>
 #include <map>
@@ -40,7 +40,6 @@ public:
         kTimingStep = 5,
         kAlarmInput = 1,  // D2 for the stop-watch
     };
-    static constexpr plat::UINT_PTR kTimer2 = 2;
     static constexpr double kAlarmTimeout = 15.1;  // s
 
     using Step = std::function<void()>;
@@ -50,8 +49,9 @@ public:
     double m_dAlarmTime = -1.0;  // s; -1 while none
     int m_bAlarmTime = 0;
     uint32_t m_dwInputs = 0;
-    plat::UINT_PTR m_nTimer2 = 0;
     contact::CContact m_contactAlarm;
+    // The stop-watch polled on timer 2.
+    bool IsTiming() const { return m_arming.IsArmed(); }
 
 protected:
     CAlarmSignalPage(plat::UINT templateId, int nCells, int capacity, CAlarmSignalRule rule, CHostConnection* host);
@@ -75,7 +75,7 @@ protected:
     // "Выключите ROR-O ..." with OK and Cancel; false, with the run stopped, on Cancel.
     bool AskToSwitchOff();
     // The time-out counts from the moment the control signal went.
-    void MarkSignalGone() { m_poll.Start(kAlarmTimeout); }
+    void MarkSignalGone();
     // The stop-watch armed on D2 with the page's contact states and switched on; timer 2 polls it.
     void ArmStopwatch();
     // "Сработала за %0.3f c", or "Не сработала" without an alarm time.
@@ -88,10 +88,10 @@ private:
     void ReadInputs();
     void TimeAlarm();
     void TimedOut(bool started);
-    void KillTimer2();
 
     std::map<int, Step> m_steps;
-    CStopwatchPoll m_poll;
+    CStopwatchArming m_arming;
+    int64_t m_nSignalGoneAt = 0;  // system ms
 };
 
 }  // namespace quilbrex

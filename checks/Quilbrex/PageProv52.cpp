@@ -3,6 +3,7 @@
 
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
+#include "tagSetup.h"
 #include "platform/clock.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -61,7 +62,7 @@ void CPageProv52::BuildTemplate()
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
     plat::BuildDialogTemplate(*this, {400, 250, {
         {DialogControl::group, IDC_FRAME, {4, 4, 392, 242}},
-        {DialogControl::label, plat::IDC_STATIC, {14, 18, 132, 8}, "Предупредительная     сигнализация"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 14, 100, 18}, "Предупредительная     сигнализация"},
         {DialogControl::edit, IDC_FIRST_CELL, {150, 16, 80, 12}, "", nullptr, readOnly},
         {DialogControl::label, plat::IDC_STATIC, {14, 36, 132, 8}, "Уровень входного сигнала"},
         {DialogControl::edit, IDC_FIRST_CELL + 1, {150, 34, 50, 12}, "", nullptr, readOnly},
@@ -250,7 +251,7 @@ void CPageProv52::StoreWarning()
     m_dReading = Records().SelVLevel();
     SetDlgItemText(IDC_SELV, QString::fromStdString(plat::Format("%0.3f", m_dReading)));
     Cell(2, plat::Format("%0.3f", m_dReading));
-    Cell(1, plat::Format("%0.3f", ConvertVTodB(m_dReading, 4, 75, 1, 400)));
+    Cell(1, plat::Format("%0.3f", halvorsk::ConvertVTodB(m_dReading, 4, 75, 1, 400)));
     Cell(0, "Сработала");
     m_dRestoreLevel = std::min(m_dLevel * kRestoreFactor, MaxLevel());
     m_dLevel = m_dRestoreLevel;

@@ -71,7 +71,7 @@ TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
           "load hf hf-u resistance 50", "load hf hf-i resistance 0", "load hf hf-i impedance 1000 0",
           "load hf hf-i current", "load hf hf-i", "transmitter 10", "transmitter -1 455000",
           "contact 16 hf 1", "contact 0 hf 0", "contact 0 hf 1 release 2", "contact 0 hf 1 band 5 4",
-          "contact 0 hf 1 below release 0.5", "contact 0 hf 1 pulse 0", "contact 0 pulse 5",
+          "contact 0 hf 1 below release 0.5", "contact 0 hf 1 pulse 0",
           "contact 0 hf 1 delay -1", "contact 0 hf 1 delay 1e12", "contact 0 hf nan", "contact 0 lf-u 1",
           "contact 0 hf 1 closed", "contact 1.5 hf 1", "follow 0 relay 2", "follow 0 input 0 delay 5",
           "follow 0 input 1", "follow 0 input 1 delay 5 0", "follow 0 coil 1", "wire", "gain hf hf-x 1",

@@ -70,7 +70,7 @@ TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyA
     const double warning = std::atof(Cell(5, 28).c_str());
     EXPECT_GE(warning, 0.245) << Cell(5, 28);
     EXPECT_LT(warning, 0.255) << Cell(5, 28);
-    EXPECT_EQ(Cell(5, 27), plat::Format("%0.3f", ConvertVTodB(warning, 4, 75, 1, 400)));
+    EXPECT_EQ(Cell(5, 27), plat::Format("%0.3f", halvorsk::ConvertVTodB(warning, 4, 75, 1, 400)));
     EXPECT_EQ(Cell(5, 29), kAlarmTime);
     EXPECT_EQ(Cell(5, 30), "сработала");
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSwitchOff}));
