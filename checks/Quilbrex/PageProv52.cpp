@@ -199,48 +199,41 @@ void CPageProv52::WaitForRunning()
         WaitStillBusy(1.0);
 }
 
+// The level moved by `delta`; past 0 or the generator's maximum the run stops with its
+// message. False when it stopped.
+bool CPageProv52::StepLevel(double delta)
+{
+    m_dLevel += delta;
+    const bool belowZero = m_dLevel < 0;
+    if (belowZero || m_dLevel > MaxLevel()) {
+        plat::AfxMessageBox(belowZero ? IDS_NO_WARNING_AT_ZERO : IDS_WARNING_AT_MAX);
+        OnStartStop();
+        return false;
+    }
+    ApplyLevel();
+    UpdateDataGuarded(plat::FALSE);
+    return true;
+}
+
 // D1 closed: the warning is not operated.
 void CPageProv52::Climb()
 {
     if (!WaitStillBusy(1.5))
         return;
-    if (D1Closed()) {
-        m_dLevel -= kStepDown;
-        if (m_dLevel < 0) {
-            plat::AfxMessageBox(IDS_NO_WARNING_AT_ZERO);
-            OnStartStop();
-            return;
-        }
-        ApplyLevel();
+    const bool closed = D1Closed();
+    if (!StepLevel(closed ? -kStepDown : kStepUp))
+        return;
+    if (closed)
         m_nStep = 2;
-        WaitStillBusy(0.5);
-        return;
-    }
-    m_dLevel += kStepUp;
-    if (m_dLevel > MaxLevel()) {
-        plat::AfxMessageBox(IDS_WARNING_AT_MAX);
-        OnStartStop();
-        return;
-    }
-    ApplyLevel();
     WaitStillBusy(0.5);
 }
 
 void CPageProv52::Descend()
 {
-    if (!D1Closed()) {
+    if (!D1Closed())
         StoreWarning();
-        return;
-    }
-    m_dLevel -= kStepDown;
-    if (m_dLevel < 0) {
-        plat::AfxMessageBox(IDS_NO_WARNING_AT_ZERO);
-        OnStartStop();
-        return;
-    }
-    ApplyLevel();
-    UpdateDataGuarded(plat::FALSE);
-    WaitStillBusy(0.5);
+    else if (StepLevel(-kStepDown))
+        WaitStillBusy(0.5);
 }
 
 void CPageProv52::StoreWarning()
@@ -263,23 +256,16 @@ void CPageProv52::StoreWarning()
 
 void CPageProv52::TakeSignalAway()
 {
-    if (D1Closed()) {
-        m_dLevel = 0.0;
-        ApplyLevel();
-        UpdateDataGuarded(plat::FALSE);
-        MarkSignalGone();
-        m_nStep = 4;
+    if (!D1Closed()) {
+        if (StepLevel(kStepBack))
+            WaitStillBusy(0.5);
         return;
     }
-    m_dLevel += kStepBack;
-    if (m_dLevel > MaxLevel()) {
-        plat::AfxMessageBox(IDS_WARNING_AT_MAX);
-        OnStartStop();
-        return;
-    }
+    m_dLevel = 0.0;
     ApplyLevel();
     UpdateDataGuarded(plat::FALSE);
-    WaitStillBusy(0.5);
+    MarkSignalGone();
+    m_nStep = 4;
 }
 
 void CPageProv52::StoreAlarm()

@@ -54,6 +54,7 @@ private:
     double MaxLevel() const;
     // The level shown and sent to the HF generator.
     void ApplyLevel();
+    bool StepLevel(double delta);
     void WaitForRunning();
     void Climb();
     void Descend();
