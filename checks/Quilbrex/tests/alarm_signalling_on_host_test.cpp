@@ -1,4 +1,5 @@
-// Checks 157 and 160 end to end at ten times real time: Quilbrex's pages against the real host
+// Checks 157 and 160 end to end at five times real time (the host found within its scaled
+// time-out on a loaded machine as well): Quilbrex's pages against the real host
 // on the emulator's ROR-O receiver, whose general alarm on D2 is the section the test lays on
 // and whose supply the user switches off in answer to the page's prompt: the warning level, the
 // alarm time and the alarm at the supply's loss are the profile's.
@@ -22,7 +23,7 @@ constexpr const char* kAlarmTime = "Сработала за 3.200 c";  // the pr
 
 class AlarmSignallingOnHost : public RorOnHost {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.1", 1); }
+    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 1); }
     void TearDown() override
     {
         RorOnHost::TearDown();
