@@ -135,9 +135,11 @@ void CDeviceModel::Evaluate(int64_t now)
         const bool handedOver = picked && !keptPicked && newPickMs && state.target == target && state.dueAt != kNever;
         if (!delay)
             delay = !first ? 0 : target != rest ? DelaysOf(*first).pickMs : DelaysOf(*first).dropMs;
-        Schedule(n, target, m_settled ? now + *delay : now);
-        if (handedOver)
+        Schedule(n, target, now, m_settled ? now + *delay : now);
+        if (handedOver) {
             state.dueAt = now + *newPickMs;
+            state.causedAt = now;
+        }
     }
     m_settled = true;
 }
@@ -189,13 +191,14 @@ bool CDeviceModel::Pulse(Driver& driver, bool cause, int64_t now, int64_t pulseM
 }
 
 // A change undone before its time is dropped; a change to the same state keeps its time.
-void CDeviceModel::Schedule(int input, bool target, int64_t at)
+void CDeviceModel::Schedule(int input, bool target, int64_t now, int64_t at)
 {
     InputState& state = m_inputs[input];
     if (target == state.target)
         return;
     state.target = target;
     state.dueAt = target == state.shown ? kNever : at;
+    state.causedAt = now;
 }
 
 int64_t CDeviceModel::NextChangeAt() const
@@ -216,6 +219,9 @@ uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t inputs)
         InputState& state = m_inputs[n];
         if (state.dueAt > at)
             continue;
+        if (m_changes.size() >= kChangeLimit)
+            m_changes.erase(m_changes.begin(), m_changes.begin() + kChangeLimit / 2);
+        m_changes.push_back({n, state.target, state.dueAt, state.causedAt});
         state.shown = state.target;
         state.dueAt = kNever;
         inputs = state.shown ? inputs | uint16_t(1u << n) : inputs & uint16_t(~(1u << n));

@@ -176,6 +176,12 @@ std::vector<CInstrumentModel::Moment> CInstrumentModel::LogMoments()
     return m_moments;
 }
 
+std::vector<CDeviceModel::InputChange> CInstrumentModel::DeviceInputChanges()
+{
+    std::lock_guard lock(m_mutex);
+    return m_device.Changes();
+}
+
 std::vector<uint8_t> CInstrumentModel::FlashBytes(uint32_t address, uint32_t n)
 {
     std::lock_guard lock(m_mutex);

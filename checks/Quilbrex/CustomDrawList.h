@@ -1,5 +1,5 @@
 // A list whose cells take their colours from the page that holds it, asked whenever a cell is
-// painted.
+// painted; its rows' check boxes choose what a run takes.
 #pragma once
 
 #include "platform/listctrl.h"
@@ -16,6 +16,20 @@ public:
     {
         if (onCustomDraw)
             onCustomDraw(draw);
+    }
+
+    // The first ticked row after `row` (-1: from the first), -1 when none.
+    int NextCheckedRow(int row) const
+    {
+        for (int next = row + 1; next < GetItemCount(); ++next)
+            if (GetCheck(next))
+                return next;
+        return -1;
+    }
+    void InvertChecks()
+    {
+        for (int row = 0; row < GetItemCount(); ++row)
+            SetCheck(row, !GetCheck(row));
     }
 
     std::function<void(plat::NMLVCUSTOMDRAW&)> onCustomDraw;

@@ -154,18 +154,9 @@ void CPageProv911::Colour(plat::NMLVCUSTOMDRAW& draw) const
     }
 }
 
-int CPageProv911::NextCheckedRow(int row) const
-{
-    for (int next = row + 1; next < m_nCommands; ++next)
-        if (m_pList->GetCheck(next))
-            return next;
-    return -1;
-}
-
 void CPageProv911::OnInvertSelection()
 {
-    for (int row = 0; row < m_nCommands; ++row)
-        m_pList->SetCheck(row, !m_pList->GetCheck(row));
+    m_pList->InvertChecks();
 }
 
 bool CPageProv911::CheckPreconditions()
@@ -175,7 +166,7 @@ bool CPageProv911::CheckPreconditions()
             m_strCell[size_t(2 * row + 1)] = kNotTested;
             RedrawRow(row);
         }
-    m_nRow = NextCheckedRow(-1);
+    m_nRow = m_pList->NextCheckedRow(-1);
     if (m_nRow >= 0)
         return true;
     m_nRow = 0;
@@ -334,7 +325,7 @@ void CPageProv911::NextCommandTick()
     if (!WaitStillBusy(kHomeWait))
         return;
     const int previous = m_nRow;
-    const int next = NextCheckedRow(m_nRow);
+    const int next = m_pList->NextCheckedRow(m_nRow);
     if (next < 0) {
         OnStartStop();
         return;

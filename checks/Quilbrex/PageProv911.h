@@ -82,8 +82,6 @@ private:
     void FillList();
     void RedrawRow(int row);
     void Colour(plat::NMLVCUSTOMDRAW& draw) const;
-    // The first ticked row after `row`, -1 when none.
-    int NextCheckedRow(int row) const;
     void ShowInputs(bool alarmClosed, bool commandClosed);
     void SetResult(const std::string& text);
     // The generator's frequencies for the row's command, Hz.

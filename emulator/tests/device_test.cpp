@@ -217,6 +217,9 @@ TEST(DeviceModel, ACommandOfTwoTonesPicksOnlyWithBoth)
     device.Update(now + 5, tones(1.0, 100500, 101550));
     EXPECT_EQ(device.NextChangeAt(), now + 5 + 250);
     EXPECT_EQ(inputs.At(now + 5 + 250) & 1, 1);
+    const CDeviceModel::InputChange last = device.Changes().back();
+    EXPECT_EQ((std::vector<int64_t>{last.input, last.closed, last.at, last.causedAt}),
+              (std::vector<int64_t>{0, 1, now + 255, now + 5}));
 }
 
 // D2 follows D1 40 ms after it; input 2 rests closed and opens 25 ms after relay 0 goes on,
