@@ -205,6 +205,11 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32877, "При Uген = 0 предупредительная сигнализация не сработала. Проверьте правильность подключения"},
         {32878, "Внимание!!! После снятия питания \"Аварийная сигнализация\" не сработала"},
     });
+    // The sensitivity page's prompt and failure.
+    resources.Strings(plat::Language::russian, {
+        {32866, "Нажмите кнопку \"Пуск\" на лицевой панели ROR-O"},
+        {32869, "Внимание!!! Проверка закончилась не удачно. Проверьте правильность задания параметров проверки и подключения."},
+    });
     AddPictures(resources);
     AddSchemePictures(resources);
     resources.Menu(127, {
