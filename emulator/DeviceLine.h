@@ -63,13 +63,18 @@ struct Delays {
 };
 
 // A contact picks up when the signal's level within the band reaches the trip level and
-// drops out below the release level; without a signal it stays at rest. A command decoder of
-// two tones is a contact with a further band: each band must hold the level.
+// drops out below the release level; one that watches for a signal's loss ("below") picks up
+// while the level is below the trip and drops out once it reaches the release. A pulse drops
+// out by itself that long after it picked up, and picks up again only once its cause has gone
+// and come back. Without a signal a contact stays at rest. A command decoder of two tones is a
+// contact with a further band: each band must hold the level.
 struct Contact {
     std::string signal;        // empty: no signal moves it
     double trip = 0, release = 0;
     double low = 0, high = -1;  // Hz; high < low: every frequency
     Points alsoBands;           // (low, high) Hz: further bands, each held as the first
+    bool below = false;
+    int64_t pulseMs = 0;  // 0: held while its cause lasts
     Delays delays;
     bool restClosed = false;
 };

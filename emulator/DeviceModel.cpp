@@ -121,7 +121,7 @@ void CDeviceModel::Evaluate(int64_t now)
             const Line& line = m_composed[driver.line];
             first = first ? first : &line;
             bool flipped = false;
-            const bool picks = Picks(driver, flipped);
+            const bool picks = Picks(driver, now, flipped);
             picked = picked || picks;
             keptPicked = keptPicked || (picks && !flipped);
             if (flipped && !delay)
@@ -145,7 +145,7 @@ void CDeviceModel::Evaluate(int64_t now)
 }
 
 // A contact's hysteresis between its trip and release levels; a follower as what it follows.
-bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
+bool CDeviceModel::Picks(Driver& driver, int64_t now, bool& flipped) const
 {
     const Line& line = m_composed[driver.line];
     bool picks = false;
@@ -158,7 +158,10 @@ bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
             // new in the composition: picked up if its input stands off its resting state
             const bool wasPicked =
                 driver.picked ? *driver.picked : m_inputs[driver.input].target != contact->restClosed;
-            picks = level >= (wasPicked ? contact->release : contact->trip);
+            const double threshold = wasPicked ? contact->release : contact->trip;
+            picks = contact->below ? level < threshold : level >= threshold;
+            if (contact->pulseMs > 0)
+                picks = Pulse(driver, picks, now, contact->pulseMs);
         }
     } else {
         const auto& follower = std::get<Follower>(line.kind);
@@ -167,6 +170,24 @@ bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
     flipped = driver.picked && *driver.picked != picks;
     driver.picked = picks;
     return picks;
+}
+
+bool CDeviceModel::Pulse(Driver& driver, bool cause, int64_t now, int64_t pulseMs)
+{
+    if (!cause) {
+        driver.pulseEndsAt = kNever;
+        driver.pulseSpent = false;
+        return false;
+    }
+    if (driver.pulseSpent)
+        return false;
+    if (driver.pulseEndsAt == kNever)
+        driver.pulseEndsAt = now + pulseMs;
+    if (now < driver.pulseEndsAt)
+        return true;
+    driver.pulseEndsAt = kNever;
+    driver.pulseSpent = true;
+    return false;
 }
 
 // A change undone before its time is dropped; a change to the same state keeps its time.
@@ -185,11 +206,15 @@ int64_t CDeviceModel::NextChangeAt() const
     int64_t next = kNever;
     for (const InputState& state : m_inputs)
         next = std::min(next, state.dueAt);
+    for (const Driver& driver : m_drivers)
+        next = std::min(next, driver.pulseEndsAt);
     return next;
 }
 
 uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t inputs)
 {
+    if (std::any_of(m_drivers.begin(), m_drivers.end(), [at](const Driver& d) { return d.pulseEndsAt <= at; }))
+        Evaluate(at);
     for (int n = 0; n < 16; ++n) {
         InputState& state = m_inputs[n];
         if (state.dueAt > at)

@@ -2,8 +2,9 @@
 // it puts on the meter inputs, and the binary inputs its contacts and followers drive, each
 // change after its delay. A change away from an input's resting state takes the pick-up delay
 // of the line that caused it, a change back the drop-out delay; a change undone before its
-// time never shows. Selecting a section lays its lines over the rest; the input states carry
-// over, and a contact that is picked up stays so while its signal holds above its release.
+// time never shows; a pulse's end is a change to come like the others. Selecting a section lays
+// its lines over the rest; the input states carry over, and a contact that is picked up stays so
+// while its signal holds above its release.
 #pragma once
 
 #include "emulator/DeviceCircuit.h"
@@ -64,11 +65,14 @@ private:
         size_t line;                 // in m_composed
         int input;
         std::optional<bool> picked;  // none until first worked out
+        int64_t pulseEndsAt = kNever;  // a pulse picked up
+        bool pulseSpent = false;       // a pulse over while its cause lasts
     };
 
     void Compose();
     void Evaluate(int64_t now);
-    bool Picks(Driver& driver, bool& flipped) const;
+    bool Picks(Driver& driver, int64_t now, bool& flipped) const;
+    static bool Pulse(Driver& driver, bool cause, int64_t now, int64_t pulseMs);
     void Schedule(int input, bool target, int64_t now, int64_t at);
 
     CDeviceProfile m_profile;

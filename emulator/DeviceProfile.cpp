@@ -228,10 +228,13 @@ Kind ReadContact(Words& words, std::string& target)
             contact.low = words.Number(0);
             contact.high = words.Number(contact.low);
         }
+        contact.below = words.Take("below");
         if (words.Take("release"))
             contact.release = words.Number(0);
-        if (contact.release > contact.trip)
+        if (contact.below ? contact.release < contact.trip : contact.release > contact.trip)
             words.Fail();
+        if (words.Take("pulse"))
+            contact.pulseMs = words.Whole(1, kLongestDelayMs);
     }
     contact.delays = ReadDelays(words);
     contact.restClosed = ReadRest(words);
@@ -371,7 +374,8 @@ const char* UsageOf(const std::string& kind)
     if (kind == "discriminator")
         return "discriminator FROM TO F V [F V]... [while|unless relay R]";
     if (kind == "contact")
-        return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed],"
+        return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [below] [release LEVEL] [pulse MS]] [delay PICK [DROP]]"
+               " [open|closed],"
                " resting as the input's other lines";
     if (kind == "command")
         return "command INPUT SIGNAL TRIP TONE [TONE] width W [delay PICK [DROP]] [open|closed],"

@@ -6,7 +6,8 @@
 //   point METER LEVEL [FREQUENCY]                                    a test point under a probe
 //   load FROM lf-i|hf-i resistance R | impedance F Z [F Z]... | current U I [U I]...
 //   transmitter LEVEL FREQUENCY                                      the source "tx"
-//   contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed]
+//   contact INPUT [SIGNAL TRIP [band LOW HIGH] [below] [release LEVEL] [pulse MS]] [delay PICK [DROP]]
+//           [open|closed]
 //   command INPUT SIGNAL TRIP TONE [TONE] width W [delay PICK [DROP]] [open|closed]
 //                                                 a contact picked while every tone (±W/2) holds TRIP
 //   follow INPUT relay R|input N [delay PICK [DROP]] [open|closed]

@@ -13,6 +13,8 @@
 #include "PageProv26.h"
 #include "PageProv27.h"
 #include "PageProv28.h"
+#include "PageProv52.h"
+#include "PageProv55.h"
 #include "PageProv112.h"
 #include "PageProv122.h"
 #include "PageProv142.h"
@@ -81,6 +83,15 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned pic
     return row;
 }
 
+// The alarm signalling checks' own pages.
+void OwnAlarmSignallingPage(unsigned checkId, CSheetPageRow& page)
+{
+    if (checkId == 157)
+        page = Own<CPageProv52>();
+    else if (checkId == 160)
+        page = Own<CPageProv55>();
+}
+
 // The main check of the receiver: one sheet, one page chosen by the check, its picture and
 // the help that picture belongs to.
 CSheetRow Sheet5(unsigned checkId)
@@ -101,6 +112,7 @@ CSheetRow Sheet5(unsigned checkId)
     };
     const Type& type = kTypes[checkId - 156];
     CSheetRow row = Sheet(checkId, {Page(type.dialogId, type.title, type.nCells, 130)}, type.picture, type.help);
+    OwnAlarmSignallingPage(checkId, row.pages.front());
     row.nCaptionId = kSheet5Caption;
     // The input resistance and the sensitivity on their own pages.
     if (checkId == 156)

@@ -94,6 +94,11 @@ int CPageProv::Carrier()
     return HeaderNumber(kCarrierCell) * 1000;
 }
 
+double CPageProv::HeaderValue(int index)
+{
+    return std::atof(HeaderCell(index).c_str());
+}
+
 int CPageProv::ControlOffset()
 {
     return HeaderNumber(kOffsetCell);

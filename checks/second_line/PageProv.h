@@ -66,6 +66,8 @@ public:
     // The receiver's carrier (Hz), the control signal's offset from it (Hz), and the band's side
     // the carrier lies on: +1 the lower edge, -1 the upper, 0 neither.
     static int Carrier();
+    // A header cell's number as atof reads it.
+    static double HeaderValue(int index);
     static int ControlOffset();
     static int CarrierSide(int carrier);
     // The offset from the carrier (Hz) of a command's first (0) or second (1) tone, from header

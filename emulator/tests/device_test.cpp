@@ -71,6 +71,7 @@ TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
           "load hf hf-u resistance 50", "load hf hf-i resistance 0", "load hf hf-i impedance 1000 0",
           "load hf hf-i current", "load hf hf-i", "transmitter 10", "transmitter -1 455000",
           "contact 16 hf 1", "contact 0 hf 0", "contact 0 hf 1 release 2", "contact 0 hf 1 band 5 4",
+          "contact 0 hf 1 below release 0.5", "contact 0 hf 1 pulse 0",
           "contact 0 hf 1 delay -1", "contact 0 hf 1 delay 1e12", "contact 0 hf nan", "contact 0 lf-u 1",
           "contact 0 hf 1 closed", "contact 1.5 hf 1", "follow 0 relay 2", "follow 0 input 0 delay 5",
           "follow 0 input 1", "follow 0 input 1 delay 5 0", "follow 0 coil 1", "wire", "gain hf hf-x 1",
@@ -141,6 +142,33 @@ TEST(DeviceModel, ContactHysteresisDelayAndBand)
     device.Update(4020, Hf(0.1, 458000));
     EXPECT_EQ(device.NextChangeAt(), CDeviceModel::kNever);
     EXPECT_EQ(inputs.At(5000), 0);
+}
+
+// A contact on the signal's loss: below 0.1 V near 103 kHz it picks up as a pulse of 7.2 s,
+// shown 4 s after the loss and gone at once at the pulse's end; it stays at rest while the loss
+// lasts, picks up again on the next loss, and a signal back within the pick-up delay shows
+// nothing.
+TEST(DeviceModel, LossContactPulse)
+{
+    CDeviceModel device(Profile("path hf rx\ncontact 1 rx 0.1 band 102560 103560 below pulse 7200 delay 4000 0 closed\n"));
+    Timeline inputs(device);
+    device.Update(0, Hf(0.5, 103060));
+    EXPECT_EQ(inputs.At(0), 0x2);
+    device.Update(1000, Hf(0.0, 103060));
+    EXPECT_EQ(inputs.At(4999), 0x2);
+    EXPECT_EQ(inputs.At(5000), 0x0);
+    EXPECT_EQ(inputs.At(8199), 0x0);
+    EXPECT_EQ(inputs.At(8200), 0x2);
+    EXPECT_EQ(inputs.At(30000), 0x2) << "the pulse spent while the loss lasts";
+    device.Update(30000, Hf(0.5, 110000));  // a strong signal away from the band is a loss as well
+    device.Update(31000, Hf(0.5, 103060));
+    device.Update(32000, Hf(0.05, 103060));
+    EXPECT_EQ(inputs.At(36000), 0x0) << "a new loss, a new pulse";
+    device.Update(37000, Hf(0.5, 103060));
+    EXPECT_EQ(inputs.At(37000), 0x2) << "gone with its cause";
+    device.Update(40000, Hf(0.0, 103060));
+    device.Update(42000, Hf(0.5, 103060));
+    EXPECT_EQ(inputs.At(50000), 0x2);
 }
 
 // A command of two tones on D1 (resting open): it closes 200 ms after both tones are there, not
