@@ -68,6 +68,32 @@ void CKernelZemilHF::selvm__ScanOnOff(int channel, int on)
     m_dwScanMask = on ? m_dwScanMask | bit : m_dwScanMask & ~bit;
 }
 
+bool CKernelZemilHF::IsChannelScanned(uint32_t channel) const
+{
+    return m_bAllMetr && channel < kChannels && (m_dwScanMask >> channel & 1);
+}
+
+int* CKernelZemilHF::NewValueFlag(uint32_t channel)
+{
+    int* const flags[kChannels] = {&m_LfMetr.m_bNewU, &m_LfMetr.m_bNewI, &m_LfMetr.m_bNewFU, &m_LfMetr.m_bNewFI,
+                                   &m_HfMetr.m_bNewU, &m_HfMetr.m_bNewI, &m_HfMetr.m_bNewFU, &m_HfMetr.m_bNewFI,
+                                   &m_SelV.m_bNew1,   &m_SelV.m_bNew2};
+    return channel < kChannels ? flags[channel] : nullptr;
+}
+
+bool CKernelZemilHF::HasNewValue(uint32_t channel)
+{
+    const int* flag = NewValueFlag(channel);
+    return flag && *flag;
+}
+
+void CKernelZemilHF::ForgetMeasurements()
+{
+    for (uint32_t c = 0; c < kChannels; ++c)
+        *NewValueFlag(c) = 0;
+    systemResetScan();
+}
+
 void CKernelZemilHF::set_InContact_ScanOnOff(int on)
 {
     m_bInContactScan = on;
