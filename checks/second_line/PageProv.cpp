@@ -110,7 +110,6 @@ bool CPageProv::ReadLfVoltageSettled(int code, double seconds, double& volts)
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
     if (!WaitStillBusy(seconds))
         return false;
-    SendMessageToFrame(UM_LFMULT, CMD_READ_U, code);
     volts = Records().LfVoltage();
     return true;
 }
