@@ -532,6 +532,9 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
 {
     tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
     LfMeasuringTime(now, lParam);
+    // In DC the polarity is the status bit of the channel's frequency meter.
+    if ((voltage ? record.m_nKindU : record.m_nKindI) == 1)
+        MeasureIfForgotten(now, voltage ? 2 : 3);
     MeasureIfForgotten(now, voltage ? 0 : 1);
     KernelValue raw{};
     int status = 0;
