@@ -139,10 +139,8 @@ void CMeterCommands::MeasureIfForgotten(const Situation& now, uint32_t channel)
     if (!now.local || !now.link)
         return;
     WithKernel([&](CKernelZemilHF& k) {
-        if (k.HasNewValue(channel) || !k.IsChannelScanned(channel))
-            return;
-        k.GetMetrValue(channel, 0);
-        k.systemResetScan();
+        if (!k.HasNewValue(channel) && k.IsChannelScanned(channel))
+            k.MeasureChannelNow(channel);
     });
 }
 

@@ -58,8 +58,7 @@ private:
     };
     Situation Now(int window) const;
     // Outside remote mode a read whose channel has no value since the last change waits for one:
-    // the channel, when the scanning measures it, is measured at once, and the scanning starts
-    // its cycle again.
+    // the channel, when the scanning measures it, is measured at once.
     void MeasureIfForgotten(const Situation& now, uint32_t channel);
     // The cases the two multimeters handle alike; false for a code that is not one of them.
     bool CommonMultimeterCase(int window, plat::UINT update, plat::WPARAM wParam, plat::LPARAM lParam);

@@ -200,6 +200,30 @@ TEST_F(MeterEmulator, AReadRightAfterAChangeIsAnsweredWithAMeasurementBegunAfter
     }
 }
 
+// A measurement the read starts that is not ready soon after its measuring time is not taken as
+// a value (a negative request then stores none): the scanning polls it on and stores it when the
+// meter answers.
+TEST_F(MeterEmulator, AReadAfterAChangeLeavesAMeasurementNotReadyToTheScanning)
+{
+    SetHfGain(CWiring::hfU, 1.0);
+    Send(UM_HFMULT, CMD_ON, kTimeCode);
+    Send(UM_HFMULT, CMD_SET_RANGE_U, 5);
+    Send(UM_HFMULT, CMD_ON, PART_VOLTMETER);
+    ASSERT_TRUE(ScanAgain(Hf().m_bNewU));
+    Send(UM_HFMULT, CMD_READ_U, 0);
+    EXPECT_NEAR(Pribor().m_HMult.m_dU, kHfLevel, 1e-9);
+    m_emulator.Model().StallMeters(1000000);
+    Send(UM_HFGEN, CMD_OFF, 0);
+    Send(UM_HFMULT, CMD_READ_U, -1);
+    EXPECT_EQ(Pribor().m_HMult.m_dU, -9999.0);
+    m_emulator.Model().StallMeters(0);
+    const int64_t giveUp = plat::RealMilliseconds() + 20000;
+    while (!Hf().m_bNewU && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents();
+    Send(UM_HFMULT, CMD_READ_U, 0);
+    EXPECT_NEAR(Pribor().m_HMult.m_dU, 0.0, 1e-9);
+}
+
 TEST_F(MeterEmulator, RemoteReadMeasuresAtOnceAndRangesUp)
 {
     SetHfGain(CWiring::hfU, 1.0);
