@@ -12,9 +12,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD"
 built=$(date +%s)
 status=0
-# A test that fails is run again, up to twice: the end-to-end runs that read the host's meters
-# right after a retune may get the measurement before on a loaded machine (see the README).
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:3 || status=$?
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 || status=$?
 done_at=$(date +%s)
 echo "build time: $((built - start)) s, test time: $((done_at - built)) s"
 exit $status

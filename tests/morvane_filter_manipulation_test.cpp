@@ -126,24 +126,12 @@ TEST_F(MorvaneFilterAndManipulation, Check158FollowsTheProfilesCurrentTable)
         points.emplace_back(Number(m_morvane.Cell(28, 14 + 2 * k)), Number(m_morvane.Cell(28, 15 + 2 * k)));
     ASSERT_GT(points.size(), 20u);
     ASSERT_LT(points.size(), 36u);
-    // The host's LF multimeter now and then hands a read the value of its measurement before
-    // (the same Uм or the same current twice in a row): a point's y then lies on the table
-    // between its neighbours' voltages. Most points are on the table at their own voltage. The
-    // last point's neighbour above is where the sweep stops at the latest: 5 V of level, 120 V of
-    // Uм (above 101 V a level step raises Uм by 12 V).
-    size_t onTable = 0;
-    for (size_t k = 0; k < points.size(); ++k) {
-        const auto [u, y] = points[k];
-        const double next = k + 1 < points.size() ? points[k + 1].first : 24.0 * 5.0;
-        const double low = yAt(points[k > 0 ? k - 1 : k].first), high = yAt(next);
-        EXPECT_GE(y, std::min(low, yAt(u)) - 0.5) << "Uм " << u;
-        EXPECT_LE(y, std::max(high, yAt(u)) + 0.5) << "Uм " << u;
-        onTable += std::fabs(y - yAt(u)) <= 0.005 * yAt(u) + 0.05;
-    }
-    EXPECT_GE(onTable, points.size() * 2 / 3);
-    // The sweep ran to its stop past 105 V or 5 V of level; the last point kept lies above 100 V
-    // (the reading it was stopped on may be the measurement before, as above).
-    EXPECT_GT(points.back().first, 100.0);
+    // A point's current and Uм are read at the same level: its y is on the table at its Uм.
+    for (const auto& [u, y] : points)
+        EXPECT_NEAR(y, yAt(u), 0.005 * yAt(u) + 0.05) << "Uм " << u;
+    // The last point lies past 105 V, the one before below it: the sweep stopped there.
+    EXPECT_GT(points.back().first, 105.0);
+    EXPECT_LE(points[points.size() - 2].first, 105.0);
     // A point within 1 V of 100 V gives y there on the table, within tolerance.
     if (m_morvane.Cell(28, 8) != "не опр.") {
         EXPECT_NEAR(Number(m_morvane.Cell(28, 8)), yAt(100.0), 0.01 * yAt(100.0)) << m_morvane.Cell(28, 8);

@@ -80,19 +80,11 @@ TEST_F(MorvaneInputImpedanceOnHost, Check142WritesTheProfilesImpedanceIntoEachRo
         Play<morvane::CPageProv122>(sheet, "morvane_check142_done.png");
     });
     ASSERT_EQ(m_strError, "");
-    // The host keeps the multimeter's last reading until a new one comes: now and then its last
-    // current was measured before the row's retune, and the row repeats the previous R exactly.
-    int repeated = 0;
     for (int row = 0; row < 10; ++row) {
         const std::string r = m_morvane.Cell(12, 10 + row);
-        if (row > 0 && r == m_morvane.Cell(12, 9 + row)) {
-            ++repeated;
-            continue;
-        }
         const double z = ProfileImpedance(1000.0 * (446 + 2 * row));
         EXPECT_NEAR(Number(r), z, 0.01 * z) << row << ": " << r;
     }
-    EXPECT_LE(repeated, 2);
     ExpectSourcesOff();
 }
 

@@ -132,10 +132,7 @@ bool CPageProv::ReadLfVoltageSettled(int code, double seconds, double& volts)
 bool CPageProv::RequestReadingSettled(plat::UINT meter, double seconds, int code)
 {
     SendMessageToFrame(meter, CMD_READ_U, code);
-    if (!WaitStillBusy(seconds))
-        return false;
-    SendMessageToFrame(meter, CMD_READ_U, code);
-    return true;
+    return WaitStillBusy(seconds);
 }
 
 void CPageProv::PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder)

@@ -96,10 +96,8 @@ protected:
 
     // The measurement time of the meter at that element of the set-up's list, ms.
     double MeterTimeMs(int meter);
-    // The LF multimeter's voltage after a settling wait of `seconds` that follows the request
-    // `code`: the request is made again after the wait, since the host answers each with the
-    // reading its meter has at that moment, which right after a change is the one before it.
-    // False when the run was stopped meanwhile.
+    // The LF multimeter's voltage: the request `code`, a wait of `seconds`, then the reading the
+    // host stored for the request. False when the run was stopped meanwhile.
     bool ReadLfVoltageSettled(int code, double seconds, double& volts);
     // The same request (CMD_READ_U with `code`) and wait for any meter; its reading is then in
     // the records.

@@ -84,6 +84,18 @@ public:
     void set_LF_Metr_SetRepeatNums_FreqI(uint32_t n) { m_LfMetr.m_dwRepeatFI = m_LfMetr.m_dwReloadFI = n; }
     void set_LF_Metr_SetRepeatNums_ValueU(uint32_t n) { m_LfMetr.m_dwRepeatU = m_LfMetr.m_dwReloadU = n; }
     void set_LF_Metr_SetRepeatNums_ValueI(uint32_t n) { m_LfMetr.m_dwRepeatI = m_LfMetr.m_dwReloadI = n; }
+    // Whether the scanning measures channel 0..9: the all-meters flag and the channel's scan bit.
+    bool IsChannelScanned(uint32_t channel) const;
+    // Whether channel 0..9 has a value stored since its new-value flag was last cleared.
+    bool HasNewValue(uint32_t channel);
+    // What the meters measure has changed: every value stored so far, and the measurement under
+    // way, are of before. Clears every channel's new-value flag and abandons that measurement.
+    void ForgetMeasurements();
+    // Measures channel 0..9 at once for a read that must not take a value of before: the channel
+    // configured and started, its measuring time waited, and read when the instrument is ready
+    // soon after; a measurement not ready then is left to the scanning, which polls it on and
+    // stores it when it is. 0, or kFailed (also when left to the scanning).
+    uint32_t MeasureChannelNow(uint32_t channel);
 
     // HF generator.
     int genHF_Reset();
@@ -147,6 +159,14 @@ private:
     int SendSystemControl() { return m_Command.SetSystemControl(uint8_t(m_dwSystemControl)); }
     int SendSelvmControl() { return m_Command.SetSelvmControl(uint8_t(m_SelV.m_dwControl), uint16_t(m_SelV.m_dwBPFilter)); }
     uint32_t ChannelTimeCode(uint32_t channel) const;
+    // The new-value flag of channel 0..9; null for another channel.
+    int* NewValueFlag(uint32_t channel);
+    // Configures the channel and starts its measurement for the time given (0: its own time
+    // code); the wait in ms until it should be ready, or -1 when a command failed.
+    int64_t StartOnDemand(uint32_t channel, uint32_t timeMs);
+    // Polls until the instrument is ready, the poll budget is spent or limitMs of real time have
+    // passed; false when a poll failed.
+    bool PollUntilReady(int64_t limitMs, int& ready);
     int StartMeasurement();
     int ReadMeasurement();
     int ResetBatch(uint8_t target, uint32_t phase0);

@@ -14,6 +14,9 @@ constexpr int32_t kSelectBudget = 0x40000000;
 // A blocking measurement polls for at most this long (real time) before it reads anyway: an
 // instrument that never reports ready must not hang its caller for the poll budget's 2^30 polls.
 constexpr int64_t kPollLimitMs = 2000;
+// A measurement a read starts at once is read if it is ready this long (real time) after its
+// measuring time; one that is not is left to the scanning rather than holding the read up.
+constexpr int64_t kReadyAfterMs = 200;
 
 }  // namespace
 
@@ -66,6 +69,32 @@ void CKernelZemilHF::selvm__ScanOnOff(int channel, int on)
         bit = 0x200;
     }
     m_dwScanMask = on ? m_dwScanMask | bit : m_dwScanMask & ~bit;
+}
+
+bool CKernelZemilHF::IsChannelScanned(uint32_t channel) const
+{
+    return m_bAllMetr && channel < kChannels && (m_dwScanMask >> channel & 1);
+}
+
+int* CKernelZemilHF::NewValueFlag(uint32_t channel)
+{
+    int* const flags[kChannels] = {&m_LfMetr.m_bNewU, &m_LfMetr.m_bNewI, &m_LfMetr.m_bNewFU, &m_LfMetr.m_bNewFI,
+                                   &m_HfMetr.m_bNewU, &m_HfMetr.m_bNewI, &m_HfMetr.m_bNewFU, &m_HfMetr.m_bNewFI,
+                                   &m_SelV.m_bNew1,   &m_SelV.m_bNew2};
+    return channel < kChannels ? flags[channel] : nullptr;
+}
+
+bool CKernelZemilHF::HasNewValue(uint32_t channel)
+{
+    const int* flag = NewValueFlag(channel);
+    return flag && *flag;
+}
+
+void CKernelZemilHF::ForgetMeasurements()
+{
+    for (uint32_t c = 0; c < kChannels; ++c)
+        *NewValueFlag(c) = 0;
+    systemResetScan();
 }
 
 void CKernelZemilHF::set_InContact_ScanOnOff(int on)
@@ -258,8 +287,40 @@ void CKernelZemilHF::selectChannelFilling(uint32_t a, uint32_t b, uint32_t f)
 
 uint32_t CKernelZemilHF::GetMetrValue(uint32_t channel, uint32_t timeMs)
 {
-    if (!setupChannelMetr(channel))
+    const int64_t wait = StartOnDemand(channel, timeMs);
+    if (wait < 0)
         return kFailed;
+    plat::SystemClock().Sleep(wait);
+    int ready = 0;
+    if (!PollUntilReady(kPollLimitMs, ready))
+        return kFailed;
+    return ReadMeasurement() ? 0 : kFailed;
+}
+
+uint32_t CKernelZemilHF::MeasureChannelNow(uint32_t channel)
+{
+    m_dwStep = 0;
+    m_bStarted = 0;
+    m_nPollBudget = kSelectBudget;
+    const int64_t wait = StartOnDemand(channel, 0);
+    if (wait < 0)
+        return kFailed;
+    plat::SystemClock().Sleep(wait);
+    int ready = 0;
+    if (!PollUntilReady(kReadyAfterMs, ready))
+        return kFailed;
+    if (!ready) {
+        m_bStarted = 1;
+        m_dwStep = 2;
+        return kFailed;
+    }
+    return ReadMeasurement() ? 0 : kFailed;
+}
+
+int64_t CKernelZemilHF::StartOnDemand(uint32_t channel, uint32_t timeMs)
+{
+    if (!setupChannelMetr(channel))
+        return -1;
     int64_t wait = 0;
     if (timeMs != 0) {
         m_dwTimeCode = uint32_t(timeMs / 256.0 / 1000.0 * 6000000.0 + 0.99);
@@ -268,20 +329,21 @@ uint32_t CKernelZemilHF::GetMetrValue(uint32_t channel, uint32_t timeMs)
         m_dwTimeCode = ChannelTimeCode(channel);
         wait = int64_t(m_dwTimeCode) * 256 / 6000;
     }
-    if (!StartMeasurement())
-        return kFailed;
-    plat::SystemClock().Sleep(wait);
-    const int64_t giveUp = plat::RealMilliseconds() + kPollLimitMs;
-    int ready = 0;
+    return StartMeasurement() ? wait : -1;
+}
+
+bool CKernelZemilHF::PollUntilReady(int64_t limitMs, int& ready)
+{
+    const int64_t giveUp = plat::RealMilliseconds() + limitMs;
     if (!m_Command.PollReady(&ready))
-        return kFailed;
+        return false;
     while (!ready && m_nPollBudget > 0 && plat::RealMilliseconds() < giveUp) {
         if (!m_Command.PollReady(&ready))
-            return kFailed;
+            return false;
         if (!ready)
             --m_nPollBudget;
     }
-    return ReadMeasurement() ? 0 : kFailed;
+    return true;
 }
 
 uint32_t CKernelZemilHF::GetDCSign(uint32_t channel)

@@ -104,6 +104,46 @@ void CMeterCommands::ResetAveragingBuffers(int code)
         m_histLfFU.clear();
 }
 
+bool CMeterCommands::ChangesWhatMetersMeasure(plat::UINT message, plat::WPARAM code)
+{
+    switch (code) {
+    case CMD_OPEN_WINDOW: case CMD_REMOTE_U: case CMD_REMOTE_CLEAR: case CMD_REMOTE_I: case CMD_REMOTE_F:
+    case CMD_SET_MODE: case CMD_SET_FREQ_SOURCE: case CMD_RELAY_NOTIFY:
+    case CMD_READ_I: case CMD_READ_U: case CMD_READ_F_I: case CMD_READ_F_U: case CMD_READ_INPUTS:
+    case CMD_POLL_STOP: case CMD_POLL: case CMD_POLL_START_STOP:
+        return false;
+    default:
+        break;
+    }
+    switch (message) {
+    case UM_RELAYS:
+        // CMD_ON and CMD_OFF switch the scanning of the inputs
+        return code == CMD_OUTPUT_ON || code == CMD_OUTPUT_OFF;
+    case UM_STOPWATCH:  // a start by a relay or a generator switches it
+    case UM_DCSOURCE: case UM_DCSOURCE_2: case UM_HFGEN: case UM_LFGEN:
+    case UM_HFMULT: case UM_LFMULT: case UM_SELV:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMeterCommands::ForgetReadings()
+{
+    if (m_frame.m_pKernel)
+        WithKernel([](CKernelZemilHF& k) { k.ForgetMeasurements(); });
+}
+
+void CMeterCommands::MeasureIfForgotten(const Situation& now, uint32_t channel)
+{
+    if (!now.local || !now.link)
+        return;
+    WithKernel([&](CKernelZemilHF& k) {
+        if (!k.HasNewValue(channel) && k.IsChannelScanned(channel))
+            k.MeasureChannelNow(channel);
+    });
+}
+
 CMeterCommands::Situation CMeterCommands::Now(int window) const
 {
     return {!m_frame.m_bRemoteMode, m_frame.m_bLinkOn != 0, m_frame.IsInstrumentWindowOpen(window)};
@@ -251,6 +291,7 @@ void CMeterCommands::HfSetRange(const Situation& now, bool voltage, plat::LPARAM
 void CMeterCommands::HfRead(const Situation& now, bool voltage, plat::LPARAM lParam)
 {
     tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
+    MeasureIfForgotten(now, voltage ? 4 : 5);
     KernelValue raw{};
     WithKernel([&](CKernelZemilHF& k) {
         const T_HF_Multimetr& meter = *k.Get_Vars_HF_Multimetr();
@@ -284,6 +325,7 @@ void CMeterCommands::HfReadFrequency(const Situation& now, bool current)
 {
     tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
     const tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    MeasureIfForgotten(now, current ? 7 : 6);
     KernelValue count{};
     WithKernel([&](CKernelZemilHF& k) {
         const T_HF_Multimetr& meter = *k.Get_Vars_HF_Multimetr();
@@ -312,6 +354,7 @@ void CMeterCommands::HfReadFrequency(const Situation& now, bool current)
 // lParam names the asking window by its handle; only a window of this process is answered.
 void CMeterCommands::HfPoll(const Situation& now, plat::LPARAM lParam)
 {
+    MeasureIfForgotten(now, 6);
     KernelValue count{};
     WithKernel([&](CKernelZemilHF& k) {
         const T_HF_Multimetr& meter = *k.Get_Vars_HF_Multimetr();
@@ -487,6 +530,10 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
 {
     tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
     LfMeasuringTime(now, lParam);
+    // In DC the polarity is the status bit of the channel's frequency meter.
+    if ((voltage ? record.m_nKindU : record.m_nKindI) == 1)
+        MeasureIfForgotten(now, voltage ? 2 : 3);
+    MeasureIfForgotten(now, voltage ? 0 : 1);
     KernelValue raw{};
     int status = 0;
     WithKernel([&](CKernelZemilHF& k) {
@@ -541,6 +588,7 @@ void CMeterCommands::LfReadFrequency(const Situation& now, bool current, plat::L
     tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
     const tagSetup& setup = *m_frame.m_pApp->m_pSetup;
     LfMeasuringTime(now, lParam);
+    MeasureIfForgotten(now, current ? 3 : 2);
     KernelValue count{};
     bool periods = false;
     WithKernel([&](CKernelZemilHF& k) {

@@ -32,6 +32,12 @@ public:
     plat::LRESULT AutoRangeMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     // Forgets the frequency readings averaged: code 0 both meters', 2 the HF, 3 the LF one's.
     void ResetAveragingBuffers(int code);
+    // Whether a command of an instrument message changes what the meters measure: a generator or
+    // the DC source set, a relay switched, a meter's range, part, coupling or tuning changed.
+    static bool ChangesWhatMetersMeasure(plat::UINT message, plat::WPARAM code);
+    // After such a change the kernel's values are of before it, and so is the measurement the
+    // scanning has under way: both are forgotten, so that the next read measures anew.
+    void ForgetReadings();
 
     double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded
     FPAA1 m_Fpaa;
@@ -51,6 +57,9 @@ private:
         bool show() const { return local && link && open; }
     };
     Situation Now(int window) const;
+    // Outside remote mode a read whose channel has no value since the last change waits for one:
+    // the channel, when the scanning measures it, is measured at once.
+    void MeasureIfForgotten(const Situation& now, uint32_t channel);
     // The cases the two multimeters handle alike; false for a code that is not one of them.
     bool CommonMultimeterCase(int window, plat::UINT update, plat::WPARAM wParam, plat::LPARAM lParam);
 

@@ -260,6 +260,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
     double level = kNoReading;
     bool pollValid = false;
     double poll = 0.0;
+    MeasureIfForgotten(now, 8);
     WithKernel([&](CKernelZemilHF& k) {
         const T_SelVoltmetr& meter = *k.Get_Vars_SelVoltmetr();
         if (meter.m_bNew1)
@@ -286,6 +287,7 @@ void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
     double value = kNoReading;
+    MeasureIfForgotten(now, 9);
     WithKernel([&](CKernelZemilHF& k) {
         const T_SelVoltmetr& meter = *k.Get_Vars_SelVoltmetr();
         if (meter.m_bNew2)

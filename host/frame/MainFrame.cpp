@@ -455,6 +455,8 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
             }
     if (auto handler = m_handlers.find(message); handler != m_handlers.end()) {
         handler->second(wParam, lParam);
+        if (CMeterCommands::ChangesWhatMetersMeasure(message, wParam))
+            m_pMeterCommands->ForgetReadings();
         return 0;
     }
     switch (message) {
@@ -564,8 +566,10 @@ void CMainFrame::OnTimer(plat::UINT_PTR id)
             ScanStep();
         } else if (id == TIMER_DC_RAMP) {
             m_pSourceCommands->StepDcRamp();
+            m_pMeterCommands->ForgetReadings();
         } else if (id == TIMER_LF_RAMP) {
             m_pSourceCommands->StepLfRamp();
+            m_pMeterCommands->ForgetReadings();
         } else if (id == TIMER_STOPWATCH) {
             m_pContactCommands->PollStopwatch();
         }

@@ -27,6 +27,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -64,13 +65,16 @@ protected:
         return *static_cast<Window*>(m_frame->InstrumentWindow(index));
     }
     // Only `source` reaches `meter`, with `gain`.
-    void Wire(CWiring::Source source, CWiring::Meter meter, double gain)
+    void Wire(CWiring::Source source, CWiring::Meter meter, double gain) { Wire(source, {meter}, gain); }
+    // Only `source` reaches the `meters`, each with `gain`.
+    void Wire(CWiring::Source source, std::initializer_list<CWiring::Meter> meters, double gain)
     {
         CWiring wiring;
         for (int s = 0; s < CWiring::sourceCount; ++s)
             for (int m = 0; m < CWiring::meterCount; ++m)
                 wiring.SetGain(CWiring::Source(s), CWiring::Meter(m), 0.0);
-        wiring.SetGain(source, meter, gain);
+        for (CWiring::Meter meter : meters)
+            wiring.SetGain(source, meter, gain);
         m_emulator.Model().SetWiring(wiring);
     }
     // Serves the frame and the windows until `reading` comes near `expected`.
@@ -128,9 +132,11 @@ TEST_F(InstrumentMetersLive, LfMultimeterInDcShowsThePolarityOfTheWiredSource)
     meter.Item<QAbstractButton>(jovastrel::IDC_DC)->click();  // DC
     EXPECT_EQ(meter.m_nACDC, 1);
     instrtest::DoubleClick(meter.m_pScreenU);
-    Wire(CWiring::lfGen, CWiring::lfU, -1.0);  // the source wired the wrong way round
+    // The source wired the wrong way round to the voltmeter and to its frequency meter, whose
+    // status bit is the polarity in DC.
+    Wire(CWiring::lfGen, {CWiring::lfU, CWiring::lfFU}, -1.0);
     EXPECT_TRUE(PumpUntil([&] { return meter.GetDlgItem(jovastrel::IDC_POLARITY)->isVisible(); }, 8000));
-    Wire(CWiring::lfGen, CWiring::lfU, 1.0);
+    Wire(CWiring::lfGen, {CWiring::lfU, CWiring::lfFU}, 1.0);
     EXPECT_TRUE(Reads(meter.m_dU, 3.0, 0.03)) << meter.m_dU;
     EXPECT_TRUE(PumpUntil([&] { return !meter.GetDlgItem(jovastrel::IDC_POLARITY)->isVisible(); }, 8000));
     EXPECT_NEAR(Shown(*meter.m_pScreenU), 3.0, 0.03) << meter.m_pScreenU->GetText().toStdString();

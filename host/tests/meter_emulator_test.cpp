@@ -1,12 +1,14 @@
 // The meters through the host against the emulator: the frame's scanning brings the wired
 // signal into the kernel and a read sent to the main frame stores the last scanned value, for
-// the HF and LF multimeters and the selective voltmeter, following a change of the wiring; in
-// remote mode a read measures at once and ranges itself.
+// the HF and LF multimeters and the selective voltmeter, following a change of the wiring; a
+// read that follows a change the host made is measured after it; in remote mode a read
+// measures at once and ranges itself.
 #include "FrameOnEmulator.h"
 
 #include "ZemilMessages.h"
 #include "commands/MeterCommands.h"
 #include "common/link/KernelZemilHF.h"
+#include "emulator/DeviceProfile.h"
 #include "platform/clock.h"
 
 #include <QCoreApplication>
@@ -157,6 +159,69 @@ TEST_F(MeterEmulator, SelectiveVoltmeterReadsTheLineItIsTunedToAndThePollAllLine
     m_frame->m_pMeterCommands->AutoRangeMeter(UM_SELV, CMD_POLL, 20);
     EXPECT_NEAR(m_frame->m_dSelVPoll, std::round(std::hypot(500.0, 200.0)) / 1000.0, 1e-9);
     Send(UM_REMOTE_MODE, CMD_OFF, 0);
+}
+
+// The scanning's last value is of before the change, and so may be the measurement it has under
+// way; the read comes before the frame's timer runs again, so only a measurement the read
+// itself starts can answer it.
+TEST_F(MeterEmulator, AReadRightAfterAChangeIsAnsweredWithAMeasurementBegunAfterIt)
+{
+    CDeviceProfile device;
+    std::string error;
+    ASSERT_TRUE(device.Read("path hf hf-u gain 0.25 unless relay 0\npath hf hf-u gain 0.5 while relay 0\n", error))
+        << error;
+    m_emulator.Model().SetDevice(device);
+    Send(UM_HFMULT, CMD_ON, kTimeCode);
+    Send(UM_HFMULT, CMD_SET_RANGE_U, 5);
+    Send(UM_HFMULT, CMD_ON, PART_VOLTMETER);
+    Send(UM_HFMULT, CMD_ON, PART_FREQ_I);
+    const struct {
+        const char* change;
+        plat::UINT message;
+        plat::WPARAM code;
+        plat::LPARAM value;
+        plat::WPARAM read;
+        double before, after;
+    } cases[] = {
+        {"relay 0 on", UM_RELAYS, CMD_OUTPUT_ON, 0, CMD_READ_U, kHfLevel * 0.25, kHfLevel * 0.5},
+        {"generator retuned", UM_HFGEN, CMD_SET_FREQ_HF, 20000000, CMD_READ_F_I, 100000.0, 200000.0},
+        {"generator off", UM_HFGEN, CMD_OFF, 0, CMD_READ_U, kHfLevel * 0.5, 0.0},
+    };
+    for (const auto& c : cases) {
+        const bool voltage = c.read == CMD_READ_U;
+        const SharedDouble& reading = voltage ? Pribor().m_HMult.m_dU : Pribor().m_HMult.m_dFreqI;
+        const double tolerance = voltage ? 1e-9 : 50.0;
+        ASSERT_TRUE(ScanAgain(voltage ? Hf().m_bNewU : Hf().m_bNewFI)) << c.change;
+        Send(UM_HFMULT, c.read, 0);
+        EXPECT_NEAR(reading, c.before, tolerance) << c.change;
+        Send(c.message, c.code, c.value);
+        Send(UM_HFMULT, c.read, 0);
+        EXPECT_NEAR(reading, c.after, tolerance) << c.change;
+    }
+}
+
+// A measurement the read starts that is not ready soon after its measuring time is not taken as
+// a value (a negative request then stores none): the scanning polls it on and stores it when the
+// meter answers.
+TEST_F(MeterEmulator, AReadAfterAChangeLeavesAMeasurementNotReadyToTheScanning)
+{
+    SetHfGain(CWiring::hfU, 1.0);
+    Send(UM_HFMULT, CMD_ON, kTimeCode);
+    Send(UM_HFMULT, CMD_SET_RANGE_U, 5);
+    Send(UM_HFMULT, CMD_ON, PART_VOLTMETER);
+    ASSERT_TRUE(ScanAgain(Hf().m_bNewU));
+    Send(UM_HFMULT, CMD_READ_U, 0);
+    EXPECT_NEAR(Pribor().m_HMult.m_dU, kHfLevel, 1e-9);
+    m_emulator.Model().StallMeters(1000000);
+    Send(UM_HFGEN, CMD_OFF, 0);
+    Send(UM_HFMULT, CMD_READ_U, -1);
+    EXPECT_EQ(Pribor().m_HMult.m_dU, -9999.0);
+    m_emulator.Model().StallMeters(0);
+    const int64_t giveUp = plat::RealMilliseconds() + 20000;
+    while (!Hf().m_bNewU && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents();
+    Send(UM_HFMULT, CMD_READ_U, 0);
+    EXPECT_NEAR(Pribor().m_HMult.m_dU, 0.0, 1e-9);
 }
 
 TEST_F(MeterEmulator, RemoteReadMeasuresAtOnceAndRangesUp)

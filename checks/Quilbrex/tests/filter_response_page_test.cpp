@@ -71,11 +71,11 @@ TEST_F(Page222, NineTicksFillTheCellsAndTheGraph)
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.front(), (Sent{UM_LFMULT, CMD_READ_U, 0}));
         if (i < 8) {
-            EXPECT_EQ(sent, (std::vector<Sent>{{UM_LFMULT, CMD_READ_U, 0}, {UM_LFMULT, CMD_READ_U, 0},
+            EXPECT_EQ(sent, (std::vector<Sent>{{UM_LFMULT, CMD_READ_U, 0},
                                                {UM_LFGEN, CMD_SET_FREQ_LF, intptr_t(kFrequencies[i + 1] * 100)}}));
             EXPECT_EQ(Text(Page::IDC_FREQUENCY).toDouble(), kFrequencies[i + 1]);
         } else {
-            EXPECT_EQ(std::vector<Sent>(sent.begin() + 2, sent.end()),
+            EXPECT_EQ(std::vector<Sent>(sent.begin() + 1, sent.end()),
                       (std::vector<Sent>{{UM_LFMULT, CMD_OFF, CMD_OFF}, {UM_LFGEN, CMD_OFF, CMD_OFF}}));
         }
         EXPECT_EQ(m_page.m_strCell[size_t(i)], cells[i]) << i;

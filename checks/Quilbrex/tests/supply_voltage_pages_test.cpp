@@ -105,8 +105,7 @@ TEST_F(Page202, StartReadsTheLfMultimeterStopSwitchesItOff)
     EXPECT_TRUE(m_page.GetDlgItem(Page::IDC_NEXT)->isEnabled());
     EXPECT_FALSE(m_page.GetDlgItem(Page::IDC_FIRST_SUPPLY)->isEnabled());
     TickReading(6.123);
-    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_LFMULT, CMD_READ_U, 2344}, {UM_LFMULT, CMD_READ_U, 2344}}))
-        << "asked again once the meter has settled";
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_LFMULT, CMD_READ_U, 2344}}));
     EXPECT_EQ(Text(Page::IDC_READING), "6.12");
     EXPECT_EQ(Background(Page::IDC_READING), Blue());
     Click(Page::IDC_START_STOP);

@@ -73,6 +73,33 @@ TEST_F(Scan, TwoChannelsAlternateTheirConfiguration)
     EXPECT_EQ(m_kernel.Get_Vars_InputContact()->m_bNewInputs, 1);
 }
 
+// What the meters measure has changed: no value is new any more, and the measurement under way
+// is not read; the scanning selects afresh and starts a new one.
+TEST_F(Scan, ForgettingClearsTheNewValuesAndAbandonsTheMeasurementUnderWay)
+{
+    m_kernel.set_HF_Metr_ScanOnOff(1, 1);
+    EXPECT_FALSE(m_kernel.IsChannelScanned(5)) << "the all-meters flag is off";
+    m_kernel.Set_All_metr_On_Off(1);
+    EXPECT_TRUE(m_kernel.IsChannelScanned(5));
+    EXPECT_FALSE(m_kernel.IsChannelScanned(4));
+    m_instrument.always[23] = CountSum(1, 5);
+    for (int i = 0; i < 5; ++i)  // select, start, poll and read; select, start again
+        m_kernel.Calling_by_Timer();
+    m_kernel.Get_Vars_LF_Multimetr()->m_bNewU = 1;
+    m_kernel.Get_Vars_SelVoltmetr()->m_bNew2 = 1;
+    ASSERT_TRUE(m_kernel.HasNewValue(5));
+    Take();
+    m_kernel.ForgetMeasurements();
+    for (uint32_t c = 0; c < 10; ++c)
+        EXPECT_FALSE(m_kernel.HasNewValue(c)) << c;
+    m_kernel.Calling_by_Timer();
+    EXPECT_EQ(Take(), std::vector<Sent>{}) << "selected afresh (configured already), not polled";
+    m_kernel.Calling_by_Timer();
+    m_kernel.Calling_by_Timer();
+    EXPECT_EQ(Codes(Take()), (std::vector<uint8_t>{21, 22, 23}));
+    EXPECT_TRUE(m_kernel.HasNewValue(5));
+}
+
 // Channel 0 without its advance flag is measured again and again; its latched value stays.
 TEST_F(Scan, AdvanceFlagHoldsTheChannel)
 {
