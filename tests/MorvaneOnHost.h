@@ -96,6 +96,12 @@ public:
 
     // The next message box must show `expected` and is answered with OK.
     void AnswerBox(const std::string& expected) { m_answerer.Answer(plat::IDOK, expected); }
+    // The next `count` message boxes are answered with OK, whatever they show.
+    void AnswerBoxes(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_answerer.Answer(plat::IDOK);
+    }
     // What the user does while a message box shows, before answering it: `act` gets its text.
     void WhileBoxShows(std::function<void(const std::string&)> act)
     {
@@ -118,6 +124,15 @@ public:
         std::string text;
         GetProtocolValue(m_app->m_protocol, type, index, text);
         return text;
+    }
+    // The cells of the protocol type, from the first to the last the table has.
+    std::vector<std::string> Cells(int type) const
+    {
+        std::vector<std::string> cells;
+        std::string text;
+        while (GetProtocolValue(m_app->m_protocol, type, int(cells.size()), text))
+            cells.push_back(text);
+        return cells;
     }
     // The text of the protocol page the view shows.
     std::string ShownPage() const { return m_app->MainFrame()->View()->toPlainText().toStdString(); }
