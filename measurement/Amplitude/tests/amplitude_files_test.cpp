@@ -5,7 +5,7 @@
 #include "Amplitudestep4.h"
 
 #include "AmplitudeIds.h"
-#include "RecordingFrame.h"
+#include "AmplitudeTestHost.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 
@@ -197,7 +197,7 @@ TEST_F(AmplitudeFiles, AFileWithTheRefinementFlagKeepsTheGraphAtTheNextStart)
     Open(loaded);
     answerer.AnswerFile(path);
     loaded.SendCommand(measurement::IDC_LOAD_CHARACTER);
-    frame.m_reading = [](plat::UINT, int, double volts) { return 2.0 * volts; };
+    frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return 2.0 * volts; };
     loaded.SendCommand(measurement::IDC_START_STOP);
     const int64_t giveUp = plat::RealMilliseconds() + 30000;
     while (loaded.m_bRunning && plat::RealMilliseconds() < giveUp)

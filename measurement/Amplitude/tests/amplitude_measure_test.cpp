@@ -5,7 +5,7 @@
 #include "Amplitudestep4.h"
 
 #include "AmplitudeIds.h"
-#include "RecordingFrame.h"
+#include "AmplitudeTestHost.h"
 #include "TestPicture.h"
 #include "tagSELV_W.h"
 #include "tagVirtualPribor.h"
@@ -65,7 +65,7 @@ protected:
         setup.m_nTizm[1] = 300;
         setup.m_nTizm[3] = 700;
         setup.m_nMassFreqMax[1] = 5;
-        frame.m_reading = [](plat::UINT, int, double volts) { return 0.5 * volts; };
+        frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return 0.5 * volts; };
         settings.m_nPair = 0;
         settings.m_nProcedure = measurement::procedureOrdinary;
         settings.m_dLevelStart = 0.0;
@@ -152,7 +152,7 @@ TEST_F(AmplitudeMeasure, DBnLevelsReachTheGeneratorInVoltsAndTheGraphInDBn)
     settings.m_dLevelStart = -20.0;
     settings.m_dLevelStop = 0.0;
     settings.m_dLevelStep = 10.0;
-    frame.m_reading = [](plat::UINT, int, double volts) { return volts; };
+    frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return volts; };
     Run("lumbrecht_1005_dbn.png");
     std::vector<plat::LPARAM> levels;
     for (const Sent& s : frame.TakeLog())
@@ -204,7 +204,7 @@ TEST_F(AmplitudeMeasure, TheHFVoltmeterGetsItsRangeOneAboveAndSettlesBriefly)
 {
     settings.m_nPair = 2;
     frame.m_app.m_setup.m_nTizm[2] = 500;
-    frame.m_reading = [](plat::UINT, int, double volts) { return volts < 0.25 ? 0.5 : 0.002; };
+    frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return volts < 0.25 ? 0.5 : 0.002; };
     settings.m_dLevelStop = 0.0;
     Run();
     const std::vector<Sent> expected{
