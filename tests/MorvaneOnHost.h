@@ -11,6 +11,7 @@
 #include "CheckFrame.h"
 #include "CheckView.h"
 #include "EmulatorOnCom.h"
+#include "FirstLinePage.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
 #include "MorvaneProfile.h"
@@ -154,6 +155,14 @@ public:
     static bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
     {
         return WaitWithEvents(condition, timeoutMs);
+    }
+
+    // The page started with `button` and served until it stops by itself; false when it still
+    // runs after four minutes.
+    static bool PlayToEnd(CFirstLinePage& page, int button = 1059)
+    {
+        page.SendCommand(plat::UINT(button));
+        return RunUntil([&] { return !page.IsRunning(); }, 240000);
     }
 
     // The user's way: the item selected, Enter.

@@ -79,8 +79,7 @@ private:
             if (run < m_pageSections.size())
                 m_morvane.Select(m_pageSections[run]);
             ++run;
-            page->SendCommand(1059);
-            if (!MorvaneOnHost::RunUntil([&] { return !page->IsRunning(); }, 240000))
+            if (!MorvaneOnHost::PlayToEnd(*page))
                 m_strError = "the run did not end";
             if (!m_strPicture.empty())
                 zemiltest::SavePicture(sheet, plat::Format(m_strPicture.c_str(), int(run)));
