@@ -197,9 +197,7 @@ TEST_F(AmplitudeFiles, AFileWithTheRefinementFlagKeepsTheGraphAtTheNextStart)
     loaded.SendCommand(measurement::IDC_LOAD_CHARACTER);
     frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return 2.0 * volts; };
     loaded.SendCommand(measurement::IDC_START_STOP);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (loaded.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    measurement::testhost::WaitUntilRunEnds(loaded);
     // The loaded points stay; the run over the file's levels adds its own.
     EXPECT_EQ(Points(loaded.m_graph).size(), 6u);
     EXPECT_EQ(loaded.m_bRefine, 0);

@@ -81,10 +81,7 @@ protected:
         ASSERT_TRUE(dialog.CreateModeless("CAmplitudestep4"));
         frame.TakeLog();
         dialog.SendCommand(measurement::IDC_START_STOP);
-        const int64_t giveUp = plat::RealMilliseconds() + 30000;
-        while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(dialog.m_bRunning);
+        ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
         QCoreApplication::processEvents();
         if (picture)
             EXPECT_TRUE(zemiltest::SavePicture(dialog.grab().toImage(), picture));
@@ -257,10 +254,7 @@ TEST_F(AmplitudeMeasure, TheScanModeStartsTheSweepAgainUntilStop)
     ASSERT_TRUE(dialog.CreateModeless("CAmplitudestep4"));
     dialog.CheckDlgButton(measurement::IDC_SCAN, 1);
     dialog.SendCommand(measurement::IDC_START_STOP);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_FALSE(dialog.m_bRunning);
+    ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
     const auto announced = StepsOfKind(measurement::kPointFrequencySet);
     ASSERT_GE(announced.size(), 4u);
     EXPECT_EQ(announced[3].point.Index, 0);  // after the third level the first again
@@ -287,9 +281,7 @@ TEST_F(AmplitudeMeasure, ARefinementKeepsThePointsAndReplacesThoseAtItsLevelsInI
         .End(plat::IDOK, "lumbrecht_1009.png");
     dialog.m_graph.m_nInsertMode = 1;
     dialog.SendCommand(measurement::IDC_REFINE);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    measurement::testhost::WaitUntilRunEnds(dialog);
     EXPECT_FALSE(okWithAZeroStep);
     EXPECT_TRUE(okWithTheStep);
     EXPECT_EQ(dialog.m_dLevelStart, 0.25);

@@ -8,12 +8,14 @@
 #include "CommandValue.h"
 #include "HostInterface.h"
 #include "MainFrameBase.h"
+#include "MeasureDialog.h"
 #include "RecordsApp.h"
 #include "SweepPoint.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <atomic>
@@ -42,6 +44,16 @@ inline std::ostream& operator<<(std::ostream& out, const Sent& s)
 struct Readings {
     double selV = 0.0, hfU = 0.0, hfI = 0.0, selVPoll = 0.0;
 };
+
+// The events flow until the dialog's run has ended, 30 s of real time at the most; whether it
+// ended.
+inline bool WaitUntilRunEnds(const CMeasureDialog& dialog)
+{
+    const int64_t giveUp = plat::RealMilliseconds() + 30000;
+    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return !dialog.m_bRunning;
+}
 
 class RecordingFrame {
 public:
