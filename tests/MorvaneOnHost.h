@@ -11,6 +11,7 @@
 #include "CheckFrame.h"
 #include "CheckView.h"
 #include "EmulatorOnCom.h"
+#include "FirstLinePage.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
 #include "MorvaneProfile.h"
@@ -96,6 +97,12 @@ public:
 
     // The next message box must show `expected` and is answered with OK.
     void AnswerBox(const std::string& expected) { m_answerer.Answer(plat::IDOK, expected); }
+    // The next `count` message boxes are answered with OK, whatever they show.
+    void AnswerBoxes(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_answerer.Answer(plat::IDOK);
+    }
     // What the user does while a message box shows, before answering it: `act` gets its text.
     void WhileBoxShows(std::function<void(const std::string&)> act)
     {
@@ -119,6 +126,15 @@ public:
         GetProtocolValue(m_app->m_protocol, type, index, text);
         return text;
     }
+    // The cells of the protocol type, from the first to the last the table has.
+    std::vector<std::string> Cells(int type) const
+    {
+        std::vector<std::string> cells;
+        std::string text;
+        while (GetProtocolValue(m_app->m_protocol, type, int(cells.size()), text))
+            cells.push_back(text);
+        return cells;
+    }
     // The text of the protocol page the view shows.
     std::string ShownPage() const { return m_app->MainFrame()->View()->toPlainText().toStdString(); }
     // The boxes and dialogs shown since the start, as the answerer names them.
@@ -139,6 +155,14 @@ public:
     static bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
     {
         return WaitWithEvents(condition, timeoutMs);
+    }
+
+    // The page started with `button` and served until it stops by itself; false when it still
+    // runs after four minutes.
+    static bool PlayToEnd(CFirstLinePage& page, int button = 1059)
+    {
+        page.SendCommand(plat::UINT(button));
+        return RunUntil([&] { return !page.IsRunning(); }, 240000);
     }
 
     // The user's way: the item selected, Enter.

@@ -33,8 +33,7 @@ protected:
     {
         auto* page = MorvaneOnHost::ShowPage<Page>(sheet);
         ASSERT_TRUE(page);
-        page->SendCommand(button);
-        EXPECT_TRUE(MorvaneOnHost::RunUntil([&] { return !page->IsRunning(); }, 240000)) << "the run did not end";
+        EXPECT_TRUE(MorvaneOnHost::PlayToEnd(*page, button)) << "the run did not end";
         EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
         m_hfAfter = m_morvane.SourceLevel(CWiring::hfGen);
         m_lfAfter = m_morvane.SourceLevel(CWiring::lfGen);

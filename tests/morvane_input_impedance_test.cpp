@@ -51,8 +51,7 @@ protected:
             m_strError = "the sheet has no such page";
             return;
         }
-        page->SendCommand(1059);
-        if (!MorvaneOnHost::RunUntil([&] { return !page->IsRunning(); }, 240000))
+        if (!MorvaneOnHost::PlayToEnd(*page))
             m_strError = "the run did not end";
         zemiltest::SavePicture(sheet, picture);
     }

@@ -6,32 +6,15 @@
 // path's edges are the profile response's 0.7 points, to the interpolation's error.
 #include "MorvaneOnHost.h"
 
-#include "CellTableCodec.h"
-#include "CheckFrame.h"
-#include "EmulatorOnCom.h"
 #include "FirstLinePage.h"
-#include "MorvaneApp.h"
-#include "MorvaneProfile.h"
-#include "PageProv142.h"
-#include "ProtocolData.h"
 #include "TestPicture.h"
-#include "emulator/DeviceProfile.h"
-#include "platform/archive.h"
 #include "platform/clock.h"
-#include "platform/profile.h"
-#include "platform/propertysheet.h"
-#include "platform/recentfilelist.h"
 #include "platform/text.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,91 +25,51 @@ const std::string kLineFilterOut = "ЛФ ВЫХ", kHfAmplifier = "ПРМ-1 УВ�
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
-class ReceivePathRun {
-public:
+class MorvaneReceivePathOnHost : public testing::Test {
+protected:
+    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 0); }
+    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+
+    // The check run from the tree on the transmitting and receiving frequency 455 kHz, the next
+    // `boxes` boxes answered OK (the prompts the run shows); the cells of the protocol types after.
+    std::map<int, std::vector<std::string>> Run(const std::string& com, unsigned checkId, std::vector<int> types,
+                                                int boxes)
+    {
+        std::map<int, std::vector<std::string>> cells;
+        m_strError = m_morvane.Start(com, [](ProtocolData& table) {
+            SetProtocolValue(table, 2, 8, "455");  // the transmitting frequency, kHz
+            SetProtocolValue(table, 2, 9, "455");  // the receiving frequency, kHz
+        });
+        if (!m_strError.empty())
+            return cells;
+        m_morvane.WhileBoxShows([this](const std::string& text) {
+            if (auto it = m_probes.find(text); it != m_probes.end()) {
+                m_morvane.Select(it->second);
+                // The user clicks OK a moment after moving the probe: the meter's cycle under way
+                // when the probe moved has ended by then.
+                plat::RealSleep(300);
+            }
+            else
+                m_strError = "unexpected box: " + text;
+        });
+        m_morvane.AnswerBoxes(boxes);
+        m_morvane.RunCheck(checkId, [this](plat::CPropertySheet& sheet) { PlaySheet(sheet); });
+        for (int type : types)
+            cells[type] = m_morvane.Cells(type);
+        return cells;
+    }
+
     // The section each prompt puts the probe on.
     std::map<std::string, std::string> m_probes;
     // The section selected before each check page starts (none: as it stands).
     std::vector<std::string> m_pageSections;
     std::string m_strPicture;
     std::string m_strError;
-    std::vector<std::string> m_boxes;
-
-    // The cells of the protocol types after the check ran.
-    // The boxes answered OK: the prompts the run shows.
-    std::map<int, std::vector<std::string>> Run(const std::string& com, unsigned checkId, std::vector<int> types,
-                                                int boxes)
-    {
-        std::map<int, std::vector<std::string>> cells;
-        CDeviceProfile device;
-        std::string error;
-        if (!device.ReadFile(PVZ90_PROFILE, error))
-            return Failed(cells, "device profile: " + error);
-        m_emulator.Model().SetDevice(device);
-        if (!m_emulator.StartOn(com))
-            return Failed(cells, "no emulator");
-        WriteRecentProtocol();
-        m_host = m_world.StartHost();
-
-        plat::TestAnswerer answerer;
-        answerer.SetShownObserver([this](const plat::ShownBox& box) {
-            if (auto it = m_probes.find(box.text); it != m_probes.end()) {
-                m_emulator.Model().SelectSection(it->second);
-                // The user clicks OK a moment after moving the probe: the meter's cycle under way
-                // when the probe moved has ended by then.
-                plat::RealSleep(300);
-            }
-            else if (box.kind == plat::ShownBox::messageBox)
-                m_strError = "unexpected box: " + box.text;
-        });
-        answerer.Dialog("CCheckSheet").Call([&](plat::CDialog& sheet) { PlaySheet(sheet); }).End(plat::IDOK);
-        for (int i = 0; i < boxes; ++i)
-            answerer.Answer(plat::IDOK);
-        morvane::CMorvaneApp app;
-        if (!app.InitInstance())
-            return Failed(cells, "Morvane did not start");
-        if (!WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
-            return Failed(cells, "the host reports no instrument");
-        MorvaneOnHost::OpenFromTree(*app.MainFrame()->TreeView(), checkId);
-        for (int type : types) {
-            for (int i = 0; i < 100; ++i) {
-                std::string text;
-                if (!GetProtocolValue(app.m_protocol, type, i, text))
-                    break;
-                cells[type].push_back(text);
-            }
-        }
-        m_boxes = answerer.Texts();
-        app.ExitInstance();
-        return cells;
-    }
 
 private:
-    std::map<int, std::vector<std::string>> Failed(std::map<int, std::vector<std::string>>& cells,
-                                                  const std::string& error)
-    {
-        m_strError = error;
-        return cells;
-    }
-
-    void WriteRecentProtocol() const
-    {
-        const std::string path = m_world.Path("receive.pvz");
-        ProtocolData table(morvane::MorvaneProfile());
-        SetProtocolValue(table, 2, 8, "455");  // the transmitting frequency, kHz
-        SetProtocolValue(table, 2, 9, "455");  // the receiving frequency, kHz
-        plat::Archive ar;
-        CCellTableCodec::Instance().Write(ar, 203, table);
-        plat::SaveArchiveFile(ar, path);
-        plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-        plat::SetProfileName("Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)");
-        plat::CRecentFileList(4).Add(path);
-    }
-
     // Every check page of the sheet, in order, started and served until it stops by itself.
-    void PlaySheet(plat::CDialog& dialog)
+    void PlaySheet(plat::CPropertySheet& sheet)
     {
-        auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
         size_t run = 0;
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             auto* page = dynamic_cast<CFirstLinePage*>(sheet.GetPage(i));
@@ -134,13 +77,9 @@ private:
                 continue;
             sheet.SetActivePage(page);
             if (run < m_pageSections.size())
-                m_emulator.Model().SelectSection(m_pageSections[run]);
+                m_morvane.Select(m_pageSections[run]);
             ++run;
-            page->SendCommand(1059);
-            const int64_t giveUp = plat::RealMilliseconds() + 240000;
-            while (page->IsRunning() && plat::RealMilliseconds() < giveUp)
-                QApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (page->IsRunning())
+            if (!MorvaneOnHost::PlayToEnd(*page))
                 m_strError = "the run did not end";
             if (!m_strPicture.empty())
                 zemiltest::SavePicture(sheet, plat::Format(m_strPicture.c_str(), int(run)));
@@ -149,26 +88,17 @@ private:
             m_strError = "the sheet has no check page";
     }
 
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
-};
-
-class MorvaneReceivePathOnHost : public testing::Test {
-protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 0); }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    MorvaneOnHost m_morvane;
 };
 
 TEST_F(MorvaneReceivePathOnHost, Check141RecordsTheProfileGainsTimesTheLevelFound)
 {
-    ReceivePathRun run;
-    run.m_probes = {{"Подключите ВЧ мультиметр к гнездам ВЫХ и корпус блока ЛФ", kLineFilterOut},
+    m_probes = {{"Подключите ВЧ мультиметр к гнездам ВЫХ и корпус блока ЛФ", kLineFilterOut},
                     {"Подключите ВЧ мультиметр к гнездам УВЧ и корпус блока ПРМ-1", kHfAmplifier},
                     {"Подключите ВЧ мультиметр к гнездам ПЧ и корпус блока ПРМ-1", kIfStage}};
-    run.m_strPicture = "morvane_check141_done.png";
-    auto cells = run.Run("COM65", 141, {11}, 3);
-    ASSERT_EQ(run.m_strError, "");
+    m_strPicture = "morvane_check141_done.png";
+    auto cells = Run("COM65", 141, {11}, 3);
+    ASSERT_EQ(m_strError, "");
     ASSERT_GE(cells[11].size(), 4u);
     SCOPED_TRACE(cells[11][1] + " " + cells[11][2] + " " + cells[11][3]);
     // The level found lies just above 0.1 V at the receiver input (the generator moves by up to
@@ -185,11 +115,10 @@ TEST_F(MorvaneReceivePathOnHost, Check156FollowsTheSaturatingStagesAtTheFiveInpu
     const std::string toHfAmplifier = "Подключите мультиметр к гнезду 'УВЧ' и нажмите OK";
     const std::string toIfStage = "Подключите мультиметр к гнезду 'ПЧ' и нажмите OK";
     const std::string toOut = "Подключите мультиметр к гнезду 'Вых' блока ЛФ и нажмите OK";
-    ReceivePathRun run;
-    run.m_probes = {{toHfAmplifier, kHfAmplifier}, {toIfStage, kIfStage}, {toOut, kLineFilterOut}};
-    run.m_strPicture = "morvane_check156_done.png";
-    auto cells = run.Run("COM66", 156, {26}, 17);
-    ASSERT_EQ(run.m_strError, "");
+    m_probes = {{toHfAmplifier, kHfAmplifier}, {toIfStage, kIfStage}, {toOut, kLineFilterOut}};
+    m_strPicture = "morvane_check156_done.png";
+    auto cells = Run("COM66", 156, {26}, 17);
+    ASSERT_EQ(m_strError, "");
     ASSERT_GE(cells[26].size(), 19u);
     const auto hfAmplifier = [](double level) { return std::min(0.92 * level * 6.5, 2.4); };
     const auto ifStage = [&](double level) { return std::min(hfAmplifier(level) * 3.2, 5.6); };
@@ -237,12 +166,11 @@ TEST_F(MorvaneReceivePathOnHost, Check144FindsEachFilterPathsEdgesAtTheResponses
         {"АЧХ ЛФ с вх.Ф", 12000, {{430000, 0.1}, {450000, 0.7}, {455000, 1.0}, {460000, 0.7}, {480000, 0.1}}},
         {"АЧХ тракта", 2200, {{445000, 0.05}, {454000, 0.7}, {455000, 1.0}, {456000, 0.7}, {465000, 0.05}}},
     };
-    ReceivePathRun run;
     for (const Path& path : paths)
-        run.m_pageSections.push_back(path.section);
-    run.m_strPicture = "morvane_check144_page%d_done.png";
-    auto cells = run.Run("COM67", 144, {14, 15, 16}, 0);
-    ASSERT_EQ(run.m_strError, "");
+        m_pageSections.push_back(path.section);
+    m_strPicture = "morvane_check144_page%d_done.png";
+    auto cells = Run("COM67", 144, {14, 15, 16}, 0);
+    ASSERT_EQ(m_strError, "");
     for (int index = 0; index < 3; ++index) {
         SCOPED_TRACE(paths[index].section);
         const std::vector<std::string>& page = cells[14 + index];

@@ -1,48 +1,20 @@
 // Template 1213 and its variant data.
 #include "PlinmoreOutput.h"
 
+#include "MultimeterOutput.h"
 #include "PlinmoreIds.h"
 #include "ZemilMessages.h"
-#include "platform/dialogtemplate.h"
-#include "platform/ui.h"
 
 namespace plinmore {
 
-namespace {
-
-using plat::DialogControl;
-using plat::IDC_STATIC;
-
-const plat::DialogTemplate kTemplate = {305, 166, {
-    {DialogControl::label, IDC_STATIC, {10, 8, 170, 10}, "Подайте на вход ЗЕМИЛа-ВЧ сигнал:"},
-    {DialogControl::label, IDC_OUT_FREQUENCY_LABEL, {20, 22, 50, 10}, "частота: "},
-    {DialogControl::label, IDC_OUT_FREQUENCY, {75, 22, 100, 10}, "70 Гц±2,5%"},
-    {DialogControl::label, IDC_OUT_QUANTITY, {20, 34, 50, 10}, ""},
-    {DialogControl::label, IDC_OUT_VALUE, {75, 34, 150, 10}, ""},
-    {DialogControl::label, IDC_OUT_ATTENTION, {10, 50, 60, 10}, "ВНИМАНИЕ!"},
-    {DialogControl::label, IDC_STATIC, {10, 62, 290, 10}, "Класс образцового прибора должен быть не хуже 1.0,"},
-    {DialogControl::label, IDC_STATIC, {10, 72, 290, 10},
-     "кроме того, он должен иметь штамп очередной поверки не старше 1 года."},
-    {DialogControl::label, IDC_STATIC, {10, 82, 290, 10}, "В противном случае Вы рискуете раскалибровать Земил-ВЧ"},
-    {DialogControl::label, IDC_STATIC, {10, 96, 290, 10}, "Как будете готовы нажмите кнопку \"Готово\""},
-    {DialogControl::label, IDC_OUT_POLARITY, {10, 110, 285, 12}, "Измените полярность сигнала на входе НЧ мультиметра !!!",
-     nullptr, plat::SS_CENTER | plat::WS_HIDDEN},
-    {DialogControl::label, IDC_OUT_READING, {10, 128, 120, 10}, "--------------------", nullptr, plat::SS_SUNKEN},
-    {DialogControl::label, IDC_OUT_SPINNER, {135, 128, 15, 10}, ""},
-    {DialogControl::button, plat::IDOK, {10, 146, 55, 14}, "Готово", nullptr, plat::BS_DEFPUSHBUTTON},
-    {DialogControl::button, IDC_OUT_SKIP, {70, 146, 55, 14}, "Пропустить"},
-    {DialogControl::button, plat::IDCANCEL, {130, 146, 55, 14}, "Отмена"},
-    {DialogControl::button, plat::IDHELP, {240, 146, 55, 14}, "Помощь"},
-}};
-
-}  // namespace
-
 const calibframe::OutputDialogVariant& PlinmoreOutput()
 {
-    static const calibframe::OutputDialogVariant variant = {
-        IDD_OUTPUT, "Предел калибровки %s", &kTemplate, IDC_OUT_SKIP, UM_LFMULT, IDC_OUT_VALUE, IDC_OUT_FREQUENCY,
-        IDC_OUT_SPINNER, IDC_OUT_READING, {IDC_OUT_ATTENTION, IDC_OUT_VALUE, IDC_OUT_FREQUENCY}, IDC_OUT_POLARITY,
-        IDC_OUT_QUANTITY, {IDC_OUT_FREQUENCY_LABEL, IDC_OUT_FREQUENCY}};
+    static const calibframe::MultimeterOutputControls controls = {
+        IDC_OUT_FREQUENCY_LABEL, IDC_OUT_FREQUENCY, IDC_OUT_QUANTITY, IDC_OUT_VALUE, IDC_OUT_ATTENTION,
+        IDC_OUT_READING, IDC_OUT_SPINNER, IDC_OUT_SKIP, IDC_OUT_POLARITY, "70 Гц±2,5%", true};
+    static const plat::DialogTemplate layout = calibframe::MultimeterOutputTemplate(controls);
+    static const calibframe::OutputDialogVariant variant =
+        calibframe::MultimeterOutputVariant(IDD_OUTPUT, UM_LFMULT, controls, layout);
     return variant;
 }
 

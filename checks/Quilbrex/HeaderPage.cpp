@@ -10,10 +10,6 @@
 
 namespace quilbrex {
 
-namespace {
-constexpr int kMargin = 7;
-}
-
 CHeaderPage::CHeaderPage(plat::UINT templateId, const char* caption, int nCells)
     : CPP(templateId), CCheckCells(nCells, kCapacity)
 {
@@ -63,8 +59,8 @@ void CHeaderPage::resizeEvent(QResizeEvent* e)
 {
     if (e)
         CPP::resizeEvent(e);
-    if (QWidget* frame = GetDlgItem(IDC_FRAME); frame && m_bLaidOut)
-        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    if (m_bLaidOut)
+        FitFrameBox(IDC_FRAME);
 }
 
 void CHeaderPage::SetCell(int i, const std::string& text)

@@ -27,6 +27,13 @@ plat::BOOL CPP::UpdateData(plat::BOOL saveAndValidate)
     return ok;
 }
 
+void CPP::FitFrameBox(int frameId)
+{
+    constexpr int margin = 7;
+    if (QWidget* frame = GetDlgItem(frameId))
+        frame->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+}
+
 bool CPP::SaveOrRestore()
 {
     if (UpdateDataGuarded(plat::TRUE))

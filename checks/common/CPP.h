@@ -31,6 +31,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Lays the page's frame box (control `frameId`, when the page has one) 7 px inside its sides.
+    void FitFrameBox(int frameId);
 
 private:
     // Saves the fields, or puts the members back when the page refuses them.

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kMargin = 7;
-
 QWidget* NewPictureStatic(QWidget* parent)
 {
     auto* picture = new plat::CPictureStatic(parent);
@@ -69,8 +67,8 @@ void CPageProvShema::ShowPicture(const QPixmap& picture)
 
 void CPageProvShema::FitFrame()
 {
-    if (QWidget* frame = GetDlgItem(IDC_FRAME); frame && m_bLaidOut)
-        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    if (m_bLaidOut)
+        FitFrameBox(IDC_FRAME);
 }
 
 void CPageProvShema::resizeEvent(QResizeEvent* e)

@@ -1,12 +1,6 @@
 // CEntryPage: the cells as the edits' texts and the frame kept inside the page.
 #include "EntryPage.h"
 
-namespace {
-
-constexpr int kMargin = 7;
-
-}  // namespace
-
 CEntryPage::CEntryPage(plat::UINT templateId, const char* title, int nCells, plat::DialogTemplate dialog,
                        int firstCell)
     : CPP(templateId), CCheckCells(nCells, 50), m_dialog(std::move(dialog)), m_nFirstCell(firstCell)
@@ -41,6 +35,6 @@ void CEntryPage::resizeEvent(QResizeEvent* e)
 
 void CEntryPage::FitFrame()
 {
-    if (QWidget* frame = GetDlgItem(IDC_FRAME); frame && m_bLaidOut)
-        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    if (m_bLaidOut)
+        FitFrameBox(IDC_FRAME);
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kMargin = 7;  // the frame box's distance to the page's sides
-
 CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
 
 double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
@@ -86,8 +84,8 @@ void CFirstLinePage::resizeEvent(QResizeEvent* e)
 {
     if (e)
         CPP::resizeEvent(e);
-    if (QWidget* frame = GetDlgItem(m_rule.ids.nFrame); frame && m_bActivated)
-        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    if (m_bActivated)
+        FitFrameBox(m_rule.ids.nFrame);
 }
 
 plat::BOOL CFirstLinePage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)

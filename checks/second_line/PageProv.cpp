@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kMargin = 7;  // the frame box's distance to the page's sides
 constexpr int kHeaderType = 2;
 // The header's cells the pages read.
 constexpr int kBandCell = 10;          // the band's lower edge, kHz
@@ -166,8 +165,8 @@ void CPageProv::resizeEvent(QResizeEvent* e)
 {
     if (e)
         CPP::resizeEvent(e);
-    if (QWidget* frame = GetDlgItem(IDC_FRAME); frame && m_bActivated)
-        frame->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    if (m_bActivated)
+        FitFrameBox(IDC_FRAME);
 }
 
 plat::BOOL CPageProv::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)

@@ -61,6 +61,7 @@ protected:
     void TearDown() override { m_pApp.reset(); }
 
     CTestCheckApp<Program>& App() { return *m_pApp; }
+    halvorsk::tagSetup& HostSetup() { return m_setup; }
     halvorsk::tagVirtualPribor& Pribor() { return m_pribor; }
     plat::TestAnswerer& Answerer() { return m_answerer; }
     std::string File(const std::string& name) const { return m_world.Path(name); }

@@ -3,7 +3,7 @@
 // ranges the page sets, and the protocol header's receiving frequency.
 #pragma once
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -15,18 +15,13 @@
 #include <string>
 
 template <class PageClass>
-class ChannelPageTest : public testing::Test {
+class ChannelPageTest : public PageFrameTest {
 protected:
-    class TestPage : public PageClass {
-    public:
-        using CFirstLinePage::m_dFreq;
-        using CFirstLinePage::OnTimer;
-        using CCheckPageKit::m_nTimerId;
-    };
+    using TestPage = Testable<PageClass>;
 
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;
         m_frame.m_setup.m_nTizm[3] = 11719;
         m_app->m_protocol.m_arrays[0].cells[9] = "455";
@@ -78,10 +73,6 @@ protected:
     }
     void Type(int id, const char* text) { Page().SetDlgItemText(id, QString::fromUtf8(text)); }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_current = 2.0;  // A

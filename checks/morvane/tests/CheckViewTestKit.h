@@ -4,9 +4,8 @@
 #pragma once
 
 #include "CheckAppTestKit.h"
+#include "testing/CheckViewTestKit.h"
 
-#include "CheckView.h"
-#include "LeftView.h"
 #include "PrivateTempFolder.h"
 #include "platform/files.h"
 #include "platform/testing/HtmlViewClicks.h"
@@ -16,11 +15,11 @@
 #include <filesystem>
 #include <fstream>
 
-class CheckViewTest : public CheckAppTest {
+class CheckViewTest : public CheckViewFixture<morvane::CMorvaneApp> {
 protected:
     void SetUp() override
     {
-        CheckAppTest::SetUp();
+        CheckViewFixture::SetUp();
         App().m_strHelpFolder = File("help/");
         std::filesystem::create_directories(App().m_strHelpFolder);
         Page("haupt.html", "<html><body><p>Главная</p><a href=\"other.html\">другая</a></body></html>\n");
@@ -29,18 +28,13 @@ protected:
         // The root's page is composed into another folder: its link names the page whole.
         Page("morvane.html", "<html><body><p>Корень <%201%></p><a href=\"" + App().m_strHelpFolder +
                                  "other.html\">другая</a></body></html>\n");
-        m_pFrame = &App().CreateMainFrameForTest();
-        m_pFrame->resize(900, 600);
-        m_pFrame->show();
+        ShowMainFrame();
     }
     // A page of the help folder.
     void Page(const std::string& name, const std::string& text)
     {
         std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
     }
-    CCheckFrame& Frame() { return *m_pFrame; }
-    CCheckView& View() { return *Frame().View(); }
-    CLeftView& Tree() { return *Frame().TreeView(); }
     plat::HTREEITEM Item(unsigned checkId)
     {
         for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
@@ -55,7 +49,4 @@ protected:
 
     void Click(const QString& text) { EXPECT_TRUE(plattest::ClickText(View(), text)) << text.toStdString(); }
     void RightClick(const QString& text) { EXPECT_TRUE(plattest::RightClickText(View(), text)) << text.toStdString(); }
-
-private:
-    CCheckFrame* m_pFrame = nullptr;
 };

@@ -3,7 +3,7 @@
 // the fixture of the hand-guided point pages and the record pages.
 #pragma once
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -15,25 +15,12 @@
 #include <string>
 #include <vector>
 
-// The page with its timer ticks and state open to the test.
 template <class Page>
-class Testable : public Page {
-public:
-    using Page::Page;
-    using CCheckPageKit::m_bBusy;
-    using CCheckPageKit::m_nTimerId;
-    using CFirstLinePage::m_strMeasured;
-    using CFirstLinePage::m_rule;
-    using CCheckPageKit::Records;
-    void Tick() { this->OnTimer(this->m_nTimerId); }
-};
-
-template <class Page>
-class PageOnFrameTest : public testing::Test {
+class PageOnFrameTest : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[1] = 2344;  // LF multimeter, 100 ms
         m_frame.m_setup.m_nTizm[2] = 4688;  // HF multimeter, 200 ms
         m_pPage = std::make_unique<Testable<Page>>(&m_frame.m_host);
@@ -62,10 +49,6 @@ protected:
     }
     bool Picture(const std::string& name) { return zemiltest::SavePicture(Sheet(), name); }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<Testable<Page>> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
 };

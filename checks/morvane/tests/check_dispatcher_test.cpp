@@ -29,26 +29,6 @@ protected:
         Frame().CloseAllInstruments();
         CheckViewTest::TearDown();
     }
-    plat::LRESULT Open(unsigned checkId)
-    {
-        return plat::SendMessage(View().GetSafeHwnd(), CLeftView::UM_OPENCHECK, checkId, 0);
-    }
-    std::string Cell(int type, int index)
-    {
-        std::string text;
-        EXPECT_TRUE(GetProtocolValue(App().m_protocol, type, index, text)) << type << "/" << index;
-        return text;
-    }
-    void SetCell(int type, int index, const std::string& text)
-    {
-        ASSERT_TRUE(SetProtocolValue(App().m_protocol, type, index, text));
-    }
-    plat::DialogScript& Sheet() { return Answerer().Dialog("CCheckSheet"); }
-    // A step that brings the tab of this index forward, as a click on it does.
-    static std::function<void(plat::CDialog&)> Tab(int index)
-    {
-        return [index](plat::CDialog& dialog) { EXPECT_TRUE(AsSheet(dialog).SetActivePage(index)); };
-    }
     static CCheckSheet& AsSheet(plat::CDialog& dialog) { return dynamic_cast<CCheckSheet&>(dialog); }
     // A page's cells, whatever the page.
     static CCheckCells& PageOf(CCheckSheet& sheet, size_t member)

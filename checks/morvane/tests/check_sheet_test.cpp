@@ -21,10 +21,6 @@ namespace {
 
 class CheckSheetTest : public CheckViewTest {
 protected:
-    plat::LRESULT Open(unsigned checkId)
-    {
-        return plat::SendMessage(View().GetSafeHwnd(), CLeftView::UM_OPENCHECK, checkId, 0);
-    }
     // Runs the check's sheet with one step and cancels it.
     void WithSheet(unsigned checkId, std::function<void(CCheckSheet&)> step)
     {

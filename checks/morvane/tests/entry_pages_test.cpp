@@ -18,34 +18,7 @@ namespace {
 
 using pagetest::Sent;
 
-class EntryPagesTest : public CheckViewTest {
-protected:
-    plat::LRESULT Open(unsigned checkId)
-    {
-        return plat::SendMessage(View().GetSafeHwnd(), CLeftView::UM_OPENCHECK, checkId, 0);
-    }
-    std::string Cell(int type, int index)
-    {
-        std::string text;
-        EXPECT_TRUE(GetProtocolValue(App().m_protocol, type, index, text)) << type << "/" << index;
-        return text;
-    }
-    void SetCell(int type, int index, const std::string& text)
-    {
-        ASSERT_TRUE(SetProtocolValue(App().m_protocol, type, index, text));
-    }
-    plat::DialogScript& Sheet() { return Answerer().Dialog("CCheckSheet"); }
-    static std::function<void(plat::CDialog&)> Tab(int index)
-    {
-        return [index](plat::CDialog& dialog) {
-            EXPECT_TRUE(dynamic_cast<plat::CPropertySheet&>(dialog).SetActivePage(index));
-        };
-    }
-    static plat::CDialog& ActivePage(plat::CDialog& dialog)
-    {
-        return *dynamic_cast<plat::CPropertySheet&>(dialog).GetActivePage();
-    }
-};
+using EntryPagesTest = CheckViewTest;
 
 // An unedited header shows its placeholders; what page 22 takes reaches cells 7-13 on OK only.
 TEST_F(EntryPagesTest, TheHeaderShowsItsPlaceholdersAndTakesTypedTextOnOkOnly)

@@ -5,7 +5,7 @@
 // cells, and pictures of the page during and after a run.
 #include "PageProv102.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -25,23 +25,16 @@ namespace {
 using morvane::CPageProv102;
 using pagetest::Sent;
 
-class TestPage : public CPageProv102 {
+class TestPage : public Testable<CPageProv102> {
 public:
-    using CFirstLinePage::m_rule;
-    using CFirstLinePage::m_strMeasured;
-    using CFirstLinePage::m_dFreq;
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_bBusy;
-    using CCheckPageKit::m_nTimerId;
-    using CCheckPageKit::Records;
     using CPageProv102::OnDestroy;
 };
 
-class PageProv102Test : public testing::Test {
+class PageProv102Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
         m_pPage = std::make_unique<TestPage>();
@@ -106,10 +99,6 @@ protected:
         return {Page().m_strCell.begin() + 1, Page().m_strCell.begin() + 5};
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0;

@@ -6,7 +6,7 @@
 // question of D1 resting at 1, and a picture after a run.
 #include "PageProv1112.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -36,19 +36,15 @@ double LineFilter(double level) { return 0.92 * level; }
 double HfAmplifier(double level) { return std::min(LineFilter(level) * 6.5, 2.4); }
 double IfStage(double level) { return std::min(HfAmplifier(level) * 3.2, 5.6); }
 
-class TestPage : public CPageProv1112 {
-public:
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv1112>;
 
-class PageProv1112Test : public testing::Test {
+class PageProv1112Test : public PageFrameTest {
 protected:
     enum class Probe { input, out, uvch, pch };
 
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
         m_answerer.SetShownObserver([this](const plat::ShownBox& box) {
@@ -102,10 +98,6 @@ protected:
 
     double Cell(int i) const { return std::atof(m_pPage->m_strCell[size_t(i)].c_str()); }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0;

@@ -5,7 +5,7 @@
 // stops past 105 V of Uм and past 5 V of level, the results, and a picture after a run.
 #include "PageProv1121.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CheckCells.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
@@ -24,12 +24,7 @@ namespace {
 using morvane::CPageProv1121;
 using pagetest::Sent;
 
-class TestPage : public CPageProv1121 {
-public:
-    using CPageProv1121::CPageProv1121;
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv1121>;
 
 // The receive current by Uм (V, A), linear between the points.
 const std::pair<double, double> kCurrent[] = {{0, 0},       {2, 0},        {3, 0.002},   {6, 0.0075},
@@ -46,11 +41,11 @@ double CurrentAt(double voltage)
     return kCurrent[std::size(kCurrent) - 1].second;
 }
 
-class PageProv1121Test : public testing::Test {
+class PageProv1121Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_app->m_protocol.m_arrays[0].cells[9] = "455.5";
         m_frame.m_setup.m_nTizm[1] = 4688;  // 200 ms
         m_frame.m_setup.m_nTizm[2] = 4688;
@@ -89,10 +84,6 @@ protected:
 
     static double Number(const std::string& text) { return std::atof(text.c_str()); }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0, m_gain = 24.0;

@@ -4,7 +4,7 @@
 // level kept at or above 0, the range message, and a picture after a run.
 #include "PageProv112.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -27,17 +27,13 @@ const char* const kPrompts[] = {
     "Подключите ВЧ мультиметр к гнездам ПЧ и корпус блока ПРМ-1",
 };
 
-class TestPage : public CPageProv112 {
-public:
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv112>;
 
-class PageProv112Test : public testing::Test {
+class PageProv112Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
         m_answerer.SetShownObserver([this](const plat::ShownBox& box) {
@@ -70,10 +66,6 @@ protected:
             m_pPage->OnTimer(m_pPage->m_nTimerId);
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_gain = 0.5;

@@ -5,7 +5,7 @@
 // end, the reset of a changed frequency, and a picture after a run.
 #include "PageProv132.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -22,18 +22,13 @@ namespace {
 using morvane::CPageProv132;
 using pagetest::Sent;
 
-class TestPage : public CPageProv132 {
-public:
-    using CPageProv132::CPageProv132;
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv132>;
 
-class PageProv132Test : public testing::Test {
+class PageProv132Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.m_setup.m_nTizm[3] = 4688;
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
@@ -102,10 +97,6 @@ protected:
         return hz;
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0, m_freq = 0.0, m_centre = 100000.0, m_lowerSlope = 1.0, m_upperSlope = 1.5;

@@ -4,7 +4,7 @@
 // three page indexes, the reset of a changed frequency, and a picture after a run.
 #include "PageProv142.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -22,18 +22,13 @@ namespace {
 using morvane::CPageProv142;
 using pagetest::Sent;
 
-class TestPage : public CPageProv142 {
-public:
-    using CPageProv142::CPageProv142;
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv142>;
 
-class PageProv142Test : public testing::Test {
+class PageProv142Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("АЧХ фильтров приемника"), &m_frame);
@@ -76,10 +71,6 @@ protected:
         return hz;
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0, m_freq = 0.0, m_centre = 100000.0, m_halfWidth = 4000.0;

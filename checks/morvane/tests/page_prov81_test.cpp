@@ -5,7 +5,7 @@
 // the page during and after a run.
 #include "PageProv81.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -21,19 +21,13 @@ namespace {
 using morvane::CPageProv81;
 using pagetest::Sent;
 
-class TestPage : public CPageProv81 {
-public:
-    using CFirstLinePage::m_dFreq;
-    using CFirstLinePage::m_strMeasured;
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv81>;
 
-class PageProv81Test : public testing::Test {
+class PageProv81Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[3] = 4688;
         m_app->m_protocol.m_arrays[0].cells[8] = "455";
         m_frame.onMessage = [this](const Sent& s) {
@@ -63,10 +57,6 @@ protected:
     }
     bool RecordEnabled() const { return Page().GetDlgItem(1058)->isEnabled(); }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_reading = 0.25;

@@ -4,7 +4,7 @@
 // messages, and pictures of the page during and after a run.
 #include "PageProv91.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -19,17 +19,13 @@ namespace {
 using morvane::CPageProv91;
 using pagetest::Sent;
 
-class TestPage : public CPageProv91 {
-public:
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv91>;
 
-class PageProv91Test : public testing::Test {
+class PageProv91Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_pPage = std::make_unique<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка блока УПР"), &m_frame);
         m_pSheet->AddPage(m_pPage.get());
@@ -49,10 +45,6 @@ protected:
         m_frame.m_pribor.m_MSec.m_nAux18 = count;
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
 };

@@ -5,7 +5,7 @@
 // during and after a run.
 #include "PageProv92.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "CommandValue.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -21,19 +21,13 @@ namespace {
 using morvane::CPageProv92;
 using pagetest::Sent;
 
-class TestPage : public CPageProv92 {
-public:
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-    using CCheckPageKit::Records;
-    using CFirstLinePage::m_rule;
-};
+using TestPage = Testable<CPageProv92>;
 
-class PageProv92Test : public testing::Test {
+class PageProv92Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[1] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
         m_pPage = std::make_unique<TestPage>();
@@ -76,10 +70,6 @@ protected:
         return levels;
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
     double m_level = 0.0;

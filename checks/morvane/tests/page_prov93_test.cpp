@@ -4,7 +4,7 @@
 // the time-out before the start, and pictures of the page during and after a run.
 #include "PageProv93.h"
 
-#include "CheckAppTestKit.h"
+#include "PageFrameTestKit.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -17,20 +17,16 @@ namespace {
 using morvane::CPageProv93;
 using pagetest::Sent;
 
-class TestPage : public CPageProv93 {
-public:
-    using CFirstLinePage::OnTimer;
-    using CCheckPageKit::m_nTimerId;
-};
+using TestPage = Testable<CPageProv93>;
 
 const std::vector<Sent> kSwitchOff = {
     {UM_STOPWATCH, CMD_OFF, CMD_OFF}, {UM_DCSOURCE, CMD_OFF, CMD_OFF}, {UM_RELAYS, CMD_OUTPUT_OFF, 0}, {UM_RELAYS, CMD_OFF, 0}};
 
-class PageProv93Test : public testing::Test {
+class PageProv93Test : public PageFrameTest {
 protected:
     void SetUp() override
     {
-        m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
+        PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[1] = 4688;
         m_pPage = std::make_unique<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка блока УПР"), &m_frame);
@@ -50,10 +46,6 @@ protected:
         m_frame.m_pribor.m_MSec.m_nAux18 = count;
     }
 
-    TestWorld m_world;
-    plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    std::unique_ptr<CTestMorvaneApp> m_app;
     std::unique_ptr<TestPage> m_pPage;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
 };

@@ -30,23 +30,13 @@ TEST_F(MorvaneFrame, AboutCommandShowsTheDeviceAndTheDayOfTheProgramFile)
     ASSERT_TRUE(frame.Create());
     const std::string day = tessaprim::FileModificationDay("/proc/self/exe");
     ASSERT_FALSE(day.empty());
-    QString title, name, version;
-    Answerer().SetPictureFolder(ZEMIL_PICTURE_DIR);
-    Answerer()
-        .Dialog(CAboutDlg::IDD)
-        .Call([&](plat::CDialog& about) {
-            title = about.windowTitle();
-            name = about.GetDlgItemText(CAboutDlg::IDC_NAME);
-            version = about.GetDlgItemText(CAboutDlg::IDC_VERSION);
-        })
-        .End(plat::IDOK, "morvane_about.png");
-    frame.OnCommand(CCheckFrame::ID_APP_ABOUT);
+    const CAboutTexts about = ShowAboutBox(frame, Answerer(), "morvane_about.png");
     ASSERT_EQ(Answerer().Shown().size(), 1u);
     EXPECT_EQ(Answerer().Shown()[0].kind, plat::ShownBox::modalDialog);
     EXPECT_EQ(Answerer().Shown()[0].text, "CAboutDlg");
-    EXPECT_EQ(title, "ПВЗ-90(м)");
-    EXPECT_EQ(name, "Специальная программа ПВЗ-90(м) ");
-    EXPECT_EQ(version, QString::fromStdString("версия от " + day));
+    EXPECT_EQ(about.title, "ПВЗ-90(м)");
+    EXPECT_EQ(about.name, "Специальная программа ПВЗ-90(м) ");
+    EXPECT_EQ(about.version, QString::fromStdString("версия от " + day));
     EXPECT_EQ(CAboutDlg::VersionText("/no/such/morvane"), "версия от 2004");
     frame.DestroyWindow();
 }

@@ -8,6 +8,7 @@
 
 #include "AFCFileFormat.h"
 #include "Abstract_AFCIds.h"
+#include "KilledSave.h"
 #include "RecordingFrame.h"
 #include "RecordsApp.h"
 #include "tests/support/TestPicture.h"
@@ -17,12 +18,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace nimbrocal {
@@ -283,22 +282,8 @@ TEST_F(AFCFiles, ASaveKilledWhileItWritesLeavesTheOldFileWhole)
     const std::string old = Contents(path);
     for (int i = 0; i < 30000; ++i)
         d.AddPointToColl(200000.0 + i, 1.0);
-    for (int delayMs : {0, 1, 3}) {
-        answerer.AnswerFile(path);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            d.SendCommand(measurement::IDC_SAVE_CHARACTER);
-            _exit(0);
-        }
-        plat::RealSleep(delayMs);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        const auto size = std::filesystem::file_size(path);
+    for (const auto size : measurement::testhost::SizesAfterKilledSaves(d, answerer, path, old, {0, 1, 3}))
         EXPECT_TRUE(size == 399u || size == 399u + 16u * 30000u) << "a whole file, old or new: " << size;
-        d.SendCommand(measurement::IDC_SAVE_CHARACTER);  // the parent's own answer, used up
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << old;
-    }
 }
 
 }  // namespace

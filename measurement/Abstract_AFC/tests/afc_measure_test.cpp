@@ -64,10 +64,7 @@ protected:
     }
     void Serve()
     {
-        const int64_t giveUp = plat::RealMilliseconds() + 30000;
-        while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(dialog.m_bRunning);
+        ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
         QCoreApplication::processEvents();
     }
     void Run()
@@ -142,9 +139,7 @@ TEST_F(AFCMeasure, TheHfGeneratorComesOnInItsStepsAndTheMeterAtTheChosenScale)
         ASSERT_TRUE(d.CreateModeless("CAbstract_AFCstep4"));
         frame.TakeLog();
         d.SendCommand(measurement::IDC_START_STOP);
-        const int64_t giveUp = plat::RealMilliseconds() + 30000;
-        while (d.m_bRunning && plat::RealMilliseconds() < giveUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        measurement::testhost::WaitUntilRunEnds(d);
         std::vector<Sent> log = frame.TakeLog();
         std::vector<Sent> expected{{UM_REMOTE_MODE, CMD_ON, 0},         {UM_HFGEN, CMD_ON, 0}, {0, 10, 0},
                                    {UM_HFGEN, CMD_SET_FREQ_HF, 10000000}, {0, 10, 0},          {0, 10, 0},

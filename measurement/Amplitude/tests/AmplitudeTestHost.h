@@ -6,6 +6,8 @@
 #include "Amplitude.h"
 #include "MainFrameBase.h"
 #include "PluginHost.h"
+#include "RecordingFrame.h"
+#include "RecordsApp.h"
 #include "tagSetup.h"
 #include "tagVirtualPribor.h"
 #include "platform/resources.h"
@@ -19,23 +21,18 @@
 
 namespace lumbrecht {
 
-class RecordsApp : public CHollcarnAppBase {
-public:
-    RecordsApp()
-    {
-        m_pSetup = &m_setup;
-        m_pVirtualPribor = &m_pribor;
-        m_pSelVW = &m_selVW;
-        m_pMSecW = &m_msecW;
-        m_pribor.m_nOutInfo = 0;  // the records are shared: a test that set it leaves it set
-    }
-    int LoadCoefficientFile(std::string&, int, int) override { return 0; }
-    int SaveCoefficientFile(std::string&, int, int, int, int) override { return 0; }
+using measurement::testhost::BoxTexts;
+using measurement::testhost::RecordsApp;
+using measurement::testhost::Sent;
 
-    halvorsk::tagSetup m_setup;
-    halvorsk::tagVirtualPribor m_pribor;
-    halvorsk::tagSELV_W m_selVW;
-    halvorsk::tagMSEC_W m_msecW;
+// The host's frame as the measurement tests record it, every read answered with the generator's
+// level itself unless a test gives another reading.
+class RecordingFrame : public measurement::testhost::RecordingFrame {
+public:
+    RecordingFrame()
+    {
+        m_readingAtLevel = [](plat::UINT, int, double volts) { return volts; };
+    }
 };
 
 // What the measurement dialog's stand-in was given and the meters' slots while it ran.
@@ -104,16 +101,6 @@ struct WizardRun {
     CPluginHost Host() { return CPluginHost(app, frame, nullptr, 0); }
     int Go() { return amplitude.Go(Host(), 1); }
 };
-
-// The texts of the message boxes the answerer saw, in order.
-inline std::vector<std::string> BoxTexts(const plat::TestAnswerer& answerer)
-{
-    std::vector<std::string> texts;
-    for (const plat::ShownBox& box : answerer.Shown())
-        if (box.kind == plat::ShownBox::messageBox)
-            texts.push_back(box.text);
-    return texts;
-}
 
 // The template ids of the dialogs the answerer saw, in order.
 inline std::vector<unsigned> DialogsShown(const plat::TestAnswerer& answerer)

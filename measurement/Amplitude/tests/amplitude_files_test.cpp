@@ -5,7 +5,8 @@
 #include "Amplitudestep4.h"
 
 #include "AmplitudeIds.h"
-#include "RecordingFrame.h"
+#include "AmplitudeTestHost.h"
+#include "KilledSave.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 
@@ -13,13 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace lumbrecht {
 namespace {
@@ -197,11 +195,9 @@ TEST_F(AmplitudeFiles, AFileWithTheRefinementFlagKeepsTheGraphAtTheNextStart)
     Open(loaded);
     answerer.AnswerFile(path);
     loaded.SendCommand(measurement::IDC_LOAD_CHARACTER);
-    frame.m_reading = [](plat::UINT, int, double volts) { return 2.0 * volts; };
+    frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return 2.0 * volts; };
     loaded.SendCommand(measurement::IDC_START_STOP);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (loaded.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    measurement::testhost::WaitUntilRunEnds(loaded);
     // The loaded points stay; the run over the file's levels adds its own.
     EXPECT_EQ(Points(loaded.m_graph).size(), 6u);
     EXPECT_EQ(loaded.m_bRefine, 0);
@@ -218,22 +214,8 @@ TEST_F(AmplitudeFiles, ASaveKilledWhileItWritesLeavesTheOldFileWhole)
     const std::string old = Contents(path);
     for (int i = 0; i < 30000; ++i)
         d.AddPointToColl(2.0 + i, 1.0, 0);
-    for (int delayMs : {0, 1, 3}) {
-        answerer.AnswerFile(path);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            d.SendCommand(measurement::IDC_SAVE_CHARACTER);
-            _exit(0);
-        }
-        plat::RealSleep(delayMs);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        const auto size = std::filesystem::file_size(path);
+    for (const auto size : measurement::testhost::SizesAfterKilledSaves(d, answerer, path, old, {0, 1, 3}))
         EXPECT_TRUE(size == 355u || size == 355u + 16u * 30000u) << "a whole file, old or new: " << size;
-        d.SendCommand(measurement::IDC_SAVE_CHARACTER);  // the parent's own answer, used up
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << old;
-    }
 }
 
 }  // namespace

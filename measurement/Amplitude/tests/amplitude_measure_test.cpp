@@ -5,7 +5,7 @@
 #include "Amplitudestep4.h"
 
 #include "AmplitudeIds.h"
-#include "RecordingFrame.h"
+#include "AmplitudeTestHost.h"
 #include "TestPicture.h"
 #include "tagSELV_W.h"
 #include "tagVirtualPribor.h"
@@ -65,7 +65,7 @@ protected:
         setup.m_nTizm[1] = 300;
         setup.m_nTizm[3] = 700;
         setup.m_nMassFreqMax[1] = 5;
-        frame.m_reading = [](plat::UINT, int, double volts) { return 0.5 * volts; };
+        frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return 0.5 * volts; };
         settings.m_nPair = 0;
         settings.m_nProcedure = measurement::procedureOrdinary;
         settings.m_dLevelStart = 0.0;
@@ -81,10 +81,7 @@ protected:
         ASSERT_TRUE(dialog.CreateModeless("CAmplitudestep4"));
         frame.TakeLog();
         dialog.SendCommand(measurement::IDC_START_STOP);
-        const int64_t giveUp = plat::RealMilliseconds() + 30000;
-        while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(dialog.m_bRunning);
+        ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
         QCoreApplication::processEvents();
         if (picture)
             EXPECT_TRUE(zemiltest::SavePicture(dialog.grab().toImage(), picture));
@@ -152,7 +149,7 @@ TEST_F(AmplitudeMeasure, DBnLevelsReachTheGeneratorInVoltsAndTheGraphInDBn)
     settings.m_dLevelStart = -20.0;
     settings.m_dLevelStop = 0.0;
     settings.m_dLevelStep = 10.0;
-    frame.m_reading = [](plat::UINT, int, double volts) { return volts; };
+    frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return volts; };
     Run("lumbrecht_1005_dbn.png");
     std::vector<plat::LPARAM> levels;
     for (const Sent& s : frame.TakeLog())
@@ -204,7 +201,7 @@ TEST_F(AmplitudeMeasure, TheHFVoltmeterGetsItsRangeOneAboveAndSettlesBriefly)
 {
     settings.m_nPair = 2;
     frame.m_app.m_setup.m_nTizm[2] = 500;
-    frame.m_reading = [](plat::UINT, int, double volts) { return volts < 0.25 ? 0.5 : 0.002; };
+    frame.m_readingAtLevel = [](plat::UINT, int, double volts) { return volts < 0.25 ? 0.5 : 0.002; };
     settings.m_dLevelStop = 0.0;
     Run();
     const std::vector<Sent> expected{
@@ -257,10 +254,7 @@ TEST_F(AmplitudeMeasure, TheScanModeStartsTheSweepAgainUntilStop)
     ASSERT_TRUE(dialog.CreateModeless("CAmplitudestep4"));
     dialog.CheckDlgButton(measurement::IDC_SCAN, 1);
     dialog.SendCommand(measurement::IDC_START_STOP);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_FALSE(dialog.m_bRunning);
+    ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
     const auto announced = StepsOfKind(measurement::kPointFrequencySet);
     ASSERT_GE(announced.size(), 4u);
     EXPECT_EQ(announced[3].point.Index, 0);  // after the third level the first again
@@ -287,9 +281,7 @@ TEST_F(AmplitudeMeasure, ARefinementKeepsThePointsAndReplacesThoseAtItsLevelsInI
         .End(plat::IDOK, "lumbrecht_1009.png");
     dialog.m_graph.m_nInsertMode = 1;
     dialog.SendCommand(measurement::IDC_REFINE);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    measurement::testhost::WaitUntilRunEnds(dialog);
     EXPECT_FALSE(okWithAZeroStep);
     EXPECT_TRUE(okWithTheStep);
     EXPECT_EQ(dialog.m_dLevelStart, 0.25);

@@ -62,10 +62,7 @@ protected:
     // Serves the dialog until the run has ended.
     void Serve()
     {
-        const int64_t giveUp = plat::RealMilliseconds() + 30000;
-        while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(dialog.m_bRunning);
+        ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
         QCoreApplication::processEvents();
     }
     void Run()

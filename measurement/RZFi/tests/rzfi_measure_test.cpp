@@ -74,10 +74,7 @@ protected:
         ASSERT_TRUE(dialog.CreateModeless("CRZFistep4"));
         frame.TakeLog();
         dialog.SendCommand(measurement::IDC_START_STOP);
-        const int64_t giveUp = plat::RealMilliseconds() + 30000;
-        while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(dialog.m_bRunning);
+        ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
         QCoreApplication::processEvents();
     }
     std::vector<std::pair<plat::WPARAM, SweepPoint>> StepsOfKind(plat::WPARAM kind) const
@@ -321,9 +318,7 @@ TEST_F(RZFiMeasure, ARefinementKeepsThePointsAndItsDialogWantsAPositiveStep)
     Run();
     ASSERT_EQ(dialog.m_graphR.GetCountColl(), 3);
     dialog.StartRefinement(26000.0, 27000.0, 1000.0, 0);
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    measurement::testhost::WaitUntilRunEnds(dialog);
     EXPECT_EQ(dialog.m_graphR.GetCountColl(), 5);
     EXPECT_EQ(dialog.m_bRefine, 0);
     EXPECT_EQ(dialog.m_dFreqStart, 24000.0);  // the settings stay

@@ -1,23 +1,27 @@
 // A stand-in for the host's frame in the measurement dialogs' tests: a frame window and its
 // child "ZemilHF Control Window" that record every message in one log with the waits of the
 // shared clock, and answer the meters' reads from a function of the frequency (the generator's,
-// or the selective voltmeter's tuning) as the host does (the reading in the frame's field
-// before the send returns, a range command kept in the meters' records).
+// or the selective voltmeter's tuning) or of the generator's level as the host does (the reading
+// in the frame's field before the send returns, a range command kept in the meters' records).
 #pragma once
 
+#include "CommandValue.h"
 #include "HostInterface.h"
 #include "MainFrameBase.h"
+#include "MeasureDialog.h"
 #include "RecordsApp.h"
 #include "SweepPoint.h"
 #include "ZemilMessages.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <vector>
 
 namespace measurement::testhost {
@@ -40,6 +44,16 @@ inline std::ostream& operator<<(std::ostream& out, const Sent& s)
 struct Readings {
     double selV = 0.0, hfU = 0.0, hfI = 0.0, selVPoll = 0.0;
 };
+
+// The events flow until the dialog's run has ended, 30 s of real time at the most; whether it
+// ended.
+inline bool WaitUntilRunEnds(const CMeasureDialog& dialog)
+{
+    const int64_t giveUp = plat::RealMilliseconds() + 30000;
+    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return !dialog.m_bRunning;
+}
 
 class RecordingFrame {
 public:
@@ -86,12 +100,17 @@ public:
     CMainFrameBase m_frame;
     QWidget m_widget;
     std::function<Readings(double hz)> m_readings = [](double) { return Readings{}; };
+    // When set, every read of a voltage or a current (the selective voltmeter, either multimeter)
+    // is answered by this instead: the reading (meter message, read code) at the generator's
+    // level in volts.
+    std::function<double(plat::UINT meter, int code, double volts)> m_readingAtLevel;
     // Called with every message the control window gets, after it is logged.
     std::function<void(const Sent&)> m_onMessage;
     // Called on the waiting thread with every wait, before it passes.
     std::function<void(int64_t ms)> m_onWait;
     halvorsk::tagSELV_W m_requestAtSelVOn;  // the request record when the voltmeter came on
     double m_dFrequency = 0.0;              // the generator's or the tuning, Hz
+    std::atomic<double> m_dLevel{0.0};      // the generator's, V
 
 private:
     struct FrameWindow : plat::Window {
@@ -124,6 +143,8 @@ private:
         halvorsk::tagVirtualPribor& vp = m_app.m_pribor;
         if ((message == UM_HFGEN || message == UM_SELV) && code == CMD_SET_FREQ_HF)
             m_dFrequency = double(lParam) / 100.0;
+        if (code == CMD_SET_LEVEL_HF || code == CMD_SET_LEVEL_LF)
+            m_dLevel = LevelOfParam(lParam);
         if (message == UM_SELV && code == CMD_ON)
             m_requestAtSelVOn = m_app.m_selVW;
         if (message == UM_SELV && code == CMD_SET_RANGE_U && lParam > 0)
@@ -132,6 +153,10 @@ private:
             vp.m_HMult.m_nRangeU = int(lParam);
         if (message == UM_HFMULT && code == CMD_SET_RANGE_I && lParam > 0)
             vp.m_HMult.m_nRangeI = int(lParam);
+        if (m_readingAtLevel) {
+            AnswerAtLevel(message, code);
+            return;
+        }
         const Readings r = m_readings(m_dFrequency);
         if (message == UM_SELV && code == CMD_READ_U)
             m_frame.m_dSelVLevel = r.selV;
@@ -141,6 +166,17 @@ private:
             m_frame.m_dHfU = r.hfU;
         if (message == UM_HFMULT && code == CMD_READ_I)
             m_frame.m_dHfI = r.hfI;
+    }
+    void AnswerAtLevel(plat::UINT message, plat::WPARAM code)
+    {
+        const bool read = code == CMD_READ_U || code == CMD_READ_I;
+        if (!read || (message != UM_SELV && message != UM_HFMULT && message != UM_LFMULT))
+            return;
+        const double r = m_readingAtLevel(message, int(code), m_dLevel);
+        double* field = message == UM_SELV       ? &m_frame.m_dSelVLevel
+                        : message == UM_HFMULT   ? (code == CMD_READ_U ? &m_frame.m_dHfU : &m_frame.m_dHfI)
+                                                 : (code == CMD_READ_U ? &m_frame.m_dLfU : &m_frame.m_dLfI);
+        *field = r;
     }
 
     FrameWindow m_frameWindow;

@@ -23,6 +23,7 @@ public:
         m_pVirtualPribor = &m_pribor;
         m_pSelVW = &m_selVW;
         m_pMSecW = &m_msecW;
+        m_pribor.m_nOutInfo = 0;  // the records' constructors write nothing: levels in volts
     }
     int LoadCoefficientFile(std::string&, int, int) override { return 0; }
     int SaveCoefficientFile(std::string&, int, int, int, int) override { return 0; }

@@ -1,0 +1,61 @@
+// A check program's main window in the test process (CheckAppFixture): its checks opened from
+// the HTML pane as the tree opens them, their sheets played by the answerer, the protocol's
+// cells read and set around them.
+#pragma once
+
+#include "testing/CheckAppTestKit.h"
+
+#include "CheckView.h"
+#include "LeftView.h"
+#include "ProtocolData.h"
+#include "platform/propertysheet.h"
+#include "platform/window.h"
+
+#include <functional>
+#include <string>
+
+template <class Program>
+class CheckViewFixture : public CheckAppFixture<Program> {
+protected:
+    // The main window as start-up makes it, shown at a size its panes fit in.
+    void ShowMainFrame()
+    {
+        m_pFrame = &this->App().CreateMainFrameForTest();
+        m_pFrame->resize(900, 600);
+        m_pFrame->show();
+    }
+    CCheckFrame& Frame() { return *m_pFrame; }
+    CCheckView& View() { return *Frame().View(); }
+    CLeftView& Tree() { return *Frame().TreeView(); }
+
+    plat::LRESULT Open(unsigned checkId)
+    {
+        return plat::SendMessage(View().GetSafeHwnd(), CLeftView::UM_OPENCHECK, checkId, 0);
+    }
+    std::string Cell(int type, int index)
+    {
+        std::string text;
+        EXPECT_TRUE(GetProtocolValue(this->App().m_protocol, type, index, text)) << type << "/" << index;
+        return text;
+    }
+    void SetCell(int type, int index, const std::string& text)
+    {
+        ASSERT_TRUE(SetProtocolValue(this->App().m_protocol, type, index, text)) << type << "/" << index;
+    }
+    // The script of the next check's sheet.
+    plat::DialogScript& Sheet() { return this->Answerer().Dialog("CCheckSheet"); }
+    // A step that brings the tab of this index forward, as a click on it does.
+    static std::function<void(plat::CDialog&)> Tab(int index)
+    {
+        return [index](plat::CDialog& dialog) {
+            EXPECT_TRUE(dynamic_cast<plat::CPropertySheet&>(dialog).SetActivePage(index));
+        };
+    }
+    static plat::CDialog& ActivePage(plat::CDialog& dialog)
+    {
+        return *dynamic_cast<plat::CPropertySheet&>(dialog).GetActivePage();
+    }
+
+private:
+    CCheckFrame* m_pFrame = nullptr;
+};
