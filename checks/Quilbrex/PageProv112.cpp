@@ -2,6 +2,7 @@
 // control frequencies.
 #include "PageProv112.h"
 
+#include "CommandChecks.h"
 #include "CustomDrawList.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -196,25 +197,16 @@ void CPageProv112::Colour(plat::NMLVCUSTOMDRAW& draw) const
     }
 }
 
-int CPageProv112::NextCheckedRow(int row) const
-{
-    for (int next = row + 1; next < m_nRows; ++next)
-        if (m_pList->GetCheck(next))
-            return next;
-    return -1;
-}
-
 void CPageProv112::OnInvertSelection()
 {
-    for (int row = 0; row < m_nRows; ++row)
-        m_pList->SetCheck(row, !m_pList->GetCheck(row));
+    InvertChecks(*m_pList);
 }
 
 bool CPageProv112::CheckPreconditions()
 {
     if (!ChannelFrequency(m_dBandFreq))
         return false;
-    m_nRow = NextCheckedRow(-1);
+    m_nRow = NextCheckedRow(*m_pList, -1);
     if (m_nRow >= 0)
         return true;
     m_nRow = 0;
@@ -396,7 +388,7 @@ void CPageProv112::RecordEdge()
 void CPageProv112::GoToNextRow()
 {
     const int previous = m_nRow;
-    const int next = NextCheckedRow(m_nRow);
+    const int next = NextCheckedRow(*m_pList, m_nRow);
     if (next < 0) {
         m_nRow = 0;
         RedrawRow(previous);

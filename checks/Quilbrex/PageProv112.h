@@ -77,8 +77,6 @@ protected:
 
 private:
     bool IsControlRow(int row) const { return TableIndex(row) >= kFirstControlRow; }
-    // The first ticked row after `row`, -1 when none.
-    int NextCheckedRow(int row) const;
     void FillList();
     void RedrawRow(int row);
     void Colour(plat::NMLVCUSTOMDRAW& draw) const;

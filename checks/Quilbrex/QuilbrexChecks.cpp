@@ -27,6 +27,7 @@
 #include "PageProv232.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv53.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -130,6 +131,10 @@ std::vector<CSheetRow> SheetRows()
     rows[5].bResizable = false;
     for (unsigned checkId = 156; checkId <= 160; ++checkId)
         rows.push_back(Sheet5(checkId));
+    // The main check's own pages.
+    for (CSheetRow& row : rows)
+        if (row.nCheckId == 158)
+            row.pages = {Own<CPageProv53>()};
     return rows;
 }
 

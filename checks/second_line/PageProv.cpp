@@ -100,6 +100,11 @@ int CPageProv::CarrierSide(int carrier)
     return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
 }
 
+std::string CPageProv::HeaderText(int index)
+{
+    return HeaderCell(index);
+}
+
 double CPageProv::MeterTimeMs(int meter)
 {
     return halvorsk::GetTime(Records().MeasureTimeCode(meter));

@@ -64,6 +64,8 @@ public:
     static int Carrier();
     static int ControlOffset();
     static int CarrierSide(int carrier);
+    // Any cell of the protocol's header as it stands.
+    static std::string HeaderText(int index);
 
 protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;
