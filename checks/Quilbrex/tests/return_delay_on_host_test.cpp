@@ -30,7 +30,7 @@ std::string NextCommandPrompt(int command)
     return "Следующая проверяемая команда " + std::to_string(command) + ".";
 }
 
-class CommandTransitOnHost : public RorOnHost {
+class ReturnDelayOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
@@ -101,7 +101,7 @@ protected:
     FiveTimesFaster m_clock;
 };
 
-TEST_F(CommandTransitOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)
+TEST_F(ReturnDelayOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)
 {
     const std::vector<int64_t> delays = ReturnDelays();
     ASSERT_EQ(delays.size(), 2u);
@@ -128,7 +128,7 @@ TEST_F(CommandTransitOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)
 }
 
 // Stopped inside the wait before the next command, with relay output 0 switched on again.
-TEST_F(CommandTransitOnHost, StopInsideAWaitSendsNothingMore)
+TEST_F(ReturnDelayOnHost, StopInsideAWaitSendsNothingMore)
 {
     int armsAtStop = -1;
     RunCheck<CPageProv53>(158, [&](CPageProv53& page, plat::CPropertySheet&) {

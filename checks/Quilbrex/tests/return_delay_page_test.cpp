@@ -42,7 +42,7 @@ std::string NextCommandPrompt(int command)
            ".\nВыполните переключение дискретных входов на задней панели ROR-O.";
 }
 
-class CommandTransitTest : public QuilbrexPageTest {
+class ReturnDelayTest : public QuilbrexPageTest {
 protected:
     void SetUp() override
     {
@@ -132,7 +132,7 @@ protected:
 
 // The rows follow the counterpart's number of commands (at most 32); a counterpart below index 5
 // shows and sends two frequencies, index 4 too with its second frequency read as given.
-TEST_F(CommandTransitTest, RowsAndFrequenciesByTheCounterpart)
+TEST_F(ReturnDelayTest, RowsAndFrequenciesByTheCounterpart)
 {
     const struct {
         const char* counterpart;
@@ -172,7 +172,7 @@ TEST_F(CommandTransitTest, RowsAndFrequenciesByTheCounterpart)
 }
 
 // The carrier must be a band edge at 24 kHz or above, else the check cannot start.
-TEST_F(CommandTransitTest, StartOnlyForACarrierOnABandEdge)
+TEST_F(ReturnDelayTest, StartOnlyForACarrierOnABandEdge)
 {
     const struct {
         const char* carrier;
@@ -198,7 +198,7 @@ TEST_F(CommandTransitTest, StartOnlyForACarrierOnABandEdge)
 }
 
 // "Инвертировать выделение" twice gives the ticks back; with none ticked Start does nothing.
-TEST_F(CommandTransitTest, InvertedTicksAndNothingTicked)
+TEST_F(ReturnDelayTest, InvertedTicksAndNothingTicked)
 {
     Open();
     quilbrex::CCustomDrawList& list = *m_page.List();
@@ -222,7 +222,7 @@ TEST_F(CommandTransitTest, InvertedTicksAndNothingTicked)
 // Commands 1 and 3 pass and have their return timed; command 2 does not pass and arms no
 // stop-watch; the wiring prompt comes before every command after the first; unticked rows
 // keep their cells.
-TEST_F(CommandTransitTest, RunThroughPassingAndFailingCommands)
+TEST_F(ReturnDelayTest, RunThroughPassingAndFailingCommands)
 {
     Open();
     Tick(3);
@@ -285,7 +285,7 @@ TEST_F(CommandTransitTest, RunThroughPassingAndFailingCommands)
 
 // A single-frequency counterpart sends no second frequency; a return the stop-watch does not
 // time in 10 s is "не определена" and the stop-watch is switched off.
-TEST_F(CommandTransitTest, SingleFrequencyAndAReturnNeverTimed)
+TEST_F(ReturnDelayTest, SingleFrequencyAndAReturnNeverTimed)
 {
     Header(26, "14 - DODO-DUVU");
     Header(30, "6");
@@ -311,7 +311,7 @@ TEST_F(CommandTransitTest, SingleFrequencyAndAReturnNeverTimed)
 
 // Stop inside each of the run's waits: nothing more is sent after the stop, which switches the
 // stop-watch and relay output 0 off and leaves the page idle and not busy.
-TEST_F(CommandTransitTest, StopInsideAWaitSendsNothingMore)
+TEST_F(ReturnDelayTest, StopInsideAWaitSendsNothingMore)
 {
     const struct {
         const char* wait;
@@ -357,7 +357,7 @@ TEST_F(CommandTransitTest, StopInsideAWaitSendsNothingMore)
 }
 
 // D2 open at a command: the prompt; OK tries again on the next tick, Cancel stops the run.
-TEST_F(CommandTransitTest, AlarmOpenPromptsForTheStartButton)
+TEST_F(ReturnDelayTest, AlarmOpenPromptsForTheStartButton)
 {
     Open();
     m_bAlarmClosed = false;
