@@ -127,6 +127,8 @@ CDeviceCircuit::Signal CDeviceCircuit::Source(const std::string& name, const Dev
         const bool shown = source != CWiring::lfGen || (name == "dc") == (frequency <= 0);
         if (!shown || level == 0)
             return {};
+        if (source == CWiring::hfGen && sockets.secondHf > 0)
+            return {{frequency, level}, {sockets.secondHf, level}};
         return {{std::max(frequency, 0.0), level}};
     }
     return {};

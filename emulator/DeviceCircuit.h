@@ -18,6 +18,7 @@ struct DeviceSockets {
     double level[CWiring::sourceCount] = {};      // V, signed for the DC source
     double frequency[CWiring::sourceCount] = {};  // Hz
     uint32_t relays = 0;                          // bit R: relay output R is on
+    double secondHf = 0;  // Hz: the HF generator's second tone while both its synthesizers run; 0 none
 };
 
 struct DeviceComponent {

@@ -63,11 +63,13 @@ struct Delays {
 };
 
 // A contact picks up when the signal's level within the band reaches the trip level and
-// drops out below the release level; without a signal it stays at rest.
+// drops out below the release level; without a signal it stays at rest. A command decoder of
+// two tones is a contact with a further band: each band must hold the level.
 struct Contact {
     std::string signal;        // empty: no signal moves it
     double trip = 0, release = 0;
     double low = 0, high = -1;  // Hz; high < low: every frequency
+    Points alsoBands;           // (low, high) Hz: further bands, each held as the first
     Delays delays;
     bool restClosed = false;
 };

@@ -103,15 +103,18 @@ void CDeviceModel::FollowInputs(uint16_t inputs, int64_t at)
     Evaluate(at);
 }
 
-// Each driven input goes to its resting state, turned while any of its lines is picked up.
+// Each driven input goes to its resting state, turned while any of its lines is picked up. A
+// change on its way whose lines all dropped while others picked up comes after the pick-up
+// delay of those others, from now: a command the generator passed through on its way to the
+// next does not bring the next one's report forward.
 void CDeviceModel::Evaluate(int64_t now)
 {
     for (int n = 0; n < 16; ++n) {
         if (!(m_driven >> n & 1))
             continue;
         const Line* first = nullptr;
-        bool picked = false;
-        std::optional<int64_t> delay;
+        bool picked = false, keptPicked = false;
+        std::optional<int64_t> delay, newPickMs;
         for (Driver& driver : m_drivers) {
             if (driver.input != n)
                 continue;
@@ -120,14 +123,23 @@ void CDeviceModel::Evaluate(int64_t now)
             bool flipped = false;
             const bool picks = Picks(driver, flipped);
             picked = picked || picks;
+            keptPicked = keptPicked || (picks && !flipped);
             if (flipped && !delay)
                 delay = picks ? DelaysOf(line).pickMs : DelaysOf(line).dropMs;
+            if (flipped && picks && !newPickMs)
+                newPickMs = DelaysOf(line).pickMs;
         }
         const bool rest = first && RestClosed(*first);
         const bool target = rest != picked;
+        InputState& state = m_inputs[n];
+        const bool handedOver = picked && !keptPicked && newPickMs && state.target == target && state.dueAt != kNever;
         if (!delay)
             delay = !first ? 0 : target != rest ? DelaysOf(*first).pickMs : DelaysOf(*first).dropMs;
-        Schedule(n, target, m_settled ? now + *delay : now);
+        Schedule(n, target, now, m_settled ? now + *delay : now);
+        if (handedOver) {
+            state.dueAt = now + *newPickMs;
+            state.causedAt = now;
+        }
     }
     m_settled = true;
 }
@@ -139,8 +151,10 @@ bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
     bool picks = false;
     if (const auto* contact = std::get_if<Contact>(&line.kind)) {
         if (!contact->signal.empty()) {
-            const double level =
-                CDeviceCircuit::Level(m_circuit.At(contact->signal, m_sockets), contact->low, contact->high);
+            const CDeviceCircuit::Signal signal = m_circuit.At(contact->signal, m_sockets);
+            double level = CDeviceCircuit::Level(signal, contact->low, contact->high);
+            for (const auto& [low, high] : contact->alsoBands)
+                level = std::min(level, CDeviceCircuit::Level(signal, low, high));
             // new in the composition: picked up if its input stands off its resting state
             const bool wasPicked =
                 driver.picked ? *driver.picked : m_inputs[driver.input].target != contact->restClosed;
@@ -156,13 +170,14 @@ bool CDeviceModel::Picks(Driver& driver, bool& flipped) const
 }
 
 // A change undone before its time is dropped; a change to the same state keeps its time.
-void CDeviceModel::Schedule(int input, bool target, int64_t at)
+void CDeviceModel::Schedule(int input, bool target, int64_t now, int64_t at)
 {
     InputState& state = m_inputs[input];
     if (target == state.target)
         return;
     state.target = target;
     state.dueAt = target == state.shown ? kNever : at;
+    state.causedAt = now;
 }
 
 int64_t CDeviceModel::NextChangeAt() const
@@ -179,6 +194,9 @@ uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t inputs)
         InputState& state = m_inputs[n];
         if (state.dueAt > at)
             continue;
+        if (m_changes.size() >= kChangeLimit)
+            m_changes.erase(m_changes.begin(), m_changes.begin() + kChangeLimit / 2);
+        m_changes.push_back({n, state.target, state.dueAt, state.causedAt});
         state.shown = state.target;
         state.dueAt = kNever;
         inputs = state.shown ? inputs | uint16_t(1u << n) : inputs & uint16_t(~(1u << n));

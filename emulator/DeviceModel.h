@@ -43,11 +43,22 @@ public:
     // `inputs` with the changes due by `at` made.
     uint16_t ApplyDue(int64_t at, uint16_t inputs);
 
+    // A change the instrument saw, and when what caused it happened (its delay before it).
+    struct InputChange {
+        int input;
+        bool closed;
+        int64_t at, causedAt;
+    };
+    // The changes made so far, oldest first (the last kChangeLimit / 2 to kChangeLimit).
+    static constexpr size_t kChangeLimit = 10000;
+    const std::vector<InputChange>& Changes() const { return m_changes; }
+
 private:
     struct InputState {
         bool shown = false;   // as the instrument sees it
         bool target = false;  // where it goes
         int64_t dueAt = kNever;
+        int64_t causedAt = 0;
     };
     struct Driver {
         size_t line;                 // in m_composed
@@ -58,7 +69,7 @@ private:
     void Compose();
     void Evaluate(int64_t now);
     bool Picks(Driver& driver, bool& flipped) const;
-    void Schedule(int input, bool target, int64_t at);
+    void Schedule(int input, bool target, int64_t now, int64_t at);
 
     CDeviceProfile m_profile;
     std::vector<std::string> m_selected;
@@ -69,5 +80,6 @@ private:
     InputState m_inputs[16];
     DeviceSockets m_sockets;
     uint16_t m_seenInputs = 0;
+    std::vector<InputChange> m_changes;
     bool m_settled = false;  // the first working-out shows the inputs at once
 };

@@ -238,6 +238,32 @@ Kind ReadContact(Words& words, std::string& target)
     return contact;
 }
 
+// A command decoder: a contact on one band about each of its one or two tones.
+Kind ReadCommand(Words& words, std::string& target)
+{
+    Contact contact;
+    target = InputTarget(words.Whole(0, 15));
+    contact.signal = words.Word();
+    if (!IsSignal(contact.signal))
+        words.Fail();
+    contact.trip = contact.release = words.Number(0);
+    std::vector<double> tones = {words.Number(0)};
+    if (words.NextIsNumber())
+        tones.push_back(words.Number(0));
+    if (!words.Take("width"))
+        words.Fail();
+    const double width = words.Number(0);
+    if (contact.trip <= 0 || width <= 0)
+        words.Fail();
+    contact.low = tones.front() - width / 2;
+    contact.high = tones.front() + width / 2;
+    if (tones.size() > 1)
+        contact.alsoBands = {{tones.back() - width / 2, tones.back() + width / 2}};
+    contact.delays = ReadDelays(words);
+    contact.restClosed = ReadRest(words);
+    return contact;
+}
+
 Kind ReadFollower(Words& words, std::string& target)
 {
     Follower follower;
@@ -276,7 +302,7 @@ bool IsDeviceKind(const std::string& kind, Words words)
         return !words.NextIsNumber();
     }
     return kind == "path" || kind == "point" || kind == "transmitter" || kind == "contact" || kind == "follow"
-        || kind == "discriminator";
+        || kind == "discriminator" || kind == "command";
 }
 
 bool ReadDeviceLine(const std::string& text, Line& line)
@@ -295,6 +321,8 @@ bool ReadDeviceLine(const std::string& text, Line& line)
         line.kind = ReadContact(words, line.target);
     else if (kind == "discriminator")
         line.kind = ReadDiscriminator(words, line.target);
+    else if (kind == "command")
+        line.kind = ReadCommand(words, line.target);
     else
         line.kind = ReadFollower(words, line.target);
     return words.Ok() && words.AtEnd();
@@ -344,6 +372,9 @@ const char* UsageOf(const std::string& kind)
         return "discriminator FROM TO F V [F V]... [while|unless relay R]";
     if (kind == "contact")
         return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed],"
+               " resting as the input's other lines";
+    if (kind == "command")
+        return "command INPUT SIGNAL TRIP TONE [TONE] width W [delay PICK [DROP]] [open|closed],"
                " resting as the input's other lines";
     return "follow INPUT relay R|input N [delay PICK [DROP]] [open|closed], resting as the input's other lines";
 }

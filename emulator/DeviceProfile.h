@@ -7,6 +7,8 @@
 //   load FROM lf-i|hf-i resistance R | impedance F Z [F Z]... | current U I [U I]...
 //   transmitter LEVEL FREQUENCY                                      the source "tx"
 //   contact INPUT [SIGNAL TRIP [band LOW HIGH] [release LEVEL]] [delay PICK [DROP]] [open|closed]
+//   command INPUT SIGNAL TRIP TONE [TONE] width W [delay PICK [DROP]] [open|closed]
+//                                                 a contact picked while every tone (±W/2) holds TRIP
 //   follow INPUT relay R|input N [delay PICK [DROP]] [open|closed]
 //   discriminator FROM TO F V [F V]...                               a signed direct level by frequency
 // path, point, load, transmitter and discriminator lines may end in "while relay R" or "unless relay R".

@@ -122,6 +122,8 @@ DeviceSockets CInstrumentModel::Sockets() const
         sockets.frequency[s] = Frequency(CWiring::Source(s));
     }
     sockets.relays = m_system & 3;
+    if (m_twoGen)
+        sockets.secondHf = m_hf[1].Frequency(kClockHz * m_wiring.ClockFactor(CWiring::hfClock));
     return sockets;
 }
 
@@ -172,6 +174,12 @@ std::vector<CInstrumentModel::Moment> CInstrumentModel::LogMoments()
 {
     std::lock_guard lock(m_mutex);
     return m_moments;
+}
+
+std::vector<CDeviceModel::InputChange> CInstrumentModel::DeviceInputChanges()
+{
+    std::lock_guard lock(m_mutex);
+    return m_device.Changes();
 }
 
 std::vector<uint8_t> CInstrumentModel::FlashBytes(uint32_t address, uint32_t n)
@@ -338,7 +346,10 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         if (const double bandwidth = BandwidthOfCode(At(p, 0)); bandwidth > 0)
             m_dSelVBandwidth = bandwidth;
         break;
-    case 46: m_twoGen = At(p, 0) == 4; break;
+    case 46:
+        m_twoGen = At(p, 0) == 4;
+        UpdatePickups(now);
+        break;
     default: break;  // 5, 7, 8, 29, 40, 44, 45: taken, nothing to show
     }
     return a;

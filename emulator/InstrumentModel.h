@@ -66,6 +66,8 @@ public:
         double hfFrequency;
     };
     std::vector<Moment> LogMoments();
+    // The binary input changes the device under test made, with the moments of their causes.
+    std::vector<CDeviceModel::InputChange> DeviceInputChanges();
     std::vector<uint8_t> FlashBytes(uint32_t address, uint32_t n);
     // The external reference source as the operator sets it: its level (V or A, negative for a
     // direct signal of the other polarity) and its frequency (Hz, 0 for a direct signal).

@@ -15,13 +15,11 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace quilbrex {
 
 namespace {
 
-constexpr int kCommandCell = 31;  // header cells 31 + 2k and 32 + 2k: command k's frequencies
 constexpr double kLowestCarrier = 24000.0;
 constexpr double kStartWait = 1.5;    // s for the inputs' scanning to come up
 constexpr double kTransitWait = 0.2;  // s from the command to the reading of its output
@@ -53,7 +51,7 @@ QString Text(const std::string& text)
 
 CPageProv53::CPageProv53(CHostConnection* host)
     : CPageProv(IDD, kCells, {CPageTimerRule::Fixed(0), 10, {UM_HFGEN, UM_RELAYS}}, kCells, host),
-      m_poll(Records())
+      m_arming(*this, *this, {false, false})
 {
     setWindowTitle(QStringLiteral("Прохождение команд"));
 }
@@ -150,10 +148,8 @@ void CPageProv53::ReadHeader()
     // The side of a carrier on neither band edge is unknown: the check cannot run.
     EnableDlgItem(IDC_START_STOP, m_nCarrier >= kLowestCarrier && m_nSide != 0);
     for (int k = 0; k < m_nCommands; ++k) {
-        const std::string first = HeaderText(kCommandCell + 2 * k);
-        const std::string second = HeaderText(kCommandCell + 2 * k + 1);
-        m_dCmdFreq[k][0] = std::atof(first.c_str());
-        m_dCmdFreq[k][1] = std::atof(second.c_str());
+        m_dCmdFreq[k][0] = CommandOffset(k, 0);
+        m_dCmdFreq[k][1] = CommandOffset(k, 1);
         m_strCell[size_t(4 * k)] = TwoFrequency() ? plat::Format("%0.0f\\%0.0f", m_dCmdFreq[k][0], m_dCmdFreq[k][1])
                                                   : plat::Format("%0.0f", m_dCmdFreq[k][0]);
     }
@@ -306,7 +302,6 @@ void CPageProv53::SendCommandStep()
 
 void CPageProv53::ArmStopwatch()
 {
-    m_poll.Start(kReturnTimeout);
     CStopwatchRequest request;
     request.nStartMode = 1;
     request.nStopInput = m_nCmdInput[m_nCmd];
@@ -314,19 +309,18 @@ void CPageProv53::ArmStopwatch()
     request.dActionTime = kReturnTimeout;
     request.nStartCondition = kRelayOff;
     request.nStopCondition = kOutputReturned;
-    SendMessageToFrame(UM_STOPWATCH, CMD_ON, Records().RequestStopwatch(request));
+    m_arming.Arm(request);
 }
 
 void CPageProv53::TimeReturnStep()
 {
-    switch (m_poll.Poll()) {
+    switch (m_arming.Poll()) {
     case CStopwatchPoll::Result::pending: return;
     case CStopwatchPoll::Result::measured:
-        m_dDelay = m_poll.Delay();
+        m_dDelay = m_arming.Delay();
         SetResult(plat::Format("Прошла. Задержка на возврат %0.2f мс", m_dDelay * 1000.0));
         break;
-    default:
-        SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
+    default:  // switched off by the arming
         SetResult("Прошла. Задержка на возврат не определена");
         break;
     }
@@ -386,7 +380,7 @@ void CPageProv53::SetResult(const std::string& text)
 void CPageProv53::OnStopRun()
 {
     m_nStep = sendCommand;
-    SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
+    m_arming.Abandon();
     SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
     EnableDlgItem(IDC_LIST, true);
     for (int id : {int(IDC_LEVEL), int(IDC_F1), int(IDC_F2)})
@@ -402,7 +396,7 @@ void CPageProv53::OnStopRun()
 void CPageProv53::OnDestroy()
 {
     KillPageTimer();
-    SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
+    m_arming.Abandon();
     SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
     CPageProv::OnDestroy();
 }

@@ -9,7 +9,7 @@
 #include "LayoutTies.h"
 #include "PageProv.h"
 #include "PointColours.h"
-#include "StopwatchPoll.h"
+#include "StopwatchArming.h"
 
 namespace plat {
 struct NMLVCUSTOMDRAW;
@@ -100,7 +100,7 @@ private:
     CCustomDrawList* m_pList = nullptr;
     CPointColours m_colours;
     CLayoutTies m_ties;
-    CStopwatchPoll m_poll;
+    CStopwatchArming m_arming;
 };
 
 }  // namespace quilbrex

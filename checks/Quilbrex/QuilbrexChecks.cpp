@@ -28,6 +28,7 @@
 #include "PageProv31.h"
 #include "PageProv41.h"
 #include "PageProv53.h"
+#include "PageProv911.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -111,7 +112,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(134, {Own<CPageProv41>()}, 0, 131241),
         Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
         Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
-        Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
+        Sheet(139, {Own<CPageProv911>()}, 282, 131296),
         Sheet(140, {Own<CPageProv102>()}, 250, 131251),
         Sheet(141, {Own<CPageProv112>()}, 252, 131253),
         Sheet(142, {Own<CPageProv122>()}, 254, 131255),

@@ -189,7 +189,7 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32858, "Уменьшая частоту, установите когда выключится светодиод КЧ"},
         {32859, "Увеличивая частоту, установите когда выключится светодиод КЧ"},
     });
-    // The command transit and return delay's prompts.
+    // The command checks' prompts.
     resources.Strings(plat::Language::russian, {
         {32866, "Нажмите кнопку \"Пуск\" на лицевой панели ROR-O"},
         {32867, "Выполните переключение дискретных входов на задней панели ROR-O"},

@@ -12,10 +12,15 @@ constexpr double kCountsPerTick = 256.0;  // the stop-watch counts every 256 tim
 
 void CStopwatchPoll::Start(double actionTime)
 {
+    Start(actionTime, plat::SystemClock().Now());
+}
+
+void CStopwatchPoll::Start(double actionTime, int64_t since)
+{
     m_dActionTime = actionTime;
     m_dDelay = 0.0;
     m_bStarted = 0;
-    m_nStartClock = plat::SystemClock().Now();
+    m_nStartClock = since;
     m_bStartSeen = false;
 }
 

@@ -19,8 +19,10 @@ public:
 
     explicit CStopwatchPoll(CPageRecords& records) : m_records(records) {}
 
-    // The action time, s, counts from now.
+    // The action time, s, counts from now, or from `since` (the system clock's milliseconds)
+    // when the event the page times began before it armed the stop-watch.
     void Start(double actionTime);
+    void Start(double actionTime, int64_t since);
     Result Poll();
 
     // Seconds.

@@ -25,6 +25,7 @@ constexpr int kCarrierCell = 16;       // kHz
 constexpr int kOffsetCell = 17;        // the control signal's offset, Hz
 constexpr int kCounterpartCell = 26;   // "Число команд, стыковка с аппаратурой"
 constexpr int kCounterpartIndexCell = 30;
+constexpr int kFirstCommandCell = 31;   // then two a command
 constexpr double kLowestChannel = 24000.0;
 constexpr unsigned kBandNotFilled = 32862;
 
@@ -100,9 +101,9 @@ int CPageProv::CarrierSide(int carrier)
     return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
 }
 
-std::string CPageProv::HeaderText(int index)
+double CPageProv::CommandOffset(int command, int tone)
 {
-    return HeaderCell(index);
+    return std::atof(HeaderCell(kFirstCommandCell + 2 * command + tone).c_str());
 }
 
 double CPageProv::MeterTimeMs(int meter)

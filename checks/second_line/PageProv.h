@@ -64,8 +64,9 @@ public:
     static int Carrier();
     static int ControlOffset();
     static int CarrierSide(int carrier);
-    // Any cell of the protocol's header as it stands.
-    static std::string HeaderText(int index);
+    // The offset from the carrier (Hz) of a command's first (0) or second (1) tone, from header
+    // cells 31 + 2i and 32 + 2i of command i (0 where a cell holds no number).
+    static double CommandOffset(int command, int tone);
 
 protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;

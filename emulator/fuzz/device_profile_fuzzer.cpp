@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             now += 10;
             device.Select(command, now, sockets);
             sockets.relays ^= 1;
+            sockets.secondHf = sockets.secondHf > 0 ? 0 : 456000;  // the generator's second tone
             device.Update(now, sockets);
             for (int meter = 0; meter < CWiring::meterCount; ++meter)
                 device.MeterInput(CWiring::Meter(meter), sockets);

@@ -76,7 +76,9 @@ TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
           "follow 0 input 1", "follow 0 input 1 delay 5 0", "follow 0 coil 1", "wire", "gain hf hf-x 1",
           "[]", "[-x]", "[x", "[probe]\n[probe]", "[s]\ngain hf hf-u 1", "discriminator lf", "discriminator lf lf-u",
           "discriminator lf lf-u 0 1", "discriminator lf lf-u 3000", "discriminator lf-u probe 3000 1",
-          "discriminator lf lf-u 3000 nan", "discriminator lf lf-u 3000 1 while relay 2"}) {
+          "discriminator lf lf-u 3000 nan", "discriminator lf lf-u 3000 1 while relay 2", "command 0 hf 1 500",
+          "command 0 hf 1 500 width 0", "command 0 hf 0 500 width 10", "command 0 hf 1 500 600 700 width 10",
+          "command 0 lf-u 1 500 width 10", "command 0 hf 1 500 width 10 closed"}) {
         // line 3, after a line where input 0 rests open
         const std::string text = std::string("# a device\ncontact 0 hf 2\n") + bad + "\n";
         CDeviceProfile kept = profile;
@@ -139,6 +141,57 @@ TEST(DeviceModel, ContactHysteresisDelayAndBand)
     device.Update(4020, Hf(0.1, 458000));
     EXPECT_EQ(device.NextChangeAt(), CDeviceModel::kNever);
     EXPECT_EQ(inputs.At(5000), 0);
+}
+
+// A command of two tones on D1 (resting open): it closes 200 ms after both tones are there, not
+// with one of them, not with a weak one; the generator passing through the first command's pair
+// on its way to the second's does not bring the second's report forward.
+TEST(DeviceModel, ACommandOfTwoTonesPicksOnlyWithBoth)
+{
+    CDeviceModel device(Profile("command 0 hf 0.5 100500 101450 width 40 delay 200 0\n"
+                                "command 0 hf 0.5 100500 101550 width 40 delay 250 0\n"
+                                "command 0 hf 0.5 101380 width 40 delay 150 0\n"));
+    Timeline inputs(device);
+    const auto tones = [](double level, double first, double second) {
+        DeviceSockets sockets = Hf(level, first);
+        sockets.secondHf = second;
+        return sockets;
+    };
+    const struct {
+        const char* what;
+        DeviceSockets sockets;
+        int64_t closesAfter;  // ms; -1 never
+    } kCases[] = {
+        {"the first tone alone", tones(1.0, 100500, 0), -1},
+        {"the second tone alone", tones(1.0, 101450, 0), -1},
+        {"both", tones(1.0, 100500, 101450), 200},
+        {"both the other way round", tones(1.0, 101450, 100500), 200},
+        {"both, weak", tones(0.4, 100500, 101450), -1},
+        {"a second tone of no command", tones(1.0, 100500, 101700), -1},
+        {"the second command", tones(1.0, 100500, 101550), 250},
+        {"a single-tone command", tones(1.0, 101380, 0), 150},
+    };
+    int64_t now = 0;
+    for (const auto& c : kCases) {
+        now += 1000;
+        device.Update(now, c.sockets);
+        if (c.closesAfter < 0) {
+            EXPECT_EQ(device.NextChangeAt(), CDeviceModel::kNever) << c.what;
+        } else {
+            EXPECT_EQ(inputs.At(now + c.closesAfter - 1) & 1, 0) << c.what;
+            EXPECT_EQ(inputs.At(now + c.closesAfter) & 1, 1) << c.what;
+        }
+        now += 1000;
+        device.Update(now, Hf(1.0, 103060));
+        EXPECT_EQ(inputs.At(now) & 1, 0) << c.what << ": open again once the command ends";
+    }
+    device.Update(now += 1000, tones(1.0, 100500, 101450));
+    device.Update(now + 5, tones(1.0, 100500, 101550));
+    EXPECT_EQ(device.NextChangeAt(), now + 5 + 250);
+    EXPECT_EQ(inputs.At(now + 5 + 250) & 1, 1);
+    const CDeviceModel::InputChange last = device.Changes().back();
+    EXPECT_EQ((std::vector<int64_t>{last.input, last.closed, last.at, last.causedAt}),
+              (std::vector<int64_t>{0, 1, now + 255, now + 5}));
 }
 
 // D2 follows D1 40 ms after it; input 2 rests closed and opens 25 ms after relay 0 goes on,

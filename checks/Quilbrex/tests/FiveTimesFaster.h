@@ -1,5 +1,7 @@
 // The procedures' time five times as fast as real time, as $ZEMIL_TIME_SCALE 0.2 makes it, even
-// when an earlier test of the process fixed the scale at 1 (it is read once).
+// when an earlier test of the process fixed the scale at 1 (it is read once). The host, started
+// with the scale set, runs as fast; faster, its answers to the program's search for it come too
+// late.
 #pragma once
 
 #include "platform/clock.h"

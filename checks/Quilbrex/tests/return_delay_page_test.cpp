@@ -191,8 +191,9 @@ TEST_F(ReturnDelayTest, StartOnlyForACarrierOnABandEdge)
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv5"));
         EXPECT_EQ(page.GetDlgItem(CPageProv53::IDC_START_STOP)->isEnabled(), c.enabled);
-        if (c.enabled)
+        if (c.enabled) {
             EXPECT_EQ(page.m_nSide, c.side);
+        }
         sheet.DestroyWindow();
     }
 }
