@@ -123,6 +123,7 @@ protected:
     TestPage m_page{&m_frame.m_host};
     plat::CPropertySheet m_sheet{QStringLiteral("Проверка основных параметров ПРМ"), &m_frame};
     std::function<void(const Sent&)> onSent;
+    std::vector<Sent> m_later;  // what a test collects past its first steps, to the page's close
     std::set<int> m_passing{0, 2};
     double m_dFreq = 0;
     bool m_bRelay0 = false;
@@ -268,8 +269,8 @@ TEST_F(ReturnDelayTest, RunThroughPassingAndFailingCommands)
 
     m_answerer.Answer(plat::IDOK, NextCommandPrompt(2));
     m_answerer.Answer(plat::IDOK, NextCommandPrompt(3));
-    std::vector<Sent> rest;
-    onSent = [&](const Sent& s) { rest.push_back(s); };
+    std::vector<Sent>& rest = m_later;
+    onSent = [this](const Sent& s) { m_later.push_back(s); };
     ASSERT_TRUE(TickToTheEnd());
     EXPECT_EQ(Result(0), "Прошла. Задержка на возврат 34.99 мс");
     EXPECT_EQ(Result(1), "Не прошла");
