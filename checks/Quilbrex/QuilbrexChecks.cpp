@@ -27,7 +27,9 @@
 #include "PageProv232.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv51.h"
 #include "PageProv53.h"
+#include "PageProv54.h"
 #include "PageProv911.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
@@ -99,6 +101,13 @@ CSheetRow Sheet5(unsigned checkId)
     const Type& type = kTypes[checkId - 156];
     CSheetRow row = Sheet(checkId, {Page(type.dialogId, type.title, type.nCells, 130)}, type.picture, type.help);
     row.nCaptionId = kSheet5Caption;
+    // The input resistance, the command transit and the sensitivity on their own pages.
+    if (checkId == 156)
+        row.pages = {Own<CPageProv51>()};
+    if (checkId == 158)
+        row.pages = {Own<CPageProv53>()};
+    if (checkId == 159)
+        row.pages = {Own<CPageProv54>()};
     return row;
 }
 
@@ -132,10 +141,6 @@ std::vector<CSheetRow> SheetRows()
     rows[5].bResizable = false;
     for (unsigned checkId = 156; checkId <= 160; ++checkId)
         rows.push_back(Sheet5(checkId));
-    // The main check's own pages.
-    for (CSheetRow& row : rows)
-        if (row.nCheckId == 158)
-            row.pages = {Own<CPageProv53>()};
     return rows;
 }
 

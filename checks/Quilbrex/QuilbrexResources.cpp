@@ -189,10 +189,11 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32858, "Уменьшая частоту, установите когда выключится светодиод КЧ"},
         {32859, "Увеличивая частоту, установите когда выключится светодиод КЧ"},
     });
-    // The command checks' prompts.
+    // The command checks' and the sensitivity page's prompts, and the sensitivity's failure.
     resources.Strings(plat::Language::russian, {
         {32866, "Нажмите кнопку \"Пуск\" на лицевой панели ROR-O"},
         {32867, "Выполните переключение дискретных входов на задней панели ROR-O"},
+        {32869, "Внимание!!! Проверка закончилась не удачно. Проверьте правильность задания параметров проверки и подключения."},
     });
     AddPictures(resources);
     AddSchemePictures(resources);
