@@ -30,6 +30,7 @@
 #include "PageProv31.h"
 #include "PageProv41.h"
 #include "PageProv51.h"
+#include "PageProv53.h"
 #include "PageProv54.h"
 #include "PageProv82.h"
 #include "PageProv812.h"
@@ -114,9 +115,11 @@ CSheetRow Sheet5(unsigned checkId)
     CSheetRow row = Sheet(checkId, {Page(type.dialogId, type.title, type.nCells, 130)}, type.picture, type.help);
     OwnAlarmSignallingPage(checkId, row.pages.front());
     row.nCaptionId = kSheet5Caption;
-    // The input resistance and the sensitivity on their own pages.
+    // The input resistance, the command transit and the sensitivity on their own pages.
     if (checkId == 156)
         row.pages = {Own<CPageProv51>()};
+    if (checkId == 158)
+        row.pages = {Own<CPageProv53>()};
     if (checkId == 159)
         row.pages = {Own<CPageProv54>()};
     return row;

@@ -1,0 +1,403 @@
+// CPageProv53: the command list, the transit test of each ticked command and its return delay
+// by the stop-watch.
+#include "PageProv53.h"
+
+#include "CustomDrawList.h"
+#include "MeasurementHelpers.h"
+#include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "tagSetup.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace quilbrex {
+
+namespace {
+
+constexpr double kLowestCarrier = 24000.0;
+constexpr double kStartWait = 1.5;    // s for the inputs' scanning to come up
+constexpr double kTransitWait = 0.2;  // s from the command to the reading of its output
+constexpr double kNextWait = 1.0;     // s between a command and the next
+constexpr double kReturnTimeout = 10.0;  // s the stop-watch is given
+
+constexpr unsigned kPressStart = 32866;
+constexpr unsigned kSwitchInputs = 32867;
+
+// The stop-watch started by relay output 0 going off, which takes the command away, and
+// stopped by the command output coming back to the state it has without a command: the state
+// opposite to the 0 that showed the command passing (in state 0 it would stop at once).
+constexpr int kRelayOff = 0;
+constexpr int kOutputReturned = 1;
+
+constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
+
+QWidget* NewList(QWidget* parent)
+{
+    return new CCustomDrawList(parent);
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+CPageProv53::CPageProv53(CHostConnection* host)
+    : CPageProv(IDD, kCells, {CPageTimerRule::Fixed(0), 10, {UM_HFGEN, UM_RELAYS}}, kCells, host),
+      m_arming(*this, *this, {false, false})
+{
+    setWindowTitle(QStringLiteral("Прохождение команд"));
+}
+
+void CPageProv53::BuildTemplate()
+{
+    using plat::DialogControl;
+    constexpr plat::UINT readOnly = plat::ES_READONLY;
+    plat::BuildDialogTemplate(*this, {342, 226, {
+        {DialogControl::group, IDC_FRAME, {4, 4, 334, 218}},
+        {DialogControl::custom, IDC_LIST, {12, 14, 318, 132}, "", nullptr, 0, NewList},
+        {DialogControl::button, IDC_INVERT, {12, 150, 100, 14}, "Инвертировать выделение"},
+        {DialogControl::label, plat::IDC_STATIC, {122, 164, 8, 8}, "U"},
+        {DialogControl::edit, IDC_LEVEL, {132, 162, 26, 12}, "", nullptr, readOnly},
+        {DialogControl::label, plat::IDC_STATIC, {160, 164, 8, 8}, "В"},
+        {DialogControl::label, plat::IDC_STATIC, {172, 164, 10, 8}, "F1"},
+        {DialogControl::edit, IDC_F1, {184, 162, 40, 12}, "", nullptr, readOnly},
+        {DialogControl::label, plat::IDC_STATIC, {226, 164, 12, 8}, "Гц"},
+        {DialogControl::label, IDC_F2_LABEL, {242, 164, 10, 8}, "F2"},
+        {DialogControl::edit, IDC_F2, {254, 162, 40, 12}, "", nullptr, readOnly},
+        {DialogControl::label, IDC_F2_UNIT, {296, 164, 12, 8}, "Гц"},
+        {DialogControl::label, IDC_D2_LABEL, {122, 188, 12, 8}, "D2"},
+        {DialogControl::label, IDC_D2, {136, 184, 24, 14}, "contact"},
+        {DialogControl::label, IDC_INPUT_LABEL, {172, 188, 14, 8}, "D1"},
+        {DialogControl::label, IDC_D1, {188, 184, 24, 14}, "contact"},
+        {DialogControl::button, IDC_START_STOP, {12, 202, 50, 14}, "Старт"},
+        {DialogControl::button, IDC_NEXT, {68, 202, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+        {DialogControl::label, IDC_SPIN, {68, 205, 12, 8}, "|"},
+    }});
+    m_pList = Item<CCustomDrawList>(IDC_LIST);
+    m_pList->onCustomDraw = [this](plat::NMLVCUSTOMDRAW& draw) { Colour(draw); };
+}
+
+// The cells are seen only through the list.
+void CPageProv53::DoDataExchange(plat::CDataExchange*) {}
+
+plat::BOOL CPageProv53::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == IDC_INVERT) {
+        OnInvertSelection();
+        return plat::TRUE;
+    }
+    return CPageProv::OnPageCommand(wParam, lParam);
+}
+
+void CPageProv53::resizeEvent(QResizeEvent* e)
+{
+    CPageProv::resizeEvent(e);
+    m_ties.Apply(*this);
+}
+
+void CPageProv53::OnFirstActivation()
+{
+    PlaceContacts();
+    TieLayout();
+    ReadHeader();
+    FillList();
+}
+
+void CPageProv53::PlaceContacts()
+{
+    for (int i = 0; i < 2; ++i) {
+        CreateContactOverControl(&m_contact[i], i == 0 ? IDC_D2 : IDC_D1);
+        m_contact[i].SetOnOffContact(contact::CContact::kIdle);
+        m_contact[i].SetBoType(1);
+        m_contact[i].SetNumber(0);
+        m_contact[i].setEnabled(false);
+    }
+}
+
+// The list grows with the page; the buttons under it keep to the bottom left, the generator's
+// fields and the inputs to the bottom right.
+void CPageProv53::TieLayout()
+{
+    using Sides = CLayoutTies::Sides;
+    m_ties.Start(*this);
+    m_ties.Tie(m_pList, Sides::all);
+    const int listBottom = m_pList->geometry().bottom();
+    const int buttonsRight = GetDlgItem(IDC_INVERT)->geometry().right();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->geometry().top() > listBottom)
+            m_ties.Tie(child, child->geometry().left() > buttonsRight ? Sides::bottomRight : Sides::bottom);
+}
+
+void CPageProv53::ReadHeader()
+{
+    m_nCommands = std::min(CommandCount(), kMaxCommands);
+    m_nCounterpart = CounterpartIndex();
+    for (int id : {int(IDC_F2_LABEL), int(IDC_F2_UNIT), int(IDC_F2)})
+        ShowDlgItem(id, TwoFrequency());
+    m_nCarrier = Carrier();
+    m_nSide = CarrierSide(m_nCarrier);
+    m_nCtrlOffset = ControlOffset();
+    // The side of a carrier on neither band edge is unknown: the check cannot run.
+    EnableDlgItem(IDC_START_STOP, m_nCarrier >= kLowestCarrier && m_nSide != 0);
+    for (int k = 0; k < m_nCommands; ++k) {
+        m_dCmdFreq[k][0] = CommandOffset(k, 0);
+        m_dCmdFreq[k][1] = CommandOffset(k, 1);
+        m_strCell[size_t(4 * k)] = TwoFrequency() ? plat::Format("%0.0f\\%0.0f", m_dCmdFreq[k][0], m_dCmdFreq[k][1])
+                                                  : plat::Format("%0.0f", m_dCmdFreq[k][0]);
+    }
+}
+
+void CPageProv53::FillList()
+{
+    m_pList->SetExtendedStyle(plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_CHECKBOXES | plat::LVS_EX_GRIDLINES);
+    m_pList->InsertColumn(0, QStringLiteral("Команда"), plat::LVCFMT_LEFT, 60);
+    m_pList->InsertColumn(1, QStringLiteral("Частота"), plat::LVCFMT_LEFT, 110);
+    m_pList->InsertColumn(2, QStringLiteral("Результат"), plat::LVCFMT_LEFT, 270);
+    for (int k = 0; k < m_nCommands; ++k) {
+        m_pList->InsertItem(k, Text(plat::Format("%d", k + 1)));
+        m_pList->SetCheck(k, plat::TRUE);
+        RedrawRow(k);
+    }
+}
+
+// The row's columns show its cells.
+void CPageProv53::RedrawRow(int row)
+{
+    if (row < 0 || row >= m_nCommands)
+        return;
+    m_pList->SetItemText(row, 1, Text(m_strCell[size_t(4 * row)]));
+    m_pList->SetItemText(row, 2, Text(m_strCell[size_t(ResultCell(row))]));
+    m_pList->viewport()->update();
+}
+
+// The command under test white on blue.
+void CPageProv53::Colour(plat::NMLVCUSTOMDRAW& draw) const
+{
+    if (IsRunning() && draw.nItem == m_nCmd) {
+        draw.clrText = kWhite;
+        draw.clrTextBk = m_colours.m_crCell[CPointColours::blue];
+    }
+}
+
+void CPageProv53::OnInvertSelection()
+{
+    m_pList->InvertChecks();
+}
+
+bool CPageProv53::CheckPreconditions()
+{
+    m_nStep = sendCommand;
+    for (int k = 0; k < m_nCommands; ++k)
+        if (m_pList->GetCheck(k)) {
+            m_strCell[size_t(ResultCell(k))] = "не пров.";
+            RedrawRow(k);
+        }
+    m_nCmd = m_pList->NextCheckedRow(-1);
+    if (m_nCmd >= 0)
+        return true;
+    m_nCmd = 0;
+    return false;
+}
+
+void CPageProv53::ResetRun()
+{
+    m_pList->EnsureVisible(m_nCmd);
+    m_nInputMask = 1 << m_nCmdInput[m_nCmd];
+}
+
+void CPageProv53::SwitchOnInstruments()
+{
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_ON, 0);
+    m_dLevel = 1.0;
+    m_dFreq = m_nCarrier + m_nSide * m_nCtrlOffset;
+    SendMessageToFrame(UM_HFGEN, CMD_ON, int(m_pSetup->m_nTizm[2].Get()));
+    SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
+    SetDlgItemText(IDC_LEVEL, Text(plat::Format("%0.0f", m_dLevel)));
+    SetFrequency(CMD_SET_FREQ_HF, m_dFreq, IDC_F1);
+    SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
+    if (!WaitStillBusy(kStartWait))
+        return;
+    ShowInput();
+    for (contact::CContact& contact : m_contact)
+        contact.setEnabled(true);
+    EnableDlgItem(IDC_LIST, false);
+}
+
+void CPageProv53::SetFrequency(plat::WPARAM code, double hertz, int edit)
+{
+    SendMessageToFrame(UM_HFGEN, int(code), Hertz{hertz});
+    SetDlgItemText(edit, Text(plat::Format("%0.0f", hertz)));
+}
+
+// The name of the input the command under test is read on.
+void CPageProv53::ShowInput()
+{
+    SetDlgItemText(IDC_INPUT_LABEL, Text(plat::Format("D%d", m_nCmdInput[m_nCmd] + 1)));
+}
+
+// Every tick, busy or not, shows the inputs.
+void CPageProv53::OnTimer(plat::UINT_PTR id)
+{
+    if (!TurnSpinner(id, IDC_SPIN))
+        return;
+    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
+    if (!IsRunning())
+        return;
+    ShowInputs();
+    if (m_bBusy)
+        return;
+    m_bBusy = 1;
+    OnTick();
+}
+
+void CPageProv53::ShowInputs()
+{
+    const uint32_t inputs = Records().Inputs();
+    m_contact[0].SetOnOffContact(short(halvorsk::GetBit(inputs, 2)));
+    m_contact[1].SetOnOffContact(short(halvorsk::GetBit(inputs, 1)));
+}
+
+void CPageProv53::OnTick()
+{
+    switch (m_nStep) {
+    case sendCommand: SendCommandStep(); break;
+    case timeReturn: TimeReturnStep(); break;
+    default: NextCommandStep(); break;
+    }
+    m_bBusy = 0;
+}
+
+void CPageProv53::SendCommandStep()
+{
+    if (halvorsk::GetBit(Records().Inputs(), 2) == 0) {
+        if (plat::AfxMessageBox(kPressStart, plat::MB_OKCANCEL) == plat::IDCANCEL && IsRunning())
+            OnStartStop();
+        return;
+    }
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_ON, 0);
+    SendMessageToFrame(UM_HFGEN, CMD_ON, PART_FREQ_U);
+    SetFrequency(CMD_SET_FREQ_HF, m_nCarrier + m_nSide * m_dCmdFreq[m_nCmd][0], IDC_F1);
+    if (TwoFrequency())
+        SetFrequency(CMD_SET_FREQ_LF, m_nCarrier + m_nSide * m_dCmdFreq[m_nCmd][1], IDC_F2);
+    if (!WaitStillBusy(kTransitWait))
+        return;
+    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
+    const bool passed = (Records().Inputs() >> m_nCmdInput[m_nCmd] & 1) == 0;
+    SetResult(passed ? "Прошла" : "Не прошла");
+    if (!passed) {
+        m_nStep = nextCommand;
+        return;
+    }
+    ArmStopwatch();
+    m_nStep = timeReturn;
+}
+
+void CPageProv53::ArmStopwatch()
+{
+    CStopwatchRequest request;
+    request.nStartMode = 1;
+    request.nStopInput = m_nCmdInput[m_nCmd];
+    request.nStartInput = 0;
+    request.dActionTime = kReturnTimeout;
+    request.nStartCondition = kRelayOff;
+    request.nStopCondition = kOutputReturned;
+    m_arming.Arm(request);
+}
+
+void CPageProv53::TimeReturnStep()
+{
+    switch (m_arming.Poll()) {
+    case CStopwatchPoll::Result::pending: return;
+    case CStopwatchPoll::Result::measured:
+        m_dDelay = m_arming.Delay();
+        SetResult(plat::Format("Прошла. Задержка на возврат %0.2f мс", m_dDelay * 1000.0));
+        break;
+    default:  // switched off by the arming
+        SetResult("Прошла. Задержка на возврат не определена");
+        break;
+    }
+    m_nStep = nextCommand;
+}
+
+void CPageProv53::NextCommandStep()
+{
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_ON, 0);
+    SendMessageToFrame(UM_HFGEN, CMD_OFF, PART_FREQ_U);
+    SetFrequency(CMD_SET_FREQ_HF, m_dFreq, IDC_F1);
+    SetDlgItemText(IDC_F2, {});
+    if (!WaitStillBusy(kNextWait))
+        return;
+    const int previous = m_nCmd;
+    const int next = m_pList->NextCheckedRow(m_nCmd);
+    if (next < 0) {
+        OnStartStop();
+        return;
+    }
+    m_nCmd = next;
+    m_pList->EnsureVisible(m_nCmd);
+    for (int row = previous; row <= m_nCmd; ++row)
+        RedrawRow(row);
+    if (!InputsSwitched())
+        return;
+    ShowInput();
+    m_nStep = sendCommand;
+}
+
+bool CPageProv53::InputsSwitched()
+{
+    const int bit = 1 << m_nCmdInput[m_nCmd];
+    if (!(m_nInputMask & bit)) {
+        m_nInputMask |= bit;
+        return true;
+    }
+    const std::string text = plat::Format("Следующая проверяемая команда %d.\n%s.", m_nCmd + 1,
+                                          plat::LoadString(kSwitchInputs).c_str());
+    if (plat::AfxMessageBox(text, plat::MB_OKCANCEL) == plat::IDCANCEL) {
+        if (IsRunning())
+            OnStartStop();
+        return false;
+    }
+    m_nInputMask = bit;
+    return IsRunning();
+}
+
+void CPageProv53::SetResult(const std::string& text)
+{
+    m_strCell[size_t(ResultCell(m_nCmd))] = text;
+    RedrawRow(m_nCmd);
+}
+
+// The stop-watch and relay output 0 are switched off too, so that nothing stays armed or
+// closed behind a stopped page.
+void CPageProv53::OnStopRun()
+{
+    m_nStep = sendCommand;
+    m_arming.Abandon();
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
+    EnableDlgItem(IDC_LIST, true);
+    for (int id : {int(IDC_LEVEL), int(IDC_F1), int(IDC_F2)})
+        SetDlgItemText(id, {});
+    for (contact::CContact& contact : m_contact) {
+        contact.SetOnOffContact(contact::CContact::kIdle);
+        contact.setEnabled(false);
+    }
+    SetDlgItemText(IDC_INPUT_LABEL, QStringLiteral("D"));
+    m_pList->viewport()->update();
+}
+
+void CPageProv53::OnDestroy()
+{
+    KillPageTimer();
+    m_arming.Abandon();
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
+    CPageProv::OnDestroy();
+}
+
+}  // namespace quilbrex
