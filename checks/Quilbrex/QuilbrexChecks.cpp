@@ -2,7 +2,6 @@
 // each has its dialog, title and cells already. Every OK saves the protocol.
 #include "QuilbrexChecks.h"
 
-#include "CheckCells.h"
 #include "CheckSheet.h"
 #include "PageProv102.h"
 #include "PageProv21.h"
@@ -27,6 +26,8 @@
 #include "PageProv232.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv72.h"
+#include "PageProv73.h"
 #include "ProtocolData.h"
 #include "StandInPageProv.h"
 
@@ -43,14 +44,10 @@ constexpr unsigned kSheet91Caption = 161;
 // Check 137's page keeps types 10 and 11, and 12 and 13, in two arrays of 300.
 constexpr int kHalfArray = 150;
 
-CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, int capacity = 70, int arrays = 0)
+CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, int capacity = 70)
 {
     CSheetPageRow row;
-    row.make = [=](int) {
-        auto page = CStandInPageProv::Make(dialogId, title, nCells, std::max(capacity, nCells));
-        dynamic_cast<CCheckCells&>(*page).m_strArrays.assign(size_t(arrays), std::vector<std::string>(2 * kHalfArray));
-        return page;
-    };
+    row.make = [=](int) { return CStandInPageProv::Make(dialogId, title, nCells, std::max(capacity, nCells)); };
     return row;
 }
 
@@ -108,7 +105,7 @@ std::vector<CSheetRow> SheetRows()
               0, 131235),
         Sheet(133, {Own<CPageProv31>()}, 0, 131240),
         Sheet(134, {Own<CPageProv41>()}, 0, 131241),
-        Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
+        Sheet(137, {Own<CPageProv72>(), Own<CPageProv73>()}, 258, 131253),
         Sheet(138, {Page(182, "Рабочая полоса", 150, 150)}, 259, 131255),
         Sheet(139, {Page(191, "Параметры команд", 128, 130)}, 282, 131296),
         Sheet(140, {Own<CPageProv102>()}, 250, 131251),

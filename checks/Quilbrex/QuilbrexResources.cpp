@@ -189,6 +189,11 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32858, "Уменьшая частоту, установите когда выключится светодиод КЧ"},
         {32859, "Увеличивая частоту, установите когда выключится светодиод КЧ"},
     });
+    // The channel check's prompts.
+    resources.Strings(plat::Language::russian, {
+        {32863, "Выключите дальний передатчик ROR-O с противоположного конца линии"},
+        {32864, "Включите дальний передатчик ROR-O с противоположного конца линии"},
+    });
     AddPictures(resources);
     AddSchemePictures(resources);
     resources.Menu(127, {

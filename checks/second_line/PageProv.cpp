@@ -100,6 +100,11 @@ int CPageProv::CarrierSide(int carrier)
     return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
 }
 
+double CPageProv::HeaderValue(int index)
+{
+    return std::atof(HeaderCell(index).c_str());
+}
+
 double CPageProv::MeterTimeMs(int meter)
 {
     return halvorsk::GetTime(Records().MeasureTimeCode(meter));

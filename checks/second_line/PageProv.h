@@ -64,6 +64,8 @@ public:
     static int Carrier();
     static int ControlOffset();
     static int CarrierSide(int carrier);
+    // The number a header cell holds (atof: 0 for none).
+    static double HeaderValue(int index);
 
 protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;

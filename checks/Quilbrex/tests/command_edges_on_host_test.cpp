@@ -10,6 +10,7 @@
 #include "CheckView.h"
 #include "CustomDrawList.h"
 #include "EmulatorOnCom.h"
+#include "FiveTimesFaster.h"
 #include "PageProv112.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
@@ -57,14 +58,6 @@ std::string Hertz(double value)
 }
 
 bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 120000); }
-
-// The procedures' time five times as fast as real time, as $ZEMIL_TIME_SCALE 0.2 makes it, even
-// when an earlier test of the process fixed the scale at 1 (it is read once).
-class FiveTimesFaster : public plat::Clock {
-public:
-    int64_t Now() override { return plat::RealMilliseconds() * 5; }
-    void Sleep(int64_t ms) override { plat::RealSleep(ms / 5); }
-};
 
 class CommandEdgesOnHost : public testing::Test {
 protected:
