@@ -288,6 +288,20 @@ TEST_F(ChannelCheckTest, ControlSignalLevelAttenuationAndMargin)
     EXPECT_TRUE(Picture("quilbrex_check137_control_signal.png"));
 }
 
+// Opened again, the page shows the power kept in its cell and measures with it.
+TEST_F(ChannelCheckTest, ControlSignalTakesTheKeptPower)
+{
+    SetProtocolValue(m_app->m_protocol, 5, 161, "-30");
+    Level().m_strCell[CPageProv73::kTxPowerCell] = "37.5";
+    Show(Level());
+    EXPECT_EQ(Level().GetDlgItemText(CPageProv73::IDC_TX_POWER), "37.5");
+    m_readings = {VoltsOf(-10.5), VoltsOf(-10.5)};
+    Expect(CPageProv73::kTransmitterOn);
+    Level().SendCommand(CPageProv::IDC_START_STOP);
+    RunWhile(Level());
+    EXPECT_EQ(Cell(Level(), 1), "48.000");
+}
+
 // The range follows the reading before it is used; nine readings without a value are passed
 // over and the tenth is taken as it is; a power that is no number starts nothing.
 TEST_F(ChannelCheckTest, ControlSignalRangedAndItsRefusals)
