@@ -14,7 +14,7 @@ constexpr int kHfMult = 2;  // the start settles by the HF multimeter's metering
 
 CPageProvRule Rule()
 {
-    return {CPageTimerRule::MeasureTime(3, 1.0), 10, {UM_SELV}};
+    return {CPageTimerRule::MeasureTime(CSelVChannelPage::kSelV, 1.0), 10, {UM_SELV}};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class CSelVChannelPage : public CPageProv {
 public:
     enum : int { IDC_LEVEL_V = 1195, IDC_FREQ_KHZ = 1197 };
     enum Band : int { wideBand = 0, narrowBand = 3 };  // 3.1 kHz and 25 Hz
+    static constexpr int kSelV = 3;  // the voltmeter's element of the measurement-time list
 
     CSelVChannelPage(plat::UINT templateId, int nCells, CHostConnection* host);
 
@@ -44,8 +45,6 @@ protected:
     // A tick's opening wait, and every other tick skipped; false when the tick ends here.
     bool MeasuringTick();
     void ShowFrequency();
-
-    static constexpr int kSelV = 3;  // the voltmeter's element of the measurement-time list
 };
 
 }  // namespace quilbrex

@@ -5,8 +5,12 @@
 
 #include "platform/clock.h"
 
+#include <chrono>
+#include <thread>
+
 class FiveTimesFaster : public plat::Clock {
 public:
     int64_t Now() override { return plat::RealMilliseconds() * 5; }
-    void Sleep(int64_t ms) override { plat::RealSleep(ms / 5); }
+    // In microseconds, as the scaled clock sleeps: a wait's 1 ms turns must not spin.
+    void Sleep(int64_t ms) override { std::this_thread::sleep_for(std::chrono::microseconds(ms * 200)); }
 };

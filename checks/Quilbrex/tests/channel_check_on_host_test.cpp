@@ -55,7 +55,7 @@ TEST_F(ChannelCheckOnHost, NoiseSweepThenTheControlSignal)
     for (const auto& [cell, text] : {std::pair{10, "100"}, {11, "104"}, {16, "100"}, {17, "3060"}})
         Header(cell, text);
     ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 5, 161, "-30"));
-    m_app.m_pSetup->m_nTizm[3] = 2344;  // the voltmeter's 100 ms
+    m_app.m_pSetup->m_nTizm[3] = 782;  // the voltmeter's shortest metering time, 33 ms
     const std::string off = plat::LoadString(CPageProv72::kTransmitterOff);
     const std::string on = plat::LoadString(CPageProv73::kTransmitterOn);
     m_answerer.SetShownObserver([&](const plat::ShownBox& box) {
