@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "tagSetup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quilbrex {
@@ -144,7 +145,6 @@ void CPageProv72::ResetRun()
     for (auto* array : {&SweepFreq(), &SweepLevel()})
         std::fill(array->begin(), array->end(), kNotMeasured);
     ResetGraph();
-    m_dSweepStep = 500.0;
     m_nBadTicks = 0;
 }
 
