@@ -26,6 +26,8 @@
 #include "PageProv232.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv51.h"
+#include "PageProv54.h"
 #include "PageProv72.h"
 #include "PageProv73.h"
 #include "ProtocolData.h"
@@ -94,6 +96,11 @@ CSheetRow Sheet5(unsigned checkId)
     const Type& type = kTypes[checkId - 156];
     CSheetRow row = Sheet(checkId, {Page(type.dialogId, type.title, type.nCells, 130)}, type.picture, type.help);
     row.nCaptionId = kSheet5Caption;
+    // The input resistance and the sensitivity on their own pages.
+    if (checkId == 156)
+        row.pages = {Own<CPageProv51>()};
+    if (checkId == 159)
+        row.pages = {Own<CPageProv54>()};
     return row;
 }
 

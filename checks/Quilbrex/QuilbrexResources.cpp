@@ -189,6 +189,11 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32858, "Уменьшая частоту, установите когда выключится светодиод КЧ"},
         {32859, "Увеличивая частоту, установите когда выключится светодиод КЧ"},
     });
+    // The sensitivity page's prompt and failure.
+    resources.Strings(plat::Language::russian, {
+        {32866, "Нажмите кнопку \"Пуск\" на лицевой панели ROR-O"},
+        {32869, "Внимание!!! Проверка закончилась не удачно. Проверьте правильность задания параметров проверки и подключения."},
+    });
     // The channel check's prompts.
     resources.Strings(plat::Language::russian, {
         {32863, "Выключите дальний передатчик ROR-O с противоположного конца линии"},

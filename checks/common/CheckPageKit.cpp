@@ -78,14 +78,14 @@ bool CCheckPageKit::TurnSpinner(plat::UINT_PTR eventId, int staticId)
     return true;
 }
 
-bool CCheckPageKit::AutoRange(plat::UINT meter, double value, int code)
+bool CCheckPageKit::AutoRange(plat::UINT meter, double value, int code, double settleSeconds)
 {
     const bool current = code == CMD_READ_I;
     int range = current ? m_records.MeterCurrentRange(meter) : m_records.MeterRange(meter);
     if (!halvorsk::CalcPredelAuto(meter, value, range, unsigned(code)))
         return false;
     SendMessageToFrame(meter, current ? CMD_SET_RANGE_I : CMD_SET_RANGE_U, range);
-    halvorsk::Wait(2.0);
+    halvorsk::Wait(settleSeconds);
     return true;
 }
 

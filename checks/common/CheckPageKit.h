@@ -52,9 +52,9 @@ public:
     bool TurnSpinner(plat::UINT_PTR eventId, int staticId);
 
     // One automatic range step of `meter` for the reading (a current for CMD_READ_I, else a
-    // voltage): when the range moves, the new range is set and the meter settles 2 s; true
-    // then (the reading is not to be used).
-    bool AutoRange(plat::UINT meter, double value, int code);
+    // voltage): when the range moves, the new range is set and the meter settles (2 s unless
+    // the page says otherwise); true then (the reading is not to be used).
+    bool AutoRange(plat::UINT meter, double value, int code, double settleSeconds = 2.0);
 
     // CMD_OFF to each instrument: meters and generators with CMD_OFF (every part), the relays
     // with 0.

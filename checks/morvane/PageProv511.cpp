@@ -3,6 +3,7 @@
 
 #include "GraphInscriptions.h"
 #include "MeasurementHelpers.h"
+#include "ResistanceText.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -71,14 +72,6 @@ std::vector<double> CPageProv511::FrequencyGrid(double rxHz, double txHz)
         }
     }
     return grid;
-}
-
-std::string CPageProv511::ImpedanceText(double ohms)
-{
-    const std::string plain = plat::Format("%f", ohms);
-    const int decimals = 3 - int(plain.find('.'));
-    // Past three digits before the point the count is negative: the default six decimals.
-    return decimals < 0 ? plain : plat::Format("%0.*f", decimals, ohms);
 }
 
 void CPageProv511::BuildTemplate()
@@ -270,7 +263,7 @@ void CPageProv511::OnTick()
     double voltage = 0.0, current = 0.0;
     if (!ReadPoint(voltage, current))
         return;
-    if (AutoRange(UM_SELV, voltage, CMD_READ_U) || AutoRange(UM_HFMULT, current, CMD_READ_I)) {
+    if (m_point.MoveRange(voltage, current)) {
         m_bBusy = 0;
         return;
     }
@@ -290,14 +283,8 @@ void CPageProv511::OnTick()
 
 bool CPageProv511::ReadPoint(double& voltage, double& current)
 {
-    SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kSelVMeter)) / 500.0))
+    if (!m_point.Read(voltage, current))
         return false;
-    voltage = Records().SelVLevel();
-    SendMessageToFrame(UM_HFMULT, CMD_READ_I, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kHfMeter)) / 500.0))
-        return false;
-    current = Records().HfCurrent();
     if (voltage >= 0.0 && current >= 0.0) {
         m_noValue.Hit();
         return true;
@@ -317,10 +304,10 @@ void CPageProv511::RecordPoint(double voltage, double current)
     // A meter still without a value leaves the point unmeasured: no huge or zero Zвх.
     if (voltage < 0.0 || current < 0.0)
         return;
-    double z = std::max(voltage / std::max(current, 1e-12), 0.0);
+    double z = CResistancePoint::Resistance(voltage, current);
     m_graph.AddPointToColl(m_dFreq, z, 1, 1, 0, 0);
     m_graph.ShowGraph();
-    m_strCell[size_t(kResultCell + m_nPoint)] = ImpedanceText(z);
+    m_strCell[size_t(kResultCell + m_nPoint)] = ResistanceText(z);
     UpdateDataGuarded(plat::FALSE);
 }
 

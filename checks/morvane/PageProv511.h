@@ -9,6 +9,7 @@
 #include "FirstLinePage.h"
 #include "GraphWnd.h"
 #include "PointColours.h"
+#include "ResistancePoint.h"
 #include "RowWalk.h"
 
 #include <string>
@@ -33,8 +34,6 @@ public:
 
     // The 13 grid frequencies, kHz, for the receiving and transmitting frequencies in Hz.
     static std::vector<double> FrequencyGrid(double rxHz, double txHz);
-    // Zвх with three significant figures below 1000 Ω, with six decimals from 1000 Ω on.
-    static std::string ImpedanceText(double ohms);
 
     double m_dRxFreq = 100000.0;
     double m_dTxFreq = 0.0;
@@ -71,6 +70,7 @@ private:
     double m_dHfMax;
     CPointColours m_colours;
     CRowWalk m_walk;
+    CResistancePoint m_point{*this};
 };
 
 }  // namespace morvane

@@ -157,7 +157,7 @@ void CPageProv::resizeEvent(QResizeEvent* e)
 
 plat::BOOL CPageProv::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)
 {
-    if (plat::HIWORD(wParam) != plat::BN_CLICKED || plat::LOWORD(wParam) != IDC_START_STOP)
+    if (plat::HIWORD(wParam) != plat::BN_CLICKED || int(plat::LOWORD(wParam)) != m_rule.nStartStopId)
         return plat::FALSE;
     OnStartStop();
     return plat::TRUE;
@@ -178,7 +178,7 @@ void CPageProv::StartRun()
         m_bRunning = 0;
         return;
     }
-    SetDlgItemText(IDC_START_STOP, QStringLiteral("Стоп"));
+    SetDlgItemText(m_rule.nStartStopId, QStringLiteral("Стоп"));
     m_nBadReadings = 0;
     ResetRun();
     UpdateDataGuarded(plat::FALSE);
@@ -187,7 +187,7 @@ void CPageProv::StartRun()
         // Without its timer the page cannot run: nothing is switched on.
         m_bRunning = 0;
         m_bBusy = 0;
-        SetDlgItemText(IDC_START_STOP, QStringLiteral("Старт"));
+        SetDlgItemText(m_rule.nStartStopId, QStringLiteral("Старт"));
         return;
     }
     SwitchOnInstruments();
@@ -200,7 +200,7 @@ void CPageProv::StopRun()
     m_bRunning = 0;
     m_bBusy = 1;
     OnStopRun();
-    SetDlgItemText(IDC_START_STOP, QStringLiteral("Старт"));
+    SetDlgItemText(m_rule.nStartStopId, QStringLiteral("Старт"));
     for (plat::UINT instrument : m_rule.instruments)
         SwitchOff({instrument});
     KillPageTimer();

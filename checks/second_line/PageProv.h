@@ -26,6 +26,8 @@ struct CPageProvRule {
     int nBadReadingLimit = 10;
     // What the page switches off when it stops or closes.
     std::vector<plat::UINT> instruments;
+    // The Start/Stop button, where a dialog has it elsewhere than at 1179.
+    int nStartStopId = 1179;
 };
 
 class CPageProv : public CPP, public CCheckCells, protected CCheckPageKit {

@@ -29,14 +29,15 @@ class RorOnHost : public testing::Test {
 protected:
     static constexpr unsigned UM_OPENCHECK = 1267;
 
-    // The emulator on `com` with the receiver, the host and Quilbrex.
-    void StartOn(const std::string& com)
+    // The emulator on `com` with the receiver, the host and Quilbrex; `fill` adds the test's
+    // cells to the protocol Quilbrex opens.
+    void StartOn(const std::string& com, const std::function<void(ProtocolData&)>& fill = {})
     {
         std::string error;
         ASSERT_TRUE(m_profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
         m_emulator.Model().SetDevice(m_profile);
         ASSERT_TRUE(m_emulator.StartOn(com));
-        WriteRecentProtocol(m_world);
+        WriteRecentProtocol(m_world, fill);
         m_host = m_world.StartHost();
         ASSERT_TRUE(m_app.InitInstance());
         ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));

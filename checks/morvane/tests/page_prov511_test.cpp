@@ -7,6 +7,7 @@
 
 #include "CommandValue.h"
 #include "PointPageTestKit.h"
+#include "ResistanceText.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ TEST_F(PageProv511Test, ZвхHasThreeSignificantFiguresBelowAThousandOhmsAndSixD
         {0.4712, "0.47"}, {5.123, "5.12"}, {45.67, "45.7"}, {123.4, "123"}, {999.4, "999"}, {1234.5, "1234.500000"},
     };
     for (const auto& [ohms, text] : cases)
-        EXPECT_EQ(CPageProv511::ImpedanceText(ohms), text) << ohms;
+        EXPECT_EQ(ResistanceText(ohms), text) << ohms;
 }
 
 TEST_F(PageProv511Test, ARunRetunesAtEachPointWritesZвхAndStopsAfterTheLast)
@@ -158,7 +159,7 @@ TEST_F(PageProv511Test, ARunRetunesAtEachPointWritesZвхAndStopsAfterTheLast)
     const std::vector<std::string> grid = Cells(0, 13);
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(P().m_strCell[size_t(13 + i)],
-                  CPageProv511::ImpedanceText(Impedance(std::atof(grid[size_t(i)].c_str()) * 1000.0))) << i;
+                  ResistanceText(Impedance(std::atof(grid[size_t(i)].c_str()) * 1000.0))) << i;
     EXPECT_EQ(P().m_strCell[13 + 9], "78.6");  // at 103.3 kHz
     EXPECT_EQ(P().m_graph.GetCountPoints(), 13);
     EXPECT_EQ(P().m_graph.GetMinX(), 94000.0);
