@@ -13,15 +13,27 @@ bool Holds(const Condition& when, const DeviceSockets& sockets)
     return when.relay < 0 || bool(sockets.relays >> when.relay & 1) == when.whileOn;
 }
 
-// Components of one frequency add up.
+// Tones of one frequency add up; bands of noise stand apart, their powers adding.
 void Add(CDeviceCircuit::Signal& signal, const DeviceComponent& component)
 {
     for (DeviceComponent& c : signal)
-        if (c.frequency == component.frequency) {
+        if (c.frequency == component.frequency && c.width == 0 && component.width == 0) {
             c.level += component.level;
             return;
         }
     signal.push_back(component);
+}
+
+// The share of a component's power within [low, high]: all or nothing for a tone, ends
+// included, the overlap's part of its width for a band of noise.
+double PowerShare(const DeviceComponent& c, double low, double high)
+{
+    if (high < low)
+        return 1.0;
+    if (c.width <= 0)
+        return c.frequency >= low && c.frequency <= high ? 1.0 : 0.0;
+    const double from = std::max(low, c.frequency - c.width / 2), to = std::min(high, c.frequency + c.width / 2);
+    return to > from ? (to - from) / c.width : 0.0;
 }
 
 double Staged(const std::vector<Stage>& stages, DeviceComponent c)
@@ -75,8 +87,7 @@ double CDeviceCircuit::Level(const Signal& signal, double low, double high)
 {
     double squares = 0;
     for (const DeviceComponent& c : signal)
-        if (high < low || (c.frequency >= low && c.frequency <= high))
-            squares += c.level * c.level;
+        squares += c.level * c.level * PowerShare(c, low, high);
     return std::sqrt(squares);
 }
 
@@ -138,7 +149,7 @@ CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const DeviceSoc
 {
     Signal out;
     for (const DeviceComponent& c : Of(path.from, sockets, seen))
-        Add(out, {c.frequency, Staged(path.stages, c)});
+        Add(out, {c.frequency, Staged(path.stages, c), c.width});
     return out;
 }
 
@@ -151,7 +162,7 @@ CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSocke
             current = c.level / OnLogFrequency(load.points, c.frequency);
         else if (load.kind == Load::current)
             current = ByLevel(load.points, c.level);
-        Add(out, {c.frequency, current});
+        Add(out, {c.frequency, current, c.width});
     }
     return out;
 }
@@ -165,7 +176,15 @@ CDeviceCircuit::Signal CDeviceCircuit::Discriminated(const Discriminator& discri
     return {{0.0, Linear(discriminator.points, Strongest(input))}};
 }
 
-// Every line into the target: paths, test points, loads, the transmitter.
+CDeviceCircuit::Signal CDeviceCircuit::Noisy(const Noise& noise)
+{
+    Signal out{{(noise.low + noise.high) / 2, noise.density * std::sqrt(noise.high - noise.low), noise.high - noise.low}};
+    if (noise.toneLevel > 0)
+        out.push_back({noise.toneFrequency, noise.toneLevel});
+    return out;
+}
+
+// Every line into the target: paths, test points, loads, the transmitter, noise.
 CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const
 {
     Signal out;
@@ -183,6 +202,8 @@ CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const Dev
             part = {{tx->frequency, tx->level}};
         else if (const auto* d = std::get_if<Discriminator>(&line.kind); d && Holds(d->when, sockets))
             part = Discriminated(*d, sockets, seen);
+        else if (const auto* noise = std::get_if<Noise>(&line.kind); noise && Holds(noise->when, sockets))
+            part = Noisy(*noise);
         for (const DeviceComponent& c : part)
             Add(out, c);
     }

@@ -1,7 +1,8 @@
 // The signals of the device under test: what the instrument's sources and the device's own
 // transmitter and test points put on each meter input and on each point inside the device,
 // through the paths, loads and their conditions of one composition of the profile's lines.
-// A signal is a set of components, one per frequency (0 for a direct level, signed).
+// A signal is a set of components, one per frequency (0 for a direct level, signed), and bands
+// of noise beside them.
 #pragma once
 
 #include "emulator/DeviceLine.h"
@@ -24,6 +25,9 @@ struct DeviceSockets {
 struct DeviceComponent {
     double frequency;  // Hz
     double level;      // V or A
+    // Hz: a flat band of noise of that width about the frequency, `level` its r.m.s. over the
+    // whole band; 0 for a tone.
+    double width = 0;
 };
 
 class CDeviceCircuit {
@@ -37,7 +41,8 @@ public:
     Signal At(const std::string& name, const DeviceSockets& sockets) const;
     // What a meter input sees; nothing when no line reaches it (the wiring's own paths stand).
     std::optional<Signal> MeterInput(const std::string& input, const DeviceSockets& sockets) const;
-    // The root-sum-square of the components within [low, high] (every one when high < low).
+    // The root-sum-square of the components within [low, high] (every one when high < low),
+    // of a band of noise the share of its power that lies within.
     static double Level(const Signal& signal, double low = 0, double high = -1);
     // What a voltmeter or ammeter reads: a lone component signed, else the root-sum-square.
     static double Reading(const Signal& signal);
@@ -59,6 +64,7 @@ private:
     Signal Through(const device::Path& path, const DeviceSockets& sockets, Seen& seen) const;
     Signal Drawn(const device::Load& load, const DeviceSockets& sockets, Seen& seen) const;
     Signal Discriminated(const device::Discriminator& discriminator, const DeviceSockets& sockets, Seen& seen) const;
+    static Signal Noisy(const device::Noise& noise);
     Signal Into(const std::string& target, const DeviceSockets& sockets, Seen& seen) const;
     Signal Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const;
 

@@ -95,9 +95,17 @@ struct Discriminator {
     Condition when;
 };
 
+// The noise of a line: a flat floor of `density` V/√Hz from `low` to `high` Hz, which a meter
+// reads by the share of it within its band, and one interfering tone.
+struct Noise {
+    double density = 0, low = 0, high = 0;
+    double toneLevel = 0, toneFrequency = 0;  // no tone while its level is 0
+    Condition when;
+};
+
 // Contacts and followers drive a binary input; the rest a signal, the transmitter, or a meter
 // input.
-using Kind = std::variant<Path, Point, Load, Transmitter, Contact, Follower, Discriminator>;
+using Kind = std::variant<Path, Point, Load, Transmitter, Contact, Follower, Discriminator, Noise>;
 
 struct Line {
     std::string target;  // a meter input, a point of the device, "tx", or "input N"

@@ -297,6 +297,25 @@ Kind ReadDiscriminator(Words& words, std::string& target)
     return discriminator;
 }
 
+Kind ReadNoise(Words& words, std::string& target)
+{
+    Noise noise;
+    target = words.Word();
+    if (!OneOf(target, kMeterInputs) && !IsDevicePoint(target))
+        words.Fail();
+    noise.density = words.Number(0);
+    noise.low = words.Number(0);
+    noise.high = words.Number(noise.low);
+    if (noise.high <= noise.low)
+        words.Fail();
+    if (words.Take("tone")) {
+        noise.toneLevel = words.Number(0);
+        noise.toneFrequency = words.Number(0);
+    }
+    noise.when = ReadCondition(words);
+    return noise;
+}
+
 // The device line of that kind; false for a wiring line.
 bool IsDeviceKind(const std::string& kind, Words words)
 {
@@ -305,7 +324,7 @@ bool IsDeviceKind(const std::string& kind, Words words)
         return !words.NextIsNumber();
     }
     return kind == "path" || kind == "point" || kind == "transmitter" || kind == "contact" || kind == "follow"
-        || kind == "discriminator" || kind == "command";
+        || kind == "discriminator" || kind == "command" || kind == "noise";
 }
 
 bool ReadDeviceLine(const std::string& text, Line& line)
@@ -326,6 +345,8 @@ bool ReadDeviceLine(const std::string& text, Line& line)
         line.kind = ReadDiscriminator(words, line.target);
     else if (kind == "command")
         line.kind = ReadCommand(words, line.target);
+    else if (kind == "noise")
+        line.kind = ReadNoise(words, line.target);
     else
         line.kind = ReadFollower(words, line.target);
     return words.Ok() && words.AtEnd();
@@ -373,6 +394,8 @@ const char* UsageOf(const std::string& kind)
         return "transmitter LEVEL FREQUENCY [while|unless relay R]";
     if (kind == "discriminator")
         return "discriminator FROM TO F V [F V]... [while|unless relay R]";
+    if (kind == "noise")
+        return "noise TO DENSITY LOW HIGH [tone LEVEL FREQUENCY] [while|unless relay R]";
     if (kind == "contact")
         return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [below] [release LEVEL] [pulse MS]] [delay PICK [DROP]]"
                " [open|closed],"

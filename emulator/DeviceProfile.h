@@ -12,7 +12,9 @@
 //                                                 a contact picked while every tone (±W/2) holds TRIP
 //   follow INPUT relay R|input N [delay PICK [DROP]] [open|closed]
 //   discriminator FROM TO F V [F V]...                               a signed direct level by frequency
-// path, point, load, transmitter and discriminator lines may end in "while relay R" or "unless relay R".
+//   noise TO DENSITY LOW HIGH [tone LEVEL FREQUENCY]   a floor of DENSITY V/√Hz over LOW..HIGH, one tone
+// path, point, load, transmitter, discriminator and noise lines may end in "while relay R" or
+// "unless relay R".
 // Every other line is a wiring line (as --wire takes it) and belongs before the first section.
 // In a layer, lines to one target add up; a section's lines to a target replace those of the
 // layers under it.

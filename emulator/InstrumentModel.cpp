@@ -433,17 +433,21 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
 }
 
 // The selective channel keeps the components within half the band of the tuning, ends
-// included; the wide-band channel keeps every one.
+// included (of the device's noise its share there); the wide-band channel keeps every one.
 double CInstrumentModel::SelVLevel(CWiring::Meter meter) const
 {
     const double centre = TuningFrequency();
     const auto seen = [&](double frequency) {
         return meter == CWiring::selv2 || std::fabs(frequency - centre) <= m_dSelVBandwidth / 2;
     };
-    double squares = 0;
     const auto device = m_device.MeterInput(meter, Sockets());
-    for (const DeviceComponent& c : device.value_or(CDeviceCircuit::Signal()))
-        squares += seen(c.frequency) ? c.level * c.level : 0.0;
+    double squares = 0;
+    if (device) {
+        const double half = m_dSelVBandwidth / 2;
+        const double level = meter == CWiring::selv2 ? CDeviceCircuit::Level(*device)
+                                                     : CDeviceCircuit::Level(*device, centre - half, centre + half);
+        squares = level * level;
+    }
     for (int s = 0; !device && s < CWiring::sourceCount; ++s) {
         const auto source = CWiring::Source(s);
         const double frequency = Frequency(source);

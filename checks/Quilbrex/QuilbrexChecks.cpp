@@ -1,8 +1,6 @@
-// Quilbrex's sheet and dispatch rows. A check page stands in until its check brings its own;
-// each has its dialog, title and cells already. Every OK saves the protocol.
+// Quilbrex's sheet and dispatch rows, each check with its own pages. Every OK saves the protocol.
 #include "QuilbrexChecks.h"
 
-#include "CheckCells.h"
 #include "CheckSheet.h"
 #include "PageProv102.h"
 #include "PageProv21.h"
@@ -35,8 +33,9 @@
 #include "PageProv82.h"
 #include "PageProv812.h"
 #include "PageProv911.h"
+#include "PageProv72.h"
+#include "PageProv73.h"
 #include "ProtocolData.h"
-#include "StandInPageProv.h"
 
 #include <cstdlib>
 
@@ -50,17 +49,6 @@ constexpr unsigned kSheet5Caption = 135;
 constexpr unsigned kSheet91Caption = 161;
 // Check 137's page keeps types 10 and 11, and 12 and 13, in two arrays of 300.
 constexpr int kHalfArray = 150;
-
-CSheetPageRow Page(unsigned dialogId, const char* title, int nCells, int capacity = 70, int arrays = 0)
-{
-    CSheetPageRow row;
-    row.make = [=](int) {
-        auto page = CStandInPageProv::Make(dialogId, title, nCells, std::max(capacity, nCells));
-        dynamic_cast<CCheckCells&>(*page).m_strArrays.assign(size_t(arrays), std::vector<std::string>(2 * kHalfArray));
-        return page;
-    };
-    return row;
-}
 
 // A check's own page.
 template <class Page>
@@ -84,44 +72,25 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned pic
     return row;
 }
 
-// The alarm signalling checks' own pages.
-void OwnAlarmSignallingPage(unsigned checkId, CSheetPageRow& page)
-{
-    if (checkId == 157)
-        page = Own<CPageProv52>();
-    else if (checkId == 160)
-        page = Own<CPageProv55>();
-}
-
-// The main check of the receiver: one sheet, one page chosen by the check, its picture and
-// the help that picture belongs to.
+// The main check of the receiver: one sheet, the check's page, its picture and the help that
+// picture belongs to.
 CSheetRow Sheet5(unsigned checkId)
 {
     struct Type {
-        unsigned dialogId;
-        const char* title;
-        int nCells;
+        CSheetPageRow page;
         unsigned picture;
         unsigned help;
     };
     static const Type kTypes[] = {
-        {251, "Входное сопротивление", 26, 279, 131313},
-        {252, "Сигнализация", 7, 277, 131294},
-        {253, "Прохождение команд", 128, 278, 131296},
-        {254, "Чувствительность", 4, 280, 131251},
-        {255, "Уровень шумов", 2, 275, 131313},
+        {Own<CPageProv51>(), 279, 131313},
+        {Own<CPageProv52>(), 277, 131294},
+        {Own<CPageProv53>(), 278, 131296},
+        {Own<CPageProv54>(), 280, 131251},
+        {Own<CPageProv55>(), 275, 131313},
     };
     const Type& type = kTypes[checkId - 156];
-    CSheetRow row = Sheet(checkId, {Page(type.dialogId, type.title, type.nCells, 130)}, type.picture, type.help);
-    OwnAlarmSignallingPage(checkId, row.pages.front());
+    CSheetRow row = Sheet(checkId, {type.page}, type.picture, type.help);
     row.nCaptionId = kSheet5Caption;
-    // The input resistance, the command transit and the sensitivity on their own pages.
-    if (checkId == 156)
-        row.pages = {Own<CPageProv51>()};
-    if (checkId == 158)
-        row.pages = {Own<CPageProv53>()};
-    if (checkId == 159)
-        row.pages = {Own<CPageProv54>()};
     return row;
 }
 
@@ -133,7 +102,7 @@ std::vector<CSheetRow> SheetRows()
               0, 131235),
         Sheet(133, {Own<CPageProv31>()}, 0, 131240),
         Sheet(134, {Own<CPageProv41>()}, 0, 131241),
-        Sheet(137, {Page(172, "Работа в канале", 8, 70, 2), Page(173, "Задержка", 4)}, 258, 131253),
+        Sheet(137, {Own<CPageProv72>(), Own<CPageProv73>()}, 258, 131253),
         Sheet(138, {Own<CPageProv82>()}, 259, 131255),
         Sheet(139, {Own<CPageProv911>()}, 282, 131296),
         Sheet(140, {Own<CPageProv102>()}, 250, 131251),

@@ -209,6 +209,11 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
     resources.Strings(plat::Language::russian, {
         {32867, "Выполните переключение дискретных входов на задней панели ROR-O"},
     });
+    // The channel check's prompts.
+    resources.Strings(plat::Language::russian, {
+        {32863, "Выключите дальний передатчик ROR-O с противоположного конца линии"},
+        {32864, "Включите дальний передатчик ROR-O с противоположного конца линии"},
+    });
     AddPictures(resources);
     AddSchemePictures(resources);
     resources.Menu(127, {

@@ -51,6 +51,8 @@ uint32_t CPageRecords::Inputs() const { return uint32_t(m_host.m_pVirtualPribor-
 
 double CPageRecords::SelVLevel() const { return m_host.m_pVirtualPribor->m_SelV.m_dU.Get(); }
 
+double CPageRecords::SelVPoll() const { return m_host.m_pVirtualPribor->m_SelV.m_dAux2.Get(); }
+
 int CPageRecords::StopwatchStarted() const { return m_host.m_pVirtualPribor->m_MSec.m_nAux12.Get(); }
 
 int CPageRecords::StopwatchCount() const { return m_host.m_pVirtualPribor->m_MSec.m_nAux18.Get(); }

@@ -44,6 +44,8 @@ public:
     // The binary input bits, Dn at bit n counted from 1.
     uint32_t Inputs() const;
     double SelVLevel() const;
+    // The selective voltmeter's second channel as CMD_POLL took it.
+    double SelVPoll() const;
     // Nonzero once the stop-watch's process has started, and its count when it stopped.
     int StopwatchStarted() const;
     int StopwatchCount() const;

@@ -79,7 +79,11 @@ TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
           "discriminator lf lf-u 0 1", "discriminator lf lf-u 3000", "discriminator lf-u probe 3000 1",
           "discriminator lf lf-u 3000 nan", "discriminator lf lf-u 3000 1 while relay 2", "command 0 hf 1 500",
           "command 0 hf 1 500 width 0", "command 0 hf 0 500 width 10", "command 0 hf 1 500 600 700 width 10",
-          "command 0 lf-u 1 500 width 10", "command 0 hf 1 500 width 10 closed"}) {
+          "command 0 lf-u 1 500 width 10", "command 0 hf 1 500 width 10 closed",
+          "noise selv",
+          "noise selv 1e-6 1000", "noise selv 1e-6 1000 1000", "noise selv -1 0 1000", "noise hf 1e-6 0 1000",
+          "noise selv 1e-6 0 1000 tone", "noise selv 1e-6 0 1000 tone 1", "noise selv 1e-6 0 1000 tone -1 500",
+          "noise selv 1e-6 0 1000 while relay 2"}) {
         // line 3, after a line where input 0 rests open
         const std::string text = std::string("# a device\ncontact 0 hf 2\n") + bad + "\n";
         CDeviceProfile kept = profile;
@@ -119,6 +123,38 @@ TEST(DeviceCircuit, PathThroughGainResponseAndLimit)
 
     CDeviceModel ring(Profile("path hf a\npath a b\npath b a gain 10\npath b hf-u\n"));
     EXPECT_EQ(Reads(ring, CWiring::hfU, Hf(0.4, 200000)), 0.4) << "a ring of paths adds nothing";
+}
+
+// A floor of 1e-5 V/√Hz over 90-120 kHz read by its share within each band: √3100 times the
+// density in the 3.1 kHz band, 5 times it in 25 Hz, all of the floor on the wide-band channel; the
+// tone counted within a band that holds it, ends included; through a path the noise takes its gain.
+TEST(DeviceCircuit, NoiseFloorByTheBandAndOneTone)
+{
+    CDeviceModel device(Profile("noise selv 1e-5 90000 120000 tone 0.002 101234\n"
+                                "[through]\nnoise line 1e-5 90000 120000 unless relay 0\npath line selv gain 2\n"));
+    const auto input = device.MeterInput(CWiring::selv1, DeviceSockets());
+    ASSERT_TRUE(input);
+    const double floor25 = 1e-5 * 5, floor3100 = 1e-5 * std::sqrt(3100.0), tone = 0.002;
+    const struct {
+        double low, high, level;
+    } cases[] = {
+        {102000 - 1550, 102000 + 1550, std::hypot(floor3100, tone)},
+        {104000 - 12.5, 104000 + 12.5, floor25},
+        {101240 - 12.5, 101240 + 12.5, std::hypot(floor25, tone)},
+        {101220 - 12.5, 101220 + 12.5, floor25},
+        {101234, 101259, std::hypot(floor25, tone)},
+        {119990, 120015, 1e-5 * std::sqrt(10.0)},
+        {130000, 130025, 0.0},
+        {0, -1, std::hypot(1e-5 * std::sqrt(30000.0), tone)},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CDeviceCircuit::Level(*input, c.low, c.high), c.level, 1e-12) << c.low << " .. " << c.high;
+    ASSERT_TRUE(device.Select("through", 0, DeviceSockets()));
+    const auto through = device.MeterInput(CWiring::selv1, DeviceSockets());
+    EXPECT_NEAR(CDeviceCircuit::Level(*through, 104000 - 12.5, 104000 + 12.5), 2 * floor25, 1e-12);
+    DeviceSockets relay;
+    relay.relays = 1;
+    EXPECT_EQ(CDeviceCircuit::Level(*device.MeterInput(CWiring::selv1, relay)), 0.0) << "no noise while relay 0 is on";
 }
 
 // Trip at 0.137 V within 452–458 kHz, release below 0.125 V; 30 ms to pick up, 10 to drop out.
@@ -463,4 +499,27 @@ TEST(RorORx, CommandOutputsOpenWithinTheirBands)
         device.Update(now, Hf(c.level, c.frequency));
         EXPECT_EQ(inputs.At(now) & 1, c.d1) << c.level << " V at " << c.frequency << " Hz";
     }
+}
+
+// The ROR-O receiver's HF channel: the noise floor and the interferer with the far-end
+// transmitter off; with it on, the control signal at 103 060 Hz beside them.
+TEST(RorORx, ChannelNoiseAndTheFarEndTransmitter)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
+    CDeviceModel device(profile);
+    const DeviceSockets sockets;
+    const auto band = [&](double centre, double width) {
+        const auto input = device.MeterInput(CWiring::selv1, sockets);
+        return input ? CDeviceCircuit::Level(*input, centre - width / 2, centre + width / 2) : 0.0;
+    };
+    ASSERT_TRUE(device.Select("Дальний передатчик выключен", 0, sockets));
+    EXPECT_NEAR(band(102000, 3100), std::hypot(1e-5 * std::sqrt(3100.0), 0.002), 1e-12);
+    EXPECT_NEAR(band(101240, 25), std::hypot(5e-5, 0.002), 1e-12);
+    EXPECT_NEAR(band(103060, 25), 5e-5, 1e-12);
+    ASSERT_TRUE(device.Select("Дальний передатчик включен", 0, sockets));
+    EXPECT_NEAR(band(103060, 25), std::hypot(5e-5, 0.08176), 1e-12);
+    ASSERT_TRUE(device.Select("Дальний передатчик выключен", 0, sockets));
+    EXPECT_NEAR(band(103060, 25), 5e-5, 1e-12) << "off again";
 }
