@@ -60,7 +60,7 @@ protected:
     }
 };
 
-// The warning found where the profile's D1 lets go below 0.255 V, in dBm of the same reading;
+// The warning found where the profile's D1 lets go below 0.255 V, and in dBm;
 // the alarm timed by the stop-watch; D2 open after the supply went off.
 TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyAlarm)
 {
@@ -71,7 +71,9 @@ TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyA
     const double warning = std::atof(Cell(5, 28).c_str());
     EXPECT_GE(warning, 0.245) << Cell(5, 28);
     EXPECT_LT(warning, 0.255) << Cell(5, 28);
-    EXPECT_EQ(Cell(5, 27), plat::Format("%0.3f", halvorsk::ConvertVTodB(warning, 4, 75, 1, 400)));
+    // The dBm come from the reading itself, the cell's volts are rounded to the millivolt: within
+    // half a millivolt of 0.25 V.
+    EXPECT_NEAR(std::atof(Cell(5, 27).c_str()), halvorsk::ConvertVTodB(warning, 4, 75, 1, 400), 0.02) << Cell(5, 27);
     EXPECT_EQ(Cell(5, 29), kAlarmTime);
     EXPECT_EQ(Cell(5, 30), "сработала");
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSwitchOff}));
