@@ -37,14 +37,6 @@ constexpr unsigned kPressStart = 32866;
 constexpr unsigned kCheckFailed = 32869;
 constexpr const char* kNotMeasured = "не изм.";
 
-double HeaderNumber(int cell)
-{
-    std::string text;
-    if (const CCheckApp* app = CCheckApp::Current())
-        GetProtocolValue(app->m_protocol, 2, cell, text);
-    return std::atof(text.c_str());
-}
-
 // Volts into 75 Ω as dBm.
 double Dbm(double volts) { return halvorsk::ConvertVTodB(volts, 4, 75, 1, 400); }
 
@@ -167,10 +159,10 @@ void CPageProv54::ResetRun()
 
 double CPageProv54::ControlFrequency()
 {
-    const double carrier = HeaderNumber(16);
+    const double carrier = HeaderValue(16);
     // The carrier on the band's lower edge: the control signal lies above it, else below.
-    const int side = std::fabs(HeaderNumber(10) - carrier) < 1.0 ? 1 : -1;
-    return carrier * 1000.0 + side * HeaderNumber(17);
+    const int side = std::fabs(HeaderValue(10) - carrier) < 1.0 ? 1 : -1;
+    return carrier * 1000.0 + side * HeaderValue(17);
 }
 
 void CPageProv54::SwitchOnInstruments()

@@ -1,6 +1,7 @@
 // Checks 138 and 154 run end to end: Quilbrex's working band pages against the real host on the
 // emulator's ROR-O receiver with its linear part wired in, the band 100-140 kHz in the header;
 // the results are what the profile's response gives at the swept frequencies.
+#include "FiveTimesFaster.h"
 #include "RorOnHost.h"
 
 #include "BandEdgeSearch.h"
@@ -26,14 +27,6 @@ const std::string kLinearPart = "Рабочая полоса";
 constexpr double kCellDb = 0.0006;
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
-
-// The procedures' time five times as fast as real time, whatever scale an earlier test of the
-// process fixed.
-class FiveTimesFaster : public plat::Clock {
-public:
-    int64_t Now() override { return plat::RealMilliseconds() * 5; }
-    void Sleep(int64_t ms) override { plat::RealSleep(ms / 5); }
-};
 
 class WorkingBandOnHost : public RorOnHost {
 protected:
