@@ -298,6 +298,38 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         Batch(p);
         UpdatePickups(now);
         break;
+    case 21: case 22: case 23: case 24: case 25: return CarryMeasurement(code, p, now);
+    case 26:
+        if (!p.empty())
+            a.data = m_flash.Transfer(std::vector<uint8_t>(p.begin() + 1, p.begin() + 1 + ReplyLength(26, p)), now);
+        break;
+    case 27:
+        a.data = {m_hfReg, m_lfReg, uint8_t(m_system), m_selvReg,
+                  uint8_t(0xFF & ~((m_fault[hfFault] ? 1 : 0) | (m_fault[lfFault] ? 2 : 0) | (m_fault[overheat] ? 4 : 0))),
+                  m_alarmFlag, uint8_t(m_inputs), uint8_t(m_inputs >> 8)};
+        m_alarmFlag = 0;
+        break;
+    case 30: case 31: case 32: case 33: case 34: case 35: case 36: return CarryStopwatch(code, p, now);
+    case 38: m_impulse = true; break;
+    case 39: m_impulse = false; break;
+    case 43: a.data.assign(m_variant.m_version, m_variant.m_version + 6); break;
+    case 28:
+        if (const double bandwidth = BandwidthOfCode(At(p, 0)); bandwidth > 0)
+            m_dSelVBandwidth = bandwidth;
+        break;
+    case 46:
+        m_twoGen = At(p, 0) == 4;
+        UpdatePickups(now);
+        break;
+    default: break;  // 5, 7, 8, 29, 40, 44, 45: taken, nothing to show
+    }
+    return a;
+}
+
+CInstrumentModel::Answer CInstrumentModel::CarryMeasurement(uint8_t code, const std::vector<uint8_t>& p, int64_t now)
+{
+    Answer a;
+    switch (code) {
     case 21: StartMeasurement(false, uint32_t(At(p, 0)) << 8 | At(p, 1), 0, 0, now); break;
     case 22: a.status = now >= m_measurement.readyAt && now >= m_stallUntil ? 0 : 1; break;
     case 23:
@@ -310,16 +342,15 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         PutLe32(a.data, m_measurement.value);
         a.status = MeterSigned(SelectedMeter()) >= 0 ? 1 : 0;
         break;
-    case 26:
-        if (!p.empty())
-            a.data = m_flash.Transfer(std::vector<uint8_t>(p.begin() + 1, p.begin() + 1 + ReplyLength(26, p)), now);
-        break;
-    case 27:
-        a.data = {m_hfReg, m_lfReg, uint8_t(m_system), m_selvReg,
-                  uint8_t(0xFF & ~((m_fault[hfFault] ? 1 : 0) | (m_fault[lfFault] ? 2 : 0) | (m_fault[overheat] ? 4 : 0))),
-                  m_alarmFlag, uint8_t(m_inputs), uint8_t(m_inputs >> 8)};
-        m_alarmFlag = 0;
-        break;
+    default: break;
+    }
+    return a;
+}
+
+CInstrumentModel::Answer CInstrumentModel::CarryStopwatch(uint8_t code, const std::vector<uint8_t>& p, int64_t now)
+{
+    Answer a;
+    switch (code) {
     case 30: Arm(p, true, now); break;
     case 31: a.status = m_watch.started ? 1 : 0; break;
     case 32: a.status = m_watch.stopped ? 1 : 0; break;
@@ -339,18 +370,7 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         Arm(p, false, now);
         EnableGenerators(At(p, 6), now);
         break;
-    case 38: m_impulse = true; break;
-    case 39: m_impulse = false; break;
-    case 43: a.data.assign(m_variant.m_version, m_variant.m_version + 6); break;
-    case 28:
-        if (const double bandwidth = BandwidthOfCode(At(p, 0)); bandwidth > 0)
-            m_dSelVBandwidth = bandwidth;
-        break;
-    case 46:
-        m_twoGen = At(p, 0) == 4;
-        UpdatePickups(now);
-        break;
-    default: break;  // 5, 7, 8, 29, 40, 44, 45: taken, nothing to show
+    default: break;
     }
     return a;
 }

@@ -98,6 +98,10 @@ private:
     };
 
     Answer Carry(uint8_t code, const std::vector<uint8_t>& p, int64_t now, bool nibbleFraming);
+    // Codes 21 to 25: a measurement started, its readiness and its result.
+    Answer CarryMeasurement(uint8_t code, const std::vector<uint8_t>& p, int64_t now);
+    // Codes 30 to 36: the stop-watch armed, its flags and its count, the generators it switches.
+    Answer CarryStopwatch(uint8_t code, const std::vector<uint8_t>& p, int64_t now);
     double Level(CWiring::Source source) const;
     DeviceSockets Sockets() const;
     // The level the source's words (or the operator) set, before its error.
