@@ -110,7 +110,7 @@ CGraphView CGraphModel::View(bool logX, short style) const
 {
     if (!m_zoom.empty())
         return m_zoom.back();
-    Span xs{m_minX, m_maxX};
+    Span xs{std::min(m_minX, m_maxX), std::max(m_minX, m_maxX)};
     Span ys;
     Span xsOfPoints;
     double smallestPositiveX = INFINITY;

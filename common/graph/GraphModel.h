@@ -59,10 +59,12 @@ public:
     // Ranges as set; min above max is swapped.
     void SetRangeX(double min, double max);
     void SetRangeY(double min, double max);
-    void SetMinX(double v) { SetRangeX(v, m_maxX); }
-    void SetMaxX(double v) { SetRangeX(m_minX, v); }
-    void SetMinY(double v) { SetRangeY(v, m_maxY); }
-    void SetMaxY(double v) { SetRangeY(m_minY, v); }
+    // One bound as given, the other kept: a minimum above the maximum stays so (drawn over
+    // the span between them) until the other bound is set.
+    void SetMinX(double v) { m_minX = v, m_zoom.clear(); }
+    void SetMaxX(double v) { m_maxX = v, m_zoom.clear(); }
+    void SetMinY(double v) { m_minY = v, m_zoom.clear(); }
+    void SetMaxY(double v) { m_maxY = v, m_zoom.clear(); }
     double MinX() const { return m_minX; }
     double MaxX() const { return m_maxX; }
     double MinY() const { return m_minY; }

@@ -3,6 +3,8 @@
 
 #include <qcustomplot.h>
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -51,6 +53,33 @@ double Relative(double base, double factor, bool db)
     return db ? base + 20 * std::log10(factor) : base * factor;
 }
 
+// Above this share of the value range the curve gets room below the plot's top edge.
+constexpr double kHeadroom = 0.08;
+constexpr int kFewestTicks = 2;
+constexpr int kMostTicks = 10;
+
+// As many ticks as the axis's length holds labels of the width of its widest one with a gap of
+// more than half that beside each (across the value axis: twice its height); the ticker's
+// readable steps may add a third more.
+template <class Ticker>
+void FitTickCount(Ticker& ticker, const QCPAxis& axis, const QCPRange& range, int plotLength)
+{
+    const QFontMetrics metrics(axis.tickLabelFont());
+    const bool horizontal = axis.orientation() == Qt::Horizontal;
+    const QRect area = axis.axisRect()->rect();
+    int length = horizontal ? area.width() : area.height();
+    if (length <= 0)
+        length = plotLength;  // not laid out yet
+    int label = 2 * metrics.height();
+    if (horizontal) {
+        const int widest = std::max({metrics.horizontalAdvance(ticker.LabelAt(range.lower, range)),
+                                     metrics.horizontalAdvance(ticker.LabelAt(range.upper, range)),
+                                     metrics.horizontalAdvance(ticker.LabelAt(range.center(), range))});
+        label = widest * 8 / 5;
+    }
+    ticker.setTickCount(std::clamp(length / std::max(label, 1), kFewestTicks, kMostTicks));
+}
+
 QCPScatterStyle PointStyle(int typeProw, short typeGraph)
 {
     if (typeProw == 3)
@@ -92,7 +121,10 @@ void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
     QCPAxis* x = m_plot->xAxis;
     QCPAxis* y = m_plot->yAxis;
     const QCPRange rangeX(view.minX, view.maxX);
-    const QCPRange rangeY(view.minY, view.maxY);
+    // A zoom shows what was chosen; the value-axis style 4 has its headroom from the model.
+    const bool roomAbove = look.yStyle != 4 && !m_model.CanUndo();
+    const double headroom = roomAbove ? (view.maxY - view.minY) * kHeadroom : 0.0;
+    const QCPRange rangeY(view.minY, view.maxY + headroom);
     x->setScaleType(look.logX ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     if (look.logX)
         x->setTicker(m_tickerLogX);
@@ -104,6 +136,14 @@ void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
     m_tickerY->m_bWholeSteps = look.yStyle == 5 || look.yStyle == 6;
     x->setRange(rangeX);
     y->setRange(rangeY);
+    if (look.logX)
+        FitTickCount(*m_tickerLogX, *x, rangeX, m_plot->width());
+    else
+        FitTickCount(*m_tickerX, *x, rangeX, m_plot->width());
+    FitTickCount(*m_tickerY, *y, rangeY, m_plot->height());
+    // An empty graph has no values to label.
+    y->setTickLabels(std::any_of(m_model.Points().begin(), m_model.Points().end(),
+                                 [](const GraphPoint& p) { return p.IsFinite(); }));
     auto label = [unitOnTicks](const QString& name, const QString& unit) {
         if (unitOnTicks || unit.trimmed().isEmpty())
             return name;
@@ -192,16 +232,19 @@ void CGraphPlot::VerticalLine(double x, const QPen& pen, const CGraphView& view)
     line->point2->setCoords(x, view.maxY);
 }
 
+// The name stands in a row of its own above the plotting area, so that no curve runs under it.
 void CGraphPlot::DrawName(const QString& name)
 {
-    if (name.isEmpty())
-        return;
-    auto* text = new QCPItemText(m_plot);
-    text->position->setType(QCPItemPosition::ptAxisRectRatio);
-    text->position->setCoords(0.01, 0.01);
-    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setText(name);
-    text->setClipToAxisRect(true);
+    if (!m_title) {
+        if (name.isEmpty())
+            return;
+        m_plot->plotLayout()->insertRow(0);
+        m_title = new QCPTextElement(m_plot, name);
+        m_title->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
+        m_title->setMargins(QMargins(6, 2, 6, 0));
+        m_plot->plotLayout()->addElement(0, 0, m_title);
+    }
+    m_title->setText(name);
 }
 
 QPointF CGraphPlot::CoordsAt(const QPoint& pixel) const

@@ -1,5 +1,6 @@
-// Draws a graph model on a QCustomPlot: the axes with their unit inscriptions, one curve per
-// colour, the limit, marker and 3 dB lines and the graph's name.
+// Draws a graph model on a QCustomPlot: the axes with their unit inscriptions (as many ticks as
+// their labels fit, none on the value axis of an empty graph), one curve per colour with room
+// above it, the limit, marker and 3 dB lines, and the graph's name above the plotting area.
 #pragma once
 
 #include "GraphLook.h"
@@ -8,6 +9,7 @@
 
 #include <QSharedPointer>
 
+class QCPTextElement;
 class QCustomPlot;
 
 namespace graph {
@@ -36,6 +38,7 @@ private:
     QSharedPointer<CInscriptionTicker<QCPAxisTicker>> m_tickerX;
     QSharedPointer<CInscriptionTicker<QCPAxisTickerLog>> m_tickerLogX;
     QSharedPointer<CInscriptionTicker<QCPAxisTicker>> m_tickerY;
+    QCPTextElement* m_title = nullptr;  // owned by the plot's layout
 };
 
 }  // namespace graph

@@ -22,6 +22,13 @@ public:
 
     // The unit the labels are written in at this range.
     QString UnitOf(const QCPRange& range) const { return m_units.Unit(Magnitude(range)); }
+    // The label a tick gets at this range.
+    QString LabelAt(double tick, const QCPRange& range) const
+    {
+        if (m_units.IsEmpty())
+            return QString::number(tick, 'g', 6);
+        return m_bUnitOnTicks ? m_units.Format(tick, Magnitude(range)) : m_units.Number(tick, Magnitude(range));
+    }
 
     void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
                   QVector<double>& ticks, QVector<double>* subTicks,
@@ -29,6 +36,8 @@ public:
     {
         m_dMagnitude = Magnitude(range);
         Base::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+        if (tickLabels)
+            BlankRepeats(*tickLabels);
     }
 
 protected:
@@ -59,6 +68,15 @@ protected:
     }
 
 private:
+    // Ticks closer than the unit's decimals resolve would repeat a label: only the first of a
+    // run keeps it.
+    static void BlankRepeats(QVector<QString>& labels)
+    {
+        for (qsizetype i = labels.size() - 1; i > 0; --i)
+            if (labels[i] == labels[i - 1])
+                labels[i].clear();
+    }
+
     static double Magnitude(const QCPRange& range)
     {
         return std::max(std::fabs(range.lower), std::fabs(range.upper));
