@@ -17,7 +17,6 @@ const std::vector<graph::CUnitType>& Types()
 
 CGraphZatuch::CGraphZatuch() : graph::CGraphKeptPoints(Types())
 {
-    m_nInsertMode = 1;
     m_nType = 0;
 }
 

@@ -1,6 +1,6 @@
 // The attenuation graph of the receiver: the kept-points graph with one unit type, dB, whose
-// measured and loaded points are kept in ascending frequency, one per frequency, and drawn as
-// given.
+// measured and loaded points are kept as they come and drawn as given, in ascending frequency;
+// two points at one frequency (a file may hold them) are both kept.
 #pragma once
 
 #include "GraphKeptPoints.h"

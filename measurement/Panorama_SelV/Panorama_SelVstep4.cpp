@@ -537,38 +537,24 @@ void CPanorama_SelVstep4::SaveText(const std::string& path)
         halvorsk::WorkWithFileError(cause, 0);
 }
 
-// The limit and colour lines of a text file are left as they are.
-void CPanorama_SelVstep4::LoadText(const std::string& path)
+void CPanorama_SelVstep4::BeginTextLoad()
 {
-    const std::optional<std::string> bytes = LoadCharacteristicBytes(path);
-    if (!bytes) {
-        halvorsk::WorkWithFileError(plat::FileError::fileNotFound, 0);
-        return;
-    }
-    const std::optional<CharacteristicText> t = ParseCharacteristicText(*bytes, GraphKey(Setup()));
-    if (!t) {
-        plat::AfxMessageBox("Это файл (" + path + ") не с характеристикой", plat::MB_OK);
-        return;
-    }
     m_graph.ClearColl();
     m_graph.SetMinMaxX(0.0, 1.0);
     m_graph.SetMinMaxY(0.0, 1.0);
-    for (const auto& [x, y] : t->points) {
-        double px = x, py = Shown(y);
-        m_graph.AddPointToColl(px, py, 1, 1, 0, 0);
-    }
-    if (t->nx)
-        m_graph.SetScaleX(short(*t->nx));
-    if (t->ny)
-        m_graph.SetScaleY(short(*t->ny));
-    if (t->minX)
-        m_graph.SetMinX(*t->minX);
-    if (t->maxX)
-        m_graph.SetMaxX(*t->maxX);
-    if (t->minY)
-        m_graph.SetMinY(*t->minY);
-    if (t->maxY)
-        m_graph.SetMaxY(*t->maxY);
+}
+
+// The limit and colour lines of a text file are left as they are.
+void CPanorama_SelVstep4::TakeText(const measurement::CharacteristicText& t)
+{
+    if (t.nx)
+        m_graph.SetScaleX(short(*t.nx));
+    if (t.ny)
+        m_graph.SetScaleY(short(*t.ny));
+    if (t.minY)
+        m_graph.SetMinY(*t.minY);
+    if (t.maxY)
+        m_graph.SetMaxY(*t.maxY);
 }
 
 void CPanorama_SelVstep4::AfterLoadAttempt()

@@ -65,7 +65,8 @@ protected:
     measurement::SettingSlots BlockSlots() override;
     std::vector<std::pair<double, double>> FilePoints(int index) override;
     void SaveText(const std::string& path) override;
-    void LoadText(const std::string& path) override;
+    void BeginTextLoad() override;
+    void TakeText(const measurement::CharacteristicText& text) override;
     void LoadOtherExtension() override {}
     void AfterLoadAttempt() override;
 

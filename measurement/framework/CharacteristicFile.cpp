@@ -142,8 +142,8 @@ void ApplyKeyLine(CharacteristicText& t, Key key, std::string_view line)
     case Key::zatuch: t.zatuch = i; break;
     case Key::nx: t.nx = LeadingLong(line); break;
     case Key::ny: t.ny = LeadingLong(line); break;
-    case Key::maxX: t.maxX = d; break;
-    case Key::minX: t.minX = d; break;
+    case Key::maxX: t.maxX = d, t.xBounds.emplace_back(true, d); break;
+    case Key::minX: t.minX = d, t.xBounds.emplace_back(false, d); break;
     case Key::maxY: t.maxY = d; break;
     case Key::minY: t.minY = d; break;
     case Key::r1: t.r1 = d; break;

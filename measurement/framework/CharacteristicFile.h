@@ -78,6 +78,8 @@ struct CharacteristicText {
     std::optional<int32_t> zatuch;
     std::optional<long> nx, ny;
     std::optional<double> maxX, minX, maxY, minY, r1, r2, ugen;
+    // The "max X" (true) and "min X" (false) lines as the file gives them, in its order.
+    std::vector<std::pair<bool, double>> xBounds;
 };
 
 // The file's bytes: CP1251 with CR LF, the key (UTF-8) and the extension on the first lines;

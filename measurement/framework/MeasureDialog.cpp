@@ -9,13 +9,14 @@
 #include "StringHelpers.h"
 #include "FileErrors.h"
 #include "tagSetup.h"
+#include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/tooltipctrl.h"
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QProgressBar>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -76,10 +77,18 @@ std::string GraphKey(const halvorsk::tagSetup* setup)
 QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
 
 // The undo buttons draw the undo arrow.
+// The bitmap button of the text "UNDO_": its pictures "UNDO_U", "UNDO_D", "UNDO_F" and "UNDO_X"
+// for the button up, under the pointer or pressed, focused and disabled.
 QWidget* NewUndoButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    QIcon icon(plat::LoadPicture("UNDO_U"));
+    icon.addPixmap(plat::LoadPicture("UNDO_D"), QIcon::Active);
+    icon.addPixmap(plat::LoadPicture("UNDO_F"), QIcon::Selected);
+    icon.addPixmap(plat::LoadPicture("UNDO_X"), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 14));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     return button;
 }
@@ -584,18 +593,21 @@ void CMeasureDialog::LoadText(const std::string& path)
         plat::AfxMessageBox("Это файл (" + path + ") не с характеристикой", plat::MB_OK);
         return;
     }
-    for (graph::CGraphWnd* g : m_graphs)
-        g->ClearColl();
+    BeginTextLoad();
     graph::CGraphWnd& g = *m_graphs.at(0);
     for (const auto& [x, y] : t->points)
         AddPointToColl(x, y, 0);
-    if (t->minX)
-        g.SetMinX(*t->minX);
-    if (t->maxX)
-        g.SetMaxX(*t->maxX);
+    for (const auto& [maximum, x] : t->xBounds)
+        maximum ? g.SetMaxX(x) : g.SetMinX(x);
     TakeText(*t);
     UpdateData(plat::FALSE);
     InitializeAfterLoad();
+}
+
+void CMeasureDialog::BeginTextLoad()
+{
+    for (graph::CGraphWnd* g : m_graphs)
+        g->ClearColl();
 }
 
 void CMeasureDialog::TakeText(const CharacteristicText& t)

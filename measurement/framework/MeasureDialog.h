@@ -200,6 +200,8 @@ protected:
     // first graph's limits and colours.
     virtual void FillText(CharacteristicText& text);
     virtual void TakeText(const CharacteristicText& text);
+    // Before a text file's points: every graph emptied.
+    virtual void BeginTextLoad();
     // A file's refinement flag; the run of a later start is the dialog's own.
     void TakeBlockRefineFlag()
     {
@@ -211,7 +213,9 @@ protected:
     virtual std::vector<std::pair<double, double>> FilePoints(int index);
     // The text form of the characteristic.
     virtual void SaveText(const std::string& path);
-    virtual void LoadText(const std::string& path);
+    // The text form: its points through AddPointToColl, then its "min X" and "max X" lines in
+    // the file's order, then TakeText.
+    void LoadText(const std::string& path);
     // A file of neither form chosen to load: the graphs are emptied.
     virtual void LoadOtherExtension();
 

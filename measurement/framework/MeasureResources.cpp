@@ -1,9 +1,54 @@
 // The strings the wizards' shared checks, lists and procedure tooltips show and the table
-// step's menu, Russian and the English copy.
+// step's menu, Russian and the English copy; the bitmaps of the graphs' undo buttons.
 #include "StepIds.h"
 #include "platform/resources.h"
 
+#include <string>
+
 using namespace measurement;
+
+namespace {
+
+// An arrow bending back to the left, drawn in "a" (its edge in "b") on the button's face.
+constexpr const char* kUndoRows =
+    "\"................\",\n"
+    "\"................\",\n"
+    "\"....b...........\",\n"
+    "\"...bab..........\",\n"
+    "\"..baaabbbbbb....\",\n"
+    "\".baaaaaaaaaab...\",\n"
+    "\"..baaabbbbbaab..\",\n"
+    "\"...bab......bab.\",\n"
+    "\"....b.......bab.\",\n"
+    "\"...........baab.\",\n"
+    "\"......bbbbbaab..\",\n"
+    "\"......baaaaab...\",\n"
+    "\"......bbbbbb....\",\n"
+    "\"................\",\n";
+
+std::string UndoPicture(const char* face, const char* arrow, const char* edge)
+{
+    return std::string("/* XPM */\nstatic const char* picture[] = {\n\"16 14 3 1\",\n\". c ") + face + "\",\n\"a c " + arrow
+           + "\",\n\"b c " + edge + "\",\n" + kUndoRows + "};\n";
+}
+
+// The bitmap button's pictures by its text "UNDO_": up, down (pressed), focused, disabled.
+void AddUndoPictures(plat::ResourceModule& resources)
+{
+    const struct {
+        const char* name;
+        std::string picture;
+    } pictures[] = {
+        {"UNDO_U", UndoPicture("None", "#1C5AA8", "#0A2A55")},
+        {"UNDO_D", UndoPicture("#C8CCD0", "#0A2A55", "#000000")},
+        {"UNDO_F", UndoPicture("#DCE8F6", "#1C5AA8", "#0A2A55")},
+        {"UNDO_X", UndoPicture("None", "#A8ACB0", "#8C9094")},
+    };
+    for (const auto& p : pictures)
+        resources.Resource("BITMAP", p.name, p.picture.data(), p.picture.size());
+}
+
+}  // namespace
 
 ZEMIL_RESOURCES(measureframe, plat::ModuleKind::library)
 {
@@ -32,4 +77,5 @@ ZEMIL_RESOURCES(measureframe, plat::ModuleKind::library)
     resources.Menu(IDR_TABLE_MENU, {{0, "", {{ID_EDIT_ITEM, "&Редактировать"}, {IDC_DELETE, "&Удалить"}}}});
     resources.Menu(IDR_TABLE_MENU, {{0, "", {{ID_EDIT_ITEM, "&Edit"}, {IDC_DELETE, "&Delete"}}}},
                    plat::Language::english);
+    AddUndoPictures(resources);
 }

@@ -7,6 +7,7 @@
 #include "KanalZatuchIds.h"
 #include "KilledSave.h"
 #include "RecordingFrame.h"
+#include "TextBounds.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 
@@ -212,6 +213,30 @@ TEST_F(ZatuchFiles, ASaveKilledWhileItWritesLeavesTheOldFileWhole)
         d.AddPointToColl(24000.0 + i, 1.0, 0);
     for (const auto size : measurement::testhost::SizesAfterKilledSaves(d, answerer, path, old, {0, 1, 3}))
         EXPECT_TRUE(size == 347u + 16u || size == 347u + 16u * 30000u) << "a whole file, old or new: " << size;
+}
+
+
+TEST_F(ZatuchFiles, ATextFilesFrequencyRangeComesBackAsItsLinesGiveIt)
+{
+    CKanalZatuchstep4 d(&frame.m_widget, frame.Host());
+    d.GiveMembers(settings, 1, 4);
+    ASSERT_TRUE(d.CreateModeless("CKanalZatuchstep4"));
+    measurement::testhost::ExpectTextRangesLoadExactly(
+        d, answerer,
+        {.range = [&] { return std::make_pair(d.m_graph.GetMinX(), d.m_graph.GetMaxX()); },
+         .before = [&] { d.m_graph.SetMinMaxX(630000.0, 640000.0); }});
+}
+
+
+// The reader adds every point line: two at one frequency are both kept.
+TEST_F(ZatuchFiles, ATextFileWithTwoPointsAtOneFrequencyKeepsBoth)
+{
+    const std::string path = Path("twice.txt");
+    Write(path, "character achh for zhf\r\ntxt\r\n 24000.000  :    20.000\r\n 24000.000  :    21.000\r\n"
+                " 24100.000  :    22.000\r\n");
+    const auto viewer = View(path);
+    EXPECT_EQ(Points(viewer->m_graph),
+              (std::vector<std::pair<double, double>>{{24000.0, 20.0}, {24000.0, 21.0}, {24100.0, 22.0}}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "PanoramaTestHost.h"
 #include "Panorama_SelVstep4.h"
 #include "RecordingFrame.h"
+#include "TextBounds.h"
 #include "platform/archive.h"
 
 #include <QCoreApplication>
@@ -218,6 +219,16 @@ TEST_F(PanoramaFiles, ATableFileIsNoPanoramaAndTooManyPointsAreNoBinaryFile)
     dialog.SendCommand(measurement::IDC_SAVE_CHARACTER);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(answerer.Texts().back(), "При работе с файлом произошла следующая ошибка - Файл поврежден");
+}
+
+
+// The load starts from the range 0 to 1, so that every minimum lies above it.
+TEST_F(PanoramaFiles, ATextFilesFrequencyRangeComesBackAsItsLinesGiveIt)
+{
+    CPanorama_SelVstep4 d(&frame.m_widget, frame.Host());
+    Open(d);
+    measurement::testhost::ExpectTextRangesLoadExactly(
+        d, answerer, {.range = [&] { return std::make_pair(d.m_graph.GetMinX(), d.m_graph.GetMaxX()); }});
 }
 
 }  // namespace

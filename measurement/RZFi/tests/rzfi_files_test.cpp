@@ -7,6 +7,7 @@
 
 #include "RZFiIds.h"
 #include "RZFiTestHost.h"
+#include "TextBounds.h"
 #include "tests/support/TestPicture.h"
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -159,6 +160,17 @@ TEST_F(RZFiFiles, TheOlderDialogSavesTheRGraphAloneAndLeavesInfinitePointsOut)
     answerer.AnswerFile(Path("r.grz"));
     d.SendCommand(measurement::IDC_SAVE_CHARACTER);
     EXPECT_FALSE(std::filesystem::exists(Path("r.grz")));
+}
+
+
+TEST_F(RZFiFiles, ATextFilesFrequencyRangeComesBackAsItsLinesGiveIt)
+{
+    CRZFistep4 d(&frame.m_widget, frame.Host());
+    Open(d);
+    measurement::testhost::ExpectTextRangesLoadExactly(
+        d, answerer,
+        {.range = [&] { return std::make_pair(d.m_graphR.GetMinX(), d.m_graphR.GetMaxX()); },
+         .before = [&] { d.m_graphR.SetMinMaxX(630000.0, 640000.0); }});
 }
 
 }  // namespace
