@@ -64,9 +64,10 @@ bool CFrequencyList::Add(double hz, const std::string& text)
 {
     if (!std::isfinite(hz))
         return false;
-    if (hz < m_dMin || hz > m_dMax) {
+    // No band reaches down to 0 Hz: a frequency there is below every one.
+    if (hz <= 0.0 || hz < m_dMin || hz > m_dMax) {
         if (m_options.outOfBand)
-            m_options.outOfBand(hz, hz < m_dMin);
+            m_options.outOfBand(hz, hz <= 0.0 || hz < m_dMin);
         return false;
     }
     if (Listed(text))

@@ -1,6 +1,7 @@
 // The frequencies of the table procedure as its list shows them: each item a display text
 // ("%7.3f" and "Гц", "кГц" or "МГц") and its frequency as a whole number, kept sorted by that
-// number, no two items with the same text, only frequencies inside the pair's band. The table
+// number, no two items with the same text, only frequencies inside the pair's band (which never
+// holds 0 Hz or less). The table
 // step shows this list; loading a file merges into it.
 #pragma once
 

@@ -115,7 +115,7 @@ plat::BOOL CTableOfFreq::OnInitDialog()
 {
     CSweepStepDialog::OnInitDialog();
     if (m_options.outOfBand == TableOfFreqOptions::cap3100kHz)
-        m_table.SetBounds(std::numeric_limits<double>::lowest(), kPanoramaCap);
+        m_table.SetBounds(0.0, kPanoramaCap);
     else
         m_table.SetBounds(m_fMin, m_fMax);
     Item<QComboBox>(IDC_FREQ_UNIT)->setCurrentIndex(0);

@@ -6,6 +6,7 @@
 #include "TableOfFreq.h"
 #include "platform/dialog.h"
 #include "platform/listctrl.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "tagSetup.h"
 
@@ -143,6 +144,49 @@ TEST_F(TableStep, TheVariantsKeepThousandthsCapAtThreePointOneMegahertzOrSayWhyA
         Run(c.options);
         EXPECT_EQ(items, c.items) << c.value;
         EXPECT_EQ(BoxTextsOf(answerer), c.boxes) << c.value;
+    }
+}
+
+// A file's line outside the table's band is refused as a typed frequency is: 0 Hz and less in
+// every table, one below and one above the band of the pair (24 kHz to 630 kHz) or of the
+// panorama's cap.
+TEST_F(TableStep, AFilesLinesOutsideTheBandAreRefusedAndTheListStaysAsItWas)
+{
+    std::filesystem::create_directories(m_folder);
+    TableOfFreqOptions panorama;
+    panorama.thousandths = true;
+    panorama.parameterBlock = false;
+    panorama.outOfBand = TableOfFreqOptions::cap3100kHz;
+    panorama.labelEditing = false;
+    TableOfFreqOptions told;
+    told.outOfBand = TableOfFreqOptions::message;
+    TableOfFreqOptions thousandths;
+    thousandths.thousandths = true;
+    const struct {
+        const char* name;
+        TableOfFreqOptions options;
+        double below, above;
+        uint64_t itemData;
+        int boxes;
+    } variants[] = {
+        {"silent", {}, 23999.0, 630001.0, 50000, 0},
+        {"told", told, 23999.0, 630001.0, 50000, 4},
+        {"thousandths", thousandths, 23999.0, 630001.0, 50000000, 0},
+        {"panorama", panorama, -0.001, 3100000.001, 50000000, 0},
+    };
+    for (const auto& v : variants) {
+        std::ofstream(Path("outside.tbl"), std::ios::binary | std::ios::trunc)
+            << "table for zhf\r\n         -5.000\r\n0\r\n" << plat::Format("%15.3f\r\n%15.3f\r\n", v.below, v.above);
+        plat::TestAnswerer answerer(std::vector<int>(size_t(v.boxes), plat::IDOK));
+        answerer.AnswerFile(Path("outside.tbl"));
+        std::vector<Item> items;
+        plat::DialogScript& script = answerer.Dialog(IDD_TABLE_OF_FREQ);
+        Add(script, "50", 1);
+        script.Click(IDC_LOAD).Call([&](plat::CDialog& d) { items = Items(d); }).End(plat::IDCANCEL);
+        Run(v.options);
+        ASSERT_EQ(items.size(), 1u) << v.name;
+        EXPECT_EQ(items[0].data, v.itemData) << v.name;
+        EXPECT_EQ(int(BoxTextsOf(answerer).size()), v.boxes) << v.name;
     }
 }
 
