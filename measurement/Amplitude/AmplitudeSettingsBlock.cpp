@@ -10,6 +10,7 @@ constexpr int kPairsOfFiles = 8;
 // The shared block's slots that this dialog's members take.
 enum SlotIndex : size_t {
     slotPair = 0,
+    slotMode = 4,
     slotLevelStart = 5,
     slotLevelStop = 6,
     slotLevelStep = 7,
@@ -20,13 +21,19 @@ enum SlotIndex : size_t {
     slotSpareDouble2 = 12,
     slotSpare3 = 14,
     slotGraphType = 15,
+    slotSpareOne = 26,
+    slotSpareMinusOne = 31,
+    slotProgressStep = 45,
+    slotSpareLast = 47,
 };
 
 }  // namespace
 
 measurement::SettingSlots AmplitudeSettingsSlots(measurement::SettingSlots block, measurement::CMeasureSettings& s,
-                                                 int& graphType, int (&spareInts)[3], double (&spareDoubles)[2])
+                                                 int& graphType, AmplitudeSpares& spares)
 {
+    int (&spareInts)[7] = spares.ints;
+    double (&spareDoubles)[3] = spares.doubles;
     block[slotPair].tableSize = kPairsOfFiles;
     block[slotLevelStart] = {&s.m_dLevelStart};
     block[slotLevelStop] = {&s.m_dLevelStop};
@@ -38,6 +45,11 @@ measurement::SettingSlots AmplitudeSettingsSlots(measurement::SettingSlots block
     block[slotSpareDouble2] = {&spareDoubles[1]};
     block[slotSpare3] = {&spareInts[2]};
     block[slotGraphType] = {&graphType, kAmplitudeGraphTypes};
+    block[slotMode] = {&spareInts[3]};
+    block[slotSpareOne] = {&spareInts[4]};
+    block[slotSpareMinusOne] = {&spareDoubles[2]};
+    block[slotProgressStep] = {&spareInts[5]};
+    block[slotSpareLast] = {&spareInts[6]};
     return block;
 }
 

@@ -1,7 +1,9 @@
 // The settings block of the amplitude characteristic's .ampl file: the shared block's order of
 // the measurement dialogs' files, with the level sweep, the generator frequency and the graph
-// type in the places the others keep their frequency sweep, level and value view; a pair
-// outside 0..7, a band outside 0..3 or a graph type outside 0..1 is a damaged file.
+// type in the places the others keep their frequency sweep, level and value view, and spare
+// fields (0 until a file gives them) where the others keep the mode, the progress step and
+// their own spare values; a pair outside 0..7, a band outside 0..3 or a graph type outside
+// 0..1 is a damaged file.
 #pragma once
 
 #include "CharacteristicFile.h"
@@ -11,8 +13,14 @@ namespace lumbrecht {
 
 inline constexpr int kAmplitudeGraphTypes = 2;  // 0 volts, 1 dBn
 
+// The dialog's members that only its files carry.
+struct AmplitudeSpares {
+    int ints[7] = {};
+    double doubles[3] = {};
+};
+
 // The block over the members; `block` is the shared block's slots of the same dialog.
 measurement::SettingSlots AmplitudeSettingsSlots(measurement::SettingSlots block, measurement::CMeasureSettings& s,
-                                                 int& graphType, int (&spareInts)[3], double (&spareDoubles)[2]);
+                                                 int& graphType, AmplitudeSpares& spares);
 
 }  // namespace lumbrecht

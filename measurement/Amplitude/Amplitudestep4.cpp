@@ -219,7 +219,7 @@ void CAmplitudestep4::OnAfcSpecification()
 
 measurement::SettingSlots CAmplitudestep4::BlockSlots()
 {
-    return AmplitudeSettingsSlots(CMeasureDialog::BlockSlots(), *this, m_nGraphType, m_nSpareInt, m_dSpareDouble);
+    return AmplitudeSettingsSlots(CMeasureDialog::BlockSlots(), *this, m_nGraphType, m_spares);
 }
 
 void CAmplitudestep4::FillText(measurement::CharacteristicText& t)

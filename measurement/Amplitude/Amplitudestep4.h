@@ -3,6 +3,7 @@
 // level on one graph, in volts or dBn; also the host's viewer of saved characteristics.
 #pragma once
 
+#include "AmplitudeSettingsBlock.h"
 #include "AmplitudeSweep.h"
 #include "GraphAmpl.h"
 #include "MeasureDialog.h"
@@ -44,8 +45,7 @@ private:
     void ShowLevelSet(const measurement::SweepPoint& point);
 
     // The settings block's members that only this dialog's files carry.
-    int m_nSpareInt[3] = {};
-    double m_dSpareDouble[2] = {};
+    AmplitudeSpares m_spares;
 };
 
 }  // namespace lumbrecht

@@ -15,10 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     measurement::CMeasureSettings settings;
     measurement::CSettingsBlockMembers members;
     int graphType = 0;
-    int spareInts[3] = {};
-    double spareDoubles[2] = {};
+    lumbrecht::AmplitudeSpares spares;
     const measurement::SettingSlots slots = lumbrecht::AmplitudeSettingsSlots(
-        measurement::SharedSettingsSlots(settings, members), settings, graphType, spareInts, spareDoubles);
+        measurement::SharedSettingsSlots(settings, members), settings, graphType, spares);
     try {
         const measurement::Characteristic c =
             measurement::ReadCharacteristic({0, 0, 1}, slots, std::vector<uint8_t>(data, data + size));

@@ -218,5 +218,42 @@ TEST_F(AmplitudeFiles, ASaveKilledWhileItWritesLeavesTheOldFileWhole)
         EXPECT_TRUE(size == 355u || size == 355u + 16u * 30000u) << "a whole file, old or new: " << size;
 }
 
+
+
+// The spare fields of a fresh file hold 0; the ones a file gave come back in the next save.
+TEST_F(AmplitudeFiles, AFreshFileWritesZeroInTheSpareFieldsAndKeepsTheOnesALoadGave)
+{
+    CAmplitudestep4 d(&frame.m_widget, frame.Host());
+    Open(d);
+    Measure(d);
+    const std::string path = Path("spares.ampl");
+    answerer.AnswerFile(path);
+    d.SendCommand(measurement::IDC_SAVE_CHARACTER);
+    std::string bytes = Contents(path);
+    ASSERT_EQ(bytes.size(), 355u);
+    EXPECT_EQ(At<int32_t>(bytes, 16), 0);
+    EXPECT_EQ(At<int32_t>(bytes, 156), 0);
+    EXPECT_EQ(At<double>(bytes, 188), 0.0);
+    EXPECT_EQ(At<int32_t>(bytes, 256), 0);
+    EXPECT_EQ(At<int32_t>(bytes, 264), 0);
+
+    const int32_t seven = 7;
+    const double half = 0.5;
+    for (size_t offset : {16, 156, 256, 264})
+        std::memcpy(bytes.data() + offset, &seven, sizeof seven);
+    std::memcpy(bytes.data() + 188, &half, sizeof half);
+    std::ofstream(Path("given.ampl"), std::ios::binary) << bytes;
+    CAmplitudestep4 loaded(&frame.m_widget, frame.Host());
+    Open(loaded);
+    answerer.AnswerFile(Path("given.ampl"));
+    loaded.SendCommand(measurement::IDC_LOAD_CHARACTER);
+    answerer.AnswerFile(Path("again.ampl"));
+    loaded.SendCommand(measurement::IDC_SAVE_CHARACTER);
+    const std::string again = Contents(Path("again.ampl"));
+    for (size_t offset : {16, 156, 256, 264})
+        EXPECT_EQ(At<int32_t>(again, offset), 7) << offset;
+    EXPECT_EQ(At<double>(again, 188), 0.5);
+}
+
 }  // namespace
 }  // namespace lumbrecht
