@@ -1,4 +1,4 @@
-// The frequency response sweep: set-up, the point loop, the passes, switch-off.
+// The frequency response sweep's hooks: the pair switched on, a point read, its bounds, switch-off.
 #include "Abstract_AFCSweep.h"
 
 #include "CommandValue.h"
@@ -6,7 +6,6 @@
 #include "MeasureDialog.h"
 #include "MeasureSettings.h"
 #include "PairMeters.h"
-#include "SweepExtreme.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
@@ -26,21 +25,40 @@ constexpr int kHfGeneratorStepMs = 10;
 
 }  // namespace
 
+measurement::SweepPlan CAbstract_AFCSweep::Plan(const AFCSweepParameters& p)
+{
+    // A maximum for a band-pass, a minimum for a band-stop object; in the attenuation view the
+    // drawn values turn over, and so does the extreme sought.
+    return {.procedure = p.procedure,
+            .start = p.start,
+            .stop = p.stop,
+            .step = p.step,
+            .fineStep = p.fineStep,
+            .coarseSteps = p.coarseSteps,
+            .seeksMaximum = (p.filterType == 0) != p.attenuation,
+            .table = p.table,
+            .scan = p.scan,
+            .settlingMs = kSettlingMs};
+}
+
 CAbstract_AFCSweep::CAbstract_AFCSweep(measurement::CSweepWorker& worker, AFCSweepParameters parameters,
                                        AFCRecords records, std::function<double(double)> drawn,
                                        AFCSweepResults& results)
-    : m_worker(worker), m_p(std::move(parameters)), m_records(records), m_drawn(std::move(drawn)), m_results(results)
+    : measurement::CSweepRun(worker, Plan(parameters), results),
+      m_p(std::move(parameters)),
+      m_records(records),
+      m_drawn(std::move(drawn))
 {
 }
 
-int CAbstract_AFCSweep::PassPoints(int count)
+int CAbstract_AFCSweep::PassPoints(int count) const
 {
     return count < 0 ? 1 : std::min(count, kMostPoints);
 }
 
-int CAbstract_AFCSweep::CountOf(double start, double stop, double step)
+int CAbstract_AFCSweep::PointCount() const
 {
-    const double count = (stop - start) / step + 1.0;
+    const double count = (m_p.stop - m_p.start) / m_p.step + 1.0;
     if (!std::isfinite(count))
         return 0;
     return int(std::clamp(count, -2147483647.0, 2147483647.0));
@@ -50,54 +68,10 @@ bool CAbstract_AFCSweep::IsLfPair() const { return measurement::IsLFPair(m_p.pai
 
 int CAbstract_AFCSweep::Tizm(int slot) const { return m_records.setup ? int(m_records.setup->m_nTizm[slot]) : 0; }
 
-unsigned CAbstract_AFCSweep::Run()
+void CAbstract_AFCSweep::SwitchOn(double D)
 {
-    m_worker.RemoteMode(CMD_ON);
-    Pass p;
-    StartOfRun(p);
-    GeneratorOn(p.D);
-    MetersOn(p.D);
-    m_worker.Wait(kSettlingMs);
-    for (;;) {
-        if (m_worker.StopRequested() || p.i >= PassPoints(p.G)) {
-            OffPribor(m_worker, m_p.pair);
-            if (!m_worker.StopRequested())
-                m_worker.PostEnd(measurement::IDC_START_STOP);
-            m_worker.RemoteMode(CMD_OFF);
-            return 0;
-        }
-        m_worker.Post(measurement::kPointFrequencySet, {.Freq = p.D, .Index = p.i, .Count = p.G, .Pass = p.pass});
-        TuneGenerator(p.D);
-        if (IsSelectivePair())
-            m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(p.D));
-        if (p.i == 0)
-            m_worker.Wait(kPassStartMs);
-        const SweepPoint point = ReadPoint(p);
-        if (m_p.procedure == measurement::procedureAuto && p.pass == 0)
-            m_passPoints.emplace_back(p.D, m_drawn(point.Value1));
-        m_worker.Post(measurement::kPointValuesRead, point);
-        if (!Next(p))
-            p.G = 0;
-    }
-}
-
-void CAbstract_AFCSweep::StartOfRun(Pass& p)
-{
-    p.D = m_p.start;
-    p.w = m_p.step;
-    switch (m_p.procedure) {
-    case measurement::procedureAuto:
-        p.w = (m_p.stop - m_p.start) / (m_p.coarseSteps - 1);
-        m_results.threshold = 0.0;
-        p.G = measurement::SweepCount(m_p.coarseSteps);
-        break;
-    case measurement::procedureTable:
-        p.G = int(m_p.table.size());
-        p.D = m_p.table.empty() ? 0.0 : m_p.table.front();
-        break;
-    default:
-        p.G = CountOf(m_p.start, m_p.stop, p.w);
-    }
+    GeneratorOn(D);
+    MetersOn(D);
 }
 
 void CAbstract_AFCSweep::GeneratorOn(double D) const
@@ -153,8 +127,13 @@ void CAbstract_AFCSweep::MetersOn(double D) const
     }
 }
 
-SweepPoint CAbstract_AFCSweep::ReadPoint(const Pass& p) const
+SweepPoint CAbstract_AFCSweep::MeasurePoint(const measurement::SweepPass& p)
 {
+    TuneGenerator(p.D);
+    if (IsSelectivePair())
+        m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(p.D));
+    if (p.i == 0)
+        m_worker.Wait(kPassStartMs);
     SweepPoint point{.Freq = p.D, .Index = p.i, .Pass = p.pass};
     switch (m_p.pair) {
     case 0:
@@ -169,16 +148,8 @@ SweepPoint CAbstract_AFCSweep::ReadPoint(const Pass& p) const
     return point;
 }
 
-bool CAbstract_AFCSweep::Next(Pass& p)
+bool CAbstract_AFCSweep::Stepped(measurement::SweepPass& p)
 {
-    ++p.i;
-    if (p.i >= PassPoints(p.G))
-        return EndOfPass(p);
-    if (m_p.procedure == measurement::procedureTable) {
-        p.D = m_p.table[size_t(p.i)];
-        return true;
-    }
-    p.D += m_p.procedure == measurement::procedureAuto && p.pass == 2 ? -p.w : p.w;
     if (p.D >= m_p.start && p.D <= m_p.stop)
         return true;
     // The bound becomes the pass's last point, unless the pass could never reach its count.
@@ -188,30 +159,6 @@ bool CAbstract_AFCSweep::Next(Pass& p)
     p.i = p.G - 1;
     return true;
 }
-
-bool CAbstract_AFCSweep::EndOfPass(Pass& p)
-{
-    const bool autoProcedure = m_p.procedure == measurement::procedureAuto;
-    if (autoProcedure && p.pass == 0)
-        return measurement::BeginRightPass(p, std::exchange(m_passPoints, {}), SeeksMaximum(), m_p.start, m_p.stop,
-                                           m_p.fineStep, m_results);
-    if (autoProcedure && p.pass == 1) {
-        measurement::BeginLeftPass(p, m_p.start, m_p.stop, m_results);
-        return true;
-    }
-    if (!m_p.scan) {
-        p.i = PassPoints(p.G);  // the loop's next check ends the run
-        return true;
-    }
-    m_passPoints.clear();
-    p = Pass{};
-    StartOfRun(p);
-    return true;
-}
-
-// A maximum for a band-pass, a minimum for a band-stop object; in the attenuation view the
-// drawn values turn over, and so does the extreme sought.
-bool CAbstract_AFCSweep::SeeksMaximum() const { return (m_p.filterType == 0) != m_p.attenuation; }
 
 void CAbstract_AFCSweep::OffPribor(const measurement::CSweepWorker& worker, int pair)
 {

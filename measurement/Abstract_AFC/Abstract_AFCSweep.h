@@ -5,8 +5,7 @@
 // extreme of the values as drawn in the run's value type.
 #pragma once
 
-#include "SweepExtreme.h"
-#include "SweepWorker.h"
+#include "SweepRun.h"
 
 #include <functional>
 #include <utility>
@@ -44,7 +43,7 @@ struct AFCRecords {
 // What the auto procedure leaves in the dialog.
 using AFCSweepResults = measurement::AutoSweepResults;
 
-class CAbstract_AFCSweep {
+class CAbstract_AFCSweep : public measurement::CSweepRun {
 public:
     // The most points of a pass.
     static constexpr int kMostPoints = 50000;
@@ -53,38 +52,33 @@ public:
     CAbstract_AFCSweep(measurement::CSweepWorker& worker, AFCSweepParameters parameters, AFCRecords records,
                        std::function<double(double)> drawn, AFCSweepResults& results);
 
-    // The whole run; returns 0.
-    unsigned Run();
-
     // The generator and the meter of the pair off (UM_... CMD_OFF with CMD_OFF).
     static void OffPribor(const measurement::CSweepWorker& worker, int pair);
-    // The points of a pass of `count`: a negative count measures its start alone.
-    static int PassPoints(int count);
-    // The count of a sweep from start to stop by step, truncated; 0 when it is no number.
-    static int CountOf(double start, double stop, double step);
 
 private:
-    using Pass = measurement::SweepPass;
+    static measurement::SweepPlan Plan(const AFCSweepParameters& p);
 
-    void StartOfRun(Pass& p);
+    void SwitchOn(double D) override;
+    measurement::SweepPoint MeasurePoint(const measurement::SweepPass& p) override;
+    void SwitchOff() override { OffPribor(m_worker, m_p.pair); }
+    double ExtremeValue(const measurement::SweepPoint& point) override { return m_drawn(point.Value1); }
+    // The count from start to stop by step, truncated; 0 when it is no number.
+    int PointCount() const override;
+    // A negative count measures its start alone; no pass goes beyond kMostPoints.
+    int PassPoints(int count) const override;
+    // A next frequency beyond the run's bounds is the bound, as the pass's last point.
+    bool Stepped(measurement::SweepPass& p) override;
+
     void GeneratorOn(double D) const;
     void TuneGenerator(double D) const;
     void MetersOn(double D) const;
-    measurement::SweepPoint ReadPoint(const Pass& p) const;
-    // Moves to the next point; false when the run has ended.
-    bool Next(Pass& p);
-    bool EndOfPass(Pass& p);
-    bool SeeksMaximum() const;
     int Tizm(int slot) const;
     bool IsLfPair() const;
     bool IsSelectivePair() const { return m_p.pair == 0 || m_p.pair == 1; }
 
-    measurement::CSweepWorker& m_worker;
     AFCSweepParameters m_p;
     AFCRecords m_records;
     std::function<double(double)> m_drawn;
-    AFCSweepResults& m_results;
-    std::vector<std::pair<double, double>> m_passPoints;  // the coarse pass's (frequency, drawn value)
 };
 
 }  // namespace nimbrocal

@@ -1,9 +1,10 @@
-// The level sweep: the pairs' ranging, set-up, the point loop and switch-off.
+// The level sweep's hooks: the pairs' ranging, the generator and meter on, a level read, switch-off.
 #include "AmplitudeSweep.h"
 
 #include "CommandValue.h"
 #include "InstrumentPairs.h"
 #include "MeasureDialog.h"
+#include "MeasureSettings.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
@@ -30,13 +31,6 @@ const MeterRanging kRanging[] = {
     {UM_LFMULT, CMD_READ_U, 2, 1, 4, 1.1, 3.0, 2, CMD_SET_RANGE_U, 0, 100},
     {UM_HFMULT, CMD_READ_U, 2, 1, 4, 1.3, 1.0, 2, CMD_SET_RANGE_U, 1, 100},
 };
-
-// The number of levels from start to stop: none when the step gives no finite count.
-int Count(double start, double stop, double step)
-{
-    const double count = (stop - start) / step + 1.0;
-    return std::isfinite(count) && count >= 1.0 && count < 2147483647.0 ? int(count) : 0;
-}
 
 }  // namespace
 
@@ -70,9 +64,23 @@ double GeneratorVolts(double level, bool inDBn)
     return inDBn ? halvorsk::ReCalcParam_From_To_U(level, 1, 0, 0, 0) : level;
 }
 
+measurement::SweepPlan CAmplitudeSweep::Plan(const AmplitudeSweepParameters& p)
+{
+    return {.procedure = measurement::procedureOrdinary,
+            .start = p.start,
+            .stop = p.stop,
+            .step = p.step,
+            .scan = p.scan,
+            .settlingMs = kSettlingMs};
+}
+
 CAmplitudeSweep::CAmplitudeSweep(measurement::CSweepWorker& worker, const AmplitudeSweepParameters& parameters,
                                  AmplitudeRecords records)
-    : m_worker(worker), m_p(parameters), m_records(records), m_ranging(RangingOfPair(parameters.pair))
+    : measurement::CSweepRun(worker, Plan(parameters), m_unused),
+      m_p(parameters),
+      m_records(records),
+      m_ranging(RangingOfPair(parameters.pair)),
+      m_range(m_ranging.start)
 {
 }
 
@@ -80,33 +88,16 @@ plat::UINT CAmplitudeSweep::Generator() const { return measurement::IsLFPair(m_p
 
 int CAmplitudeSweep::Tizm(int slot) const { return m_records.setup ? int(m_records.setup->m_nTizm[slot]) : 0; }
 
-unsigned CAmplitudeSweep::Run()
+void CAmplitudeSweep::SwitchOn(double)
 {
-    m_worker.RemoteMode(CMD_ON);
-    double U = m_p.start;
-    int r = m_ranging.start;
-    const int N = Count(m_p.start, m_p.stop, m_p.step);
-    int i = 0;
     GeneratorOn();
-    MeterOn(r);
-    m_worker.Wait(kSettlingMs);
-    while (!m_worker.StopRequested() && i < N) {
-        m_worker.Post(measurement::kPointFrequencySet, {.Freq = U, .Index = i, .Count = N});
-        SetLevel(U);
-        const double reading = ReadRanged(r);
-        m_worker.Post(measurement::kPointValuesRead, {.Freq = U, .Index = i, .Value1 = reading});
-        if (++i < N) {
-            U += m_p.step;
-        } else if (m_p.scan) {
-            U = m_p.start;
-            i = 0;
-        }
-    }
-    OffPribor(m_worker, m_p.pair);
-    if (!m_worker.StopRequested())
-        m_worker.PostEnd(measurement::IDC_START_STOP);
-    m_worker.RemoteMode(CMD_OFF);
-    return 0;
+    MeterOn(m_range);
+}
+
+measurement::SweepPoint CAmplitudeSweep::MeasurePoint(const measurement::SweepPass& p)
+{
+    SetLevel(p.D);
+    return {.Freq = p.D, .Index = p.i, .Value1 = ReadRanged(m_range)};
 }
 
 void CAmplitudeSweep::GeneratorOn() const

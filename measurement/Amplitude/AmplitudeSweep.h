@@ -5,7 +5,7 @@
 // The points travel as SweepPoint records whose Freq is the level and Value1 the reading.
 #pragma once
 
-#include "SweepWorker.h"
+#include "SweepRun.h"
 
 namespace halvorsk {
 struct tagSetup;
@@ -62,18 +62,22 @@ struct AmplitudeRecords {
     halvorsk::tagSELV_W* selvRequest = nullptr;
 };
 
-class CAmplitudeSweep {
+// The levels from start to stop by step are the sweep's points, at the one frequency.
+class CAmplitudeSweep : public measurement::CSweepRun {
 public:
     CAmplitudeSweep(measurement::CSweepWorker& worker, const AmplitudeSweepParameters& parameters,
                     AmplitudeRecords records);
-
-    // The whole run; returns 0.
-    unsigned Run();
 
     // The generator and then the meter of the pair off (CMD_OFF with CMD_OFF).
     static void OffPribor(const measurement::CSweepWorker& worker, int pair);
 
 private:
+    static measurement::SweepPlan Plan(const AmplitudeSweepParameters& p);
+
+    void SwitchOn(double level) override;
+    measurement::SweepPoint MeasurePoint(const measurement::SweepPass& p) override;
+    void SwitchOff() override { OffPribor(m_worker, m_p.pair); }
+
     void GeneratorOn() const;
     void MeterOn(int r) const;
     void SetLevel(double level) const;
@@ -82,10 +86,11 @@ private:
     int Tizm(int slot) const;
     plat::UINT Generator() const;
 
-    measurement::CSweepWorker& m_worker;
     const AmplitudeSweepParameters m_p;
     const AmplitudeRecords m_records;
     const MeterRanging& m_ranging;
+    measurement::AutoSweepResults m_unused;  // no auto procedure here
+    int m_range;
 };
 
 }  // namespace lumbrecht

@@ -1,7 +1,8 @@
 // CPanoramaSweep: the run's commands and waits in their order.
 #include "PanoramaSweep.h"
 
-#include "MeasureDialog.h"
+#include "CommandValue.h"
+#include "MeasureSettings.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
 
@@ -19,9 +20,19 @@ constexpr double kNoLevel = -9999.0;
 
 }  // namespace
 
+measurement::SweepPlan CPanoramaSweep::Plan(const PanoramaSweepParameters& p)
+{
+    const int count = PointCount(p);
+    double spacing = p.step;
+    if (p.procedure == measurement::procedureAuto && count > 1)
+        spacing = (p.stop - p.start) / (count - 1);
+    return {.procedure = measurement::procedureOrdinary, .start = p.start, .stop = p.stop, .step = spacing,
+            .settlingMs = 1000};
+}
+
 CPanoramaSweep::CPanoramaSweep(measurement::CSweepWorker& worker, const PanoramaSweepParameters& parameters,
                                halvorsk::tagSELV_W* request)
-    : m_worker(worker), m_p(parameters), m_request(request)
+    : measurement::CSweepRun(worker, Plan(parameters), m_unused), m_p(parameters), m_request(request)
 {
 }
 
@@ -35,37 +46,26 @@ int CPanoramaSweep::PointCount(const PanoramaSweepParameters& p)
 
 double CPanoramaSweep::Run()
 {
-    m_worker.RemoteMode(CMD_ON);
-    const int count = PointCount(m_p);
-    double spacing = m_p.step;
-    if (m_p.procedure == measurement::procedureAuto && count > 1)
-        spacing = (m_p.stop - m_p.start) / (count - 1);
-    SwitchOn();
-    if (m_p.newModel && m_p.range == kAutomatic)
-        ChooseFullScale();
-    measurement::CSweepWorker::Wait(1000);
-    Measure(count, spacing);
-    SwitchOff();
-    if (!m_worker.StopRequested())
-        m_worker.PostEnd(measurement::IDC_START_STOP);
-    m_worker.RemoteMode(CMD_OFF);
-    return spacing;
+    measurement::CSweepRun::Run();
+    return m_plan.step;
 }
 
 // The request record: the automatic scale starts on range 2 on the newer model.
-void CPanoramaSweep::SwitchOn()
+void CPanoramaSweep::SwitchOn(double startKHz)
 {
     const int range = m_p.range == kAutomatic && m_p.newModel ? 2 : m_p.range;
     if (m_request) {
         m_request->m_nRange = range;
         m_request->m_nAux1 = m_p.band;
-        m_request->m_dFreq = m_p.start * 1000.0;
+        m_request->m_dFreq = startKHz * 1000.0;
         m_request->m_nAux4 = m_p.sampleCount;
     }
     m_worker.SendMessageToFrame(UM_SELV, CMD_ON, plat::LPARAM(m_request));
     m_worker.SendMessageToFrame(UM_SELV, CMD_SET_RANGE_U, range);
     m_worker.SendMessageToFrame(UM_SELV, CMD_OUTPUT_ON, 0);
     measurement::CSweepWorker::Wait(700);
+    if (m_p.newModel && m_p.range == kAutomatic)
+        ChooseFullScale();
 }
 
 double CPanoramaSweep::GetShirokoPolos() const
@@ -108,17 +108,11 @@ void CPanoramaSweep::ChooseFullScale()
     }
 }
 
-void CPanoramaSweep::Measure(int count, double spacing)
+measurement::SweepPoint CPanoramaSweep::MeasurePoint(const measurement::SweepPass& p)
 {
-    double f = m_p.start;
-    for (int i = 0; i < count && !m_worker.StopRequested(); ++i) {
-        m_worker.Post(measurement::kPointFrequencySet, {.Freq = f, .Index = i, .Count = count});
-        m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, plat::LPARAM(f * 1000.0 * 100.0));
-        m_worker.SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-        const double level = m_worker.Reading(UM_SELV, CMD_READ_U);
-        m_worker.Post(measurement::kPointValuesRead, {.Freq = f * 1000.0, .Index = i, .Value1 = level});
-        f += spacing;
-    }
+    m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(p.D * 1000.0));
+    m_worker.SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
+    return {.Freq = p.D * 1000.0, .Index = p.i, .Value1 = m_worker.Reading(UM_SELV, CMD_READ_U)};
 }
 
 void CPanoramaSweep::SwitchOff()

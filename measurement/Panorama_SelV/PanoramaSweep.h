@@ -5,7 +5,7 @@
 // reads 0 and the wide-band level -9999.
 #pragma once
 
-#include "SweepWorker.h"
+#include "SweepRun.h"
 
 namespace halvorsk {
 struct tagSELV_W;
@@ -28,7 +28,7 @@ struct PanoramaSweepParameters {
     int sampleCount;  // tagSetup.m_nTizm[3]
 };
 
-class CPanoramaSweep {
+class CPanoramaSweep : public measurement::CSweepRun {
 public:
     // `request`: the host's selective-voltmeter request record (none without a host).
     CPanoramaSweep(measurement::CSweepWorker& worker, const PanoramaSweepParameters& parameters,
@@ -43,16 +43,22 @@ public:
     static int PointCount(const PanoramaSweepParameters& p);
 
 private:
-    void SwitchOn();
+    // The points evenly spaced from the start: the auto procedure's over the band.
+    static measurement::SweepPlan Plan(const PanoramaSweepParameters& p);
+
+    // The voltmeter on, its full scale chosen where it is automatic.
+    void SwitchOn(double startKHz) override;
+    measurement::SweepPoint MeasurePoint(const measurement::SweepPass& p) override;
+    void SwitchOff() override;
+    int PointCount() const override { return PointCount(m_p); }
+
     void ChooseFullScale();
     // The level of the wide-band channel once it is there (below 0 when it never came).
     double AwaitWideBand();
-    void Measure(int count, double spacing);
-    void SwitchOff();
 
-    measurement::CSweepWorker& m_worker;
     const PanoramaSweepParameters m_p;
     halvorsk::tagSELV_W* m_request;
+    measurement::AutoSweepResults m_unused;  // no passes around an extreme here
 };
 
 }  // namespace zintobar

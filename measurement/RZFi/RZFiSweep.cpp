@@ -1,4 +1,4 @@
-// The R, |Z| sweep: set-up, the point loop, the passes of the auto procedure, switch-off.
+// The R, |Z| sweep's hooks: the pair switched on, each point read with its ranging, switch-off.
 #include "RZFiSweep.h"
 
 #include "CommandValue.h"
@@ -6,7 +6,6 @@
 #include "MeasureDialog.h"
 #include "MeasureSettings.h"
 #include "PairMeters.h"
-#include "SweepExtreme.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
 #include "tagSetup.h"
@@ -26,13 +25,29 @@ constexpr int kOlderRangeChangeMs = 2000;
 // A meter whose range never takes would otherwise repeat the cycle for ever: six ranges are
 // crossed in fewer cycles than this.
 constexpr int kMostRangeCycles = 8;
-using measurement::SweepCount;
 
 }  // namespace
 
+measurement::SweepPlan CRZFiSweep::Plan(const RZFiSweepParameters& p)
+{
+    return {.procedure = p.procedure,
+            .start = p.start,
+            .stop = p.stop,
+            .step = p.step,
+            .fineStep = p.fineStep,
+            .coarseSteps = p.coarseSteps,
+            .seeksMaximum = p.filterType == 0,
+            .table = p.table,
+            .scan = p.scan,
+            .settlingMs = kSettlingMs};
+}
+
 CRZFiSweep::CRZFiSweep(measurement::CSweepWorker& worker, RZFiSweepParameters parameters, RZFiRecords records,
                        std::function<double(const SweepPoint&)> rOf, RZFiSweepResults& results)
-    : m_worker(worker), m_p(std::move(parameters)), m_records(records), m_rOf(std::move(rOf)), m_results(results)
+    : measurement::CSweepRun(worker, Plan(parameters), results),
+      m_p(std::move(parameters)),
+      m_records(records),
+      m_rOf(std::move(rOf))
 {
 }
 
@@ -45,60 +60,13 @@ plat::UINT CRZFiSweep::Generator() const { return IsLfPair() ? UM_LFGEN : UM_HFG
 
 int CRZFiSweep::Tizm(int slot) const { return m_records.setup ? int(m_records.setup->m_nTizm[slot]) : 0; }
 
-unsigned CRZFiSweep::Run()
-{
-    m_worker.RemoteMode(CMD_ON);
-    Pass p;
-    StartOfRun(p);
-    GeneratorOn(p.D);
-    MetersOn(p.D);
-    m_worker.Wait(kSettlingMs);
-    for (;;) {
-        if (m_worker.StopRequested() || p.i >= p.G) {
-            OffPribor(m_worker, m_p.pair);
-            if (!m_worker.StopRequested())
-                m_worker.PostEnd(measurement::IDC_START_STOP);
-            m_worker.RemoteMode(CMD_OFF);
-            return 0;
-        }
-        m_worker.Post(measurement::kPointFrequencySet, {.Freq = p.D, .Index = p.i, .Count = p.G, .Pass = p.pass});
-        TuneGenerator(p.D);
-        if (m_p.pair == 0 || m_p.pair == 1)
-            m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(p.D));
-        const SweepPoint point = ReadPoint(p);
-        if (m_p.procedure == measurement::procedureAuto && p.pass == 0)
-            m_passR.emplace_back(p.D, m_rOf(point));
-        m_worker.Post(measurement::kPointValuesRead, point);
-        if (!Next(p))
-            p.G = 0;
-    }
-}
-
-void CRZFiSweep::StartOfRun(Pass& p)
-{
-    p.D = m_p.start;
-    p.w = m_p.step;
-    switch (m_p.procedure) {
-    case measurement::procedureAuto:
-        p.w = (m_p.stop - m_p.start) / (m_p.coarseSteps - 1);
-        m_results.threshold = 0.0;
-        p.G = SweepCount(m_p.coarseSteps);
-        break;
-    case measurement::procedureTable:
-        p.G = int(m_p.table.size());
-        p.D = m_p.table.empty() ? 0.0 : m_p.table.front();
-        break;
-    default:
-        p.G = SweepCount((m_p.stop - m_p.start) / p.w + 1.0);
-    }
-}
-
-void CRZFiSweep::GeneratorOn(double D) const
+void CRZFiSweep::SwitchOn(double D)
 {
     if (IsLfPair())
         m_worker.SendMessageToFrame(UM_LFGEN, CMD_SWITCH_OPTION, CMD_OFF);
     m_worker.SendMessageToFrame(Generator(), CMD_ON, 0);
     TuneGenerator(D);
+    MetersOn(D);
 }
 
 void CRZFiSweep::TuneGenerator(double D) const
@@ -153,12 +121,14 @@ bool CRZFiSweep::RangeStep(plat::UINT meter, int code, double value, int& range)
     return halvorsk::CalcPredelAuto(meter, value, range, unsigned(code)) != 0;
 }
 
-SweepPoint CRZFiSweep::ReadPoint(const Pass& p)
+SweepPoint CRZFiSweep::MeasurePoint(const measurement::SweepPass& p)
 {
+    TuneGenerator(p.D);
     SweepPoint point{.Freq = p.D, .Index = p.i, .Pass = p.pass};
     switch (m_p.pair) {
     case 0:
     case 1:
+        m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(p.D));
         if (m_p.waitAfterReads)
             ReadWithWaits(point);
         else
@@ -230,38 +200,6 @@ void CRZFiSweep::ReadWithWaits(SweepPoint& point)
             }
         }
     }
-}
-
-bool CRZFiSweep::Next(Pass& p)
-{
-    ++p.i;
-    if (p.i >= p.G)
-        return EndOfPass(p);
-    if (m_p.procedure == measurement::procedureTable)
-        p.D = m_p.table[size_t(p.i)];
-    else if (m_p.procedure == measurement::procedureAuto && p.pass == 2)
-        p.D -= p.w;
-    else
-        p.D += p.w;
-    return true;
-}
-
-bool CRZFiSweep::EndOfPass(Pass& p)
-{
-    const bool autoProcedure = m_p.procedure == measurement::procedureAuto;
-    if (autoProcedure && p.pass == 0)
-        return measurement::BeginRightPass(p, std::exchange(m_passR, {}), m_p.filterType == 0, m_p.start, m_p.stop, m_p.fineStep,
-                                           m_results);
-    if (autoProcedure && p.pass == 1) {
-        measurement::BeginLeftPass(p, m_p.start, m_p.stop, m_results);
-        return true;
-    }
-    if (!m_p.scan)
-        return true;  // the loop's next check ends the run
-    m_passR.clear();
-    p = Pass{};
-    StartOfRun(p);
-    return true;
 }
 
 void CRZFiSweep::OffPribor(const measurement::CSweepWorker& worker, int pair)

@@ -5,8 +5,7 @@
 // posted; at the end the pair switched off and the dialog told, unless it asked to stop.
 #pragma once
 
-#include "SweepExtreme.h"
-#include "SweepWorker.h"
+#include "SweepRun.h"
 
 #include <functional>
 #include <utility>
@@ -47,44 +46,36 @@ struct RZFiRecords {
 // What the auto procedure leaves in the dialog.
 using RZFiSweepResults = measurement::AutoSweepResults;
 
-class CRZFiSweep {
+class CRZFiSweep : public measurement::CSweepRun {
 public:
-    // rOf: the R value the dialog draws for a values-read record.
+    // rOf: the R value the dialog draws for a values-read record (not finite: none).
     CRZFiSweep(measurement::CSweepWorker& worker, RZFiSweepParameters parameters, RZFiRecords records,
                std::function<double(const measurement::SweepPoint&)> rOf, RZFiSweepResults& results);
-
-    // The whole run; returns 0.
-    unsigned Run();
 
     // The instruments of the pair off, in the pair's order (UM_... CMD_OFF with CMD_OFF).
     static void OffPribor(const measurement::CSweepWorker& worker, int pair);
 
 private:
-    using Pass = measurement::SweepPass;
+    static measurement::SweepPlan Plan(const RZFiSweepParameters& p);
 
-    void StartOfRun(Pass& p);
-    void GeneratorOn(double D) const;
+    void SwitchOn(double D) override;
+    measurement::SweepPoint MeasurePoint(const measurement::SweepPass& p) override;
+    void SwitchOff() override { OffPribor(m_worker, m_p.pair); }
+    double ExtremeValue(const measurement::SweepPoint& point) override { return m_rOf(point); }
+
     void TuneGenerator(double D) const;
     void MetersOn(double D) const;
-    measurement::SweepPoint ReadPoint(const Pass& p);
     void ReadSelectiveCycle(measurement::SweepPoint& point);
     void ReadWithWaits(measurement::SweepPoint& point);
     double Read(plat::UINT meter, int code) const;
     bool RangeStep(plat::UINT meter, int code, double value, int& range) const;
-    // Moves to the next point; false when the run has ended.
-    bool Next(Pass& p);
-    bool EndOfPass(Pass& p);
-    // The end of the coarse pass; false when it kept no point.
     int Tizm(int slot) const;
     plat::UINT Generator() const;
     bool IsLfPair() const;
 
-    measurement::CSweepWorker& m_worker;
     RZFiSweepParameters m_p;
     RZFiRecords m_records;
     std::function<double(const measurement::SweepPoint&)> m_rOf;
-    RZFiSweepResults& m_results;
-    std::vector<std::pair<double, double>> m_passR;  // the coarse pass's (frequency, R)
 };
 
 }  // namespace olvendra
