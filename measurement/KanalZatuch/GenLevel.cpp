@@ -1,6 +1,7 @@
 // CGenLevel: its template, the values shown and the "+10" step.
 #include "GenLevel.h"
 
+#include "CommandValue.h"
 #include "KanalZatuchIds.h"
 #include "MeasurementHelpers.h"
 #include "StepDialog.h"
@@ -49,7 +50,7 @@ void CGenLevel::BuildTemplate()
 
 plat::LPARAM CGenLevel::LevelWord(double dBn)
 {
-    return plat::LPARAM(halvorsk::ReCalcParam_From_To_U(dBn + 6.0, 1, 0, 0, 0) * 1000.0);
+    return LevelParam(halvorsk::ReCalcParam_From_To_U(dBn + 6.0, 1, 0, 0, 0));
 }
 
 plat::BOOL CGenLevel::OnInitDialog()

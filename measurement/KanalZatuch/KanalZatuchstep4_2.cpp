@@ -1,6 +1,7 @@
 // CKanalZatuchstep4_2: the template, the Start/Stop toggle and the generator's run.
 #include "KanalZatuchstep4_2.h"
 
+#include "CommandValue.h"
 #include "GenLevel.h"
 #include "KanalZatuchIds.h"
 #include "MeasureDialog.h"
@@ -210,7 +211,7 @@ void CKanalZatuchstep4_2::OnProcess(int run)
     double f = m_dFreqStart;
     double level = m_dLevel;
     m_worker.SendMessageToFrame(UM_HFGEN, CMD_ON, 0);
-    m_worker.SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, plat::LPARAM(f * 100.0));
+    m_worker.SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, FrequencyParam(f));
     m_worker.SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, CGenLevel::LevelWord(level));
     ShowOnDialog(IDC_GEN_FREQ, plat::Format("%5.0f", f));
     // Cancelled: no frequency is stepped.
@@ -225,7 +226,7 @@ void CKanalZatuchstep4_2::OnProcess(int run)
         }
     });
     for (; !m_worker.StopRequested() && counter < n; ++counter) {
-        m_worker.SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, plat::LPARAM(f * 100.0));
+        m_worker.SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, FrequencyParam(f));
         m_worker.SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, CGenLevel::LevelWord(level));
         ShowOnDialog(IDC_GEN_FREQ, plat::Format("%5.0f", f));
         if (!m_pacer.WaitUntil(beat + int64_t(kHoldMs) * (counter + 1)))

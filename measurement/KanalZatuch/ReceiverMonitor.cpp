@@ -1,6 +1,7 @@
 // CReceiverMonitor: the watch with its ranging, and the receiving sweep in the common rhythm.
 #include "ReceiverMonitor.h"
 
+#include "CommandValue.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "tagSELV_W.h"
@@ -69,7 +70,7 @@ void CReceiverMonitor::Run()
 
 bool CReceiverMonitor::SelectVUrov()
 {
-    m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, plat::LPARAM(m_p.start * 100.0));
+    m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(m_p.start));
     while (!Exit() && !m_bRunning) {
         if (m_p.range == 0)
             RangeFullScale();
@@ -165,7 +166,7 @@ void CReceiverMonitor::OnProcess()
         f += p.step;
         if (counter < n) {
             m_worker.Post(measurement::kPointFrequencySet, {.Freq = f, .Index = counter, .Count = n});
-            m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, plat::LPARAM(f * 100.0));
+            m_worker.SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, FrequencyParam(f));
             if (!m_pacer.Sleep(kAfterRetuneMs))
                 break;
         }
