@@ -17,6 +17,7 @@
 #include <QProgressBar>
 
 #include <fstream>
+#include <limits>
 
 namespace olvendra {
 
@@ -261,7 +262,7 @@ unsigned CRZFistep4::OnProcess()
 {
     RZFiSweepResults results{m_dThreshold, m_nLeftCount};
     CRZFiSweep sweep(Worker(), SweepParameters(), Records(),
-                     [this](const measurement::SweepPoint& p) { return Values(p).R; }, results);
+                     [this](const measurement::SweepPoint& p) { return DrawnR(p); }, results);
     const unsigned result = sweep.Run();
     m_dThreshold = results.threshold;
     m_nLeftCount = results.leftCount;
@@ -286,18 +287,32 @@ void CRZFistep4::ShowFrequencySet(const measurement::SweepPoint& point)
     ShowStepProgress(point);
 }
 
+bool CRZFistep4::Undetermined(const RZFiValues& v) const
+{
+    return !v.possible && (m_nPair == 0 || m_nPair == 1);
+}
+
+double CRZFistep4::DrawnR(const measurement::SweepPoint& point) const
+{
+    const RZFiValues v = Values(point);
+    return Undetermined(v) ? std::numeric_limits<double>::quiet_NaN() : v.R;
+}
+
+// Readings no impedance gives leave R undetermined: it is neither drawn nor shown as a number.
 void CRZFistep4::ShowValues(const measurement::SweepPoint& point)
 {
     const RZFiValues v = Values(point);
-    AddPointToColl(point.Freq, v.R, 0);
-    SetDlgItemText(IDC_R_READOUT, QString::fromStdString(plat::Format("%0.2f", v.R)));
+    const bool undetermined = Undetermined(v);
+    if (!undetermined)
+        AddPointToColl(point.Freq, v.R, 0);
+    SetDlgItemText(IDC_R_READOUT, QString::fromStdString(undetermined ? kUndetermined : plat::Format("%0.2f", v.R)));
     m_graphR.ShowGraph();
     AddPointToColl(point.Freq, v.Z, 1);
     SetDlgItemText(IDC_Z_READOUT, QString::fromStdString(plat::Format("%0.2f", v.Z)));
     m_graphZ.ShowGraph();
     plat::CreateFolders(plat::DataRoot());
     std::ofstream log(LogPath(), std::ios::binary | std::ios::app);
-    log << plat::ToCp1251(RZFiLogLine(point.Freq, v));  // a log that cannot be written is skipped
+    log << plat::ToCp1251(RZFiLogLine(point.Freq, v, undetermined));  // a log that cannot be written is skipped
     ShowMeterReadouts(v);
 }
 

@@ -53,6 +53,10 @@ protected:
     graph::CGraphAFC& Characteristic(int index);
     // Us, Um, R2, Im; then the progress, or the readouts emptied after Stop.
     void ShowMeterReadouts(const RZFiValues& v);
+    // The circuit of the selective-voltmeter pairs, with readings no impedance gives.
+    bool Undetermined(const RZFiValues& v) const;
+    // The R value the graph gets for the point; NaN when it stays undetermined.
+    double DrawnR(const measurement::SweepPoint& point) const;
     void OnZatuchOnOff();
     bool AmmeterPair() const { return m_nPair == 3 || m_nPair == 5; }
 

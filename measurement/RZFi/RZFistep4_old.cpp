@@ -130,9 +130,10 @@ void CRZFistep4_old::ShowValues(const measurement::SweepPoint& point)
                                              {IDC_FI_READOUT, v.Fi}};
     for (int k = 0; k < 4; ++k) {
         const auto [id, value] = values[k];
-        if (std::isfinite(value))
+        const bool undetermined = k != 1 && Undetermined(v);  // |Z| is the readings' own ratio
+        if (std::isfinite(value) && !undetermined)
             AddPointToColl(point.Freq, value, k);
-        SetDlgItemText(id, QString::fromStdString(plat::Format("%0.2f", value)));
+        SetDlgItemText(id, QString::fromStdString(undetermined ? kUndetermined : plat::Format("%0.2f", value)));
         m_graphs[size_t(k)]->ShowGraph();
     }
     ShowMeterReadouts(v);

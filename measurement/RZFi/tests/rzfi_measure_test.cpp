@@ -258,6 +258,41 @@ TEST_F(RZFiMeasure, TheReadingsGiveRZXFiAndTheLogLine)
     dialog.m_bRunning = 0;
 }
 
+// Readings no impedance in the circuit gives: the generator's level on the selective
+// voltmeter and on the HF voltmeter, the current of 62 Ω alone (R would be |(-3844 / 22500 - 1)
+// x 75| = 87.8 Ω against |Z| 62 Ω). The point leaves R undetermined: no number, no R point.
+TEST_F(RZFiMeasure, ReadingsThatNoImpedanceGivesLeaveRUndetermined)
+{
+    const struct {
+        const char* name;
+        double U3, U2, I;
+        bool possible;
+    } cases[] = {
+        {"150 Ω", 4.0, 3.0, 0.02, true},
+        {"R above |Z| within the meters' error", 4.0, 3.0, 0.01985, true},
+        {"no resistance at all", 10.0, 10.0, 10.0 / 62.0, false},
+        {"R far above |Z|", 1.0, 1.0, 0.02, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ComputeRZFi(10.0, {.Value1 = c.U3, .Value2 = c.U2, .Value4 = c.I}).possible, c.possible) << c.name;
+
+    settings.m_dFreqStop = 24000.0;
+    dialog.GiveMembers(settings, 1, 3);
+    ASSERT_TRUE(dialog.CreateModeless("CRZFistep4"));
+    dialog.m_bRunning = 1;
+    dialog.OnStep(measurement::kPointValuesRead, {.Freq = 24000.0, .Value1 = 10.0, .Value2 = 10.0, .Value4 = 10.0 / 62.0});
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_R_READOUT).toStdString(), "не опр.");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_Z_READOUT).toStdString(), "62.00");
+    EXPECT_EQ(dialog.m_graphR.GetCountColl(), 0);
+    EXPECT_EQ(dialog.m_graphZ.GetCountColl(), 1);
+    std::ifstream in(CRZFistep4::LogPath(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(bytes.str().find("R " + plat::ToCp1251("не опр.") + "; X " + plat::ToCp1251("не опр.")), std::string::npos)
+        << bytes.str();
+    dialog.m_bRunning = 0;
+}
+
 TEST_F(RZFiMeasure, TheTableProcedureMeasuresTheTableInItsOrder)
 {
     settings.m_nProcedure = measurement::procedureTable;
