@@ -17,8 +17,11 @@
 #include "MultimetrNIds.h"
 #include "NGen.h"
 #include "NGenIds.h"
+#include "RegistryHelpers.h"
 #include "SelectV.h"
+#include "emulator/FactoryCoefficients.h"
 #include "frame/InstrumentCommands.h"
+#include "platform/archive.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -261,15 +264,23 @@ TEST_F(InstrumentMetersLive, DcRampLocksTheSourceWindowsLevelInputAndFreesItAfte
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
-TEST_F(InstrumentMetersLive, SelectiveVoltmeterSwitchedOnByADoubleClickFollowsTheWiredHfGenerator)
+// On the emulated instrument's own factory coefficient file the window reads volts: at the
+// tuned frequency the wired share of the generator's level, which follows the wiring.
+TEST_F(InstrumentMetersLive, SelectiveVoltmeterSwitchedOnByADoubleClickReadsTheWiredHfGenerator)
 {
-    Start("COM73");
+    const std::string factory = (m_folder / "1001.cfg").string();
+    plat::SaveArchiveFile(plat::Archive(FactoryCoefficients()), factory);
+    halvorsk::SaveCfgFileNameToReestor("software\\Talvirex\\Zemil KLD", "Option", factory);
+    StartEmulator("COM73");
+    StartHost();
+    ASSERT_EQ(m_app->m_pVirtualPribor->m_nCfgDeviceNumber.Get(), 1001) << "the factory file loaded";
     auto& gen = OpenFromMenu<embrathil::CFACGen>(WND_FACGEN);
     ASSERT_TRUE(gen.HasWindow());
-    gen.Item<QSlider>(embrathil::IDC_LEVEL_SLIDER)->setSliderPosition(500);  // 0.5 V, within the range on the default curves
+    gen.Item<QSlider>(embrathil::IDC_LEVEL_SLIDER)->setSliderPosition(500);  // 0.5 V
     instrtest::DoubleClick(gen.GetDlgItem(embrathil::IDC_LEVEL));              // on
-    ASSERT_TRUE(PumpUntil([&] { return std::fabs(m_emulator.Model().SourceLevel(CWiring::hfGen) - 0.5) < 0.01; }));
-    Wire(CWiring::hfGen, CWiring::selv1, 0.01);
+    ASSERT_TRUE(PumpUntil([&] { return std::fabs(m_emulator.Model().SourceLevel(CWiring::hfGen) - 0.5) < 0.005; }));
+    const double level = m_emulator.Model().SourceLevel(CWiring::hfGen);
+    Wire(CWiring::hfGen, CWiring::selv1, 0.1);
 
     // Opened and switched on without touching anything else: it polls from the start (it does
     // not while the focus is in its frequency or step edit).
@@ -279,12 +290,10 @@ TEST_F(InstrumentMetersLive, SelectiveVoltmeterSwitchedOnByADoubleClickFollowsTh
     meter.m_dFreq = m_emulator.Model().SourceFrequency(CWiring::hfGen);
     instrtest::DoubleClick(meter.m_pScreen);
     EXPECT_EQ(meter.m_bOnV, 1);
-    ASSERT_TRUE(PumpUntil([&] { return meter.m_dLevel > 0; }, 8000)) << meter.m_dLevel;
-    const double full = meter.m_dLevel;
-    Wire(CWiring::hfGen, CWiring::selv1, 0.005);
-    // On the default curves the reading is not proportional: it only has to follow the wiring.
-    EXPECT_TRUE(PumpUntil([&] { return meter.m_dLevel > 0 && meter.m_dLevel < 0.9 * full; }, 8000))
-        << meter.m_dLevel << " of " << full;
+    // The meter's samples are whole millivolts: 1 % of 50 mV.
+    EXPECT_TRUE(Reads(meter.m_dLevel, 0.1 * level, 0.0005)) << meter.m_dLevel << " for " << 0.1 * level;
+    Wire(CWiring::hfGen, CWiring::selv1, 0.05);
+    EXPECT_TRUE(Reads(meter.m_dLevel, 0.05 * level, 0.0005)) << meter.m_dLevel << " for " << 0.05 * level;
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 
