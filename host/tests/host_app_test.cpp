@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,29 @@ public:
     bool m_bAnswerPing;
     int m_nSetupChanged = 0;
 };
+
+// A real box shown without a caption of its own carries the program's title.
+TEST_F(HostApp, BoxesWithoutACaptionCarryTheProgramsTitle)
+{
+    CHollcarnApp app;
+    {
+        plat::TestAnswerer answerer;
+        SetLinkPort("COM97");
+        AnswerStartWithoutFile(answerer);
+        ASSERT_EQ(app.InitInstance(), plat::TRUE);
+    }
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            caption = box->windowTitle();
+            box->close();
+        }
+    });
+    plat::AfxMessageBox("Проверка", plat::MB_OK);
+    EXPECT_EQ(caption, QString("Гормедин  "));
+    app.MainFrame()->close();
+    app.ExitInstance();
+}
 
 TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
 {
