@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,7 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
 {
     std::lock_guard lock(m_mutex);
     m_wiring = wiring;
+    m_baseWiring = wiring;
     m_picked.assign(m_wiring.Pickups().size(), false);
     const int64_t now = plat::SystemClock().Now();
     m_distantStart = now;
@@ -92,18 +94,57 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
 void CInstrumentModel::SetDevice(const CDeviceProfile& profile)
 {
     std::lock_guard lock(m_mutex);
-    profile.ApplyWiring(m_wiring);
+    m_profile = profile;
+    m_bDeviceConnected = true;
+    AttachDevice(CDeviceModel(profile), plat::SystemClock().Now());
+}
+
+void CInstrumentModel::ConnectDevice(bool connected)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_profile || connected == m_bDeviceConnected)
+        return;
+    const int64_t now = plat::SystemClock().Now();
+    Advance(now);
+    m_bDeviceConnected = connected;
+    if (!connected) {
+        m_unplugged = std::exchange(m_device, CDeviceModel());
+        DetachDevice(now);
+        return;
+    }
+    CDeviceModel device(*m_profile);
+    for (const std::string& section : m_unplugged.Selected())
+        device.Select(section, now, Sockets());
+    m_unplugged = CDeviceModel();
+    AttachDevice(std::move(device), now);
+}
+
+void CInstrumentModel::AttachDevice(CDeviceModel device, int64_t now)
+{
+    m_wiring = m_baseWiring;
+    m_profile->ApplyWiring(m_wiring);
     // The inputs the device drives are its alone: the wiring's links to them and their changes
     // to come are dropped, and they stand open until the device sets them.
-    const uint16_t driven = profile.DrivenInputs();
+    const uint16_t driven = m_profile->DrivenInputs();
     for (int n = 0; n < 16; ++n)
         if (driven >> n & 1)
             m_wiring.RemovePickup(n);
     m_picked.assign(m_wiring.Pickups().size(), false);
     std::erase_if(m_pending, [&](const auto& change) { return driven >> change.second.first & 1; });
     m_inputs &= uint16_t(~driven);
-    m_device = CDeviceModel(profile);
-    m_device.Update(plat::SystemClock().Now(), Sockets());
+    m_device = std::move(device);
+    m_device.Update(now, Sockets());
+}
+
+void CInstrumentModel::DetachDevice(int64_t now)
+{
+    m_wiring = m_baseWiring;
+    m_picked.assign(m_wiring.Pickups().size(), false);
+    m_inputs &= uint16_t(~m_profile->DrivenInputs());
+    for (const CWiring::Pickup& p : m_wiring.Pickups())
+        if (p.relay && p.index >= 0 && p.index < 2)
+            m_pending.emplace(now, std::make_pair(p.input, bool(m_system >> p.index & 1) != p.closedWhenOff));
+    UpdatePickups(now);
 }
 
 bool CInstrumentModel::SelectSection(const std::string& command)
@@ -111,7 +152,8 @@ bool CInstrumentModel::SelectSection(const std::string& command)
     std::lock_guard lock(m_mutex);
     const int64_t now = plat::SystemClock().Now();
     Advance(now);
-    return m_device.Select(command, now, Sockets());
+    CDeviceModel& device = m_profile && !m_bDeviceConnected ? m_unplugged : m_device;
+    return device.Select(command, now, Sockets());
 }
 
 DeviceSockets CInstrumentModel::Sockets() const

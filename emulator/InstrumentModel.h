@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     // inputs back to it): the profile's wiring lines join the wiring; the meter inputs and
     // binary inputs its lines reach follow the device.
     void SetDevice(const CDeviceProfile& profile);
+    // The device taken off the sockets or put back on them, as an operator unplugs it for the
+    // instrument's own loop-backs and plugs it in again for a check: off, the meters and the
+    // binary inputs see the wiring alone; on again, the device at rest with the sections that
+    // were selected, those selected while it was off included.
+    void ConnectDevice(bool connected);
     // "NAME" lays the profile's section over the rest, "-NAME" takes it off (an operator's
     // action); false for a section the profile lacks.
     bool SelectSection(const std::string& command);
@@ -102,6 +108,10 @@ private:
     Answer CarryMeasurement(uint8_t code, const std::vector<uint8_t>& p, int64_t now);
     // Codes 30 to 36: the stop-watch armed, its flags and its count, the generators it switches.
     Answer CarryStopwatch(uint8_t code, const std::vector<uint8_t>& p, int64_t now);
+    // The device on the sockets: its wiring lines over the wiring, the inputs it drives its own.
+    void AttachDevice(CDeviceModel device, int64_t now);
+    // The wiring alone again: the inputs the device drove follow the wiring's relays and levels.
+    void DetachDevice(int64_t now);
     double Level(CWiring::Source source) const;
     DeviceSockets Sockets() const;
     // The level the source's words (or the operator) set, before its error.
@@ -127,7 +137,11 @@ private:
     int64_t m_distantStart = 0;     // when the wiring's distant generator started
     CModelVariant m_variant;
     CWiring m_wiring;
-    CDeviceModel m_device;
+    CWiring m_baseWiring;  // the wiring without the device
+    std::optional<CDeviceProfile> m_profile;
+    CDeviceModel m_device;      // on the sockets; none while the device is off them
+    CDeviceModel m_unplugged;   // the device off the sockets, keeping the sections selected
+    bool m_bDeviceConnected = false;
     CSerialFlash m_flash;
     CSynthesizer m_hf[2], m_lf, m_selv[4];
     uint8_t m_hfReg = 0, m_lfReg = 0, m_selvReg = 0;

@@ -6,8 +6,12 @@
 // the rest and taken off) and "quit"; SIGTERM and SIGINT end it too. --calibrator COMn serves the
 // external voltage calibrator beside it, its output wired as the source "cal". --device FILE puts
 // the device under test that the profile FILE describes on the sockets (with --d2xx, a --device
-// that names no file is a virtual USB device).
+// that names no file is a virtual USB device); with --device-on-sheet that device stands on the
+// sockets only while a device check program shows a check's sheet, and the instrument's own
+// loop-backs are free for the calibrations and self-tests the rest of the time ("device on" and
+// "device off" are printed as it comes and goes).
 #include "emulator/Emulator.h"
+#include "emulator/SheetWatch.h"
 #include "emulator/calibrator/Calibrator.h"
 #include "platform/serial.h"
 
@@ -39,14 +43,15 @@ int Usage()
                  "                      [--d2xx FOLDER --device SERIAL[,DESCRIPTION]...]\n"
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
-                 "                      [--calibrator COMn] [--device PROFILE]\n"
+                 "                      [--calibrator COMn] [--device PROFILE [--device-on-sheet]]\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]', 'error dc FACTOR', 'clock hf|lf|meter FACTOR',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC),\n"
                  "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n"
                  "device: --device PROFILE (a device profile, as emulator/devices/ holds them); 'select NAME' and\n"
-                 "        'select -NAME' on standard input lay a section of it over the rest and take it off\n");
+                 "        'select -NAME' on standard input lay a section of it over the rest and take it off;\n"
+                 "        --device-on-sheet: the device on the sockets only while a check's sheet is open\n");
     return 2;
 }
 
@@ -86,14 +91,28 @@ bool Command(CEmulator& emulator, const std::string& line)
     return true;
 }
 
-// Serves until "quit" or a signal; standard input that ends leaves the emulator running.
-void Wait(CEmulator& emulator)
+// The device follows the check sheets: on the sockets while one is open.
+void FollowSheets(CEmulator& emulator, CSheetWatch& watch)
 {
+    if (const std::optional<bool> open = watch.Changed()) {
+        emulator.Model().ConnectDevice(*open);
+        std::printf("device %s\n", *open ? "on" : "off");
+        std::fflush(stdout);
+    }
+}
+
+// Serves until "quit" or a signal; standard input that ends leaves the emulator running. A
+// watch of the sheets looks at the window list every kSheetLookMs.
+void Wait(CEmulator& emulator, CSheetWatch* watch)
+{
+    constexpr int kSheetLookMs = 200;
     bool input = true;
     std::string pending;
     for (;;) {
+        if (watch)
+            FollowSheets(emulator, *watch);
         pollfd fds[2] = {{g_signalPipe[0], POLLIN, 0}, {input ? 0 : -1, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0)
+        if (::poll(fds, 2, watch ? kSheetLookMs : -1) < 0)
             continue;
         if (fds[0].revents)
             return;
@@ -119,6 +138,7 @@ void Wait(CEmulator& emulator)
 struct Options {
     CEmulator::Framing framing = CEmulator::block;
     bool pty = true;
+    bool deviceOnSheet = false;
     std::string folder;
     std::string com;
     std::string calibratorCom;
@@ -137,6 +157,10 @@ int ParseOptions(int argc, char** argv, CEmulator& emulator, Options& options)
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (option == "--no-pty") {
             options.pty = false;
+            continue;
+        }
+        if (option == "--device-on-sheet") {
+            options.deviceOnSheet = true;
             continue;
         }
         if (!value)
@@ -183,6 +207,8 @@ int main(int argc, char** argv)
     emulator.Model().SetWiring(options.wiring);
     if (options.profile)
         emulator.Model().SetDevice(*options.profile);
+    if (options.deviceOnSheet && !options.profile)
+        return Usage();
     if (options.pty && !emulator.OpenPty(options.framing)) {
         std::perror("pseudo-terminal");
         return 1;
@@ -213,7 +239,8 @@ int main(int argc, char** argv)
     if (options.pty)
         std::printf("%s\n", emulator.SlavePath().c_str());
     std::fflush(stdout);
-    Wait(emulator);
+    CSheetWatch watch;
+    Wait(emulator, options.deviceOnSheet ? &watch : nullptr);
     emulator.Stop();
     if (!com.empty())
         plat::RemoveComAlias(com);

@@ -4,16 +4,24 @@
 
 #include "platform/clock.h"
 #include "platform/messagequeue.h"
+#include "platform/profile.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 
 #include <atomic>
 #include <cstdio>
@@ -243,6 +251,62 @@ QStringList NameFilters(const std::string& filter)
     return filters;
 }
 
+// The file list's sizes, kinds and dates in the language of the dialog's texts: the file
+// model writes them in the system's locale, which the C locale we run in makes English.
+class FileDetailsDelegate : public QStyledItemDelegate {
+public:
+    FileDetailsDelegate(const QFileSystemModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model), m_locale(QLocale::Russian, QLocale::Russia) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        switch (index.column()) {
+        case 1:
+            if (!m_model.isDir(index))
+                option->text = m_locale.formattedDataSize(m_model.size(index));
+            break;
+        case 2:
+            if (m_model.isDir(index))
+                option->text = QStringLiteral("Папка");
+            break;
+        case 3: option->text = m_locale.toString(m_model.lastModified(index), QLocale::ShortFormat); break;
+        default: break;
+        }
+    }
+
+private:
+    const QFileSystemModel& m_model;
+    const QLocale m_locale;
+};
+
+// The folder a dialog for files of this extension chose last, kept with the program's profile.
+constexpr char kFileDialogSection[] = "File dialogs";
+
+std::string LastFolder(const std::string& extension)
+{
+    const std::string folder = GetProfileString(kFileDialogSection, ("." + extension).c_str(), "");
+    if (!folder.empty() && QFileInfo(QString::fromStdString(folder)).isDir())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QFileInfo(documents).isDir() ? documents : QDir::homePath()).toStdString();
+}
+
+void RememberFolder(const std::string& extension, const QString& path)
+{
+    WriteProfileString(kFileDialogSection, ("." + extension).c_str(), QFileInfo(path).absolutePath().toStdString().c_str());
+}
+
+void ShowDetailsInLanguage(QFileDialog& dialog)
+{
+    if (ResourceLanguage() != Language::russian)
+        return;
+    for (QTreeView* view : dialog.findChildren<QTreeView*>())
+        if (const auto* model = qobject_cast<const QFileSystemModel*>(view->model()))
+            view->setItemDelegate(new FileDetailsDelegate(*model, view));
+}
+
 std::optional<std::string> ShowFileDialog(const FileDialogRequest& request)
 {
     QFileDialog dialog(request.parent ? request.parent : QApplication::activeWindow());
@@ -252,14 +316,17 @@ std::optional<std::string> ShowFileDialog(const FileDialogRequest& request)
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
     if (!request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.folder.empty())
-        dialog.setDirectory(QString::fromStdString(request.folder));
+    // The caller's folder, else the one chosen last for this kind of file.
+    dialog.setDirectory(QString::fromStdString(request.folder.empty() ? LastFolder(request.defaultExt) : request.folder));
     // A pattern as the initial name only chooses the filter, as the filter list already does.
     if (request.fileName.find_first_of("*?") == std::string::npos)
         dialog.selectFile(QString::fromStdString(request.fileName));
+    ShowDetailsInLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    const QString chosen = dialog.selectedFiles().front();
+    RememberFolder(request.defaultExt, chosen);
+    return chosen.toStdString();
 }
 
 // The next scripted dialog answer; an empty one is Cancel.

@@ -91,13 +91,16 @@ int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::strin
 
 // File dialogs in the class library's terms: a filter "Name (*.a)|*.a|All (*.*)|*.*||",
 // an initial file name (a "*.ext" pattern in most callers) and a default extension added to
-// a typed name without one. Returns the chosen path (UTF-8), or nothing on Cancel.
+// a typed name without one. Without a folder of the caller's the dialog starts in the folder
+// last chosen for files of the default extension (the user's documents at first). Qt's own
+// texts of the dialog, its file sizes, kinds and dates included, are in the resources' language.
+// Returns the chosen path (UTF-8), or nothing on Cancel.
 struct FileDialogRequest {
     bool open = true;
     std::string defaultExt;
     std::string fileName;
     std::string filter;
-    std::string folder;         // initial folder; empty for the current one
+    std::string folder;         // initial folder; empty for the last one chosen
     bool overwritePrompt = false;
     QWidget* parent = nullptr;
 };

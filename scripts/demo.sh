@@ -36,11 +36,22 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
         "ROR-O - приемник"
 } | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 
+# The instrument's own loop-backs, as the self-tests' schemes wire them: the HF generator into
+# the HF voltmeter and the selective voltmeter, the LF generator (and the DC source, the LF
+# generator standing still) into the LF voltmeter, relay K1 on D1 and K2 on D2; the external
+# reference source ("ext LEVEL FREQUENCY" on the emulator's input) and the calibrator reach
+# every meter, as the operator moves their lead from input to input.
+LOOPBACKS=()
+for meter in lf-u lf-i lf-fu lf-fi hf-i hf-fi; do LOOPBACKS+=(--wire "gain hf $meter 0"); done
+for meter in lf-i lf-fi hf-u hf-i hf-fu hf-fi selv-1 selv-2; do LOOPBACKS+=(--wire "gain lf $meter 0"); done
+
 # The emulator reads commands on its standard input: keep it open until the host has ended.
-# A ПВЗ-90 stands on its sockets as the device under test; "select NAME" written to
-# $DEMO/emulator.in lays a section of its profile over the rest (an operator's action).
+# A ПВЗ-90 stands on its sockets as the device under test while a check program shows a check's
+# sheet (its scheme page is the wiring); "select NAME" written to $DEMO/emulator.in lays a
+# section of its profile over the rest (an operator's action).
 mkfifo "$DEMO/emulator.in"
-"$BUILD/bin/zemil-emulator" --com "$PORT" --device "$BUILD/bin/devices/pvz90.txt" \
+"$BUILD/bin/zemil-emulator" --com "$PORT" "${LOOPBACKS[@]}" \
+    --device "$BUILD/bin/devices/pvz90.txt" --device-on-sheet \
     < "$DEMO/emulator.in" > "$DEMO/emulator.out" &
 EMULATOR=$!
 exec 3> "$DEMO/emulator.in"

@@ -2,6 +2,7 @@
 // the names of the four shared records.
 #include "ProgramFixture.h"
 
+#include "platform/ipc.h"
 #include "platform/shared.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,17 @@ TEST(HostStart, FirstHostIsInstanceZeroWithItsFourRecords)
     ASSERT_TRUE(world.WaitForLine("check.log", "ready"));
     EXPECT_EQ(world.LogLines("check.log")[0], "instance 0");
     EXPECT_EQ(world.LogLines("check.log")[1], "records tizm=4688 hgen=10 sizes=1384,2416,160,88");
+}
+
+TEST(HostStart, FileExitEndsTheProgram)
+{
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    ASSERT_TRUE(host.IsRunning());
+    const plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::PostMessage(frame, plat::WM_COMMAND, 57665, 0);  // "Файл → Выход"
+    EXPECT_EQ(host.Wait(10000), 0);
 }
 
 TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)

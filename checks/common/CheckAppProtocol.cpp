@@ -19,13 +19,15 @@ namespace {
 
 constexpr unsigned IDS_NOT_A_PROTOCOL = 61446;
 
-plat::FileDialogRequest ProtocolDialog(const CCheckProfile& profile, bool open)
+// In the folder of the recent protocol, when there is one.
+plat::FileDialogRequest ProtocolDialog(const CCheckProfile& profile, bool open, const std::string& recent)
 {
     plat::FileDialogRequest request;
     request.open = open;
     request.defaultExt = profile.m_strExtension;
     request.fileName = "*." + profile.m_strExtension;
     request.filter = profile.m_strFilter;
+    request.folder = std::filesystem::path(recent).parent_path().string();
     request.overwritePrompt = !open;
     return request;
 }
@@ -64,7 +66,7 @@ plat::BOOL CCheckApp::SaveProtocol(std::string& path, plat::BOOL ask)
 plat::BOOL CCheckApp::LoadProtocolFile(std::string& path, plat::BOOL ask, int expectedVersion)
 {
     if (ask) {
-        std::optional<std::string> chosen = plat::FileDialog(ProtocolDialog(m_profile, true));
+        std::optional<std::string> chosen = plat::FileDialog(ProtocolDialog(m_profile, true, RecentFile()));
         if (chosen)
             path = *chosen;
         else
@@ -110,7 +112,7 @@ plat::BOOL CCheckApp::ConvertProtocol(plat::Archive&, int, int) { return plat::F
 plat::BOOL CCheckApp::SaveProtocolFile(std::string& path, plat::BOOL ask, int version)
 {
     if (ask) {
-        std::optional<std::string> chosen = plat::FileDialog(ProtocolDialog(m_profile, false));
+        std::optional<std::string> chosen = plat::FileDialog(ProtocolDialog(m_profile, false, RecentFile()));
         if (!chosen) {
             RefreshTitle();
             return plat::FALSE;

@@ -15,6 +15,7 @@
 
 namespace plat {
 class TextDocument;
+struct FileDialogRequest;
 }
 
 class CCheckApp;
@@ -66,7 +67,7 @@ public:
     // "в HTML": the pages of the report's checks into one HTML file chosen in the save dialog.
     void SaveReportHtml();
     // "в Word": the same pages, unchanged, into one document of the word processor, written
-    // into the data root and opened with the desktop's application.
+    // where the save dialog says and opened with the desktop's application.
     void ExportReportToWord();
 
     QAction* MenuAction(unsigned id) const;
@@ -119,6 +120,8 @@ private:
     void CreateStatusBar();
     // Enabled states, tips and prompts and the link indicator, as the frame's idle update.
     void UpdateBars();
+    // The save dialog of a report file of the extension, with the protocol's folder and name.
+    plat::FileDialogRequest ReportDialog(const char* extension, const char* filter);
 
     CCheckApp& m_app;
     CHostRelay m_relay;

@@ -1,5 +1,5 @@
 // The main frame's report: the checks' pages composed from their templates, saved as one HTML
-// file or put into one word-processor document.
+// file or as one word-processor document, each where the user says, and where it went said.
 #include "CheckFrame.h"
 
 #include "CheckApp.h"
@@ -12,8 +12,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-#include <QDateTime>
-
 #include <filesystem>
 
 namespace {
@@ -21,6 +19,9 @@ namespace {
 constexpr char kTempPrefix[] = "ZHF";
 constexpr size_t kMaxPage = 16u << 20;
 constexpr char kReportFilter[] = "Файлы HTML(*.html)|*.html|Все файлы (*.*)|*.*||";
+constexpr char kDocumentFilter[] = "Документы OpenDocument(*.odt)|*.odt|Все файлы (*.*)|*.*||";
+constexpr char kReportWritten[] = "Протокол сохранен в файле %s";
+constexpr char kReportNotWritten[] = "Протокол не сохранен: файл %s не записан.";
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with)
 {
@@ -61,16 +62,30 @@ bool CCheckFrame::AppendReportPage(std::string& text, unsigned checkId)
     return true;
 }
 
-// The first failure ends the save without a message; the file keeps the pages before it.
-void CCheckFrame::SaveReportHtml()
+// Where a report of the protocol goes unless the user says otherwise: beside the protocol's
+// file under its name, or under the untitled protocol's name in the dialog's own folder.
+plat::FileDialogRequest CCheckFrame::ReportDialog(const char* extension, const char* filter)
 {
     plat::FileDialogRequest request;
     request.open = false;
-    request.defaultExt = "html";
-    request.fileName = "*.html";
-    request.filter = kReportFilter;
+    request.defaultExt = extension;
+    request.filter = filter;
     request.parent = this;
-    const std::optional<std::string> path = plat::FileDialog(request);
+    std::string protocol;
+    if (m_app.GetRecentProtocolPath(protocol)) {
+        const std::filesystem::path file(protocol);
+        request.folder = file.parent_path().string();
+        request.fileName = (file.parent_path() / file.stem()).string() + "." + extension;
+    } else {
+        request.fileName = CCheckDoc::ProtocolName("") + "." + extension;
+    }
+    return request;
+}
+
+// A page that cannot be composed ends the report there; the file keeps the pages before it.
+void CCheckFrame::SaveReportHtml()
+{
+    const std::optional<std::string> path = plat::FileDialog(ReportDialog("html", kReportFilter));
     if (!path)
         return;
     std::string report;
@@ -82,25 +97,31 @@ void CCheckFrame::SaveReportHtml()
         file.Write(report);
         file.Commit();
     } catch (const plat::FileError&) {
+        plat::AfxMessageBox(plat::Format(kReportNotWritten, path->c_str()), plat::MB_OK | plat::MB_ICONERROR);
+        return;
     }
+    plat::AfxMessageBox(plat::Format(kReportWritten, path->c_str()), plat::MB_OK | plat::MB_ICONINFORMATION);
 }
 
 // A check without a template is left out of the document.
 void CCheckFrame::ExportReportToWord()
 {
+    const std::optional<std::string> path = plat::FileDialog(ReportDialog("odt", kDocumentFilter));
+    if (!path)
+        return;
     plat::TextDocument document;
     for (unsigned checkId : m_app.Profile().m_reportChecks)
         ComposeReportPage(checkId, &document);
-    const std::string name = std::filesystem::path(CCheckDoc::ProtocolName(m_app.RecentFile())).stem().string();
-    const std::string stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss").toStdString();
-    const std::string path = plat::DataRoot() + "/" + name + "_" + stamp + ".odt";
     std::string error;
-    if (!plat::CreateFolders(plat::DataRoot()) || !document.SaveAs(path, error)) {
-        plat::AfxMessageBox(plat::Format("Протокол не передан в текстовый редактор: %s.",
-                                         error.empty() ? plat::DataRoot().c_str() : error.c_str()), plat::MB_OK);
+    if (!document.SaveAs(*path, error)) {
+        plat::AfxMessageBox(plat::Format("Протокол не передан в текстовый редактор: %s.", error.c_str()),
+                            plat::MB_OK | plat::MB_ICONERROR);
         return;
     }
-    if (!plat::TextDocument::OpenWithDesktop(path))
+    // The desktop's opener may start and still show nothing: where the file is is said anyway.
+    if (!plat::TextDocument::OpenWithDesktop(*path))
         plat::AfxMessageBox(plat::Format("Нет программы для просмотра документа. Протокол сохранен в файле %s",
-                                         path.c_str()), plat::MB_OK);
+                                         path->c_str()), plat::MB_OK | plat::MB_ICONWARNING);
+    else
+        plat::AfxMessageBox(plat::Format(kReportWritten, path->c_str()), plat::MB_OK | plat::MB_ICONINFORMATION);
 }

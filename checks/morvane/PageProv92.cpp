@@ -43,8 +43,8 @@ void CPageProv92::BuildTemplate()
 {
     using plat::DialogControl;
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
-    plat::BuildDialogTemplate(*this, {342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+    plat::BuildDialogTemplate(*this, {342, 306, {
+        {DialogControl::group, 991, {4, 4, 334, 298}},
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 80, 8}, "состояние входа D1"},
         {DialogControl::label, IDC_D1, {96, 16, 24, 14}, "contact"},
         {DialogControl::label, plat::IDC_STATIC, {14, 42, 110, 8}, "Выдаем НЧ генератором"},
@@ -60,12 +60,12 @@ void CPageProv92::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {14, 130, 110, 8}, "Напряжение останова"},
         {DialogControl::custom, 999, {126, 128, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {180, 130, 10, 8}, "В"},
-        {DialogControl::custom, IDC_PICTURE, {200, 104, 130, 72}, "", nullptr, 0, NewPictureStatic},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, hidden},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, hidden},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, hidden},
-        {DialogControl::label, 1060, {72, 191, 12, 8}, "|"},
+        {DialogControl::custom, IDC_PICTURE, {14, 148, 316, 124}, "", nullptr, 0, NewPictureStatic},
+        {DialogControl::button, 1059, {14, 280, 50, 14}, "Старт"},
+        {DialogControl::button, 1057, {70, 280, 50, 14}, "Назад", nullptr, hidden},
+        {DialogControl::button, 1056, {126, 280, 50, 14}, "Дальше", nullptr, hidden},
+        {DialogControl::button, 1058, {182, 280, 50, 14}, "Записать", nullptr, hidden},
+        {DialogControl::label, 1060, {72, 283, 12, 8}, "|"},
     }});
     for (int i = 0; i < m_nCells; ++i)
         CellEdit(i)->setEnabled(false);

@@ -461,4 +461,45 @@ TEST_F(ModelOnManualClock, MetersAndInputsFollowTheDeviceUnderTest)
     EXPECT_EQ(Send(33).data, (Bytes{0xAA, 0x03, 0, 0}));
 }
 
+// Off the sockets the device leaves the meters and the inputs to the wiring's loop-backs (the
+// HF voltmeter sees the operator's source whole, relay 0 drives input 0 again); put back, it is
+// the device at rest with the section selected while it was off.
+TEST_F(ModelOnManualClock, DeviceTakenOffTheSocketsAndPutBack)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.Read("path ext hf-u gain 0.5\ncontact 0 closed\n[Четверть]\npath ext hf-u gain 0.25\n", error))
+        << error;
+    m_model.SetDevice(profile);
+    m_model.SetExternalSource(2.0, 455000);
+    Send(3, {0x08});  // meter source 1, both relays off
+    Send(1, {0x30});  // HF voltage
+    const auto millivolts = [&] {
+        Send(21, {0x00, 0x75});
+        m_clock.Advance(20);
+        const Bytes data = Send(23).data;
+        const auto le32 = [&](size_t at) { return data[at] | data[at + 1] << 8 | data[at + 2] << 16 | data[at + 3] << 24; };
+        return le32(4) / le32(0);
+    };
+    EXPECT_EQ(millivolts(), 1000);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0})) << "the device's contact";
+
+    m_model.ConnectDevice(false);
+    EXPECT_EQ(millivolts(), 2000);
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "input 0 follows relay 0, which is off";
+    Send(3, {0x09});
+    m_clock.Advance(20);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    Send(3, {0x08});
+    m_clock.Advance(20);
+    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    EXPECT_TRUE(m_model.SelectSection("Четверть"));
+    EXPECT_FALSE(m_model.SelectSection("Стоп"));
+    EXPECT_EQ(millivolts(), 2000) << "a section selected off the sockets waits for the device";
+
+    m_model.ConnectDevice(true);
+    EXPECT_EQ(millivolts(), 500);
+    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 using namespace halvorsk;
 using tessaprim::StExt;
@@ -75,6 +76,9 @@ bool CCoefficientFiles::AskFileName(bool open, std::string& name)
     request.defaultExt = "cfg";
     request.fileName = "*.cfg";
     request.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
+    // Beside the file named so far; a file saved over is asked about first.
+    request.folder = std::filesystem::path(name).parent_path().string();
+    request.overwritePrompt = !open;
     std::optional<std::string> chosen = plat::FileDialog(request);
     if (!chosen)
         return false;

@@ -86,6 +86,8 @@ CHollcarnApp::~CHollcarnApp() { EndControlThread(); }
 
 plat::BOOL CHollcarnApp::InitInstance()
 {
+    // The program's title captions every box and dialog that has none of its own.
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(plat::LoadString(IDS_TEMPLATE)));
     if (plat::RuntimeFolder().empty())
         plat::AfxMessageBox(plat::Format(kForeignRuntimeFolder, plat::IntendedRuntimeFolder().c_str()),
                             plat::MB_ICONWARNING);

@@ -75,6 +75,7 @@ enum : unsigned {
     ID_LOAD_COEFFICIENTS = 32774,
     ID_PARAMETERS = 32797,
     ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
     ID_VIEW_TOOLBAR = 59392,
     IDS_INSTRUMENT_BAR = 258,
     IDS_LINK_ERROR = 23260,
@@ -509,6 +510,9 @@ bool CMainFrame::OnCommand(unsigned id)
         return true;
     case ID_APP_ABOUT:
         m_pApp->OnAppAbout();
+        return true;
+    case ID_APP_EXIT:
+        close();  // as the close box: the same warning while a part is on
         return true;
     case ID_DRIVER_HELP:
         m_pHelpView->ShowHelpPage("driver.html");

@@ -310,6 +310,31 @@ TEST_F(CoefficientFiles, NameChecksByMode)
     }
 }
 
+// The dialogs start beside the file named so far; only Save As asks before it overwrites.
+TEST_F(CoefficientFiles, DialogsStartBesideTheFileAndSaveAsAsksBeforeOverwriting)
+{
+    CoefficientTestApp app;
+    app.m_pribor.m_nDeviceNumber = 124;
+    app.m_pribor.m_nCfgDeviceNumber = 124;
+    std::string name = Path("Z124.cfg");
+    TestAnswerer answerer;
+    answerer.AnswerFile(name);
+    answerer.AnswerFile(name);
+    EXPECT_EQ(app.SaveCoefficientFile(name, 1, 0, 0, 0), 1);
+    EXPECT_EQ(app.LoadCoefficientFile(name, 1, 0), 1);
+    std::vector<plat::FileDialogRequest> dialogs;
+    for (const plat::ShownBox& box : answerer.Shown())
+        if (box.kind == plat::ShownBox::fileDialog)
+            dialogs.push_back(box.file);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_FALSE(dialogs[0].open);
+    EXPECT_TRUE(dialogs[0].overwritePrompt);
+    EXPECT_TRUE(dialogs[1].open);
+    EXPECT_FALSE(dialogs[1].overwritePrompt);
+    for (const plat::FileDialogRequest& dialog : dialogs)
+        EXPECT_EQ(dialog.folder, std::filesystem::path(name).parent_path().string());
+}
+
 TEST_F(CoefficientFiles, BackupLeavesTheCurrentFileAsItWas)
 {
     CoefficientTestApp app;

@@ -174,4 +174,25 @@ TEST_F(DemoReadings, FrequencyMetersReadTheGenerator)
     EXPECT_NEAR(m_app->m_pVirtualPribor->m_HMult.m_dFreqI, kHfFrequency, 50.0);
 }
 
+// One 1 V tone at the selective voltmeter: its wide-band field, the second detector's reading,
+// holds at least what the selective channel reads of the tone, on every range that shows it.
+TEST_F(DemoReadings, WideBandReadingOfOneToneIsAtLeastTheSelectiveOne)
+{
+    SelVOn();
+    Send(UM_REMOTE_MODE, CMD_ON, 0);
+    CWiring wiring;
+    wiring.SetGain(CWiring::hfGen, CWiring::selv1, 1.0 / kHfLevel);
+    wiring.SetGain(CWiring::hfGen, CWiring::selv2, 1.0 / kHfLevel);
+    m_emulator.Model().SetWiring(wiring);
+    for (int range : {3, 4}) {
+        SCOPED_TRACE(range);
+        Send(UM_SELV, CMD_SET_RANGE_U, range);
+        m_frame->m_pMeterCommands->AutoRangeMeter(UM_SELV, CMD_READ_U, kMeasureMs);
+        m_frame->m_pMeterCommands->AutoRangeMeter(UM_SELV, CMD_POLL, kMeasureMs);
+        EXPECT_NEAR(m_frame->m_dSelVLevel, 1.0, 0.0005);
+        EXPECT_GE(m_frame->m_dSelVPoll, m_frame->m_dSelVLevel - 0.0005);
+        EXPECT_NEAR(m_frame->m_dSelVPoll, 1.0, 0.005);
+    }
+}
+
 }  // namespace

@@ -5,13 +5,20 @@
 #include "frame/MainFrame.h"
 #include "include/HostInterface.h"
 #include "platform/shared.h"
+#include "platform/profile.h"
 #include "platform/ui.h"
+#include "TestPicture.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -35,6 +42,68 @@ public:
     bool m_bAnswerPing;
     int m_nSetupChanged = 0;
 };
+
+// A real box shown without a caption of its own carries the program's title.
+TEST_F(HostApp, BoxesWithoutACaptionCarryTheProgramsTitle)
+{
+    CHollcarnApp app;
+    {
+        plat::TestAnswerer answerer;
+        SetLinkPort("COM97");
+        AnswerStartWithoutFile(answerer);
+        ASSERT_EQ(app.InitInstance(), plat::TRUE);
+    }
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            caption = box->windowTitle();
+            box->close();
+        }
+    });
+    plat::AfxMessageBox("Проверка", plat::MB_OK);
+    EXPECT_EQ(caption, QString("Гормедин  "));
+    app.MainFrame()->close();
+    app.ExitInstance();
+}
+
+// A real file dialog without a folder of the caller's starts where the last one of its kind
+// chose a file, in the dialog's Russian texts.
+TEST_F(HostApp, FileDialogsStartInTheFolderChosenLastForTheirKind)
+{
+    plat::SetRegistryKey("Talvirex\\Zemil KLD");
+    const std::filesystem::path folder = m_folder / "коэффициенты";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "1001.cfg") << "cfg";
+    plat::FileDialogRequest request;
+    request.defaultExt = "cfg";
+    request.filter = "Файлы коэффициентов(*.cfg)|*.cfg|Все файлы (*.*)|*.*||";
+    std::vector<QString> starts;
+    QString openText;
+    auto answer = [&](bool choose) {
+        QTimer::singleShot(0, [&, choose] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            starts.push_back(dialog->directory().absolutePath());
+            if (!choose)
+                return dialog->reject();
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->selectFile(QString::fromStdString((folder / "1001.cfg").string()));
+            QCoreApplication::processEvents();
+            zemiltest::SavePicture(*dialog, "file_dialog.png");
+            QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+            openText = open->text();
+            open->click();
+        });
+    };
+    answer(true);
+    EXPECT_EQ(plat::FileDialog(request), std::optional<std::string>((folder / "1001.cfg").string()));
+    answer(false);
+    EXPECT_EQ(plat::FileDialog(request), std::nullopt);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NE(starts[0], QString::fromStdString(folder.string()));
+    EXPECT_EQ(starts[1], QString::fromStdString(folder.string()));
+    EXPECT_EQ(openText, QString("&Открыть"));
+}
 
 TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
 {

@@ -287,6 +287,25 @@ TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
     EXPECT_EQ(m_frame->m_pSelectV, nullptr) << "the windows went with the frame";
 }
 
+// "Файл → Выход" is the close box: refused with its warning while a part is on, then the end.
+TEST_F(MainFrame, FileExitClosesAsTheCloseBoxDoes)
+{
+    Start("COM97", true);
+    QAction* exit = m_frame->MenuAction(57665);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), QString("В&ыход"));
+    m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
+    m_frame->m_pSelectV->m_bOnV = 1;
+    m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");
+    exit->trigger();
+    EXPECT_NE(m_frame->GetSafeHwnd(), 0u);
+    EXPECT_TRUE(m_frame->isVisible());
+    m_frame->m_pSelectV->m_bOnV = 0;
+    exit->trigger();
+    EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
+    EXPECT_FALSE(m_frame->isVisible());
+}
+
 TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
 {
     Start("COM97", true);

@@ -154,6 +154,8 @@ TEST_F(Launcher, CalibrationIsBackedUpAndUndoneOnRequest)
         for (const auto& file : Backups())
             std::filesystem::remove(file);
         OpenHfMultimeter();
+        EXPECT_FALSE(m_frame->m_pMultimetr->isMinimized()) << "closed minimised, it comes back normal";
+        m_frame->m_pMultimetr->showMinimized();
         g_run.askRestore = askRestore;
         const std::string before = RecordBytes(m_app);
         m_frame->LeftView()->SendTreeCommand(32811);

@@ -7,12 +7,19 @@
 
 namespace instr {
 
+namespace {
+
+// The text of a switched-off value: the grey the system draws disabled text in.
+const QColor kDisabledText(128, 128, 128);
+
+}  // namespace
+
 CChangeColorEdit::CChangeColorEdit(QWidget* parent) : QLineEdit(parent)
 {
     QPalette palette = this->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, Qt::black);
-        palette.setColor(group, QPalette::Text, QColor(0, 255, 0));
+        palette.setColor(group, QPalette::Text, group == QPalette::Disabled ? kDisabledText : QColor(0, 255, 0));
         palette.setColor(group, QPalette::Window, Qt::black);
     }
     setPalette(palette);

@@ -1,5 +1,7 @@
-// The set-value edit of the instrument windows: bright green text on black in every state; a
-// double click on it acts as a double click on its parent window at the edit's centre.
+// The set-value edit of the instrument windows: bright green text on black while enabled (its
+// part on), the system's grey on black while disabled (off), so that a switched-off output never
+// looks live; a double click on it acts as a double click on its parent window at the edit's
+// centre.
 #pragma once
 
 #include <QLineEdit>

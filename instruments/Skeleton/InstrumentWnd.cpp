@@ -31,6 +31,8 @@ int CInstrumentWnd::Create()
 {
     const plat::ResourceModuleGuard resources(m_class.moduleFile);
     setWindowTitle(QString::fromStdString(tessaprim::LS(m_class.dialogId)));  // the caption
+    // A window closed while minimised (a plug-in closes them all) opens again in its normal state.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     if (!CreateModeless(m_class.className))
         return 0;
     SetWindowText_();

@@ -267,6 +267,7 @@ TEST_F(QuilbrexPages, FreshProtocolReportInHtml)
     Set(5, 89, "команда 15");
     Set(5, 169, "none");
     Answerer().AnswerFile(File("протокол.html"));
+    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32882)->trigger();
     const std::string report = plat::ReadRegularFile(File("протокол.html"), 1 << 22);
     ExpectReportPagesInOrder(report);
@@ -278,6 +279,23 @@ TEST_F(QuilbrexPages, FreshProtocolReportInHtml)
     EXPECT_EQ(report.find("команда 15"), std::string::npos);
 }
 
+// The header shows the carrier and the control signal as the user set them, never the
+// ten-decimal kilohertz the header keeps for the checks.
+TEST_F(QuilbrexPages, HeaderPageShowsTheFrequenciesAsSet)
+{
+    const std::pair<int, const char*> header[] = {{16, "140"}, {17, "3750"}, {27, "136.2500000000"},
+                                                  {28, "140.0000000000"}, {29, "-"}};
+    for (const auto& [cell, text] : header)
+        Set(2, cell, text);
+    Answerer().AnswerFile(File("шапка.html"));
+    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
+    Frame().MenuAction(32882)->trigger();
+    const std::string report = plat::ReadRegularFile(File("шапка.html"), 1 << 22);
+    EXPECT_NE(report.find("<tr><td>Несущая частота приемника, кГц</td><td>140</td></tr>"), std::string::npos);
+    EXPECT_NE(report.find("<td>Fнес - 3750 Гц</td>"), std::string::npos);
+    EXPECT_EQ(report.find("0000000000"), std::string::npos);
+}
+
 TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
 {
     Set(5, 85, "команда 14");
@@ -285,11 +303,13 @@ TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
     Set(5, 169, "none");
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    Answerer().AnswerFile(File("протокол.odt"));
+    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32849)->trigger();
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(catcher.urls.size(), 1);
     const std::string document = catcher.urls[0].toLocalFile().toStdString();
-    EXPECT_EQ(fs::path(document).extension(), ".odt");
+    EXPECT_EQ(document, File("протокол.odt"));
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(document, 1 << 22), error)) << error;
@@ -299,7 +319,6 @@ TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
     EXPECT_NE(content.find("команда 14"), std::string::npos);
     EXPECT_EQ(content.find("команда 15"), std::string::npos);
     EXPECT_EQ(content.find("_inline_1_"), std::string::npos) << "inserted unchanged";
-    EXPECT_TRUE(Answerer().Shown().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Morvane's report commands: "в HTML" writes the report's pages in order into one file with
-// ":inline" rewritten; "в Word" puts the same pages, unchanged, into one document in the data
-// root and hands it to the desktop.
+// ":inline" rewritten; "в Word" puts the same pages, unchanged, into one document and hands it to
+// the desktop; each asks where, beside the protocol under its name at first, and says where it
+// wrote or that it could not.
 #include "CheckViewTestKit.h"
 
 #include "platform/files.h"
@@ -64,9 +65,12 @@ TEST_F(Report, HtmlHoldsTheEighteenPagesInReportOrderWithInlineRewritten)
 {
     WriteTemplates();
     Answerer().AnswerFile(File("протокол.html"));
+    Answerer().Answer(plat::IDOK);
     Frame().MenuAction(32882)->trigger();
-    ASSERT_EQ(Answerer().Shown().size(), 1u);
+    ASSERT_EQ(Answerer().Shown().size(), 2u);
     EXPECT_EQ(Answerer().Shown()[0].kind, plat::ShownBox::fileDialog);
+    EXPECT_EQ(Answerer().Shown()[0].file.fileName, "Без названия.html") << "the untitled protocol's name";
+    EXPECT_EQ(Answerer().Shown()[1].text, "Протокол сохранен в файле " + File("протокол.html"));
     const std::string report = plat::ReadRegularFile(File("протокол.html"), 1 << 20);
     ExpectAllInOrder(report);
     EXPECT_EQ(report.find(":inline\""), std::string::npos);
@@ -76,48 +80,90 @@ TEST_F(Report, HtmlHoldsTheEighteenPagesInReportOrderWithInlineRewritten)
     Answerer().AnswerFile("");
     Frame().MenuAction(32882)->trigger();
     EXPECT_EQ(plat::ReadRegularFile(File("протокол.html"), 1 << 20), report) << "cancel writes nothing";
+    EXPECT_EQ(Answerer().Shown().size(), 3u) << "and says nothing";
 }
 
-TEST_F(Report, HtmlWithoutTemplatesIsAnEmptyFileWithoutAMessage)
+TEST_F(Report, HtmlWithoutTemplatesIsAnEmptyFile)
 {
     Answerer().AnswerFile(File("пусто.html"));
+    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32882)->trigger();
-    EXPECT_EQ(Answerer().Shown().size(), 1u) << "the dialog only";
     EXPECT_TRUE(fs::is_regular_file(File("пусто.html")));
     EXPECT_EQ(fs::file_size(File("пусто.html")), 0u);
 }
 
-TEST_F(Report, WordDocumentHoldsTheEighteenPagesInOrderAndGoesToTheDesktop)
+// Both reports are offered beside the protocol's file under its name.
+TEST_F(Report, DialogsOfferTheProtocolsFolderAndName)
+{
+    std::string protocol = File("станция/ПВЗ 1.pvz");
+    fs::create_directories(File("станция"));
+    ASSERT_EQ(App().SaveProtocolFile(protocol, plat::FALSE, 0), plat::TRUE);
+    for (unsigned command : {32882u, 32799u}) {
+        Answerer().AnswerFile("");
+        Frame().MenuAction(command)->trigger();
+    }
+    ASSERT_EQ(Answerer().Shown().size(), 2u);
+    for (const auto& [box, extension] : {std::pair(Answerer().Shown()[0], "html"), std::pair(Answerer().Shown()[1], "odt")}) {
+        EXPECT_FALSE(box.file.open);
+        EXPECT_EQ(box.file.defaultExt, extension);
+        EXPECT_EQ(box.file.folder, File("станция"));
+        EXPECT_EQ(box.file.fileName, File("станция/ПВЗ 1.") + extension);
+    }
+}
+
+TEST_F(Report, WordDocumentHoldsTheEighteenPagesInOrderWhereTheUserSaysAndGoesToTheDesktop)
 {
     WriteTemplates();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    Answerer().AnswerFile(File("протокол.odt"));
+    Answerer().Answer(plat::IDOK);
     Frame().MenuAction(32799)->trigger();
     QDesktopServices::unsetUrlHandler("file");
-    const std::vector<fs::path> documents = Documents();
-    ASSERT_EQ(documents.size(), 1u);
-    EXPECT_EQ(documents[0].filename().string().rfind("Без названия_", 0), 0u) << documents[0];
+    ASSERT_EQ(Answerer().Shown().size(), 2u);
+    EXPECT_EQ(Answerer().Shown()[0].file.fileName, "Без названия.odt");
+    EXPECT_EQ(Answerer().Shown()[1].text, "Протокол сохранен в файле " + File("протокол.odt"));
+    EXPECT_TRUE(Documents().empty()) << "nothing left in the data folder";
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0].toLocalFile().toStdString(), documents[0].string());
+    EXPECT_EQ(catcher.urls[0].toLocalFile().toStdString(), File("протокол.odt"));
     plat::ZipParts parts;
     std::string error;
-    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(documents[0].string(), 1 << 22), error)) << error;
+    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
     ASSERT_NE(parts.Find("content.xml"), nullptr);
     ExpectAllInOrder(parts.Find("content.xml")->data);
-    EXPECT_TRUE(Answerer().Shown().empty());
 }
 
 TEST_F(Report, WithoutADesktopApplicationTheMessageNamesTheDocumentWhichStays)
 {
     WriteTemplates();
+    Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK);
     Frame().MenuAction(32799)->trigger();
-    const std::vector<fs::path> documents = Documents();
-    ASSERT_EQ(documents.size(), 1u);
-    ASSERT_EQ(Answerer().Shown().size(), 1u);
-    EXPECT_EQ(Answerer().Shown()[0].text,
-              "Нет программы для просмотра документа. Протокол сохранен в файле " + documents[0].string());
-    EXPECT_GT(fs::file_size(documents[0]), 0u);
+    ASSERT_EQ(Answerer().Shown().size(), 2u);
+    EXPECT_EQ(Answerer().Shown()[1].text,
+              "Нет программы для просмотра документа. Протокол сохранен в файле " + File("протокол.odt"));
+    EXPECT_GT(fs::file_size(File("протокол.odt")), 0u);
+}
+
+// A file that cannot be written is said with its path, and nothing is left half written.
+TEST_F(Report, AFileThatCannotBeWrittenIsSaidWithItsPath)
+{
+    WriteTemplates();
+    const std::string missing = File("нет такой папки/протокол");
+    const struct {
+        unsigned command;
+        std::string path, text;
+    } cases[] = {
+        {32882, missing + ".html", "Протокол не сохранен: файл " + missing + ".html не записан."},
+        {32799, missing + ".odt", "Протокол не передан в текстовый редактор: файл " + missing + ".odt не записан."},
+    };
+    for (const auto& c : cases) {
+        Answerer().AnswerFile(c.path);
+        Answerer().Answer(plat::IDOK);
+        Frame().MenuAction(c.command)->trigger();
+        EXPECT_EQ(Answerer().Shown().back().text, c.text);
+        EXPECT_FALSE(fs::exists(c.path));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QSlider>
 
 namespace embrathil {
@@ -30,6 +31,16 @@ protected:
     }
     Codes Posts() { return instrtest::Codes(m_frame.Take(), UM_HFGEN); }
     int Top(int id) { return m_wnd->GetItemRect(id).top; }
+    // Whether the value edit shows its text in the live green anywhere.
+    bool ShowsLiveGreen(int id)
+    {
+        const QImage shot = Item(id)->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (const QColor c = shot.pixelColor(x, y); c.green() > 200 && c.red() < 60 && c.blue() < 60)
+                    return true;
+        return false;
+    }
 
 };
 
@@ -40,6 +51,8 @@ TEST_F(FACGenTest, WhileOffOnlyTheDisplayChangesThenSwitchingOnPostsTheShownLeve
     instrtest::Pump();
     EXPECT_EQ(m_wnd->GetDlgItemText(1017), QString::fromUtf8("   5.00 В"));
     EXPECT_TRUE(Posts().empty());
+    instrtest::SaveShot(*m_wnd, "embrathil_facgen_off");
+    EXPECT_FALSE(ShowsLiveGreen(1017)) << "an output that is off never looks live";
 
     instrtest::DoubleClick(Item(1017));  // on the disabled level edit
     EXPECT_EQ(Posts(), (Codes{{CMD_SET_CONTROL_WORD, 0}, {CMD_ON, 0}, {CMD_SET_KEYING, 0},
@@ -48,6 +61,8 @@ TEST_F(FACGenTest, WhileOffOnlyTheDisplayChangesThenSwitchingOnPostsTheShownLeve
     EXPECT_TRUE(Item(1017)->isEnabled());
     EXPECT_TRUE(Item(1018)->isEnabled());
     EXPECT_FALSE(Item(1020)->isEnabled());
+    instrtest::SaveShot(*m_wnd, "embrathil_facgen_on");
+    EXPECT_TRUE(ShowsLiveGreen(1017));
 
     instrtest::DoubleClick(Item(1018));  // the enabled edit hands the click to the window
     EXPECT_EQ(Posts(), (Codes{{CMD_SET_CONTROL_WORD, 0}, {CMD_SET_LEVEL_HF, 0}, {CMD_OFF, CMD_OFF}}));

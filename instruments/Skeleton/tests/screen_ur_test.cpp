@@ -104,7 +104,9 @@ TEST_F(ScreenURTest, ColourEditHandsItsDoubleClickToTheDialog)
     const plat::CRect r = dlg.GetItemRect(5);
     EXPECT_TRUE(r.PtInRect(dlg.m_clicks[0]));
     EXPECT_EQ(dlg.m_clicks[0].ToQPoint(), dlg.m_pEdit->mapTo(&dlg, dlg.m_pEdit->rect().center()));
-    EXPECT_EQ(dlg.m_pEdit->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 255, 0));
+    EXPECT_EQ(dlg.m_pEdit->palette().color(QPalette::Active, QPalette::Text), QColor(0, 255, 0));
+    EXPECT_EQ(dlg.m_pEdit->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    EXPECT_EQ(dlg.m_pEdit->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::black));
 }
 
 }  // namespace
