@@ -1,7 +1,7 @@
 // Morvane's report commands: "в HTML" writes the report's pages in order into one file with
 // ":inline" rewritten; "в Word" puts the same pages, unchanged, into one document in the data
 // root and hands it to the desktop.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "platform/files.h"
 #include "platform/zipparts.h"
