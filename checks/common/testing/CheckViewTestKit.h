@@ -3,7 +3,7 @@
 // cells read and set around them.
 #pragma once
 
-#include "testing/CheckAppTestKit.h"
+#include "CheckAppTestKit.h"
 
 #include "CheckView.h"
 #include "LeftView.h"

@@ -9,11 +9,11 @@
 #include "LinearInterpolate.h"
 #include "PageTimerRule.h"
 #include "PointColours.h"
+#include "RecordingPageFrame.h"
 #include "RowWalk.h"
 #include "ZemilMessages.h"
 #include "platform/dialog.h"
 #include "platform/dialogtemplate.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <QApplication>
 #include <QLineEdit>

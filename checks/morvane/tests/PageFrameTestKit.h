@@ -3,8 +3,8 @@
 // and the page's timer and state open to the test.
 #pragma once
 
-#include "CheckAppTestKit.h"
-#include "testing/RecordingPageFrame.h"
+#include "MorvaneAppTestKit.h"
+#include "RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // closed and the header's frequencies in kilohertz first, the check's cells handed to its pages
 // and, on OK only, stored back, the page composed again and, for four checks, the protocol
 // saved. The sheets are played by the answerer as a user does.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "CheckSheet.h"
 #include "PageProv142.h"

@@ -1,7 +1,7 @@
 // Morvane's check sheets as the dispatcher opens them: the scheme picture of the instrument
 // model, loaded once; the layout that follows a resize; the help of each tab; pictures of all
 // twenty sheets for a person to look at.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "CheckSheet.h"
 #include "MorvaneChecks.h"

@@ -3,7 +3,7 @@
 // no cells between two that shifts nothing, a page that is no check page, a post-OK step of the
 // program, no recomposed page, a fixed help context, a sheet that cannot be resized and a scheme
 // with its picture elsewhere.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "CheckDispatcher.h"
 #include "CheckSheet.h"

@@ -1,6 +1,6 @@
 // Morvane's check tree: its items, what selecting and opening an item tell the HTML pane, and
 // the demo picture behind the items in the main window.
-#include "CheckAppTestKit.h"
+#include "MorvaneAppTestKit.h"
 
 #include "CheckFrame.h"
 #include "LeftView.h"

@@ -1,7 +1,7 @@
 // Morvane's HTML pane: the home page, the page of the check selected in the tree composed into
 // the process's own folder with its pictures, the fallback page, the clean-up of the pages
 // before, the page events of a check page, and printing.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "CheckDoc.h"
 #include "TestPicture.h"

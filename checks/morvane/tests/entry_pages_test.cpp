@@ -2,15 +2,15 @@
 // the answerer: the protocol header, the inspection and the insulation keep any text as typed;
 // the check in the channel works its powers and attenuation out on its button and on closing;
 // the transmitter's two pages take their halves of the check's cells.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "CheckSheet.h"
 #include "PageProv152ADD.h"
 #include "PageProv153ADD.h"
 #include "PageProv22.h"
 #include "PageProv32.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and closed by their buttons and by the pages' CMD_OPEN_WINDOW, announced to the host, the
 // missing plug-in named, the DC source and the LF generator excluding each other, the host's
 // notifications, the close guard and the closing order, and a picture of it all.
-#include "CheckAppTestKit.h"
+#include "MorvaneAppTestKit.h"
 
 #include "CheckFrame.h"
 #include "MorvaneProfile.h"

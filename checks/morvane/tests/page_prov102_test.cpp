@@ -5,12 +5,12 @@
 // cells, and pictures of the page during and after a run.
 #include "PageProv102.h"
 
-#include "PageFrameTestKit.h"
 #include "CommandValue.h"
+#include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,13 +6,13 @@
 // question of D1 resting at 1, and a picture after a run.
 #include "PageProv1112.h"
 
-#include "PageFrameTestKit.h"
 #include "CommandValue.h"
+#include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/text.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 // stops past 105 V of Uм and past 5 V of level, the results, and a picture after a run.
 #include "PageProv1121.h"
 
-#include "PageFrameTestKit.h"
 #include "CheckCells.h"
 #include "CommandValue.h"
+#include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/text.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 // end, the reset of a changed frequency, and a picture after a run.
 #include "PageProv132.h"
 
-#include "PageFrameTestKit.h"
 #include "CommandValue.h"
+#include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/text.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

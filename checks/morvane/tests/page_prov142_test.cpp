@@ -4,13 +4,13 @@
 // three page indexes, the reset of a changed frequency, and a picture after a run.
 #include "PageProv142.h"
 
-#include "PageFrameTestKit.h"
 #include "CommandValue.h"
+#include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/text.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

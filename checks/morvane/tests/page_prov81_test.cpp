@@ -6,10 +6,10 @@
 #include "PageProv81.h"
 
 #include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <QApplication>
 #include <QMouseEvent>

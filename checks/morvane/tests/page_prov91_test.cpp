@@ -5,10 +5,10 @@
 #include "PageProv91.h"
 
 #include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

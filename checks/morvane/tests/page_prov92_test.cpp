@@ -5,12 +5,12 @@
 // during and after a run.
 #include "PageProv92.h"
 
-#include "PageFrameTestKit.h"
 #include "CommandValue.h"
+#include "PageFrameTestKit.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

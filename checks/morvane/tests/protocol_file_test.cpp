@@ -1,7 +1,7 @@
 // Morvane's protocol file, byte by byte, and the load and save rules around it: only a whole
 // file of version 203 replaces the protocol and enters the recent list; a save never leaves a
 // half-written file.
-#include "CheckAppTestKit.h"
+#include "MorvaneAppTestKit.h"
 
 #include "CellTableCodec.h"
 #include "MorvaneProfile.h"

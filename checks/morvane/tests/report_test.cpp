@@ -2,7 +2,7 @@
 // ":inline" rewritten; "в Word" puts the same pages, unchanged, into one document and hands it to
 // the desktop; each asks where, beside the protocol under its name at first, and says where it
 // wrote or that it could not.
-#include "CheckViewTestKit.h"
+#include "MorvaneViewTestKit.h"
 
 #include "platform/files.h"
 #include "platform/zipparts.h"

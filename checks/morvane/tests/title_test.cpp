@@ -1,6 +1,6 @@
 // Morvane's window title from the host's instrument state and the current protocol file, and
 // the tree's demo background that goes with it.
-#include "CheckAppTestKit.h"
+#include "MorvaneAppTestKit.h"
 
 #include "MorvaneProfile.h"
 

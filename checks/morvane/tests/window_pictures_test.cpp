@@ -1,6 +1,6 @@
 // Morvane's About box and first main window: their texts, and pictures of both in the build
 // folder to look at.
-#include "CheckAppTestKit.h"
+#include "MorvaneAppTestKit.h"
 
 #include "AboutDlg.h"
 #include "CheckFrame.h"

@@ -6,10 +6,10 @@
 
 #include "CheckPageKit.h"
 #include "PageRecords.h"
+#include "RecordingPageFrame.h"
 #include "ZemilMessages.h"
 #include "platform/dialog.h"
 #include "platform/dialogtemplate.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

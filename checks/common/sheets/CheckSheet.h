@@ -12,19 +12,22 @@
 #include <memory>
 #include <vector>
 
-class CCheckFrame;
+namespace plat {
+class Window;
+}
 class CPageProvShema;
 
 class CCheckSheet : public plat::CPropertySheet {
 public:
     enum : int { kMargin = 7 };
 
-    // newModel: the instrument is the newer wide-band model.
-    CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, CCheckFrame* parentFrame, bool newModel);
+    // parentFrame: the program's main frame, also the sheet's parent window; newModel: the
+    // instrument is the newer wide-band model.
+    CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel);
     ~CCheckSheet() override;
 
     // The main frame the pages work with; null for a sheet built without a parent.
-    CCheckFrame* const m_pParentFrame;
+    plat::Window* const m_pParentFrame;
 
     // Every page in member order, the scheme first: tabs and pages that are none.
     const std::vector<std::unique_ptr<plat::CPropertyPage>>& Pages() const { return m_pages; }

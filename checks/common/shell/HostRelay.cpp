@@ -1,7 +1,7 @@
 // The relay gate to the host.
 #include "HostRelay.h"
 
-#include "CheckDoc.h"
+#include "TitleState.h"
 #include "host/include/HostInterface.h"
 #include "platform/clock.h"
 #include "tagVirtualPribor.h"
@@ -21,7 +21,7 @@ bool CHostRelay::IsInstrumentReported() const
     CTitleState state;
     state.nDeviceNumber = m_pVirtualPribor->m_nDeviceNumber.Get();
     state.nStateBits = unsigned(m_pVirtualPribor->m_nStateBits.Get());
-    return CCheckDoc::IsConnected(state, m_profile.m_nStateBit);
+    return state.IsConnected(m_profile.m_nStateBit);
 }
 
 plat::LRESULT CHostRelay::ForwardToHost(plat::HWND host, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)

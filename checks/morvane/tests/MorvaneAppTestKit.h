@@ -2,8 +2,8 @@
 // registry, its records as plain objects of the test, the boxes and dialogs answered.
 #pragma once
 
+#include "CheckAppTestKit.h"
 #include "MorvaneApp.h"
-#include "testing/CheckAppTestKit.h"
 
 using CTestMorvaneApp = CTestCheckApp<morvane::CMorvaneApp>;
 using CheckAppTest = CheckAppFixture<morvane::CMorvaneApp>;

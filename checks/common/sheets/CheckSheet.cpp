@@ -1,7 +1,6 @@
 // CCheckSheet: the pages of the row, the layout of the tab control and the buttons, the help.
 #include "CheckSheet.h"
 
-#include "CheckFrame.h"
 #include "PageProvShema.h"
 #include "platform/help.h"
 #include "platform/resources.h"
@@ -11,8 +10,10 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, CCheckFrame* parentFrame, bool newModel)
-    : plat::CPropertySheet(row.nCaptionId ? row.nCaptionId : row.nCheckId, parentFrame, 0), m_pParentFrame(parentFrame), m_row(row)
+CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel)
+    : plat::CPropertySheet(row.nCaptionId ? row.nCaptionId : row.nCheckId, dynamic_cast<QWidget*>(parentFrame), 0),
+      m_pParentFrame(parentFrame),
+      m_row(row)
 {
     // A sizing border, and no minimise, maximise or restore.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

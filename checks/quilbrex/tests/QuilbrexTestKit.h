@@ -1,9 +1,9 @@
 // Quilbrex's application in the test process, without a host.
 #pragma once
 
+#include "CheckAppTestKit.h"
 #include "CheckView.h"
 #include "QuilbrexApp.h"
-#include "testing/CheckAppTestKit.h"
 
 using QuilbrexAppTest = CheckAppFixture<quilbrex::CQuilbrexApp>;
 

@@ -6,8 +6,8 @@
 #include "CheckAppTestKit.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
+#include "RecordingPageFrame.h"
 #include "platform/resources.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // inputs clicked as a user does.
 #pragma once
 
-#include "CheckAppTestKit.h"
-#include "testing/CheckViewTestKit.h"
+#include "CheckViewTestKit.h"
+#include "MorvaneAppTestKit.h"
 
 #include "PrivateTempFolder.h"
 #include "platform/files.h"

@@ -7,11 +7,11 @@
 #include "CommandValue.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
+#include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/ui.h"
-#include "testing/RecordingPageFrame.h"
 
 #include <QApplication>
 

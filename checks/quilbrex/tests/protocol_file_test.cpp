@@ -3,9 +3,9 @@
 // recent list; a save never leaves a half-written file.
 #include "QuilbrexTestKit.h"
 
+#include "KilledSave.h"
+#include "ProtocolFileBytes.h"
 #include "QuilbrexProfile.h"
-#include "testing/KilledSave.h"
-#include "testing/ProtocolFileBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,11 @@
 // instrument state and the current protocol file.
 #pragma once
 
+#include "TitleState.h"
+
 #include <string>
 
 class CCheckApp;
-
-// What the title is composed from.
-struct CTitleState {
-    int nDeviceNumber = 0;
-    unsigned nStateBits = 0;
-    std::string strRecentFile;  // the recent list's first entry, empty for none
-    bool bModified = false;
-};
 
 class CCheckDoc {
 public:
@@ -31,9 +25,6 @@ public:
     // The protocol's name: the file name of an existing recent file, its whole path when it is
     // gone, "Без названия" without one.
     static std::string ProtocolName(const std::string& recentFile);
-    // Whether the state shows a connected instrument: a device number above 0 and the state bit
-    // (none for bit 0).
-    static bool IsConnected(const CTitleState& state, int stateBit);
     // The title for that state (strings 32786 and 32787 of the program).
     static std::string ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark);
 

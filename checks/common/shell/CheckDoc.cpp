@@ -3,7 +3,6 @@
 
 #include "CheckApp.h"
 #include "CheckFrame.h"
-#include "MeasurementHelpers.h"
 #include "PathHelpers.h"
 #include "StringHelpers.h"
 #include "platform/text.h"
@@ -51,18 +50,12 @@ bool CCheckDoc::OnCommand(unsigned id)
     }
 }
 
-bool CCheckDoc::IsConnected(const CTitleState& state, int stateBit)
-{
-    const uint32_t bits = state.nStateBits;
-    return state.nDeviceNumber > 0 && (stateBit == 0 || halvorsk::GetBit(bits, stateBit) == 1);
-}
-
 std::string CCheckDoc::ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark)
 {
     std::string name = ProtocolName(state.strRecentFile);
     if (modifiedMark && state.bModified)
         name += "*";
-    if (IsConnected(state, stateBit))
+    if (state.IsConnected(stateBit))
         return plat::Format(tessaprim::LS(IDS_TITLE_CONNECTED).c_str(), state.nDeviceNumber, name.c_str());
     return plat::Format(tessaprim::LS(IDS_TITLE_DEMO).c_str(), name.c_str());
 }
@@ -86,7 +79,7 @@ void CCheckDoc::SetTitle(const std::string&)
     const CCheckProfile& profile = m_app.Profile();
     const CTitleState state = CurrentState();
     m_strTitle = ComposeTitle(state, profile.m_nStateBit, profile.m_bModifiedMark);
-    if (IsConnected(state, profile.m_nStateBit))
+    if (state.IsConnected(profile.m_nStateBit))
         m_app.RemoveTreeBackground();
     else
         m_app.SetTreeBackground(IDB_DEMO_BACKGROUND);
