@@ -41,10 +41,12 @@ int Usage()
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
                  "                      [--calibrator COMn] [--device PROFILE]\n"
                  "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
-                 "wiring: 'gain hf|lf|ext|cal METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
+                 "wiring: 'gain hf|lf|ext|cal|far METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY [nc]', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]', 'error dc FACTOR', 'clock hf|lf|meter FACTOR',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC),\n"
-                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input)\n"
+                 "        'line FREQUENCY LEVEL' (a spectral line at the selective voltmeter's input),\n"
+                 "        'send FILE' and 'far FILE' (an HF channel to another emulator: this set's HF generator\n"
+                 "        into FILE; the source 'far' from FILE)\n"
                  "device: --device PROFILE (a device profile, as emulator/devices/ holds them); 'select NAME' and\n"
                  "        'select -NAME' on standard input lay a section of it over the rest and take it off\n");
     return 2;
