@@ -143,6 +143,7 @@ protected:
     {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+        plat::TimeScale();  // read once: this process keeps its own scale, only the sets take theirs
         m_world.SetEnv("ZEMIL_TIME_SCALE", kTimeScale);
         m_world.SetEnv(kFolderVariable, m_folder.string());
         m_world.SetEnv(kDelayVariable, std::to_string(delayMs));
