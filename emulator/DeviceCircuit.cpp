@@ -130,7 +130,7 @@ CDeviceCircuit::Signal CDeviceCircuit::Source(const std::string& name, const Dev
         const char* name;
         CWiring::Source source;
     } kNames[] = {{"hf", CWiring::hfGen}, {"lf", CWiring::lfGen}, {"dc", CWiring::lfGen},
-                  {"ext", CWiring::ext},  {"cal", CWiring::cal}};
+                  {"ext", CWiring::ext},  {"cal", CWiring::cal}, {"far", CWiring::far}};
     for (const auto& [sourceName, source] : kNames) {
         if (name != sourceName)
             continue;
@@ -212,7 +212,7 @@ CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const Dev
 
 CDeviceCircuit::Signal CDeviceCircuit::Of(const std::string& name, const DeviceSockets& sockets, Seen& seen) const
 {
-    if (name == "hf" || name == "lf" || name == "dc" || name == "ext" || name == "cal")
+    if (name == "hf" || name == "lf" || name == "dc" || name == "ext" || name == "cal" || name == "far")
         return Source(name, sockets);
     if (const auto known = seen.find(name); known != seen.end())
         return known->second.value_or(Signal());

@@ -1,7 +1,8 @@
 // The lines of a device profile as the emulator's device model takes them. Signals run from a
-// source ("hf", "lf" while it has a frequency, "dc" while it stands still, "ext", "cal", and the
-// device's transmitter "tx") or a named point inside the device to a meter input ("lf-u",
-// "lf-i", "hf-u", "hf-i", "selv") or another such point; binary inputs are driven by contacts
+// source ("hf", "lf" while it has a frequency, "dc" while it stands still, "ext", "cal", the far
+// set at the other end of an HF channel "far", and the device's transmitter "tx") or a named
+// point inside the device to a meter input ("lf-u", "lf-i", "hf-u", "hf-i", "selv") or another
+// such point; binary inputs are driven by contacts
 // on a signal's level and by followers of a relay output or another input.
 #pragma once
 

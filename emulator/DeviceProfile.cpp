@@ -15,7 +15,7 @@ namespace {
 
 using namespace device;
 
-const char* const kSources[] = {"hf", "lf", "dc", "ext", "cal", "tx"};
+const char* const kSources[] = {"hf", "lf", "dc", "ext", "cal", "far", "tx"};
 const char* const kMeterInputs[] = {"lf-u", "lf-i", "hf-u", "hf-i", "selv"};
 constexpr int64_t kLongestDelayMs = 24 * 3600 * 1000;
 constexpr size_t kLongestName = 64;

@@ -83,9 +83,10 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
     std::lock_guard lock(m_mutex);
     m_wiring = wiring;
     m_baseWiring = wiring;
+    m_far = {};
+    m_channel = {};
     m_picked.assign(m_wiring.Pickups().size(), false);
     const int64_t now = plat::SystemClock().Now();
-    m_distantStart = now;
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.closedWhenOff && p.index >= 0 && p.index < 2)
             m_pending.emplace(now, std::make_pair(p.input, !(m_system >> p.index & 1)));
@@ -305,8 +306,10 @@ CInstrumentModel::Answer CInstrumentModel::Command(uint8_t code, const std::vect
     }
     m_log.emplace_back(code, payload);
     const int64_t now = plat::SystemClock().Now();
+    HearFarSet(now);
     Advance(now);
     Answer answer = Carry(code, payload, now, nibbleFraming);
+    SendToChannel();
     m_moments.push_back({now, Level(CWiring::hfGen) > 0 ? Frequency(CWiring::hfGen) : 0.0});
     answer.data.resize(ReplyLength(code, payload), 0);
     if (code == 26 && nibbleFraming)
@@ -432,6 +435,8 @@ double CInstrumentModel::WordsOutput(CWiring::Source source) const
         return m_dExtLevel;
     if (source == CWiring::cal)
         return m_dCalLevel;
+    if (source == CWiring::far)
+        return m_far.level;
     if (source == CWiring::hfGen) {
         if (!m_hfOn)
             return 0.0;
@@ -454,6 +459,8 @@ double CInstrumentModel::Frequency(CWiring::Source source) const
         return m_dExtFrequency;
     if (source == CWiring::cal)
         return m_dCalFrequency;
+    if (source == CWiring::far)
+        return m_far.frequency;
     return source == CWiring::hfGen ? m_hf[0].Frequency(kClockHz * m_wiring.ClockFactor(CWiring::hfClock))
                                     : m_lf.Frequency(kClockHz * m_wiring.ClockFactor(CWiring::lfClock));
 }
@@ -523,10 +530,6 @@ double CInstrumentModel::SelVLevel(CWiring::Meter meter) const
     for (const CWiring::SpectralLine& line : m_wiring.Lines())
         if (seen(line.frequency))
             squares += line.level * line.level;
-    if (m_wiring.Distant())
-        if (const auto tone = m_wiring.Distant()->ToneAt(plat::SystemClock().Now() - m_distantStart);
-            tone && seen(tone->frequency))
-            squares += tone->level * tone->level;
     return std::sqrt(squares);
 }
 
@@ -624,6 +627,23 @@ void CInstrumentModel::UpdatePickups(int64_t now)
         m_picked[i] = picked;
     }
     m_device.Update(now, Sockets());
+}
+
+void CInstrumentModel::HearFarSet(int64_t now)
+{
+    if (m_wiring.FarPath().empty())
+        return;
+    const CChannelEnd::Tone far = CChannelEnd::Hear(m_wiring.FarPath());
+    if (far == m_far)
+        return;
+    m_far = far;
+    UpdatePickups(now);
+}
+
+void CInstrumentModel::SendToChannel()
+{
+    if (!m_wiring.SendPath().empty())
+        m_channel.Send(m_wiring.SendPath(), {Frequency(CWiring::hfGen), Level(CWiring::hfGen)});
 }
 
 void CInstrumentModel::Arm(const std::vector<uint8_t>& p, bool withStart, int64_t now)

@@ -9,6 +9,7 @@
 // tuning, its wide-band channel all of them.
 #pragma once
 
+#include "emulator/ChannelEnd.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/ModelVariant.h"
 #include "emulator/SerialFlash.h"
@@ -127,6 +128,10 @@ private:
     void SetRelays(uint32_t word, int64_t now);
     void Arm(const std::vector<uint8_t>& p, bool withStart, int64_t now);
     void Advance(int64_t now);
+    // The far set as its channel file tells it now, and what this set's HF generator gives into
+    // its own channel file (where the wiring names them).
+    void HearFarSet(int64_t now);
+    void SendToChannel();
     void WatchEvents(int64_t at);
     void UpdatePickups(int64_t now);
     static bool Met(const uint32_t masks[3], uint16_t inputs, uint16_t armedInputs);
@@ -134,7 +139,6 @@ private:
     std::mutex m_mutex;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> m_log;
     std::vector<Moment> m_moments;  // beside m_log, one each
-    int64_t m_distantStart = 0;     // when the wiring's distant generator started
     CModelVariant m_variant;
     CWiring m_wiring;
     CWiring m_baseWiring;  // the wiring without the device
@@ -151,6 +155,8 @@ private:
     uint8_t m_hfLevel[2] = {}, m_lfLevel[2] = {};
     double m_dExtLevel = 0.0, m_dExtFrequency = 0.0;
     double m_dCalLevel = 0.0, m_dCalFrequency = 0.0;
+    CChannelEnd::Tone m_far;
+    CChannelEnd m_channel;
     bool m_hfOn = false, m_lfOn = false, m_twoGen = false, m_impulse = false;
     Measurement m_measurement;
     int64_t m_stallUntil = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kSources[] = {"hf", "lf", "ext", "cal"};
+const char* const kSources[] = {"hf", "lf", "ext", "cal", "far"};
 const char* const kClocks[] = {"hf", "lf", "meter"};
 const char* const kMeters[] = {"lf-u", "lf-i", "lf-fu", "lf-fi", "hf-u", "hf-i", "hf-fu", "hf-fi", "selv-1", "selv-2"};
 
@@ -32,9 +32,9 @@ int CWiring::MeterOf(const std::string& name) { return Find(kMeters, name); }
 
 CWiring::CWiring()
 {
-    for (auto& row : m_gain)
-        for (auto& curve : row)
-            curve = {{0.0, 1.0}};
+    for (int s = 0; s < sourceCount; ++s)
+        for (auto& curve : m_gain[s])
+            curve = {{0.0, s == far ? 0.0 : 1.0}};
     m_pickups = {{true, 0, 0, 0, 20}, {true, 1, 0, 1, 20}};
 }
 
@@ -207,9 +207,14 @@ bool CWiring::Parse(const std::string& text)
     in >> kind;
     if (kind == "line")
         return ParseLine(in);
-    if (kind == "distant") {
-        m_distant = CDistantGenerator::Parse(in);
-        return m_distant.has_value();
+    if (kind == "send" || kind == "far") {
+        std::string path;
+        std::getline(in >> std::ws, path);
+        path.erase(path.find_last_not_of(" \t\r") + 1);
+        if (path.empty())
+            return false;
+        (kind == "send" ? m_sendPath : m_farPath) = path;
+        return true;
     }
     if (kind == "load") {
         Load k{};

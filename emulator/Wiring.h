@@ -17,8 +17,11 @@
 // A spectral line stands at the selective voltmeter's input beside the generators: "line
 // 100000 0.5" is 0.5 V (r.m.s.) at 100 kHz; the selective channel sees the lines within its
 // band, the wide-band channel all of them.
-// A distant generator (emulator/DistantGenerator.h) may stand there too, from the moment the
-// model takes the wiring: "distant START STEP COUNT LEVEL PERIOD GAIN".
+// Two sets at the ends of an HF channel, each on its own emulator, share a file
+// (emulator/ChannelEnd.h): "send FILE" writes what this set's HF generator gives into it,
+// "far FILE" makes what it says the source "far", the far set's HF generator as it reaches this
+// set. The far source reaches no meter until the wiring ("gain far selv-1 0.1") or a device's
+// path ("path far selv ...") takes it there.
 // The DC source (the LF generator standing still) may have its own error: "error dc 1.04".
 // A master oscillator may run off its nominal: "clock hf 1.000002" runs the HF synthesiser on
 // 1.000002 times its clock, so that every frequency it gives is that much higher; "clock lf"
@@ -32,8 +35,6 @@
 // An object's frequency response on a path: "response hf hf-u F1 G1 F2 G2 ..." (FrequencyResponse.h).
 #pragma once
 
-#include "emulator/DistantGenerator.h"
-
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -43,7 +44,7 @@
 
 class CWiring {
 public:
-    enum Source { hfGen, lfGen, ext, cal, sourceCount };
+    enum Source { hfGen, lfGen, ext, cal, far, sourceCount };
     // In the order of the kernel's meter channels.
     enum Meter { lfU, lfI, lfFU, lfFI, hfU, hfI, hfFU, hfFI, selv1, selv2, meterCount };
     struct Pickup {
@@ -55,7 +56,7 @@ public:
         bool closedWhenOff = false;  // a relay's contact: the input is set while the relay is off
     };
 
-    // Every source to every meter with gain 1; relay r to input r after 20 ms.
+    // Every source but the far one to every meter with gain 1; relay r to input r after 20 ms.
     CWiring();
     // The same gain at every frequency.
     void SetGain(Source source, Meter meter, double gain) { m_gain[source][meter] = {{0.0, gain}}; }
@@ -99,7 +100,9 @@ public:
     };
     void AddLine(const SpectralLine& line) { m_lines.push_back(line); }
     const std::vector<SpectralLine>& Lines() const { return m_lines; }
-    const std::optional<CDistantGenerator>& Distant() const { return m_distant; }
+    // The channel files this set sends into and hears the far set from; empty for none.
+    const std::string& SendPath() const { return m_sendPath; }
+    const std::string& FarPath() const { return m_farPath; }
     // What the meter reads of the HF generator at `level` and `frequency` through the load;
     // nothing when no load drives that meter.
     std::optional<double> LoadReading(Meter meter, double level, double frequency) const;
@@ -123,7 +126,7 @@ private:
     std::vector<Pickup> m_pickups;
     std::optional<Load> m_load;
     std::vector<SpectralLine> m_lines;
-    std::optional<CDistantGenerator> m_distant;
+    std::string m_sendPath, m_farPath;
     double m_clock[clockCount] = {1.0, 1.0, 1.0};
     double m_dDcFactor = 1.0;
     bool m_fine[meterCount] = {};

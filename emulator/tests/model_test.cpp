@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +79,11 @@ TEST(Wiring, TextForm)
     EXPECT_TRUE(wiring.Parse("error dc 1.04"));
     EXPECT_EQ(wiring.DcFactor(), 1.04);
     EXPECT_EQ(wiring.OutputFactor(CWiring::lfGen, 0), 1.2);  // the LF generator's own error stays
+    EXPECT_TRUE(wiring.Parse("send /tmp/the channel.txt "));
+    EXPECT_EQ(wiring.SendPath(), "/tmp/the channel.txt");
+    EXPECT_TRUE(wiring.Parse("far channel"));
+    EXPECT_EQ(wiring.FarPath(), "channel");
+    EXPECT_EQ(wiring.Gain(CWiring::far, CWiring::selv1), 0.0) << "the far set reaches no meter by itself";
     EXPECT_TRUE(wiring.Parse("clock meter 1.000002"));
     EXPECT_EQ(wiring.ClockFactor(CWiring::meterClock), 1.000002);
     EXPECT_EQ(wiring.ClockFactor(CWiring::hfClock), 1.0);
@@ -83,7 +92,7 @@ TEST(Wiring, TextForm)
                             "clock hf 1 2", "clock meter inf", "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
                             "pickup hf 1 5 30 nc", "line 100000", "line -1 0.5", "line 100000 -0.5",
-                            "line 100000 inf", "line 100000 0.5 x", "fine", "fine selv-3"})
+                            "line 100000 inf", "line 100000 0.5 x", "fine", "fine selv-3", "send", "far  "})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
 
@@ -165,10 +174,11 @@ class ModelOnManualClock : public ::testing::Test {
 protected:
     void SetUp() override { plat::InstallClock(&m_clock); }
     void TearDown() override { plat::InstallClock(nullptr); }
-    CInstrumentModel::Answer Send(uint8_t code, Bytes payload = {}) { return m_model.Command(code, payload, false); }
+    CInstrumentModel::Answer Send(uint8_t code, Bytes payload = {}) { return m_commanded->Command(code, payload, false); }
 
     plat::ManualClock m_clock;
     CInstrumentModel m_model;
+    CInstrumentModel* m_commanded = &m_model;  // the model Send talks to
 };
 
 // The operator's reference source is a source as the generators are: its signed level and its
@@ -373,6 +383,77 @@ TEST_F(SelectiveVoltmeterOnLines, TheSelectiveChannelReadsTheBandAroundItsTuning
         // 0.5 V, 0.3 V and the generator's 20 V at gain 1
         EXPECT_NEAR(Read(false), std::sqrt(0.25e6 + 0.09e6 + 400e6), 1.0) << c.tuned;
     }
+}
+
+// Two sets at the ends of an HF channel, each its own model: what the sending set's HF generator
+// gives (20 V at 200 kHz) reaches the hearing set's selective voltmeter through the channel file
+// as the source "far", through the wiring's gain or a device's path; tuned elsewhere, with the
+// generator off or without a file the voltmeter hears nothing.
+class TwoSetsOnAChannel : public SelectiveVoltmeterOnLines {
+protected:
+    void SetUp() override
+    {
+        SelectiveVoltmeterOnLines::SetUp();
+        m_channel = (std::filesystem::temp_directory_path() / ("channel-" + std::to_string(::getpid()))).string();
+        CWiring sending;
+        ASSERT_TRUE(sending.Parse("send " + m_channel));
+        m_sending.SetWiring(sending);
+        m_commanded = &m_sending;
+        Send(35, {0x11});
+        Send(11, {0, 255, 1, 255});
+        Synthesize(0, 200000.0);
+        m_commanded = &m_model;
+        CWiring hearing;
+        for (const std::string& line : {"far " + m_channel, std::string("gain far selv-1 0.05"),
+                                        std::string("gain far selv-2 0.05")})
+            ASSERT_TRUE(hearing.Parse(line)) << line;
+        m_model.SetWiring(hearing);
+        Send(35, {0x01});  // the hearing set's own generator off
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove(m_channel);
+        SelectiveVoltmeterOnLines::TearDown();
+    }
+
+    std::string m_channel;
+    CInstrumentModel m_sending;
+};
+
+TEST_F(TwoSetsOnAChannel, TheSendingSetsGeneratorReachesTheHearingSetsVoltmeter)
+{
+    Tune(200000.0, 5, 1740);
+    EXPECT_NEAR(Read(true), 1000.0, 1.0);  // 20 V through the gain of 0.05
+    Tune(210000.0, 5, 1740);
+    EXPECT_NEAR(Read(true), 0.0, 0.5);
+    EXPECT_NEAR(Read(false), 1000.0, 1.0) << "the wide band holds it wherever it is tuned";
+
+    CDeviceProfile channel;
+    std::string error;
+    ASSERT_TRUE(channel.Read("path far selv gain 0.5 response 100000 0.2 400000 0.1\n", error)) << error;
+    m_model.SetDevice(channel);
+    Tune(200000.0, 5, 1740);
+    EXPECT_NEAR(Read(true), 20000.0 * 0.5 * 0.15, 1.0);  // halfway on log f between its points
+
+    m_commanded = &m_sending;
+    Send(35, {0x01});  // the sending set's generator off
+    m_commanded = &m_model;
+    EXPECT_NEAR(Read(true), 0.0, 0.5);
+    m_commanded = &m_sending;
+    Send(35, {0x11});
+    m_commanded = &m_model;
+    EXPECT_NEAR(Read(true), 1500.0, 1.0);
+    std::filesystem::remove(m_channel);
+    EXPECT_NEAR(Read(true), 0.0, 0.5) << "no file is silence";
+}
+
+TEST(ChannelEnd, AFileLineIsTwoNumbersOfZeroOrMore)
+{
+    const CChannelEnd::Tone tone{2630000.0, 0.7745966692414834};
+    EXPECT_EQ(CChannelEnd::Parse(CChannelEnd::Text(tone)), tone);
+    EXPECT_EQ(CChannelEnd::Parse(" 24000\t0 \r\n"), (CChannelEnd::Tone{24000.0, 0.0}));
+    for (const char* bad : {"", "24000", "24000 1 2", "24000 -1", "-1 1", "nan 1", "24000 inf", "24000 1x"})
+        EXPECT_FALSE(CChannelEnd::Parse(bad)) << bad;
 }
 
 TEST_F(ModelOnManualClock, StopWatchByInputs)

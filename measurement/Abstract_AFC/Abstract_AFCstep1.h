@@ -3,6 +3,10 @@
 
 #include "PairStep.h"
 
+namespace halvorsk {
+struct tagSetup;
+}
+
 namespace nimbrocal {
 
 class CAbstract_AFCstep1 : public measurement::CPairStep {

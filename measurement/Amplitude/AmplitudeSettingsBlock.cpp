@@ -44,7 +44,7 @@ measurement::SettingSlots AmplitudeSettingsSlots(measurement::SettingSlots block
     block[slotSpareDouble1] = {&spareDoubles[0]};
     block[slotSpareDouble2] = {&spareDoubles[1]};
     block[slotSpare3] = {&spareInts[2]};
-    block[slotGraphType] = {&graphType, kAmplitudeGraphTypes};
+    block[slotGraphType] = {&graphType};
     block[slotMode] = {&spareInts[3]};
     block[slotSpareOne] = {&spareInts[4]};
     block[slotSpareMinusOne] = {&spareDoubles[2]};

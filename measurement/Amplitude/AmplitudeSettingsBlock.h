@@ -2,16 +2,14 @@
 // the measurement dialogs' files, with the level sweep, the generator frequency and the graph
 // type in the places the others keep their frequency sweep, level and value view, and spare
 // fields (0 until a file gives them) where the others keep the mode, the progress step and
-// their own spare values; a pair outside 0..7, a band outside 0..3 or a graph type outside
-// 0..1 is a damaged file.
+// their own spare values; a pair outside 0..7 or a band outside 0..3 is a damaged file. Any
+// graph type loads: the graph draws types 0 (volts) and 1 (dBn) and labels no other.
 #pragma once
 
 #include "CharacteristicFile.h"
 #include "MeasureSettings.h"
 
 namespace lumbrecht {
-
-inline constexpr int kAmplitudeGraphTypes = 2;  // 0 volts, 1 dBn
 
 // The dialog's members that only its files carry.
 struct AmplitudeSpares {

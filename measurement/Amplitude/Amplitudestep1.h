@@ -2,28 +2,16 @@
 // A pair without a line (one a loaded file brought) opens the step on line 0.
 #pragma once
 
-#include "StepDialog.h"
+#include "PairStep.h"
 
 namespace lumbrecht {
 
-// The pair of a line of the list, and the line of a pair (0 for a pair without one).
-int PairOfLine(int line);
-int LineOfPair(int pair);
+// The four lines and the pairs they stand for.
+const measurement::PairList& AmplitudePairs();
 
-class CAmplitudestep1 : public measurement::CStepDialog {
+class CAmplitudestep1 : public measurement::CPairStep {
 public:
     explicit CAmplitudestep1(QWidget* parent);
-
-    int m_nLine = 0;
-
-    void GiveMembers(const measurement::CMeasureSettings& settings, int mode, int step) override;
-    void TakeMembers(measurement::CMeasureSettings& settings, int& mode) const override;
-
-    plat::BOOL OnInitDialog() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
-
-protected:
-    void BuildTemplate() override;
 };
 
 }  // namespace lumbrecht

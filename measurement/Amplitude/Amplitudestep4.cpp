@@ -232,7 +232,7 @@ void CAmplitudestep4::FillText(measurement::CharacteristicText& t)
 
 void CAmplitudestep4::TakeText(const measurement::CharacteristicText& t)
 {
-    if (t.zatuch && *t.zatuch >= 0 && *t.zatuch < kAmplitudeGraphTypes)
+    if (t.zatuch)
         m_nGraphType = *t.zatuch;
     if (t.nx)
         m_graph.SetScaleX(short(*t.nx));

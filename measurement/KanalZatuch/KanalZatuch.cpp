@@ -11,7 +11,6 @@
 #include "KanalZatuchstep4.h"
 #include "KanalZatuchstep4_2.h"
 #include "PluginHost.h"
-#include "TableOfFreq.h"
 #include "WizardEngine.h"
 
 namespace ferrostek {
@@ -48,15 +47,6 @@ CMeasureSettings CKanalZatuch::StartValues()
     s.m_nRange = 0;
     s.m_nUnit = unitDBn;
     return s;
-}
-
-TableOfFreqOptions CKanalZatuch::TableOptions()
-{
-    TableOfFreqOptions options;
-    options.thousandths = true;
-    options.parameterBlock = true;
-    options.storeByCommand = true;
-    return options;
 }
 
 int CKanalZatuch::Go(const CPluginHost& host, int mode)

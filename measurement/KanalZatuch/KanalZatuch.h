@@ -40,10 +40,6 @@ public:
 
     // The settings every Go starts from.
     static measurement::CMeasureSettings StartValues();
-    // The frequency-table step a caller may build with this object as its owner (the wizard
-    // has no table state): thousandths of a hertz, the parameter block with its level check and
-    // times raised to the band's, the list handed over by the owner's command.
-    static measurement::TableOfFreqOptions TableOptions();
 };
 
 }  // namespace ferrostek

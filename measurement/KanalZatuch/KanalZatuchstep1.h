@@ -1,25 +1,14 @@
 // The role step (template 1000): whether this set is the generator or the selective voltmeter
-// of the channel's two ends.
+// of the channel's two ends; the line of the list is the role, kept in the pair's place.
 #pragma once
 
-#include "StepDialog.h"
+#include "PairStep.h"
 
 namespace ferrostek {
 
-class CKanalZatuchstep1 : public measurement::CStepDialog {
+class CKanalZatuchstep1 : public measurement::CPairStep {
 public:
     explicit CKanalZatuchstep1(QWidget* parent);
-
-    int m_nRole = 0;
-
-    void GiveMembers(const measurement::CMeasureSettings& settings, int mode, int step) override;
-    void TakeMembers(measurement::CMeasureSettings& settings, int& mode) const override;
-
-    plat::BOOL OnInitDialog() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
-
-protected:
-    void BuildTemplate() override;
 };
 
 }  // namespace ferrostek

@@ -3,6 +3,10 @@
 
 #include "PairStep.h"
 
+namespace halvorsk {
+struct tagSetup;
+}
+
 namespace olvendra {
 
 class CRZFistep1 : public measurement::CPairStep {

@@ -69,11 +69,16 @@ plat::BOOL CSweepStepDialog::OnInitDialog()
     m_dR1 = std::max(m_dR1, 0.0);
     m_dR2 = std::max(m_dR2, 0.0);
     ClampFrequencies();
-    ClampLevel(m_dLevel, m_levelBounds, m_dR1, m_dR2);
+    ClampLevelToBounds();
     halvorsk::CDialogM::OnInitDialog();
     FormatCaption();
     ShowPairControls();
     return plat::TRUE;
+}
+
+void CSweepStepDialog::ClampLevelToBounds()
+{
+    ClampLevel(m_dLevel, m_levelBounds, m_dR1, m_dR2);
 }
 
 void CSweepStepDialog::ApplyBounds()

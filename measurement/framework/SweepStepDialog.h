@@ -59,6 +59,9 @@ public:
 protected:
     // The procedure's clamps of the sweep frequencies.
     virtual void ClampFrequencies() {}
+    // The level within the pair's bounds on opening (volts; the bounds in dBn with the
+    // output-information option).
+    virtual void ClampLevelToBounds();
     // The notification of 1287 that changes the level unit.
     virtual plat::UINT UnitChangeCode() const;
 

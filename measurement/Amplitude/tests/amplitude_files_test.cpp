@@ -117,7 +117,7 @@ TEST_F(AmplitudeFiles, ThreePointsMake355BytesWithTheFieldsInTheirPlacesAndComeB
     EXPECT_TRUE(zemiltest::SavePicture(viewer, "lumbrecht_1005_view.png"));
 }
 
-TEST_F(AmplitudeFiles, ADamagedPairOrGraphTypeIsRefusedAndTheGraphStays)
+TEST_F(AmplitudeFiles, ADamagedPairOrBandIsRefusedAndTheGraphStays)
 {
     CAmplitudestep4 d(&frame.m_widget, frame.Host());
     Open(d);
@@ -125,7 +125,7 @@ TEST_F(AmplitudeFiles, ADamagedPairOrGraphTypeIsRefusedAndTheGraphStays)
     const std::string path = Path("damaged.ampl");
     answerer.AnswerFile(path);
     d.SendCommand(measurement::IDC_SAVE_CHARACTER);
-    for (const auto& [offset, value] : {std::pair<size_t, int32_t>{0, 8}, {84, 2}, {76, 4}}) {
+    for (const auto& [offset, value] : {std::pair<size_t, int32_t>{0, 8}, {76, 4}}) {
         std::string bytes = Contents(path);
         std::memcpy(bytes.data() + offset, &value, sizeof value);
         std::ofstream(Path("bad.ampl"), std::ios::binary) << bytes;
@@ -135,6 +135,32 @@ TEST_F(AmplitudeFiles, ADamagedPairOrGraphTypeIsRefusedAndTheGraphStays)
         EXPECT_EQ(Points(d.m_graph), kPoints) << offset;
         EXPECT_EQ(d.m_nPair, 4) << offset;
     }
+}
+
+// A graph type the dialog does not draw in (7) is no damage: the file loads whole, the graph
+// keeps the type and labels no axis with it.
+TEST_F(AmplitudeFiles, AGraphTypeBeyondVoltsAndDBnLoadsWithItsPoints)
+{
+    CAmplitudestep4 d(&frame.m_widget, frame.Host());
+    Open(d);
+    Measure(d);
+    const std::string path = Path("type7.ampl");
+    answerer.AnswerFile(path);
+    d.SendCommand(measurement::IDC_SAVE_CHARACTER);
+    std::string bytes = Contents(path);
+    const int32_t seven = 7;
+    std::memcpy(bytes.data() + 84, &seven, sizeof seven);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    CAmplitudestep4 viewer(nullptr, frame.Host());
+    viewer.m_bViewOnly = 1;
+    answerer.AnswerFile(path);
+    viewer.GiveMembers(measurement::CMeasureSettings{}, 0, 0);
+    ASSERT_TRUE(viewer.CreateModeless("CAmplitudestep4"));
+    EXPECT_EQ(viewer.m_nGraphType, 7);
+    EXPECT_EQ(viewer.m_graph.m_nType, 7);
+    EXPECT_EQ(Points(viewer.m_graph), kPoints);
+    EXPECT_EQ(viewer.m_nPair, 4);
 }
 
 TEST_F(AmplitudeFiles, TheTextFormHasTheLevelReadingLinesAndTheTenKeyLines)

@@ -45,10 +45,11 @@ std::function<void(plat::CDialog&)> Record(Seen& seen)
 
 TEST(AmplitudeWizard, PairLinesAreTheFourPairCodes)
 {
+    const measurement::PairList& pairs = AmplitudePairs();
     for (int line = 0; line < 4; ++line)
-        EXPECT_EQ(LineOfPair(PairOfLine(line)), line);
-    EXPECT_EQ(PairOfLine(2), 4);
-    EXPECT_EQ(LineOfPair(5), 0);  // a pair a file brought opens the step on line 0
+        EXPECT_EQ(pairs.LineOfPair(pairs.PairOfLine(line, true), true), line);
+    EXPECT_EQ(pairs.PairOfLine(2, true), 4);
+    EXPECT_EQ(pairs.LineOfPair(5, true), 0);  // a pair a file brought opens the step on line 0
 }
 
 TEST(AmplitudeWizard, VoltsOnTheHFPairAndTheLFPairWithTheirCeilingsAndBands)
@@ -74,7 +75,7 @@ TEST(AmplitudeWizard, VoltsOnTheHFPairAndTheLFPairWithTheirCeilingsAndBands)
         EXPECT_EQ(parameters.caption, "Настройка амплитудной характеристики, Шаг 2");
         EXPECT_EQ(parameters.fields, c.fields) << c.line;
         EXPECT_EQ(parameters.bandShown, c.band) << c.line;
-        EXPECT_EQ(run.amplitude.m_nPair, PairOfLine(c.line));
+        EXPECT_EQ(run.amplitude.m_nPair, AmplitudePairs().PairOfLine(c.line, true));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "MeasureDialog.h"
 #include "PluginHost.h"
 #include "RecordsApp.h"
-#include "TableOfFreq.h"
+#include "ZatuchTableOfFreq.h"
 #include "platform/dialog.h"
 #include "platform/listctrl.h"
 #include "platform/resources.h"
@@ -84,16 +84,28 @@ TEST(ZatuchWizard, BackFromTheMeasurementKeepsTheLevelChangedThere)
     EXPECT_DOUBLE_EQ(run.zatuch.m_dLevel, -7.0);
 }
 
-// The table step a caller builds on the main object: thousandths of a hertz kept in 64 bits and
-// compared by sign, so 2.5 MHz sorts after 24 kHz; OK stores whole hertz through the owner.
-TEST(ZatuchWizard, TheTableVariantSortsMegahertzAfterKilohertzAndStoresWholeHertz)
+// The table the plug-in offers, built on the main object: thousandths of a hertz kept in 64 bits
+// and compared by sign, so 2.5 MHz sorts after 24 kHz; OK stores whole hertz through the owner.
+// With the output-information option the set's level shows in dBn as it stands (0) and the
+// check lowers 30 dBn to the generator's 10 V; the full scales are in dBn, the times raised to
+// the band's least.
+TEST(ZatuchWizard, TheTableVariantOfThePlugInKeepsTheSetsLevelInDBnAndStoresWholeHertz)
 {
     WizardRun run;
     run.app.m_setup.m_dHFreqMax = 2630000.0;
     run.app.m_setup.m_dSelVFreqMax = 2630000.0;
-    const measurement::StepEnvironment env{&run.app.m_setup, false, IDH_ZATUCH};
+    run.app.m_setup.m_dHGenUMax = 10.0;
+    run.app.m_pribor.m_nOutInfo = 1;
     std::vector<plat::DWORD_PTR> data;
+    std::string level, unit, checked, fullScale, pause, wait;
     run.answerer.Dialog(measurement::IDD_TABLE_OF_FREQ)
+        .Call([&](plat::CDialog& d) {
+            level = d.GetDlgItemText(measurement::IDC_LEVEL).toStdString();
+            unit = d.GetDlgItemText(measurement::IDC_UNIT_LABEL).toStdString();
+            fullScale = d.GetDlgItemText(measurement::IDC_RANGE).toStdString();
+            pause = d.GetDlgItemText(measurement::IDC_PAUSE).toStdString();
+            wait = d.GetDlgItemText(measurement::IDC_WAIT).toStdString();
+        })
         .Text(measurement::IDC_FREQ_VALUE, "2.5")
         .Select(measurement::IDC_FREQ_UNIT, 2)
         .Click(measurement::IDC_ADD)
@@ -104,16 +116,46 @@ TEST(ZatuchWizard, TheTableVariantSortsMegahertzAfterKilohertzAndStoresWholeHert
             const auto* list = d.Item<plat::CListCtrl>(measurement::IDC_FREQ_LIST);
             for (int i = 0; i < list->GetItemCount(); ++i)
                 data.push_back(list->GetItemData(i));
+            d.SetDlgItemText(measurement::IDC_LEVEL, "30");
+            d.SendCommand(measurement::IDC_LEVEL, plat::EN_KILLFOCUS);
+            checked = d.GetDlgItemText(measurement::IDC_LEVEL).toStdString();
+            d.SetDlgItemText(measurement::IDC_LEVEL, "0");
         })
         .End(plat::IDOK, "zatuch_table.png");
-    measurement::CTableOfFreq table(&run.zatuch, nullptr, env, CKanalZatuch::TableOptions());
-    measurement::CMeasureSettings given = CKanalZatuch::StartValues();
-    given.m_dPause = 0.005;
-    given.m_dWait = 0.02;
-    table.GiveMembers(given, 1, 0);
+    CTableOfFreq table(&run.zatuch, CPluginHost(run.app, run.frame, nullptr, 0));
     EXPECT_EQ(table.DoModal(), plat::IDOK);
+    EXPECT_EQ(level, "0");
+    EXPECT_EQ(unit, " дБн");
+    EXPECT_EQ(checked, "22.22");
+    EXPECT_EQ(fullScale, "-17 дБн");
+    EXPECT_EQ(pause, "0.033");
+    EXPECT_EQ(wait, "0.033");
     EXPECT_EQ(data, (std::vector<plat::DWORD_PTR>{24000000, 2500000000}));
     EXPECT_EQ(run.zatuch.m_arrFreqTable, (std::vector<double>{24000.0, 2500000.0}));
+}
+
+// Without the option the level is in volts: the check raises a negative one to 0 and lowers one
+// above the generator's highest to it.
+TEST(ZatuchWizard, InVoltsTheTablesLevelCheckKeepsTheLevelWithinTheGenerators)
+{
+    WizardRun run;
+    run.app.m_setup.m_dHGenUMax = 10.0;
+    std::vector<std::string> checked;
+    std::string unit;
+    run.answerer.Dialog(measurement::IDD_TABLE_OF_FREQ)
+        .Call([&](plat::CDialog& d) {
+            unit = d.GetDlgItemText(measurement::IDC_UNIT_LABEL).toStdString();
+            for (const char* typed : {"-1", "12", "2.5"}) {
+                d.SetDlgItemText(measurement::IDC_LEVEL, typed);
+                d.SendCommand(measurement::IDC_LEVEL, plat::EN_KILLFOCUS);
+                checked.push_back(d.GetDlgItemText(measurement::IDC_LEVEL).toStdString());
+            }
+        })
+        .End(plat::IDCANCEL, "zatuch_table_volts.png");
+    CTableOfFreq table(&run.zatuch, CPluginHost(run.app, run.frame, nullptr, 0));
+    EXPECT_EQ(table.DoModal(), plat::IDCANCEL);
+    EXPECT_EQ(unit, "В");
+    EXPECT_EQ(checked, (std::vector<std::string>{"0", "10", "2.5"}));
 }
 
 }  // namespace
