@@ -4,6 +4,7 @@
 #include "MorvaneViewTestKit.h"
 
 #include "CheckSheet.h"
+#include "HelpSection.h"
 #include "MorvaneChecks.h"
 #include "PageProvShema.h"
 #include "TestPicture.h"
@@ -16,6 +17,9 @@
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -182,6 +186,28 @@ TEST_F(CheckSheetTest, EveryHelpContextOfTheSheetsAndPagesHasItsAnchor)
             EXPECT_NE(page.find("id=\"" + std::to_string(context) + "\""), std::string::npos);
         }
     }
+}
+
+// Every help a tab of a sheet opens is a section of its own that names the check and says what
+// it measures, how the instrument is connected, the steps and the norm.
+TEST_F(CheckSheetTest, EveryHelpATabOpensExplainsItsCheck)
+{
+    std::map<plat::DWORD, std::set<std::string>> checksOf;
+    for (const CSheetRow& row : morvane::MorvaneCheckTable().sheets)
+        WithSheet(row.nCheckId, [&](CCheckSheet& sheet) {
+            for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
+                ASSERT_TRUE(sheet.SetActivePage(tab));
+                checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row));
+            }
+        });
+    EXPECT_EQ(checksOf.size(), 28u);
+    helpsection::ExpectSectionsExplain(checksOf);
+}
+
+// The help window on three checks' help, scrolled to their sections.
+TEST_F(CheckSheetTest, PicturesOfTheHelp)
+{
+    helpsection::SaveHelpPictures({131241, 131251, 131358}, "morvane_help_");
 }
 
 // The pictures of the schemes and of the pages that show one, for both models where there are two.

@@ -6,6 +6,7 @@
 
 #include "CheckSheet.h"
 #include "CheckView.h"
+#include "HelpSection.h"
 #include "PageProvShema.h"
 #include "QuilbrexChecks.h"
 #include "TestPicture.h"
@@ -17,6 +18,9 @@
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -128,6 +132,28 @@ TEST_F(CheckSheetTest, EveryHelpContextHasItsAnchor)
         EXPECT_EQ(plat::HelpTarget(row.nHelpContext), "zidu/Quilbrex/help.html#" + context);
         EXPECT_NE(page.find("id=\"" + context + "\""), std::string::npos);
     }
+}
+
+// Every help a sheet opens is a section of its own that names each check that opens it and
+// says, for each, what it measures, how the instrument is connected, the steps and the norm.
+// Each sheet gives one help on all its tabs.
+TEST_F(CheckSheetTest, EveryHelpASheetOpensExplainsItsChecks)
+{
+    std::map<plat::DWORD, std::set<std::string>> checksOf;
+    for (const CSheetRow& row : quilbrex::QuilbrexCheckTable().sheets) {
+        EXPECT_EQ(row.help, CSheetRow::Help::fixed) << row.nCheckId;
+        WithSheet(row.nCheckId, [&](CCheckSheet& sheet) {
+            checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row));
+        });
+    }
+    EXPECT_EQ(checksOf.size(), 19u);
+    helpsection::ExpectSectionsExplain(checksOf);
+}
+
+// The help window on three checks' help, scrolled to their sections.
+TEST_F(CheckSheetTest, PicturesOfTheHelp)
+{
+    helpsection::SaveHelpPictures({131296, 131313, 131269}, "quilbrex_help_");
 }
 
 // Every sheet at its size and grown.
