@@ -255,6 +255,7 @@ void CMainFrame::ReadProfileValues()
 
 void CMainFrame::WriteProfileValues()
 {
+    plat::RegistryChangeSet changes;  // the hive written once for all of them
     const tagSetup& setup = *m_pApp->m_pSetup;
     const tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
     plat::WriteProfileInt("Setup", "WorkWithZemil", m_bLinkOn);
