@@ -79,8 +79,8 @@ protected:
         m_answerer.Dialog(IDD_OUTPUT)
             .Call([this, volts](plat::CDialog& d) {
                 m_seen.push_back(d.GetDlgItemText(IDC_OUT_VALUE).toStdString());
-                m_emulator.Model().SetExternalSource(volts, 70.0);
-                const double expected = kRawPerVolt * kGain * volts;
+                m_emulator.Model().SetExternalSource(m_dPolarity * volts, 70.0);
+                const double expected = kRawPerVolt * kGain * m_dPolarity * volts;
                 const int64_t giveUp = plat::RealMilliseconds() + 20000;
                 auto shown = [&d, expected] {
                     bool number = false;
@@ -129,6 +129,7 @@ protected:
     }
     size_t m_nShownAtStart = 0;
     std::vector<std::string> m_seen;  // the values the reading dialogs asked for
+    double m_dPolarity = 1.0;         // -1: the reference wired the wrong way round
 };
 
 TEST_F(PlinmoreInHost, RawReadingsAreStoredSavedReadBackAndCorrectTheMeter)
@@ -173,6 +174,28 @@ TEST_F(PlinmoreInHost, ACancelledFileDialogKeepsTheExitQuestionAndItsCancelResto
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_EQ(BoxTexts()[0].rfind("     Внимание коэффициенты не были сохранены !", 0), 0u);
     EXPECT_EQ(std::memcmp(before.data(), &m_app->m_LMult, before.size()), 0);
+}
+
+// A reference wired the wrong way round reads negative. Below a range's first point the corrected
+// reading is 0, the raw one keeps its value: the points stored are the negative raw readings,
+// so each was read with READ_RAW after its "Готово".
+TEST_F(PlinmoreInHost, AReversedReferenceStoresTheRawReadingOfEachPoint)
+{
+    m_dPolarity = -1.0;
+    std::vector<double> stored;
+    plat::DialogScript& run = RunThirtyVolts();
+    run.Call([this, &stored](plat::CDialog&) {
+        const halvorsk::tagCALIBR& element = m_app->m_LMult.m_Calibr[2];
+        stored.assign(element.m_dPoint, element.m_dPoint + 5);
+    });
+    run.End(plat::IDCANCEL);
+    m_answerer.Answer(plat::IDCANCEL);  // the exit question: leave without saving
+
+    StartCalibration();
+
+    ASSERT_EQ(stored.size(), 5u);
+    for (int k = 1; k < 5; ++k)
+        EXPECT_NEAR(stored[size_t(k)], -kRawPerVolt * kGain * kPoints[k], 1e-6) << k;
 }
 
 }  // namespace
