@@ -430,7 +430,7 @@ TEST_F(RegistryTest, AChangeSetWritesTheHiveOnceAtItsEnd)
 // the caller for ever; a FIFO in the hive's place is refused without waiting on it.
 TEST_F(RegistryTest, HeldLockTimesOutAndAHiveThatIsNoFileIsRefused)
 {
-    HKEY key = Create(HKEY_CURRENT_USER, "Software\Held");
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\\Held");
     int lock = open((HivePath() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(lock, 0);
     pid_t holder = Spawn([&] {
@@ -453,7 +453,7 @@ TEST_F(RegistryTest, HeldLockTimesOutAndAHiveThatIsNoFileIsRefused)
     fs::remove(HivePath("HKEY_LOCAL_MACHINE"));
     ASSERT_EQ(mkfifo(HivePath("HKEY_LOCAL_MACHINE").c_str(), 0600), 0);
     HKEY machine = nullptr;
-    EXPECT_NE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\Fifo", 0, nullptr, REG_OPTION_NON_VOLATILE,
+    EXPECT_NE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\Fifo", 0, nullptr, REG_OPTION_NON_VOLATILE,
                              KEY_ALL_ACCESS, nullptr, &machine, nullptr),
               ERROR_SUCCESS);
 }
