@@ -78,6 +78,54 @@ std::string ReadRegularFile(const std::string& path, size_t maxSize)
     }
 }
 
+namespace {
+
+void WriteWhole(int fd, const std::string& bytes, const std::string& path)
+{
+    const char* next = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, next, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileError(FileError::FromErrno(errno), path);
+        next += n;
+        left -= size_t(n);
+    }
+}
+
+// Whether the file's last bytes are `tail`.
+bool EndsWith(int fd, off_t size, const std::string& tail)
+{
+    if (tail.empty() || size < off_t(tail.size()))
+        return false;
+    std::string last(tail.size(), '\0');
+    return ::pread(fd, last.data(), last.size(), size - off_t(tail.size())) == ssize_t(tail.size()) && last == tail;
+}
+
+}  // namespace
+
+bool AppendToRegularFile(const std::string& path, const std::string& bytes, size_t maxSize,
+                         const std::string& fullNotice)
+{
+    Descriptor file{::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666)};
+    if (file.fd < 0)
+        throw FileError(FileError::FromErrno(errno), path);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        throw FileError(FileError::FromErrno(errno), path);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(FileError::invalidFile, path);
+    if (uint64_t(info.st_size) + bytes.size() <= maxSize) {
+        WriteWhole(file.fd, bytes, path);
+        return true;
+    }
+    if (!EndsWith(file.fd, info.st_size, fullNotice))
+        WriteWhole(file.fd, fullNotice, path);
+    return false;
+}
+
 bool CreateFolders(const std::string& path)
 {
     std::error_code error;

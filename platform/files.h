@@ -21,6 +21,13 @@ std::string DataPath(const std::string& windowsPath);
 // other failure.
 std::string ReadRegularFile(const std::string& path, size_t maxSize);
 
+// Appends the bytes to a regular file (made when missing) in one write, never reading or
+// rewriting what it holds; a device, a FIFO or a folder is refused without waiting on it. A file
+// the bytes would take past maxSize gets `fullNotice` once in their place, which from then on
+// ends it, and takes no more: false for the bytes not written. FileError when it cannot be written.
+bool AppendToRegularFile(const std::string& path, const std::string& bytes, size_t maxSize,
+                         const std::string& fullNotice);
+
 // Creates the folder and the folders above it; false when it does not exist afterwards.
 bool CreateFolders(const std::string& path);
 

@@ -1,11 +1,12 @@
 // The HTML view: page source kept as text, elements found by id in it, inputs shown as links.
 #include "platform/htmlview.h"
 
+#include "platform/archive.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -18,6 +19,9 @@
 namespace plat {
 
 namespace {
+
+// Far above any page of ours; a bigger file is no page.
+constexpr size_t kMaxPageFile = 16u << 20;
 
 struct Attribute {
     QString name;   // lower case
@@ -280,14 +284,20 @@ bool HtmlView::Navigate(const QString& target)
 
 bool HtmlView::LoadFile(const QString& path, const QString& fragment)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LoadHtml(QString("<html><body><h3>Страница не найдена</h3><p>%1</p></body></html>")
-                     .arg(HtmlEscape(QDir::toNativeSeparators(path))),
+    QByteArray page;
+    try {
+        const std::string bytes = ReadRegularFile(path.toStdString(), kMaxPageFile);
+        page = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    } catch (const FileError& error) {
+        const char* heading = error.cause() == FileError::fileNotFound ? "Страница не найдена"
+            : error.cause() == FileError::invalidFile ? "Это не страница: не файл или слишком большой файл"
+                                                      : "Страница не может быть прочитана";
+        LoadHtml(QString("<html><body><h3>%1</h3><p>%2</p></body></html>")
+                     .arg(heading, HtmlEscape(QDir::toNativeSeparators(path))),
                  path);
         return true;
     }
-    LoadHtml(DecodePage(file.readAll()), path);
+    LoadHtml(DecodePage(page), path);
     if (!fragment.isEmpty())
         scrollToAnchor(fragment);
     return true;

@@ -2,6 +2,7 @@
 // window behind a handle, and registered message numbers shared by every process of the user.
 #include "platform/ipc.h"
 
+#include "platform/shared.h"
 #include "platform/text.h"
 #include "platform/windowlist.h"
 #include "platform/windowtable.h"
@@ -102,39 +103,95 @@ UINT AllotMessage(int fd, const std::string& lowerName)
 std::string RandomHex()
 {
     std::random_device random;
-    return Format("%08x%08x", random(), random());
+    return Format("%08x%08x%08x%08x", random(), random(), random(), random());
 }
 
-// The secret of a folder: its file when that is the user's own, private and whole; otherwise
-// a new one, written beside it and linked into place, so that a reader never sees half of it.
-std::string FolderSecret(const std::string& folder)
+constexpr size_t kSecretLength = 32;
+
+// The secret file of the folder when it is the user's own, private and whole; empty otherwise.
+std::string ReadSecret(const std::string& path)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char text[kSecretLength + 1] = {};
+    struct stat info {};
+    const bool own = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+                     (info.st_mode & 077) == 0 && read(fd, text, kSecretLength + 1) == ssize_t(kSecretLength);
+    close(fd);
+    return own ? std::string(text) : std::string();
+}
+
+// A new secret, written beside the file and renamed into place, so that a reader never sees
+// half of it.
+std::string WriteSecret(const std::string& folder, const std::string& path)
+{
+    const std::string temporary = folder + Format("/.secret.%d", getpid());
+    unlink(temporary.c_str());
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {};
+    const std::string secret = RandomHex();
+    const bool written = write(fd, secret.data(), secret.size()) == ssize_t(secret.size()) && fsync(fd) == 0;
+    close(fd);
+    if (written && rename(temporary.c_str(), path.c_str()) == 0)
+        return secret;
+    unlink(temporary.c_str());
+    return {};
+}
+
+// Takes a lock on a private file of the folder, waiting for it.
+int LockFolderFile(const std::string& path, int operation)
+{
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    while (flock(fd, operation) != 0) {
+        if (errno != EINTR) {
+            close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+// The objects named with an earlier secret that processes ended before removing them.
+void RemoveObjectsOf(const std::string& secret)
+{
+    const std::string prefix = SharedObjectPrefix(secret).substr(1);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
+        struct stat info {};
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && lstat(entry.path().c_str(), &info) == 0 && info.st_uid == geteuid())
+            unlink(entry.path().c_str());
+    }
+}
+
+// The secret of a folder, shared by the user's processes that use it: the first of them, when
+// no other runs, makes a new one (so a name seen in one run tells nothing of the next) and
+// removes what was left under the old one; the others read it. Each user holds a shared lock on
+// the folder's "users" file for its life (the descriptor is kept in `presence`); the "gate"
+// file makes the test and the taking of that lock one step for concurrent starters.
+std::string FolderSecret(const std::string& folder, int& presence)
 {
     const std::string path = folder + "/secret";
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            char text[17] = {};
-            struct stat info {};
-            bool own = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
-                       (info.st_mode & 077) == 0 && read(fd, text, 16) == 16;
-            close(fd);
-            if (own)
-                return text;
-            unlink(path.c_str());  // not ours, or damaged: our own folder gets a new one
-        }
-        const std::string temporary = folder + Format("/.secret.%d", getpid());
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0)
-            break;
-        const std::string secret = RandomHex();
-        bool written = write(fd, secret.data(), secret.size()) == ssize_t(secret.size());
-        close(fd);
-        bool linked = written && link(temporary.c_str(), path.c_str()) == 0;
-        unlink(temporary.c_str());
-        if (linked)
-            return secret;
+    const int gate = LockFolderFile(folder + "/secret.gate", LOCK_EX);
+    if (gate < 0)
+        return {};
+    presence = open((folder + "/secret.users").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    std::string secret = ReadSecret(path);
+    if (presence >= 0 && flock(presence, LOCK_EX | LOCK_NB) == 0) {
+        if (!secret.empty())
+            RemoveObjectsOf(secret);
+        secret = WriteSecret(folder, path);
+    } else if (secret.empty()) {
+        secret = WriteSecret(folder, path);  // damaged while others ran: they keep theirs
     }
-    return {};
+    while (presence >= 0 && flock(presence, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    close(gate);
+    return secret;
 }
 
 LRESULT AskWindow(HWND hwnd, UINT message, WPARAM wParam)
@@ -164,15 +221,29 @@ std::string RuntimeFolder()
 
 std::string RuntimeSecret()
 {
+    struct Secret {
+        std::string text;
+        int presence = -1;
+    };
     static auto* mutex = new std::mutex;
-    static auto* secrets = new std::map<std::string, std::string>;
+    static auto* secrets = new std::map<std::string, Secret>;
     static const std::string* own = new std::string(RandomHex());
     std::string folder = RuntimeFolder();
     std::lock_guard lock(*mutex);
-    std::string& secret = (*secrets)[folder];
-    if (secret.empty() && !folder.empty())
-        secret = FolderSecret(folder);
-    return secret.empty() ? *own : secret;
+    Secret& secret = (*secrets)[folder];
+    if (secret.text.empty() && !folder.empty()) {
+        // Folders gone since (the worlds of earlier tests) need their presence no more.
+        std::erase_if(*secrets, [&](auto& entry) {
+            struct stat info {};
+            const bool gone = entry.first != folder && !entry.first.empty() && entry.second.presence >= 0 &&
+                              lstat(entry.first.c_str(), &info) != 0;
+            if (gone)
+                close(entry.second.presence);
+            return gone;
+        });
+        secret.text = FolderSecret(folder, secret.presence);
+    }
+    return secret.text.empty() ? *own : secret.text;
 }
 
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam)

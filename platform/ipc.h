@@ -6,7 +6,9 @@
 
 #include "platform/window.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -15,16 +17,20 @@ namespace plat {
 std::string RuntimeFolder();
 // The folder RuntimeFolder() would be, for the message that it cannot be used.
 std::string IntendedRuntimeFolder();
-// A secret of the runtime folder (a file of it only the user can read, made by the first
-// process): the names of shared objects carry it, so another user can neither guess nor take
-// them before us. Without a runtime folder a secret of this process alone.
+// A secret of the runtime folder (a file of it only the user can read), made anew by the first
+// of the user's processes that asks for it while none of the others that did still runs: the
+// names of shared objects are derived from it, so another user can neither guess nor take them
+// before us, not even after seeing the names of an earlier run. Without a runtime folder a
+// secret of this process alone.
 std::string RuntimeSecret();
 
-// Marks a message of one window whose wParam or lParam is an address in this process: the
-// message socket refuses it from every other process (an address never crosses; data crosses
-// as WM_COPYDATA). Each window that reads an address from a message marks that message; the
-// same number may mean a plain value to another window.
-void DeclareAddressMessage(HWND hwnd, UINT message);
+// Declares messages that a window takes from other processes. The message socket hands a
+// window nothing else from outside (the platform's requests on its Qt window aside), so a
+// window reads an address only from what its own process sent: no message declared here may
+// carry one (text crosses as WM_COPYDATA, copied; declared like any other).
+void AcceptFromOtherProcesses(HWND hwnd, std::initializer_list<UINT> messages);
+// What the window declared.
+std::vector<UINT> MessagesFromOtherProcesses(HWND hwnd);
 
 using WNDENUMPROC = BOOL (*)(HWND hwnd, LPARAM lParam);
 // Top-level windows, oldest first, until the callback returns FALSE.

@@ -1,8 +1,8 @@
 // The message socket: a listening Unix socket in each runtime folder the process publishes its
 // windows in (one, but for a test process whose tests each have their own folder), and one I/O
-// thread that accepts peers (same user only, so many at most), reads their posts and sends for this process's
-// windows, reads the answers to this process's sends to other processes, and writes what a
-// peer did not take at once.
+// thread that accepts peers (same user only, so many at most and so many of one process, idle
+// ones closed), reads their posts and sends for this process's windows, reads the answers to
+// this process's sends to other processes, and writes what a peer did not take at once.
 #include "platform/messagesocket.h"
 
 #include "platform/clock.h"
@@ -52,11 +52,15 @@ static_assert(sizeof(Frame) == 40);
 
 // Bounds that keep one peer from holding the process: the data of one WM_COPYDATA, what a peer
 // may leave unread before it is dropped, its sends not yet answered (no more is read from it
-// meanwhile), and the peers served at once.
+// meanwhile), the connections served at once and those of one peer process. A connection that
+// has been idle (nothing asked, nothing to answer) for the idle time (system time, 30 s) is
+// closed; a connection past a bound takes the place of the one idle longest.
 constexpr size_t kMaxCopyData = 256u << 10;
 constexpr size_t kMaxUnread = 1u << 20;
 constexpr int kMaxUnanswered = 256;
 constexpr size_t kMaxPeers = 64;
+constexpr size_t kMaxPeersPerProcess = 8;
+constexpr int64_t kIdleMs = 30000;
 // After a failed accept or poll (no descriptors left) the socket is not looked at for this long.
 constexpr int64_t kAcceptPauseMs = 100;
 
@@ -78,23 +82,40 @@ bool FillAddress(const std::string& path, sockaddr_un& address)
 
 std::string Bytes(const Frame& frame) { return std::string(reinterpret_cast<const char*>(&frame), sizeof frame); }
 
-// Messages whose parameters are addresses in this process, by window.
-class AddressMessages {
+// The messages each window takes from other processes; every other message from outside is
+// refused. The platform's own requests on the Qt window behind a handle are taken by all.
+class OutsideMessages {
 public:
-    static AddressMessages& Instance()
+    static OutsideMessages& Instance()
     {
-        static AddressMessages* messages = new AddressMessages;
+        static OutsideMessages* messages = new OutsideMessages;
         return *messages;
     }
-    void Declare(HWND hwnd, UINT message)
+    void Declare(HWND hwnd, std::initializer_list<UINT> messages)
     {
         std::lock_guard lock(m_mutex);
-        m_messages.emplace(hwnd, message);
+        for (UINT message : messages)
+            m_messages.emplace(hwnd, message);
     }
-    bool Contains(HWND hwnd, UINT message)
+    bool Accepts(HWND hwnd, UINT message)
+    {
+        if (message == kShowWindowMessage || message == kForegroundMessage || message == kIsIconicMessage)
+            return true;
+        std::lock_guard lock(m_mutex);
+        return m_messages.count({hwnd, message}) != 0;
+    }
+    std::vector<UINT> Of(HWND hwnd)
     {
         std::lock_guard lock(m_mutex);
-        return message == WM_COPYDATA || m_messages.count({hwnd, message}) != 0;
+        std::vector<UINT> messages;
+        for (auto it = m_messages.lower_bound({hwnd, 0}); it != m_messages.end() && it->first == hwnd; ++it)
+            messages.push_back(it->second);
+        return messages;
+    }
+    void Forget(HWND hwnd)
+    {
+        std::lock_guard lock(m_mutex);
+        m_messages.erase(m_messages.lower_bound({hwnd, 0}), m_messages.lower_bound({hwnd + 1, 0}));
     }
 
 private:
@@ -108,13 +129,21 @@ private:
 struct Connection {
     int fd;
     DWORD pid;  // the process served by the other end; 0 for a peer that connected to us
+    DWORD peer = 0;  // the process of a peer that connected to us
     std::mutex writeMutex;
     std::string outbox;
     bool failed = false;
     std::string inbox;
     std::atomic<int> unanswered{0};
+    std::atomic<int64_t> lastActive{RealMilliseconds()};  // the last frame read or answer written
 
     Connection(int fd, DWORD pid) : fd(fd), pid(pid) {}
+
+    // The I/O thread's: a peer's connection with nothing asked and nothing left to answer.
+    bool Idle()
+    {
+        return pid == 0 && unanswered == 0 && !Waiting() && inbox.empty();
+    }
 
     // False when the connection has failed (now or before).
     bool Write(const std::string& bytes)
@@ -210,7 +239,11 @@ private:
     void RetireVanished();
     void CloseRetired();
     void Accept(int listenFd);
-    size_t Peers();
+    // Under m_mutex: makes room for a connection of `peer`, closing the connection idle longest
+    // (of that process when it has its share); false when none is idle.
+    bool MakeRoom(DWORD peer, std::vector<std::shared_ptr<Connection>>& dropped);
+    void DropIdle();
+    int64_t IdleRealMs() const;
     void Read(const std::shared_ptr<Connection>& connection);
     size_t TakeFrames(const std::shared_ptr<Connection>& connection);
     void Served(const std::shared_ptr<Connection>& connection, const Frame& frame, std::string data);
@@ -401,6 +434,7 @@ void Hub::Loop()
             else if (fds[first + i].revents & (POLLIN | POLLHUP | POLLERR))
                 Read(polled[i]);
         }
+        DropIdle();
     }
 }
 
@@ -412,12 +446,63 @@ short Hub::Events(Connection& connection)
     return events;
 }
 
-// No time-out, unless accepting pauses: then the listening socket sits out until it ends.
+// Until the first idle connection's time is up, and while accepting pauses the listening socket
+// sits out until that ends.
 int Hub::PollTimeout(bool& listen)
 {
-    int64_t left = m_acceptPausedUntil - RealMilliseconds();
+    const int64_t now = RealMilliseconds();
+    int64_t left = m_acceptPausedUntil - now;
     listen = left <= 0;
-    return listen ? -1 : static_cast<int>(left);
+    if (listen)
+        left = -1;
+    std::lock_guard lock(m_mutex);
+    for (const auto& connection : m_connections)
+        if (connection->pid == 0) {
+            const int64_t idleEnd = std::max<int64_t>(0, connection->lastActive.load() + IdleRealMs() - now);
+            left = left < 0 ? idleEnd : std::min(left, idleEnd);
+        }
+    return static_cast<int>(std::min<int64_t>(left, 1 << 30));
+}
+
+int64_t Hub::IdleRealMs() const
+{
+    return std::max<int64_t>(1, int64_t(kIdleMs * TimeScale()));
+}
+
+void Hub::DropIdle()
+{
+    std::vector<std::shared_ptr<Connection>> idle;
+    {
+        std::lock_guard lock(m_mutex);
+        const int64_t end = RealMilliseconds() - IdleRealMs();
+        for (const auto& connection : m_connections)
+            if (connection->Idle() && connection->lastActive <= end)
+                idle.push_back(connection);
+    }
+    for (const auto& connection : idle)
+        Drop(connection);
+}
+
+bool Hub::MakeRoom(DWORD peer, std::vector<std::shared_ptr<Connection>>& dropped)
+{
+    size_t all = 0, own = 0;
+    for (const auto& connection : m_connections)
+        if (connection->pid == 0) {
+            ++all;
+            own += connection->peer == peer;
+        }
+    const bool ownShare = own >= kMaxPeersPerProcess;
+    if (!ownShare && all < kMaxPeers)
+        return true;
+    std::shared_ptr<Connection> oldest;
+    for (const auto& connection : m_connections)
+        if (connection->Idle() && (!ownShare || connection->peer == peer)
+            && (!oldest || connection->lastActive.load() < oldest->lastActive.load()))
+            oldest = connection;
+    if (!oldest)
+        return false;
+    dropped.push_back(oldest);
+    return true;
 }
 
 void Hub::Accept(int listenFd)
@@ -430,20 +515,23 @@ void Hub::Accept(int listenFd)
     }
     ucred peer{};
     socklen_t size = sizeof peer;
-    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid() ||
-        Peers() >= kMaxPeers) {
-        close(fd);  // only the user's own processes may reach its windows, and only so many
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid()) {
+        close(fd);  // only the user's own processes may reach its windows
         return;
     }
-    std::lock_guard lock(m_mutex);
-    m_connections.push_back(std::make_shared<Connection>(fd, 0));
-}
-
-size_t Hub::Peers()
-{
-    std::lock_guard lock(m_mutex);
-    return std::count_if(m_connections.begin(), m_connections.end(),
-                         [](auto& connection) { return connection->pid == 0; });
+    std::vector<std::shared_ptr<Connection>> dropped;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!MakeRoom(DWORD(peer.pid), dropped)) {
+            close(fd);  // every connection is busy: this one waits for none of them
+            return;
+        }
+        auto connection = std::make_shared<Connection>(fd, 0);
+        connection->peer = DWORD(peer.pid);
+        m_connections.push_back(connection);
+    }
+    for (const auto& connection : dropped)
+        Drop(connection);
 }
 
 void Hub::Read(const std::shared_ptr<Connection>& connection)
@@ -455,6 +543,7 @@ void Hub::Read(const std::shared_ptr<Connection>& connection)
     if (n <= 0)
         return Drop(connection);
     connection->inbox.append(buffer, static_cast<size_t>(n));
+    connection->lastActive = RealMilliseconds();
     size_t used = TakeFrames(connection);
     if (used == std::string::npos)
         return Drop(connection);
@@ -494,8 +583,8 @@ void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& fra
     WPARAM wParam = frame.wParam;
     LPARAM lParam = frame.lParam;
     const bool copyData = frame.kind == kSend && frame.message == WM_COPYDATA;
-    // An address of another process means nothing here: such messages are refused.
-    const bool refused = !copyData && AddressMessages::Instance().Contains(hwnd, frame.message);
+    // A window takes from outside only what it declared: values, never an address.
+    const bool refused = !OutsideMessages::Instance().Accepts(hwnd, frame.message);
     if (frame.kind == kPost) {
         if (queue && !refused)
             queue->Post(hwnd, frame.message, wParam, lParam);
@@ -518,6 +607,7 @@ void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& fra
         answer.status = static_cast<int32_t>(status);
         answer.result = static_cast<int32_t>(result);
         if (auto connection = weak.lock()) {
+            connection->lastActive = RealMilliseconds();
             if (connection->unanswered-- == kMaxUnanswered)
                 Hub::Instance().Wake();  // its requests are read again
             Hub::Instance().Write(*connection, Bytes(answer));
@@ -575,7 +665,14 @@ void Hub::Drop(const std::shared_ptr<Connection>& connection)
 
 void MessageSocket::Serve() { Hub::Instance().Serve(); }
 
-void DeclareAddressMessage(HWND hwnd, UINT message) { AddressMessages::Instance().Declare(hwnd, message); }
+void AcceptFromOtherProcesses(HWND hwnd, std::initializer_list<UINT> messages)
+{
+    OutsideMessages::Instance().Declare(hwnd, messages);
+}
+
+std::vector<UINT> MessagesFromOtherProcesses(HWND hwnd) { return OutsideMessages::Instance().Of(hwnd); }
+
+void MessageSocket::Forget(HWND hwnd) { OutsideMessages::Instance().Forget(hwnd); }
 
 bool MessageSocket::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

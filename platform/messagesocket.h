@@ -16,6 +16,8 @@ public:
     // timeoutMs of real time, -1 for none.
     static SendResult Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                            int64_t timeoutMs, LRESULT* result);
+    // A destroyed window's declarations go with it.
+    static void Forget(HWND hwnd);
 };
 
 }  // namespace plat

@@ -28,7 +28,7 @@ std::string ProgramName()
     return full.substr(full.rfind('/') + 1);
 }
 
-// The section's key, opened (made when missing) for reading and writing; nullptr on failure.
+// The section's key, opened (made when missing) for writing; nullptr on failure.
 HKEY OpenSection(const char* section)
 {
     HKEY key = nullptr;
@@ -39,11 +39,12 @@ HKEY OpenSection(const char* section)
     return key;
 }
 
-// Reads an entry of the given type; false when it is missing or of another type.
+// Reads an entry of the given type; false when it is missing or of another type. A missing
+// section is read as empty and not made: a read never writes the hive.
 bool ReadEntry(const char* section, const char* entry, DWORD wanted, std::string& bytes)
 {
-    HKEY key = OpenSection(section);
-    if (!key)
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, ProfileSectionPath(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return false;
     DWORD type = 0, size = 0;
     LONG rc = RegQueryValueEx(key, entry, nullptr, &type, nullptr, &size);

@@ -121,39 +121,69 @@ public:
     using Operation = std::function<LONG(RegKeyNode& root, bool& changed)>;
 
     // Runs op on the hive under its lock, the file read again first when it is not the one
-    // last seen, and written back when op reports a change.
-    LONG Access(const Operation& op)
+    // last seen, and written back when op reports a change (within a change set: once, at its
+    // end, the lock held meanwhile).
+    LONG Access(const Operation& op, bool inChangeSet)
     {
-        std::string folder = RegistryFolder();
-        if (!MakeFolders(folder))
-            return ERROR_ACCESS_DENIED;
-        std::string path = folder + "/" + m_name + ".reg";
+        std::string path = RegistryFolder() + "/" + m_name + ".reg";
         if (path != m_path) {
+            EndChangeSet();
             m_path = path;
             m_bLoaded = false;
         }
-        int lock = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock < 0)
-            return ERROR_ACCESS_DENIED;
-        if (!TakeLock(lock)) {
-            close(lock);
-            return ERROR_CANTREAD;  // another process holds the hive far longer than a save takes
+        int lock = m_heldLock;
+        if (lock < 0) {
+            if (LONG rc = Lock(lock); rc != ERROR_SUCCESS)
+                return rc;
         }
-        LONG rc = Sync();
+        LONG rc = m_bDirty ? LONG(ERROR_SUCCESS) : Sync();
         if (rc == ERROR_SUCCESS) {
             bool changed = false;
             rc = op(m_root, changed);
-            if (changed && Save() != ERROR_SUCCESS)
+            if (changed && inChangeSet)
+                m_bDirty = true;
+            else if (changed && Save() != ERROR_SUCCESS)
                 rc = ERROR_CANTWRITE;
         }
-        close(lock);
+        if (inChangeSet)
+            m_heldLock = lock;
+        else
+            close(lock);
         return rc;
+    }
+
+    // Saves what the change set changed and lets other processes at the hive again.
+    void EndChangeSet()
+    {
+        if (m_bDirty)
+            Save();
+        m_bDirty = false;
+        if (m_heldLock >= 0)
+            close(m_heldLock);
+        m_heldLock = -1;
     }
 
 private:
     static constexpr int64_t kLockWaitMs = 3000;
     // Far above any hive of the system; a bigger file is not one.
     static constexpr off_t kMaxHiveSize = 16 << 20;
+
+    // Opens and takes the hive's lock file; its folder is made only when it is missing.
+    LONG Lock(int& lock) const
+    {
+        const std::string lockPath = m_path + ".lock";
+        lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock < 0 && errno == ENOENT && MakeFolders(RegistryFolder()))
+            lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock < 0)
+            return ERROR_ACCESS_DENIED;
+        if (!TakeLock(lock)) {
+            close(lock);
+            lock = -1;
+            return ERROR_CANTREAD;  // another process holds the hive far longer than a save takes
+        }
+        return ERROR_SUCCESS;
+    }
 
     // The hive's lock, waited for at most kLockWaitMs of real time.
     static bool TakeLock(int lock)
@@ -234,15 +264,18 @@ private:
 
     const char* m_name;
     std::string m_path;
+    int m_heldLock = -1;  // the lock kept through a change set
+    bool m_bDirty = false;  // changed in a change set, not saved yet
     int m_file = -1;
     FileIdentity m_identity;
     bool m_bLoaded = false;
     RegKeyNode m_root;
 };
 
-std::mutex g_mutex;  // guards the hives and the handle set
+std::mutex g_mutex;  // guards the hives, the handle set and the change sets' count
 Hive g_hives[2] = {Hive("HKEY_CURRENT_USER"), Hive("HKEY_LOCAL_MACHINE")};
 std::set<RegKeyHandle*> g_handles;
+int g_changeSets = 0;
 
 RegKeyHandle* Valid(HKEY key)
 {
@@ -279,10 +312,12 @@ LONG OnKey(HKEY key, REGSAM need, const std::function<LONG(RegKeyNode&, bool&)>&
         return ERROR_INVALID_HANDLE;
     if ((handle->access & need) != need)
         return ERROR_ACCESS_DENIED;
-    return g_hives[handle->hive].Access([&](RegKeyNode& root, bool& changed) {
-        RegKeyNode* node = FindPath(root, handle->path);
-        return node ? op(*node, changed) : LONG(ERROR_KEY_DELETED);
-    });
+    return g_hives[handle->hive].Access(
+        [&](RegKeyNode& root, bool& changed) {
+            RegKeyNode* node = FindPath(root, handle->path);
+            return node ? op(*node, changed) : LONG(ERROR_KEY_DELETED);
+        },
+        g_changeSets > 0);
 }
 
 // Opens (create: makes) subKey below key and gives a new handle for it.
@@ -356,6 +391,21 @@ LONG GiveName(const std::string& cp1251, char* name, DWORD* nameSize)
 }
 
 }  // namespace
+
+RegistryChangeSet::RegistryChangeSet()
+{
+    std::lock_guard lock(g_mutex);
+    ++g_changeSets;
+}
+
+RegistryChangeSet::~RegistryChangeSet()
+{
+    std::lock_guard lock(g_mutex);
+    if (--g_changeSets > 0)
+        return;
+    for (Hive& hive : g_hives)
+        hive.EndChangeSet();
+}
 
 HKEY const HKEY_CURRENT_USER = &g_currentUser;
 HKEY const HKEY_LOCAL_MACHINE = &g_localMachine;

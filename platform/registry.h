@@ -16,6 +16,18 @@ struct RegKeyHandle;
 using HKEY = RegKeyHandle*;
 using REGSAM = DWORD;
 
+// The registry's changes made in this process while a change set lives (the calls' results as
+// ever) are saved together when the last one ends: each hive is written once for all of them.
+// Meanwhile the hives it used stay locked for other processes, so a change set holds a few
+// calls in a row (the settings of a start or a close), never a dialog.
+class RegistryChangeSet {
+public:
+    RegistryChangeSet();
+    ~RegistryChangeSet();
+    RegistryChangeSet(const RegistryChangeSet&) = delete;
+    RegistryChangeSet& operator=(const RegistryChangeSet&) = delete;
+};
+
 // The two hives; always open, closing them does nothing.
 extern HKEY const HKEY_CURRENT_USER;
 extern HKEY const HKEY_LOCAL_MACHINE;

@@ -7,6 +7,8 @@
 #include "platform/ipc.h"
 #include "platform/text.h"
 
+#include <QMessageAuthenticationCode>
+
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -32,10 +34,13 @@ ShareResult ResultOfErrno()
 }
 
 // Opens a shm object and checks that it is the user's own (a name squatted by another user in
-// the shared folder is refused).
+// the shared folder is refused). With O_CREAT the object is made exclusively when missing, and
+// opened without creating when there, so that nothing but our own making sets its mode.
 ShareResult OpenOwnObject(const std::string& posixName, int flags, int& fd)
 {
-    fd = shm_open(posixName.c_str(), flags | O_CLOEXEC, 0600);
+    fd = shm_open(posixName.c_str(), flags | O_CLOEXEC | ((flags & O_CREAT) ? O_EXCL : 0), 0600);
+    if (fd < 0 && errno == EEXIST && (flags & O_CREAT) && !(flags & O_EXCL))
+        fd = shm_open(posixName.c_str(), (flags & ~O_CREAT) | O_CLOEXEC, 0);
     if (fd < 0)
         return ResultOfErrno();
     struct stat st{};
@@ -45,6 +50,15 @@ ShareResult OpenOwnObject(const std::string& posixName, int flags, int& fd)
         return ShareResult::AccessDenied;
     }
     return ShareResult::Ok;
+}
+
+// HMAC-SHA-256 of the text under the key, in hex.
+std::string KeyedHash(const std::string& key, const std::string& text)
+{
+    return QMessageAuthenticationCode::hash(QByteArray::fromStdString(text), QByteArray::fromStdString(key),
+                                            QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 void CloseFd(int& fd)
@@ -62,12 +76,10 @@ bool StillNamed(const std::string& posixName, int fd)
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// Locks the gate object of `posixName`, which serialises the users' arrivals and departures;
-// a gate that its last user removed while this one waited is left for the new one. -1 when
-// none can be opened.
-int LockGate(const std::string& posixName)
+// Locks the gate object, which serialises the users' arrivals and departures; a gate that its
+// last user removed while this one waited is left for the new one. -1 when none can be opened.
+int LockGate(const std::string& gateName)
 {
-    const std::string gateName = posixName + ".gate";
     for (;;) {
         int gate = -1;
         if (OpenOwnObject(gateName, O_RDWR | O_CREAT, gate) != ShareResult::Ok)
@@ -84,12 +96,12 @@ int LockGate(const std::string& posixName)
 // and tells whether no other process held one; the first one runs `onFirst` before anybody
 // else can join.
 template <class Prepare, class OnFirst>
-ShareResult JoinPresence(const std::string& posixName, int& fd, bool& first, Prepare prepare, OnFirst onFirst)
+ShareResult JoinPresence(const PresenceNames& names, int& fd, bool& first, Prepare prepare, OnFirst onFirst)
 {
-    int gate = LockGate(posixName);
+    int gate = LockGate(names.gate);
     if (gate < 0)
         return ShareResult::Failed;
-    ShareResult result = OpenOwnObject(posixName, O_RDWR | O_CREAT, fd);
+    ShareResult result = OpenOwnObject(names.object, O_RDWR | O_CREAT, fd);
     if (result == ShareResult::Ok && !prepare(fd))
         result = ShareResult::Failed;
     if (result == ShareResult::Ok) {
@@ -109,14 +121,14 @@ ShareResult JoinPresence(const std::string& posixName, int& fd, bool& first, Pre
 
 // Gives up the presence on `fd`; the last user removes the object and its gate, so that a
 // normal end leaves nothing behind.
-void LeavePresence(const std::string& posixName, int& fd)
+void LeavePresence(const PresenceNames& names, int& fd)
 {
     if (fd < 0)
         return;
-    int gate = LockGate(posixName);
+    int gate = LockGate(names.gate);
     if (gate >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        shm_unlink(posixName.c_str());
-        shm_unlink((posixName + ".gate").c_str());
+        shm_unlink(names.object.c_str());
+        shm_unlink(names.gate.c_str());
     }
     CloseFd(fd);
     CloseFd(gate);
@@ -124,12 +136,20 @@ void LeavePresence(const std::string& posixName, int& fd)
 
 }  // namespace
 
+std::string SharedObjectPrefix(const std::string& secret)
+{
+    return "/zemil-" + std::to_string(getuid()) + "-" + KeyedHash(secret, "").substr(0, 8) + "-";
+}
+
 std::string SharedObjectName(const std::string& name)
 {
-    std::string posix = "/zemil-" + std::to_string(getuid()) + "-" + RuntimeSecret() + "-";
-    for (char c : name)
-        posix += (c == '/' || c == '\\') ? '_' : c;
-    return posix;
+    const std::string secret = RuntimeSecret();
+    return SharedObjectPrefix(secret) + KeyedHash(secret, "name:" + name).substr(0, 32);
+}
+
+PresenceNames PresenceNames::Of(const std::string& name)
+{
+    return {SharedObjectName(name), SharedObjectName(name + ".gate")};
 }
 
 // --- SharedView -----------------------------------------------------------------------------
@@ -265,15 +285,15 @@ NamedMutex::~NamedMutex() { Close(); }
 ShareResult NamedMutex::Create(const std::string& name)
 {
     Close();
-    m_strName = SharedObjectName(name) + ".mutex";
+    m_names = PresenceNames::Of(name + ".mutex");
     bool first = false;
-    ShareResult result = JoinPresence(m_strName, m_fd, first, [](int) { return true; }, [] {});
+    ShareResult result = JoinPresence(m_names, m_fd, first, [](int) { return true; }, [] {});
     if (result != ShareResult::Ok)
         return result;
     return first ? ShareResult::Ok : ShareResult::AlreadyExists;
 }
 
-void NamedMutex::Close() { LeavePresence(m_strName, m_fd); }
+void NamedMutex::Close() { LeavePresence(m_names, m_fd); }
 
 // --- SharedCounter --------------------------------------------------------------------------
 
@@ -282,7 +302,7 @@ SharedCounter::~SharedCounter() { Close(); }
 ShareResult SharedCounter::Open(const std::string& name)
 {
     Close();
-    m_strName = SharedObjectName(name) + ".counter";
+    m_names = PresenceNames::Of(name + ".counter");
     void* data = MAP_FAILED;
     auto map = [&data](int fd) {
         if (ftruncate(fd, sizeof(int32_t)) == 0)
@@ -291,7 +311,7 @@ ShareResult SharedCounter::Open(const std::string& name)
     };
     auto reset = [&data] { std::atomic_ref<int32_t>(*static_cast<int32_t*>(data)).store(0); };
     bool first = false;
-    ShareResult result = JoinPresence(m_strName, m_fd, first, map, reset);
+    ShareResult result = JoinPresence(m_names, m_fd, first, map, reset);
     if (result != ShareResult::Ok) {
         if (data != MAP_FAILED)
             munmap(data, sizeof(int32_t));
@@ -316,7 +336,7 @@ void SharedCounter::Close()
     if (m_pValue)
         munmap(m_pValue, sizeof(int32_t));
     m_pValue = nullptr;
-    LeavePresence(m_strName, m_fd);
+    LeavePresence(m_names, m_fd);
 }
 
 }  // namespace plat

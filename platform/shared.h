@@ -1,6 +1,7 @@
 // Shared memory and single copy: named file mappings on POSIX shared memory, the named mutex
 // that tells a second copy of a program apart, and the process-shared instance counter.
-// Every object is the user's own: its name carries the user id and it is created with mode 0600.
+// Every object is the user's own: created exclusively with mode 0600, and its owner and mode are
+// checked whenever it is opened.
 #pragma once
 
 #include <cstddef>
@@ -11,13 +12,25 @@ namespace plat {
 
 enum class ShareAccess { ReadOnly, ReadWrite };
 
+// The POSIX names of an object that processes join (the named mutex, the counter) and of the
+// gate that serialises their arrivals and departures.
+struct PresenceNames {
+    std::string object, gate;
+    static PresenceNames Of(const std::string& name);
+};
+
 // The outcome of creating or opening a named object.
 enum class ShareResult { Ok, AlreadyExists, NotFound, AccessDenied, Failed };
 
-// The POSIX name of a named object of the system: the user id, the runtime folder's secret (so
-// another user cannot take the name first, and tests that each run in their own runtime folder
-// never meet) and the system's name (characters a POSIX name cannot hold become '_').
+// The POSIX name of a named object of the system: SharedObjectPrefix() and a keyed hash of the
+// system's name under the runtime folder's secret, so that another user, who can list the names,
+// can neither work one out nor take it first (and tests that each run in their own runtime
+// folder never meet). The objects a named object needs besides its own are named likewise from
+// the name with a suffix: "<name>.mutex", "<name>.counter" and "<...>.gate".
 std::string SharedObjectName(const std::string& name);
+// The start of the names of every object under that secret, "/zemil-<uid>-<tag>-", the tag a
+// hash of the secret (what the user's own tools list, and what a new secret removes).
+std::string SharedObjectPrefix(const std::string& secret);
 
 // A mapped view of a file mapping; unmapped with the object. A read-only view refuses writes
 // (a write faults, as it does on Windows).
@@ -94,7 +107,7 @@ public:
 
 private:
     int m_fd = -1;
-    std::string m_strName;
+    PresenceNames m_names;
 };
 
 // A 32-bit counter shared by every process that opened it under the same name. It lives while
@@ -116,7 +129,7 @@ public:
 private:
     int m_fd = -1;
     int32_t* m_pValue = nullptr;
-    std::string m_strName;
+    PresenceNames m_names;
 };
 
 }  // namespace plat

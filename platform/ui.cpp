@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 
 #include "platform/clock.h"
+#include "platform/ipc.h"
 #include "platform/messagequeue.h"
 #include "platform/profile.h"
 #include "platform/resources.h"
@@ -146,6 +147,7 @@ public:
         Create("#32770", box.windowTitle().toStdString());
         AttachWidget(&box);
         m_text.Create("STATIC", box.text().toStdString(), m_hWnd);
+        AcceptFromOtherProcesses(m_hWnd, {WM_COMMAND, WM_CLOSE});
     }
     ~BoxWindow() override
     {

@@ -137,8 +137,10 @@ void DestroyWindowsOf(const MessageQueue* queue)
             it = Table().entries.erase(it);
         }
     }
-    for (HWND hwnd : gone)
+    for (HWND hwnd : gone) {
         WindowList::Withdraw(hwnd);
+        MessageSocket::Forget(hwnd);
+    }
 }
 
 LRESULT DispatchToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool& found)
@@ -188,6 +190,7 @@ void Window::DestroyWindow()
     }
     queue->KillTimers(hwnd);
     WindowList::Withdraw(hwnd);
+    MessageSocket::Forget(hwnd);
 }
 
 std::string Window::GetClassName() const
@@ -329,6 +332,32 @@ SendResult SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return SendResult::timedOut;
     *result = reply->result;
     return reply->status;
+}
+
+bool CallOnWindowThread(HWND hwnd, const std::function<void()>& call)
+{
+    auto target = IsLocalHandle(hwnd) ? OwnerQueue(hwnd) : nullptr;
+    if (!target)
+        return false;
+    auto self = MessageQueue::Current();
+    if (target == self) {
+        call();
+        return true;
+    }
+    bool ran = false;
+    auto reply = std::make_shared<SendReply>();
+    auto request = std::make_shared<SendRequest>();
+    request->hwnd = hwnd;
+    request->call = [&call, &ran, hwnd] {
+        if ((ran = Window::FromHandle(hwnd) != nullptr))
+            call();
+        return LRESULT(0);
+    };
+    request->done = [self, reply](SendResult status, LRESULT answer) { self->Complete(*reply, status, answer); };
+    if (!target->Send(request))
+        return false;
+    self->WaitFor([&] { return reply->done; }, -1, true);
+    return ran;
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse)

@@ -7,6 +7,7 @@
 #include "platform/wintypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -111,6 +112,12 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // Waits at most timeoutMs of real time (an answer that comes later is dropped).
 SendResult SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                               UINT timeoutMs, LRESULT* result = nullptr);
+
+// Runs `call` on the thread that owns a window of this process and returns once it has run,
+// going on meanwhile with the sends to the caller's own windows, as a send does: the hand-over
+// of work that reads addresses of this process (a message carries none). False when the window
+// is gone, and for a window of another process, where the call cannot go.
+bool CallOnWindowThread(HWND hwnd, const std::function<void()>& call);
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse);
 bool KillTimer(HWND hwnd, UINT_PTR id);

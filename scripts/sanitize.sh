@@ -17,9 +17,7 @@ if [ "${1:-}" = "--readers" ]; then
 fi
 BUILD="${1:-build-sanitize}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-# The calibration plug-ins each carry the calibration frame: the same definitions in several
-# modules are no fault, definitions that differ between them are (odr level 1).
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:detect_odr_violation=1}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/leaks.supp:print_suppressions=0}"
 

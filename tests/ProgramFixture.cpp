@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 
 #include "common/link/LinkSettings.h"
+#include "host/include/HostInterface.h"
 #include "emulator/FactoryCoefficients.h"
 #include "platform/archive.h"
 #include "RegistryHelpers.h"
@@ -239,15 +240,32 @@ bool ProgramFixture::AnswerBox(std::string text)
     return shown.size() == 1 && shown[0].second == text;
 }
 
+bool ProgramFixture::HostAnswers(plat::HWND frame)
+{
+    const plat::UINT find = plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE);
+    plat::LRESULT result = 0;
+    return plat::SendMessageTimeout(frame, find, 0, 0, plat::SMTO_NORMAL, 5000, &result) == plat::SendResult::ok
+           && result == plat::LRESULT(find);
+}
+
 std::map<std::string, std::string> ProgramFixture::SharedMappings(pid_t pid)
 {
-    const std::string prefix = "/dev/shm" + plat::SharedObjectName("");
+    std::map<std::string, std::string> systemNames;  // by POSIX name
+    for (const char* base : {"FileMapZEMILHF", "FileMapZEMILHF1", "FileMapZEMILHF2", "FileMapZEMILHF3"})
+        for (int instance = 0; instance < 10; ++instance) {
+            const std::string name = std::string(base) + "_" + std::to_string(instance);
+            systemNames[plat::SharedObjectName(name)] = name;
+        }
+    const std::string prefix = "/dev/shm" + plat::SharedObjectPrefix(plat::RuntimeSecret());
     std::map<std::string, std::string> mappings;
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     for (std::string line; std::getline(maps, line);) {
         const size_t at = line.find(prefix);
-        if (at != std::string::npos)
-            mappings[line.substr(at + prefix.size())] = line.substr(line.find(' ') + 1, 4);
+        if (at == std::string::npos)
+            continue;
+        const std::string posix = line.substr(at + 8);
+        const auto known = systemNames.find(posix);
+        mappings[known == systemNames.end() ? posix.substr(1) : known->second] = line.substr(line.find(' ') + 1, 4);
     }
     return mappings;
 }

@@ -67,8 +67,8 @@ public:
     std::vector<std::string> LogLines(const std::string& logName) const;
     // Waits until the log holds `line`; false after `timeoutMs` real milliseconds.
     bool WaitForLine(const std::string& logName, const std::string& line, int timeoutMs = 10000) const;
-    // The system names of this world's shared objects that start with `prefix`, sorted.
-    std::vector<std::string> SharedNames(const std::string& prefix) const { return m_world.SharedNames(prefix); }
+    bool HasSharedObject(const std::string& name) const { return m_world.HasSharedObject(name); }
+    std::vector<std::string> SharedObjects() const { return m_world.SharedObjects(); }
 
     // The programs started from now on answer their boxes and dialogs from this script
     // (platform/answerscript.h) instead of showing them.
@@ -85,8 +85,11 @@ public:
     // Waits for a box and answers it with OK: true when it was the only one and showed `text`,
     // false when none came within 40 s. A published box text holds its line breaks as blanks.
     static bool AnswerBox(std::string text);
+    // Whether the host's frame answers its find message (within 5 s).
+    static bool HostAnswers(plat::HWND frame);
     // The permissions ("rw-s") of each shared object of this world that the process has mapped,
-    // by its name.
+    // by its name: the host's records by their system names (instances 0 to 9), others by their
+    // POSIX names.
     static std::map<std::string, std::string> SharedMappings(pid_t pid);
 
 private:

@@ -2,18 +2,19 @@
 // of the sender, and numbers out of every range, to each of the host's windows. The host stays
 // up and answers.
 #include "ProgramFixture.h"
+#include "RawPeer.h"
 
 #include "commands/CalibratorPort.h"
 #include "ZemilMessages.h"
 #include "include/HostInterface.h"
 #include "platform/ipc.h"
+#include "platform/windowlist.h"
 #include "platform/windowtable.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -26,28 +27,13 @@ std::vector<plat::HWND> GuessedHandles(pid_t pid, uint32_t count)
     return handles;
 }
 
-// Whether the host's frame answers its find message.
-bool Answers(plat::HWND frame)
-{
-    plat::LRESULT result = 0;
-    return plat::SendMessageTimeout(frame, plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE), 0, 0,
-                                    plat::SMTO_NORMAL, 5000, &result) == plat::SendResult::ok
-           && result == plat::LRESULT(plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE));
-}
-
-// One 40-byte send frame written straight to the host's socket, as a hostile program writes it.
+// One send frame written straight to the host's socket, as a hostile program writes it.
 void RawFrame(pid_t host, plat::HWND hwnd, plat::UINT message, int32_t lParam)
 {
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s/%d.sock", plat::RuntimeFolder().c_str(), host);
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const uint32_t frame[10] = {2, 0, 1, 0, hwnd, message, 0, uint32_t(lParam), 0, 0};
-    EXPECT_EQ(send(fd, frame, sizeof frame, MSG_NOSIGNAL), ssize_t(sizeof frame));
-    char answer[40];
-    EXPECT_EQ(recv(fd, answer, sizeof answer, MSG_WAITALL), ssize_t(sizeof answer));
-    close(fd);
+    RawPeer peer;
+    ASSERT_TRUE(peer.Connect(host));
+    EXPECT_TRUE(peer.SendFrame(hwnd, message, 0, lParam));
+    EXPECT_TRUE(peer.ReadAnswer());
 }
 
 TEST(HostHostileMessages, AddressesAndWildValuesFromAnotherProcessLeaveTheHostAnswering)
@@ -56,7 +42,7 @@ TEST(HostHostileMessages, AddressesAndWildValuesFromAnotherProcessLeaveTheHostAn
     plat::Process host = world.StartHost();
     ASSERT_TRUE(host.IsRunning());
     plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_TRUE(Answers(frame));
+    ASSERT_TRUE(ProgramFixture::HostAnswers(frame));
 
     const std::vector<plat::HWND> windows = GuessedHandles(host.Id(), 48);
     // The frame that crashed the mode tree: its text read at an address of the sender.
@@ -69,7 +55,8 @@ TEST(HostHostileMessages, AddressesAndWildValuesFromAnotherProcessLeaveTheHostAn
     const plat::UINT messages[] = {UM_SERIAL_WRITE, UM_CALIBRATOR_LINE, UM_CALIBRATOR_BACKSPACE,
                                    UM_SERIAL_CLOSE, UM_DCSOURCE, UM_DCSOURCE_2, UM_HFGEN, UM_HFMULT,
                                    UM_LFGEN, UM_LFMULT, UM_RELAYS, UM_STOPWATCH, UM_SELV,
-                                   UM_REMOTE_MODE, UM_SELV_ONOFF, UM_CONTACT_ONOFF, UM_INSTR_REFRESH};
+                                   UM_REMOTE_MODE, UM_SELV_ONOFF, UM_CONTACT_ONOFF, UM_INSTR_REFRESH,
+                                   UM_RUN_MEASURE, UM_RUN_CALIBR, UM_RUN_TEST, UM_RUN_PROGRAM, UM_SERIAL_OPEN};
     const struct { plat::WPARAM wParam; plat::LPARAM lParam; } values[] = {
         {0, 0x10}, {0xFFFFFFFF, -1}, {0x7FFFFFFF, 0x7FFFFFFF}, {CMD_ON, int32_t(0x80000000)}, {1000, 0x1000},
     };
@@ -80,7 +67,43 @@ TEST(HostHostileMessages, AddressesAndWildValuesFromAnotherProcessLeaveTheHostAn
                 plat::SendMessageTimeout(hwnd, message, v.wParam, v.lParam, plat::SMTO_NORMAL, 2000, &result);
             }
     EXPECT_TRUE(host.IsRunning());
-    EXPECT_TRUE(Answers(frame));
+    EXPECT_TRUE(ProgramFixture::HostAnswers(frame));
+    EXPECT_TRUE(ProgramFixture::Boxes().empty()) << ProgramFixture::Boxes()[0].second;
+}
+
+// The messages whose lParam is an address in the host (the text to write to the calibrator's
+// port, the calibrator's answer line to the mode tree) reach no window of the running host from
+// another process. The answer line's number is also the DC source's second command number, a
+// value, which the frame and the control window take.
+TEST(HostHostileMessages, AddressCarryingMessagesAreRefusedByEveryWindowOfTheHost)
+{
+    const struct {
+        plat::UINT message;
+        std::set<std::string> takenAsValueBy;
+    } addressMessages[] = {
+        {UM_SERIAL_WRITE, {}},
+        {UM_CALIBRATOR_LINE, {"HollcarnMainFrame", "CControlWnd"}},
+    };
+    ProgramFixture world;
+    plat::Process host = world.StartHost();
+    ASSERT_TRUE(host.IsRunning());
+    std::set<std::string> classes;
+    for (plat::HWND hwnd : GuessedHandles(host.Id(), 64)) {
+        plat::WindowRecord record;
+        if (!plat::WindowList::Find(hwnd, record))
+            continue;  // no window of that handle
+        classes.insert(record.className);
+        for (const auto& [message, takenAsValueBy] : addressMessages) {
+            plat::LRESULT result = 0;
+            const plat::SendResult sent =
+                plat::SendMessageTimeout(hwnd, message, 0, 0x10, plat::SMTO_NORMAL, 2000, &result);
+            if (!takenAsValueBy.count(record.className))
+                EXPECT_EQ(sent, plat::SendResult::invalidWindow) << record.className << " took " << message;
+        }
+    }
+    EXPECT_TRUE(classes.count("CLeftView") && classes.count("HollcarnMainFrame") && classes.count("CControlWnd"))
+        << classes.size() << " windows";
+    EXPECT_TRUE(host.IsRunning());
 }
 
 }  // namespace

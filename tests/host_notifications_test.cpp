@@ -67,7 +67,7 @@ TEST(HostNotifications, ClosingHostClosesTheDevicePrograms)
     for (plat::Process* check : {&first, &second, &closer})
         EXPECT_EQ(check->Wait(10000), 0);
     EXPECT_TRUE(world.WaitForLine("second.log", "close", 0));
-    EXPECT_TRUE(world.SharedNames("FileMapZEMILHF").empty()) << "the host removed its records";
+    EXPECT_TRUE(world.SharedObjects().empty()) << "the host removed its records";
 }
 
 }  // namespace

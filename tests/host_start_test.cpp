@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace {
 
@@ -27,7 +26,7 @@ std::vector<std::string> RecordNames(int instance, const std::string& suffix = "
 bool HasRecords(const ProgramFixture& world, int instance, const std::string& suffix = "")
 {
     for (const std::string& name : RecordNames(instance, suffix))
-        if (world.SharedNames(name) != std::vector<std::string>{name})
+        if (!world.HasSharedObject(name))
             return false;
     return true;
 }
@@ -36,14 +35,16 @@ bool HasRecords(const ProgramFixture& world, int instance, const std::string& su
 // r, empty otherwise.
 std::string DebugSuffix(const ProgramFixture& world, int instance)
 {
-    std::string prefix = std::string(kBaseNames[0]) + "_" + std::to_string(instance) + "_";
-    std::vector<std::string> setup = world.SharedNames(prefix);
-    if (setup.size() != 1)
-        return "";
-    std::string suffix = setup[0].substr(prefix.size() - 1);
-    if (!std::regex_match(suffix, std::regex("_[0-9]+")) || std::stoi(suffix.substr(1)) > 32767)
-        return "";
-    return HasRecords(world, instance, suffix) ? suffix : "";
+    std::string found;
+    for (int r = 0; r <= 32767; ++r) {
+        const std::string suffix = "_" + std::to_string(r);
+        if (world.HasSharedObject(std::string(kBaseNames[0]) + "_" + std::to_string(instance) + suffix)) {
+            if (!found.empty())
+                return "";
+            found = suffix;
+        }
+    }
+    return !found.empty() && HasRecords(world, instance, found) ? found : "";
 }
 
 TEST(HostStart, FirstHostIsInstanceZeroWithItsFourRecords)
@@ -74,6 +75,7 @@ TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
     ProgramFixture world;
     plat::Process first = world.StartHost();
     ASSERT_TRUE(first.IsRunning());
+    const std::vector<std::string> objects = world.SharedObjects();
     plat::Process minimizer = world.StartCheck("minimize.log", {"--minimize"});
     ASSERT_TRUE(world.WaitForLine("minimize.log", "host iconic=1"));
     plat::Process second = world.StartHost({}, false);
@@ -87,9 +89,8 @@ TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
         EXPECT_EQ(second.Wait(10000), 0) << (arguments.empty() ? "" : arguments[0]);
     }
     EXPECT_TRUE(first.IsRunning());
-    std::vector<std::string> records = RecordNames(0);
-    std::sort(records.begin(), records.end());
-    EXPECT_EQ(world.SharedNames("FileMapZEMILHF"), records) << "no second copy made records";
+    EXPECT_TRUE(HasRecords(world, 0));
+    EXPECT_EQ(world.SharedObjects(), objects) << "no second copy made records";
 }
 
 TEST(HostStart, DebugCopyBesideARunningHostUsesOneRandomSuffix)
@@ -115,7 +116,7 @@ TEST(HostStart, EmbeddedStartMakesNoWindowAndEnds)
     ProgramFixture world;
     plat::Process embedded = world.StartHost({"/Embedding"}, false);
     EXPECT_EQ(embedded.Wait(10000), 0) << "nothing could end a host without a window";
-    EXPECT_TRUE(world.SharedNames("FileMapZEMILHF").empty());
+    EXPECT_TRUE(world.SharedObjects().empty());
 }
 
 TEST(HostStart, NumbersGrowWhileACopyRunsAndStartAgainWhenNoneDoes)

@@ -2,6 +2,7 @@
 #include "CalibratorProtocol.h"
 
 #include "StringHelpers.h"
+#include "Wait.h"
 #include "ZemilMessages.h"
 #include "platform/window.h"
 
@@ -62,6 +63,58 @@ void CCalibratorProtocol::Query() const
 {
     m_host.Frame().m_strCalibratorReply.clear();
     Write("Q");
+}
+
+namespace {
+
+// Waits, then tells whether the run goes on.
+bool WaitGoingOn(double seconds, const CCalibratorProtocol::Confirmation& how)
+{
+    halvorsk::Wait(seconds);
+    return !how.stopped();
+}
+
+}  // namespace
+
+CCalibratorProtocol::Setting CCalibratorProtocol::Set(const std::string& voltage, const std::string& frequency,
+                                                      double millivolts, double kilohertz,
+                                                      const Confirmation& how) const
+{
+    const auto send = [&](double queryWait) {
+        Write(voltage);
+        if (!WaitGoingOn(2.0, how))
+            return false;
+        Write(frequency);
+        if (!WaitGoingOn(2.0, how))
+            return false;
+        Query();
+        return WaitGoingOn(queryWait, how);
+    };
+    if (!send(1.0))
+        return Setting::stopped;
+    for (int pass = 1; pass <= kConfirmationPasses; ++pass) {
+        for (int look = 1; look <= kLooksPerPass; ++look) {
+            if (how.beforeLook)
+                how.beforeLook(pass, look);
+            if (how.stopped())
+                return Setting::stopped;
+            halvorsk::Wait(how.lookSeconds);
+            const std::string reply = Reply();
+            const bool confirmed = !reply.empty() && Confirms(reply, millivolts, kilohertz);
+            if (how.afterLook)
+                how.afterLook(pass, look, reply, confirmed);
+            if (confirmed)
+                return Setting::confirmed;
+            if (reply.empty() && !how.checkReply)
+                return Setting::unconfirmed;
+            if (!reply.empty() && !send(2.0))
+                return Setting::stopped;
+        }
+        if (how.stopped())
+            return Setting::stopped;
+        Query();
+    }
+    return Setting::unconfirmed;
 }
 
 std::string CCalibratorProtocol::VoltageCommand(double millivolts)

@@ -6,6 +6,7 @@
 
 #include "PluginHost.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,27 @@ struct CalibratorOutput {
 class CCalibratorProtocol {
 public:
     explicit CCalibratorProtocol(const CPluginHost& host) : m_host(host) {}
+
+    static constexpr int kConfirmationPasses = 9;
+    static constexpr int kLooksPerPass = 49;
+
+    // How a setting waits for the calibrator's confirmation: the pause before each look at the
+    // reply, whether a look finding no reply waits on (false: the setting is taken as it is),
+    // the run's stop test after every wait, and what the run shows before and after each look.
+    struct Confirmation {
+        double lookSeconds;
+        bool checkReply;
+        std::function<bool()> stopped;
+        std::function<void(int pass, int look)> beforeLook = {};
+        std::function<void(int pass, int look, const std::string& reply, bool confirmed)> afterLook = {};
+    };
+    enum class Setting { confirmed, unconfirmed, stopped };
+    // Writes the voltage and frequency commands and a query, then looks for the reply that holds
+    // u mV and f kHz: a wrong reply has the commands and the query written again, and a pass of
+    // looks without the confirmation ends with a new query. After the last pass the calibrator
+    // gives what it gives (unconfirmed).
+    Setting Set(const std::string& voltage, const std::string& frequency, double millivolts, double kilohertz,
+                const Confirmation& how) const;
 
     // UM_SERIAL_OPEN: 0 opened, 1 not (the host has said why).
     int Open() const;

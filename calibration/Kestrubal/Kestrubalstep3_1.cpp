@@ -1,7 +1,6 @@
 // The calibrator set for a cell and its confirmation, the cells it cannot give, and its reset.
 #include "Kestrubalstep3_1.h"
 
-#include "Wait.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -29,12 +28,6 @@ CKestrubalstep3_1::CKestrubalstep3_1(const CPluginHost& host, const CCalibration
 {
 }
 
-bool CKestrubalstep3_1::WaitAndCheck(double seconds) const
-{
-    halvorsk::Wait(seconds);
-    return Running();
-}
-
 // A cell whose commands miss its level or frequency would store readings of another signal.
 bool CKestrubalstep3_1::CellReachable(const calibframe::SelVCell& cell)
 {
@@ -58,45 +51,9 @@ calibframe::CSelVCalibrationRun::Signal CKestrubalstep3_1::SetUpSignal(const cal
     const double u = cell.level * 1000.0, f = cell.frequency / 1000.0;
     const std::string voltage = CCalibratorProtocol::VoltageCommand(u);
     const std::string frequency = CCalibratorProtocol::FrequencyCommand(f);
-    m_calibrator.Write(voltage);
-    if (!WaitAndCheck(2.0))
-        return Signal::stopped;
-    m_calibrator.Write(frequency);
-    if (!WaitAndCheck(2.0))
-        return Signal::stopped;
-    m_calibrator.Query();
-    if (!WaitAndCheck(1.0))
-        return Signal::stopped;
-    for (int pass = 1; pass <= kConfirmationPasses; ++pass) {
-        for (int look = 1; look <= kLooksPerPass; ++look) {
-            if (!Running())
-                return Signal::stopped;
-            halvorsk::Wait(0.1);
-            const std::string reply = m_calibrator.Reply();
-            if (reply.empty())
-                continue;
-            if (CCalibratorProtocol::Confirms(reply, u, f))
-                return Signal::measure;
-            if (!SendAgain(voltage, frequency))
-                return Signal::stopped;
-        }
-        if (!Running())
-            return Signal::stopped;
-        m_calibrator.Query();
-    }
-    return Signal::measure;  // unconfirmed: measured with what the calibrator gives
-}
-
-bool CKestrubalstep3_1::SendAgain(const std::string& voltage, const std::string& frequency) const
-{
-    m_calibrator.Write(voltage);
-    if (!WaitAndCheck(2.0))
-        return false;
-    m_calibrator.Write(frequency);
-    if (!WaitAndCheck(2.0))
-        return false;
-    m_calibrator.Query();
-    return WaitAndCheck(2.0);
+    const CCalibratorProtocol::Confirmation how{0.1, true, [this] { return !Running(); }};
+    return m_calibrator.Set(voltage, frequency, u, f, how) == CCalibratorProtocol::Setting::stopped ? Signal::stopped
+                                                                                                    : Signal::measure;
 }
 
 void CKestrubalstep3_1::OnRunStopped()

@@ -14,8 +14,7 @@ class CKestrubalstep3_1 : public calibframe::CSelVCalibrationRun {
 public:
     CKestrubalstep3_1(const CPluginHost& host, const CCalibrationLog& log, QWidget* parent = nullptr);
 
-    static constexpr int kConfirmationPasses = 9;
-    static constexpr int kLooksPerPass = 49;
+    static constexpr int kConfirmationPasses = CCalibratorProtocol::kConfirmationPasses;
 
 protected:
     Signal SetUpSignal(const calibframe::SelVCell& cell) override;
@@ -23,10 +22,6 @@ protected:
     void OnRunStopped() override;
 
 private:
-    // Waits, then tells whether the run is still in progress (a check point).
-    bool WaitAndCheck(double seconds) const;
-    // The commands again and a new query after a wrong reply; false when the run stopped.
-    bool SendAgain(const std::string& voltage, const std::string& frequency) const;
     bool Running() const { return Kit().m_bRunning != 0; }
 
     CCalibratorProtocol m_calibrator;

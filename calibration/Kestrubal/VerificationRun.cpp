@@ -130,51 +130,19 @@ bool CVerificationRun::SetCalibrator(const VerificationPoint& point, CKestrubals
     const double u = point.nominal * 1000.0, f = point.frequency / 1000.0;
     const std::string voltage = CCalibratorProtocol::VerificationVoltageCommand(u);
     const std::string frequency = CCalibratorProtocol::VerificationFrequencyCommand(f);
-    m_calibrator.Write(voltage);
-    halvorsk::Wait(2.0);
-    m_calibrator.Write(frequency);
-    halvorsk::Wait(2.0);
-    m_calibrator.Query();
-    halvorsk::Wait(1.0);
-    for (int a = 1; a <= kConfirmationPasses; ++a) {
-        for (int p = 1; p <= kLooksPerPass; ++p) {
-            dialog.m_pProgress->setValue(((a - 1) * 50 + p) * 100 / 500);
-            dialog.UpdateData(plat::FALSE);
-            if (Stopped())
-                return false;
-            halvorsk::Wait(1.0);
-            const std::string reply = m_calibrator.Reply();
-            if (reply.empty()) {
-                dialog.m_strText2 = plat::Format("---нет отклика от калибратора, %d, %d", a, p);
-                dialog.UpdateData(plat::FALSE);
-                if (!m_bCheckReply)
-                    return true;
-                continue;
-            }
-            const bool confirmed = CCalibratorProtocol::Confirms(reply, u, f);
-            dialog.m_strText2 = plat::Format("%sотправили %s%s, получили %s, %d, %d", confirmed ? "+++" : "---",
-                                             voltage.c_str(), frequency.c_str(), reply.c_str(), a, p);
-            dialog.UpdateData(plat::FALSE);
-            if (confirmed)
-                return true;
-            if (!SendAgain(voltage, frequency))
-                return false;
-        }
-        m_calibrator.Query();
-    }
-    return true;  // unconfirmed: measured with what the calibrator gives
-}
-
-bool CVerificationRun::SendAgain(const std::string& voltage, const std::string& frequency) const
-{
-    m_calibrator.Write(voltage);
-    if (!WaitAndCheck(2.0))
-        return false;
-    m_calibrator.Write(frequency);
-    if (!WaitAndCheck(2.0))
-        return false;
-    m_calibrator.Query();
-    return WaitAndCheck(2.0);
+    CCalibratorProtocol::Confirmation how{1.0, m_bCheckReply != 0, [this] { return Stopped(); }};
+    how.beforeLook = [&dialog](int pass, int look) {
+        dialog.m_pProgress->setValue(((pass - 1) * 50 + look) * 100 / 500);
+        dialog.UpdateData(plat::FALSE);
+    };
+    how.afterLook = [&](int pass, int look, const std::string& reply, bool confirmed) {
+        dialog.m_strText2 = reply.empty()
+            ? plat::Format("---нет отклика от калибратора, %d, %d", pass, look)
+            : plat::Format("%sотправили %s%s, получили %s, %d, %d", confirmed ? "+++" : "---", voltage.c_str(),
+                           frequency.c_str(), reply.c_str(), pass, look);
+        dialog.UpdateData(plat::FALSE);
+    };
+    return m_calibrator.Set(voltage, frequency, u, f, how) != CCalibratorProtocol::Setting::stopped;
 }
 
 bool CVerificationRun::TuneVoltmeter(const VerificationPoint& point) const

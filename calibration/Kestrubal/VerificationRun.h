@@ -28,8 +28,6 @@ public:
     // was measured.
     bool Run(const uint32_t (&pointMasks)[kVerificationGroups]);
 
-    static constexpr int kConfirmationPasses = 9;
-    static constexpr int kLooksPerPass = 49;
     static constexpr int kReadingPasses = 10;
 
 private:
@@ -37,8 +35,6 @@ private:
     // Point k measured and reported; false when it was abandoned.
     bool MeasurePoint(int k);
     bool SetCalibrator(const VerificationPoint& point, CKestrubalstep5_2& progress) const;
-    // The commands again and a new query after a wrong reply; false when stopped.
-    bool SendAgain(const std::string& voltage, const std::string& frequency) const;
     bool TuneVoltmeter(const VerificationPoint& point) const;
     // The valid readings of point k; false when stopped. lastRead: the last value read.
     bool TakeReadings(int k, CKestrubalstep5_2& progress, std::vector<double>& valid, double& lastRead) const;

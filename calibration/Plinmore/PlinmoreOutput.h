@@ -8,12 +8,4 @@ namespace plinmore {
 
 const calibframe::OutputDialogVariant& PlinmoreOutput();
 
-class CDlgOutputForCalibration : public calibframe::CDlgOutputForCalibration {
-public:
-    explicit CDlgOutputForCalibration(QWidget* parent = nullptr)
-        : calibframe::CDlgOutputForCalibration(PlinmoreOutput(), parent)
-    {
-    }
-};
-
 }  // namespace plinmore

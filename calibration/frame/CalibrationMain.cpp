@@ -6,8 +6,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-#include <filesystem>
-
 namespace calibframe {
 
 namespace {
@@ -41,6 +39,11 @@ NoticeForm FormOf(Notice notice)
         return {plat::MB_ICONSTOP, "Земил не подключен !!!", 15000, "\n   выход через %lu сек !"};
     }
 }
+
+// A log grows by a line per reading for years of calibrations; past this it takes no more and
+// says so at its end.
+constexpr size_t kMaxLogFile = 64u << 20;
+constexpr char kLogFullNotice[] = "\nЖурнал достиг предельного размера: дальнейшие строки в него не пишутся.\n";
 
 // The text as a Windows text-mode file holds it.
 std::string WindowsText(const std::string& utf8)
@@ -81,18 +84,8 @@ void CCalibrationMain::ShowNotice(Notice notice) const
 
 int CCalibrationMain::SaveStrToFileTxt(const std::string& path, const std::string& text)
 {
-    std::error_code error;
-    const std::filesystem::path file(path);
-    if (!std::filesystem::is_directory(file.parent_path().empty() ? "." : file.parent_path(), error))
-        return 0;
     try {
-        std::string content;
-        if (std::filesystem::exists(file, error))
-            content = plat::ReadRegularFile(path, 64u << 20);
-        plat::TempFileBeside temp(path);
-        temp.Write(content + WindowsText(text));
-        temp.Commit();
-        return 1;
+        return plat::AppendToRegularFile(path, WindowsText(text), kMaxLogFile, WindowsText(kLogFullNotice)) ? 1 : 0;
     } catch (const std::exception&) {
         return 0;
     }

@@ -26,8 +26,8 @@ public:
     int Go(const CPluginHost& host);
 
     // Appends text (UTF-8, "\n" line ends) to the text file as the system writes one: code page
-    // 1251 with CR LF, old content and text through a temporary file renamed over the old.
-    // 1 written, 0 otherwise (a missing folder among them).
+    // 1251 with CR LF, at its end, what it holds left untouched. 1 written, 0 otherwise (a
+    // missing folder among them, and a file at its bound, which then ends with a line saying so).
     static int SaveStrToFileTxt(const std::string& path, const std::string& text);
 
 protected:

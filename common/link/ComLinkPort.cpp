@@ -3,6 +3,7 @@
 #include "common/link/ComLinkPort.h"
 
 #include "common/link/LinkSettings.h"
+#include "platform/registry.h"
 #include "platform/text.h"
 
 #include <cstring>
@@ -64,6 +65,7 @@ CLinkPort::Opening CComLinkPort::ReadSettings(plat::HKEY root, const char* subKe
     if (!root || !subKey)
         return opened;
     std::string path = std::string(subKey) + (*subKey ? "\\" : "") + CLinkSettings::kPortSubKey;
+    plat::RegistryChangeSet changes;  // the defaults a first start writes, in one go
     plat::HKEY key = nullptr;
     plat::DWORD disposition = 0;
     if (plat::RegCreateKeyEx(root, path.c_str(), 0, nullptr, plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS,

@@ -5,6 +5,7 @@
 
 #include "dialogs/DlgOnOff.h"
 #include "platform/profile.h"
+#include "platform/registry.h"
 #include "platform/text.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ QToolBar* CMainFrame::ControlBar(unsigned id) const
 
 void CMainFrame::SaveBarState(const std::string& name)
 {
+    plat::RegistryChangeSet changes;  // the hive written once for all of them
     int record = 0;
     for (unsigned id : {ID_STANDARD_BAR, ID_INSTRUMENT_BAR_WND, ID_SWITCH_BAR}) {
         QToolBar* bar = ControlBar(id);

@@ -7,6 +7,7 @@
 #include "commands/MeterCommands.h"
 #include "ZemilMessages.h"
 #include "common/link/KernelZemilHF.h"
+#include "platform/ipc.h"
 
 #include <mutex>
 
@@ -26,6 +27,9 @@ bool IsMeterRead(plat::UINT message, plat::WPARAM code)
 CControlWnd::CControlWnd(CHollcarnApp* app) : m_pApp(app), m_pFrame(app->MainFrame())
 {
     Create(kClassName, kWindowName, m_pFrame->GetSafeHwnd());
+    // The device programs' instrument commands in remote mode, values only.
+    plat::AcceptFromOtherProcesses(GetSafeHwnd(), {UM_REMOTE_MODE, UM_DCSOURCE, UM_DCSOURCE_2, UM_HFGEN, UM_LFGEN,
+                                                   UM_STOPWATCH, UM_HFMULT, UM_LFMULT, UM_SELV, UM_RELAYS});
     m_pFrame->m_bAutoRangeHfU = 0;
     m_pFrame->m_bAutoRangeHfI = 0;
     m_pFrame->m_bAutoRangeLfU = 0;

@@ -256,6 +256,7 @@ void CMainFrame::ReadProfileValues()
 
 void CMainFrame::WriteProfileValues()
 {
+    plat::RegistryChangeSet changes;  // the hive written once for all of them
     const tagSetup& setup = *m_pApp->m_pSetup;
     const tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
     plat::WriteProfileInt("Setup", "WorkWithZemil", m_bLinkOn);
@@ -284,8 +285,13 @@ bool CMainFrame::Create(const std::string& title)
     resize(800, 600);
     if (!plat::Window::Create(kFrameClassName, title))
         return false;
-    // The calibrator's text is read at its address: only this process may send it.
-    plat::DeclareAddressMessage(GetSafeHwnd(), UM_SERIAL_WRITE);
+    // What other programs send: the search for the host, the instrument commands the device
+    // programs pass on, their close of the host, and the starts of the mode tree's entries.
+    // Numbers only.
+    plat::AcceptFromOtherProcesses(GetSafeHwnd(), {g_uFindHostMessage, UM_DCSOURCE, UM_DCSOURCE_2, UM_HFGEN, UM_HFMULT,
+                                                   UM_LFGEN, UM_LFMULT, UM_RELAYS, UM_STOPWATCH, UM_SELV,
+                                                   UM_DANGER_WINDOW, UM_REMOTE_MODE, plat::WM_CLOSE, UM_RUN_TEST,
+                                                   UM_RUN_CALIBR, UM_RUN_MEASURE, UM_RUN_PROGRAM});
     AttachWidget(this);
     plat::AfxSetMainWnd(GetSafeHwnd());
     OnCreateClient();

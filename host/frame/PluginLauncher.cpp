@@ -173,9 +173,12 @@ plat::LRESULT CPluginLauncher::OnRunTest(plat::WPARAM wParam)
 }
 
 // The dated backup and a copy of the records come first; a plug-in that leaves without saving
-// asks through m_bRestoreCoefficients for the copy to be put back.
+// asks through m_bRestoreCoefficients for the copy to be put back. A number that names no
+// calibration makes no backup.
 plat::LRESULT CPluginLauncher::OnRunCalibration(plat::WPARAM wParam)
 {
+    if (!Table(UM_RUN_CALIBR).count(unsigned(wParam)))
+        return 0;
     CHollcarnApp& app = *m_frame.m_pApp;
     app.CoefficientFiles().SaveBackup();
     CCoefficientRecords saved;

@@ -1,13 +1,18 @@
 // The host application and frame in one process: a record that cannot be made ends the start
 // after its message, the answers to "Hollcarn_FIND2", remote mode and the debug option.
+#include "AnotherUser.h"
 #include "HostAppFixture.h"
 #include "frame/HollcarnApp.h"
 #include "frame/MainFrame.h"
 #include "include/HostInterface.h"
+#include "platform/ipc.h"
 #include "platform/shared.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
 #include "TestPicture.h"
+#include "ZemilMessages.h"
+#include "commands/CalibratorPort.h"
+#include "platform/windowtable.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -17,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -132,9 +139,9 @@ TEST_F(HostApp, RecordThatCannotBeMadeEndsTheStartAfterItsMessage)
 // is said in a box, never passed over in silence; the lock ends the start.
 TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to make objects of another user";
-    const uid_t nobody = 65534;
+    if (!CanActAsAnotherUser())
+        GTEST_SKIP() << kNoAnotherUser;
+    const uid_t nobody = kAnotherUser;
     const std::filesystem::path foreign = m_folder / "foreign";
     std::filesystem::create_directory(foreign);
     ASSERT_EQ(chown(foreign.c_str(), nobody, nobody), 0);
@@ -150,13 +157,14 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
                                        "открыта другим: другие программы не смогут связаться с этой программой.");
         app.ExitInstance();
     }
-    const std::string ownNames = plat::SharedObjectName("").substr(1);  // this process's secret
+    const std::string ownNames = plat::SharedObjectPrefix(plat::RuntimeSecret()).substr(1);
     for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
         if (entry.path().filename().string().rfind(ownNames, 0) == 0)
             std::filesystem::remove(entry.path());
 
     setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
-    const std::string lock = plat::SharedObjectName("Hollcarn-088FA840-B10D-11D3-BC36-006067709674") + ".mutex";
+    // A name another user cannot work out: as if the secret had leaked.
+    const std::string lock = plat::SharedObjectName("Hollcarn-088FA840-B10D-11D3-BC36-006067709674.mutex");
     pid_t squatter = fork();
     if (squatter == 0) {
         if (setuid(nobody) != 0)
@@ -173,6 +181,39 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Объект единственного экземпляра программы принадлежит "
                                                          "другому пользователю: программа не может быть запущена."});
     shm_unlink(lock.c_str());
+}
+
+// What each window of the host reads as an address of this process: sent by the host itself,
+// never taken from another process.
+const struct {
+    const char* className;
+    plat::UINT message;
+} kAddressMessages[] = {
+    {"HollcarnMainFrame", UM_SERIAL_WRITE},  // the calibrator's command text
+    {"CLeftView", UM_CALIBRATOR_LINE},       // the calibrator's answer
+};
+
+// Every window of a started host declares what it takes from other processes, and no
+// declaration holds a message the window reads an address from.
+TEST_F(HostApp, NoWindowTakesAnAddressFromAnotherProcess)
+{
+    CHollcarnApp app;
+    plat::TestAnswerer answerer;
+    AnswerStartWithoutFile(answerer);
+    ASSERT_EQ(app.InitInstance(), plat::TRUE);
+    std::map<std::string, std::vector<plat::UINT>> declared;
+    for (uint32_t index = 1; index < 4096; ++index) {
+        const plat::HWND hwnd = (index << plat::kHandlePidBits) | plat::HWND(getpid());
+        if (const plat::Window* window = plat::Window::FromHandle(hwnd))
+            for (plat::UINT message : plat::MessagesFromOtherProcesses(hwnd))
+                declared[window->GetClassName()].push_back(message);
+    }
+    EXPECT_FALSE(declared["HollcarnMainFrame"].empty()) << "the device programs' commands";
+    for (const auto& [className, message] : kAddressMessages) {
+        const std::vector<plat::UINT>& taken = declared[className];
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), message), 0) << className << " takes " << message;
+    }
+    app.ExitInstance();
 }
 
 TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)

@@ -58,17 +58,19 @@ protected:
     }
     // Steps 1 and 2 for the voltmeter; the run step with only "30 B" and "~", started, and
     // `finish` after the run's end.
-    plat::DialogScript& RunThirtyVolts()
+    // The 30 V row in the mode given, the reference set to each of `applied` in turn, one
+    // reading dialog each.
+    plat::DialogScript& RunThirtyVolts(std::vector<double> applied = {kPoints, kPoints + 5}, int mode = IDC_MODE_AC)
     {
         m_answerer.Dialog(IDD_STEP1).Select(IDC_INSTRUMENT, 0).End(plat::IDOK);
         m_answerer.Dialog(IDD_STEP2).End(plat::IDOK);
         plat::DialogScript& run = m_answerer.Dialog(IDD_STEP3);
-        run.Check(IDC_RANGE_U1, 0).Check(IDC_RANGE_U1 + 1, 0).Check(IDC_RANGE_U1 + 3, 0);
+        run.Check(IDC_RANGE_U1, 0).Check(IDC_RANGE_U1 + 1, 0).Check(IDC_RANGE_U1 + 3, 0).Click(mode);
         run.Click(IDC_START).Call([](plat::CDialog& d) {
             while (!d.GetDlgItem(IDC_BACK)->isEnabled())  // "Назад" is usable again once the run ended
                 halvorsk::Wait(0.01);
         });
-        for (double volts : kPoints)
+        for (double volts : applied)
             OperatorApplies(volts);
         return run;
     }
@@ -82,7 +84,9 @@ protected:
                 m_emulator.Model().SetExternalSource(volts, 70.0);
                 const double expected = kRawPerVolt * kGain * volts;
                 const int64_t giveUp = plat::RealMilliseconds() + 20000;
-                auto shown = [&d, expected] {
+                auto shown = [&d, volts, expected] {
+                    if (volts < 0)  // a reversed "+" reference: the polarity warning in place of a reading
+                        return !d.GetDlgItem(IDC_OUT_POLARITY)->isHidden();
                     bool number = false;
                     const double value = d.GetDlgItemText(IDC_OUT_READING).toDouble(&number);
                     return number && std::fabs(value - expected) <= 1e-6 * (1 + expected);
@@ -173,6 +177,34 @@ TEST_F(PlinmoreInHost, ACancelledFileDialogKeepsTheExitQuestionAndItsCancelResto
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_EQ(BoxTexts()[0].rfind("     Внимание коэффициенты не были сохранены !", 0), 0u);
     EXPECT_EQ(std::memcmp(before.data(), &m_app->m_LMult, before.size()), 0);
+}
+
+// The "+" row with the reference wired the wrong way round at each point but 0 V: the read
+// after "Готово" finds the reading negative and asks for the point again; turned, the point
+// stores the raw reading of that read.
+TEST_F(PlinmoreInHost, AReversedReferenceInThePlusRowIsAskedAgainAndTheTurnedRawReadingStored)
+{
+    std::vector<double> applied = {0.0};
+    for (int k = 1; k < 5; ++k)
+        applied.insert(applied.end(), {-kPoints[k], kPoints[k]});
+    plat::DialogScript& run = RunThirtyVolts(applied, IDC_MODE_PLUS);
+    run.Click(IDC_SAVE).End(plat::IDCANCEL);
+    const std::string file =
+        (m_folder / ("Z" + std::to_string(m_app->m_pVirtualPribor->m_nDeviceNumber.Get()) + "_plus.cfg")).string();
+    m_answerer.AnswerFile(file);
+
+    StartCalibration();
+
+    ASSERT_EQ(m_seen.size(), applied.size()) << "each reversed point asked again";
+    for (int k = 1; k < 5; ++k)
+        EXPECT_EQ(m_seen[size_t(2 * k - 1)], m_seen[size_t(2 * k)]) << k;
+    CoefficientTestApp readBack;
+    readBack.m_pribor.m_nDeviceNumber = m_app->m_pVirtualPribor->m_nDeviceNumber.Get();
+    std::string name = file;
+    ASSERT_EQ(readBack.LoadCoefficientFile(name, 0, 0), 1);
+    const halvorsk::tagCALIBR& plus = readBack.m_LMultDC.m_Calibr[2];
+    for (int k = 1; k < 5; ++k)
+        EXPECT_NEAR(plus.m_dPoint[k], kRawPerVolt * kGain * kPoints[k], 1e-6) << k;
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ CLeftView::CLeftView(CHollcarnAppBase& app, CMainFrameBase& mainFrame, plat::HWN
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnSelectionChanged(current); });
     Create("CLeftView", "", parentFrame);
-    plat::DeclareAddressMessage(GetSafeHwnd(), UM_CALIBRATOR_LINE);  // the answer is read at its address
     AttachWidget(this);
 }
 

@@ -31,7 +31,7 @@ using namespace measurement;
 using plat::DialogControl;
 
 // Posted by a run that ended by itself: its Stop, unless another run began meanwhile.
-constexpr plat::UINT UM_RUN_ENDED = UM_ON_DIALOG + 1;
+constexpr plat::UINT UM_RUN_ENDED = 0x8000 + 0x128;
 // The level range of the parameter step: the far end subtracts from the level shown here.
 constexpr double kLevelLow = -15.0, kLevelHigh = 10.0;
 
@@ -137,8 +137,6 @@ plat::BOOL CKanalZatuchstep4_2::OnCommand(plat::WPARAM wParam, plat::LPARAM lPar
 
 plat::LRESULT CKanalZatuchstep4_2::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    if (RunDialogStep(message, lParam))
-        return 0;
     if (message == UM_RUN_ENDED) {
         if (m_bRunning && int(wParam) == m_nRun)
             OnStart();

@@ -32,16 +32,7 @@ bool CWorkerPacer::WaitUntil(int64_t deadline)
 void SendToDialog(plat::HWND dialog, const std::function<void()>& step)
 {
     if (dialog)
-        plat::SendMessage(dialog, UM_ON_DIALOG, 0, plat::LPARAM(&step));
-}
-
-bool RunDialogStep(plat::UINT message, plat::LPARAM lParam)
-{
-    if (message != UM_ON_DIALOG)
-        return false;
-    if (const auto* step = reinterpret_cast<const std::function<void()>*>(lParam))
-        (*step)();
-    return true;
+        plat::CallOnWindowThread(dialog, step);
 }
 
 }  // namespace ferrostek

@@ -13,9 +13,6 @@
 
 namespace ferrostek {
 
-// The dialog's message that runs a worker's step on the GUI thread (lParam: the step).
-inline constexpr plat::UINT UM_ON_DIALOG = 0x8000 + 0x127;
-
 class CWorkerPacer {
 public:
     // Now on the shared clock, system milliseconds.
@@ -32,9 +29,8 @@ private:
     plat::Event m_wake{false, false};
 };
 
-// Runs the step on the dialog's GUI thread and returns when it has run.
+// Runs the step on the dialog's GUI thread and returns when it has run (a call, never a message:
+// the step is an address of this process).
 void SendToDialog(plat::HWND dialog, const std::function<void()>& step);
-// The dialog's side: true when the message was such a step (then it has run).
-bool RunDialogStep(plat::UINT message, plat::LPARAM lParam);
 
 }  // namespace ferrostek

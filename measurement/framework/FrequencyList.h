@@ -51,8 +51,8 @@ public:
     std::string EditText(const Item& item) const;
 
     // Adds the frequencies of a table file (the list kept, the bounds and duplicates applied).
-    // Gives the message to show for a file that is no table; a file that cannot be read adds
-    // nothing and gives no message.
+    // Gives the message to show for a file that is no table (a device, a FIFO or a folder among
+    // them); a file that cannot be read adds nothing and gives no message.
     std::string MergeFile(const std::string& path, const std::string& key);
 
 private:

@@ -1,20 +1,21 @@
 // Reading and writing the frequency-table file.
 #include "FrequencyTableFile.h"
 
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 namespace measurement {
 
 namespace {
+
+// A table of every frequency the instruments can be set to is far smaller; a bigger file is none.
+constexpr size_t kMaxTableFile = 4u << 20;
 
 // A line without its CR LF (or LF) end.
 std::string_view TrimmedLine(std::string_view line)
@@ -79,16 +80,11 @@ bool SaveFrequencyTable(const std::string& path, const std::string& key, const s
 
 FrequencyTableRead LoadFrequencyTable(const std::string& path, const std::string& key)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return {FrequencyTableRead::fileError, {}};
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad())
-        return {FrequencyTableRead::fileError, {}};
-    return ParseFrequencyTable(bytes.str(), key);
+    try {
+        return ParseFrequencyTable(plat::ReadRegularFile(path, kMaxTableFile), key);
+    } catch (const plat::FileError& error) {
+        return {error.cause() == plat::FileError::invalidFile ? FrequencyTableRead::notTable : FrequencyTableRead::fileError, {}};
+    }
 }
 
 }  // namespace measurement

@@ -23,6 +23,8 @@ FrequencyTableRead ParseFrequencyTable(const std::string& bytes, const std::stri
 
 // Writes the table whole through a temporary file beside `path`; false when it could not.
 bool SaveFrequencyTable(const std::string& path, const std::string& key, const std::vector<double>& values);
+// A device, a FIFO, a folder or a file far bigger than any table is refused unread (`notTable`);
+// a file that cannot be read is a `fileError`.
 FrequencyTableRead LoadFrequencyTable(const std::string& path, const std::string& key);
 
 }  // namespace measurement

@@ -71,7 +71,9 @@ void StartOnce()
         // Never joined: it serves until the process ends.
         auto* owner = new plat::Thread([] {
             g_window.Create("FuzzTarget", "frames");
-            plat::DeclareAddressMessage(g_window.m_hWnd, plat::WM_USER + 1);
+            // WM_USER + 1 stays undeclared: refused, as every message a window does not declare.
+            plat::AcceptFromOtherProcesses(g_window.m_hWnd,
+                                           {plat::WM_COPYDATA, plat::WM_USER, plat::WM_USER + 2, plat::WM_QUIT});
             created.SetEvent();
             for (;;)
                 plat::RunMessageLoop();  // a WM_QUIT in the input ends one loop, not the serving

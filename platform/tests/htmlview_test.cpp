@@ -6,12 +6,15 @@
 #include "platform/testing/HtmlViewClicks.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +77,24 @@ TEST_F(HtmlViewTest, NavigatesToFilesAndRelativeLinksWithNotifications)
     EXPECT_TRUE(view.Navigate("nothing.html"));
     EXPECT_TRUE(view.toPlainText().contains("Страница не найдена"));
     EXPECT_FALSE(view.HasElement("x"));
+}
+
+// What no page is, named by a link or a setting: refused at once with the error page, whatever
+// it holds unread. A FIFO without a writer would block a plain open, /dev/zero never ends.
+TEST_F(HtmlViewTest, DevicesFifosFoldersAndHugeFilesShowTheErrorPageAtOnce)
+{
+    ASSERT_EQ(mkfifo(dir.filePath("fifo.html").toLocal8Bit().constData(), 0600), 0);
+    Write("huge.html", "<html><body>Огромная</body></html>");
+    ASSERT_TRUE(QFile::resize(dir.filePath("huge.html"), 64 << 20));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.html"));
+    for (const QString& page : {dir.filePath("fifo.html"), QString("/dev/zero"), dir.filePath("folder.html"),
+                                dir.filePath("huge.html")}) {
+        ASSERT_TRUE(view.Navigate(dir.filePath("a.html")));
+        EXPECT_TRUE(view.Navigate(page));
+        EXPECT_TRUE(view.toPlainText().contains("Это не страница: не файл или слишком большой файл")) << page.toStdString();
+        EXPECT_TRUE(view.toPlainText().contains(page)) << page.toStdString();
+        EXPECT_EQ(view.complete.back(), page);
+    }
 }
 
 TEST_F(HtmlViewTest, AppTargetsAreOfferedButNeverFollowed)

@@ -1,6 +1,8 @@
 // Messages between processes, with a real second process: sends that cross, order of posts,
 // timers there, registered numbers, a hung peer, a killed peer and a peer of another user.
+#include "AnotherUser.h"
 #include "PeerProcess.h"
+#include "RawPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,10 @@ protected:
             return static_cast<LRESULT>(wParam * 2);
         });
         ASSERT_TRUE(m_window.Create("IpcTest", "test side"));
+        AcceptFromOtherProcesses(m_window.m_hWnd, {peer::kAnswer, peer::kEcho, WM_USER + 1, kDeclared, WM_COPYDATA});
     }
+
+    static constexpr UINT kDeclared = WM_USER + 78;
 
     TestWindow m_window;
     std::vector<WPARAM> m_answers;
@@ -159,6 +164,7 @@ TEST_F(IpcTest, WindowsOfEachRuntimeFolderAreReachedFromItsPrograms)
     std::atomic<int> received{0};
     TestWindow window([&](UINT, WPARAM wParam, LPARAM) { return ++received, static_cast<LRESULT>(wParam); });
     ASSERT_TRUE(window.Create("IpcTest", "later folder"));
+    AcceptFromOtherProcesses(window.m_hWnd, {peer::kEcho});
     auto sendFrom = [](const std::string& folder, HWND target) {
         PeerProcess sender({"send", std::to_string(target)}, "1", -1, folder);
         int code = -1;
@@ -178,8 +184,8 @@ TEST_F(IpcTest, WindowsOfEachRuntimeFolderAreReachedFromItsPrograms)
 
 TEST_F(IpcTest, PeerOfAnotherUserIsRefused)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to start a process as another user";
+    if (!CanActAsAnotherUser())
+        GTEST_SKIP() << kNoAnotherUser;
     std::string folder = RuntimeFolder();
     struct stat info {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
@@ -187,7 +193,7 @@ TEST_F(IpcTest, PeerOfAnotherUserIsRefused)
 
     // Let the other user reach our socket through the file system, so that only the peer
     // credentials stand in its way: a folder of its own with a link to our socket.
-    const uid_t nobody = 65534;
+    const uid_t nobody = kAnotherUser;
     std::string socket = folder + "/" + std::to_string(getpid()) + ".sock";
     char otherFolder[] = "/tmp/zemil-msgtest-other-XXXXXX";
     ASSERT_TRUE(mkdtemp(otherFolder));
@@ -241,12 +247,12 @@ TEST_F(IpcTest, MalformedWindowRecordsAreSkipped)
         std::filesystem::remove(folder + "/0000bad" + std::to_string(i));
 }
 
-// A message marked as carrying an address is refused from another process whatever it holds,
-// posted or sent; text crosses as WM_COPYDATA, copied, and the peer gets the answer.
-TEST_F(IpcTest, AddressMessagesAreRefusedFromOtherProcessesAndDataCrossesAsACopy)
+// A message the window did not declare is refused from another process whatever it holds,
+// posted or sent (a window reads addresses only from its own process); text crosses as
+// WM_COPYDATA, copied, and the peer gets the answer.
+TEST_F(IpcTest, OnlyDeclaredMessagesComeFromOtherProcessesAndDataCrossesAsACopy)
 {
     constexpr UINT kText = WM_USER + 77;
-    DeclareAddressMessage(m_window.m_hWnd, kText);
     std::vector<UINT> received;
     std::string copied;
     uintptr_t dwData = 0;
@@ -273,10 +279,19 @@ TEST_F(IpcTest, AddressMessagesAreRefusedFromOtherProcessesAndDataCrossesAsACopy
         EXPECT_EQ(run({"send", hwnd, std::to_string(kText), lParam}), static_cast<int>(SendResult::invalidWindow))
             << lParam;
     EXPECT_TRUE(received.empty());
-    // Another message of the same peer still arrives, posted and sent.
-    EXPECT_EQ(run({"send", hwnd, std::to_string(WM_USER + 78), "0x10"}), static_cast<int>(SendResult::ok));
+    // A declared message of the same peer arrives, posted and sent.
+    EXPECT_EQ(run({"send", hwnd, std::to_string(kDeclared), "0x10"}), static_cast<int>(SendResult::ok));
     PumpUntil([&] { return received.size() == 2; }, 2000);
-    EXPECT_EQ(received, (std::vector<UINT>{WM_USER + 78, WM_USER + 78}));
+    EXPECT_EQ(received, (std::vector<UINT>{kDeclared, kDeclared}));
+    EXPECT_EQ(MessagesFromOtherProcesses(m_window.m_hWnd),
+              (std::vector<UINT>{WM_COPYDATA, WM_USER, WM_USER + 1, peer::kAnswer, kDeclared}));
+    // A window that declared nothing takes nothing, not even what another window takes.
+    int silent = 0;
+    TestWindow undeclared([&](UINT, WPARAM, LPARAM) { return ++silent, LRESULT{1}; });
+    ASSERT_TRUE(undeclared.Create("IpcTest", "undeclared"));
+    EXPECT_EQ(run({"send", std::to_string(undeclared.m_hWnd), std::to_string(kDeclared), "1"}),
+              static_cast<int>(SendResult::invalidWindow));
+    EXPECT_EQ(silent, 0);
 
     received.clear();
     EXPECT_EQ(run({"copy", hwnd, "ответ калибратора"}), 100 + int(std::string("ответ калибратора").size()));
@@ -284,51 +299,6 @@ TEST_F(IpcTest, AddressMessagesAreRefusedFromOtherProcessesAndDataCrossesAsACopy
     EXPECT_EQ(copied, "ответ калибратора");
     EXPECT_EQ(dwData, 7u);
 }
-
-// A raw client of our own socket, as any process of the user can be.
-class RawPeer {
-public:
-    RawPeer() : m_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-    ~RawPeer() { Close(); }
-    bool Connect()
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::string path = RuntimeFolder() + "/" + std::to_string(getpid()) + ".sock";
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-        return connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    // A 40-byte send frame of the socket's layout.
-    bool SendFrame(HWND hwnd, UINT message, uint32_t wParam, int32_t lParam, uint64_t id = 1)
-    {
-        uint32_t frame[10] = {2, 0, uint32_t(id), uint32_t(id >> 32), hwnd, message, wParam, uint32_t(lParam), 0, 0};
-        return send(m_fd, frame, sizeof frame, MSG_NOSIGNAL) == ssize_t(sizeof frame);
-    }
-    // True once the other end has closed the connection (within the limit).
-    bool Dropped(int limitMs)
-    {
-        pollfd fd{m_fd, POLLIN, 0};
-        char buffer[65536];
-        for (int64_t end = RealMilliseconds() + limitMs; RealMilliseconds() < end;) {
-            if (poll(&fd, 1, 10) > 0) {
-                ssize_t n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
-                if (n == 0 || (n < 0 && errno != EAGAIN))
-                    return true;
-            }
-        }
-        return false;
-    }
-    void Close()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-        m_fd = -1;
-    }
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 double CpuMilliseconds()
 {
@@ -398,6 +368,34 @@ TEST_F(IpcTest, ConnectionFloodIsBoundedAndFailedAcceptsBackOff)
     m_window.SetProc([&](UINT, WPARAM, LPARAM) { return ++handled, LRESULT{1}; });
     ASSERT_TRUE(waiting.front()->SendFrame(m_window.m_hWnd, WM_USER + 1, 0, 0));
     EXPECT_TRUE(PumpUntil([&] { return handled == 1; }, 5000));
+}
+
+// Connections one process holds open without a word keep no other process out: past its share
+// the process's connection idle longest gives way, and an idle connection is closed once the
+// idle time is up.
+TEST_F(IpcTest, IdleConnectionsOfOnePeerKeepNoOtherOut)
+{
+    PeerProcess process({"serve", "idle"});  // its idle time: 30 s at the time scale 0.05
+    HWND peerWindow = FindPeer("idle");
+    ASSERT_NE(peerWindow, 0u);
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (int i = 0; i < 65; ++i) {
+        idle.push_back(std::make_unique<RawPeer>());
+        ASSERT_TRUE(idle.back()->Connect(process.Pid()));
+    }
+    int closed = 0;
+    for (auto& peer : idle)
+        closed += peer->Dropped(20);
+    EXPECT_GE(closed, 50) << "the oldest idle gave way";
+    PeerProcess second({"send", std::to_string(peerWindow)}, "1");
+    int code = -1;
+    Thread waiter([&] { code = second.Wait(); });
+    waiter.Start();
+    PumpUntil([&] { return waiter.Finished().IsSignaled(); });
+    waiter.Join();
+    EXPECT_EQ(code, static_cast<int>(SendResult::ok)) << "a second process is served";
+    for (auto& peer : idle)
+        EXPECT_TRUE(peer->Dropped(5000)) << "idle past its time";
 }
 
 }  // namespace

@@ -396,11 +396,41 @@ TEST_F(RegistryTest, AWriterKilledWhileWritingLeavesTheOldFileWhole)
     RegCloseKey(key);
 }
 
+// The changes of a change set (and of one inside it) are read back at once and written to the
+// hive once, when the outer set ends.
+TEST_F(RegistryTest, AChangeSetWritesTheHiveOnceAtItsEnd)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\\Batch");
+    ASSERT_EQ(Set(key, "first", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+    const auto written = [&] {
+        struct stat info {};
+        stat(HivePath().c_str(), &info);
+        return info.st_ino;  // each write renames a new file into place
+    };
+    const ino_t before = written();
+    {
+        RegistryChangeSet changes;
+        {
+            RegistryChangeSet inner;
+            for (int i = 0; i < 20; ++i)
+                ASSERT_EQ(Set(key, Format("v%d", i).c_str(), REG_DWORD, Dword(i)), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(written(), before) << "written while the outer set lives";
+        EXPECT_EQ(Query(key, "v19"), Dword(19));
+    }
+    EXPECT_NE(written(), before);
+    RegKeyNode root;
+    RegFile::Parse(ReadFile(HivePath()), "HKEY_CURRENT_USER", root);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(root.Subkey("Software").Subkey("Batch").FindValue(Format("v%d", i)), nullptr) << i;
+    RegCloseKey(key);
+}
+
 // A lock held by a process that never lets go fails the call after a wait instead of holding
 // the caller for ever; a FIFO in the hive's place is refused without waiting on it.
 TEST_F(RegistryTest, HeldLockTimesOutAndAHiveThatIsNoFileIsRefused)
 {
-    HKEY key = Create(HKEY_CURRENT_USER, "Software\Held");
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\\Held");
     int lock = open((HivePath() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(lock, 0);
     pid_t holder = Spawn([&] {
@@ -423,7 +453,7 @@ TEST_F(RegistryTest, HeldLockTimesOutAndAHiveThatIsNoFileIsRefused)
     fs::remove(HivePath("HKEY_LOCAL_MACHINE"));
     ASSERT_EQ(mkfifo(HivePath("HKEY_LOCAL_MACHINE").c_str(), 0600), 0);
     HKEY machine = nullptr;
-    EXPECT_NE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\Fifo", 0, nullptr, REG_OPTION_NON_VOLATILE,
+    EXPECT_NE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\Fifo", 0, nullptr, REG_OPTION_NON_VOLATILE,
                              KEY_ALL_ACCESS, nullptr, &machine, nullptr),
               ERROR_SUCCESS);
 }

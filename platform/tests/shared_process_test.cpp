@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,15 +25,18 @@ using plat::ShareResult;
 std::string UniqueName(const char* what) { return std::string(what) + "-" + std::to_string(getpid()); }
 
 // The lock objects of killed holders stay behind (as lock files do); the tests remove theirs.
+// The test process takes part in its folder's secret first, so that the forked holders, its
+// copies, share the names with it.
 class RemoveTestObjects : public testing::Environment {
 public:
+    void SetUp() override { plat::RuntimeSecret(); }
     void TearDown() override
     {
-        std::string suffix = "-" + std::to_string(getpid());
-        std::string prefix = plat::SharedObjectName("").substr(1);
+        // The test program's runtime folder is its own: every object under its secret is a test's.
+        std::string prefix = plat::SharedObjectPrefix(plat::RuntimeSecret()).substr(1);
         for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
             std::string file = entry.path().filename().string();
-            if (file.rfind(prefix, 0) == 0 && file.find(suffix) != std::string::npos)
+            if (file.rfind(prefix, 0) == 0)
                 std::filesystem::remove(entry.path());
         }
     }
@@ -87,14 +91,17 @@ TEST(FileMapping, ExclusiveCreatePrivateModeAndSharedContents)
     ASSERT_EQ(stat(("/dev/shm" + plat::SharedObjectName(name)).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_NE(plat::SharedObjectName(name).find(std::to_string(getuid())), std::string::npos);
-    // The name carries the runtime folder's secret, kept where only the user can read it.
+    // The name is a keyed hash under the runtime folder's secret, kept where only the user can
+    // read it: neither the secret nor the system's name shows in it.
     std::string secretFile = plat::RuntimeFolder() + "/secret";
     ASSERT_EQ(stat(secretFile.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::ifstream secret(secretFile);
     std::string text((std::istreambuf_iterator<char>(secret)), {});
-    EXPECT_EQ(text.size(), 16u);
-    EXPECT_NE(plat::SharedObjectName(name).find(text), std::string::npos);
+    EXPECT_EQ(text.size(), 32u);
+    EXPECT_EQ(plat::SharedObjectName(name).find(text), std::string::npos);
+    EXPECT_EQ(plat::SharedObjectName(name).find("FileMapTest"), std::string::npos);
+    EXPECT_EQ(plat::SharedObjectName(name).rfind(plat::SharedObjectPrefix(text), 0), 0u);
 
     plat::FileMapping second;
     EXPECT_EQ(second.Create(name, 88), ShareResult::AlreadyExists);
@@ -123,6 +130,52 @@ TEST(FileMapping, ExclusiveCreatePrivateModeAndSharedContents)
     plat::FileMapping late;
     EXPECT_EQ(late.Open(name, ShareAccess::ReadOnly), ShareResult::NotFound);
     EXPECT_STREQ(writer.As<char>(), "instrument state");
+}
+
+// The name of a record as a forked user of the folder sees it, written to `file`; the user
+// keeps the record (and its part in the folder's secret) until it is killed.
+int KeepRecord(const std::string& file)
+{
+    static plat::FileMapping record;
+    record.Create("FileMapZEMILHF_0", 64);
+    std::ofstream(file) << plat::SharedObjectName("FileMapZEMILHF_0");
+    return 0;
+}
+
+std::string ReadName(const std::string& file)
+{
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Users of one runtime folder that run at the same time share its names; once none runs the
+// next one makes a new secret, so the names seen in one run tell nothing of the next, and what
+// a killed run left behind is removed.
+TEST(SharedObjectName, EachRunOfTheUserHasNewNamesAndTheOldOnesGo)
+{
+    char folder[] = "/tmp/zemil-shm-runs-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string before = plat::RuntimeFolder();
+    setenv("ZEMIL_RUNTIME_DIR", folder, 1);  // this process stays out of the folder's secret
+    const std::string f(folder);
+    {
+        Holder first([&] { return KeepRecord(f + "/first"); });
+        Holder second([&] { return KeepRecord(f + "/second"); });
+        ASSERT_EQ(second.Result(), 0);
+        EXPECT_EQ(ReadName(f + "/first"), ReadName(f + "/second"));
+    }
+    struct stat st{};
+    const std::string seen = ReadName(f + "/first");
+    EXPECT_EQ(stat(("/dev/shm" + seen).c_str(), &st), 0) << "killed: the record stays behind";
+    {
+        Holder next([&] { return KeepRecord(f + "/next"); });
+        ASSERT_EQ(next.Result(), 0);
+        EXPECT_NE(ReadName(f + "/next"), seen);
+        EXPECT_NE(stat(("/dev/shm" + seen).c_str(), &st), 0) << "the earlier run's leftover was removed";
+        shm_unlink(ReadName(f + "/next").c_str());
+    }
+    setenv("ZEMIL_RUNTIME_DIR", before.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FileMapping, ReadOnlyViewRefusesWrites)
@@ -200,14 +253,15 @@ TEST(SharedCounter, CountsWhileAnyUserRunsAndStartsAtZeroAgain)
     EXPECT_EQ(d.Result(), 0) << "no user ran: the count starts again";
 }
 
-// The system names of this process's test objects in the shared-memory folder.
+// The objects of a counter or a mutex (the name with its suffix) and their gates that exist.
 std::vector<std::string> ObjectsNamed(const std::string& name)
 {
     std::vector<std::string> found;
-    const std::string prefix = plat::SharedObjectName(name).substr(1);
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            found.push_back(entry.path().filename().string());
+    for (const char* suffix : {".counter", ".mutex", ".counter.gate", ".mutex.gate"}) {
+        struct stat st{};
+        if (stat(("/dev/shm" + plat::SharedObjectName(name + suffix)).c_str(), &st) == 0)
+            found.push_back(name + suffix);
+    }
     return found;
 }
 

@@ -1,6 +1,9 @@
 #include "TestWorld.h"
 
+#include "platform/ipc.h"
 #include "platform/shared.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +23,7 @@ TestWorld::TestWorld()
     SetEnv("ZEMIL_RUNTIME_DIR", (m_folder / "run").string());
     SetEnv("ZEMIL_REGISTRY_DIR", (m_folder / "registry").string());
     SetEnv("ZEMIL_DATA_DIR", (m_folder / "data").string());
+    plat::RuntimeSecret();
 }
 
 TestWorld::~TestWorld()
@@ -42,16 +46,21 @@ void TestWorld::SetEnv(const std::string& name, const std::string& value)
     setenv(name.c_str(), value.c_str(), 1);
 }
 
-std::vector<std::string> TestWorld::SharedNames(const std::string& prefix) const
+bool TestWorld::HasSharedObject(const std::string& name) const
 {
-    const std::string posixPrefix = plat::SharedObjectName(prefix).substr(1);
-    const size_t systemStart = plat::SharedObjectName("").size() - 1;
+    struct stat info {};
+    return stat(("/dev/shm" + plat::SharedObjectName(name)).c_str(), &info) == 0;
+}
+
+std::vector<std::string> TestWorld::SharedObjects() const
+{
+    const std::string prefix = plat::SharedObjectPrefix(plat::RuntimeSecret()).substr(1);
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/dev/shm", error)) {
         std::string file = entry.path().filename().string();
-        if (file.rfind(posixPrefix, 0) == 0)
-            names.push_back(file.substr(systemStart));
+        if (file.rfind(prefix, 0) == 0)
+            names.push_back(file);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -60,6 +69,6 @@ std::vector<std::string> TestWorld::SharedNames(const std::string& prefix) const
 void TestWorld::RemoveSharedObjects()
 {
     std::error_code error;
-    for (const std::string& name : SharedNames(""))
-        fs::remove("/dev/shm/" + plat::SharedObjectName(name).substr(1), error);
+    for (const std::string& name : SharedObjects())
+        fs::remove("/dev/shm/" + name, error);
 }

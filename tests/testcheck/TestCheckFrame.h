@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostConnection.h"
+#include "platform/ipc.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
 
@@ -33,6 +34,8 @@ public:
     void CloseHost();
     void MinimizeHost();
     void LogHostIconic() const;
+    // The host's notifications are the one message this window takes from outside.
+    void AcceptHostNews() { plat::AcceptFromOtherProcesses(GetSafeHwnd(), {m_uFindChild}); }
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
@@ -43,6 +46,8 @@ private:
     bool m_bAnswerPing;
     bool m_bInSend = false;  // inside the send of CMD_INSTRUMENT_OPENED
     plat::UINT m_uFindChild;
+
+public:
     CHostConnection m_host;
     plat::HWND m_hControlWnd = 0;
 };

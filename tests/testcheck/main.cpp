@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     }
     if (!frame.Create("TestCheckFrame", "Test check program"))
         return 3;
+    frame.AcceptHostNews();
     if (!frame.ConnectToHost())
         return 1;
     if (minimize)

@@ -103,9 +103,10 @@ TEST_F(PlinmoreRun, ReversedPlusPolarityIsAskedAgainWithTheWarningAndASavedRunAs
     run.Check(IDC_RANGE_U1 + 1, 0).Check(IDC_RANGE_U1 + 2, 0).Check(IDC_RANGE_U1 + 3, 0).Click(IDC_MODE_PLUS);
     run.Click(IDC_START).Call(WaitForTheRun).Click(IDC_SAVE).End(plat::IDCANCEL);
     bool warned = false;
+    const double before = m_test.app.m_LMultDC.m_Calibr[0].m_dPoint[0];
     m_test.answerer.Dialog(IDD_OUTPUT)
         .Call([this](plat::CDialog&) {
-            m_test.frame.m_source = 0.01;
+            m_test.frame.m_source = -0.021;
             m_test.app.m_pribor.m_LMult.m_dU = -9999.0;  // the host's mark of a negative direct voltage
         })
         .End(plat::IDOK);
@@ -113,7 +114,7 @@ TEST_F(PlinmoreRun, ReversedPlusPolarityIsAskedAgainWithTheWarningAndASavedRunAs
         .Call([&](plat::CDialog& d) {
             warned = d.GetDlgItem(IDC_OUT_POLARITY)->isVisible();
             m_test.app.m_pribor.m_LMult.m_dU = 0.0;
-            m_test.frame.m_source = 0.0;
+            m_test.frame.m_source = 0.013;  // turned round
         })
         .End(plat::IDOK, "dialog_1213_polarity.png");
     for (int k = 1; k < 5; ++k)
@@ -121,7 +122,8 @@ TEST_F(PlinmoreRun, ReversedPlusPolarityIsAskedAgainWithTheWarningAndASavedRunAs
     CPlinmore plinmore;
     plinmore.Go(m_test.host);
     EXPECT_TRUE(warned);
-    EXPECT_EQ(m_test.app.m_LMultDC.m_Calibr[0].m_dPoint[0], 0.0);
+    ASSERT_NE(before, 0.013);
+    EXPECT_EQ(m_test.app.m_LMultDC.m_Calibr[0].m_dPoint[0], 0.013) << "the turned reading, not the reversed one";
     ASSERT_EQ(m_test.app.m_saves.size(), 1u);
     EXPECT_EQ(m_test.app.m_saves[0].ask, 1);
     EXPECT_TRUE(Boxes().empty());  // saved: no question at the exit

@@ -68,7 +68,7 @@ TEST_F(RastigonRun, DefaultVoltmeterRunSkipsTheTenMillivoltRowAndStoresTheRawRea
     const double part[5] = {0, 0.1, 0.2, 0.5, 1};
     for (int r = 1; r < 5; ++r)
         for (int k = 0; k < 5; ++k)
-            Point(0.97 * 0.01 * std::pow(10.0, r) * part[k] * 4000, plat::IDOK, r == 1 && k == 1 ? "dialog_1205.png" : "");
+            Point(0.97 * 0.01 * std::pow(10.0, r) * part[k] * 4000, plat::IDOK, r == 1 && k == 1 ? "dialog_1205_hmult_reading.png" : "");
     m_test.answerer.Answer(plat::IDCANCEL, "коэффициенты не были сохранены");
     CRastigon rastigon;
     rastigon.Go(m_test.host);

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +64,29 @@ TEST_F(LogFile, MissingFolderWritesNothing)
 {
     EXPECT_EQ(calibframe::CCalibrationMain::SaveStrToFileTxt((m_folder / "none" / "x.txt").string(), "x"), 0);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "none"));
+}
+
+// A log at its bound takes no more lines and says so once at its end; a FIFO in the log's place
+// is no log and does not block.
+TEST_F(LogFile, ALogAtItsBoundSaysSoOnceAndAFifoIsNoLog)
+{
+    const std::string path = (m_folder / "full.txt").string();
+    const uintmax_t nearlyFull = (64u << 20) - 10;
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, nearlyFull);
+    EXPECT_EQ(calibframe::CCalibrationMain::SaveStrToFileTxt(path, "12345"), 1);
+    EXPECT_EQ(calibframe::CCalibrationMain::SaveStrToFileTxt(path, "12345678"), 0);
+    EXPECT_EQ(calibframe::CCalibrationMain::SaveStrToFileTxt(path, "9"), 0);
+    const std::string notice =
+        plat::ToCp1251("\r\nЖурнал достиг предельного размера: дальнейшие строки в него не пишутся.\r\n");
+    EXPECT_EQ(std::filesystem::file_size(path), nearlyFull + 5 + notice.size());
+    std::ifstream log(path, std::ios::binary);
+    log.seekg(std::streamoff(nearlyFull));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "12345" + notice);
+
+    const std::string fifo = (m_folder / "fifo.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(calibframe::CCalibrationMain::SaveStrToFileTxt(fifo, "x"), 0);
 }
 
 class CountingMain : public calibframe::CCalibrationMain {

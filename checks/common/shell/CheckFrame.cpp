@@ -7,6 +7,7 @@
 #include "LeftView.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
+#include "platform/ipc.h"
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
 #include "platform/profile.h"
@@ -44,6 +45,8 @@ bool CCheckFrame::Create()
     resize(800, 600);
     if (!plat::Window::Create(kFrameClassName, title))
         return false;
+    // A second copy looks for this one, and the host tells its news.
+    plat::AcceptFromOtherProcesses(GetSafeHwnd(), {m_app.FindOwnMessage(), m_app.FindChildMessage()});
     AttachWidget(this);
     plat::AfxSetMainWnd(GetSafeHwnd());
     OnCreateClient();

@@ -120,7 +120,9 @@ TEST_F(GeneratorRun, TheCloseBoxStopsARunningSweepAtOnce)
     EXPECT_EQ(dialog.m_bRunning, 0);
     const std::vector<Timed> off = Of(CMD_OFF);
     ASSERT_EQ(off.size(), 1u);
-    EXPECT_LE(off[0].at - closed, 20) << "no wait for the beat, only the slice the wake is seen in";
+    // The slice the wake is seen in; the stepping clock may have begun the next one before the
+    // close reached the wake (it moves on in real time, while the dialog's close runs).
+    EXPECT_LE(off[0].at - closed, 40) << "no wait for the beat, only the slice the wake is seen in";
     EXPECT_EQ(Of(CMD_SET_FREQ_HF).size(), 3u);
 }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 namespace measurement {
 namespace {
 
@@ -130,7 +132,25 @@ TEST(FrequencyTableFile, SavedWholeThroughATemporaryFileAndLoadedIntoAList)
 
     EXPECT_FALSE(SaveFrequencyTable((folder.path / "missing" / "t.tbl").string(), kKey, {1}));
     EXPECT_EQ(LoadFrequencyTable((folder.path / "none.tbl").string(), kKey).status, FrequencyTableRead::fileError);
-    EXPECT_EQ(LoadFrequencyTable(folder.path.string(), kKey).status, FrequencyTableRead::fileError);
+}
+
+// What no table file is, named in the file dialog: refused at once with the table's message, the
+// list as it was. A FIFO without a writer would block a plain open, /dev/zero never ends.
+TEST(FrequencyTableFile, DevicesFifosFoldersAndHugeFilesAreNoTables)
+{
+    TempFolder folder;
+    const auto fifo = folder.path / "fifo.tbl";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = folder.path / "huge.tbl";
+    std::ofstream(huge, std::ios::binary) << "table for zhf\r\n30000\r\n";
+    std::filesystem::resize_file(huge, 64u << 20);
+    CFrequencyList list;
+    list.SetBounds(0, 2500000);
+    list.Add(24000);
+    for (const std::string path : {fifo.string(), std::string("/dev/zero"), folder.path.string(), huge.string()}) {
+        EXPECT_EQ(list.MergeFile(path, kKey), "Это файл (" + path + ") не с табличными данными");
+        EXPECT_EQ(list.Frequencies(), std::vector<double>{24000}) << path;
+    }
 }
 
 }  // namespace

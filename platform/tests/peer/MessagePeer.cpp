@@ -104,5 +104,7 @@ int main(int argc, char** argv)
     PeerWindow window;
     if (!window.Create("MessagePeer", argv[2]))
         return 65;
+    AcceptFromOtherProcesses(window.m_hWnd, {peer::kEcho, peer::kHang, peer::kSendBack, peer::kRegistered,
+                                             peer::kStartTimer, peer::kPostBack});
     return RunMessageLoop();
 }
