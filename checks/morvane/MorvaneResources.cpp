@@ -2,11 +2,10 @@
 // the connection schemes.
 #include "FrameResources.h"
 #include "MorvaneSchemePictures.h"
+#include "XpmPicture.h"
 #include "platform/resources.h"
 
-#include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -82,25 +81,11 @@ constexpr const char* kDemoTile[] = {
     "ccc....................cccc....................c",
 };
 
-// The rows as XPM text; `colours` are its colour lines ("a c #000080"), '.' comes first.
-template <size_t Rows>
-std::string Xpm(const char* const (&rows)[Rows], const char* ground, std::vector<std::string> colours)
-{
-    colours.insert(colours.begin(), std::string(". c ") + ground);
-    std::string text = "/* XPM */\nstatic const char* picture[] = {\n\"" + std::to_string(std::strlen(rows[0])) + " " +
-                       std::to_string(Rows) + " " + std::to_string(colours.size()) + " 1\",\n";
-    for (const std::string& colour : colours)
-        text += "\"" + colour + "\",\n";
-    for (const char* row : rows)
-        text += std::string("\"") + row + "\",\n";
-    return text + "};\n";
-}
-
 void AddTreePictures(plat::ResourceModule& resources)
 {
-    const std::string normal = Xpm(kCheckSheet, "#FFFFFF", {"a c #000080", "b c #008000"});
-    const std::string selected = Xpm(kCheckSheet, "#FFFFFF", {"a c #800000", "b c #FF0000"});
-    const std::string tile = Xpm(kDemoTile, "#FFF8E8", {"c c #E8D8B8"});
+    const std::string normal = XpmPicture(kCheckSheet, "#FFFFFF", {"a c #000080", "b c #008000"});
+    const std::string selected = XpmPicture(kCheckSheet, "#FFFFFF", {"a c #800000", "b c #FF0000"});
+    const std::string tile = XpmPicture(kDemoTile, "#FFF8E8", {"c c #E8D8B8"});
     resources.Resource("BITMAP", 103, normal.data(), normal.size());
     resources.Resource("BITMAP", 104, selected.data(), selected.size());
     resources.Resource("BITMAP", 500, tile.data(), tile.size());
