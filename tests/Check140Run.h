@@ -5,7 +5,7 @@
 // command.
 #pragma once
 
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "PageProv102.h"
 #include "TestPicture.h"
@@ -35,7 +35,7 @@ public:
         result.error = morvane.Start(com, [](ProtocolData& table) { SetProtocolValue(table, 2, 9, "455"); });
         if (!result.error.empty())
             return result;
-        morvane.RunCheck(140, [&](plat::CPropertySheet& sheet) { PlaySheet(sheet, result); });
+        morvane.RunFromTree(140, [&](plat::CPropertySheet& sheet) { PlaySheet(sheet, result); });
         for (int i = 0; i < 5; ++i)
             result.cells.push_back(morvane.Cell(10, i));
         result.boxes = morvane.Boxes();

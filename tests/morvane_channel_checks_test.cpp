@@ -3,7 +3,7 @@
 // transmitter (the profile's section) and types what was measured at the far end; the cells
 // are the profile's transmitter into the cable's impedance, or the far-end level at the
 // selective voltmeter, worked out by hand with the typed values.
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "PageProv272.h"
 #include "PageProv282.h"
@@ -67,7 +67,7 @@ TEST_F(MorvaneChannelChecks, Check161WorksOutTheCableAttenuationWithoutAndWithTh
 {
     m_morvane.AnswerBox("Соберите схему без ФП и Сэ");
     m_morvane.AnswerBox("Соберите схему с  ФП и Сэ");
-    m_morvane.RunCheck(161, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(161, [&](plat::CPropertySheet& sheet) {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv272>(sheet);
         ASSERT_TRUE(page);
         Run(*page, 2, "morvane_check161", [&](int pause) {
@@ -100,7 +100,7 @@ TEST_F(MorvaneChannelChecks, Check162FindsTheCablesInputImpedanceWithinItsNorm)
     m_morvane.AnswerBox("Запустите передатчик, затем нажмите Ok.");
     // The user starts the transmitter before answering.
     m_morvane.WhileBoxShows([&](const std::string&) { m_morvane.Select("Zвх ВЧ кабеля"); });
-    m_morvane.RunCheck(162, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(162, [&](plat::CPropertySheet& sheet) {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv282>(sheet);
         ASSERT_TRUE(page);
         Run(*page, 0, "morvane_check162");
@@ -119,7 +119,7 @@ TEST_F(MorvaneChannelChecks, Check163WorksOutTheChannelAttenuationFromEitherEnd)
 {
     m_morvane.AnswerBox("Uпрм и Zк на другом конце линии");
     m_morvane.AnswerBox("Uпрд, Iпрд и Zк на другом конце линии");
-    m_morvane.RunCheck(163, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(163, [&](plat::CPropertySheet& sheet) {
         auto* own = MorvaneOnHost::ShowPage<morvane::CPageProv292>(sheet);
         ASSERT_TRUE(own);
         Run(*own, 1, "morvane_check163_own", [&](int) {

@@ -3,7 +3,7 @@
 // user. Check 143: the band's edges are the profile filter's 3 dB points as the sweep's
 // interpolation finds them, worked out by hand; check 158: the quiescent current is the profile's
 // 20 mA and every kept point's y follows its current table. Each run ends with the sources off.
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "PageProv1121.h"
 #include "PageProv132.h"
@@ -65,7 +65,7 @@ TEST_F(MorvaneFilterAndManipulation, Check143FindsTheLineFiltersThreeDecibelPoin
 {
     ASSERT_EQ(m_morvane.Start("COM143", [](ProtocolData& t) { SetProtocolValue(t, 2, 8, "100"); }), "");
     ASSERT_TRUE(m_morvane.Select("ЛФ затухание"));
-    m_morvane.RunCheck(143, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(143, [&](plat::CPropertySheet& sheet) {
         PlayToEnd<morvane::CPageProv132>(sheet, "morvane_check143_done.png");
     });
     EXPECT_EQ(m_morvane.Cell(13, 0), "100.00");
@@ -112,7 +112,7 @@ TEST_F(MorvaneFilterAndManipulation, Check158FollowsTheProfilesCurrentTable)
 {
     ASSERT_EQ(m_morvane.Start("COM158", [](ProtocolData& t) { SetProtocolValue(t, 2, 9, "455"); }), "");
     ASSERT_TRUE(m_morvane.Select("Манипуляция"));
-    m_morvane.RunCheck(158, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(158, [&](plat::CPropertySheet& sheet) {
         PlayToEnd<morvane::CPageProv1121>(sheet, "morvane_check158_done.png");
     });
     EXPECT_NEAR(Number(m_morvane.Cell(28, 0)), 20.0, 0.05) << m_morvane.Cell(28, 0);

@@ -2,7 +2,7 @@
 // the ПВЗ-90 profile, the operator's moves at each point being the profile's sections: the
 // supply block's voltages at its sockets, the grid generator's frequencies and voltages, and
 // the transmitter's output at each supply level with its power and level worked out by hand.
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "PageProv51.h"
 #include "PageProv61.h"
@@ -69,7 +69,7 @@ TEST_F(MorvaneHandChecks, ThePowerSupplyPageRecordsTheProfilesSocketVoltages)
     const char* const sockets[] = {"5 В", "18 В", "24 В", "24 В ИЗ", "100 В"};
     const char* const supplies[] = {"0,8", "1,0", "1,1"};
     std::vector<std::string> expected;
-    m_morvane.RunCheck(135, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(135, [&](plat::CPropertySheet& sheet) {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv51>(sheet);
         ASSERT_TRUE(page);
         page->SendCommand(1059);
@@ -94,7 +94,7 @@ TEST_F(MorvaneHandChecks, TheGridGeneratorPagesRecordTheProfilesFrequenciesAndVo
 {
     const char* const sockets[] = {"ГСЧ Х4", "ГСЧ Х2", "ГСЧ Х3"};
     const char* const boardSockets[] = {"ГСЧ 1K1", "ГСЧ 2К1", "ГСЧ 1K2", "ГСЧ 2К2"};
-    m_morvane.RunCheck(136, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(136, [&](plat::CPropertySheet& sheet) {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv61>(sheet);
         ASSERT_TRUE(page);
         page->SendCommand(1059);
@@ -139,7 +139,7 @@ TEST_F(MorvaneHandChecks, TheTransmitterPageRecordsItsOutputAtEachSupplyLevel)
 {
     const char* const supplies[] = {"0,8", "1,0", "1,1"};
     constexpr double kLoad = 75.0;
-    m_morvane.RunCheck(137, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(137, [&](plat::CPropertySheet& sheet) {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv71>(sheet);
         ASSERT_TRUE(page);
         page->SendCommand(1059);

@@ -3,7 +3,7 @@
 // by its id) writes each row's R = U / I, check 164 (from the tree) its Zвх at the 13 points
 // around the receiving frequency; both are the profile's Z(f), and each run leaves the
 // generators off.
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "PageProv122.h"
 #include "PageProv511.h"
@@ -75,7 +75,7 @@ TEST_F(MorvaneInputImpedanceOnHost, Check142WritesTheProfilesImpedanceIntoEachRo
             SetProtocolValue(table, 12, 20 + row, row < 5 ? "1.0" : "3.0");
         }
     }), "");
-    m_morvane.RunUnlistedCheck(142, [this](plat::CPropertySheet& sheet) {
+    m_morvane.RunCheck(142, [this](plat::CPropertySheet& sheet) {
         Play<morvane::CPageProv122>(sheet, "morvane_check142_done.png");
     });
     ASSERT_EQ(m_strError, "");
@@ -94,7 +94,7 @@ TEST_F(MorvaneInputImpedanceOnHost, Check164WritesTheProfilesImpedanceAtTheThirt
         SetProtocolValue(table, 2, 8, "458.3");
         SetProtocolValue(table, 2, 9, "455");
     }), "");
-    m_morvane.RunCheck(164, [this](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(164, [this](plat::CPropertySheet& sheet) {
         Play<morvane::CPageProv511>(sheet, "morvane_check164_done.png");
     });
     ASSERT_EQ(m_strError, "");

@@ -4,7 +4,7 @@
 // that probe point. Check 141: the three points are the profile's gains times the level found;
 // check 156: the five points follow the profile's saturating stages; check 144: each filter
 // path's edges are the profile response's 0.7 points, to the interpolation's error.
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "FirstLinePage.h"
 #include "TestPicture.h"
@@ -53,7 +53,7 @@ protected:
                 m_strError = "unexpected box: " + text;
         });
         m_morvane.AnswerBoxes(boxes);
-        m_morvane.RunCheck(checkId, [this](plat::CPropertySheet& sheet) { PlaySheet(sheet); });
+        m_morvane.RunFromTree(checkId, [this](plat::CPropertySheet& sheet) { PlaySheet(sheet); });
         for (int type : types)
             cells[type] = m_morvane.Cells(type);
         return cells;

@@ -1,9 +1,8 @@
 // Morvane's start against the real host: the host found or started, its four records mapped
 // as the program needs them, one running copy, and the messages of a failed start.
 #include "ProgramFixture.h"
+#include "RecentProtocol.h"
 
-#include "CellTableCodec.h"
-#include "ProtocolData.h"
 #include "MorvaneProfile.h"
 #include "WindowSearch.h"
 #include "host/include/HostInterface.h"
@@ -14,7 +13,6 @@
 #include "EmulatorOnCom.h"
 #include "emulator/ModelVariant.h"
 #include "emulator/Wiring.h"
-#include "platform/archive.h"
 #include "platform/serial.h"
 #include "platform/text.h"
 #include "ZemilMessages.h"
@@ -23,7 +21,6 @@
 #include "tagVirtualPribor.h"
 #include "platform/ipc.h"
 #include "platform/profile.h"
-#include "platform/recentfilelist.h"
 #include "platform/shared.h"
 #include "platform/ui.h"
 #include "platform/windowlist.h"
@@ -46,19 +43,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kFrameClass[] = "ZemilCheckFrame";
-constexpr char kAppName[] = "Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)";
 constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -start.pvz)";
 
 // A saved fresh protocol as Morvane's most recent file, so that its start opens no dialog.
 void WriteRecentProtocol(const ProgramFixture& world)
 {
-    const std::string path = world.Path("start.pvz");
-    plat::Archive ar;
-    CCellTableCodec::Instance().Write(ar, 203, ProtocolData(morvane::MorvaneProfile()));
-    plat::SaveArchiveFile(ar, path);
-    plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-    plat::SetProfileName(kAppName);
-    plat::CRecentFileList(4).Add(path);
+    MakeRecentProtocol(WriteProtocolFile(world, "start.pvz", morvane::MorvaneProfile()));
 }
 
 plat::HWND MorvaneFrame() { return plat::FindWindow(kFrameClass, nullptr); }

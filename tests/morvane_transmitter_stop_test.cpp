@@ -4,7 +4,7 @@
 // delay from the release of the block's "Пуск" button, the start input block's pickup and
 // drop-out voltages on the DC source and its return delay after relay 0, with pictures of
 // each page during and after its run.
-#include "MorvaneOnHost.h"
+#include "MorvaneOnHostSetup.h"
 
 #include "PageProv81.h"
 #include "PageProv91.h"
@@ -115,7 +115,7 @@ TEST_F(MorvaneTransmitterStop, TheResidualVoltageIsTheProfilesLevelWhileK1StopsT
     const double residual = ResidualLevel();
     ASSERT_GT(residual, 0.0);
     ASSERT_TRUE(m_morvane.Select(kResidual));
-    m_morvane.RunCheck(138, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(138, [&](plat::CPropertySheet& sheet) {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv81>(sheet);
         ASSERT_TRUE(page);
         page->SendCommand(1059);
@@ -143,7 +143,7 @@ TEST_F(MorvaneTransmitterStop, TheControlBlockPagesRecordTheProfilesDelaysAndVol
     const double returnDelay = double(LineOf<device::Contact>(kStartBlockOnRelay).delays.dropMs);
     ASSERT_GT(apkDelay, 0.0);
     ASSERT_GT(block.trip, block.release);
-    m_morvane.RunCheck(139, [&](plat::CPropertySheet& sheet) {
+    m_morvane.RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         // The button held, the stop-watch armed, the button let go.
         auto* apk = MorvaneOnHost::ShowPage<morvane::CPageProv91>(sheet);
         ASSERT_TRUE(apk);

@@ -2,54 +2,31 @@
 // pane with the program's own pages, the power-supply page's inputs opening and closing the LF
 // multimeter's window of its plug-in, and the demo picture behind the tree without an
 // instrument. Pictures of both windows go to the build folder.
-#include "ProgramFixture.h"
+#include "MorvaneOnHostSetup.h"
+#include "ProgramOnHostTest.h"
 
 #include "CellTableCodec.h"
-#include "CheckFrame.h"
 #include "CheckSheet.h"
-#include "CheckView.h"
-#include "EmulatorOnCom.h"
 #include "InstrumentSlot.h"
-#include "LeftView.h"
-#include "MorvaneApp.h"
 #include "MorvaneProfile.h"
 #include "PageProvShema.h"
-#include "ProtocolData.h"
 #include "TestPicture.h"
 #include "platform/archive.h"
 #include "platform/dialog.h"
-#include "platform/profile.h"
-#include "platform/recentfilelist.h"
 #include "platform/testing/HtmlViewClicks.h"
 #include "platform/text.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
-#include <QTreeWidgetItemIterator>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
 
-constexpr char kAppName[] = "Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)";
-
-void WriteRecentProtocol(const ProgramFixture& world)
+// The recent protocol "view.pvz": a header, and a reading of the power supply's page.
+void ViewCells(ProtocolData& table)
 {
-    const std::string path = world.Path("view.pvz");
-    ProtocolData table(morvane::MorvaneProfile());
     SetProtocolValue(table, 2, 0, "ПС Северная");
     SetProtocolValue(table, 5, 0, "4.987");
-    plat::Archive ar;
-    CCellTableCodec::Instance().Write(ar, 203, table);
-    plat::SaveArchiveFile(ar, path);
-    plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-    plat::SetProfileName(kAppName);
-    plat::CRecentFileList(4).Add(path);
 }
 
 plat::HTREEITEM Item(CLeftView& tree, unsigned checkId)
@@ -66,36 +43,33 @@ void Pump()
         QApplication::processEvents();
 }
 
-class MorvaneViewOnHost : public testing::Test {
+// The instrument alone, without the transceiver.
+class MorvaneViewOnHost : public ProgramOnHostTest<MorvaneProgram> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_emulator.StartOn("COM63"));
-        WriteRecentProtocol(m_world);
-        m_host = m_world.StartHost();
+        ASSERT_EQ(StartEmulator("COM63", Device::none), "");
+        WriteRecentProtocol(ViewCells, "view.pvz");
+        StartHost();
     }
     // The program started against the host with the instrument there, its plug-ins beside it;
     // null when it did not start or no instrument came.
-    CCheckFrame* StartMorvane(morvane::CMorvaneApp& app)
+    CCheckFrame* StartMorvane()
     {
-        if (!app.InitInstance() || !WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
+        if (!StartProgram().empty())
             return nullptr;
-        CCheckFrame& frame = *app.MainFrame();
+        CCheckFrame& frame = *m_app.MainFrame();
         frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
         frame.resize(1000, 640);
         return &frame;
     }
-
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
 };
 
 TEST_F(MorvaneViewOnHost, PowerSupplyPageOpensAndClosesTheLfMultimeterAndCopiesItsVoltage)
 {
-    plat::TestAnswerer answerer;
-    morvane::CMorvaneApp app;
-    CCheckFrame* started = StartMorvane(app);
+    const plat::TestAnswerer& answerer = m_answerer;
+    const morvane::CMorvaneApp& app = m_app;
+    CCheckFrame* started = StartMorvane();
     ASSERT_NE(started, nullptr);
     CCheckFrame& frame = *started;
     CCheckView& view = *frame.View();
@@ -128,7 +102,6 @@ TEST_F(MorvaneViewOnHost, PowerSupplyPageOpensAndClosesTheLfMultimeterAndCopiesI
     ASSERT_TRUE(plattest::ClickText(view, "Выключить НЧ мультиметр"));
     EXPECT_FALSE(frame.IsLfMultimeterOpen());
     EXPECT_TRUE(answerer.Shown().empty());
-    app.ExitInstance();
 }
 
 // A check opened from the tree against the real host: the instrument window closed first, the
@@ -136,9 +109,9 @@ TEST_F(MorvaneViewOnHost, PowerSupplyPageOpensAndClosesTheLfMultimeterAndCopiesI
 // protocol saved into its file, as the channel checks do after OK.
 TEST_F(MorvaneViewOnHost, AChannelCheckOpenedFromTheTreeStoresItsCellAndSavesTheProtocol)
 {
-    plat::TestAnswerer answerer;
-    morvane::CMorvaneApp app;
-    CCheckFrame* started = StartMorvane(app);
+    plat::TestAnswerer& answerer = m_answerer;
+    morvane::CMorvaneApp& app = m_app;
+    CCheckFrame* started = StartMorvane();
     ASSERT_NE(started, nullptr);
     CCheckFrame& frame = *started;
     CLeftView& tree = *frame.TreeView();
@@ -175,16 +148,15 @@ TEST_F(MorvaneViewOnHost, AChannelCheckOpenedFromTheTreeStoresItsCellAndSavesThe
     GetProtocolValue(saved, 33, 0, cell);
     EXPECT_EQ(cell, "12.5");
     EXPECT_EQ(answerer.Shown().size(), 1u) << "no dialog but the sheet";
-    app.ExitInstance();
 }
 
-TEST(MorvaneViewWithoutInstrument, DemoPictureBehindTheTreeBesideTheRootPage)
+using MorvaneViewWithoutInstrument = ProgramOnHostTest<MorvaneProgram>;
+
+TEST_F(MorvaneViewWithoutInstrument, DemoPictureBehindTheTreeBesideTheRootPage)
 {
-    ProgramFixture world;
-    WriteRecentProtocol(world);
-    plat::Process host = world.StartHost();
-    plat::TestAnswerer answerer;
-    morvane::CMorvaneApp app;
+    WriteRecentProtocol(ViewCells, "view.pvz");
+    StartHost();
+    morvane::CMorvaneApp& app = m_app;
     ASSERT_TRUE(app.InitInstance());
     CCheckFrame& frame = *app.MainFrame();
     frame.resize(1000, 640);
@@ -192,7 +164,6 @@ TEST(MorvaneViewWithoutInstrument, DemoPictureBehindTheTreeBesideTheRootPage)
     EXPECT_EQ(frame.View()->GetCurrentCheckId(true), 130u);
     Pump();
     EXPECT_TRUE(zemiltest::SavePicture(frame, "morvane_main_demo.png"));
-    app.ExitInstance();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Morvane's application: the shared start-up with its profile and its document.
 #include "MorvaneApp.h"
 
+#include "CheckFrame.h"
 #include "MorvaneDoc.h"
 #include "MorvaneProfile.h"
 #include "MorvaneView.h"

@@ -1,10 +1,11 @@
-// Morvane's string table, menu, the check tree's pictures and the connection schemes.
+// Morvane's strings over the main window's shared texts and menus, the check tree's pictures and
+// the connection schemes.
+#include "FrameResources.h"
 #include "MorvaneSchemePictures.h"
+#include "XpmPicture.h"
 #include "platform/resources.h"
 
-#include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -80,25 +81,11 @@ constexpr const char* kDemoTile[] = {
     "ccc....................cccc....................c",
 };
 
-// The rows as XPM text; `colours` are its colour lines ("a c #000080"), '.' comes first.
-template <size_t Rows>
-std::string Xpm(const char* const (&rows)[Rows], const char* ground, std::vector<std::string> colours)
-{
-    colours.insert(colours.begin(), std::string(". c ") + ground);
-    std::string text = "/* XPM */\nstatic const char* picture[] = {\n\"" + std::to_string(std::strlen(rows[0])) + " " +
-                       std::to_string(Rows) + " " + std::to_string(colours.size()) + " 1\",\n";
-    for (const std::string& colour : colours)
-        text += "\"" + colour + "\",\n";
-    for (const char* row : rows)
-        text += std::string("\"") + row + "\",\n";
-    return text + "};\n";
-}
-
 void AddTreePictures(plat::ResourceModule& resources)
 {
-    const std::string normal = Xpm(kCheckSheet, "#FFFFFF", {"a c #000080", "b c #008000"});
-    const std::string selected = Xpm(kCheckSheet, "#FFFFFF", {"a c #800000", "b c #FF0000"});
-    const std::string tile = Xpm(kDemoTile, "#FFF8E8", {"c c #E8D8B8"});
+    const std::string normal = XpmPicture(kCheckSheet, "#FFFFFF", {"a c #000080", "b c #008000"});
+    const std::string selected = XpmPicture(kCheckSheet, "#FFFFFF", {"a c #800000", "b c #FF0000"});
+    const std::string tile = XpmPicture(kDemoTile, "#FFF8E8", {"c c #E8D8B8"});
     resources.Resource("BITMAP", 103, normal.data(), normal.size());
     resources.Resource("BITMAP", 104, selected.data(), selected.size());
     resources.Resource("BITMAP", 500, tile.data(), tile.size());
@@ -108,9 +95,8 @@ void AddTreePictures(plat::ResourceModule& resources)
 
 ZEMIL_RESOURCES(morvane, plat::ModuleKind::program)
 {
+    AddFrameResources(resources, {.nReportWordCommand = 32799, .nPageMenu = 1038});
     resources.Strings(plat::Language::russian, {
-        {102, "Стандартная панель"},
-        {103, "Виртуальные приборы"},
         {127, "ПВЗ-90(м)"},
         {130, "ПВЗ90"},
         {1036, "\"Стартовый\" контакт D%d не изменил своего состояния."},
@@ -159,32 +145,7 @@ ZEMIL_RESOURCES(morvane, plat::ModuleKind::program)
         {1113, "Измерено %s Мультиметром"},
         {1064, "Оперативное питание %s, В"},
         {1176, "Оперативное питание %s, В"},
-        {32780, "Источник опертока\nИсточник опертока"},
         {32781, "Источник постоянного напряжения 0...15 В"},
-        {32783, "ВЧ Мультиметр\nВЧ Мультиметр"},
-        {32785, "ВЧ Генератор\nВЧ Генератор"},
-        {32788, "НЧ Генератор\nНЧ Генератор"},
-        {32789, "НЧ Мультиметр\nНЧ Мультиметр"},
-        {32790, "Дискретные входы\\выходы\nДискретные входы\\выходы"},
-        {32791, "Миллисекундомер\nМиллисекундомер"},
-        {32792, "Селективный вольтметр\nСелективный вольтметр"},
-        {32793, "+-+"},
-        {32774, "Копировать данные(В) из мультиметра НЧ "},
-        {32799, "Передать протокол в текстовый редактор\nв Word"},
-        {32882, "Сохранить протокол в файле HTML\nв HTML"},
-        {32821, "Перед закрытием программы необходимо\nВыключить все работающие каналы, если все каналы "
-                "выключены дождитесь выключения каналов (это занимает некоторое время)"},
-        {57600, "Новый протокол\nНовый"},
-        {57601, "Открыть файл протокола\nОткрыть"},
-        {57603, "Сохранить протокол\nСохранить"},
-        {57607, "Печать\nПечать"},
-        {57609, "Предварительный просмотр\nПросмотр"},
-        {57634, "Копировать\nКопировать"},
-        {57635, "Вырезать\nВырезать"},
-        {57637, "Вставить\nВставить"},
-        {57664, "Сведения о программе\nО программе"},
-        {32786, "Земил ВЧ проверка и настройка (прибор-%d, протокол -%s)"},
-        {32787, "Земил ВЧ проверка и настройка - Демо режим (протокол -%s)"},
         {57344, "Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)"},
         {61446, "Файл %1 на архив ПВЗ 90 или поврежден"},
     });
@@ -201,28 +162,4 @@ ZEMIL_RESOURCES(morvane, plat::ModuleKind::program)
     });
     AddTreePictures(resources);
     AddSchemePictures(resources);
-    resources.Menu(127, {
-        {0, "Файл", {
-            {57601, "&Открыть файл"},
-            {57603, "&Сохранить файл"},
-            {57604, "Сохранить файл &как ..."},
-            {0, ""},
-            {57609, "Пред&варительный просмотр"},
-            {57607, "&Печать..."},
-            {0, ""},
-            {57665, "В&ыход"},
-        }},
-        {0, "Протокол", {
-            {32799, "в Word"},
-            {32882, "в HTML"},
-        }},
-        {0, "&Справка", {
-            {57664, "&О программе..."},
-        }},
-    });
-    resources.Menu(1038, {
-        {0, "контекстное меню", {
-            {32774, "Копировать данные(В) из мультиметра НЧ "},
-        }},
-    });
 }

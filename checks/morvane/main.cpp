@@ -1,15 +1,5 @@
-// Morvane's entry: the Qt application, then the check program's start, run and exit.
+// Morvane's entry: the check program's start, run and exit.
 #include "MorvaneApp.h"
+#include "RunCheckProgram.h"
 
-#include <QApplication>
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    application.setApplicationName("Morvane");
-    morvane::CMorvaneApp app;
-    app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    int exitCode = app.InitInstance() ? app.Run() : 0;
-    int exitInstanceCode = app.ExitInstance();
-    return exitCode ? exitCode : exitInstanceCode;
-}
+int main(int argc, char** argv) { return RunCheckProgram<morvane::CMorvaneApp>(argc, argv); }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr unsigned IDS_APP_NAME = 57344;
 constexpr char kRegistryKey[] = "Talvirex\\Zemil KLD\\ZIDU";
 constexpr int kRecentFiles = 4;
 constexpr plat::UINT kFindOwnTimeoutMs = 200;
@@ -35,8 +34,7 @@ CCheckApp* g_pCurrentApp = nullptr;
 }  // namespace
 
 CCheckApp::CCheckApp(const CCheckProfile& profile)
-    : m_protocol(profile),
-      m_profile(profile),
+    : CCheckAppBase(profile),
       m_uFindOwn(plat::RegisterWindowMessage(profile.FindMessageName())),
       m_uFindChild(plat::RegisterWindowMessage(HOLLCARN_FIND_CHILD_MESSAGE))
 {
@@ -53,7 +51,7 @@ CCheckApp* CCheckApp::Current() { return g_pCurrentApp; }
 
 plat::BOOL CCheckApp::InitInstance()
 {
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(plat::LoadString(IDS_APP_NAME)));
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(ProfileName()));
     if (IsAnotherCopyRunning()) {
         if (plat::HWND running = halvorsk::FindAnsweringWindow(m_uFindOwn, plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK,
                                                                kFindOwnTimeoutMs))
@@ -102,8 +100,6 @@ bool CCheckApp::FindOrStartHost()
     }
     return false;
 }
-
-std::string CCheckApp::ProfileName() { return plat::LoadString(IDS_APP_NAME); }
 
 void CCheckApp::UseProfileKey()
 {
@@ -175,6 +171,12 @@ int CCheckApp::ExitInstance()
     m_pMainWnd.reset();
     CloseRecords();
     return 0;
+}
+
+void CCheckApp::SetFrameTitle(const std::string& title)
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SetFrameTitle(title);
 }
 
 void CCheckApp::SetTreeBackground(unsigned bitmapId)

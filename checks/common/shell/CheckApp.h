@@ -4,9 +4,7 @@
 // profile and builds its own main window.
 #pragma once
 
-#include "CheckProfile.h"
-#include "HostConnection.h"
-#include "ProtocolData.h"
+#include "CheckAppBase.h"
 #include "platform/recentfilelist.h"
 #include "platform/shared.h"
 #include "platform/window.h"
@@ -24,7 +22,7 @@ class CCheckView;
 class QWidget;
 class CProtocolCodec;
 
-class CCheckApp : public CHostConnection {
+class CCheckApp : public CCheckAppBase {
 public:
     explicit CCheckApp(const CCheckProfile& profile);
     virtual ~CCheckApp();
@@ -45,41 +43,37 @@ public:
     int ExitInstance();
 
     // Protocol operations of the document's file commands and of the start-up.
-    void NewProtocol();
-    plat::BOOL LoadProtocol(std::string& path, plat::BOOL ask);
-    plat::BOOL SaveProtocol(std::string& path, plat::BOOL ask);
+    void NewProtocol() override;
+    plat::BOOL LoadProtocol(std::string& path, plat::BOOL ask) override;
+    plat::BOOL SaveProtocol(std::string& path, plat::BOOL ask) override;
     // Version 0 stands for the profile's version.
-    plat::BOOL LoadProtocolFile(std::string& path, plat::BOOL ask, int expectedVersion);
+    plat::BOOL LoadProtocolFile(std::string& path, plat::BOOL ask, int expectedVersion) override;
     plat::BOOL SaveProtocolFile(std::string& path, plat::BOOL ask, int version);
     // The most recent protocol file: FALSE when there is none, else whether it exists.
-    plat::BOOL GetRecentProtocolPath(std::string& path) const;
+    plat::BOOL GetRecentProtocolPath(std::string& path) const override;
     // The conversion of a file of another version; none is converted.
     virtual plat::BOOL ConvertProtocol(plat::Archive& ar, int foundVersion, int expectedVersion);
     // The current protocol file: the recent list's first entry, none after New.
-    std::string RecentFile() const;
+    std::string RecentFile() const override;
 
-    // The tree pane's demo background, once there is a main window.
-    void SetTreeBackground(unsigned bitmapId);
-    void RemoveTreeBackground();
+    // The main window's title and the tree pane's demo background, once there is a main window.
+    void SetFrameTitle(const std::string& title) override;
+    void SetTreeBackground(unsigned bitmapId) override;
+    void RemoveTreeBackground() override;
 
     // The folder of the program's help and protocol pages, with a trailing '/'.
-    virtual std::string HelpFolder() const;
+    std::string HelpFolder() const override;
     // The HTML pane of the main frame.
-    virtual CCheckView* CreateView(CCheckFrame& frame, QWidget* parent);
+    CCheckView* CreateView(CCheckFrame& frame, QWidget* parent) override;
 
     // "О программе...": the About box, modal.
-    void OnAppAbout();
+    void OnAppAbout() override;
 
-    const CCheckProfile& Profile() const { return m_profile; }
-    // The profile's name (string 57344), also the section of the frame's bar state.
-    static std::string ProfileName();
-    CCheckDoc* Document() const { return m_pDocument.get(); }
+    CCheckDoc* Document() const override { return m_pDocument.get(); }
     CCheckFrame* MainFrame() const { return m_pMainWnd.get(); }
     // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".
-    plat::UINT FindOwnMessage() const { return m_uFindOwn; }
-    plat::UINT FindChildMessage() const { return m_uFindChild; }
-
-    ProtocolData m_protocol;
+    plat::UINT FindOwnMessage() const override { return m_uFindOwn; }
+    plat::UINT FindChildMessage() const override { return m_uFindChild; }
 
 protected:
     // The program's document.
@@ -105,7 +99,6 @@ private:
     // The HTML pane shows the current check's page from the new table.
     void ShowCheckPageAgain();
 
-    const CCheckProfile& m_profile;
     std::vector<std::string> m_arguments;
     plat::UINT m_uFindOwn;
     plat::UINT m_uFindChild;

@@ -1,18 +1,18 @@
 // CCheckDispatcher: one check's run, in its fixed order.
 #include "CheckDispatcher.h"
 
-#include "CheckApp.h"
+#include "CheckAppBase.h"
 #include "CheckCells.h"
-#include "CheckFrame.h"
+#include "CheckFrameBase.h"
 #include "CheckSheet.h"
 #include "CheckTable.h"
-#include "CheckView.h"
 #include "HeaderRescale.h"
+#include "LeftView.h"
 #include "platform/ui.h"
 #include "tagSetup.h"
 
-CCheckDispatcher::CCheckDispatcher(const CCheckTable* table, CCheckApp& app, CCheckFrame& frame, plat::Window& view,
-                                   std::vector<CCellList>& lists)
+CCheckDispatcher::CCheckDispatcher(const CCheckTable* table, CCheckAppBase& app, CCheckFrameBase& frame,
+                                   plat::Window& view, std::vector<CCellList>& lists)
     : m_pTable(table), m_app(app), m_frame(frame), m_view(view), m_lists(lists)
 {
 }
@@ -152,7 +152,7 @@ void CCheckDispatcher::AfterOk(const CDispatchRow& row, CCheckSheet& sheet)
     if (row.afterOk)
         row.afterOk(m_app.m_protocol, m_lists, sheet);
     if (row.bRecompose)
-        m_view.SendMessage(plat::WM_COMMAND, CCheckView::ID_SHOW_CHECK_PAGE, 0);
+        m_view.SendMessage(plat::WM_COMMAND, CLeftView::ID_SHOW_CHECK_PAGE, 0);
     if (row.bSave) {
         std::string path;
         m_app.SaveProtocol(path, plat::FALSE);

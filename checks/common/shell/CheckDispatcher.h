@@ -10,8 +10,8 @@
 
 #include <vector>
 
-class CCheckApp;
-class CCheckFrame;
+class CCheckAppBase;
+class CCheckFrameBase;
 class CCheckSheet;
 struct CCheckCells;
 struct CCheckTable;
@@ -24,7 +24,7 @@ class CCheckDispatcher {
 public:
     // The checks of `table` (none when null); `view` composes the check's page again on
     // ID_SHOW_CHECK_PAGE; `lists` are its cell lists.
-    CCheckDispatcher(const CCheckTable* table, CCheckApp& app, CCheckFrame& frame, plat::Window& view,
+    CCheckDispatcher(const CCheckTable* table, CCheckAppBase& app, CCheckFrameBase& frame, plat::Window& view,
                      std::vector<CCellList>& lists);
 
     // The sheet's result, or 0 when the check has no sheet.
@@ -53,8 +53,8 @@ private:
     void AfterOk(const CDispatchRow& row, CCheckSheet& sheet);
 
     const CCheckTable* m_pTable;
-    CCheckApp& m_app;
-    CCheckFrame& m_frame;
+    CCheckAppBase& m_app;
+    CCheckFrameBase& m_frame;
     plat::Window& m_view;
     std::vector<CCellList>& m_lists;
 };

@@ -1,8 +1,7 @@
 // The check program's file commands and its window title.
 #include "CheckDoc.h"
 
-#include "CheckApp.h"
-#include "CheckFrame.h"
+#include "CheckAppBase.h"
 #include "PathHelpers.h"
 #include "StringHelpers.h"
 #include "platform/text.h"
@@ -19,7 +18,7 @@ constexpr char kUntitled[] = "Без названия";
 
 }  // namespace
 
-CCheckDoc::CCheckDoc(CCheckApp& app) : m_app(app) {}
+CCheckDoc::CCheckDoc(CCheckAppBase& app) : m_app(app) {}
 
 std::string CCheckDoc::ProtocolName(const std::string& recentFile)
 {
@@ -83,6 +82,5 @@ void CCheckDoc::SetTitle(const std::string&)
         m_app.RemoveTreeBackground();
     else
         m_app.SetTreeBackground(IDB_DEMO_BACKGROUND);
-    if (CCheckFrame* frame = m_app.MainFrame())
-        frame->SetFrameTitle(m_strTitle);
+    m_app.SetFrameTitle(m_strTitle);
 }

@@ -7,13 +7,13 @@
 
 #include <string>
 
-class CCheckApp;
+class CCheckAppBase;
 
 class CCheckDoc {
 public:
     enum : unsigned { ID_FILE_NEW = 57600, ID_FILE_OPEN = 57601, ID_FILE_SAVE = 57603, ID_FILE_SAVE_AS = 57604 };
 
-    explicit CCheckDoc(CCheckApp& app);
+    explicit CCheckDoc(CCheckAppBase& app);
     virtual ~CCheckDoc() = default;
 
     // A file command of the menu or tool bar; false for another command.
@@ -31,6 +31,6 @@ public:
 private:
     CTitleState CurrentState() const;
 
-    CCheckApp& m_app;
+    CCheckAppBase& m_app;
     std::string m_strTitle;
 };

@@ -1,7 +1,7 @@
 // The check program's main window and its side of the exchange with the host.
 #include "CheckFrame.h"
 
-#include "CheckApp.h"
+#include "CheckAppBase.h"
 #include "CheckDoc.h"
 #include "CheckView.h"
 #include "LeftView.h"
@@ -24,7 +24,7 @@ constexpr unsigned IDS_CLOSE_INSTRUMENTS_FIRST = 32821;
 
 }  // namespace
 
-CCheckFrame::CCheckFrame(CCheckApp& app)
+CCheckFrame::CCheckFrame(CCheckAppBase& app)
     : m_app(app),
       m_relay(app.Profile(), app.m_pVirtualPribor),
       m_instruments(*this, app, [this] { ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0); })

@@ -4,9 +4,9 @@
 // instrument windows and the relay of the check pages' instrument commands to the host.
 #pragma once
 
+#include "CheckFrameBase.h"
 #include "HostRelay.h"
 #include "InstrumentWindows.h"
-#include "platform/window.h"
 
 #include <QMainWindow>
 
@@ -18,7 +18,7 @@ class TextDocument;
 struct FileDialogRequest;
 }
 
-class CCheckApp;
+class CCheckAppBase;
 class CCheckView;
 class CLeftView;
 class CLockIndicators;
@@ -29,7 +29,7 @@ class QLabel;
 class QSplitter;
 class QToolBar;
 
-class CCheckFrame : public QMainWindow, public plat::Window {
+class CCheckFrame : public QMainWindow, public CCheckFrameBase {
 public:
     enum : unsigned {
         IDR_MAINFRAME = 127,
@@ -40,7 +40,7 @@ public:
         ID_INDICATOR_LINK = 32793,
     };
 
-    explicit CCheckFrame(CCheckApp& app);
+    explicit CCheckFrame(CCheckAppBase& app);
     ~CCheckFrame() override;
 
     // Makes the window (published for the host), its panes, menu and bars, and reports it to
@@ -52,7 +52,7 @@ public:
     // The demo background of the tree pane.
     void SetTreeBackground(unsigned bitmapId);
     void RemoveTreeBackground();
-    CLeftView* TreeView() const { return m_pLeftView; }
+    CLeftView* TreeView() const override { return m_pLeftView; }
     CCheckView* View() const { return m_pView; }
     // ID_SHOW_CHECK_PAGE with lParam 1000 to the HTML pane, after a new or loaded protocol.
     void ShowCheckPageAgain();
@@ -78,8 +78,8 @@ public:
     QLabel* LinkIndicator() const { return m_pLinkIndicator; }
 
     CInstrumentWindows& Instruments() { return m_instruments; }
-    bool CloseAllInstruments() { return m_instruments.CloseAllInstruments(); }
-    bool IsLfMultimeterOpen() const { return m_instruments.IsLfMultimeterOpen(); }
+    bool CloseAllInstruments() override { return m_instruments.CloseAllInstruments(); }
+    bool IsLfMultimeterOpen() const override { return m_instruments.IsLfMultimeterOpen(); }
     // ForwardToHost to the host's main window.
     plat::LRESULT ForwardToHost(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     int LinkState() const { return m_relay.LinkState(); }
@@ -123,7 +123,7 @@ private:
     // The save dialog of a report file of the extension, with the protocol's folder and name.
     plat::FileDialogRequest ReportDialog(const char* extension, const char* filter);
 
-    CCheckApp& m_app;
+    CCheckAppBase& m_app;
     CHostRelay m_relay;
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;

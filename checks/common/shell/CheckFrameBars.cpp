@@ -3,7 +3,7 @@
 // the LF generator excluding each other, and the saved docking state.
 #include "CheckFrame.h"
 
-#include "CheckApp.h"
+#include "CheckAppBase.h"
 #include "LockIndicators.h"
 #include "ToolBarPictures.h"
 #include "platform/profile.h"

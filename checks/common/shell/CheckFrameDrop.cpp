@@ -2,7 +2,7 @@
 // keeps it open.
 #include "CheckFrame.h"
 
-#include "CheckApp.h"
+#include "CheckAppBase.h"
 #include "tagVirtualPribor.h"
 
 #include <QDragEnterEvent>

@@ -2,7 +2,7 @@
 // file or as one word-processor document, each where the user says, and where it went said.
 #include "CheckFrame.h"
 
-#include "CheckApp.h"
+#include "CheckAppBase.h"
 #include "CheckDoc.h"
 #include "PageComposer.h"
 #include "PrivateTempFolder.h"

@@ -1,9 +1,9 @@
 // The HTML pane: check pages composed and shown, their page events, printing.
 #include "CheckView.h"
 
-#include "CheckApp.h"
+#include "CheckAppBase.h"
 #include "CheckDispatcher.h"
-#include "CheckFrame.h"
+#include "CheckFrameBase.h"
 #include "LeftView.h"
 #include "PrivateTempFolder.h"
 #include "platform/dialog.h"
@@ -44,7 +44,7 @@ std::vector<plat::MenuEntry> PopupEntries(unsigned menuId)
 
 }  // namespace
 
-CCheckView::CCheckView(CCheckApp& app, CCheckFrame& frame, QWidget* parent)
+CCheckView::CCheckView(CCheckAppBase& app, CCheckFrameBase& frame, QWidget* parent)
     : plat::HtmlView(parent),
       m_arrCells(CPageComposer(app.Profile()).EmptyLists()),
       m_app(app),

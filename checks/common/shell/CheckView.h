@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-class CCheckApp;
-class CCheckFrame;
+class CCheckAppBase;
+class CCheckFrameBase;
 
 class CCheckView : public plat::HtmlView, public plat::Window {
 public:
@@ -29,7 +29,7 @@ public:
         ID_FILE_PRINT_PREVIEW = 57609,
     };
 
-    CCheckView(CCheckApp& app, CCheckFrame& frame, QWidget* parent = nullptr);
+    CCheckView(CCheckAppBase& app, CCheckFrameBase& frame, QWidget* parent = nullptr);
     ~CCheckView() override;
 
     // The home page.
@@ -68,8 +68,8 @@ private:
     // The type of the check page shown, or -1 on the root's page and the home page.
     int CheckPageType();
 
-    CCheckApp& m_app;
-    CCheckFrame& m_frame;
+    CCheckAppBase& m_app;
+    CCheckFrameBase& m_frame;
     CPageComposer m_composer;
     plat::HTREEITEM m_hShownItem = nullptr;
     bool m_bOwnNavigation = false;

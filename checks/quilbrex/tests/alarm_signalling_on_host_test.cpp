@@ -3,7 +3,7 @@
 // on the emulator's ROR-O receiver, whose general alarm on D2 is the section the test lays on
 // and whose supply the user switches off in answer to the page's prompt: the warning level, the
 // alarm time and the alarm at the supply's loss are the profile's.
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "MeasurementHelpers.h"
 #include "PageProv52.h"

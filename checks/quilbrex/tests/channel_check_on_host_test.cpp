@@ -3,7 +3,7 @@
 // pages ask (the profile's sections). The noise page's cells are the profile's floor in the
 // voltmeter's bands and its interferer on the 20 Hz grid, its sweep in types 10 to 13 after OK;
 // the control signal page's level is the profile's transmitter.
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "FiveTimesFaster.h"
 #include "PageProv72.h"
@@ -40,7 +40,7 @@ protected:
     // `centre`, the section selected.
     double LineDbm(const std::string& section, double centre, double width) const
     {
-        CDeviceModel device(m_profile);
+        CDeviceModel device(m_device);
         device.Select(section, 0, DeviceSockets());
         const auto input = device.MeterInput(CWiring::selv1, DeviceSockets());
         return CSelVChannelPage::Dbm(input ? CDeviceCircuit::Level(*input, centre - width / 2, centre + width / 2) : 0.0);

@@ -3,27 +3,16 @@
 // frequency), the sheet played by the answerer: the test frequency on the generator, the
 // sensitivity set by the up-down's arrows and kept by "Дальше", the descent from 500 mV ending
 // at the profile's warning level, the unfilled band refused, the unwired contact refused.
-#include "ProgramFixture.h"
-#include "QuilbrexRecentProtocol.h"
+#include "QuilbrexOnHostSetup.h"
 
-#include "CheckFrame.h"
 #include "CheckSheet.h"
-#include "CheckView.h"
-#include "EmulatorOnCom.h"
 #include "PageProv102.h"
-#include "QuilbrexApp.h"
 #include "TestPicture.h"
-#include "emulator/DeviceProfile.h"
-#include "platform/propertysheet.h"
 #include "platform/resources.h"
 #include "platform/text.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
+#include "tagSetup.h"
 
-#include <QApplication>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -32,28 +21,16 @@
 namespace {
 
 using Page = quilbrex::CPageProv102;
-constexpr unsigned UM_OPENCHECK = 1267;
 const std::string kPressStart = "Нажмите \"Пуск\"";
 
 double Number(const Page& page, int id) { return std::atof(page.GetDlgItemText(id).toStdString().c_str()); }
 
-// The program's events flow until the condition holds; false after 20 s.
-bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 20000); }
-
-class Check140OnHost : public testing::Test {
+class Check140OnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
         setenv("ZEMIL_TIME_SCALE", "0.2", 1);
-        CDeviceProfile device;
-        std::string error;
-        ASSERT_TRUE(device.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
-        m_emulator.Model().SetDevice(device);
-        ASSERT_TRUE(m_emulator.StartOn("COM140"));
-        WriteRecentProtocol(m_world);
-        m_host = m_world.StartHost();
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+        ASSERT_NO_FATAL_FAILURE(StartOn("COM140"));
         Header("100");
         // The HF multimeter set to 100 ms: its voltage, measured every other cycle beside the
         // frequency, is that of the new level well within the page's 0.5 s after a step.
@@ -61,9 +38,11 @@ protected:
     }
     void TearDown() override
     {
-        m_app.ExitInstance();
+        RorOnHost::TearDown();
         unsetenv("ZEMIL_TIME_SCALE");
     }
+    // The program's events flow until the condition holds; false after 20 s.
+    static bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 20000); }
 
     void Header(const std::string& band) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, 10, band)); }
     std::string Cell(int index) const
@@ -112,12 +91,6 @@ protected:
         ASSERT_EQ(arrows.size(), 2);
         arrows[up ? 0 : 1]->click();
     }
-
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
-    plat::TestAnswerer m_answerer;
-    quilbrex::CQuilbrexApp m_app;
 };
 
 TEST_F(Check140OnHost, SensitivityByHandThenTheDescentToTheProfilesWarningLevel)

@@ -2,29 +2,17 @@
 // profile, its command outputs wired to D1: the counterpart "8 - ROR-O " gives ten rows, each
 // ticked command's edges are found where the profile's band ends, unticked rows keep their
 // cells, and the control rows take the user's up-down steps and "Дальше".
-#include "ProgramFixture.h"
-#include "QuilbrexRecentProtocol.h"
+#include "QuilbrexOnHostSetup.h"
 
-#include "CheckFrame.h"
 #include "CheckSheet.h"
-#include "CheckView.h"
 #include "CustomDrawList.h"
-#include "EmulatorOnCom.h"
 #include "FiveTimesFaster.h"
 #include "PageProv112.h"
-#include "ProtocolData.h"
-#include "QuilbrexApp.h"
 #include "TestPicture.h"
-#include "emulator/DeviceProfile.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
 
-#include <QApplication>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +22,6 @@ namespace {
 
 using quilbrex::CPageProv112;
 
-constexpr unsigned UM_OPENCHECK = 1267;
 constexpr double kF0 = 100000;
 constexpr char kCommandsOnD1[] = "команды на D1";
 
@@ -57,34 +44,28 @@ std::string Hertz(double value)
     return std::to_string(int(std::lround(value)));
 }
 
-bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 120000); }
-
-class CommandEdgesOnHost : public testing::Test {
+class CommandEdgesOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
         setenv("ZEMIL_TIME_SCALE", "0.2", 1);
         plat::InstallClock(&m_clock);
-        CDeviceProfile device;
-        std::string error;
-        ASSERT_TRUE(device.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
-        m_emulator.Model().SetDevice(device);
-        ASSERT_TRUE(m_emulator.StartOn("COM141"));
+        ASSERT_EQ(StartEmulator("COM141"), "");
         ASSERT_TRUE(m_emulator.Model().SelectSection(kCommandsOnD1));
-        WriteRecentProtocol(m_world);
-        m_host = m_world.StartHost();
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+        WriteRecentProtocol();
+        StartHost();
+        ASSERT_EQ(StartProgram(), "");
         Header(10, "100");
         Header(26, "8 - ROR-O ");
     }
     void TearDown() override
     {
-        m_app.ExitInstance();
+        RorOnHost::TearDown();
         plat::InstallClock(nullptr);
         unsetenv("ZEMIL_TIME_SCALE");
     }
+    static bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 120000); }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
     std::string Cell(int index) const
     {
@@ -109,11 +90,6 @@ protected:
     }
 
     FiveTimesFaster m_clock;
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
-    plat::TestAnswerer m_answerer;
-    quilbrex::CQuilbrexApp m_app;
 };
 
 TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)

@@ -4,7 +4,7 @@
 // delay after both tones came, the user is asked to re-wire before every command after the
 // first, a pair the receiver never passes fails after 7.5 s, and the counterpart "14 -
 // DODO-DUVU" lists 14 single-tone commands without F2.
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "CommandDefaults.h"
 #include "CustomDrawList.h"
@@ -66,7 +66,7 @@ protected:
     std::vector<int64_t> TransitDelays() const
     {
         std::vector<int64_t> delays;
-        if (const CDeviceProfile::Layer* section = m_profile.Section(kTransitOnD1))
+        if (const CDeviceProfile::Layer* section = m_device.Section(kTransitOnD1))
             for (const device::Line& line : section->lines)
                 if (const auto* contact = std::get_if<device::Contact>(&line.kind))
                     delays.push_back(contact->delays.pickMs);

@@ -2,33 +2,14 @@
 // the link indicator after the announcement and after the relayed commands the host answers or
 // does not, the DC-source variant's tips, the host's stop-watch keeping the program open, and
 // pictures of the window with a composed page, with the instrument and in demo mode.
-#include "ProgramFixture.h"
-#include "QuilbrexRecentProtocol.h"
+#include "QuilbrexOnHostSetup.h"
 
-#include "CellTableCodec.h"
-#include "CheckDoc.h"
-#include "CheckFrame.h"
-#include "CheckView.h"
-#include "EmulatorOnCom.h"
-#include "LeftView.h"
-#include "ProtocolData.h"
-#include "QuilbrexApp.h"
-#include "QuilbrexProfile.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
-#include "platform/archive.h"
-#include "platform/profile.h"
-#include "platform/recentfilelist.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QTreeWidgetItemIterator>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,28 +25,23 @@ void ShowCheck(CCheckFrame& frame, unsigned checkId)
 
 // An instrument whose LF generator gives 5 V: the host reports the DC source's low-voltage
 // variant.
-class QuilbrexOnHost : public testing::Test {
+class QuilbrexOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
         CModelVariant variant;
         variant.m_nOptions2 = 0x0D;
-        ASSERT_TRUE(m_emulator.StartOn("COM71", variant));
-        WriteRecentProtocol(m_world);
-        m_host = m_world.StartHost();
+        ASSERT_EQ(StartEmulator("COM71", Device::none, variant), "");
+        WriteRecentProtocol();
+        StartHost();
     }
-
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
 };
 
 TEST_F(QuilbrexOnHost, TheIndicatorFollowsTheHostsAnswersAndTheDcVariantNamesTheSource)
 {
-    plat::TestAnswerer answerer;
-    quilbrex::CQuilbrexApp app;
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+    ASSERT_EQ(StartProgram(), "");
+    const quilbrex::CQuilbrexApp& app = m_app;
+    const plat::TestAnswerer& answerer = m_answerer;
     CCheckFrame& frame = *app.MainFrame();
     const plat::HWND window = frame.GetSafeHwnd();
     EXPECT_EQ(frame.LinkIndicator()->text(), ":)") << "the host answered the announcement";
@@ -90,17 +66,15 @@ TEST_F(QuilbrexOnHost, TheIndicatorFollowsTheHostsAnswersAndTheDcVariantNamesThe
     EXPECT_EQ(page.indexOf("\n9\n"), -1) << "commands 9 to 32 are hidden";
     EXPECT_TRUE(zemiltest::SavePicture(frame, "quilbrex_main_instrument.png"));
     EXPECT_TRUE(answerer.Shown().empty());
-    app.ExitInstance();
 }
 
 // The host's stop-watch runs while no window of it is open: the close is refused with 32821
 // until it is stopped.
 TEST_F(QuilbrexOnHost, TheRunningStopwatchRefusesTheClose)
 {
-    plat::TestAnswerer answerer;
-    quilbrex::CQuilbrexApp app;
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_TRUE(WaitFor([&] { return app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+    ASSERT_EQ(StartProgram(), "");
+    const quilbrex::CQuilbrexApp& app = m_app;
+    plat::TestAnswerer& answerer = m_answerer;
     CCheckFrame& frame = *app.MainFrame();
     frame.show();
     plat::SendMessage(frame.GetSafeHwnd(), UM_STOPWATCH, CMD_ON, 0);
@@ -111,16 +85,16 @@ TEST_F(QuilbrexOnHost, TheRunningStopwatchRefusesTheClose)
     EXPECT_EQ(answerer.Texts()[0], plat::LoadString(32821));
     plat::SendMessage(frame.GetSafeHwnd(), UM_STOPWATCH, CMD_OFF, 0);
     EXPECT_EQ(app.m_pVirtualPribor->m_MSec.m_nAux1.Get(), 0);
-    app.ExitInstance();
 }
 
-TEST(QuilbrexWithoutInstrument, DemoPictureBehindTheTreeBesideACheckPage)
+using QuilbrexWithoutInstrument = RorOnHost;
+
+TEST_F(QuilbrexWithoutInstrument, DemoPictureBehindTheTreeBesideACheckPage)
 {
-    ProgramFixture world;
-    WriteRecentProtocol(world);
-    plat::Process host = world.StartHost();
-    plat::TestAnswerer answerer;
-    quilbrex::CQuilbrexApp app;
+    WriteRecentProtocol();
+    StartHost();
+    quilbrex::CQuilbrexApp& app = m_app;
+    const plat::TestAnswerer& answerer = m_answerer;
     ASSERT_TRUE(app.InitInstance());
     CCheckFrame& frame = *app.MainFrame();
     frame.resize(1000, 640);
@@ -130,7 +104,6 @@ TEST(QuilbrexWithoutInstrument, DemoPictureBehindTheTreeBesideACheckPage)
     EXPECT_NE(frame.View()->toPlainText().indexOf("ПС Озерная"), -1);
     EXPECT_TRUE(zemiltest::SavePicture(frame, "quilbrex_main_demo.png"));
     EXPECT_TRUE(answerer.Shown().empty());
-    app.ExitInstance();
 }
 
 }  // namespace

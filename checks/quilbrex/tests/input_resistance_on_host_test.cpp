@@ -3,7 +3,7 @@
 // are the profile's input impedance at their frequencies, and of those outside 45-125 Ω only
 // the ones inside the band turn red. Check 159: the level the user settles on by the arrow
 // keys is what "Записать" keeps, in volts and in dBm.
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "MeasurementHelpers.h"
 #include "PageProv51.h"
@@ -38,7 +38,7 @@ protected:
     // The receiver input's impedance in the profile at f.
     double ProfileImpedance(double hertz) const
     {
-        for (const device::Line& line : m_profile.Layers().front().lines)
+        for (const device::Line& line : m_device.Layers().front().lines)
             if (const auto* load = std::get_if<device::Load>(&line.kind); load && line.target == "hf-i")
                 return CDeviceCircuit::OnLogFrequency(load->points, hertz);
         return 0.0;

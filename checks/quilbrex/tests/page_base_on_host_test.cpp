@@ -1,35 +1,27 @@
 // A page on the second line's base against the real host on the emulator's instrument: what it
 // switches on reaches the instrument, and a stop inside a tick's wait or the sheet closed in the
 // middle of a run leaves the instrument's generator off, nothing sent after the wait.
-#include "ProgramFixture.h"
-#include "QuilbrexRecentProtocol.h"
+#include "QuilbrexOnHostSetup.h"
 
-#include "CheckFrame.h"
 #include "CheckSheet.h"
-#include "EmulatorOnCom.h"
-#include "QuilbrexApp.h"
 #include "TestPageProv.h"
 #include "TestPicture.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
 
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using secondlinetest::CTestPageProv;
 
-class PageBaseOnHost : public testing::Test {
+// The instrument alone, without the receiver.
+class PageBaseOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_emulator.StartOn("COM73"));
-        WriteRecentProtocol(m_world);
-        m_host = m_world.StartHost();
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+        ASSERT_EQ(StartEmulator("COM73", Device::none), "");
+        WriteRecentProtocol();
+        StartHost();
+        ASSERT_EQ(StartProgram(), "");
         m_row.nCheckId = 140;
         m_row.nPicture[0] = m_row.nPicture[1] = 250;
         m_row.pages.push_back({[this](int) {
@@ -47,7 +39,7 @@ protected:
         if (m_pSheet && m_pSheet->GetSafeHwnd())
             m_pSheet->DestroyWindow();
         m_pSheet.reset();
-        m_app.ExitInstance();
+        RorOnHost::TearDown();
     }
     double GeneratorLevel() { return m_emulator.Model().SourceLevel(CWiring::hfGen); }
     void Start()
@@ -63,11 +55,6 @@ protected:
         m_pPage->SendMessage(plat::WM_TIMER, m_pPage->m_nTimerId, 0);
     }
 
-    ProgramFixture m_world;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
-    plat::TestAnswerer m_answerer;
-    quilbrex::CQuilbrexApp m_app;
     CSheetRow m_row;
     std::unique_ptr<CCheckSheet> m_pSheet;
     CTestPageProv* m_pPage = nullptr;

@@ -3,33 +3,19 @@
 // started with the profile's section of the check selected, run to its end, OK. Check 147: every
 // attenuation, both edges, the centre and the stop-band cells are those the profile's response
 // gives; check 144: the rows follow the profile's gains and limits, each meter's range moved once.
-#include "ProgramFixture.h"
-#include "QuilbrexRecentProtocol.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "BandEdgeSearch.h"
-#include "CheckFrame.h"
-#include "CheckView.h"
-#include "EmulatorOnCom.h"
 #include "PageProv142.h"
 #include "PageProv172.h"
 #include "PageProv192.h"
-#include "QuilbrexApp.h"
 #include "TestPicture.h"
-#include "emulator/DeviceProfile.h"
-#include "platform/propertysheet.h"
-#include "platform/ui.h"
-#include "tagVirtualPribor.h"
-
-#include <QApplication>
-
-#include <gtest/gtest.h>
+#include "tagSetup.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-constexpr unsigned UM_OPENCHECK = 1267;
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -46,24 +32,15 @@ double ResponseGain(const std::vector<std::pair<double, double>>& table, double 
     return table.back().second;
 }
 
-class ReceiverChecksOnHost : public testing::Test {
+class ReceiverChecksOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        std::string error;
-        ASSERT_TRUE(m_device.ReadFile(CDeviceProfile::InstalledPath("ror-o-rx"), error)) << error;
-        m_emulator.Model().SetDevice(m_device);
-        ASSERT_TRUE(m_emulator.StartOn("COM74"));
-        WriteRecentProtocol(m_world, [](ProtocolData& table) { SetProtocolValue(table, 2, 10, "100"); });
-        m_host = m_world.StartHost();
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
+        ASSERT_NO_FATAL_FAILURE(StartOn("COM74", [](ProtocolData& table) { SetProtocolValue(table, 2, 10, "100"); }));
         // The meters' metering time of 100 ms, as the user may set it.
         for (int meter : {1, 2, 3})
             m_app.m_pSetup->m_nTizm[meter] = 2344;
     }
-    void TearDown() override { m_app.ExitInstance(); }
-
     // The check's page of that class inside its sheet, with the profile's section of the check
     // selected: `before` fills its fields, Start, `during` plays the run, the run to its end, OK.
     template <class Page>
@@ -95,12 +72,6 @@ protected:
         plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
     }
     double Generator() { return m_emulator.Model().SourceLevel(CWiring::hfGen); }
-    std::string Cell(int type, int index) const
-    {
-        std::string text;
-        GetProtocolValue(m_app.m_protocol, type, index, text);
-        return text;
-    }
     // The stages of the section's line to that meter input.
     std::vector<device::Stage> Stages(const std::string& section, const std::string& target) const
     {
@@ -119,12 +90,6 @@ protected:
         return level;
     }
 
-    ProgramFixture m_world;
-    CDeviceProfile m_device;
-    EmulatorOnCom m_emulator;
-    plat::Process m_host;
-    plat::TestAnswerer m_answerer;
-    quilbrex::CQuilbrexApp m_app;
     double m_dGenLevel = 0.0;
 };
 

@@ -3,7 +3,7 @@
 // time: the return delays the profile gives its commands come back from the stop-watch, a command
 // that never reaches its output does not pass and arms no stop-watch, and a Stop inside a wait
 // sends nothing more and leaves the stop-watch and relay output 0 off.
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "CustomDrawList.h"
 #include "FiveTimesFaster.h"
@@ -64,7 +64,7 @@ protected:
     std::vector<int64_t> ReturnDelays() const
     {
         std::vector<int64_t> delays;
-        for (const device::Line& line : m_profile.Section(kSection)->lines)
+        for (const device::Line& line : m_device.Section(kSection)->lines)
             if (const auto* contact = std::get_if<device::Contact>(&line.kind))
                 delays.push_back(contact->delays.dropMs);
         return delays;

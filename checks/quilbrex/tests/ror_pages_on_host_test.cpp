@@ -1,7 +1,7 @@
 // Checks 150, 152 and 153 run end to end: Quilbrex's page against the real host on the
 // emulator's ROR-O receiver, the user's actions at the receiver answering the page's prompts,
 // and the protocol's cells matching what the profile puts on the LF multimeter.
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "PageProv202.h"
 #include "PageProv222.h"

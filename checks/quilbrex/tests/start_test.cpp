@@ -2,8 +2,8 @@
 // program needs them, one running copy, the message of a missing record, the host's tree
 // starting it, and the protocol it opens.
 #include "ProgramFixture.h"
+#include "RecentProtocol.h"
 
-#include "CellTableCodec.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
 #include "ProtocolData.h"
@@ -11,10 +11,7 @@
 #include "QuilbrexProfile.h"
 #include "WindowSearch.h"
 #include "host/include/HostInterface.h"
-#include "platform/archive.h"
 #include "platform/ipc.h"
-#include "platform/profile.h"
-#include "platform/recentfilelist.h"
 #include "platform/shared.h"
 #include "platform/ui.h"
 #include "platform/windowlist.h"
@@ -32,7 +29,6 @@
 namespace {
 
 constexpr char kFrameClass[] = "ZemilCheckFrame";
-constexpr char kAppName[] = "ROR-O - приемник";
 
 std::string DemoTitle(const std::string& file)
 {
@@ -44,17 +40,10 @@ std::string DemoTitle(const std::string& file)
 std::string WriteProtocol(const ProgramFixture& world, const std::string& name, const std::string& header,
                           bool recent)
 {
-    const std::string path = world.Path(name);
-    ProtocolData table(quilbrex::QuilbrexProfile());
-    SetProtocolValue(table, 2, 0, header);
-    plat::Archive ar;
-    CCellTableCodec::Instance().Write(ar, 101, table);
-    plat::SaveArchiveFile(ar, path);
-    if (recent) {
-        plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-        plat::SetProfileName(kAppName);
-        plat::CRecentFileList(4).Add(path);
-    }
+    const std::string path = WriteProtocolFile(world, name, quilbrex::QuilbrexProfile(),
+                                               [&](ProtocolData& table) { SetProtocolValue(table, 2, 0, header); });
+    if (recent)
+        MakeRecentProtocol(path);
     return path;
 }
 

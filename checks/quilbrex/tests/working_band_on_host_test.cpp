@@ -2,7 +2,7 @@
 // emulator's ROR-O receiver with its linear part wired in, the band 100-140 kHz in the header;
 // the results are what the profile's response gives at the swept frequencies.
 #include "FiveTimesFaster.h"
-#include "RorOnHost.h"
+#include "QuilbrexOnHostSetup.h"
 
 #include "BandEdgeSearch.h"
 #include "MeasurementHelpers.h"
@@ -94,7 +94,7 @@ protected:
         DeviceSockets sockets;
         sockets.level[CWiring::hfGen] = m_dLevel;
         sockets.frequency[CWiring::hfGen] = f;
-        CDeviceModel device(m_profile);
+        CDeviceModel device(m_device);
         device.Select(kLinearPart, 0, sockets);
         const auto input = device.MeterInput(meter, sockets);
         return input ? CDeviceCircuit::Reading(*input) : 0.0;

@@ -1,0 +1,14 @@
+// The application's profile and protocol table, as its windows see them.
+#include "CheckAppBase.h"
+
+#include "platform/resources.h"
+
+namespace {
+
+constexpr unsigned IDS_APP_NAME = 57344;
+
+}  // namespace
+
+CCheckAppBase::CCheckAppBase(const CCheckProfile& profile) : m_protocol(profile), m_profile(profile) {}
+
+std::string CCheckAppBase::ProfileName() { return plat::LoadString(IDS_APP_NAME); }

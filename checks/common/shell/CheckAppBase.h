@@ -1,0 +1,62 @@
+// What a check program's windows and its check dispatcher know of the application: the host
+// connection, the program's profile and protocol table, and, as functions the application gives,
+// the protocol file commands, the help folder, the document, the HTML pane it makes for the main
+// window, the main window's title and tree background, and the About box. The document, the main
+// window, the HTML pane and the dispatcher take the application as this class, so that none of
+// them needs the application's own header: the application makes and owns them.
+#pragma once
+
+#include "CheckProfile.h"
+#include "HostConnection.h"
+#include "ProtocolData.h"
+#include "platform/window.h"
+
+#include <string>
+
+class CCheckDoc;
+class CCheckFrame;
+class CCheckView;
+class QWidget;
+
+class CCheckAppBase : public CHostConnection {
+public:
+    explicit CCheckAppBase(const CCheckProfile& profile);
+    virtual ~CCheckAppBase() = default;
+
+    const CCheckProfile& Profile() const { return m_profile; }
+    // The profile's name (string 57344), also the section of the frame's bar state.
+    static std::string ProfileName();
+
+    // Protocol operations of the document's file commands and of the start-up.
+    virtual void NewProtocol() = 0;
+    virtual plat::BOOL LoadProtocol(std::string& path, plat::BOOL ask) = 0;
+    virtual plat::BOOL SaveProtocol(std::string& path, plat::BOOL ask) = 0;
+    // Version 0 stands for the profile's version.
+    virtual plat::BOOL LoadProtocolFile(std::string& path, plat::BOOL ask, int expectedVersion) = 0;
+    // The most recent protocol file: FALSE when there is none, else whether it exists.
+    virtual plat::BOOL GetRecentProtocolPath(std::string& path) const = 0;
+    // The current protocol file: the recent list's first entry, none after New.
+    virtual std::string RecentFile() const = 0;
+
+    // The main window's title and the tree pane's demo background, once there is a main window.
+    virtual void SetFrameTitle(const std::string& title) = 0;
+    virtual void SetTreeBackground(unsigned bitmapId) = 0;
+    virtual void RemoveTreeBackground() = 0;
+
+    // The folder of the program's help and protocol pages, with a trailing '/'.
+    virtual std::string HelpFolder() const = 0;
+    // The HTML pane of the main frame.
+    virtual CCheckView* CreateView(CCheckFrame& frame, QWidget* parent) = 0;
+    // "О программе...": the About box, modal.
+    virtual void OnAppAbout() = 0;
+
+    virtual CCheckDoc* Document() const = 0;
+    // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".
+    virtual plat::UINT FindOwnMessage() const = 0;
+    virtual plat::UINT FindChildMessage() const = 0;
+
+    ProtocolData m_protocol;
+
+protected:
+    const CCheckProfile& m_profile;
+};

@@ -1,0 +1,38 @@
+// A test of a check program against the real host (ProgramOnHost.h) as a GoogleTest fixture:
+// the program's exit at the test's end, and a check whose page the test plays.
+#pragma once
+
+#include "ProgramOnHost.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+template <class Program>
+class ProgramOnHostTest : public testing::Test, public CProgramOnHost<Program> {
+protected:
+    using CProgramOnHost<Program>::RunCheck;
+
+    // Start, each step asserted.
+    void StartOn(const std::string& com, const std::function<void(ProtocolData&)>& fill = {})
+    {
+        ASSERT_EQ(this->Start(com, fill), "");
+    }
+    void TearDown() override { this->Exit(); }
+
+    // The check's sheet with its page of that class in front, played by `play`, then OK; opened
+    // as the tree opens it.
+    template <class Page>
+    void RunCheck(unsigned checkId, std::function<void(Page&, plat::CPropertySheet&)> play)
+    {
+        RunCheck(checkId, [play = std::move(play)](plat::CPropertySheet& sheet) {
+            Page* page = nullptr;
+            for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
+                page = dynamic_cast<Page*>(sheet.GetPage(i));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(sheet.SetActivePage(page));
+            play(*page, sheet);
+        });
+    }
+};
