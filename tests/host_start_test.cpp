@@ -59,15 +59,19 @@ TEST(HostStart, FirstHostIsInstanceZeroWithItsFourRecords)
     EXPECT_EQ(world.LogLines("check.log")[1], "records tizm=4688 hgen=10 sizes=1384,2416,160,88");
 }
 
-TEST(HostStart, FileExitEndsTheProgram)
+// "Файл → Выход" is the user's: a menu command sent by another process is not taken, and the host
+// goes on answering (the menu item itself is proven on the frame).
+TEST(HostStart, FileExitFromAnotherProcessIsRefused)
 {
     ProgramFixture world;
     plat::Process host = world.StartHost();
     ASSERT_TRUE(host.IsRunning());
     const plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
     ASSERT_NE(frame, 0u);
-    plat::PostMessage(frame, plat::WM_COMMAND, 57665, 0);  // "Файл → Выход"
-    EXPECT_EQ(host.Wait(10000), 0);
+    plat::LRESULT result = 0;
+    plat::SendMessageTimeout(frame, plat::WM_COMMAND, 57665, 0, plat::SMTO_NORMAL, 5000, &result);
+    EXPECT_TRUE(ProgramFixture::HostAnswers(frame));
+    EXPECT_TRUE(host.IsRunning());
 }
 
 TEST(HostStart, SecondCopyEndsUnlessTheCommandLineIsExactlyDeb)
