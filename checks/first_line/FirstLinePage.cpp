@@ -1,9 +1,7 @@
 // The first line's check page skeleton.
 #include "FirstLinePage.h"
 
-#include "CheckApp.h"
-#include "CheckFrame.h"
-#include "CheckSheet.h"
+#include "HostConnection.h"
 #include "MeasurementHelpers.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
@@ -20,7 +18,7 @@
 
 namespace {
 
-CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
+const CPageProtocolView kNoProtocol;
 
 double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -28,8 +26,8 @@ double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 
 CFirstLinePage::CFirstLinePage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, int capacity,
                                CHostConnection* host)
-    : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, HostOf(host), rule.spinWrap),
-      m_rule(std::move(rule)), m_pSetup(HostOf(host).m_pSetup), m_noValue(m_rule.noValue)
+    : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, *host, rule.spinWrap),
+      m_rule(std::move(rule)), m_pSetup(host->m_pSetup), m_noValue(m_rule.noValue), m_pView(&kNoProtocol)
 {
 }
 
@@ -55,12 +53,7 @@ plat::BOOL CFirstLinePage::OnSetActive()
         OnFirstActivation();
         resizeEvent(nullptr);
     }
-    // The check's sheet keeps the main frame; any other sheet's frame is its parent window.
-    const plat::CPropertySheet* sheet = GetParentSheet();
-    if (const auto* checkSheet = dynamic_cast<const CCheckSheet*>(sheet))
-        m_pFrame = checkSheet->m_pParentFrame;
-    else
-        m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
+    TakeFrameOfSheet(GetParentSheet());
     return CPP::OnSetActive();
 }
 
@@ -76,8 +69,7 @@ void CFirstLinePage::TakeHeaderFrequency()
 
 double CFirstLinePage::HeaderKHz(int cell) const
 {
-    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
-    return CellNumber(header.cells.at(size_t(cell))) * m_rule.dHeaderToKHz;
+    return CellNumber(m_pView->HeaderCell(cell)) * m_rule.dHeaderToKHz;
 }
 
 void CFirstLinePage::resizeEvent(QResizeEvent* e)

@@ -9,6 +9,8 @@
 #include "CheckCells.h"
 #include "CheckPageKit.h"
 #include "NoValueCount.h"
+#include "PageContext.h"
+#include "PageProtocolView.h"
 #include "PageTimerRule.h"
 
 #include <string>
@@ -68,10 +70,13 @@ struct CFirstLinePageRule {
 
 class CFirstLinePage : public CPP, public CCheckCells, protected CCheckPageKit {
 public:
-    // The records of `host`, or of the program's application when none is given.
-    CFirstLinePage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, int capacity = 50,
-                   CHostConnection* host = nullptr);
+    // The records of `host` (never null).
+    CFirstLinePage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, int capacity,
+                   CHostConnection* host);
     ~CFirstLinePage() override;
+
+    // The protocol's view the page reads its header from (none: the header reads empty).
+    void Attach(const CPageContext& context) { m_pView = &context.protocol; }
 
     plat::BOOL OnSetActive() override;
     void OnStartStop();
@@ -128,7 +133,7 @@ protected:
     double WorkingMax() const;
     // Whether a sweep's frequency left that band; the user is told so first.
     bool LeftWorkingRange(double hertz);
-    // The number in a cell of the protocol's header (array 0), times the rule's unit to kHz.
+    // The number in a cell of the protocol's header, times the rule's unit to kHz.
     double HeaderKHz(int cell) const;
     // The edit of cell i.
     QWidget* CellEdit(int i) const { return GetDlgItem(m_rule.ids.nFirstCell + i); }
@@ -151,4 +156,5 @@ private:
 
     bool m_bActivated = false;
     double m_dFrequencyBeforeSave = 0.0;  // cell 0 in Hz before the last save of the fields
+    const CPageProtocolView* m_pView;
 };

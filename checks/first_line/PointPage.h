@@ -33,7 +33,7 @@ struct CPointPageRule {
 class CPointPage : public CFirstLinePage {
 public:
     CPointPage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, CPointPageRule points,
-               CHostConnection* host = nullptr);
+               CHostConnection* host);
 
     void OnRecord() override;
     // The point a cell of the grid belongs to.

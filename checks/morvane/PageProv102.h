@@ -23,7 +23,7 @@ public:
         IDS_HINT = 1065,     // "Ищем напряжение %s, В" with 1065 + point
     };
 
-    explicit CPageProv102(CHostConnection* host = nullptr);
+    explicit CPageProv102(CHostConnection* host);
 
     void OnInitialStateChanged();
 

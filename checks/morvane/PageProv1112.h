@@ -32,7 +32,7 @@ public:
     };
     static constexpr int kInputPoints = 5;
 
-    explicit CPageProv1112(CHostConnection* host = nullptr);
+    explicit CPageProv1112(CHostConnection* host);
 
     void SetStepCaption(int step);
 

@@ -18,7 +18,7 @@ public:
     };
     static constexpr int kPoints = 3;
 
-    explicit CPageProv112(CHostConnection* host = nullptr);
+    explicit CPageProv112(CHostConnection* host);
 
     double m_dLevel = 0.0;
     std::string m_strLevel;

@@ -22,7 +22,7 @@ public:
         IDC_GRAPH = 1134,
     };
 
-    explicit CPageProv142(int pageIndex = 0, CHostConnection* host = nullptr);
+    CPageProv142(int pageIndex, CHostConnection* host);
 
     void OnKillFocusFrequency() override;
     // The range table's row in use and its width W (the norm's high end), Hz.

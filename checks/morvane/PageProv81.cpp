@@ -2,7 +2,6 @@
 // switched from its indicator, the level recorded in millivolts.
 #include "PageProv81.h"
 
-#include "CheckApp.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -11,7 +10,6 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include <cstdlib>
 
 namespace morvane {
 
@@ -100,8 +98,7 @@ bool CPageProv81::eventFilter(QObject* watched, QEvent* e)
 
 void CPageProv81::OnFirstActivation()
 {
-    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
-    m_dFreq = 1000.0 * std::atof(header.cells.at(kHeaderFrequencyCell).c_str());
+    m_dFreq = 1000.0 * HeaderKHz(kHeaderFrequencyCell);
     UpdateDataGuarded(plat::FALSE);
     CreateContactOverControl(&m_contactK1, IDC_K1);
     m_contactK1.SetOnOffContact(2);

@@ -19,7 +19,7 @@ public:
         kK1Number = 17,  // the indicator's number; relay K1 is relay 0
     };
 
-    explicit CPageProv81(CHostConnection* host = nullptr);
+    explicit CPageProv81(CHostConnection* host);
 
     void OnSetFocusFrequency();
     void OnKillFocusFrequency();

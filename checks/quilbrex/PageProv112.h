@@ -38,7 +38,7 @@ public:
     static constexpr int kFirstControlRow = 32;  // table index of the first control frequency
     static constexpr int kWidthCell = 102;       // cell of table index 0's band width
 
-    explicit CPageProv112(CHostConnection* host = nullptr);
+    explicit CPageProv112(CHostConnection* host);
 
     // The offset above F0 (Hz) of table index t.
     static double TableOffset(int t);

@@ -23,7 +23,7 @@ public:
         IDC_UPDOWN = 1390,
     };
 
-    explicit CPageProv122(CHostConnection* host = nullptr);
+    explicit CPageProv122(CHostConnection* host);
 
     // Cell 0 passes at most 600 Hz above F0, cell 1 at least 3400 Hz above it.
     void CheckNorm(int index, double offset);

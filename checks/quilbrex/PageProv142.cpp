@@ -110,7 +110,7 @@ void CPageProv142::OnFirstActivation()
 
 bool CPageProv142::CheckPreconditions()
 {
-    return ChannelFrequency(m_dBandFreq);
+    return Header().ChannelFrequency(m_dBandFreq);
 }
 
 void CPageProv142::ResetRun()

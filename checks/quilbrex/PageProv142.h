@@ -23,7 +23,7 @@ public:
     };
     static constexpr int kPoints = 11;
 
-    explicit CPageProv142(CHostConnection* host = nullptr);
+    explicit CPageProv142(CHostConnection* host);
 
     graph::CGraphWnd m_graphLf;  // Uлф(Uвх)
     graph::CGraphWnd m_graphHf;  // Uвч(Uвх)

@@ -110,9 +110,9 @@ void CPageProv52::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv52::OnFirstActivation()
 {
-    m_nCarrier = Carrier();
-    m_nSide = CarrierSide(m_nCarrier);
-    m_nCtrlOffset = ControlOffset();
+    m_nCarrier = Header().Carrier();
+    m_nSide = Header().CarrierSide(m_nCarrier);
+    m_nCtrlOffset = Header().ControlOffset();
     if (m_nCarrier < kLowestCarrier)
         m_nCarrier = 100000;
     PlaceContact(m_contactWarning, IDC_WARNING);

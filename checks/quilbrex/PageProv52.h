@@ -27,7 +27,7 @@ public:
     };
     static constexpr double kSupplyTimeout = 10.0;  // s
 
-    explicit CPageProv52(CHostConnection* host = nullptr);
+    explicit CPageProv52(CHostConnection* host);
 
     contact::CContact m_contactWarning;
     double m_dStartLevel = 0.5;  // V

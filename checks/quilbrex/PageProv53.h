@@ -40,7 +40,7 @@ public:
     static constexpr int kCells = 128;
     static constexpr int kMaxCommands = 32;
 
-    explicit CPageProv53(CHostConnection* host = nullptr);
+    explicit CPageProv53(CHostConnection* host);
 
     // A counterpart below this index sends each command on two frequencies.
     bool TwoFrequency() const { return m_nCounterpart < 5; }

@@ -157,12 +157,12 @@ void CPageProv54::ResetRun()
     PaintCells();
 }
 
-double CPageProv54::ControlFrequency()
+double CPageProv54::ControlFrequency() const
 {
-    const double carrier = HeaderValue(16);
+    const double carrier = Header().HeaderValue(16);
     // The carrier on the band's lower edge: the control signal lies above it, else below.
-    const int side = std::fabs(HeaderValue(10) - carrier) < 1.0 ? 1 : -1;
-    return carrier * 1000.0 + side * HeaderValue(17);
+    const int side = std::fabs(Header().HeaderValue(10) - carrier) < 1.0 ? 1 : -1;
+    return carrier * 1000.0 + side * Header().HeaderValue(17);
 }
 
 void CPageProv54::SwitchOnInstruments()

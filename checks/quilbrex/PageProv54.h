@@ -32,7 +32,7 @@ public:
         IDC_PRESS_START = 1302,
     };
 
-    explicit CPageProv54(CHostConnection* host = nullptr);
+    explicit CPageProv54(CHostConnection* host);
 
     // The level a step d lower (d < 0 raises it), kept within 0.001 V and the generator's
     // maximum, and sent.
@@ -68,7 +68,7 @@ protected:
 
 private:
     // The control signal's frequency: the carrier moved by the control offset into the band.
-    static double ControlFrequency();
+    double ControlFrequency() const;
     void OnKillFocusLevel();
     void OnKillFocusSensitivity();
     void SendLevel();

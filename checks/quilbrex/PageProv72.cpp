@@ -84,8 +84,8 @@ void CPageProv72::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv72::OnFirstActivation()
 {
-    m_dBandLowKHz = HeaderValue(kBandLowCell);
-    m_dBandHighKHz = HeaderValue(kBandHighCell);
+    m_dBandLowKHz = Header().HeaderValue(kBandLowCell);
+    m_dBandHighKHz = Header().HeaderValue(kBandHighCell);
     m_dFreq = m_dBandLowKHz * 1000.0;
     ShowBand();
     SetupGraph();

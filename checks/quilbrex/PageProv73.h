@@ -14,7 +14,7 @@ public:
     static constexpr int kLevelCell = 0, kAttenuationCell = 1, kMarginCell = 2, kTxPowerCell = 3;
     static constexpr unsigned kTransmitterOn = 32864;
 
-    explicit CPageProv73(CHostConnection* host = nullptr);
+    explicit CPageProv73(CHostConnection* host);
 
     double m_dTxPower = 0.0;  // dBm
     double m_dCarrierKHz = 0.0;

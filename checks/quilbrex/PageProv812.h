@@ -19,7 +19,7 @@ public:
     static constexpr double kCentreWindow = 100.0;  // Hz: the centre's point
     static constexpr double kDetuning = 20000.0;
 
-    explicit CPageProv812(CHostConnection* host = nullptr);
+    explicit CPageProv812(CHostConnection* host);
 
     // The attenuation of the receiver's linear part, dB: half the generator's level over the
     // reading (at least 1 mV), against R1 over R2.

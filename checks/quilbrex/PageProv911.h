@@ -42,7 +42,7 @@ public:
     static constexpr unsigned kPressStart = 32866;
     static constexpr unsigned kRewire = 32867;
 
-    explicit CPageProv911(CHostConnection* host = nullptr);
+    explicit CPageProv911(CHostConnection* host);
 
     void OnInvertSelection();
     CCustomDrawList* List() const { return m_pList; }

@@ -21,7 +21,7 @@ class CDiscriminatorPage : public CLfGeneratorPage {
 public:
     enum : int { IDC_FIRST_ROW = 1254 };
 
-    CDiscriminatorPage(plat::UINT templateId, CDiscriminatorRule rule, CHostConnection* host = nullptr);
+    CDiscriminatorPage(plat::UINT templateId, CDiscriminatorRule rule, CHostConnection* host);
 
     // False while the meter's leads are taken as swapped.
     bool Positive() const { return m_bPositive; }

@@ -1,13 +1,11 @@
 // The second line's check page base.
 #include "PageProv.h"
 
-#include "CheckApp.h"
-#include "CheckFrame.h"
-#include "CheckSheet.h"
 #include "GraphInscriptions.h"
 #include "GraphWnd.h"
+#include "HostConnection.h"
 #include "MeasurementHelpers.h"
-#include "ProtocolData.h"
+#include "PageProtocolView.h"
 #include "ZemilMessages.h"
 #include "platform/ui.h"
 
@@ -16,104 +14,18 @@
 
 namespace {
 
-constexpr int kHeaderType = 2;
-// The header's cells the pages read.
-constexpr int kBandCell = 10;          // the band's lower edge, kHz
-constexpr int kBandUpperCell = 11;     // its upper edge, kHz
-constexpr int kCarrierCell = 16;       // kHz
-constexpr int kOffsetCell = 17;        // the control signal's offset, Hz
-constexpr int kCounterpartCell = 26;   // "Число команд, стыковка с аппаратурой"
-constexpr int kCounterpartIndexCell = 30;
-constexpr int kFirstCommandCell = 31;   // then two a command
-constexpr double kLowestChannel = 24000.0;
-constexpr unsigned kBandNotFilled = 32862;
-
-CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
-
-std::string HeaderCell(int index)
-{
-    std::string text;
-    if (const CCheckApp* app = CCheckApp::Current())
-        GetProtocolValue(app->m_protocol, kHeaderType, index, text);
-    return text;
-}
-
-int HeaderNumber(int index)
-{
-    return std::atoi(HeaderCell(index).c_str());
-}
+const CPageProtocolView kNoProtocol;
 
 }  // namespace
 
 CPageProv::CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int capacity, CHostConnection* host)
     : CPP(templateId), CCheckCells(nCells, capacity),
-      CCheckPageKit(*this, HostOf(host), CCheckPageKit::SpinWrap::modFour), m_rule(std::move(rule)),
-      m_pSetup(HostOf(host).m_pSetup)
+      CCheckPageKit(*this, *host, CCheckPageKit::SpinWrap::modFour), m_rule(std::move(rule)),
+      m_pSetup(host->m_pSetup), m_pView(&kNoProtocol)
 {
 }
 
 CPageProv::~CPageProv() = default;
-
-double CPageProv::BandFrequency()
-{
-    return std::atof(HeaderCell(kBandCell).c_str()) * 1000.0;
-}
-
-double CPageProv::BandUpperFrequency()
-{
-    return std::atof(HeaderCell(kBandUpperCell).c_str()) * 1000.0;
-}
-
-bool CPageProv::ChannelFrequency(double& f0)
-{
-    return TestFrequency(0.0, kBandCell, f0);
-}
-
-bool CPageProv::TestFrequency(double offset, int bandCell, double& f)
-{
-    f = std::atof(HeaderCell(bandCell).c_str()) * 1000.0 + offset;
-    if (f >= kLowestChannel)
-        return true;
-    plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);
-    return false;
-}
-
-int CPageProv::CommandCount()
-{
-    return std::clamp(HeaderNumber(kCounterpartCell), 0, 32);
-}
-
-int CPageProv::CounterpartIndex()
-{
-    return HeaderNumber(kCounterpartIndexCell);
-}
-
-int CPageProv::Carrier()
-{
-    return HeaderNumber(kCarrierCell) * 1000;
-}
-
-double CPageProv::HeaderValue(int index)
-{
-    return std::atof(HeaderCell(index).c_str());
-}
-
-int CPageProv::ControlOffset()
-{
-    return HeaderNumber(kOffsetCell);
-}
-
-int CPageProv::CarrierSide(int carrier)
-{
-    if (HeaderNumber(kBandCell) * 1000 == carrier)
-        return 1;
-    return HeaderNumber(kBandUpperCell) * 1000 == carrier ? -1 : 0;
-}
-
-double CPageProv::CommandOffset(int command, int tone)
-{
-    return std::atof(HeaderCell(kFirstCommandCell + 2 * command + tone).c_str());
-}
 
 double CPageProv::MeterTimeMs(int meter)
 {
@@ -156,8 +68,7 @@ plat::BOOL CPageProv::OnSetActive()
         OnFirstActivation();
         resizeEvent(nullptr);
     }
-    const auto* sheet = dynamic_cast<const CCheckSheet*>(GetParentSheet());
-    m_pFrame = sheet ? sheet->m_pParentFrame : nullptr;
+    TakeFrameOfSheet(GetParentSheet());
     return CPP::OnSetActive();
 }
 

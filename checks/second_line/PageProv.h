@@ -1,14 +1,17 @@
 // The base of the second line's check pages: the cells in edits 1000 + i, the Start/Stop button
 // 1179 and the busy indicator 1180, the page timer and the shape of a tick, the frame box kept
-// 7 px inside the page, the main frame taken from the sheet at every activation, and what is
-// switched off when the page stops or closes. A page passes its timer rule, bad-reading limit
-// and instruments as data and fills in its own steps.
+// 7 px inside the page, the main frame taken from the sheet at every activation, what is
+// switched off when the page stops or closes, and the protocol header read through the page's
+// view of the protocol. A page passes its timer rule, bad-reading limit and instruments as data
+// and fills in its own steps.
 #pragma once
 
 #include "CPP.h"
 #include "CheckCells.h"
 #include "CheckPageKit.h"
+#include "PageContext.h"
 #include "PageTimerRule.h"
+#include "SecondLineHeader.h"
 
 #include <string>
 #include <vector>
@@ -34,9 +37,8 @@ class CPageProv : public CPP, public CCheckCells, protected CCheckPageKit {
 public:
     enum : int { IDC_FRAME = 991, IDC_FIRST_CELL = 1000, IDC_START_STOP = 1179, IDC_SPIN = 1180 };
 
-    // The records of `host`, or of the program's application when none is given.
-    CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int capacity = 70,
-              CHostConnection* host = nullptr);
+    // The records of `host` (never null).
+    CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int capacity, CHostConnection* host);
     ~CPageProv() override;
 
     plat::BOOL OnSetActive() override;
@@ -48,31 +50,8 @@ public:
     using CCheckPageKit::m_nPoint;
     using CCheckPageKit::m_nTimerId;
 
-    // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
-    // telling the user, when the header's band was never filled in.
-    static bool ChannelFrequency(double& f0);
-    // The same without a word to the user (0 for a band never filled in), for what a page
-    // shows before it runs.
-    static double BandFrequency();
-    // The band's upper edge (header cell 11) the same way, Hz.
-    static double BandUpperFrequency();
-    // A test frequency the same way: F0 from header cell `bandCell` plus `offset`, refused
-    // below the lowest channel.
-    static bool TestFrequency(double offset, int bandCell, double& f);
-    // The counterpart's number of commands at the head of header cell 26, 0 to 32.
-    static int CommandCount();
-    // The counterpart's index in the header's list (0 to 8 as the header chose it).
-    static int CounterpartIndex();
-    // The receiver's carrier (Hz), the control signal's offset from it (Hz), and the band's side
-    // the carrier lies on: +1 the lower edge, -1 the upper, 0 neither.
-    static int Carrier();
-    // A header cell's number as atof reads it.
-    static double HeaderValue(int index);
-    static int ControlOffset();
-    static int CarrierSide(int carrier);
-    // The offset from the carrier (Hz) of a command's first (0) or second (1) tone, from header
-    // cells 31 + 2i and 32 + 2i of command i (0 where a cell holds no number).
-    static double CommandOffset(int command, int tone);
+    // The protocol's view the page reads its header from (none: the header reads empty).
+    void Attach(const CPageContext& context) { m_pView = &context.protocol; }
 
 protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;
@@ -94,6 +73,9 @@ protected:
     // The work of a tick (m_bBusy is set; every path clears it or stops the run).
     virtual void OnTick() { m_bBusy = 0; }
 
+    // What the page reads of the protocol besides its cells, and the header's readers on it.
+    const CPageProtocolView& ProtocolView() const { return *m_pView; }
+    CSecondLineHeader Header() const { return CSecondLineHeader(*m_pView); }
     // The measurement time of the meter at that element of the set-up's list, ms.
     double MeterTimeMs(int meter);
     // The LF multimeter's voltage: the request `code`, a wait of `seconds`, then the reading the
@@ -119,4 +101,5 @@ private:
 
     bool m_bActivated = false;
     int m_nBadReadings = 0;
+    const CPageProtocolView* m_pView;
 };

@@ -68,7 +68,7 @@ plat::BOOL CSensitivityWarningPage::OnPageCommand(plat::WPARAM wParam, plat::LPA
 
 bool CSensitivityWarningPage::CheckPreconditions()
 {
-    if (!TestFrequency(kControlOffset, m_warningRule.nBandCell, m_dFreq))
+    if (!Header().TestFrequency(kControlOffset, m_warningRule.nBandCell, m_dFreq))
         return false;
     if (IsDlgButtonChecked(IDC_MEASURE_SENSITIVITY))
         m_nMode = sensitivity;

@@ -40,7 +40,7 @@ public:
     };
     enum Mode : int { sensitivity = 0, warning = 1 };
 
-    explicit CSensitivityWarningPage(CSensitivityWarningRule rule, CHostConnection* host = nullptr);
+    explicit CSensitivityWarningPage(CSensitivityWarningRule rule, CHostConnection* host);
 
     // "Дальше": the sensitivity kept, the warning search prepared (or the run ended).
     void OnNext();

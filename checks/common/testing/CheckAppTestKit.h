@@ -5,6 +5,9 @@
 #include "AboutDlg.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "CheckTable.h"
+#include "PageContext.h"
+#include "PageProtocolView.h"
 #include "platform/ui.h"
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"
@@ -38,6 +41,17 @@ public:
         return m_strHelpFolder.empty() ? Program::HelpFolder() : m_strHelpFolder;
     }
     std::string m_strHelpFolder;
+    // What the sheet of check `checkId` hands the pages it makes, as the dispatcher gives it:
+    // this application's host and a view of its protocol's header and of the types the check's
+    // dispatch row lends (none for check 0). The view is the application's one: the types of
+    // the last call hold for every page made on it.
+    CPageContext PageContext(unsigned checkId = 0)
+    {
+        const CCheckTable* table = this->Profile().m_pCheckTable;
+        const CDispatchRow* row = table && checkId ? table->FindDispatch(checkId) : nullptr;
+        m_pageView = CPageProtocolView(this->m_protocol, row ? row->readOnlyTypes : std::vector<int>{});
+        return {*this, m_pageView};
+    }
     // The main window as start-up makes it, without showing it.
     CCheckFrame& CreateMainFrameForTest()
     {
@@ -45,6 +59,9 @@ public:
         EXPECT_TRUE(this->m_pMainWnd->Create());
         return *this->m_pMainWnd;
     }
+
+private:
+    CPageProtocolView m_pageView{this->m_protocol, {}};
 };
 
 template <class Program>

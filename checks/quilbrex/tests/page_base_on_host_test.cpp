@@ -7,6 +7,7 @@
 #include "CheckFrame.h"
 #include "CheckSheet.h"
 #include "EmulatorOnCom.h"
+#include "PageProtocolView.h"
 #include "QuilbrexApp.h"
 #include "TestPageProv.h"
 #include "TestPicture.h"
@@ -32,12 +33,13 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }));
         m_row.nCheckId = 140;
         m_row.nPicture[0] = m_row.nPicture[1] = 250;
-        m_row.pages.push_back({[this](int) {
-            auto page = std::make_unique<CTestPageProv>();
+        m_row.pages.push_back({[this](const CPageContext& context) {
+            auto page = std::make_unique<CTestPageProv>(&context.host);
             m_pPage = page.get();
             return page;
         }});
-        m_pSheet = std::make_unique<CCheckSheet>(m_row, CSchemeLayout{1224}, m_app.MainFrame(), false);
+        m_pSheet = std::make_unique<CCheckSheet>(m_row, CSchemeLayout{1224}, m_app.MainFrame(), false,
+                                                 CPageContext{m_app, m_protocolView});
         ASSERT_TRUE(m_pSheet->CreateModeless("#32770"));
         ASSERT_TRUE(m_pSheet->SetActivePage(1));
         m_pPage->m_dLevel = 1.0;
@@ -68,6 +70,7 @@ protected:
     plat::Process m_host;
     plat::TestAnswerer m_answerer;
     quilbrex::CQuilbrexApp m_app;
+    const CPageProtocolView m_protocolView{m_app.m_protocol, {}};
     CSheetRow m_row;
     std::unique_ptr<CCheckSheet> m_pSheet;
     CTestPageProv* m_pPage = nullptr;
