@@ -77,7 +77,6 @@ protected:
     CPointPageRule m_points;
     CPointColours m_colours;
     std::vector<QWidget*> m_pCellWnd;
-    double m_dValue = 0.0;
     int m_bEditing = 0;
 
 private:

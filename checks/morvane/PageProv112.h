@@ -30,7 +30,6 @@ public:
     int m_bStepping = 0;
     int m_nStepTicks = 0;
     int m_nStable = 0;
-    double m_dValue = 0.0;
 
 protected:
     void BuildTemplate() override;

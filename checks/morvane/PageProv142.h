@@ -34,7 +34,6 @@ public:
     double m_dLevel = 0.0;
     std::string m_strLevel;
     std::string m_strFreqKHz;
-    double m_dValue = 0.0;
     double m_dValue0 = -9999.0;
     int m_nPhase = 0;
     int m_bStepping = 1;

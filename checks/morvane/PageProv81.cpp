@@ -8,7 +8,6 @@
 #include "tagSetup.h"
 
 #include <QEvent>
-#include <QLineEdit>
 
 
 namespace morvane {
@@ -26,6 +25,9 @@ CFirstLinePageRule Rule()
     rule.timer = CPageTimerRule::Fixed(100);
     rule.dStartWaitTimes = 0.0;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    // Nothing was switched on yet: a refused start only goes back to the stopped look.
+    rule.refusal = {"измерено селективным вольтметром, Гц", CFrequencyRefusal::Undo::stoppedLook,
+                    CPageProv81::IDC_FREQUENCY};
     return rule;
 }
 
@@ -106,20 +108,7 @@ void CPageProv81::OnFirstActivation()
     m_contactK1.SetNumber(kK1Number);
 }
 
-bool CPageProv81::ValidateStart()
-{
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе измерено селективным вольтметром, Гц");
-    // Nothing was switched on: the page only goes back to its stopped look.
-    m_bRunning = 0;
-    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
-    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_FREQUENCY))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
-}
+bool CPageProv81::ValidateStart() { return AcceptStartFrequency(m_dFreq); }
 
 void CPageProv81::SwitchOnInstruments()
 {

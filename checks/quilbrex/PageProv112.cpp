@@ -201,7 +201,7 @@ void CPageProv112::OnInvertSelection()
     m_pList->InvertChecks();
 }
 
-bool CPageProv112::CheckPreconditions()
+bool CPageProv112::ValidateStart()
 {
     if (!Header().ChannelFrequency(m_dBandFreq))
         return false;
@@ -212,7 +212,7 @@ bool CPageProv112::CheckPreconditions()
     return false;
 }
 
-void CPageProv112::ResetRun()
+void CPageProv112::ResetResults()
 {
     m_pList->EnsureVisible(m_nRow);
     m_nEdge = 0;

@@ -80,7 +80,7 @@ void CPageProv122::OnFirstActivation()
     PaintCells();
 }
 
-bool CPageProv122::CheckPreconditions()
+bool CPageProv122::ValidateStart()
 {
     if (!Header().ChannelFrequency(m_dBandFreq))
         return false;
@@ -93,7 +93,7 @@ bool CPageProv122::CheckPreconditions()
     return true;
 }
 
-void CPageProv122::ResetRun()
+void CPageProv122::ResetResults()
 {
     m_dLevel = std::atof(GetDlgItemText(IDC_LEVEL).toStdString().c_str());
 }

@@ -19,7 +19,7 @@ public:
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
+    bool ValidateStart() override;
     int Norm(int cell, double value) const override;
     std::vector<CFilterPoint> FixedPoints() override;
     void GraphRange(double& xMin, double& xMax, double& marker) override;

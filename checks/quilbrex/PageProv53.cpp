@@ -191,7 +191,7 @@ void CPageProv53::OnInvertSelection()
     m_pList->InvertChecks();
 }
 
-bool CPageProv53::CheckPreconditions()
+bool CPageProv53::ValidateStart()
 {
     m_nStep = sendCommand;
     for (int k = 0; k < m_nCommands; ++k)
@@ -206,7 +206,7 @@ bool CPageProv53::CheckPreconditions()
     return false;
 }
 
-void CPageProv53::ResetRun()
+void CPageProv53::ResetResults()
 {
     m_pList->EnsureVisible(m_nCmd);
     m_nInputMask = 1 << m_nCmdInput[m_nCmd];

@@ -146,7 +146,7 @@ void CPageProv54::OnFirstActivation()
     GetDlgItem(IDC_PRESS_START)->setPalette(warning);
 }
 
-void CPageProv54::ResetRun()
+void CPageProv54::ResetResults()
 {
     UpdateDataGuarded(plat::TRUE);
     for (int i = 0; i < 4; ++i)

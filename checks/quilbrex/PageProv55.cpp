@@ -74,7 +74,7 @@ void CPageProv55::OnFirstActivation()
     PlaceContact(m_contactAlarm, IDC_ALARM);
 }
 
-void CPageProv55::ResetRun()
+void CPageProv55::ResetResults()
 {
     Cell(0, "не изм.");
     Cell(1, "не изм.");

@@ -22,7 +22,7 @@ public:
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnDestroy() override;

@@ -82,7 +82,7 @@ void CPageProv73::OnFirstActivation()
 }
 
 // A power that is no number is refused before anything starts.
-bool CPageProv73::CheckPreconditions()
+bool CPageProv73::ValidateStart()
 {
     if (UpdateDataGuarded(plat::TRUE))
         return true;
@@ -90,7 +90,7 @@ bool CPageProv73::CheckPreconditions()
     return false;
 }
 
-void CPageProv73::ResetRun()
+void CPageProv73::ResetResults()
 {
     for (int cell : {kLevelCell, kAttenuationCell, kMarginCell})
         m_strCell[size_t(cell)] = "не изм.";
@@ -128,7 +128,7 @@ void CPageProv73::OnTick()
         m_bBusy = 0;
         return;
     }
-    if (m_dReading < 0 && ++m_nBadTicks < m_rule.nBadReadingLimit) {
+    if (m_dReading < 0 && ++m_nBadTicks < m_rule.noValue.nMisses) {
         m_bBusy = 0;
         return;
     }

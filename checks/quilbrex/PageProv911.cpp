@@ -159,7 +159,7 @@ void CPageProv911::OnInvertSelection()
     m_pList->InvertChecks();
 }
 
-bool CPageProv911::CheckPreconditions()
+bool CPageProv911::ValidateStart()
 {
     for (int row = 0; row < m_nCommands; ++row)
         if (m_pList->GetCheck(row)) {
@@ -173,7 +173,7 @@ bool CPageProv911::CheckPreconditions()
     return false;
 }
 
-void CPageProv911::ResetRun()
+void CPageProv911::ResetResults()
 {
     m_pList->EnsureVisible(m_nRow);
     m_nState = arm;

@@ -72,8 +72,8 @@ protected:
     void OnTimer(plat::UINT_PTR id) override;
     void OnDestroy() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
 

@@ -141,7 +141,7 @@ void CWorkingBandPage::DoDataExchange(plat::CDataExchange* pDX)
         plat::DDX_Text(pDX, IDC_FIRST_CELL + i, m_strCell[size_t(i)]);
 }
 
-bool CWorkingBandPage::CheckPreconditions()
+bool CWorkingBandPage::ValidateStart()
 {
     if (Header().BandFrequency() == 0.0) {
         plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);

@@ -42,7 +42,7 @@ public:
 
 protected:
     void OnFirstActivation() override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnTick() override;
 

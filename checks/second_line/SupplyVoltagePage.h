@@ -37,7 +37,7 @@ public:
 protected:
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
+    bool ValidateStart() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
