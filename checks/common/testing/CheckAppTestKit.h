@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 template <class Program>
 class CTestCheckApp : public Program {
@@ -43,14 +45,17 @@ public:
     std::string m_strHelpFolder;
     // What the sheet of check `checkId` hands the pages it makes, as the dispatcher gives it:
     // this application's host and a view of its protocol's header and of the types the check's
-    // dispatch row lends (none for check 0). The view is the application's one: the types of
-    // the last call hold for every page made on it.
+    // dispatch row lends (none for check 0). The view lives as long as the application.
     CPageContext PageContext(unsigned checkId = 0)
     {
-        const CCheckTable* table = this->Profile().m_pCheckTable;
-        const CDispatchRow* row = table && checkId ? table->FindDispatch(checkId) : nullptr;
-        m_pageView = CPageProtocolView(this->m_protocol, row ? row->readOnlyTypes : std::vector<int>{});
-        return {*this, m_pageView};
+        auto view = m_pageViews.find(checkId);
+        if (view == m_pageViews.end()) {
+            const CCheckTable* table = this->Profile().m_pCheckTable;
+            const CDispatchRow* row = table && checkId ? table->FindDispatch(checkId) : nullptr;
+            std::vector<int> lent = row ? row->readOnlyTypes : std::vector<int>{};
+            view = m_pageViews.try_emplace(checkId, this->m_protocol, std::move(lent)).first;
+        }
+        return {*this, view->second};
     }
     // The main window as start-up makes it, without showing it.
     CCheckFrame& CreateMainFrameForTest()
@@ -61,7 +66,7 @@ public:
     }
 
 private:
-    CPageProtocolView m_pageView{this->m_protocol, {}};
+    std::map<unsigned, CPageProtocolView> m_pageViews;
 };
 
 template <class Program>
