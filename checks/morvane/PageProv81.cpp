@@ -133,8 +133,8 @@ void CPageProv81::OnTick()
 {
     if (!m_bEditing) {
         SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-        m_dVoltage = Records().SelVLevel();
-        m_strMeasured = plat::Format("%0.5f", m_dVoltage);
+        m_dValue = Records().SelVLevel();
+        m_strMeasured = plat::Format("%0.5f", m_dValue);
         UpdateDataGuarded(plat::FALSE);
     }
     m_bBusy = 0;
@@ -150,11 +150,11 @@ void CPageProv81::OnContactSwitched(plat::WPARAM code, plat::LPARAM number)
     EnableDlgItem(m_rule.ids.nRecord, on);
 }
 
-void CPageProv81::OnRecord()
+void CPageProv81::Record(int point, double volts)
 {
     // A reading the host could not take is negative: it is no residual voltage.
-    m_strCell[0] = m_dVoltage < 0.0 ? "не изм." : plat::Format("%0.3f", m_dVoltage * 1000.0);
-    CFirstLinePage::OnRecord();
+    m_strCell[0] = volts < 0.0 ? "не изм." : plat::Format("%0.3f", volts * 1000.0);
+    CFirstLinePage::Record(point, volts);
 }
 
 void CPageProv81::SetCurrentPoint(int point)

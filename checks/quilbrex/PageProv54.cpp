@@ -108,7 +108,7 @@ plat::BOOL CPageProv54::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     switch (plat::HIWORD(wParam)) {
     case plat::BN_CLICKED:
         if (id == IDC_RECORD)
-            OnRecord();
+            Record(m_nPoint, m_dReading);
         // The hidden group's start (1179) does nothing.
         return id == IDC_RECORD || id == IDC_HIDDEN_START ? plat::TRUE : CPageProv::OnPageCommand(wParam, lParam);
     case plat::EN_KILLFOCUS:
@@ -273,15 +273,15 @@ void CPageProv54::OnKillFocusLevel()
     SendLevel();
 }
 
-void CPageProv54::OnRecord()
+void CPageProv54::Record(int point, double volts)
 {
-    if (m_dReading > 0.0) {
-        m_strCell[1] = plat::Format("%0.4f", m_dReading);
-        m_strCell[0] = plat::Format("%0.2f", Dbm(m_dReading));
+    if (volts > 0.0) {
+        m_strCell[1] = plat::Format("%0.4f", volts);
+        m_strCell[0] = plat::Format("%0.2f", Dbm(volts));
     } else {
         plat::AfxMessageBox(kCheckFailed);
     }
-    UpdateDataGuarded(plat::FALSE);
+    CPageProv::Record(point, volts);
 }
 
 void CPageProv54::OnKillFocusSensitivity()

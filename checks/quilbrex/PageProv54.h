@@ -39,8 +39,6 @@ public:
     void OnDeltaPosLevel(int d);
     // The step divided by 10^d (d > 0) or multiplied by 10^-d, kept within 0.001 .. 1 V.
     void OnDeltaPosStep(int d);
-    // The reading kept in cells 1 (V) and 0 (dBm), or the failure box without one.
-    void OnRecord();
     // The arrow keys step the level and the step; Enter and Esc in the level's or the step's
     // edit move to the next control. True when the key is consumed.
     bool PreTranslateKey(int key);
@@ -65,6 +63,8 @@ protected:
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
+    // The reading kept in cells 1 (V) and 0 (dBm), or the failure box without one.
+    void Record(int point, double volts) override;
 
 private:
     // The control signal's frequency: the carrier moved by the control offset into the band.
