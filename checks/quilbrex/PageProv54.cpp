@@ -1,9 +1,7 @@
 // CPageProv54: the sensitivity found by hand and recorded.
 #include "PageProv54.h"
 
-#include "CheckApp.h"
 #include "MeasurementHelpers.h"
-#include "ProtocolData.h"
 #include "Rounding.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
