@@ -33,7 +33,7 @@ struct CPointPageRule {
 class CPointPage : public CFirstLinePage {
 public:
     CPointPage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, CPointPageRule points,
-               CHostConnection* host = nullptr);
+               CHostConnection* host);
 
     void OnRecord() override;
     // The point a cell of the grid belongs to.
@@ -77,7 +77,6 @@ protected:
     CPointPageRule m_points;
     CPointColours m_colours;
     std::vector<QWidget*> m_pCellWnd;
-    double m_dValue = 0.0;
     int m_bEditing = 0;
 
 private:

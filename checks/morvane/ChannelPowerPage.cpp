@@ -1,7 +1,6 @@
 // The HF cable and channel pages' common part.
 #include "ChannelPowerPage.h"
 
-#include "CheckApp.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/resources.h"
@@ -71,8 +70,7 @@ plat::BOOL CChannelPowerPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lP
 
 void CChannelPowerPage::OnFirstActivation()
 {
-    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
-    m_dFreq = 1000.0 * std::atof(header.cells.at(kHeaderReceivingCell).c_str());
+    m_dFreq = 1000.0 * HeaderKHz(kHeaderReceivingCell);
     if (m_channel.nImpedanceCell >= 0 && InitialText(m_strCell[size_t(m_channel.nImpedanceCell)])) {
         SetCell(m_channel.nImpedanceCell, "75");
         UpdateDataGuarded(plat::FALSE);

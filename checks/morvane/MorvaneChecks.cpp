@@ -33,6 +33,7 @@
 #include "PageProv91.h"
 #include "PageProv92.h"
 #include "PageProv93.h"
+#include "PageRow.h"
 
 #include <algorithm>
 
@@ -47,21 +48,6 @@ constexpr unsigned kSavingChecks[] = {158, 161, 162, 163};
 // The sheets built without a parent window.
 constexpr unsigned kParentlessChecks[] = {132, 133, 134};
 constexpr unsigned kFilterTitles[] = {32775, 32776, 32777};
-
-template <class PageClass>
-CSheetPageRow CheckPage()
-{
-    CSheetPageRow row;
-    row.make = [](int) { return std::make_unique<PageClass>(); };
-    return row;
-}
-
-// A page the sheet builds without a tab.
-CSheetPageRow Untabbed(CSheetPageRow row)
-{
-    row.bTab = false;
-    return row;
-}
 
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned older, unsigned newer,
                 Help help = Help::firstCheckPage, unsigned schemeHelp = 0)
@@ -82,9 +68,7 @@ std::vector<CSheetPageRow> FilterPages()
 {
     std::vector<CSheetPageRow> pages;
     for (int index = 0; index < 3; ++index) {
-        CSheetPageRow page;
-        page.make = [](int pageIndex) { return std::make_unique<CPageProv142>(pageIndex); };
-        page.nPageIndex = index;
+        CSheetPageRow page = IndexedPage<CPageProv142>(index);
         page.nTitleId = kFilterTitles[index];
         pages.push_back(std::move(page));
     }
@@ -94,30 +78,30 @@ std::vector<CSheetPageRow> FilterPages()
 std::vector<CSheetRow> SheetRows()
 {
     return {
-        Sheet(132, {CheckPage<CPageProv21>(), CheckPage<CPageProv22>(), CheckPage<CPageProv23>()}, 0, 0),
-        Sheet(133, {CheckPage<CPageProv31>(), CheckPage<CPageProv32>()}, 0, 0, Help::activePage),
-        Sheet(134, {CheckPage<CPageProv41>()}, 0, 0, Help::activePage),
-        Sheet(135, {CheckPage<CPageProv51>(), CheckPage<CPageProv52>(), Untabbed(CheckPage<CPageProv53>())}, 256, 257,
+        Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>()}, 0, 0),
+        Sheet(133, {Page<CPageProv31>(), Page<CPageProv32>()}, 0, 0, Help::activePage),
+        Sheet(134, {Page<CPageProv41>()}, 0, 0, Help::activePage),
+        Sheet(135, {Page<CPageProv51>(), Page<CPageProv52>(), Untabbed(Page<CPageProv53>())}, 256, 257,
               Help::activePage, 135173),
-        Sheet(136, {CheckPage<CPageProv61>(), CheckPage<CPageProv63>()}, 258, 259, Help::activePage, 135174),
-        Sheet(137, {CheckPage<CPageProv71>(), CheckPage<CPageProv72>()}, 262, 263),
-        Sheet(138, {CheckPage<CPageProv81>()}, 264, 265),
-        Sheet(139, {CheckPage<CPageProv91>(), CheckPage<CPageProv92>(), CheckPage<CPageProv93>()},
+        Sheet(136, {Page<CPageProv61>(), Page<CPageProv63>()}, 258, 259, Help::activePage, 135174),
+        Sheet(137, {Page<CPageProv71>(), Page<CPageProv72>()}, 262, 263),
+        Sheet(138, {Page<CPageProv81>()}, 264, 265),
+        Sheet(139, {Page<CPageProv91>(), Page<CPageProv92>(), Page<CPageProv93>()},
               0, 0, Help::activePage),
-        Sheet(140, {CheckPage<CPageProv102>()}, 250, 251),
-        Sheet(141, {CheckPage<CPageProv112>()}, 252, 253),
-        Sheet(142, {CheckPage<CPageProv122>(), Untabbed(CheckPage<CPageProv123>())}, 254, 255),
-        Sheet(143, {CheckPage<CPageProv132>()}, 260, 261),
+        Sheet(140, {Page<CPageProv102>()}, 250, 251),
+        Sheet(141, {Page<CPageProv112>()}, 252, 253),
+        Sheet(142, {Page<CPageProv122>(), Untabbed(Page<CPageProv123>())}, 254, 255),
+        Sheet(143, {Page<CPageProv132>()}, 260, 261),
         Sheet(144, FilterPages(), 267, 268),
-        Sheet(156, {CheckPage<CPageProv1112>()}, 281, 282),
-        Sheet(157, {CheckPage<CPageProv152ADD>(), CheckPage<CPageProv153ADD>()}, 0, 0, Help::activePage),
+        Sheet(156, {Page<CPageProv1112>()}, 281, 282),
+        Sheet(157, {Page<CPageProv152ADD>(), Page<CPageProv153ADD>()}, 0, 0, Help::activePage),
         // The manipulation check has a picture of its own for the newer model.
-        Sheet(158, {CheckPage<CPageProv1121>()}, 283, 287),
+        Sheet(158, {Page<CPageProv1121>()}, 283, 287),
         // One picture each for both models.
-        Sheet(161, {CheckPage<CPageProv272>()}, 292, 292),
-        Sheet(162, {CheckPage<CPageProv282>()}, 279, 280),
-        Sheet(163, {CheckPage<CPageProv292>(), CheckPage<CPageProv293>()}, 293, 293),
-        Sheet(164, {CheckPage<CPageProv511>()}, 290, 291),
+        Sheet(161, {Page<CPageProv272>()}, 292, 292),
+        Sheet(162, {Page<CPageProv282>()}, 279, 280),
+        Sheet(163, {Page<CPageProv292>(), Page<CPageProv293>()}, 293, 293),
+        Sheet(164, {Page<CPageProv511>()}, 290, 291),
     };
 }
 

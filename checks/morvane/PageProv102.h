@@ -23,7 +23,7 @@ public:
         IDS_HINT = 1065,     // "Ищем напряжение %s, В" with 1065 + point
     };
 
-    explicit CPageProv102(CHostConnection* host = nullptr);
+    explicit CPageProv102(CHostConnection* host);
 
     void OnInitialStateChanged();
 
@@ -33,7 +33,6 @@ public:
     int m_nInitD2 = 0;
     double m_dLevel = 0.0;
     std::string m_strLevel;
-    double m_dValue = 0.0;
     double m_dU1 = 0.0;
     double m_dU2 = 0.0;
     uint32_t m_dwInputs = 0;

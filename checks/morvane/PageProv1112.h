@@ -32,7 +32,7 @@ public:
     };
     static constexpr int kInputPoints = 5;
 
-    explicit CPageProv1112(CHostConnection* host = nullptr);
+    explicit CPageProv1112(CHostConnection* host);
 
     void SetStepCaption(int step);
 
@@ -48,7 +48,6 @@ public:
     int m_bStepping = 1;
     int m_nInitD1 = 0;
     uint32_t m_dwInputs = 0;
-    double m_dValue = 0.0;
     int m_nLevelIndex = 0;
     double m_dUBase = 0.0;
     double m_dUHfAmpBase = 0.0;

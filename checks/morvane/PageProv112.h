@@ -18,7 +18,7 @@ public:
     };
     static constexpr int kPoints = 3;
 
-    explicit CPageProv112(CHostConnection* host = nullptr);
+    explicit CPageProv112(CHostConnection* host);
 
     double m_dLevel = 0.0;
     std::string m_strLevel;
@@ -30,7 +30,6 @@ public:
     int m_bStepping = 0;
     int m_nStepTicks = 0;
     int m_nStable = 0;
-    double m_dValue = 0.0;
 
 protected:
     void BuildTemplate() override;

@@ -24,7 +24,7 @@ public:
     static constexpr double kLevelMax = 5.0;     // V of the LF generator
     static constexpr double kVoltageMax = 105.0;  // V of Uм
 
-    explicit CPageProv1121(CHostConnection* host = nullptr);
+    explicit CPageProv1121(CHostConnection* host);
 
     double m_dLevel = 0.0;
     double m_dStep = 0.01;

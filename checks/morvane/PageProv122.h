@@ -23,7 +23,7 @@ public:
         IDC_FILL_OUTPUT = 1133,
     };
 
-    explicit CPageProv122(CHostConnection* host = nullptr);
+    explicit CPageProv122(CHostConnection* host);
 
     void OnRecord() override;
     // Button 1133: every row's voltage that of the first, the results reset.

@@ -28,7 +28,7 @@ public:
     };
     static constexpr int kR2Cell = 99;
 
-    explicit CPageProv132(CHostConnection* host = nullptr);
+    explicit CPageProv132(CHostConnection* host);
 
     void OnKillFocusFrequency() override;
     int Range() const { return m_nRange; }

@@ -22,7 +22,7 @@ public:
         IDC_GRAPH = 1134,
     };
 
-    explicit CPageProv142(int pageIndex = 0, CHostConnection* host = nullptr);
+    CPageProv142(int pageIndex, CHostConnection* host);
 
     void OnKillFocusFrequency() override;
     // The range table's row in use and its width W (the norm's high end), Hz.
@@ -34,7 +34,6 @@ public:
     double m_dLevel = 0.0;
     std::string m_strLevel;
     std::string m_strFreqKHz;
-    double m_dValue = 0.0;
     double m_dValue0 = -9999.0;
     int m_nPhase = 0;
     int m_bStepping = 1;

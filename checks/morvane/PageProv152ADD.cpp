@@ -1,9 +1,6 @@
 // CPageProv152ADD: the powers and the attenuation worked out from the typed values.
 #include "PageProv152ADD.h"
 
-#include "CheckApp.h"
-#include "CheckFrame.h"
-#include "CheckSheet.h"
 #include "TextFunctions.h"
 #include "ZemilMessages.h"
 #include "platform/picturestatic.h"
@@ -25,8 +22,6 @@ using plat::WS_DISABLED;
 
 // The smallest load power the attenuation is worked out for, W.
 constexpr double kLeastLoadPower = 1e-6;
-
-CHostConnection& HostOf(CHostConnection* host) { return host ? *host : *CCheckApp::Current(); }
 
 QWidget* NewFixedPicture(QWidget* parent)
 {
@@ -94,18 +89,13 @@ CPageProv152ADD::CPageProv152ADD(CHostConnection* host)
 
 CPageProv152ADD::CPageProv152ADD(plat::UINT templateId, const char* title, plat::DialogTemplate dialog,
                                  CHostConnection* host)
-    : CEntryPage(templateId, title, 11, std::move(dialog)), m_kit(*this, HostOf(host))
+    : CEntryPage(templateId, title, 11, std::move(dialog)), m_kit(*this, *host)
 {
 }
 
 plat::BOOL CPageProv152ADD::OnSetActive()
 {
-    // The check's sheet keeps the main frame; any other sheet's frame is its parent window.
-    const plat::CPropertySheet* sheet = GetParentSheet();
-    if (const auto* checkSheet = dynamic_cast<const CCheckSheet*>(sheet))
-        m_kit.m_pFrame = checkSheet->m_pParentFrame;
-    else
-        m_kit.m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
+    m_kit.TakeFrameOfSheet(GetParentSheet());
     return CEntryPage::OnSetActive();
 }
 

@@ -18,7 +18,7 @@ public:
         IDB_CIRCUIT = 277,
     };
 
-    explicit CPageProv152ADD(CHostConnection* host = nullptr);
+    explicit CPageProv152ADD(CHostConnection* host);
 
     plat::BOOL OnSetActive() override;
     void OnRecalculate();

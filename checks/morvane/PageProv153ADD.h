@@ -11,7 +11,7 @@ class CPageProv153ADD : public CPageProv152ADD {
 public:
     enum : int { IDD = 221, IDB_CIRCUIT = 279 };  // 279 + tagSetup.m_bNewHF25
 
-    explicit CPageProv153ADD(CHostConnection* host = nullptr);
+    explicit CPageProv153ADD(CHostConnection* host);
 
 protected:
     void OnFirstActivation() override;

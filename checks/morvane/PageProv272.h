@@ -18,7 +18,7 @@ public:
         kGroupCells = 7,  // Iпрд, Uпрд, Pвых.прд, Pн, Ак, Uн, Rн, without the filter, then with it
     };
 
-    explicit CPageProv272(CHostConnection* host = nullptr);
+    explicit CPageProv272(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

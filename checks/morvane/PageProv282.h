@@ -15,7 +15,7 @@ public:
         IDS_START_TRANSMITTER = 32881,
     };
 
-    explicit CPageProv282(CHostConnection* host = nullptr);
+    explicit CPageProv282(CHostConnection* host);
 
     // The norms: at least 20 W above 400 kHz, else 30 W; Zк 50 to 100 Ω.
     static std::string PowerVerdict(double watts, double hertz);

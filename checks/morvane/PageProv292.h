@@ -15,7 +15,7 @@ public:
         IDS_FAR_END_RECEIVER = 32879,
     };
 
-    explicit CPageProv292(CHostConnection* host = nullptr);
+    explicit CPageProv292(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

@@ -15,7 +15,7 @@ public:
         IDS_FAR_END_TRANSMITTER = 32880,
     };
 
-    explicit CPageProv293(CHostConnection* host = nullptr);
+    explicit CPageProv293(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

@@ -19,7 +19,7 @@ public:
         IDC_POLARITY = 1177,  // and 1178
     };
 
-    explicit CPageProv51(CHostConnection* host = nullptr);
+    explicit CPageProv51(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

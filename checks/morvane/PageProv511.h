@@ -30,7 +30,7 @@ public:
         IDC_GRAPH = 1134,
     };
 
-    explicit CPageProv511(CHostConnection* host = nullptr);
+    explicit CPageProv511(CHostConnection* host);
 
     // The 13 grid frequencies, kHz, for the receiving and transmitting frequencies in Hz.
     static std::vector<double> FrequencyGrid(double rxHz, double txHz);

@@ -19,7 +19,7 @@ public:
         IDC_MEASURED = 1109,
     };
 
-    explicit CPageProv52(CHostConnection* host = nullptr);
+    explicit CPageProv52(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

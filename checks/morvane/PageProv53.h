@@ -18,7 +18,7 @@ public:
         IDC_MEASURED = 1109,
     };
 
-    explicit CPageProv53(CHostConnection* host = nullptr);
+    explicit CPageProv53(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

@@ -20,7 +20,7 @@ public:
     };
     static constexpr int kLfSocket = 3;  // the 1 kHz output
 
-    explicit CPageProv61(CHostConnection* host = nullptr);
+    explicit CPageProv61(CHostConnection* host);
 
     void OnRecord() override;
 

@@ -16,7 +16,7 @@ public:
         IDC_MEASURED = 1112,
     };
 
-    explicit CPageProv63(CHostConnection* host = nullptr);
+    explicit CPageProv63(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

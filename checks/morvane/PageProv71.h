@@ -25,7 +25,7 @@ public:
     // The typed current of point n is cell 6 (n - 1) + 2, edit 6n + 994.
     static constexpr int kTypedRow = 2;
 
-    explicit CPageProv71(CHostConnection* host = nullptr);
+    explicit CPageProv71(CHostConnection* host);
 
     void OnRecord() override;
 

@@ -10,7 +10,7 @@ class CPageProv72 : public CPageProv71 {
 public:
     enum : int { IDD = 219, IDC_HINT = 1176 };
 
-    explicit CPageProv72(CHostConnection* host = nullptr);
+    explicit CPageProv72(CHostConnection* host);
 };
 
 }  // namespace morvane

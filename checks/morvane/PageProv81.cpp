@@ -2,16 +2,13 @@
 // switched from its indicator, the level recorded in millivolts.
 #include "PageProv81.h"
 
-#include "CheckApp.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 #include "tagSetup.h"
 
 #include <QEvent>
-#include <QLineEdit>
 
-#include <cstdlib>
 
 namespace morvane {
 
@@ -28,6 +25,9 @@ CFirstLinePageRule Rule()
     rule.timer = CPageTimerRule::Fixed(100);
     rule.dStartWaitTimes = 0.0;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    // Nothing was switched on yet: a refused start only goes back to the stopped look.
+    rule.refusal = {"измерено селективным вольтметром, Гц", CFrequencyRefusal::Undo::stoppedLook,
+                    CPageProv81::IDC_FREQUENCY};
     return rule;
 }
 
@@ -100,8 +100,7 @@ bool CPageProv81::eventFilter(QObject* watched, QEvent* e)
 
 void CPageProv81::OnFirstActivation()
 {
-    const ProtocolArray& header = CCheckApp::Current()->m_protocol.m_arrays.at(0);
-    m_dFreq = 1000.0 * std::atof(header.cells.at(kHeaderFrequencyCell).c_str());
+    m_dFreq = 1000.0 * HeaderKHz(kHeaderFrequencyCell);
     UpdateDataGuarded(plat::FALSE);
     CreateContactOverControl(&m_contactK1, IDC_K1);
     m_contactK1.SetOnOffContact(2);
@@ -109,20 +108,7 @@ void CPageProv81::OnFirstActivation()
     m_contactK1.SetNumber(kK1Number);
 }
 
-bool CPageProv81::ValidateStart()
-{
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе измерено селективным вольтметром, Гц");
-    // Nothing was switched on: the page only goes back to its stopped look.
-    m_bRunning = 0;
-    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
-    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_FREQUENCY))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
-}
+bool CPageProv81::ValidateStart() { return AcceptStartFrequency(m_dFreq); }
 
 void CPageProv81::SwitchOnInstruments()
 {
@@ -147,8 +133,8 @@ void CPageProv81::OnTick()
 {
     if (!m_bEditing) {
         SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-        m_dVoltage = Records().SelVLevel();
-        m_strMeasured = plat::Format("%0.5f", m_dVoltage);
+        m_dValue = Records().SelVLevel();
+        m_strMeasured = plat::Format("%0.5f", m_dValue);
         UpdateDataGuarded(plat::FALSE);
     }
     m_bBusy = 0;
@@ -164,11 +150,11 @@ void CPageProv81::OnContactSwitched(plat::WPARAM code, plat::LPARAM number)
     EnableDlgItem(m_rule.ids.nRecord, on);
 }
 
-void CPageProv81::OnRecord()
+void CPageProv81::Record(int point, double volts)
 {
     // A reading the host could not take is negative: it is no residual voltage.
-    m_strCell[0] = m_dVoltage < 0.0 ? "не изм." : plat::Format("%0.3f", m_dVoltage * 1000.0);
-    CFirstLinePage::OnRecord();
+    m_strCell[0] = volts < 0.0 ? "не изм." : plat::Format("%0.3f", volts * 1000.0);
+    CFirstLinePage::Record(point, volts);
 }
 
 void CPageProv81::SetCurrentPoint(int point)

@@ -19,14 +19,13 @@ public:
         kK1Number = 17,  // the indicator's number; relay K1 is relay 0
     };
 
-    explicit CPageProv81(CHostConnection* host = nullptr);
+    explicit CPageProv81(CHostConnection* host);
 
     void OnSetFocusFrequency();
     void OnKillFocusFrequency();
     // UM_CONTACT_ONOFF from the K1 indicator: code CMD_OUTPUT_ON or CMD_OUTPUT_OFF.
     void OnContactSwitched(plat::WPARAM code, plat::LPARAM number);
 
-    double m_dVoltage = 0.0;
     int m_bEditing = 0;
     contact::CContact m_contactK1;
 
@@ -41,7 +40,7 @@ protected:
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
-    void OnRecord() override;
+    void Record(int point, double volts) override;
     void SetCurrentPoint(int point) override;
     void OnDestroy() override;
 

@@ -24,7 +24,7 @@ public:
         kD2Number = 18,
     };
 
-    explicit CPageProv91(CHostConnection* host = nullptr);
+    explicit CPageProv91(CHostConnection* host);
 
     double m_dActionTime = 60.0;  // s
     contact::CContact m_contactD1;

@@ -21,7 +21,7 @@ public:
         IDS_HINT = 1065,  // "Ищем напряжение %s, В" with 1065 + pass
     };
 
-    explicit CPageProv92(CHostConnection* host = nullptr);
+    explicit CPageProv92(CHostConnection* host);
 
     double m_dVoltage = 0.0;
     std::string m_strLevel;

@@ -24,7 +24,7 @@ public:
     // Where a run is: the transmitter's start checked, the stop-watch armed, the stop-watch polled.
     enum class Phase { stopped, checkStart, arm, poll };
 
-    explicit CPageProv93(CHostConnection* host = nullptr);
+    explicit CPageProv93(CHostConnection* host);
 
     double m_dActionTime = 60.0;  // s
     Phase m_phase = Phase::stopped;

@@ -93,7 +93,7 @@ void CBandFilterPage::OnFirstActivation()
     Repaint();
 }
 
-bool CBandFilterPage::CheckPreconditions()
+bool CBandFilterPage::ValidateStart()
 {
     UpdateDataGuarded(plat::TRUE);
     return true;

@@ -34,7 +34,7 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
+    bool ValidateStart() override;
     int Norm(int cell, double value) const override;
     std::vector<int> ResultCells() const override;
     std::vector<int> SetupControls() const override { return {IDC_WORK_LOW, IDC_WORK_HIGH}; }

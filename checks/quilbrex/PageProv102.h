@@ -8,7 +8,7 @@ namespace quilbrex {
 
 class CPageProv102 : public CSensitivityWarningPage {
 public:
-    explicit CPageProv102(CHostConnection* host = nullptr);
+    explicit CPageProv102(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

@@ -38,7 +38,7 @@ public:
     static constexpr int kFirstControlRow = 32;  // table index of the first control frequency
     static constexpr int kWidthCell = 102;       // cell of table index 0's band width
 
-    explicit CPageProv112(CHostConnection* host = nullptr);
+    explicit CPageProv112(CHostConnection* host);
 
     // The offset above F0 (Hz) of table index t.
     static double TableOffset(int t);
@@ -69,8 +69,8 @@ protected:
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void resizeEvent(QResizeEvent* e) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

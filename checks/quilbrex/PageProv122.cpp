@@ -72,7 +72,7 @@ void CPageProv122::OnFirstActivation()
 {
     CheckDlgButton(IDC_LOWER, 1);
     CheckDlgButton(IDC_UPPER, 1);
-    m_dBandFreq = BandFrequency();
+    m_dBandFreq = Header().BandFrequency();
     for (int i = 0; i < 2; ++i)
         if (const std::string& cell = m_strCell[size_t(i)]; !cell.empty() && cell.front() != 'T')
             CheckNorm(i, std::atof(cell.c_str()) - m_dBandFreq);
@@ -80,9 +80,9 @@ void CPageProv122::OnFirstActivation()
     PaintCells();
 }
 
-bool CPageProv122::CheckPreconditions()
+bool CPageProv122::ValidateStart()
 {
-    if (!ChannelFrequency(m_dBandFreq))
+    if (!Header().ChannelFrequency(m_dBandFreq))
         return false;
     if (IsDlgButtonChecked(IDC_LOWER))
         m_nMode = 0;
@@ -93,7 +93,7 @@ bool CPageProv122::CheckPreconditions()
     return true;
 }
 
-void CPageProv122::ResetRun()
+void CPageProv122::ResetResults()
 {
     m_dLevel = std::atof(GetDlgItemText(IDC_LEVEL).toStdString().c_str());
 }

@@ -23,7 +23,7 @@ public:
         IDC_UPDOWN = 1390,
     };
 
-    explicit CPageProv122(CHostConnection* host = nullptr);
+    explicit CPageProv122(CHostConnection* host);
 
     // Cell 0 passes at most 600 Hz above F0, cell 1 at least 3400 Hz above it.
     void CheckNorm(int index, double offset);
@@ -42,8 +42,8 @@ protected:
     void BuildTemplate() override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

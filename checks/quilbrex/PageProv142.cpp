@@ -108,12 +108,12 @@ void CPageProv142::OnFirstActivation()
     }
 }
 
-bool CPageProv142::CheckPreconditions()
+bool CPageProv142::ValidateStart()
 {
-    return ChannelFrequency(m_dBandFreq);
+    return Header().ChannelFrequency(m_dBandFreq);
 }
 
-void CPageProv142::ResetRun()
+void CPageProv142::ResetResults()
 {
     m_nPoint = 0;
     m_dLevel = kLevels[0];

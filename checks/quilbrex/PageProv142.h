@@ -23,7 +23,7 @@ public:
     };
     static constexpr int kPoints = 11;
 
-    explicit CPageProv142(CHostConnection* host = nullptr);
+    explicit CPageProv142(CHostConnection* host);
 
     graph::CGraphWnd m_graphLf;  // Uлф(Uвх)
     graph::CGraphWnd m_graphHf;  // Uвч(Uвх)
@@ -35,8 +35,8 @@ public:
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

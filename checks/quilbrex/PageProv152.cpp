@@ -7,7 +7,7 @@
 
 namespace quilbrex {
 
-CPageProv152::CPageProv152() : CPageProv(IDD, 2, {}, 50)
+CPageProv152::CPageProv152(CHostConnection* host) : CPageProv(IDD, 2, {}, 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка сигнализации"));
 }

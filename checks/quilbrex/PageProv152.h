@@ -11,7 +11,7 @@ class CPageProv152 : public CPageProv {
 public:
     enum : int { IDD = 189 };
 
-    CPageProv152();
+    explicit CPageProv152(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

@@ -114,7 +114,7 @@ void CPageProv162::OnChangeCarrier()
     m_dCarrier = c * 1000.0;
 }
 
-bool CPageProv162::CheckPreconditions()
+bool CPageProv162::ValidateStart()
 {
     UpdateDataGuarded(plat::TRUE);
     return true;

@@ -10,7 +10,7 @@ class CPageProv162 : public CFilterSweepPage {
 public:
     enum : int { IDD = 191, IDC_CARRIER = 1277 };
 
-    explicit CPageProv162(CHostConnection* host = nullptr);
+    explicit CPageProv162(CHostConnection* host);
 
     // The combo's carrier (kHz) into the six frequencies.
     void OnChangeCarrier();
@@ -19,7 +19,7 @@ public:
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
+    bool ValidateStart() override;
     int Norm(int cell, double value) const override;
     std::vector<CFilterPoint> FixedPoints() override;
     void GraphRange(double& xMin, double& xMax, double& marker) override;

@@ -11,7 +11,7 @@ class CPageProv172 : public CBandFilterPage {
 public:
     enum : int { IDD = 226 };
 
-    explicit CPageProv172(CHostConnection* host = nullptr);
+    explicit CPageProv172(CHostConnection* host);
 
 protected:
     CFilterBand Band() override;

@@ -11,7 +11,7 @@ class CPageProv182 : public CBandFilterPage {
 public:
     enum : int { IDD = 195 };
 
-    explicit CPageProv182(CHostConnection* host = nullptr);
+    explicit CPageProv182(CHostConnection* host);
 
     // The band's values for the Fрабн typed (edit 1014): at every change and every start.
     void OnChangeWorkFrequency();

@@ -11,7 +11,7 @@ class CPageProv192 : public CReceivePathPage {
 public:
     enum : int { IDD = 197 };
 
-    explicit CPageProv192(CHostConnection* host = nullptr);
+    explicit CPageProv192(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

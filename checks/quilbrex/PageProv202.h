@@ -10,7 +10,7 @@ class CPageProv202 : public CSupplyVoltagePage {
 public:
     enum : int { IDD = 199 };
 
-    explicit CPageProv202(CHostConnection* host = nullptr)
+    explicit CPageProv202(CHostConnection* host)
         : CSupplyVoltagePage(IDD, {4, {{5.5, 6.5}, {5.5, 6.5}, {4.5, 5.5}, {23.0, 25.0}}}, host)
     {
         setWindowTitle(QStringLiteral("Напряжения"));

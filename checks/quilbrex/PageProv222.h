@@ -9,7 +9,7 @@ class CPageProv222 : public CFilterResponsePage {
 public:
     enum : int { IDD = 203 };
 
-    explicit CPageProv222(CHostConnection* host = nullptr);
+    explicit CPageProv222(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

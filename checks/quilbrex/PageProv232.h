@@ -10,7 +10,7 @@ public:
     enum : int { IDD = 205 };
     static constexpr unsigned kSockets16 = 32850, kPolarity = 32852;
 
-    explicit CPageProv232(CHostConnection* host = nullptr);
+    explicit CPageProv232(CHostConnection* host);
 
 protected:
     void BuildTemplate() override;

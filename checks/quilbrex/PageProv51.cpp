@@ -67,7 +67,7 @@ void CPageProv51::BuildTemplate()
 
 void CPageProv51::TakeBand()
 {
-    m_dBandLow = BandFrequency();
+    m_dBandLow = Header().BandFrequency();
     // A header never filled in: the points around 100 kHz, and the run is not refused.
     if (m_dBandLow < kLowestChannel)
         m_dBandLow = kBandNotFilled;

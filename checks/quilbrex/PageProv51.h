@@ -11,7 +11,7 @@ class CPageProv51 : public CInputResistancePage {
 public:
     enum : int { IDD = 169 };
 
-    explicit CPageProv51(CHostConnection* host = nullptr);
+    explicit CPageProv51(CHostConnection* host);
 
     double m_dBandLow = 0.0;  // Hz, the band's lower edge
 

@@ -110,9 +110,9 @@ void CPageProv52::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv52::OnFirstActivation()
 {
-    m_nCarrier = Carrier();
-    m_nSide = CarrierSide(m_nCarrier);
-    m_nCtrlOffset = ControlOffset();
+    m_nCarrier = Header().Carrier();
+    m_nSide = Header().CarrierSide(m_nCarrier);
+    m_nCtrlOffset = Header().ControlOffset();
     if (m_nCarrier < kLowestCarrier)
         m_nCarrier = 100000;
     PlaceContact(m_contactWarning, IDC_WARNING);
@@ -121,7 +121,7 @@ void CPageProv52::OnFirstActivation()
     EnableDlgItem(IDC_START_STOP, m_nSide != 0);
 }
 
-bool CPageProv52::CheckPreconditions()
+bool CPageProv52::ValidateStart()
 {
     if (m_nSide == 0)
         return false;
@@ -130,7 +130,7 @@ bool CPageProv52::CheckPreconditions()
     return true;
 }
 
-void CPageProv52::ResetRun()
+void CPageProv52::ResetResults()
 {
     m_nStep = 0;
     for (int cell = 0; cell < kCells; ++cell)

@@ -27,7 +27,7 @@ public:
     };
     static constexpr double kSupplyTimeout = 10.0;  // s
 
-    explicit CPageProv52(CHostConnection* host = nullptr);
+    explicit CPageProv52(CHostConnection* host);
 
     contact::CContact m_contactWarning;
     double m_dStartLevel = 0.5;  // V
@@ -43,8 +43,8 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     bool BeforeStep() override;

@@ -137,18 +137,18 @@ void CPageProv53::TieLayout()
 
 void CPageProv53::ReadHeader()
 {
-    m_nCommands = std::min(CommandCount(), kMaxCommands);
-    m_nCounterpart = CounterpartIndex();
+    m_nCommands = std::min(Header().CommandCount(), kMaxCommands);
+    m_nCounterpart = Header().CounterpartIndex();
     for (int id : {int(IDC_F2_LABEL), int(IDC_F2_UNIT), int(IDC_F2)})
         ShowDlgItem(id, TwoFrequency());
-    m_nCarrier = Carrier();
-    m_nSide = CarrierSide(m_nCarrier);
-    m_nCtrlOffset = ControlOffset();
+    m_nCarrier = Header().Carrier();
+    m_nSide = Header().CarrierSide(m_nCarrier);
+    m_nCtrlOffset = Header().ControlOffset();
     // The side of a carrier on neither band edge is unknown: the check cannot run.
     EnableDlgItem(IDC_START_STOP, m_nCarrier >= kLowestCarrier && m_nSide != 0);
     for (int k = 0; k < m_nCommands; ++k) {
-        m_dCmdFreq[k][0] = CommandOffset(k, 0);
-        m_dCmdFreq[k][1] = CommandOffset(k, 1);
+        m_dCmdFreq[k][0] = Header().CommandOffset(k, 0);
+        m_dCmdFreq[k][1] = Header().CommandOffset(k, 1);
         m_strCell[size_t(4 * k)] = TwoFrequency() ? plat::Format("%0.0f\\%0.0f", m_dCmdFreq[k][0], m_dCmdFreq[k][1])
                                                   : plat::Format("%0.0f", m_dCmdFreq[k][0]);
     }
@@ -191,7 +191,7 @@ void CPageProv53::OnInvertSelection()
     m_pList->InvertChecks();
 }
 
-bool CPageProv53::CheckPreconditions()
+bool CPageProv53::ValidateStart()
 {
     m_nStep = sendCommand;
     for (int k = 0; k < m_nCommands; ++k)
@@ -206,7 +206,7 @@ bool CPageProv53::CheckPreconditions()
     return false;
 }
 
-void CPageProv53::ResetRun()
+void CPageProv53::ResetResults()
 {
     m_pList->EnsureVisible(m_nCmd);
     m_nInputMask = 1 << m_nCmdInput[m_nCmd];

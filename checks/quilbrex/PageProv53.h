@@ -40,7 +40,7 @@ public:
     static constexpr int kCells = 128;
     static constexpr int kMaxCommands = 32;
 
-    explicit CPageProv53(CHostConnection* host = nullptr);
+    explicit CPageProv53(CHostConnection* host);
 
     // A counterpart below this index sends each command on two frequencies.
     bool TwoFrequency() const { return m_nCounterpart < 5; }
@@ -73,8 +73,8 @@ protected:
     void OnTimer(plat::UINT_PTR id) override;
     void OnDestroy() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

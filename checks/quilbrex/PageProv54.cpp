@@ -1,9 +1,7 @@
 // CPageProv54: the sensitivity found by hand and recorded.
 #include "PageProv54.h"
 
-#include "CheckApp.h"
 #include "MeasurementHelpers.h"
-#include "ProtocolData.h"
 #include "Rounding.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -108,7 +106,7 @@ plat::BOOL CPageProv54::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     switch (plat::HIWORD(wParam)) {
     case plat::BN_CLICKED:
         if (id == IDC_RECORD)
-            OnRecord();
+            Record(m_nPoint, m_dReading);
         // The hidden group's start (1179) does nothing.
         return id == IDC_RECORD || id == IDC_HIDDEN_START ? plat::TRUE : CPageProv::OnPageCommand(wParam, lParam);
     case plat::EN_KILLFOCUS:
@@ -146,7 +144,7 @@ void CPageProv54::OnFirstActivation()
     GetDlgItem(IDC_PRESS_START)->setPalette(warning);
 }
 
-void CPageProv54::ResetRun()
+void CPageProv54::ResetResults()
 {
     UpdateDataGuarded(plat::TRUE);
     for (int i = 0; i < 4; ++i)
@@ -157,12 +155,12 @@ void CPageProv54::ResetRun()
     PaintCells();
 }
 
-double CPageProv54::ControlFrequency()
+double CPageProv54::ControlFrequency() const
 {
-    const double carrier = HeaderValue(16);
+    const double carrier = Header().HeaderValue(16);
     // The carrier on the band's lower edge: the control signal lies above it, else below.
-    const int side = std::fabs(HeaderValue(10) - carrier) < 1.0 ? 1 : -1;
-    return carrier * 1000.0 + side * HeaderValue(17);
+    const int side = std::fabs(Header().HeaderValue(10) - carrier) < 1.0 ? 1 : -1;
+    return carrier * 1000.0 + side * Header().HeaderValue(17);
 }
 
 void CPageProv54::SwitchOnInstruments()
@@ -273,15 +271,15 @@ void CPageProv54::OnKillFocusLevel()
     SendLevel();
 }
 
-void CPageProv54::OnRecord()
+void CPageProv54::Record(int point, double volts)
 {
-    if (m_dReading > 0.0) {
-        m_strCell[1] = plat::Format("%0.4f", m_dReading);
-        m_strCell[0] = plat::Format("%0.2f", Dbm(m_dReading));
+    if (volts > 0.0) {
+        m_strCell[1] = plat::Format("%0.4f", volts);
+        m_strCell[0] = plat::Format("%0.2f", Dbm(volts));
     } else {
         plat::AfxMessageBox(kCheckFailed);
     }
-    UpdateDataGuarded(plat::FALSE);
+    CPageProv::Record(point, volts);
 }
 
 void CPageProv54::OnKillFocusSensitivity()

@@ -32,15 +32,13 @@ public:
         IDC_PRESS_START = 1302,
     };
 
-    explicit CPageProv54(CHostConnection* host = nullptr);
+    explicit CPageProv54(CHostConnection* host);
 
     // The level a step d lower (d < 0 raises it), kept within 0.001 V and the generator's
     // maximum, and sent.
     void OnDeltaPosLevel(int d);
     // The step divided by 10^d (d > 0) or multiplied by 10^-d, kept within 0.001 .. 1 V.
     void OnDeltaPosStep(int d);
-    // The reading kept in cells 1 (V) and 0 (dBm), or the failure box without one.
-    void OnRecord();
     // The arrow keys step the level and the step; Enter and Esc in the level's or the step's
     // edit move to the next control. True when the key is consumed.
     bool PreTranslateKey(int key);
@@ -61,14 +59,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void OnFirstActivation() override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
+    // The reading kept in cells 1 (V) and 0 (dBm), or the failure box without one.
+    void Record(int point, double volts) override;
 
 private:
     // The control signal's frequency: the carrier moved by the control offset into the band.
-    static double ControlFrequency();
+    double ControlFrequency() const;
     void OnKillFocusLevel();
     void OnKillFocusSensitivity();
     void SendLevel();

@@ -74,16 +74,16 @@ void CPageProv55::OnFirstActivation()
     PlaceContact(m_contactAlarm, IDC_ALARM);
 }
 
-void CPageProv55::ResetRun()
+void CPageProv55::ResetResults()
 {
     Cell(0, "не изм.");
     Cell(1, "не изм.");
     m_nStep = 1;
     m_dLevel = kLevel;
-    const double lower = HeaderValue(kBandCell);
-    const double carrier = HeaderValue(kCarrierCell);
+    const double lower = Header().HeaderValue(kBandCell);
+    const double carrier = Header().HeaderValue(kCarrierCell);
     const int side = std::fabs(lower - carrier) < 1 ? 1 : -1;
-    m_dFreq = HeaderValue(kOffsetCell) * side + carrier * 1000.0;
+    m_dFreq = Header().HeaderValue(kOffsetCell) * side + carrier * 1000.0;
     PaintCells();
 }
 

@@ -14,7 +14,7 @@ public:
     enum : int { IDD = 239, IDC_GEN_LEVEL = 1029, IDC_NEXT = 1176, kDone = 6 };
     static constexpr double kLevel = 1.0;  // V
 
-    explicit CPageProv55(CHostConnection* host = nullptr);
+    explicit CPageProv55(CHostConnection* host);
 
     double m_dLevel = 0.0;  // V
     double m_dFreq = 0.0;   // Hz
@@ -22,7 +22,7 @@ public:
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnDestroy() override;

@@ -84,8 +84,8 @@ void CPageProv72::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv72::OnFirstActivation()
 {
-    m_dBandLowKHz = HeaderValue(kBandLowCell);
-    m_dBandHighKHz = HeaderValue(kBandHighCell);
+    m_dBandLowKHz = Header().HeaderValue(kBandLowCell);
+    m_dBandHighKHz = Header().HeaderValue(kBandHighCell);
     m_dFreq = m_dBandLowKHz * 1000.0;
     ShowBand();
     SetupGraph();
@@ -136,7 +136,7 @@ void CPageProv72::DrawStoredSweep()
     m_graph.ShowGraph();
 }
 
-void CPageProv72::ResetRun()
+void CPageProv72::ResetResults()
 {
     UpdateDataGuarded(plat::TRUE);
     for (int cell : {kNoiseCell, kInterferenceFreqCell, kInterferenceLevelCell})
@@ -213,7 +213,7 @@ bool CPageProv72::TakeReading()
     m_dReading = Records().SelVLevel();
     const double ranging = Records().SelVPoll();
     if (m_dReading < 0 || ranging < 0) {
-        if (++m_nBadTicks < m_rule.nBadReadingLimit) {
+        if (++m_nBadTicks < m_rule.noValue.nMisses) {
             m_bBusy = 0;
             return false;
         }

@@ -25,7 +25,7 @@ public:
     static constexpr unsigned kTransmitterOff = 32863;
     static constexpr const char* kNotMeasured = "-9999";
 
-    explicit CPageProv72(CHostConnection* host = nullptr);
+    explicit CPageProv72(CHostConnection* host);
 
     // The kept sweep: point k's frequency (Hz) and level (V).
     std::vector<std::string>& SweepFreq() { return m_strArrays[0]; }
@@ -44,7 +44,7 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     void OnFirstActivation() override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

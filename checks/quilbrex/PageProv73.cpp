@@ -1,8 +1,7 @@
 // CPageProv73: the control signal's level, the path's attenuation and its margin.
 #include "PageProv73.h"
 
-#include "CheckApp.h"
-#include "ProtocolData.h"
+#include "PageProtocolView.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -27,14 +26,6 @@ bool CellNumber(const std::string& text, double& value)
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return end != text.c_str() && std::isfinite(value);
-}
-
-std::string SensitivityCell()
-{
-    std::string text;
-    if (const CCheckApp* app = CCheckApp::Current())
-        GetProtocolValue(app->m_protocol, kSensitivityType, kSensitivityCell, text);
-    return text;
 }
 
 }  // namespace
@@ -86,12 +77,12 @@ void CPageProv73::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv73::OnFirstActivation()
 {
-    m_dCarrierKHz = HeaderValue(kCarrierCell);
-    m_dCtrlOffset = HeaderValue(kOffsetCell);
+    m_dCarrierKHz = Header().HeaderValue(kCarrierCell);
+    m_dCtrlOffset = Header().HeaderValue(kOffsetCell);
 }
 
 // A power that is no number is refused before anything starts.
-bool CPageProv73::CheckPreconditions()
+bool CPageProv73::ValidateStart()
 {
     if (UpdateDataGuarded(plat::TRUE))
         return true;
@@ -99,14 +90,14 @@ bool CPageProv73::CheckPreconditions()
     return false;
 }
 
-void CPageProv73::ResetRun()
+void CPageProv73::ResetResults()
 {
     for (int cell : {kLevelCell, kAttenuationCell, kMarginCell})
         m_strCell[size_t(cell)] = "не изм.";
     EnableDlgItem(IDC_TX_POWER, false);
     UpdateDataGuarded(plat::FALSE);
     // The control signal lies above a carrier on the band's lower edge, below one on its upper.
-    const int side = std::fabs(HeaderValue(kBandLowCell) - m_dCarrierKHz) < 1.0 ? 1 : -1;
+    const int side = std::fabs(Header().HeaderValue(kBandLowCell) - m_dCarrierKHz) < 1.0 ? 1 : -1;
     m_dFreq = side * m_dCtrlOffset + m_dCarrierKHz * 1000.0;
 }
 
@@ -137,7 +128,7 @@ void CPageProv73::OnTick()
         m_bBusy = 0;
         return;
     }
-    if (m_dReading < 0 && ++m_nBadTicks < m_rule.nBadReadingLimit) {
+    if (m_dReading < 0 && ++m_nBadTicks < m_rule.noValue.nMisses) {
         m_bBusy = 0;
         return;
     }
@@ -155,7 +146,7 @@ void CPageProv73::WriteResults()
     m_strCell[kAttenuationCell] = Text(m_dTxPower - m_dReadingDbm);
     // Without a sensitivity measured there is no margin to tell.
     double sensitivity = 0.0;
-    if (CellNumber(SensitivityCell(), sensitivity))
+    if (CellNumber(ProtocolView().Cell(kSensitivityType, kSensitivityCell), sensitivity))
         m_strCell[kMarginCell] = Text(m_dReadingDbm - sensitivity);
 }
 

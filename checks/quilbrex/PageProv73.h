@@ -14,7 +14,7 @@ public:
     static constexpr int kLevelCell = 0, kAttenuationCell = 1, kMarginCell = 2, kTxPowerCell = 3;
     static constexpr unsigned kTransmitterOn = 32864;
 
-    explicit CPageProv73(CHostConnection* host = nullptr);
+    explicit CPageProv73(CHostConnection* host);
 
     double m_dTxPower = 0.0;  // dBm
     double m_dCarrierKHz = 0.0;
@@ -24,8 +24,8 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

@@ -105,9 +105,9 @@ void CPageProv812::ClampBand()
     ShowBand();
 }
 
-bool CPageProv812::CheckPreconditions()
+bool CPageProv812::ValidateStart()
 {
-    if (!CWorkingBandPage::CheckPreconditions())
+    if (!CWorkingBandPage::ValidateStart())
         return false;
     if (std::atof(m_strR1.c_str()) > 0.0 && m_dR2 > 0.0)
         return true;
@@ -115,7 +115,7 @@ bool CPageProv812::CheckPreconditions()
     return false;
 }
 
-void CPageProv812::ResetRun()
+void CPageProv812::ResetResults()
 {
     ClearGraph();
     m_graph.ShowGraph();

@@ -19,7 +19,7 @@ public:
     static constexpr double kCentreWindow = 100.0;  // Hz: the centre's point
     static constexpr double kDetuning = 20000.0;
 
-    explicit CPageProv812(CHostConnection* host = nullptr);
+    explicit CPageProv812(CHostConnection* host);
 
     // The attenuation of the receiver's linear part, dB: half the generator's level over the
     // reading (at least 1 mV), against R1 over R2.
@@ -34,8 +34,8 @@ protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

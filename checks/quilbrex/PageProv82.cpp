@@ -60,16 +60,16 @@ void CPageProv82::OnFirstActivation()
     ShowBand();
 }
 
-bool CPageProv82::CheckPreconditions()
+bool CPageProv82::ValidateStart()
 {
-    if (!CWorkingBandPage::CheckPreconditions())
+    if (!CWorkingBandPage::ValidateStart())
         return false;
     // The points of an earlier run would otherwise stay behind a shorter one.
     m_points.ResetCells(m_strCell);
     return true;
 }
 
-void CPageProv82::ResetRun()
+void CPageProv82::ResetResults()
 {
     ClearGraph();
     m_graph.ShowGraph();

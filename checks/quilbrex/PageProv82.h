@@ -18,7 +18,7 @@ public:
     static constexpr double kFineZone = 2500.0;  // Hz on each side of the centre
     static constexpr double kDetuning = 20000.0;
 
-    explicit CPageProv82(CHostConnection* host = nullptr);
+    explicit CPageProv82(CHostConnection* host);
 
     // 1 during the first pass at the centre, 2 while sweeping, 0 idle.
     int m_nStep = 0;
@@ -27,8 +27,8 @@ public:
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

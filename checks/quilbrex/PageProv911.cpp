@@ -112,14 +112,14 @@ void CPageProv911::OnFirstActivation()
 
 void CPageProv911::ReadHeader()
 {
-    m_nCommands = std::min(CommandCount(), kMaxCommands);
-    m_nCounterpart = CounterpartIndex();
-    m_nCarrier = Carrier();
-    m_nSign = CarrierSide(m_nCarrier);
-    m_nOffset = ControlOffset();
+    m_nCommands = std::min(Header().CommandCount(), kMaxCommands);
+    m_nCounterpart = Header().CounterpartIndex();
+    m_nCarrier = Header().Carrier();
+    m_nSign = Header().CarrierSide(m_nCarrier);
+    m_nOffset = Header().ControlOffset();
     for (int i = 0; i < m_nCommands; ++i) {
         for (int which = 0; which < 2; ++which)
-            m_dCmdFreq[size_t(i)][size_t(which)] = CommandOffset(i, which);
+            m_dCmdFreq[size_t(i)][size_t(which)] = Header().CommandOffset(i, which);
         const auto& f = m_dCmdFreq[size_t(i)];
         m_strCell[size_t(2 * i)] = TwoFrequencies() ? plat::Format("%0.0f\\%0.0f", f[0], f[1]) : plat::Format("%0.0f", f[0]);
     }
@@ -159,7 +159,7 @@ void CPageProv911::OnInvertSelection()
     m_pList->InvertChecks();
 }
 
-bool CPageProv911::CheckPreconditions()
+bool CPageProv911::ValidateStart()
 {
     for (int row = 0; row < m_nCommands; ++row)
         if (m_pList->GetCheck(row)) {
@@ -173,7 +173,7 @@ bool CPageProv911::CheckPreconditions()
     return false;
 }
 
-void CPageProv911::ResetRun()
+void CPageProv911::ResetResults()
 {
     m_pList->EnsureVisible(m_nRow);
     m_nState = arm;

@@ -42,7 +42,7 @@ public:
     static constexpr unsigned kPressStart = 32866;
     static constexpr unsigned kRewire = 32867;
 
-    explicit CPageProv911(CHostConnection* host = nullptr);
+    explicit CPageProv911(CHostConnection* host);
 
     void OnInvertSelection();
     CCustomDrawList* List() const { return m_pList; }
@@ -72,8 +72,8 @@ protected:
     void OnTimer(plat::UINT_PTR id) override;
     void OnDestroy() override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
 

@@ -35,6 +35,7 @@
 #include "PageProv911.h"
 #include "PageProv72.h"
 #include "PageProv73.h"
+#include "PageRow.h"
 #include "ProtocolData.h"
 
 #include <cstdlib>
@@ -49,15 +50,8 @@ constexpr unsigned kSheet5Caption = 135;
 constexpr unsigned kSheet91Caption = 161;
 // Check 137's page keeps types 10 and 11, and 12 and 13, in two arrays of 300.
 constexpr int kHalfArray = 150;
-
-// A check's own page.
-template <class Page>
-CSheetPageRow Own()
-{
-    CSheetPageRow row;
-    row.make = [](int) { return std::make_unique<Page>(); };
-    return row;
-}
+// The type the receiver's checks 156 to 160 keep their cells in.
+constexpr int kReceiverType = 5;
 
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpContext)
 {
@@ -82,11 +76,11 @@ CSheetRow Sheet5(unsigned checkId)
         unsigned help;
     };
     static const Type kTypes[] = {
-        {Own<CPageProv51>(), 279, 131313},
-        {Own<CPageProv52>(), 277, 131294},
-        {Own<CPageProv53>(), 278, 131296},
-        {Own<CPageProv54>(), 280, 131251},
-        {Own<CPageProv55>(), 275, 131313},
+        {Page<CPageProv51>(), 279, 131313},
+        {Page<CPageProv52>(), 277, 131294},
+        {Page<CPageProv53>(), 278, 131296},
+        {Page<CPageProv54>(), 280, 131251},
+        {Page<CPageProv55>(), 275, 131313},
     };
     const Type& type = kTypes[checkId - 156];
     CSheetRow row = Sheet(checkId, {type.page}, type.picture, type.help);
@@ -97,28 +91,28 @@ CSheetRow Sheet5(unsigned checkId)
 std::vector<CSheetRow> SheetRows()
 {
     std::vector<CSheetRow> rows = {
-        Sheet(132, {Own<CPageProv21>(), Own<CPageProv22>(), Own<CPageProv23>(), Own<CPageProv24>(),
-                    Own<CPageProv25>(), Own<CPageProv26>(), Own<CPageProv27>(), Own<CPageProv28>()},
+        Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), Page<CPageProv24>(),
+                    Page<CPageProv25>(), Page<CPageProv26>(), Page<CPageProv27>(), Page<CPageProv28>()},
               0, 131235),
-        Sheet(133, {Own<CPageProv31>()}, 0, 131240),
-        Sheet(134, {Own<CPageProv41>()}, 0, 131241),
-        Sheet(137, {Own<CPageProv72>(), Own<CPageProv73>()}, 258, 131253),
-        Sheet(138, {Own<CPageProv82>()}, 259, 131255),
-        Sheet(139, {Own<CPageProv911>()}, 282, 131296),
-        Sheet(140, {Own<CPageProv102>()}, 250, 131251),
-        Sheet(141, {Own<CPageProv112>()}, 252, 131253),
-        Sheet(142, {Own<CPageProv122>()}, 254, 131255),
-        Sheet(144, {Own<CPageProv142>()}, 262, 131297),
-        Sheet(145, {Own<CPageProv152>()}, 0, 131261),
-        Sheet(146, {Own<CPageProv162>()}, 267, 131263),
-        Sheet(147, {Own<CPageProv172>()}, 268, 131298),
-        Sheet(148, {Own<CPageProv182>()}, 269, 131267),
-        Sheet(149, {Own<CPageProv192>()}, 270, 131269),
-        Sheet(150, {Own<CPageProv202>()}, 271, 131271),
-        Sheet(151, {Own<CPageProv212>()}, 272, 131299),
-        Sheet(152, {Own<CPageProv222>()}, 273, 131275),
-        Sheet(153, {Own<CPageProv232>()}, 274, 131277),
-        Sheet(154, {Own<CPageProv812>()}, 281, 131294),
+        Sheet(133, {Page<CPageProv31>()}, 0, 131240),
+        Sheet(134, {Page<CPageProv41>()}, 0, 131241),
+        Sheet(137, {Page<CPageProv72>(), Page<CPageProv73>()}, 258, 131253),
+        Sheet(138, {Page<CPageProv82>()}, 259, 131255),
+        Sheet(139, {Page<CPageProv911>()}, 282, 131296),
+        Sheet(140, {Page<CPageProv102>()}, 250, 131251),
+        Sheet(141, {Page<CPageProv112>()}, 252, 131253),
+        Sheet(142, {Page<CPageProv122>()}, 254, 131255),
+        Sheet(144, {Page<CPageProv142>()}, 262, 131297),
+        Sheet(145, {Page<CPageProv152>()}, 0, 131261),
+        Sheet(146, {Page<CPageProv162>()}, 267, 131263),
+        Sheet(147, {Page<CPageProv172>()}, 268, 131298),
+        Sheet(148, {Page<CPageProv182>()}, 269, 131267),
+        Sheet(149, {Page<CPageProv192>()}, 270, 131269),
+        Sheet(150, {Page<CPageProv202>()}, 271, 131271),
+        Sheet(151, {Page<CPageProv212>()}, 272, 131299),
+        Sheet(152, {Page<CPageProv222>()}, 273, 131275),
+        Sheet(153, {Page<CPageProv232>()}, 274, 131277),
+        Sheet(154, {Page<CPageProv812>()}, 281, 131294),
     };
     rows[5].nCaptionId = kSheet91Caption;
     rows[5].bResizable = false;
@@ -164,12 +158,14 @@ std::vector<CDispatchRow> DispatchRows()
     rows.front().afterOk = SetDisplayFlags;
     rows.push_back(Dispatch(137, 7));
     rows.back().arrays = {{0, 0, {10, 11}, kHalfArray}, {0, 1, {12, 13}, kHalfArray}};
+    // Its margin page works from the sensitivity check 159 keeps.
+    rows.back().readOnlyTypes = {kReceiverType};
     for (unsigned checkId : {138u, 139u, 140u, 141u, 142u, 144u, 145u, 146u, 147u, 148u, 149u, 150u, 151u, 152u, 153u})
         rows.push_back(Dispatch(checkId, int(checkId) - 130));
     rows.push_back(Dispatch(154, 8));
     constexpr int kSheet5Entries[] = {0, 26, 33, 161, 165};
     for (unsigned checkId = 156; checkId <= 160; ++checkId)
-        rows.push_back(Dispatch(checkId, 5, kSheet5Entries[checkId - 156]));
+        rows.push_back(Dispatch(checkId, kReceiverType, kSheet5Entries[checkId - 156]));
     return rows;
 }
 

@@ -85,8 +85,8 @@ plat::DialogTemplate CWorkingBandPage::WorkingBandTemplate(const CResultLabels& 
 
 void CWorkingBandPage::TakeBand()
 {
-    m_dF1 = BandFrequency() / 1000.0 - kBandWidening;
-    m_dF2 = BandUpperFrequency() / 1000.0 + kBandWidening;
+    m_dF1 = Header().BandFrequency() / 1000.0 - kBandWidening;
+    m_dF2 = Header().BandUpperFrequency() / 1000.0 + kBandWidening;
     m_dFreq = m_dF1 * 1000.0;
     ShowBand();
 }
@@ -141,9 +141,9 @@ void CWorkingBandPage::DoDataExchange(plat::CDataExchange* pDX)
         plat::DDX_Text(pDX, IDC_FIRST_CELL + i, m_strCell[size_t(i)]);
 }
 
-bool CWorkingBandPage::CheckPreconditions()
+bool CWorkingBandPage::ValidateStart()
 {
-    if (BandFrequency() == 0.0) {
+    if (Header().BandFrequency() == 0.0) {
         plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);
         return false;
     }

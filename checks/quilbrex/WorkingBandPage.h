@@ -66,7 +66,7 @@ protected:
     // Only cells 0 to 7 have edits; 1008 and 1009 show the band.
     void DoDataExchange(plat::CDataExchange* pDX) override;
     // Refused, after message 32862, while the header's band was never filled in.
-    bool CheckPreconditions() override;
+    bool ValidateStart() override;
     void OnStopRun() override;
 
     // The generator switched on at m_dFreq and m_dLevel; the selective voltmeter switched on

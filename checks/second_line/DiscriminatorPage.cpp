@@ -21,12 +21,12 @@ void CDiscriminatorPage::OnFirstActivation()
     CheckDlgButton(IDC_FIRST_ROW + 1, 1);
 }
 
-bool CDiscriminatorPage::CheckPreconditions()
+bool CDiscriminatorPage::ValidateStart()
 {
     return RowTicked(0) || RowTicked(1);
 }
 
-void CDiscriminatorPage::ResetRun()
+void CDiscriminatorPage::ResetResults()
 {
     m_dFreq = m_discriminator.frequencies.front();
     m_dLevel = m_discriminator.dLevel;

@@ -21,15 +21,15 @@ class CDiscriminatorPage : public CLfGeneratorPage {
 public:
     enum : int { IDC_FIRST_ROW = 1254 };
 
-    CDiscriminatorPage(plat::UINT templateId, CDiscriminatorRule rule, CHostConnection* host = nullptr);
+    CDiscriminatorPage(plat::UINT templateId, CDiscriminatorRule rule, CHostConnection* host);
 
     // False while the meter's leads are taken as swapped.
     bool Positive() const { return m_bPositive; }
 
 protected:
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnTick() override;
 

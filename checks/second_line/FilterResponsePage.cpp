@@ -73,7 +73,7 @@ void CFilterResponsePage::OnFirstActivation()
     Repaint();
 }
 
-void CFilterResponsePage::ResetRun()
+void CFilterResponsePage::ResetResults()
 {
     m_dFreq = m_response.frequencies.front();
     m_dLevel = m_response.dLevel;

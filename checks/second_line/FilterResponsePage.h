@@ -31,7 +31,7 @@ class CFilterResponsePage : public CLfGeneratorPage {
 public:
     enum : int { IDC_GRAPH = 1223 };
 
-    CFilterResponsePage(plat::UINT templateId, CFilterResponseRule rule, CHostConnection* host = nullptr);
+    CFilterResponsePage(plat::UINT templateId, CFilterResponseRule rule, CHostConnection* host);
 
     // The attenuation of a reading at the level, dB; a reading of 0 or below counts as 0.00001 V.
     static double Attenuation(double level, double reading);
@@ -42,7 +42,7 @@ public:
 
 protected:
     void OnFirstActivation() override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnTick() override;
 

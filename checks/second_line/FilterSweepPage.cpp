@@ -119,7 +119,7 @@ void CFilterSweepPage::Repaint()
     }
 }
 
-void CFilterSweepPage::ResetRun()
+void CFilterSweepPage::ResetResults()
 {
     m_dLevel = m_rule.dLevel;
     m_points = FixedPoints();

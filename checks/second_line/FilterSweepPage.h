@@ -101,7 +101,7 @@ protected:
     bool Sweeping() const { return m_bSweeping; }
     int CurrentCell() const;
 
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

@@ -81,7 +81,7 @@ void CInputResistancePage::ShowStoredPoint(int point, double x)
     m_graph.AddPointToColl(x, r, 1, 1, 0, 0);
 }
 
-void CInputResistancePage::ResetRun()
+void CInputResistancePage::ResetResults()
 {
     // The frequencies and the level as typed.
     UpdateDataGuarded(plat::TRUE);

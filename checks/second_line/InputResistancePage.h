@@ -51,7 +51,7 @@ protected:
 
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void ResetRun() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

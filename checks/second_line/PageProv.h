@@ -1,28 +1,18 @@
-// The base of the second line's check pages: the cells in edits 1000 + i, the Start/Stop button
-// 1179 and the busy indicator 1180, the page timer and the shape of a tick, the frame box kept
-// 7 px inside the page, the main frame taken from the sheet at every activation, and what is
-// switched off when the page stops or closes. A page passes its timer rule, bad-reading limit
+// The second line's check page: the check page skeleton on the second line's dialogs (cells in
+// edits 1000 + i, Start/Stop 1179 or the page's own, the busy indicator 1180), with the second
+// line's start and stop, ticks only while running, a bad-reading limit that goes on without the
+// reading, and the protocol header's readers. A page passes its timer rule, bad-reading limit
 // and instruments as data and fills in its own steps.
 #pragma once
 
-#include "CPP.h"
-#include "CheckCells.h"
-#include "CheckPageKit.h"
-#include "PageTimerRule.h"
+#include "CheckPage.h"
+#include "SecondLineHeader.h"
 
-#include <string>
 #include <vector>
-
-namespace graph {
-class CGraphWnd;
-}
-namespace halvorsk {
-struct tagSetup;
-}
 
 struct CPageProvRule {
     CPageTimerRule timer = CPageTimerRule::MeasureTime(2, 0.5);
-    // Readings without a value in a row before the page gives up.
+    // Readings without a value in a row before the page goes on without one.
     int nBadReadingLimit = 10;
     // What the page switches off when it stops or closes.
     std::vector<plat::UINT> instruments;
@@ -30,93 +20,17 @@ struct CPageProvRule {
     int nStartStopId = 1179;
 };
 
-class CPageProv : public CPP, public CCheckCells, protected CCheckPageKit {
+class CPageProv : public CCheckPage {
 public:
-    enum : int { IDC_FRAME = 991, IDC_FIRST_CELL = 1000, IDC_START_STOP = 1179, IDC_SPIN = 1180 };
+    static constexpr int IDC_FRAME = CCheckPageIds::SecondLine().nFrame;
+    static constexpr int IDC_FIRST_CELL = CCheckPageIds::SecondLine().nFirstCell;
+    static constexpr int IDC_START_STOP = CCheckPageIds::SecondLine().nStartStop;
+    static constexpr int IDC_SPIN = CCheckPageIds::SecondLine().nSpin;
 
-    // The records of `host`, or of the program's application when none is given.
-    CPageProv(plat::UINT templateId, int nCells, CPageProvRule rule, int capacity = 70,
-              CHostConnection* host = nullptr);
-    ~CPageProv() override;
-
-    plat::BOOL OnSetActive() override;
-    void OnStartStop();
-
-    // For the dispatcher and the tests.
-    bool IsRunning() const { return m_bRunning != 0; }
-    using CCheckPageKit::m_pFrame;
-    using CCheckPageKit::m_nPoint;
-    using CCheckPageKit::m_nTimerId;
-
-    // The channel's frequency F0 in Hz from the protocol's header (cell 10, kHz); false, after
-    // telling the user, when the header's band was never filled in.
-    static bool ChannelFrequency(double& f0);
-    // The same without a word to the user (0 for a band never filled in), for what a page
-    // shows before it runs.
-    static double BandFrequency();
-    // The band's upper edge (header cell 11) the same way, Hz.
-    static double BandUpperFrequency();
-    // A test frequency the same way: F0 from header cell `bandCell` plus `offset`, refused
-    // below the lowest channel.
-    static bool TestFrequency(double offset, int bandCell, double& f);
-    // The counterpart's number of commands at the head of header cell 26, 0 to 32.
-    static int CommandCount();
-    // The counterpart's index in the header's list (0 to 8 as the header chose it).
-    static int CounterpartIndex();
-    // The receiver's carrier (Hz), the control signal's offset from it (Hz), and the band's side
-    // the carrier lies on: +1 the lower edge, -1 the upper, 0 neither.
-    static int Carrier();
-    // A header cell's number as atof reads it.
-    static double HeaderValue(int index);
-    static int ControlOffset();
-    static int CarrierSide(int carrier);
-    // The offset from the carrier (Hz) of a command's first (0) or second (1) tone, from header
-    // cells 31 + 2i and 32 + 2i of command i (0 where a cell holds no number).
-    static double CommandOffset(int command, int tone);
+    // The records of `host` (never null).
+    CPageProv(plat::UINT templateId, int nCells, const CPageProvRule& rule, int capacity, CHostConnection* host);
 
 protected:
-    void DoDataExchange(plat::CDataExchange* pDX) override;
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void OnTimer(plat::UINT_PTR id) override;
-    void OnDestroy() override;
-    void resizeEvent(QResizeEvent* e) override;
-
-    // The page's own steps.
-    virtual void OnFirstActivation() {}
-    // The checks at Start; false stops the page again (the page has told the user).
-    virtual bool CheckPreconditions() { return true; }
-    // The measuring state reset at Start, before the timer.
-    virtual void ResetRun() {}
-    // The instruments switched on and set, in the page's order.
-    virtual void SwitchOnInstruments() {}
-    // The page's flags cleared and its indicators restored at Stop.
-    virtual void OnStopRun() {}
-    // The work of a tick (m_bBusy is set; every path clears it or stops the run).
-    virtual void OnTick() { m_bBusy = 0; }
-
-    // The measurement time of the meter at that element of the set-up's list, ms.
-    double MeterTimeMs(int meter);
-    // The LF multimeter's voltage: the request `code`, a wait of `seconds`, then the reading the
-    // host stored for the request. False when the run was stopped meanwhile.
-    bool ReadLfVoltageSettled(int code, double seconds, double& volts);
-    // The same request (CMD_READ_U with `code`) and wait for any meter; its reading is then in
-    // the records.
-    bool RequestReadingSettled(plat::UINT meter, double seconds, int code = 0);
-
-    // A reading without a value counted; true once the page's limit is reached.
-    bool BadReading() { return ++m_nBadReadings >= m_rule.nBadReadingLimit; }
-    // A response graph laid hidden over its placeholder: the state marker at 0.7, the units of
-    // frequency across and of voltage up, the value axis 0..1.
-    void PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder);
-    void GoodReading() { m_nBadReadings = 0; }
-
-    CPageProvRule m_rule;
-    halvorsk::tagSetup* m_pSetup;
-
-private:
-    void StartRun();
-    void StopRun();
-
-    bool m_bActivated = false;
-    int m_nBadReadings = 0;
+    // The header's readers on the page's view of the protocol.
+    CSecondLineHeader Header() const { return CSecondLineHeader(ProtocolView()); }
 };

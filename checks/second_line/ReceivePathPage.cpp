@@ -72,13 +72,13 @@ void CReceivePathPage::ClearGraph()
     m_graph.SetMinMaxX(0, 4000);
 }
 
-bool CReceivePathPage::CheckPreconditions()
+bool CReceivePathPage::ValidateStart()
 {
     UpdateDataGuarded(plat::TRUE);
     return true;
 }
 
-void CReceivePathPage::ResetRun()
+void CReceivePathPage::ResetResults()
 {
     const auto kHz = [this](int cell) { return std::atof(m_strCell[size_t(cell)].substr(0, 6).c_str()) * 1000.0; };
     const double low = kHz(m_rule.nChannelLowCell), high = kHz(m_rule.nChannelLowCell + 1);

@@ -66,9 +66,9 @@ plat::BOOL CSensitivityWarningPage::OnPageCommand(plat::WPARAM wParam, plat::LPA
     return CPageProv::OnPageCommand(wParam, lParam);
 }
 
-bool CSensitivityWarningPage::CheckPreconditions()
+bool CSensitivityWarningPage::ValidateStart()
 {
-    if (!TestFrequency(kControlOffset, m_warningRule.nBandCell, m_dFreq))
+    if (!Header().TestFrequency(kControlOffset, m_warningRule.nBandCell, m_dFreq))
         return false;
     if (IsDlgButtonChecked(IDC_MEASURE_SENSITIVITY))
         m_nMode = sensitivity;
@@ -79,7 +79,7 @@ bool CSensitivityWarningPage::CheckPreconditions()
     return true;
 }
 
-void CSensitivityWarningPage::ResetRun()
+void CSensitivityWarningPage::ResetResults()
 {
     m_dLevel = 0.0;
     const auto* input = Item<QComboBox>(IDC_INPUT);

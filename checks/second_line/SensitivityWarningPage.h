@@ -40,7 +40,7 @@ public:
     };
     enum Mode : int { sensitivity = 0, warning = 1 };
 
-    explicit CSensitivityWarningPage(CSensitivityWarningRule rule, CHostConnection* host = nullptr);
+    explicit CSensitivityWarningPage(CSensitivityWarningRule rule, CHostConnection* host);
 
     // "Дальше": the sensitivity kept, the warning search prepared (or the run ended).
     void OnNext();
@@ -60,8 +60,8 @@ protected:
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnDeltaPos(int id, int delta) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
-    void ResetRun() override;
+    bool ValidateStart() override;
+    void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

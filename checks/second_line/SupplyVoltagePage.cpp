@@ -57,7 +57,7 @@ int CSupplyVoltagePage::NextTickedColumn(int column) const
     return -1;
 }
 
-bool CSupplyVoltagePage::CheckPreconditions()
+bool CSupplyVoltagePage::ValidateStart()
 {
     const int column = NextTickedColumn(-1);
     if (column < 0) {

@@ -25,7 +25,7 @@ public:
     // "Установите напряжение ...", one per column.
     static constexpr unsigned kFirstSupplyPrompt = 32845;
 
-    CSupplyVoltagePage(plat::UINT templateId, CSupplyVoltageRule rule, CHostConnection* host = nullptr);
+    CSupplyVoltagePage(plat::UINT templateId, CSupplyVoltageRule rule, CHostConnection* host);
 
     void OnNext();
     // The flag of the cell in `row` of `column` from the row's norm; a row the page lacks
@@ -37,7 +37,7 @@ public:
 protected:
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
-    bool CheckPreconditions() override;
+    bool ValidateStart() override;
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;

@@ -8,6 +8,7 @@
 #include "ZemilMessages.h"
 #include "platform/dialog.h"
 #include "platform/picturestatic.h"
+#include "platform/propertysheet.h"
 #include "platform/resources.h"
 
 namespace {
@@ -45,6 +46,11 @@ void CCheckPageKit::Send(plat::UINT message, int code, intptr_t value)
 {
     if (m_pFrame)
         m_pFrame->SendMessage(message, plat::WPARAM(code), plat::LPARAM(value));
+}
+
+void CCheckPageKit::TakeFrameOfSheet(const plat::CPropertySheet* sheet)
+{
+    m_pFrame = sheet ? dynamic_cast<plat::Window*>(sheet->parentWidget()) : nullptr;
 }
 
 bool CCheckPageKit::WaitStillBusy(double seconds)

@@ -21,6 +21,7 @@ class CGraphWnd;
 }
 namespace plat {
 class CDialog;
+class CPropertySheet;
 }
 
 class CCheckPageKit {
@@ -31,6 +32,10 @@ public:
     static constexpr plat::UINT_PTR kPageTimer = 1;
 
     CCheckPageKit(plat::CDialog& page, CHostConnection& host, SpinWrap wrap = SpinWrap::pastFour);
+
+    // The main frame the page works with: the window its sheet was made on (the check's sheet
+    // is made on the main frame, a test's sheet on its recording frame); none without one.
+    void TakeFrameOfSheet(const plat::CPropertySheet* sheet);
 
     // The instrument message to the main frame, synchronously; nothing while the page knows no
     // frame. Levels travel in thousandths of a volt, frequencies in hundredths of a hertz.

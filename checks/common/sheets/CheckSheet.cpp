@@ -10,7 +10,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel)
+CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel,
+                         const CPageContext& context)
     : plat::CPropertySheet(row.nCaptionId ? row.nCaptionId : row.nCheckId, dynamic_cast<QWidget*>(parentFrame), 0),
       m_pParentFrame(parentFrame),
       m_row(row)
@@ -19,7 +20,7 @@ CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     SetResizable(row.bResizable);
-    AddPages(scheme, newModel);
+    AddPages(scheme, newModel, context);
 }
 
 CCheckSheet::~CCheckSheet()
@@ -29,7 +30,7 @@ CCheckSheet::~CCheckSheet()
         m_pages.pop_back();
 }
 
-void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel)
+void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel, const CPageContext& context)
 {
     if (m_row.bScheme) {
         auto page = std::make_unique<CPageProvShema>(scheme);
@@ -39,7 +40,7 @@ void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel)
         AddPage(m_pScheme);
     }
     for (const CSheetPageRow& pageRow : m_row.pages) {
-        std::unique_ptr<plat::CPropertyPage> page = pageRow.make(pageRow.nPageIndex);
+        std::unique_ptr<plat::CPropertyPage> page = pageRow.make({context.host, context.protocol, pageRow.nPageIndex});
         if (pageRow.nTitleId != 0)
             page->setWindowTitle(QString::fromStdString(plat::LoadString(pageRow.nTitleId)));
         if (pageRow.bTab)

@@ -22,11 +22,14 @@ public:
     enum : int { kMargin = 7 };
 
     // parentFrame: the program's main frame, also the sheet's parent window; newModel: the
-    // instrument is the newer wide-band model.
-    CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel);
+    // instrument is the newer wide-band model; context: the host and the protocol's view every
+    // page is made on (it must outlive the sheet), each with its row's page index.
+    CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel,
+                const CPageContext& context);
     ~CCheckSheet() override;
 
-    // The main frame the pages work with; null for a sheet built without a parent.
+    // The main frame, the sheet's parent window and so the frame its pages work with; null for
+    // a sheet built without a parent.
     plat::Window* const m_pParentFrame;
 
     // Every page in member order, the scheme first: tabs and pages that are none.
@@ -43,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void AddPages(const CSchemeLayout& scheme, bool newModel);
+    void AddPages(const CSchemeLayout& scheme, bool newModel, const CPageContext& context);
     void LayOut();
     const plat::CPropertyPage* FirstCheckPage() const;
 

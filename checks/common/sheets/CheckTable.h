@@ -1,10 +1,12 @@
 // What a check program tells the check dispatcher and its sheets, row by row, keyed by the
 // check's id: the sheet (its pages, the connection scheme and its picture for each instrument
 // model, help, whether it can be resized) and the run (the protocol types loaded into the view's
-// lists, how the pages take their cells, the parent, what follows OK).
+// lists, how the pages take their cells, what else of the protocol they may read, the parent,
+// what follows OK).
 #pragma once
 
 #include "PageComposer.h"
+#include "PageContext.h"
 #include "platform/dialogtemplate.h"
 
 #include <functional>
@@ -19,8 +21,9 @@ class CPropertyPage;
 
 // One page of a sheet besides the scheme, in member order.
 struct CSheetPageRow {
-    // Makes the page; pageIndex tells pages of one class apart.
-    std::function<std::unique_ptr<plat::CPropertyPage>(int pageIndex)> make;
+    // Makes the page on the sheet's context, nPageIndex in it (PageRow.h makes the rows).
+    std::function<std::unique_ptr<plat::CPropertyPage>(const CPageContext&)> make;
+    // Tells pages of one class on one sheet apart.
     int nPageIndex = 0;
     // A page that is no tab still takes and gives back its cells.
     bool bTab = true;
@@ -83,6 +86,9 @@ struct CDispatchRow {
     int nFirstEntry = 0;
     // The pages' further arrays, exchanged with their types beside the lists.
     std::vector<CCellArrayRow> arrays;
+    // Types of other checks whose cells the pages read but never write (besides the header,
+    // which every page may read).
+    std::vector<int> readOnlyTypes;
     // The sheet's parent is the main frame (else none).
     bool bParentFrame = true;
     // After OK, once the cells are stored: the program's own step, the page composed again,

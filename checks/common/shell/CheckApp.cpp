@@ -29,8 +29,6 @@ constexpr char kHostNotStarted[] =
 constexpr char kHostNotRunning[] =
     "Основная программа не запущена. \nРабота специальной программы не возможна !!!";
 
-CCheckApp* g_pCurrentApp = nullptr;
-
 }  // namespace
 
 CCheckApp::CCheckApp(const CCheckProfile& profile)
@@ -38,16 +36,9 @@ CCheckApp::CCheckApp(const CCheckProfile& profile)
       m_uFindOwn(plat::RegisterWindowMessage(profile.FindMessageName())),
       m_uFindChild(plat::RegisterWindowMessage(HOLLCARN_FIND_CHILD_MESSAGE))
 {
-    g_pCurrentApp = this;
 }
 
-CCheckApp::~CCheckApp()
-{
-    if (g_pCurrentApp == this)
-        g_pCurrentApp = nullptr;
-}
-
-CCheckApp* CCheckApp::Current() { return g_pCurrentApp; }
+CCheckApp::~CCheckApp() = default;
 
 plat::BOOL CCheckApp::InitInstance()
 {

@@ -29,9 +29,6 @@ public:
     CCheckApp(const CCheckApp&) = delete;
     CCheckApp& operator=(const CCheckApp&) = delete;
 
-    // The program's application object (the last one made), for every part of the program.
-    static CCheckApp* Current();
-
     // The arguments after the program name.
     void SetCommandLine(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
 

@@ -8,6 +8,7 @@
 #include "CheckTable.h"
 #include "HeaderRescale.h"
 #include "LeftView.h"
+#include "PageProtocolView.h"
 #include "platform/ui.h"
 #include "tagSetup.h"
 
@@ -25,7 +26,9 @@ int CCheckDispatcher::Run(unsigned checkId)
     const CSheetRow* sheetRow = m_pTable ? m_pTable->FindSheet(checkId) : nullptr;
     if (!row || !sheetRow)
         return 0;
-    CCheckSheet sheet(*sheetRow, m_pTable->scheme, row->bParentFrame ? &m_frame : nullptr, NewModel());
+    const CPageProtocolView protocolView(m_app.m_protocol, row->readOnlyTypes);
+    CCheckSheet sheet(*sheetRow, m_pTable->scheme, row->bParentFrame ? &m_frame : nullptr, NewModel(),
+                      {m_app, protocolView});
     LoadLists(*row);
     const std::vector<Placement> places = PlacePages(*row, sheet);
     CopyCells(places, true);

@@ -5,6 +5,9 @@
 #include "AboutDlg.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "CheckTable.h"
+#include "PageContext.h"
+#include "PageProtocolView.h"
 #include "platform/ui.h"
 #include "tagMSEC_W.h"
 #include "tagSELV_W.h"
@@ -16,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 template <class Program>
 class CTestCheckApp : public Program {
@@ -38,6 +43,20 @@ public:
         return m_strHelpFolder.empty() ? Program::HelpFolder() : m_strHelpFolder;
     }
     std::string m_strHelpFolder;
+    // What the sheet of check `checkId` hands the pages it makes, as the dispatcher gives it:
+    // this application's host and a view of its protocol's header and of the types the check's
+    // dispatch row lends (none for check 0). The view lives as long as the application.
+    CPageContext PageContext(unsigned checkId = 0)
+    {
+        auto view = m_pageViews.find(checkId);
+        if (view == m_pageViews.end()) {
+            const CCheckTable* table = this->Profile().m_pCheckTable;
+            const CDispatchRow* row = table && checkId ? table->FindDispatch(checkId) : nullptr;
+            std::vector<int> lent = row ? row->readOnlyTypes : std::vector<int>{};
+            view = m_pageViews.try_emplace(checkId, this->m_protocol, std::move(lent)).first;
+        }
+        return {*this, view->second};
+    }
     // The main window as start-up makes it, without showing it.
     CCheckFrame& CreateMainFrameForTest()
     {
@@ -45,6 +64,9 @@ public:
         EXPECT_TRUE(this->m_pMainWnd->Create());
         return *this->m_pMainWnd;
     }
+
+private:
+    std::map<unsigned, CPageProtocolView> m_pageViews;
 };
 
 template <class Program>

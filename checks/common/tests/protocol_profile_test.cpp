@@ -1,7 +1,9 @@
 // The protocol table and its file follow the program's profile: cell counts per array, the
-// type map, what a type without an array gives, the cell defaults and the file's version.
+// type map, what a type without an array gives, the cell defaults and the file's version; and
+// what a check's pages can read of it.
 #include "CellTableCodec.h"
 #include "HeaderRescale.h"
+#include "PageProtocolView.h"
 #include "ProtocolData.h"
 #include "platform/archive.h"
 
@@ -102,6 +104,24 @@ TEST(HeaderRescale, HertzAboveTheBandBecomeKilohertz)
         EXPECT_EQ(table.m_arrays[0].cells[9], c.after) << c.cell;
         EXPECT_EQ(table.m_arrays[0].cells[8], c.after) << c.cell;
     }
+}
+
+// A page reads the header and the types its row lends, as they are when it reads them, and
+// nothing else.
+TEST(PageProtocolView, TheHeaderAndTheLentTypesOnly)
+{
+    const CCheckProfile profile = PanelProfile();
+    ProtocolData table(profile);
+    const CPageProtocolView view(table, {15});
+    SetProtocolValue(table, 2, 10, "100");
+    SetProtocolValue(table, 15, 149, "-10.5");
+    EXPECT_EQ(view.HeaderCell(10), "100");
+    EXPECT_EQ(view.HeaderCell(99), "T100");
+    EXPECT_EQ(view.HeaderCell(100), "");
+    EXPECT_EQ(view.Cell(15, 149), "-10.5");
+    EXPECT_EQ(view.Cell(15, 150), "");
+    EXPECT_EQ(view.Cell(16, 0), "") << "a type the row does not lend";
+    EXPECT_EQ(CPageProtocolView().HeaderCell(0), "");
 }
 
 // Another program's file of the same version may hold more cells: where the profile asks for

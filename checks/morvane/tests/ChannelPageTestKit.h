@@ -26,7 +26,7 @@ protected:
         m_frame.m_setup.m_nTizm[3] = 11719;
         m_app->m_protocol.m_arrays[0].cells[9] = "455";
         m_frame.onMessage = [this](const pagetest::Sent& s) { Answer(s); };
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
     }
 
     void Answer(const pagetest::Sent& s)

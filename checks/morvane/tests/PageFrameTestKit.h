@@ -31,6 +31,14 @@ protected:
     {
         m_app = std::make_unique<CTestMorvaneApp>(m_frame.m_setup, m_frame.m_pribor, m_frame.m_selv, m_frame.m_msec);
     }
+    // The page as the check's sheet makes it: on the application's host, reading its protocol.
+    template <class Page, class... Args>
+    std::unique_ptr<Page> Made(Args... args)
+    {
+        auto page = std::make_unique<Page>(args..., m_app.get());
+        page->Attach(m_app->PageContext());
+        return page;
+    }
 
     TestWorld m_world;
     plat::TestAnswerer m_answerer;

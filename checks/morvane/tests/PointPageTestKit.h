@@ -23,7 +23,7 @@ protected:
         PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[1] = 2344;  // LF multimeter, 100 ms
         m_frame.m_setup.m_nTizm[2] = 4688;  // HF multimeter, 200 ms
-        m_pPage = std::make_unique<Testable<Page>>(&m_frame.m_host);
+        m_pPage = Made<Testable<Page>>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка"), &m_frame);
     }
 

@@ -86,7 +86,7 @@ TEST_F(CheckSheetTest, ASheetWithoutASchemeHasNoneAndAMissingPictureShowsNothing
     });
     CSheetRow row = *morvane::MorvaneCheckTable().FindSheet(140);
     row.nPicture[0] = 299;
-    CCheckSheet sheet(row, {}, nullptr, false);
+    CCheckSheet sheet(row, {}, nullptr, false, App().PageContext());
     ASSERT_TRUE(sheet.CreateModeless("#32770"));
     EXPECT_TRUE(sheet.SchemePage()->Picture()->pixmap().isNull());
     sheet.DestroyWindow();
@@ -174,7 +174,7 @@ TEST_F(CheckSheetTest, EveryHelpContextOfTheSheetsAndPagesHasItsAnchor)
                                                    1 << 20);
     ASSERT_FALSE(page.empty());
     for (const CSheetRow& row : morvane::MorvaneCheckTable().sheets) {
-        CCheckSheet sheet(row, {}, nullptr, false);
+        CCheckSheet sheet(row, {}, nullptr, false, App().PageContext());
         std::vector<plat::DWORD> contexts;
         for (const std::unique_ptr<plat::CPropertyPage>& member : sheet.Pages())
             contexts.push_back(0x20000 + member->m_nIDHelp);

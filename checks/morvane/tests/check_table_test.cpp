@@ -22,7 +22,9 @@ constexpr int kType = 12;
 
 CSheetPageRow StandIn(unsigned dialogId, int nCells)
 {
-    return {[dialogId, nCells](int pageIndex) { return CStandInPage::Make(dialogId, "Страница", nCells, pageIndex); }};
+    return {[dialogId, nCells](const CPageContext& context) {
+        return CStandInPage::Make(dialogId, "Страница", nCells, context.nPageIndex);
+    }};
 }
 
 class CheckTableTest : public CheckViewTest {
@@ -34,7 +36,7 @@ protected:
         sheet.nCheckId = kCheck;
         sheet.nPicture[0] = 250;
         sheet.pages = {StandIn(300, 3), StandIn(301, 0), StandIn(302, 2),
-                       {[](int) { return std::make_unique<plat::CPropertyPage>(303); }}};
+                       {[](const CPageContext&) { return std::make_unique<plat::CPropertyPage>(303); }}};
         sheet.help = CSheetRow::Help::fixed;
         sheet.nHelpContext = 0x20000 + 31 + kCheck;
         sheet.bResizable = false;

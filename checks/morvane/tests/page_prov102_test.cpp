@@ -27,6 +27,7 @@ using pagetest::Sent;
 
 class TestPage : public Testable<CPageProv102> {
 public:
+    using Testable::Testable;
     using CPageProv102::OnDestroy;
 };
 
@@ -37,7 +38,7 @@ protected:
         PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка чувствительности приемника"), &m_frame);
         Page().m_strCell[0] = "455";
         for (int i = 1; i < 5; ++i)

@@ -55,7 +55,7 @@ protected:
             else if (box.text == kToOut)
                 m_probe = Probe::out;
         });
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Амплитудная характеристика"), &m_frame);
         m_pPage->m_strCell[0] = "455";
         m_pSheet->AddPage(m_pPage.get());

@@ -55,7 +55,7 @@ protected:
 
     TestPage& Open()
     {
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet->AddPage(m_pPage.get());
         EXPECT_TRUE(m_pSheet->CreateModeless("CSheetProv112"));
         m_frame.Take();
@@ -175,7 +175,7 @@ TEST_F(PageProv1121Test, TheSweepEndsPast105VoltsWithThePointsOnTheCurrentTableA
     // Opened again, the page shows the kept points.
     const std::vector<std::string> kept(page.m_strCell.begin(), page.m_strCell.end());
     m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Манипуляция"), &m_frame);
-    m_pPage = std::make_unique<TestPage>();
+    m_pPage = Made<TestPage>();
     std::copy(kept.begin(), kept.end(), m_pPage->m_strCell.begin());
     m_pSheet->AddPage(m_pPage.get());
     ASSERT_TRUE(m_pSheet->CreateModeless("CSheetProv112"));

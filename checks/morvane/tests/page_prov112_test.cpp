@@ -41,7 +41,7 @@ protected:
                 if (box.text == kPrompts[i])
                     m_gain = m_pointGains[i];
         });
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка распределения усиления"), &m_frame);
         m_pPage->m_strCell[0] = "455";
         m_pSheet->AddPage(m_pPage.get());

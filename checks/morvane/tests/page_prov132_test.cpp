@@ -38,7 +38,7 @@ protected:
     // R2 equal to R1 of the 60.5...120 kHz range: the attenuation is 20·lg(U2 / 2U1).
     TestPage& Open(const char* kHz, const char* r2 = "56")
     {
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pPage->m_strCell[0] = kHz;
         m_pPage->m_strCell[CPageProv132::kR2Cell] = r2;
         m_pSheet->AddPage(m_pPage.get());
@@ -233,7 +233,7 @@ TEST_F(PageProv132Test, AChangedFrequencyResetsTheCurveTheSameKeepsItAndAStoredC
     EXPECT_EQ(page.m_strCell[99], "56.000");
 
     m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Затухание ЛФ"), &m_frame);
-    m_pPage = std::make_unique<TestPage>();
+    m_pPage = Made<TestPage>();
     std::copy(kept.begin(), kept.end(), m_pPage->m_strCell.begin());
     m_pSheet->AddPage(m_pPage.get());
     ASSERT_TRUE(m_pSheet->CreateModeless("CSheetProv13"));

@@ -36,7 +36,7 @@ protected:
 
     TestPage& Open(int pageIndex, const char* kHz)
     {
-        m_pPage = std::make_unique<TestPage>(pageIndex);
+        m_pPage = Made<TestPage>(pageIndex);
         m_pPage->m_strCell[0] = kHz;
         m_pSheet->AddPage(m_pPage.get());
         EXPECT_TRUE(m_pSheet->CreateModeless("CSheetProv14"));
@@ -176,7 +176,7 @@ TEST_F(PageProv142Test, AWideResponseLeavesTheEdgesUnmeasuredAndAStoredCurveIsDr
     const std::vector<std::string> kept(page.m_strCell.begin(), page.m_strCell.end());
 
     m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("АЧХ"), &m_frame);
-    m_pPage = std::make_unique<TestPage>(0);
+    m_pPage = Made<TestPage>(0);
     std::copy(kept.begin(), kept.end(), m_pPage->m_strCell.begin());
     m_pSheet->AddPage(m_pPage.get());
     ASSERT_TRUE(m_pSheet->CreateModeless("CSheetProv14"));

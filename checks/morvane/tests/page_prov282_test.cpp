@@ -21,7 +21,7 @@ TEST_F(PageProv282Test, OneResultAfterTheSettlingTickWithThePowerNormOfTheFreque
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kHz);
         m_app->m_protocol.m_arrays[0].cells[9] = c.kHz;
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         Open("CSheetProv28");
         EXPECT_EQ(Cell(0), "36");
         m_answerer.Answer(plat::IDOK, "Запустите передатчик, затем нажмите Ok.");

@@ -40,7 +40,7 @@ protected:
     // others never recorded ("T" and the cell's number).
     void Reopen(const std::vector<std::string>& cells = {})
     {
-        m_pPage = std::make_unique<Testable<CPageProv511>>(&m_frame.m_host);
+        m_pPage = Made<Testable<CPageProv511>>();
         for (int i = 0; i < 27; ++i)
             m_pPage->m_strCell[size_t(i)] = plat::Format("T%d", i + 1);
         std::copy(cells.begin(), cells.end(), m_pPage->m_strCell.begin());

@@ -34,7 +34,7 @@ protected:
             if (s.message == UM_SELV && s.code == CMD_READ_U)
                 m_frame.m_pribor.m_SelV.m_dU = m_reading;
         };
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Остаточное напряжение передатчика"), &m_frame);
     }
 

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         PageFrameTest::SetUp();
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка блока УПР"), &m_frame);
         m_pSheet->AddPage(m_pPage.get());
         EXPECT_TRUE(m_pSheet->CreateModeless("CSheetProv9"));

@@ -28,7 +28,7 @@ protected:
     {
         PageFrameTest::SetUp();
         m_frame.m_setup.m_nTizm[1] = 4688;
-        m_pPage = std::make_unique<TestPage>();
+        m_pPage = Made<TestPage>();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка блока УПР"), &m_frame);
         m_pSheet->AddPage(m_pPage.get());
         EXPECT_TRUE(m_pSheet->CreateModeless("CSheetProv9"));

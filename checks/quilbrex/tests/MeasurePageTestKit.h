@@ -38,10 +38,12 @@ protected:
     }
     void Header(int cell, const char* text) { SetProtocolValue(m_app->m_protocol, 2, cell, text); }
 
-    // The page shown in the sheet; what it sent until then dropped.
+    // The page shown in the sheet, reading the application's protocol; what it sent until then
+    // dropped.
     template <class Page>
     Page& Show(Page& page)
     {
+        page.Attach(m_app->PageContext());
         m_pSheet->AddPage(&page);
         EXPECT_TRUE(m_pSheet->CreateModeless("#32770"));
         m_pSheet->resize(m_pSheet->sizeHint());

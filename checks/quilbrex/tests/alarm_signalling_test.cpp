@@ -59,6 +59,7 @@ protected:
     {
         Close();
         auto page = std::make_unique<P>(&m_frame.m_host);
+        page->Attach(App().PageContext());
         P& shown = *page;
         m_pPage = std::move(page);
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка основных параметров ПРМ"), &m_frame);

@@ -13,6 +13,7 @@ using quilbrex::CPageProv142;
 
 class Page : public CPageProv142 {
 public:
+    using CPageProv142::CPageProv142;
     using CPageProv142::m_nTimerId;
 };
 
@@ -43,7 +44,7 @@ TEST_F(AmplitudePageTest, ElevenPointsWithOneRangeChangePerMeter)
             lfReadsAfterRange = 0;
         Answer(s);
     };
-    Page page;
+    Page page(&m_frame.m_host);
     Show(page);
     page.SendCommand(CPageProv142::IDC_START_STOP);
     ASSERT_TRUE(page.IsRunning());
@@ -68,7 +69,7 @@ TEST_F(AmplitudePageTest, ElevenPointsWithOneRangeChangePerMeter)
 
 TEST_F(AmplitudePageTest, StoredPointsAreDrawnAndAnUnfilledHeaderStopsTheStart)
 {
-    Page stored;
+    Page stored(&m_frame.m_host);
     for (int p = 0; p < CPageProv142::kPoints; ++p) {
         stored.m_strCell[size_t(p)] = std::to_string(100 * (p + 1));
         stored.m_strCell[size_t(11 + p)] = std::to_string(40 * (p + 1));

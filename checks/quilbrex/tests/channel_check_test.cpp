@@ -72,14 +72,18 @@ protected:
     // Made once the set-up holds the instrument's band, which the noise page takes.
     CPageProv72& Noise()
     {
-        if (!m_noise)
+        if (!m_noise) {
             m_noise = std::make_unique<CPageProv72>(&m_frame.m_host);
+            m_noise->Attach(m_app->PageContext(137));
+        }
         return *m_noise;
     }
     CPageProv73& Level()
     {
-        if (!m_level)
+        if (!m_level) {
             m_level = std::make_unique<CPageProv73>(&m_frame.m_host);
+            m_level->Attach(m_app->PageContext(137));
+        }
         return *m_level;
     }
     void Tick(CPageProv& page) { page.SendMessage(plat::WM_TIMER, page.m_nTimerId, 0); }

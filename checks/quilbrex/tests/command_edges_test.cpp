@@ -52,6 +52,7 @@ protected:
     }
     void Open()
     {
+        m_page.Attach(m_app->PageContext());
         m_sheet.AddPage(&m_page);
         ASSERT_TRUE(m_sheet.CreateModeless("CSheetProv11"));
         // A sheet that is no check's hands the page no frame: the test gives it one.
@@ -132,6 +133,7 @@ TEST_F(CommandEdgesTest, RowsFollowTheHeadersCommandCount)
         Header(26, c.counterpart);
         TestPage page(&m_frame.m_host);
         plat::CPropertySheet sheet(QStringLiteral("Лист"), &m_frame);
+        page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv11"));
         quilbrex::CCustomDrawList& list = *page.List();

@@ -62,6 +62,7 @@ protected:
     }
     void Open()
     {
+        m_page.Attach(m_app->PageContext());
         m_sheet.AddPage(&m_page);
         ASSERT_TRUE(m_sheet.CreateModeless("CSheetProv91"));
         // A sheet that is no check's hands the page no frame: the test gives it one.
@@ -125,6 +126,7 @@ TEST_F(CommandTransitPageTest, RowsAndFrequenciesFollowTheHeader)
         Counterpart(c.counterpart, c.index);
         TestPage page(&m_frame.m_host);
         plat::CPropertySheet sheet(QStringLiteral("Лист"), &m_frame);
+        page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv91"));
         quilbrex::CCustomDrawList& list = *page.List();
@@ -161,6 +163,7 @@ TEST_F(CommandTransitPageTest, StartNeedsTheCarrierOnABandEdge)
         Header(16, c.carrier);
         TestPage page(&m_frame.m_host);
         plat::CPropertySheet sheet(QStringLiteral("Лист"), &m_frame);
+        page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv91"));
         EXPECT_EQ(page.GetDlgItem(CPageProv911::IDC_START_STOP)->isEnabled(), c.enabled);

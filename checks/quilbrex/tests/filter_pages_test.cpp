@@ -36,7 +36,7 @@ class FilterPagesTest : public MeasurePageTest {};
 
 TEST_F(FilterPagesTest, ChannelFilterTestsSixPointsAroundCarrier88)
 {
-    Page<CPageProv162> page;
+    Page<CPageProv162> page(&m_frame.m_host);
     Show(page);
     auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(CPageProv162::IDC_CARRIER));
     ASSERT_NE(combo, nullptr);
@@ -64,7 +64,7 @@ TEST_F(FilterPagesTest, ChannelFilterTestsSixPointsAroundCarrier88)
 
 TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
 {
-    Page<CPageProv172> page;
+    Page<CPageProv172> page(&m_frame.m_host);
     page.m_strCell[14] = "400";
     page.m_strCell[15] = "440";
     Show(page);
@@ -92,7 +92,7 @@ TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
 
 TEST_F(FilterPagesTest, InputFilterWithoutAPassBandEndsAfterTheSweep)
 {
-    Page<CPageProv172> page;
+    Page<CPageProv172> page(&m_frame.m_host);
     page.m_strCell[14] = "400";
     page.m_strCell[15] = "440";
     for (int cell = 0; cell < 14; ++cell)
@@ -121,7 +121,7 @@ TEST_F(FilterPagesTest, HighPassFilterBandByTheWorkingFrequency)
         {"201", 8000, 20000, "9", -3000, 12000},  {"400", 8000, 20000, "9", -3000, 12000},
         {"401", 12000, 24000, "9", -3000, 18000}, {"31", 12000, 24000, "9", -3000, 18000},
     };
-    Page<CPageProv182> page;
+    Page<CPageProv182> page(&m_frame.m_host);
     Show(page);
     for (const Case& c : cases) {
         page.SetDlgItemText(CPageProv182::IDC_WORK_LOW, c.kHz);
@@ -140,7 +140,7 @@ TEST_F(FilterPagesTest, HighPassFilterBandByTheWorkingFrequency)
 // upward half starts on range 3 again; attenuations are not kept within 70 dB.
 TEST_F(FilterPagesTest, HighPassFilterStepsTheRangeDownAndKeepsLargeAttenuations)
 {
-    Page<CPageProv182> page;
+    Page<CPageProv182> page(&m_frame.m_host);
     page.m_strCell[15] = "150";
     page.m_strCell[16] = "160";
     Show(page);
@@ -164,8 +164,8 @@ TEST_F(FilterPagesTest, HighPassFilterStepsTheRangeDownAndKeepsLargeAttenuations
 
 TEST_F(FilterPagesTest, NormBoundsAreInclusive)
 {
-    Page<CPageProv172> input;
-    Page<CPageProv182> highPass;
+    Page<CPageProv172> input(&m_frame.m_host);
+    Page<CPageProv182> highPass(&m_frame.m_host);
     struct Case {
         CFilterSweepPage* page;
         int cell;

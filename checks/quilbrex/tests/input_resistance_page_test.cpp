@@ -17,6 +17,7 @@ using quilbrex::CPageProv51;
 
 class Page : public CPageProv51 {
 public:
+    using CPageProv51::CPageProv51;
     using CPageProv51::m_nTimerId;
 };
 
@@ -104,7 +105,8 @@ TEST_F(InputResistancePageTest, AFreshProtocolGetsThirteenPointsFromFourKilohert
     for (const Case& c : {Case{"100", 96}, Case{"400", 396}, Case{"", 96}, Case{"T11", 96}, Case{"20", 96}}) {
         SCOPED_TRACE(c.band);
         Header(10, c.band);
-        Page page;
+        Page page(&m_frame.m_host);
+        page.Attach(m_app->PageContext());
         Fresh(page);
         plat::CPropertySheet sheet(QStringLiteral("Проверка"), &m_frame);
         sheet.AddPage(&page);
@@ -115,7 +117,7 @@ TEST_F(InputResistancePageTest, AFreshProtocolGetsThirteenPointsFromFourKilohert
         sheet.DestroyWindow();
     }
     // Frequencies measured once are kept.
-    Page measured;
+    Page measured(&m_frame.m_host);
     Fresh(measured);
     measured.m_strCell[0] = "95";
     Show(measured);
@@ -127,7 +129,7 @@ TEST_F(InputResistancePageTest, ARunWritesEachResistanceAndJudgesTheFiveInBandPo
     // Below the band, then in it (100-104 kHz), then above it.
     m_ohms = {{96, 5.2}, {97, 0.5}, {98, 1234.5}, {99, 85.123}, {100, 123.4}, {101, 30.0},
               {102, 85.123}, {103, 130.0}, {104, 45.0}, {105, 200.0}, {106, 20.0}, {107, 75.0}, {108, 125.0}};
-    Page page;
+    Page page(&m_frame.m_host);
     Fresh(page);
     Show(page);
     page.SendCommand(CPageProv51::IDC_START_STOP);
@@ -167,7 +169,7 @@ TEST_F(InputResistancePageTest, ARunWritesEachResistanceAndJudgesTheFiveInBandPo
 
 TEST_F(InputResistancePageTest, ReadingsWithoutValueAreReadAgainAndARangeStepsOnceATick)
 {
-    Page page;
+    Page page(&m_frame.m_host);
     Fresh(page);
     Show(page);
     page.SendCommand(CPageProv51::IDC_START_STOP);
@@ -200,7 +202,7 @@ TEST_F(InputResistancePageTest, ReadingsWithoutValueAreReadAgainAndARangeStepsOn
 
 TEST_F(InputResistancePageTest, AStopInsideATickLeavesTheRestUnmeasuredAndEverythingOff)
 {
-    Page page;
+    Page page(&m_frame.m_host);
     Fresh(page);
     Show(page);
     page.SendCommand(CPageProv51::IDC_START_STOP);
@@ -223,7 +225,7 @@ TEST_F(InputResistancePageTest, AStopInsideATickLeavesTheRestUnmeasuredAndEveryt
 
 TEST_F(InputResistancePageTest, StoredResistancesAreDrawnAtTheNominalSpacingAndJudgedInTheBand)
 {
-    Page page;
+    Page page(&m_frame.m_host);
     Fresh(page);
     // Typed frequencies do not move the stored points; an unmeasured cell is not drawn.
     page.m_strCell[0] = "90";

@@ -4,6 +4,7 @@
 #include "QuilbrexOnHostSetup.h"
 
 #include "CheckSheet.h"
+#include "PageProtocolView.h"
 #include "TestPageProv.h"
 #include "TestPicture.h"
 
@@ -24,12 +25,13 @@ protected:
         ASSERT_EQ(StartProgram(), "");
         m_row.nCheckId = 140;
         m_row.nPicture[0] = m_row.nPicture[1] = 250;
-        m_row.pages.push_back({[this](int) {
-            auto page = std::make_unique<CTestPageProv>();
+        m_row.pages.push_back({[this](const CPageContext& context) {
+            auto page = std::make_unique<CTestPageProv>(&context.host);
             m_pPage = page.get();
             return page;
         }});
-        m_pSheet = std::make_unique<CCheckSheet>(m_row, CSchemeLayout{1224}, m_app.MainFrame(), false);
+        m_pSheet = std::make_unique<CCheckSheet>(m_row, CSchemeLayout{1224}, m_app.MainFrame(), false,
+                                                 CPageContext{m_app, m_protocolView});
         ASSERT_TRUE(m_pSheet->CreateModeless("#32770"));
         ASSERT_TRUE(m_pSheet->SetActivePage(1));
         m_pPage->m_dLevel = 1.0;
@@ -55,6 +57,7 @@ protected:
         m_pPage->SendMessage(plat::WM_TIMER, m_pPage->m_nTimerId, 0);
     }
 
+    const CPageProtocolView m_protocolView{m_app.m_protocol, {}};
     CSheetRow m_row;
     std::unique_ptr<CCheckSheet> m_pSheet;
     CTestPageProv* m_pPage = nullptr;

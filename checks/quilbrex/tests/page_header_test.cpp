@@ -3,8 +3,8 @@
 // and the carrier with its offset and side.
 #include "QuilbrexTestKit.h"
 
-#include "PageProv.h"
 #include "ProtocolData.h"
+#include "SecondLineHeader.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@ namespace {
 class PageHeaderTest : public QuilbrexAppTest {
 protected:
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(App().m_protocol, 2, index, text)); }
+    // The readers on the view a check's pages get of the application's protocol.
+    CSecondLineHeader Reader() { return CSecondLineHeader(App().PageContext().protocol); }
 };
 
 TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
@@ -22,7 +24,7 @@ TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
     for (const auto& [cell, hertz] : accepted) {
         Header(10, cell);
         double f0 = 0.0;
-        EXPECT_TRUE(CPageProv::ChannelFrequency(f0)) << cell;
+        EXPECT_TRUE(Reader().ChannelFrequency(f0)) << cell;
         EXPECT_DOUBLE_EQ(f0, hertz);
     }
     EXPECT_TRUE(Answerer().Shown().empty());
@@ -30,7 +32,7 @@ TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
         Header(10, cell);
         double f0 = 0.0;
         Answerer().Answer(plat::IDOK);
-        EXPECT_FALSE(CPageProv::ChannelFrequency(f0)) << cell;
+        EXPECT_FALSE(Reader().ChannelFrequency(f0)) << cell;
     }
     ASSERT_EQ(Answerer().Texts().size(), 3u);
     EXPECT_EQ(Answerer().Texts()[0], plat::LoadString(32862));
@@ -42,19 +44,19 @@ TEST_F(PageHeaderTest, TheCounterpartAndTheCarrier)
                                                   {"-3", 0}, {"нет", 0}};
     for (const auto& [text, count] : counts) {
         Header(26, text);
-        EXPECT_EQ(CPageProv::CommandCount(), count) << text;
+        EXPECT_EQ(Reader().CommandCount(), count) << text;
     }
     Header(30, "6");
-    EXPECT_EQ(CPageProv::CounterpartIndex(), 6);
+    EXPECT_EQ(Reader().CounterpartIndex(), 6);
     Header(10, "100");
     Header(11, "140");
     Header(16, "140.0000000000");
     Header(17, "3750");
-    EXPECT_EQ(CPageProv::Carrier(), 140000);
-    EXPECT_EQ(CPageProv::ControlOffset(), 3750);
-    EXPECT_EQ(CPageProv::CarrierSide(140000), -1);
-    EXPECT_EQ(CPageProv::CarrierSide(100000), 1);
-    EXPECT_EQ(CPageProv::CarrierSide(120000), 0);
+    EXPECT_EQ(Reader().Carrier(), 140000);
+    EXPECT_EQ(Reader().ControlOffset(), 3750);
+    EXPECT_EQ(Reader().CarrierSide(140000), -1);
+    EXPECT_EQ(Reader().CarrierSide(100000), 1);
+    EXPECT_EQ(Reader().CarrierSide(120000), 0);
 }
 
 }  // namespace

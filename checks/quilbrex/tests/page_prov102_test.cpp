@@ -36,6 +36,7 @@ protected:
         m_frame.m_setup.m_nTizm[2] = 4688;  // 200 ms
         m_frame.onMessage = [this](const Sent& s) { Answer(s); };
         m_pPage = std::make_unique<Page>(&m_frame.m_host);
+        m_pPage->Attach(App().PageContext());
         m_pPage->m_strCell[0] = "T1";
         m_pPage->m_strCell[1] = "T2";
         m_sheet.AddPage(m_pPage.get());

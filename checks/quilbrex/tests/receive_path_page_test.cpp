@@ -11,6 +11,7 @@ using quilbrex::CPageProv192;
 
 class Page : public CPageProv192 {
 public:
+    using CPageProv192::CPageProv192;
     using CPageProv192::m_nTimerId;
     void Spin(int delta, int times)
     {
@@ -40,7 +41,7 @@ TEST_F(ReceivePathPageTest, PointsLieAboveTheLowerEdgeOrBelowTheUpper)
 {
     for (const char* upper : {"", "104"}) {
         SCOPED_TRACE(upper);
-        Page page;
+        Page page(&m_frame.m_host);
         page.m_strCell[15] = "100";
         page.m_strCell[16] = upper;
         Show(page);
@@ -62,7 +63,7 @@ TEST_F(ReceivePathPageTest, PointsLieAboveTheLowerEdgeOrBelowTheUpper)
 
 TEST_F(ReceivePathPageTest, TheUpDownStaysWithinZeroAndTwentyVolts)
 {
-    Page page;
+    Page page(&m_frame.m_host);
     page.m_strCell[15] = "100";
     Show(page);
     StartManual(page, 0);
@@ -90,7 +91,7 @@ TEST_F(ReceivePathPageTest, TheLevelIsRegulatedToHalfTheLimitingReading)
         taken.push_back({m_frame.m_pribor.m_HMult.m_dU.Get(), out});
         return out;
     };
-    Page page;
+    Page page(&m_frame.m_host);
     page.m_strCell[15] = "100";
     Show(page);
     StartManual(page, 100);  // 1 V

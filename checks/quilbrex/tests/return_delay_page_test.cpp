@@ -67,6 +67,7 @@ protected:
     }
     void Open()
     {
+        m_page.Attach(m_app->PageContext());
         m_sheet.AddPage(&m_page);
         ASSERT_TRUE(m_sheet.CreateModeless("CSheetProv5"));
         // A sheet that is no check's hands the page no frame: the test gives it one.
@@ -156,6 +157,7 @@ TEST_F(ReturnDelayTest, RowsAndFrequenciesByTheCounterpart)
         Header(32, c.secondOfFirst);
         TestPage page(&m_frame.m_host);
         plat::CPropertySheet sheet(QStringLiteral("Лист"), &m_frame);
+        page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv5"));
         quilbrex::CCustomDrawList& list = *page.List();
@@ -189,6 +191,7 @@ TEST_F(ReturnDelayTest, StartOnlyForACarrierOnABandEdge)
         }
         TestPage page(&m_frame.m_host);
         plat::CPropertySheet sheet(QStringLiteral("Лист"), &m_frame);
+        page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv5"));
         EXPECT_EQ(page.GetDlgItem(CPageProv53::IDC_START_STOP)->isEnabled(), c.enabled);
@@ -325,6 +328,7 @@ TEST_F(ReturnDelayTest, StopInsideAWaitSendsNothingMore)
         SCOPED_TRACE(c.wait);
         TestPage page(&m_frame.m_host);
         plat::CPropertySheet sheet(QStringLiteral("Лист"), &m_frame);
+        page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv5"));
         page.m_pFrame = &m_frame;

@@ -39,6 +39,7 @@ protected:
     }
     void Open()
     {
+        m_page.Attach(m_app->PageContext());
         m_sheet.AddPage(&m_page);
         ASSERT_TRUE(m_sheet.CreateModeless("CSheetProv12"));
         m_page.m_pFrame = &m_frame;

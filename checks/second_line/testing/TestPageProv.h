@@ -14,7 +14,7 @@ namespace secondlinetest {
 
 class CTestPageProv : public CPageProv {
 public:
-    explicit CTestPageProv(CHostConnection* host = nullptr)
+    explicit CTestPageProv(CHostConnection* host)
         : CPageProv(300, 2, {CPageTimerRule::Fixed(20), 10, {UM_HFGEN, UM_HFMULT, UM_RELAYS}}, 70, host)
     {
         setWindowTitle(QStringLiteral("Проверка"));

@@ -5,7 +5,6 @@
 #include "RecordingPageFrame.h"
 #include "TestPageProv.h"
 
-#include "CheckApp.h"
 #include "ProtocolData.h"
 #include "platform/propertysheet.h"
 #include "platform/ui.h"

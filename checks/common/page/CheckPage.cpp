@@ -1,0 +1,390 @@
+// The check page skeleton: start, stop, ticks, points and the header frequency.
+#include "CheckPage.h"
+
+#include "GraphInscriptions.h"
+#include "GraphWnd.h"
+#include "HostConnection.h"
+#include "MeasurementHelpers.h"
+#include "PageProtocolView.h"
+#include "TeskEdit.h"
+#include "ZemilMessages.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "tagSetup.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const CPageProtocolView kNoProtocol;
+
+double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
+
+}  // namespace
+
+CCheckPage::CCheckPage(plat::UINT templateId, int nCells, CCheckPageRule rule, int capacity, CHostConnection* host)
+    : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, *host, rule.spinWrap),
+      m_rule(std::move(rule)), m_pSetup(host->m_pSetup), m_noValue(m_rule.noValue), m_pView(&kNoProtocol)
+{
+}
+
+CCheckPage::~CCheckPage() = default;
+
+void CCheckPage::Attach(const CPageContext& context) { m_pView = &context.protocol; }
+
+std::vector<plat::UINT> CCheckPage::Instruments() const
+{
+    std::vector<plat::UINT> instruments = m_rule.instruments;
+    for (const std::vector<plat::UINT>* more : {&m_rule.closingInstruments, &m_rule.extraInstruments})
+        for (plat::UINT instrument : *more)
+            if (std::find(instruments.begin(), instruments.end(), instrument) == instruments.end())
+                instruments.push_back(instrument);
+    return instruments;
+}
+
+void CCheckPage::DoDataExchange(plat::CDataExchange* pDX)
+{
+    if (pDX->m_bSaveAndValidate)
+        m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
+    const int shown = std::min(m_rule.nShownCells < 0 ? m_nCells : m_rule.nShownCells, int(m_strCell.size()));
+    for (int i = 0; i < shown; ++i)
+        plat::DDX_Text(pDX, m_rule.ids.Cell(i), m_strCell[size_t(i)]);
+    if (m_rule.ids.nMeasured)
+        plat::DDX_Text(pDX, m_rule.ids.nMeasured, m_strMeasured);
+}
+
+plat::BOOL CCheckPage::OnSetActive()
+{
+    if (!m_bActivated) {
+        m_bActivated = true;
+        m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
+        if (m_rule.nHeaderFrequencyCell >= 0)
+            TakeHeaderFrequency();
+        OnFirstActivation();
+        resizeEvent(nullptr);
+    }
+    TakeFrameOfSheet(GetParentSheet());
+    return CPP::OnSetActive();
+}
+
+void CCheckPage::TakeHeaderFrequency()
+{
+    if (m_strCell[0] != "T1")
+        return;
+    const double kHz = HeaderKHz(m_rule.nHeaderFrequencyCell);
+    SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
+    m_strCell[0] = plat::Format("%0.3f", kHz);
+    m_dFrequencyBeforeSave = kHz * 1000.0;
+}
+
+double CCheckPage::HeaderKHz(int cell) const { return CellNumber(m_pView->HeaderCell(cell)); }
+
+void CCheckPage::resizeEvent(QResizeEvent* e)
+{
+    if (e)
+        CPP::resizeEvent(e);
+    if (m_bActivated)
+        FitFrameBox(m_rule.ids.nFrame);
+}
+
+plat::BOOL CCheckPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)
+{
+    const int id = int(plat::LOWORD(wParam));
+    const plat::UINT code = plat::HIWORD(wParam);
+    const CCheckPageIds& ids = m_rule.ids;
+    const bool frequencyCell = m_rule.nHeaderFrequencyCell >= 0 || m_rule.bFrequencyEdit;
+    if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && frequencyCell) {
+        OnKillFocusFrequency();
+        return plat::TRUE;
+    }
+    if (code != plat::BN_CLICKED || id == 0)
+        return plat::FALSE;
+    if (id == ids.nStartStop)
+        OnStartStop();
+    else if (id == ids.nBack)
+        OnBack();
+    else if (id == ids.nNext)
+        OnNext();
+    else if (id == ids.nRecord)
+        OnRecord();
+    else
+        return plat::FALSE;
+    return plat::TRUE;
+}
+
+void CCheckPage::OnStartStop()
+{
+    if (m_bRunning)
+        StopRun();
+    else
+        StartRun();
+}
+
+void CCheckPage::StartRun()
+{
+    m_bRunning = 1;
+    const bool firstLineOrder = m_rule.flow.start == CPageFlow::Start::saveResetValidate;
+    if (!(firstLineOrder ? SaveResetAndValidate() : ValidateAndReset()))
+        return;
+    PrepareRun();
+    m_bBusy = 1;
+    if (!StartPageTimer(m_rule.timer.Period(Records()))) {
+        // Without its timer the page cannot run: it stays stopped and usable, nothing switched on.
+        m_bRunning = 0;
+        m_bBusy = 0;
+        SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+        if (firstLineOrder)
+            CommonEnd();
+        return;
+    }
+    SwitchOnInstruments();
+    if (m_rule.dStartWaitTimes > 0.0) {
+        const int waitMeter = m_rule.nStartWaitMeter >= 0 ? m_rule.nStartWaitMeter : m_rule.timer.nMeter;
+        const double measureMs = halvorsk::GetTime(Records().MeasureTimeCode(waitMeter < 0 ? 2 : waitMeter));
+        if (!WaitStillBusy(measureMs * m_rule.dStartWaitTimes / 1000.0) || !m_bRunning)
+            return;  // stopped during the wait: the stop did the rest
+    }
+    AfterStartWait();
+    m_bBusy = 0;
+    if (firstLineOrder)
+        CommonEnd();
+    else
+        UpdateDataGuarded(plat::FALSE);
+}
+
+bool CCheckPage::SaveResetAndValidate()
+{
+    UpdateDataGuarded(plat::TRUE);
+    ResetResults();
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Стоп"));
+    UpdateDataGuarded(plat::FALSE);
+    if (ValidateStart())
+        return true;
+    if (m_bRunning)
+        StopRun();
+    return false;
+}
+
+bool CCheckPage::ValidateAndReset()
+{
+    if (!ValidateStart()) {
+        m_bRunning = 0;
+        return false;
+    }
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Стоп"));
+    m_noValue.Hit();
+    ResetResults();
+    UpdateDataGuarded(plat::FALSE);
+    return true;
+}
+
+void CCheckPage::StopRun()
+{
+    m_bRunning = 0;
+    if (m_rule.flow.stop == CPageFlow::Stop::timerFirst)
+        StopTimerFirst();
+    else
+        StopBusyThroughSwitchOff();
+}
+
+void CCheckPage::StopTimerFirst()
+{
+    KillPageTimer();
+    m_bBusy = 0;
+    OnStopRun();
+    m_nPoint = 0;
+    SwitchOffInstruments();
+    m_strMeasured.clear();
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+    CommonEnd();
+}
+
+void CCheckPage::StopBusyThroughSwitchOff()
+{
+    m_bBusy = 1;
+    OnStopRun();
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+    SwitchOffInstruments();
+    KillPageTimer();
+    m_bBusy = 0;
+    UpdateDataGuarded(plat::FALSE);
+}
+
+void CCheckPage::SwitchOffInstruments()
+{
+    for (plat::UINT instrument : m_rule.instruments)
+        SwitchOff({instrument});
+}
+
+void CCheckPage::CommonEnd()
+{
+    UpdateDataGuarded(plat::FALSE);
+    for (int id : m_rule.setupControls)
+        EnableDlgItem(id, !m_bRunning);
+    EnableDlgItem(m_rule.ids.nBack, m_bRunning != 0);
+    EnableDlgItem(m_rule.ids.nRecord, false);
+    SetCurrentPoint(m_nPoint);
+}
+
+void CCheckPage::OnTimer(plat::UINT_PTR id)
+{
+    TurnSpinner(id, m_rule.ids.nSpin);
+    if (m_bBusy || id != m_nTimerId || (m_rule.flow.bTickNeedsRunning && !m_bRunning))
+        return;
+    m_bBusy = 1;
+    OnTick();
+}
+
+void CCheckPage::OnDestroy()
+{
+    KillPageTimer();
+    // A tick waiting while the sheet closes ends in its wait: nothing is sent after the switching off.
+    m_bRunning = 0;
+    m_bBusy = 0;
+    SwitchOffInstruments();
+    for (plat::UINT instrument : m_rule.closingInstruments)
+        SwitchOff({instrument});
+    CPP::OnDestroy();
+}
+
+bool CCheckPage::ReadInputs(uint32_t& inputs)
+{
+    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
+    if (!WaitStillBusy(0.1))
+        return false;
+    inputs = Records().Inputs();
+    return true;
+}
+
+bool CCheckPage::TakeReading(plat::UINT meter, long measureTimeCode, double& value)
+{
+    SendMessageToFrame(meter, CMD_READ_U, int(measureTimeCode));
+    if (!WaitStillBusy(halvorsk::GetTime(measureTimeCode) / 500.0))
+        return false;
+    value = meter == UM_SELV ? Records().SelVLevel() : Records().HfVoltage();
+    if (value < 0.0) {
+        m_noValueThen = m_noValue.Miss();
+        return false;
+    }
+    m_noValue.Hit();
+    return true;
+}
+
+double CCheckPage::MeterTimeMs(int meter) { return halvorsk::GetTime(Records().MeasureTimeCode(meter)); }
+
+bool CCheckPage::ReadLfVoltageSettled(int code, double seconds, double& volts)
+{
+    if (!RequestReadingSettled(UM_LFMULT, seconds, code))
+        return false;
+    volts = Records().LfVoltage();
+    return true;
+}
+
+bool CCheckPage::RequestReadingSettled(plat::UINT meter, double seconds, int code)
+{
+    SendMessageToFrame(meter, CMD_READ_U, code);
+    return WaitStillBusy(seconds);
+}
+
+void CCheckPage::PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder)
+{
+    CreateHiddenGraphOverControl(&graph, placeholder);
+    graph.SetStateMarker(0.7, -1, -1);
+    AddFrequencyInscriptions(graph);
+    AddGraphInscriptions(graph, 0);
+    graph.SetMinMaxY(0, 1);
+}
+
+void CCheckPage::OnRecord() { Record(m_nPoint, m_dValue); }
+
+void CCheckPage::Record(int, double) { UpdateDataGuarded(plat::FALSE); }
+
+void CCheckPage::OnBack()
+{
+    EnableDlgItem(m_rule.ids.nRecord, false);
+    --m_nPoint;
+    SetCurrentPoint(m_nPoint);
+    OnBackReset();
+}
+
+void CCheckPage::OnNext()
+{
+    ++m_nPoint;
+    SetCurrentPoint(m_nPoint);
+}
+
+void CCheckPage::SetCurrentPoint(int point) { SetPointButtons(point, m_nCells - 1); }
+
+void CCheckPage::SetPointButtons(int point, int lastPoint)
+{
+    EnableDlgItem(m_rule.ids.nBack, point >= 2);
+    EnableDlgItem(m_rule.ids.nNext, point <= lastPoint && point != 0);
+}
+
+void CCheckPage::ShowPointHint(unsigned hintString, int point)
+{
+    if (point == 0) {
+        SetDlgItemText(m_rule.ids.nHint, QString());
+        return;
+    }
+    const QString insert = QString::fromStdString(plat::LoadString(hintString + unsigned(point)));
+    SetDlgItemText(m_rule.ids.nHint, QString::fromStdString(plat::LoadString(hintString)).replace("%s", insert));
+}
+
+void CCheckPage::OnKillFocusFrequency()
+{
+    const double before = m_dFrequencyBeforeSave;
+    UpdateDataGuarded(plat::TRUE);
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
+    if (std::fabs(m_dFreq - before) > m_rule.dFrequencyTolerance)
+        ResetResults();
+    if (m_rule.bClampFrequency) {
+        const double clamped = std::clamp(m_dFreq, WorkingMin(), WorkingMax());
+        if (clamped != m_dFreq)
+            m_strCell[0] = plat::Format("%0.3f", clamped / 1000.0);
+        m_dFreq = clamped;
+    }
+    UpdateDataGuarded(plat::FALSE);
+}
+
+double CCheckPage::WorkingMin() const { return double(m_pSetup->m_dHFreqMin) + 12000.0; }
+
+double CCheckPage::WorkingMax() const { return double(m_pSetup->m_dHFreqMax) - 30000.0; }
+
+bool CCheckPage::LeftWorkingRange(double hertz)
+{
+    if (hertz <= WorkingMax() && hertz >= WorkingMin())
+        return false;
+    ShowMessage(plat::Format("Частота на выходе вышла за границы рабочего диапазона (%0.1f...%0.1f Гц), "
+                             "\nпроверьте правильность подключения",
+                             WorkingMin(), WorkingMax()));
+    return true;
+}
+
+bool CCheckPage::AcceptStartFrequency(double hertz)
+{
+    if (hertz != 0.0)
+        return true;
+    const CFrequencyRefusal& refusal = m_rule.refusal;
+    ShowMessage(std::string("Укажите рабочую частоту проверки в графе ") + refusal.column);
+    if (refusal.undo == CFrequencyRefusal::Undo::fullStop) {
+        OnStartStop();
+    } else {
+        m_bRunning = 0;
+        SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
+    }
+    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(refusal.nFocus ? refusal.nFocus : m_rule.ids.Cell(0)))) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return false;
+}
+
+QWidget* CCheckPage::NewCellEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
+
+void CCheckPage::ShowMessage(const std::string& text) { plat::AfxMessageBox(text, plat::MB_OK); }
