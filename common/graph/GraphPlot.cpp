@@ -56,7 +56,7 @@ double Relative(double base, double factor, bool db)
 // Above this share of the value range the curve gets room below the plot's top edge.
 constexpr double kHeadroom = 0.08;
 constexpr int kFewestTicks = 2;
-// The layer of the curves, the lines and the name; the plot puts its plottables and items there.
+// The layer of the curves and the lines; the plot puts its plottables and items there.
 const QString kCurvesLayer = QStringLiteral("main");
 constexpr int kMostTicks = 10;
 
@@ -291,6 +291,7 @@ void CGraphPlot::DrawName(const QString& name)
         m_title = new QCPTextElement(m_plot, name);
         m_title->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
         m_title->setMargins(QMargins(6, 2, 6, 0));
+        m_title->setLayer(QStringLiteral("axes"));  // drawn with the axes, not again with each point
         m_plot->plotLayout()->addElement(0, 0, m_title);
     }
     m_title->setText(name);

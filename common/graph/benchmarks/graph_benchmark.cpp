@@ -46,6 +46,7 @@ void BM_SweepPointRedrawnAndPainted(benchmark::State& state)
     constexpr int kSweep = 20;
     const bool raising = state.range(0) != 0;
     graph::CGraphWnd wnd;
+    wnd.SetNameGraph("АЧХ");
     wnd.resize(680, 260);
     wnd.show();
     wnd.SetMinMaxX(100000, 100000 + kSweep * 20000.0);
