@@ -28,13 +28,13 @@ function(zemil_tests_from name folder)
 endfunction()
 
 # The test environment of tests/support/: zemil_test_support (the private home and Qt application
-# of a test or benchmark process, the private world of one test, the picture helper; pictures go
-# to ZEMIL_PICTURE_DIR, the build folder), zemil_test_main and zemil_benchmark_main (the mains of
+# of a test or benchmark process, the private world of one test, the picture helper, the threads'
+# processor clocks; pictures go to ZEMIL_PICTURE_DIR, the build folder), zemil_test_main and zemil_benchmark_main (the mains of
 # every test and benchmark program) and zemil_test_instrument (the emulator on a COMn name).
 macro(zemil_test_environment)
   if((ZEMIL_BUILD_TESTS OR ZEMIL_BUILD_BENCHMARKS) AND NOT TARGET zemil_test_support)
     set(support ${PROJECT_SOURCE_DIR}/tests/support)
-    add_library(zemil_test_support STATIC ${support}/TestProcess.cpp ${support}/TestWorld.cpp)
+    add_library(zemil_test_support STATIC ${support}/TestProcess.cpp ${support}/TestWorld.cpp ${support}/ThreadClocks.cpp)
     target_link_libraries(zemil_test_support PUBLIC plat Qt6::Widgets)
     target_include_directories(zemil_test_support PUBLIC ${support})
     target_compile_definitions(zemil_test_support PUBLIC ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")

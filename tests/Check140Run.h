@@ -54,13 +54,12 @@ private:
         }
         const int64_t start = plat::RealMilliseconds();
         page->SendCommand(1059);
-        const int64_t giveUp = start + 240000;
         bool pictured = m_strRunningPicture.empty();
-        while (page->IsRunning() && plat::RealMilliseconds() < giveUp) {
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitWithEvents([&] {
             if (!pictured && page->m_nPoint == 2)
                 pictured = zemiltest::SavePicture(sheet, m_strRunningPicture);
-        }
+            return !page->IsRunning();
+        }, 240000);
         result.runMs = plat::RealMilliseconds() - start;
         if (page->IsRunning())
             result.error = "the run did not end";

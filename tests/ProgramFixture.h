@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <QApplication>
+#include <QTimer>
 
 #include <map>
 #include <string>
@@ -32,15 +33,19 @@ bool WaitFor(Condition condition, int timeoutMs = 10000)
     return true;
 }
 
-// The same with the program's events flowing meanwhile (its timers, its dialogs' steps).
+// The same with the program's events flowing meanwhile (its timers, its dialogs' steps): the
+// thread sleeps in its event loop until an event comes, and looks at the condition after each,
+// and every 10 ms for what changes outside the loop (another process, shared memory).
 template <typename Condition>
 bool WaitWithEvents(Condition condition, int timeoutMs = 10000)
 {
     int64_t deadline = plat::RealMilliseconds() + timeoutMs;
+    QTimer look;
+    look.start(10);
     while (!condition()) {
         if (plat::RealMilliseconds() > deadline)
             return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

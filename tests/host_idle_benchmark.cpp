@@ -1,12 +1,15 @@
 // What the host costs while it only waits: its processor time over 30 s of real time against
-// the emulator, with the frame scanning its meters, and with the stop-watch polling as well, in
-// percent of one core (counter "cpu_percent"). Before the pane and the window list were spared
-// their per-tick work it took 1.1 to 2 % scanning and 42 to 46 % with the stop-watch; the aim
-// is at most 0.3 %, and no more with the stop-watch than without.
+// the emulator, with the frame scanning its meters, with every instrument window open as well
+// (the DC source shares its hardware with the LF generator: all but it), and with the stop-watch
+// polling, in percent of one core (counter "cpu_percent"). The aim is at most 0.3 % scanning,
+// with the windows open or not, and 1 % with the stop-watch. Run under Xvfb with
+// QT_QPA_PLATFORM=xcb, the host's windows are shown on that X server.
 #include "ProgramFixture.h"
 
 #include "EmulatorOnCom.h"
+#include "frame/InstrumentCommands.h"
 #include "platform/clock.h"
+#include "platform/ipc.h"
 #include "platform/serial.h"
 
 #include <benchmark/benchmark.h>
@@ -22,9 +25,18 @@ namespace {
 constexpr int64_t kSettleMs = 3000;
 constexpr int64_t kMeasureMs = 30000;
 
+// Opens every instrument window of the host but the DC source through its menu commands.
+void OpenInstrumentWindows()
+{
+    const plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    for (int i = WND_FACGEN; i < WND_COUNT; ++i)
+        plat::PostMessage(frame, plat::WM_COMMAND, kInstrumentCommands[i].command, 0);
+}
+
 void HostIdle(benchmark::State& state)
 {
     const bool stopwatch = state.range(0) != 0;
+    const bool windows = state.range(1) != 0;
     for (auto _ : state) {
         ProgramFixture world;
         EmulatorOnCom emulator;
@@ -43,6 +55,8 @@ void HostIdle(benchmark::State& state)
                 return;
             }
         }
+        if (windows)
+            OpenInstrumentWindows();
         plat::RealSleep(kSettleMs);
         const double before = ProcessorSeconds(host.Id());
         const int64_t start = plat::RealMilliseconds();
@@ -53,6 +67,7 @@ void HostIdle(benchmark::State& state)
     }
 }
 
-BENCHMARK(HostIdle)->ArgName("stopwatch")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HostIdle)
+    ->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

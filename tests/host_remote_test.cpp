@@ -1,7 +1,8 @@
 // A device check program in another process drives the host through its control window in
 // remote mode, against the emulator: the HF generator set and the selective voltmeter read as a
 // check page does it, the relays and the inputs they are wired to, and the stop-watch timing a
-// wired delay; outside remote mode the same commands do nothing.
+// wired delay; outside remote mode the same commands do nothing; a stop-watch that a program
+// switched on and left polling goes off when that program has gone.
 #include "ProgramFixture.h"
 
 #include "EmulatorOnCom.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -96,6 +98,27 @@ TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
     EXPECT_NE(sent[5].find("started=1"), std::string::npos) << sent[5];
     EXPECT_NEAR(Field(sent[5], "count") * 256 / 6e6, 0.200, 0.002) << "200 ms in the 6 MHz clock over 256: " << sent[5];
     EXPECT_EQ(Field(sent[6], "watch"), 0) << "the off clears the result";
+}
+
+TEST_F(HostRemote, TheStopwatchGoesOffWhenTheProgramThatSwitchedItOnHasGone)
+{
+    // Started at once by relay 0, stopped by input 3, which nothing closes: the host polls on.
+    plat::Process check = m_world.StartCheck("watch.log", {"--send", "1274:1128:0", "--watch-request", "1:0:1:3:1",
+                                                           "--send", "1194:1128:0", "--send", "1274:1129:0"});
+    ASSERT_TRUE(m_world.WaitForLine("watch.log", "ready", 20000));
+    constexpr uint8_t kIsStarted = 31, kIsStopped = 32;
+    auto polls = [this] { return m_emulator.CountCommands(kIsStarted) + m_emulator.CountCommands(kIsStopped); };
+    const size_t first = polls();
+    ASSERT_TRUE(WaitFor([&] { return polls() > first + 10; })) << "the host polls the stop-watch";
+    check.Kill();
+    check.Wait();
+    // Two looks 500 ms apart that find no new poll.
+    size_t seen = polls();
+    EXPECT_TRUE(WaitFor([&] {
+        plat::RealSleep(500);
+        const size_t now = polls();
+        return std::exchange(seen, now) == now;
+    }, 20000)) << "still polling after the program ended";
 }
 
 }  // namespace

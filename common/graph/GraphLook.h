@@ -17,6 +17,7 @@ struct CGraphLook {
     QString name;
     QString nameX;
     QString nameY;
+    bool operator==(const CGraphLook&) const = default;
 };
 
 }  // namespace graph

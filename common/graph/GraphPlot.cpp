@@ -56,6 +56,8 @@ double Relative(double base, double factor, bool db)
 // Above this share of the value range the curve gets room below the plot's top edge.
 constexpr double kHeadroom = 0.08;
 constexpr int kFewestTicks = 2;
+// The layer of the curves and the lines; the plot puts its plottables and items there.
+const QString kCurvesLayer = QStringLiteral("main");
 constexpr int kMostTicks = 10;
 
 // As many ticks as the axis's length holds labels of the width of its widest one with a gap of
@@ -102,18 +104,62 @@ CGraphPlot::CGraphPlot(QCustomPlot* plot, const CGraphModel& model)
 {
     m_tickerLogX->setSubTickCount(8);
     m_plot->yAxis->setTicker(m_tickerY);
+    // Topmost and with a buffer of its own, so that it repaints alone over one buffer of the rest.
+    QCPLayer* curves = m_plot->layer(kCurvesLayer);
+    m_plot->moveLayer(curves, m_plot->layer(m_plot->layerCount() - 1), QCustomPlot::limAbove);
+    curves->setMode(QCPLayer::lmBuffered);
 }
 
 void CGraphPlot::Draw(const CGraphLook& look, bool now)
 {
     const CGraphView view = m_model.View(look.logX, look.yStyle);
+    const bool labelled = std::any_of(m_model.Points().begin(), m_model.Points().end(),
+                                      [](const GraphPoint& p) { return p.IsFinite(); });
+    const Frame frame{look, view, labelled, look.yStyle != 4 && !m_model.CanUndo(), m_plot->size()};
+    if (!now && m_drawn == frame && Refill(look, view)) {
+        m_plot->layer(kCurvesLayer)->replot();
+        return;
+    }
     m_plot->clearPlottables();
     m_plot->clearItems();
+    m_curves.clear();
+    m_lines.clear();
     DrawAxes(look, view);
     DrawCurves(look, view);
     DrawLines(look, view);
     DrawName(look.name);
+    m_drawn = frame;
     m_plot->replot(now ? QCustomPlot::rpImmediateRefresh : QCustomPlot::rpQueuedRefresh);
+}
+
+bool CGraphPlot::Refill(const CGraphLook& look, const CGraphView& view)
+{
+    const auto series = ByColour(m_model.Points(), look.logX);
+    const std::vector<Line> lines = Lines(look, view);
+    if (series.size() != m_curves.size() || lines.size() != m_lines.size())
+        return false;
+    auto curve = m_curves.begin();
+    for (const auto& [colour, s] : series)
+        if ((curve++)->colour != colour)
+            return false;
+    curve = m_curves.begin();
+    for (const auto& [colour, s] : series) {
+        if (auto* bars = qobject_cast<QCPBars*>(curve->plottable))
+            bars->setData(s.x, s.y, true);
+        else
+            static_cast<QCPGraph*>(curve->plottable)->setData(s.x, s.y, true);
+        if (curve->floor) {
+            const auto [first, last] = std::minmax_element(s.x.begin(), s.x.end());
+            curve->floor->setData({*first, *last}, {view.minY, view.minY}, true);
+        }
+        ++curve;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        m_lines[i]->setPen(lines[i].pen);
+        m_lines[i]->point1->setCoords(lines[i].from);
+        m_lines[i]->point2->setCoords(lines[i].to);
+    }
+    return true;
 }
 
 void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
@@ -170,66 +216,69 @@ void CGraphPlot::DrawCurves(const CGraphLook& look, const CGraphView& view)
             bars->setPen(QPen(ink));
             bars->setBrush(ink);
             bars->setData(series.x, series.y, true);
+            m_curves.push_back({colour, bars, nullptr});
             continue;
         }
         QCPGraph* graph = m_plot->addGraph();
         graph->setPen(QPen(ink, width));
         graph->setLineStyle(look.typeGraph == 1 ? QCPGraph::lsNone : QCPGraph::lsLine);
         graph->setScatterStyle(points);
+        QCPGraph* floor = nullptr;
         if (look.typeGraph == 2 && !series.x.isEmpty()) {
             QColor fill = ink;
             fill.setAlpha(48);
             graph->setBrush(fill);
             // Down to the view's bottom, where the bars stand too: dB values below 0 are filled
             // below the curve, not up to the zero line.
-            QCPGraph* floor = m_plot->addGraph();
+            floor = m_plot->addGraph();
             floor->setPen(Qt::NoPen);
             const auto [first, last] = std::minmax_element(series.x.begin(), series.x.end());
             floor->setData({*first, *last}, {view.minY, view.minY}, true);
             graph->setChannelFillGraph(floor);
         }
         graph->setData(series.x, series.y, true);
+        m_curves.push_back({colour, graph, floor});
     }
 }
 
 void CGraphPlot::DrawLines(const CGraphLook& look, const CGraphView& view)
 {
+    for (const Line& line : Lines(look, view)) {
+        auto* item = new QCPItemStraightLine(m_plot);
+        item->setPen(line.pen);
+        item->point1->setCoords(line.from);
+        item->point2->setCoords(line.to);
+        m_lines.push_back(item);
+    }
+}
+
+// The limit lines, the marker level, the state level below the highest value, the 3 dB line
+// and the two markers, those that are set.
+std::vector<CGraphPlot::Line> CGraphPlot::Lines(const CGraphLook& look, const CGraphView& view) const
+{
+    std::vector<Line> lines;
+    auto horizontal = [&](double y, const QPen& pen) { lines.push_back({pen, {view.minX, y}, {view.maxX, y}}); };
+    auto vertical = [&](double x, const QPen& pen) { lines.push_back({pen, {x, view.minY}, {x, view.maxY}}); };
     const CLimits& limits = m_model.m_limits;
     if (limits.IsSet()) {
-        HorizontalLine(limits.predel, QPen(plat::ToQColor(limits.color), 1), view);
-        HorizontalLine(Relative(limits.predel, limits.peregruz, look.db),
-                       QPen(plat::ToQColor(limits.colorPeregruz), 1, Qt::DashLine), view);
-        HorizontalLine(Relative(limits.predel, limits.indikator, look.db),
-                       QPen(plat::ToQColor(limits.colorIndikator), 1, Qt::DashLine), view);
+        horizontal(limits.predel, QPen(plat::ToQColor(limits.color), 1));
+        horizontal(Relative(limits.predel, limits.peregruz, look.db),
+                   QPen(plat::ToQColor(limits.colorPeregruz), 1, Qt::DashLine));
+        horizontal(Relative(limits.predel, limits.indikator, look.db),
+                   QPen(plat::ToQColor(limits.colorIndikator), 1, Qt::DashLine));
     }
     if (m_model.m_dMarkerLevel != CGraphModel::kNoMarker)
-        HorizontalLine(m_model.m_dMarkerLevel, QPen(kMarkerLevel, 1, Qt::DashLine), view);
+        horizontal(m_model.m_dMarkerLevel, QPen(kMarkerLevel, 1, Qt::DashLine));
     const double high = HighestY(m_model.Points());
     if (m_model.m_dStateLevel > 0 && std::isfinite(high))
-        HorizontalLine(Relative(high, m_model.m_dStateLevel, look.db),
-                       QPen(kStateLevel, 1, Qt::DotLine), view);
+        horizontal(Relative(high, m_model.m_dStateLevel, look.db), QPen(kStateLevel, 1, Qt::DotLine));
     if (m_model.Line3dB().on && look.lineMode != 0)
-        HorizontalLine(m_model.Line3dB().level, QPen(kLine3dB, 1, Qt::DashLine), view);
+        horizontal(m_model.Line3dB().level, QPen(kLine3dB, 1, Qt::DashLine));
     if (auto m1 = m_model.Marker(0))
-        VerticalLine(*m1, QPen(kMarker1, 1, Qt::DashDotLine), view);
+        vertical(*m1, QPen(kMarker1, 1, Qt::DashDotLine));
     if (auto m2 = m_model.Marker(1))
-        VerticalLine(*m2, QPen(kMarker2, 1, Qt::DashDotLine), view);
-}
-
-void CGraphPlot::HorizontalLine(double y, const QPen& pen, const CGraphView& view)
-{
-    auto* line = new QCPItemStraightLine(m_plot);
-    line->setPen(pen);
-    line->point1->setCoords(view.minX, y);
-    line->point2->setCoords(view.maxX, y);
-}
-
-void CGraphPlot::VerticalLine(double x, const QPen& pen, const CGraphView& view)
-{
-    auto* line = new QCPItemStraightLine(m_plot);
-    line->setPen(pen);
-    line->point1->setCoords(x, view.minY);
-    line->point2->setCoords(x, view.maxY);
+        vertical(*m2, QPen(kMarker2, 1, Qt::DashDotLine));
+    return lines;
 }
 
 // The name stands in a row of its own above the plotting area, so that no curve runs under it.
@@ -242,6 +291,7 @@ void CGraphPlot::DrawName(const QString& name)
         m_title = new QCPTextElement(m_plot, name);
         m_title->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
         m_title->setMargins(QMargins(6, 2, 6, 0));
+        m_title->setLayer(QStringLiteral("axes"));  // drawn with the axes, not again with each point
         m_plot->plotLayout()->addElement(0, 0, m_title);
     }
     m_title->setText(name);

@@ -1,14 +1,26 @@
 // Draws a graph model on a QCustomPlot: the axes with their unit inscriptions (as many ticks as
 // their labels fit, none on the value axis of an empty graph), one curve per colour with room
 // above it, the limit, marker and 3 dB lines, and the graph's name above the plotting area.
+// The curves and lines have a layer of their own: while the look, the view and the plot's size
+// stay and the curves' colours and the lines are as many as drawn, a new point only gives them
+// their new values and repaints that layer over the axes and grid as they were drawn.
 #pragma once
 
 #include "GraphLook.h"
 #include "GraphModel.h"
 #include "InscriptionTicker.h"
 
+#include <QPen>
+#include <QPointF>
 #include <QSharedPointer>
+#include <QSize>
 
+#include <optional>
+#include <vector>
+
+class QCPAbstractPlottable;
+class QCPGraph;
+class QCPItemStraightLine;
 class QCPTextElement;
 class QCustomPlot;
 
@@ -26,11 +38,32 @@ public:
     bool InPlotArea(const QPoint& pixel) const;
 
 private:
+    // What the drawing beneath the curves depends on.
+    struct Frame {
+        CGraphLook look;
+        CGraphView view;
+        bool labelled;   // the value axis has tick labels
+        bool roomAbove;  // the view has headroom above the curve
+        QSize size;
+        bool operator==(const Frame&) const = default;
+    };
+    // A curve of one colour: a graph (with the graph that bounds its fill) or bars.
+    struct Curve {
+        plat::COLORREF colour;
+        QCPAbstractPlottable* plottable;
+        QCPGraph* floor;
+    };
+    struct Line {
+        QPen pen;
+        QPointF from, to;
+    };
+
     void DrawAxes(const CGraphLook& look, const CGraphView& view);
     void DrawCurves(const CGraphLook& look, const CGraphView& view);
     void DrawLines(const CGraphLook& look, const CGraphView& view);
-    void HorizontalLine(double y, const QPen& pen, const CGraphView& view);
-    void VerticalLine(double x, const QPen& pen, const CGraphView& view);
+    // The curves and lines given their new values; false when their count changed.
+    bool Refill(const CGraphLook& look, const CGraphView& view);
+    std::vector<Line> Lines(const CGraphLook& look, const CGraphView& view) const;
     void DrawName(const QString& name);
 
     QCustomPlot* m_plot;
@@ -39,6 +72,9 @@ private:
     QSharedPointer<CInscriptionTicker<QCPAxisTickerLog>> m_tickerLogX;
     QSharedPointer<CInscriptionTicker<QCPAxisTicker>> m_tickerY;
     QCPTextElement* m_title = nullptr;  // owned by the plot's layout
+    std::optional<Frame> m_drawn;       // what the last whole drawing drew
+    std::vector<Curve> m_curves;        // owned by the plot
+    std::vector<QCPItemStraightLine*> m_lines;
 };
 
 }  // namespace graph

@@ -11,6 +11,7 @@
 #include "DigInOut.h"
 #include "MSec.h"
 #include "SourceCommands.h"
+#include "platform/clock.h"
 
 #include <cmath>
 #include <cstring>
@@ -129,8 +130,12 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
     switch (int(wParam)) {
     case CMD_ON:
         StartStopwatch();
+        m_bOwnerToFind = Remote();
+        m_hOwner = 0;
         break;
     case CMD_OFF:
+        m_bOwnerToFind = false;
+        m_hOwner = 0;
         m_frame.KillTimer(kStopwatchTimer);
         m_frame.m_nStopwatchTimer = 0;
         msec.m_nAux1 = 0;
@@ -160,8 +165,26 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
 
 void CContactCommands::PollStopwatch()
 {
+    if (OwnerGone()) {
+        OnStopwatchMessage(CMD_OFF, 0);
+        return;
+    }
     if (PollStartStop())
         m_frame.NotifyDevicePrograms();
+}
+
+bool CContactCommands::OwnerGone()
+{
+    constexpr uint32_t kLookEveryMs = 1000;
+    if (m_bOwnerToFind) {
+        m_bOwnerToFind = false;
+        m_hOwner = m_frame.FindDeviceProgramWindow();
+        m_nOwnerLooked = plat::GetTickCount();
+    }
+    if (!m_hOwner || plat::GetTickCount() - m_nOwnerLooked < kLookEveryMs)
+        return false;
+    m_nOwnerLooked = plat::GetTickCount();
+    return !plat::IsWindow(m_hOwner);
 }
 
 void CContactCommands::StartStopwatch()

@@ -17,7 +17,7 @@ public:
     plat::LRESULT OnRelayMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnStopwatchMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     // The frame timer's poll of the stop-watch's start and stop; the device programs hear of
-    // either.
+    // either. A stop-watch that a program switched on goes off once that program has gone.
     void PollStopwatch();
 
     int m_nInputBits = 0;
@@ -37,10 +37,17 @@ private:
     bool PollStartStop();
     void TakeStopTime();
     void MarkStarted();
+    // Whether the program that switched the stop-watch on has gone (looked at once a second).
+    bool OwnerGone();
 
     bool Remote() const;
     bool IsOpen(int window) const;
     void SendToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
     CMainFrame& m_frame;
+    // The device program that switched the stop-watch on through the control window: found at
+    // the first poll after, on the frame's thread.
+    bool m_bOwnerToFind = false;
+    plat::HWND m_hOwner = 0;
+    uint32_t m_nOwnerLooked = 0;  // system milliseconds
 };

@@ -1,7 +1,12 @@
 #include "StatusPane.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,13 +36,23 @@ void CStatusPane::setText(const QString& text)
         return;
     m_text = text;
     const QString status = StatusOf(text);
+    const int dots = int(text.size() - status.size());
+    const int before = std::exchange(m_dots, dots);
     if (status == m_status) {
-        repaint(QRect(m_dotsFrom, 0, width() - m_dotsFrom, height()));
+        repaint(DotsSpan(std::min(before, dots), std::max(before, dots)));
         return;
     }
     m_status = status;
-    m_dotsFrom = kMargin + int(Laid(status).size().width());
+    m_dotsFrom = kMargin + Laid(status).size().width();
     repaint();
+}
+
+QRect CStatusPane::DotsSpan(int from, int to) const
+{
+    const qreal dot = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('.'));
+    const int left = int(std::floor(m_dotsFrom + from * dot));
+    const int right = int(std::ceil(m_dotsFrom + to * dot)) + 1;
+    return QRect(left, 0, right - left, height());
 }
 
 QSize CStatusPane::sizeHint() const
@@ -57,8 +72,12 @@ void CStatusPane::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(QPalette::WindowText));
     // Cut off at the pane's edge: the status text ends in its activity dots.
     painter.setClipRect(rect().adjusted(kMargin, 0, -kMargin, 0));
-    const QStaticText& text = Laid(m_text);
-    painter.drawStaticText(kMargin, (height() - int(text.size().height())) / 2, text);
+    const QStaticText& status = Laid(m_status);
+    const qreal top = (height() - status.size().height()) / 2;
+    if (event->rect().left() < m_dotsFrom)
+        painter.drawStaticText(QPointF(kMargin, top), status);
+    if (m_dots > 0)
+        painter.drawStaticText(QPointF(m_dotsFrom, top), Laid(QString(m_dots, QLatin1Char('.'))));
 }
 
 // The text cycles through its dot counts; laying each out once spares the shaping of every paint.

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -539,6 +540,25 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
     m_frame->m_dTickLast = 0.003;
     EXPECT_EQ(m_frame->StatusPaneText(), "max-7,сред-5,посл-3 mc, Работаем с ЗЕМИЛ ВЧ ");
     m_frame->m_bLinkOn = 0;
+}
+
+// Each tick paints only the dot that came, or the dots that went when they start again; what the
+// pane shows then is what a whole paint of its text shows.
+TEST(StatusPane, DotsPaintedAloneShowWhatAWholePaintShows)
+{
+    CStatusPane pane(nullptr);
+    pane.resize(420, pane.sizeHint().height());
+    const QString status = QString::fromUtf8("Работаем с ЗЕМИЛ ВЧ ");
+    pane.setText(status + QString(3, QLatin1Char('.')));
+    pane.show();
+    QCoreApplication::processEvents();
+    for (int dots : {4, 5, 44, 0, 1}) {
+        pane.setText(status + QString(dots, QLatin1Char('.')));
+        const QImage shown = pane.screen()->grabWindow(pane.winId()).toImage();
+        EXPECT_TRUE(shown == pane.grab().toImage().convertToFormat(shown.format())) << dots << " dots";
+    }
+    pane.setText(status + QString(20, QLatin1Char('.')));
+    zemiltest::SavePicture(pane.screen()->grabWindow(pane.winId()), "hollcarn_status_pane_dots.png");
 }
 
 TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)

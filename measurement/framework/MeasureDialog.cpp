@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 
 #include <algorithm>
@@ -72,9 +74,32 @@ std::string GraphKey(const halvorsk::tagSetup* setup)
     return setup ? setup->m_szGraphKey[1].Text() : std::string("character achh for zhf");
 }
 
+// A change of the progress bar, painted with the dialog's next paint: QProgressBar paints
+// itself at once on a new value or range, one paint more per point beside the graph's.
+template <typename Change>
+void ChangeProgress(QProgressBar* bar, Change change)
+{
+    if (!bar)
+        return;
+    bar->setUpdatesEnabled(false);
+    change(*bar);
+    bar->setUpdatesEnabled(true);  // schedules the paint
+}
+
 }  // namespace
 
-QWidget* NewProgress(QWidget* parent) { return new QProgressBar(parent); }
+// In the plain style of the system the dialogs come from: the blocks of its chunk are filled
+// rectangles, where the default style strokes a wide slanted line for every stripe of the
+// chunk on each new value, a paint that costs more than the point's graph.
+QWidget* NewProgress(QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+        plain->setParent(bar);
+        bar->setStyle(plain);
+    }
+    return bar;
+}
 
 // The undo buttons draw the undo arrow.
 // The bitmap button of the text "UNDO_": its pictures "UNDO_U", "UNDO_D", "UNDO_F" and "UNDO_X"
@@ -198,8 +223,7 @@ void CMeasureDialog::End()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StopSweep();
     DeliverPoints();
-    if (auto* bar = Item<QProgressBar>(IDC_PROGRESS))
-        bar->setValue(0);
+    ChangeProgress(Item<QProgressBar>(IDC_PROGRESS), [](QProgressBar& bar) { bar.setValue(0); });
     SetDlgItemText(IDC_PROGRESS_GROUP, Str(m_layout.idleGroupText));
     m_strFreq.clear();
     SetDlgItemText(IDC_CURRENT_FREQ, m_strFreq);
@@ -265,10 +289,11 @@ void CMeasureDialog::SetFreqOnScreen(double f)
 
 void CMeasureDialog::ShowProgress(const QString& text, int index, int count)
 {
-    if (auto* bar = Item<QProgressBar>(IDC_PROGRESS); bar && index == 0) {
-        bar->setRange(0, std::max(count, 0));
-        bar->setValue(0);
-    }
+    if (index == 0)
+        ChangeProgress(Item<QProgressBar>(IDC_PROGRESS), [count](QProgressBar& bar) {
+            bar.setRange(0, std::max(count, 0));
+            bar.setValue(0);
+        });
     SetDlgItemText(IDC_PROGRESS_GROUP, text);
 }
 
@@ -319,8 +344,9 @@ void CMeasureDialog::AddTips(int undoId, int redoId, int line3dBId, plat::UINT u
 
 void CMeasureDialog::StepProgress()
 {
-    if (auto* bar = Item<QProgressBar>(IDC_PROGRESS))
-        bar->setValue(std::min(bar->value() + m_nProgressStep, bar->maximum()));
+    ChangeProgress(Item<QProgressBar>(IDC_PROGRESS), [this](QProgressBar& bar) {
+        bar.setValue(std::min(bar.value() + m_nProgressStep, bar.maximum()));
+    });
 }
 
 void CMeasureDialog::DeliverPoints()

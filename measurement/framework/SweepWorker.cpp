@@ -40,9 +40,12 @@ plat::LRESULT CSweepWorker::SendMessageToFrame(plat::UINT message, plat::WPARAM 
 {
     if (!m_hFrame)
         return 0;
-    if (const plat::HWND control = plat::FindWindowEx(m_hFrame, 0, nullptr, CONTROL_WINDOW_NAME))
-        return plat::SendMessage(control, message, wParam, lParam);
-    return 0;
+    // The window list is read once a run, not on every command: looked up again only when the
+    // window it found has gone.
+    plat::HWND control = m_hControl;
+    if (!control || !plat::IsWindow(control))
+        m_hControl = control = plat::FindWindowEx(m_hFrame, 0, nullptr, CONTROL_WINDOW_NAME);
+    return control ? plat::SendMessage(control, message, wParam, lParam) : 0;
 }
 
 void CSweepWorker::RemoteMode(int onOff) const

@@ -53,6 +53,7 @@ public:
 
 private:
     plat::HWND m_hFrame;
+    mutable std::atomic<plat::HWND> m_hControl{0};  // the frame's control window, once found
     const CMainFrameBase* m_frame;
     std::atomic<plat::HWND> m_hDialog{0};
     std::atomic<bool> m_bStopRequest{false};

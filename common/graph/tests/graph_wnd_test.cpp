@@ -285,6 +285,54 @@ void Frequencies(CGraphWnd& g)
     g.AddInscriptionToColl(" МГц", 7, 3, 1e9, 1);
 }
 
+// A sweep adds point after point within a set view: each point repaints the curves' layer alone,
+// and what it shows is what a whole drawing of the same points shows, for a line with limit and
+// state lines (the state line follows the highest value), a filled curve and bars.
+TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
+{
+    struct Case {
+        short typeGraph;
+        bool lines;
+    } const cases[] = {{0, true}, {2, false}, {4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeGraph);
+        auto prepare = [&c](CGraphWnd& g) {
+            Frequencies(g);
+            g.SetTypeGraph(c.typeGraph);
+            g.SetMinMaxX(24000, 124000);
+            g.SetMinMaxY(0, 1);
+            if (c.lines) {
+                g.SetMinMaxPredel(0.9, 1.05, 0.03);
+                g.SetStateMarker(0.7, 1, 1);
+            }
+            g.resize(640, 400);
+            g.show();
+        };
+        auto value = [](int i) { return 0.1 + 0.08 * i; };
+        CGraphWnd stepped;
+        prepare(stepped);
+        QApplication::processEvents();
+        int replots = 0;
+        QObject::connect(PlotOf(stepped), &QCustomPlot::afterReplot, [&] { ++replots; });
+        for (int i = 0; i < 10; ++i) {
+            double x = 24000 + 10000 * i, y = value(i);
+            stepped.AddPointToColl(x, y, 1, 1, 0, 0);
+            stepped.ShowGraph();
+            QApplication::processEvents();
+        }
+        EXPECT_LE(replots, 1) << "the axes and grid drawn once, with the first point's tick labels";
+        CGraphWnd whole;
+        prepare(whole);
+        for (int i = 0; i < 10; ++i) {
+            double x = 24000 + 10000 * i, y = value(i);
+            whole.AddPointToColl(x, y, 1, 1, 0, 0);
+        }
+        whole.ShowGraph();
+        QApplication::processEvents();
+        EXPECT_TRUE(stepped.grab().toImage() == whole.grab().toImage());
+    }
+}
+
 TEST(GraphPicture, LevelInDBnOnALogAxisWithLimitAndMarkerLines)
 {
     CGraphWnd g;
