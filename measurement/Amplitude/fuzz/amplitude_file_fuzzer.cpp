@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int graphType = 0;
     int spareInts[3] = {};
     double spareDoubles[2] = {};
-    const measurement::SettingSlots slots = lumbrecht::AmplitudeSettingsSlots(
+    const measurement::SettingSlots settingSlots = lumbrecht::AmplitudeSettingsSlots(
         measurement::SharedSettingsSlots(settings, members), settings, graphType, spareInts, spareDoubles);
     try {
         const measurement::Characteristic c =
-            measurement::ReadCharacteristic({0, 0, 1}, slots, std::vector<uint8_t>(data, data + size));
-        measurement::ApplySettings(slots, c.settings);
+            measurement::ReadCharacteristic({0, 0, 1}, settingSlots, std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(settingSlots, c.settings);
     } catch (const plat::ArchiveError&) {
     }
     return 0;
