@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace morvane_filter_manipulation_test {
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -140,4 +140,4 @@ TEST_F(MorvaneFilterAndManipulation, Check158FollowsTheProfilesCurrentTable)
     EXPECT_EQ(m_lfAfter, 0.0);
 }
 
-}  // namespace
+}  // namespace morvane_filter_manipulation_test

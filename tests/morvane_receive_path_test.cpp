@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace morvane_receive_path_test {
 
 const std::string kLineFilterOut = "ЛФ ВЫХ", kHfAmplifier = "ПРМ-1 УВЧ", kIfStage = "ПРМ-1 ПЧ";
 
@@ -187,4 +187,4 @@ TEST_F(MorvaneReceivePathOnHost, Check144FindsEachFilterPathsEdgesAtTheResponses
     }
 }
 
-}  // namespace
+}  // namespace morvane_receive_path_test

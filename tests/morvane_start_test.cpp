@@ -41,7 +41,7 @@
 
 #include <sys/mman.h>
 
-namespace {
+namespace morvane_start_test {
 
 namespace fs = std::filesystem;
 
@@ -322,4 +322,4 @@ TEST_F(MorvaneOnHostWithoutDevice, NothingOfThePagesReachesTheInstrument)
     app.ExitInstance();
 }
 
-}  // namespace
+}  // namespace morvane_start_test

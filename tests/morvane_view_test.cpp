@@ -34,7 +34,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace morvane_view_test {
 
 constexpr char kAppName[] = "Земил ВЧ проверка и настройка приемопередатчика ПВЗ-90(м)";
 
@@ -195,4 +195,4 @@ TEST(MorvaneViewWithoutInstrument, DemoPictureBehindTheTreeBesideTheRootPage)
     app.ExitInstance();
 }
 
-}  // namespace
+}  // namespace morvane_view_test

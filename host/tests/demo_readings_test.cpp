@@ -18,7 +18,7 @@
 
 using namespace halvorsk;
 
-namespace {
+namespace demo_readings_test {
 
 constexpr double kHfLevel = 20.0;  // V, the HF generator at full scale
 constexpr double kHfFrequency = 100000.0;
@@ -174,4 +174,4 @@ TEST_F(DemoReadings, FrequencyMetersReadTheGenerator)
     EXPECT_NEAR(m_app->m_pVirtualPribor->m_HMult.m_dFreqI, kHfFrequency, 50.0);
 }
 
-}  // namespace
+}  // namespace demo_readings_test

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace plinmore_host_test {
 
 using namespace plinmore;
 
@@ -175,4 +175,4 @@ TEST_F(PlinmoreInHost, ACancelledFileDialogKeepsTheExitQuestionAndItsCancelResto
     EXPECT_EQ(std::memcmp(before.data(), &m_app->m_LMult, before.size()), 0);
 }
 
-}  // namespace
+}  // namespace plinmore_host_test

@@ -29,7 +29,7 @@
 #include <cstdlib>
 #include <functional>
 
-namespace {
+namespace check140_on_host_test {
 
 using Page = quilbrex::CPageProv102;
 constexpr unsigned UM_OPENCHECK = 1267;
@@ -184,4 +184,4 @@ TEST_F(Check140OnHost, AnOpenInputAtTheWarningStartIsAWrongConnection)
     EXPECT_TRUE(WaitFor([&] { return GeneratorLevel() == 0.0; })) << GeneratorLevel();
 }
 
-}  // namespace
+}  // namespace check140_on_host_test

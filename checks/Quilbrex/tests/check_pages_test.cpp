@@ -26,7 +26,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace check_pages_test {
 
 namespace fs = std::filesystem;
 using instrtest::Posted;
@@ -302,6 +302,6 @@ TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
     EXPECT_TRUE(Answerer().Shown().empty());
 }
 
-}  // namespace
+}  // namespace check_pages_test
 
 #include "check_pages_test.moc"

@@ -30,7 +30,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace command_edges_on_host_test {
 
 using quilbrex::CPageProv112;
 
@@ -182,4 +182,4 @@ TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)
     EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
 }
 
-}  // namespace
+}  // namespace command_edges_on_host_test

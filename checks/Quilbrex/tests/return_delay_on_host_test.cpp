@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace {
+namespace return_delay_on_host_test {
 
 using quilbrex::CPageProv53;
 
@@ -160,4 +160,4 @@ TEST_F(ReturnDelayOnHost, StopInsideAWaitSendsNothingMore)
     EXPECT_EQ(m_answerer.Texts().size(), 1u) << "the sheet only";
 }
 
-}  // namespace
+}  // namespace return_delay_on_host_test

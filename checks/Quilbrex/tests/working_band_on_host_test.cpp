@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace working_band_on_host_test {
 
 using quilbrex::CPageProv812;
 using quilbrex::CPageProv82;
@@ -173,4 +173,4 @@ TEST_F(WorkingBandOnHost, Check154GivesTheProfilesBand)
     EXPECT_NEAR(Number(Cell(8, 7)), m_measured.front().second, kCellDb);
 }
 
-}  // namespace
+}  // namespace working_band_on_host_test

@@ -18,7 +18,7 @@
 #include <sstream>
 
 namespace ferrostek {
-namespace {
+namespace zatuch_files_test {
 
 template <class T>
 T At(const std::string& bytes, size_t offset)
@@ -214,5 +214,5 @@ TEST_F(ZatuchFiles, ASaveKilledWhileItWritesLeavesTheOldFileWhole)
         EXPECT_TRUE(size == 347u + 16u || size == 347u + 16u * 30000u) << "a whole file, old or new: " << size;
 }
 
-}  // namespace
+}  // namespace zatuch_files_test
 }  // namespace ferrostek
