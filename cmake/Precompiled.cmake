@@ -34,10 +34,10 @@ function(zemil_compiler_launcher)
     set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
                  ${CCACHE_PROGRAM})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+      add_compile_options(-fpch-preprocess)
     elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       # A precompiled header without its time of making, as ccache compares contents.
-      add_compile_options($<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>)
+      add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
   endif()
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
