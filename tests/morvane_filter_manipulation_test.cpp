@@ -23,7 +23,7 @@ class MorvaneFilterAndManipulation : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 0);
+        setenv("ZEMIL_TIME_SCALE", "0.05", 0);
     }
     void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
 

@@ -1,11 +1,11 @@
-// Check 137 end to end: Quilbrex against the real host on the emulator's ROR-O receiver, five
+// Check 137 end to end: Quilbrex against the real host on the emulator's ROR-O receiver, twenty
 // times as fast as real time, the user switching the far-end transmitter off and on as the
 // pages ask (the profile's sections). The noise page's cells are the profile's floor in the
 // voltmeter's bands and its interferer on the 20 Hz grid, its sweep in types 10 to 13 after OK;
 // the control signal page's level is the profile's transmitter.
 #include "RorOnHost.h"
 
-#include "FiveTimesFaster.h"
+#include "TwentyTimesFaster.h"
 #include "PageProv72.h"
 #include "PageProv73.h"
 #include "TestPicture.h"
@@ -26,7 +26,7 @@ class ChannelCheckOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
         plat::InstallClock(&m_clock);
     }
     void TearDown() override
@@ -46,7 +46,7 @@ protected:
         return CSelVChannelPage::Dbm(input ? CDeviceCircuit::Level(*input, centre - width / 2, centre + width / 2) : 0.0);
     }
 
-    FiveTimesFaster m_clock;
+    TwentyTimesFaster m_clock;
 };
 
 TEST_F(ChannelCheckOnHost, NoiseSweepThenTheControlSignal)

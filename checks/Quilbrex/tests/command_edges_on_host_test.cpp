@@ -10,7 +10,7 @@
 #include "CheckView.h"
 #include "CustomDrawList.h"
 #include "EmulatorOnCom.h"
-#include "FiveTimesFaster.h"
+#include "TwentyTimesFaster.h"
 #include "PageProv112.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
         plat::InstallClock(&m_clock);
         CDeviceProfile device;
         std::string error;
@@ -108,7 +108,7 @@ protected:
         page.SendCommand(CPageProv112::IDC_NEXT);
     }
 
-    FiveTimesFaster m_clock;
+    TwentyTimesFaster m_clock;
     ProgramFixture m_world;
     EmulatorOnCom m_emulator;
     plat::Process m_host;

@@ -8,7 +8,7 @@
 
 #include "CommandDefaults.h"
 #include "CustomDrawList.h"
-#include "FiveTimesFaster.h"
+#include "TwentyTimesFaster.h"
 #include "PageProv911.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
@@ -32,11 +32,11 @@ constexpr int kLongWait = 120000;             // real ms
 
 class CommandTransitOnHost : public RorOnHost {
 protected:
-    // The procedures and the host five times as fast, the commands wired to D1, and the channel
+    // The procedures and the host twenty times as fast, the commands wired to D1, and the channel
     // 100-140 kHz with the carrier on its lower edge, the control signal 3060 Hz above it.
     void Start(const std::string& com)
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
         plat::InstallClock(&m_clock);
         StartOn(com);
         ASSERT_TRUE(Select(kTransitOnD1));
@@ -92,7 +92,7 @@ protected:
         return std::nullopt;
     }
 
-    FiveTimesFaster m_clock;
+    TwentyTimesFaster m_clock;
 };
 
 // Sixteen rows, the first eight the profile's commands and the ninth a pair it never passes; the

@@ -15,6 +15,7 @@
 #include "PageProv192.h"
 #include "QuilbrexApp.h"
 #include "TestPicture.h"
+#include "TwentyTimesFaster.h"
 #include "emulator/DeviceProfile.h"
 #include "platform/propertysheet.h"
 #include "platform/ui.h"
@@ -46,8 +47,11 @@ double ResponseGain(const std::vector<std::pair<double, double>>& table, double 
     return table.back().second;
 }
 
+// Twenty times as fast as real time, the host too.
 class ReceiverChecksOnHost : public testing::Test {
 protected:
+    TwentyTimesFasterRun m_fast;
+
     void SetUp() override
     {
         std::string error;

@@ -1,12 +1,12 @@
 // Check 158 opened in Quilbrex against the real host on the emulator with the ROR-O receiver's
-// profile, its command outputs wired to D1 through relay output 0, five times as fast as real
+// profile, its command outputs wired to D1 through relay output 0, twenty times as fast as real
 // time: the return delays the profile gives its commands come back from the stop-watch, a command
 // that never reaches its output does not pass and arms no stop-watch, and a Stop inside a wait
 // sends nothing more and leaves the stop-watch and relay output 0 off.
 #include "RorOnHost.h"
 
 #include "CustomDrawList.h"
-#include "FiveTimesFaster.h"
+#include "TwentyTimesFaster.h"
 #include "PageProv53.h"
 #include "TestPicture.h"
 #include "emulator/InstrumentModel.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
         plat::InstallClock(&m_clock);
         StartOn("COM158");
         ASSERT_TRUE(Select(kSection));
@@ -98,7 +98,7 @@ protected:
         return false;
     }
 
-    FiveTimesFaster m_clock;
+    TwentyTimesFaster m_clock;
 };
 
 TEST_F(ReturnDelayOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)

@@ -7,6 +7,7 @@
 #include "PageProv222.h"
 #include "PageProv232.h"
 #include "TestPicture.h"
+#include "TwentyTimesFaster.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,7 +23,11 @@ const char* const kSupplyPrompts[] = {"Установите напряжение
                                       "Установите напряжение 1,1Uпит=242В"};
 const char* const kSupplies[] = {"1,0 Uном", "0,8 Uном", "1,1 Uном"};
 
-class RorPagesOnHost : public RorOnHost {};
+// Twenty times as fast as real time, the host too.
+class RorPagesOnHost : public RorOnHost {
+protected:
+    TwentyTimesFasterRun m_fast;
+};
 
 // Every supply asked for, the probe held on each stabiliser's test point in turn until the
 // page shows its voltage, "Дальше" at each: the twelve cells are the profile's points.
