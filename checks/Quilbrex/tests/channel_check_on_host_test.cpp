@@ -5,7 +5,7 @@
 // the control signal page's level is the profile's transmitter.
 #include "RorOnHost.h"
 
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 #include "PageProv72.h"
 #include "PageProv73.h"
 #include "TestPicture.h"
@@ -26,7 +26,7 @@ class ChannelCheckOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
+        setenv("ZEMIL_TIME_SCALE", m_clock.TimeScale().c_str(), 1);
         plat::InstallClock(&m_clock);
     }
     void TearDown() override
@@ -46,7 +46,7 @@ protected:
         return CSelVChannelPage::Dbm(input ? CDeviceCircuit::Level(*input, centre - width / 2, centre + width / 2) : 0.0);
     }
 
-    TwentyTimesFaster m_clock;
+    FasterClock m_clock{20};
 };
 
 TEST_F(ChannelCheckOnHost, NoiseSweepThenTheControlSignal)

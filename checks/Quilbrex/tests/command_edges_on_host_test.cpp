@@ -10,7 +10,7 @@
 #include "CheckView.h"
 #include "CustomDrawList.h"
 #include "EmulatorOnCom.h"
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 #include "PageProv112.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
-        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
+        setenv("ZEMIL_TIME_SCALE", m_clock.TimeScale().c_str(), 1);
         plat::InstallClock(&m_clock);
         CDeviceProfile device;
         std::string error;
@@ -108,7 +108,7 @@ protected:
         page.SendCommand(CPageProv112::IDC_NEXT);
     }
 
-    TwentyTimesFaster m_clock;
+    FasterClock m_clock{20};
     ProgramFixture m_world;
     EmulatorOnCom m_emulator;
     plat::Process m_host;

@@ -8,7 +8,7 @@
 
 #include "CommandDefaults.h"
 #include "CustomDrawList.h"
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 #include "PageProv911.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
@@ -36,7 +36,7 @@ protected:
     // 100-140 kHz with the carrier on its lower edge, the control signal 3060 Hz above it.
     void Start(const std::string& com)
     {
-        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
+        setenv("ZEMIL_TIME_SCALE", m_clock.TimeScale().c_str(), 1);
         plat::InstallClock(&m_clock);
         StartOn(com);
         ASSERT_TRUE(Select(kTransitOnD1));
@@ -92,7 +92,7 @@ protected:
         return std::nullopt;
     }
 
-    TwentyTimesFaster m_clock;
+    FasterClock m_clock{20};
 };
 
 // Sixteen rows, the first eight the profile's commands and the ninth a pair it never passes; the

@@ -15,7 +15,7 @@
 #include "PageProv192.h"
 #include "QuilbrexApp.h"
 #include "TestPicture.h"
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 #include "emulator/DeviceProfile.h"
 #include "platform/propertysheet.h"
 #include "platform/ui.h"
@@ -47,10 +47,10 @@ double ResponseGain(const std::vector<std::pair<double, double>>& table, double 
     return table.back().second;
 }
 
-// Twenty times as fast as real time, the host too.
+// Five times as fast as real time, the host too: the meters measure for 100 ms.
 class ReceiverChecksOnHost : public testing::Test {
 protected:
-    TwentyTimesFasterRun m_fast;
+    FasterRun m_fast{5};
 
     void SetUp() override
     {

@@ -6,7 +6,7 @@
 #include "RorOnHost.h"
 
 #include "CustomDrawList.h"
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 #include "PageProv53.h"
 #include "TestPicture.h"
 #include "emulator/InstrumentModel.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
-        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
+        setenv("ZEMIL_TIME_SCALE", m_clock.TimeScale().c_str(), 1);
         plat::InstallClock(&m_clock);
         StartOn("COM158");
         ASSERT_TRUE(Select(kSection));
@@ -98,7 +98,7 @@ protected:
         return false;
     }
 
-    TwentyTimesFaster m_clock;
+    FasterClock m_clock{20};
 };
 
 TEST_F(ReturnDelayOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)

@@ -7,7 +7,7 @@
 #include "PageProv222.h"
 #include "PageProv232.h"
 #include "TestPicture.h"
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,10 +23,10 @@ const char* const kSupplyPrompts[] = {"Установите напряжение
                                       "Установите напряжение 1,1Uпит=242В"};
 const char* const kSupplies[] = {"1,0 Uном", "0,8 Uном", "1,1 Uном"};
 
-// Twenty times as fast as real time, the host too.
+// Five times as fast as real time, the host too.
 class RorPagesOnHost : public RorOnHost {
 protected:
-    TwentyTimesFasterRun m_fast;
+    FasterRun m_fast{5};
 };
 
 // Every supply asked for, the probe held on each stabiliser's test point in turn until the

@@ -1,7 +1,7 @@
 // Checks 138 and 154 run end to end: Quilbrex's working band pages against the real host on the
 // emulator's ROR-O receiver with its linear part wired in, the band 100-140 kHz in the header;
 // the results are what the profile's response gives at the swept frequencies.
-#include "TwentyTimesFaster.h"
+#include "FasterClock.h"
 #include "RorOnHost.h"
 
 #include "BandEdgeSearch.h"
@@ -32,7 +32,7 @@ class WorkingBandOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", TwentyTimesFaster::kTimeScale, 1);
+        setenv("ZEMIL_TIME_SCALE", m_clock.TimeScale().c_str(), 1);
         plat::InstallClock(&m_clock);
     }
     void TearDown() override
@@ -110,7 +110,7 @@ protected:
         return largest - smallest;
     }
 
-    TwentyTimesFaster m_clock;
+    FasterClock m_clock{20};
     double m_dLevel = 0.0;
     Points m_measured;
 };
