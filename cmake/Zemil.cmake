@@ -66,8 +66,9 @@ endfunction()
 # CMakeLists.txt: real files of the format, committed, that reach deep into the parser. The target
 # is a ctest test named <name> that runs every seed and then ZEMIL_FUZZ_RUNS mutations drawn with
 # seed ZEMIL_FUZZ_SEED. In the normal build the program is the target with a plain runner
-# (cmake/FuzzRunner.cpp); with ZEMIL_BUILD_FUZZERS (clang) it is a libFuzzer program with
-# AddressSanitizer, run the same way by the test and by hand for longer sessions:
+# (cmake/FuzzRunner.cpp); with ZEMIL_BUILD_FUZZERS (clang) it is a libFuzzer program, the whole
+# tree built for its coverage and with AddressSanitizer and UndefinedBehaviorSanitizer, run the
+# same way by the test and by hand for longer sessions:
 #   build/fuzz/<name> build/fuzz/<name>.corpus <module>/fuzz/corpus/<name>
 # New inputs that libFuzzer finds go to build/fuzz/<name>.corpus, never into the source tree.
 # Sources the target needs besides <source> (an instrumented copy of the parser) are added with
@@ -81,8 +82,7 @@ function(zemil_fuzzer name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
   if(ZEMIL_BUILD_FUZZERS)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/FuzzRunner.cpp)
   endif()

@@ -156,8 +156,12 @@ uint64_t WindowList::Stamp()
 
 uint64_t WindowList::ProcessStart(DWORD pid)
 {
-    std::ifstream in(Format("/proc/%u/stat", pid));
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string stat;
+    try {
+        stat = ReadRegularFile(Format("/proc/%u/stat", pid), 4096);
+    } catch (const FileError&) {
+        return 0;  // no such process, or one reaped between the open and the read
+    }
     // The command name in parentheses may hold spaces: the fields follow the last ')'.
     size_t close = stat.rfind(')');
     if (close == std::string::npos)

@@ -2,14 +2,16 @@
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests under them; any
 # report fails its test. Usage: scripts/sanitize.sh [--readers] [build-folder]
 #   (default)  everything but the benchmarks, and every test;
-#   --readers  the platform layer and the libraries that read outside data (archives, data
-#              and protocol files, link replies, messages, pages), their tests and every fuzz
+#   --readers  the platform layer, the libraries that read outside data (archives, data and
+#              protocol files, link replies, messages, pages), the emulator, the host, the
+#              calibration plug-ins and the check programs with their tests, and every fuzz
 #              target: what CI runs, as it fits CI's time on two cores.
 # clang at -O1 with line tables only: a fast build with file and line in every report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-READERS=(plat_tests tessaprim_tests halvorsk_tests wyrmbald_tests emulator_tests
-         checkcommon_tests morvane_tests)
+READERS=(plat_tests tessaprim_tests halvorsk_tests wyrmbald_tests emulator_tests)
+# Besides those, every test program of these folders, as the build lists them.
+READER_FOLDERS='host|calibration|checks'
 subset=0
 if [ "${1:-}" = "--readers" ]; then
   subset=1
@@ -31,6 +33,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMIL_SANITI
 selection=()
 if [ $subset = 1 ]; then
   fuzzers=$(sed -n 's/^ *zemil_fuzzer(\([a-z_]*\) .*/\1/p' $(git ls-files '*CMakeLists.txt'))
+  READERS+=($(ninja -C "$BUILD" -t targets all |
+              sed -n -E "s#^($READER_FOLDERS)/(.*/)?CMakeFiles/([A-Za-z0-9_]+_tests)\.dir/.*#\3#p" | sort -u))
   cmake --build "$BUILD" --target "${READERS[@]}" $fuzzers
   selection=(-L "^($(IFS='|'; echo "${READERS[*]}")|fuzz)\$")
 else

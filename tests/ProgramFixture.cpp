@@ -7,6 +7,7 @@
 #include "platform/archive.h"
 #include "RegistryHelpers.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/ipc.h"
 #include "platform/registry.h"
 #include "platform/shared.h"
@@ -85,8 +86,12 @@ void Forget(pid_t pid)
 
 double ProcessorSeconds(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string stat;
+    try {
+        stat = plat::ReadRegularFile("/proc/" + std::to_string(pid) + "/stat", 4096);
+    } catch (const plat::FileError&) {
+        return 0.0;  // the process has ended
+    }
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // the name may hold spaces
     std::string field;
     for (int index = 3; index < 14 && fields >> field; ++index) {

@@ -50,7 +50,7 @@ bool WaitWithEvents(Condition condition, int timeoutMs = 10000)
     return true;
 }
 
-// User and system time of a process so far, in seconds.
+// User and system time of a process so far, in seconds (0 once it has ended).
 double ProcessorSeconds(pid_t pid);
 
 class ProgramFixture {

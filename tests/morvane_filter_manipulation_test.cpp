@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace morvane_filter_manipulation_test {
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -23,7 +23,7 @@ class MorvaneFilterAndManipulation : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 0);
+        setenv("ZEMIL_TIME_SCALE", "0.05", 0);
     }
     void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
 
@@ -140,4 +140,4 @@ TEST_F(MorvaneFilterAndManipulation, Check158FollowsTheProfilesCurrentTable)
     EXPECT_EQ(m_lfAfter, 0.0);
 }
 
-}  // namespace
+}  // namespace morvane_filter_manipulation_test

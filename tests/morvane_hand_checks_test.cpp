@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace morvane_hand_checks_test {
 
 // A test point's level and frequency in the profile's section, or the transmitter's level.
 struct SectionSignal {
@@ -172,4 +172,4 @@ TEST_F(MorvaneHandChecks, TheTransmitterPageRecordsItsOutputAtEachSupplyLevel)
     EXPECT_EQ(m_morvane.Boxes(), std::vector<std::string>{"CCheckSheet"});  // the sheet, no message
 }
 
-}  // namespace
+}  // namespace morvane_hand_checks_test

@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace morvane_input_impedance_test {
 
 // The profile's impedance of the HF input, linear on log f between its points.
 double ProfileImpedance(double hertz)
@@ -107,4 +107,4 @@ TEST_F(MorvaneInputImpedanceOnHost, Check164WritesTheProfilesImpedanceAtTheThirt
     ExpectSourcesOff();
 }
 
-}  // namespace
+}  // namespace morvane_input_impedance_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace morvane_receive_path_test {
 
 const std::string kLineFilterOut = "ЛФ ВЫХ", kHfAmplifier = "ПРМ-1 УВЧ", kIfStage = "ПРМ-1 ПЧ";
 
@@ -27,7 +27,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class MorvaneReceivePathOnHost : public testing::Test {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 0); }
+    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.05", 0); }
     void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
 
     // The check run from the tree on the transmitting and receiving frequency 455 kHz, the next
@@ -187,4 +187,4 @@ TEST_F(MorvaneReceivePathOnHost, Check144FindsEachFilterPathsEdgesAtTheResponses
     }
 }
 
-}  // namespace
+}  // namespace morvane_receive_path_test

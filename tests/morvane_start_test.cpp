@@ -38,7 +38,7 @@
 
 #include <sys/mman.h>
 
-namespace {
+namespace morvane_start_test {
 
 namespace fs = std::filesystem;
 
@@ -312,4 +312,4 @@ TEST_F(MorvaneOnHostWithoutDevice, NothingOfThePagesReachesTheInstrument)
     app.ExitInstance();
 }
 
-}  // namespace
+}  // namespace morvane_start_test

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <functional>
 
-namespace {
+namespace morvane_transmitter_stop_test {
 
 const std::string kResidual = "Остаточное напряжение";
 const std::string kApk = "УПР АПК", kStartButton = "УПР кнопка Пуск";
@@ -176,4 +176,4 @@ TEST_F(MorvaneTransmitterStop, TheControlBlockPagesRecordTheProfilesDelaysAndVol
     EXPECT_EQ(m_morvane.Boxes(), std::vector<std::string>{"CCheckSheet"});  // the sheet, no message
 }
 
-}  // namespace
+}  // namespace morvane_transmitter_stop_test

@@ -20,7 +20,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace morvane_view_test {
 
 // The recent protocol "view.pvz": a header, and a reading of the power supply's page.
 void ViewCells(ProtocolData& table)
@@ -166,4 +166,4 @@ TEST_F(MorvaneViewWithoutInstrument, DemoPictureBehindTheTreeBesideTheRootPage)
     EXPECT_TRUE(zemiltest::SavePicture(frame, "morvane_main_demo.png"));
 }
 
-}  // namespace
+}  // namespace morvane_view_test

@@ -195,7 +195,8 @@ void CPageProv812::WriteDetuning()
     if (!reference)
         return;
     for (const auto& [cell, from] : {std::pair{5, c - kDetuning}, std::pair{6, c + kDetuning}}) {
-        const auto point = std::find_if(points.begin(), points.end(), [&](const auto& p) { return p.first >= from; });
+        const auto point =
+            std::find_if(points.begin(), points.end(), [from = from](const auto& p) { return p.first >= from; });
         if (point != points.end())
             m_strCell[size_t(cell)] = plat::Format("%0.3f", *reference - point->second);
     }

@@ -41,11 +41,11 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before the serving thread starts
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // before the serving thread starts
 
     CCalibratorEmulator port;
     port.m_calibrator.m_nFault = fault;
@@ -57,6 +57,6 @@ int main(int argc, char** argv)
     std::printf("%s\n", port.SlavePath().c_str());
     std::fflush(stdout);
     int signal = 0;
-    sigwait(&signals, &signal);
+    sigwait(&stopSignals, &signal);
     return 0;
 }

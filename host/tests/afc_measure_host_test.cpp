@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace {
+namespace afc_measure_host_test {
 
 using namespace nimbrocal;
 
@@ -165,4 +165,4 @@ TEST_F(AFCOnEmulator, AnAutoRunRefinesAroundTheMaximumToTheBandsEdges)
     EXPECT_NEAR(m.maximum, 1.0, 0.03);
 }
 
-}  // namespace
+}  // namespace afc_measure_host_test

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace amplitude_measure_host_test {
 
 constexpr unsigned ID_MODE_AMPLITUDE = 32905;
 
@@ -124,4 +124,4 @@ TEST_F(AmplitudeOnEmulator, ALevelSweepThroughAKneeMeasuredFromTheTreeAndViewed)
     EXPECT_EQ(viewed, measured.points);
 }
 
-}  // namespace
+}  // namespace amplitude_measure_host_test

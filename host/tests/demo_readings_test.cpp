@@ -18,7 +18,7 @@
 
 using namespace halvorsk;
 
-namespace {
+namespace demo_readings_test {
 
 constexpr double kHfLevel = 20.0;  // V, the HF generator at full scale
 constexpr double kHfFrequency = 100000.0;
@@ -195,4 +195,4 @@ TEST_F(DemoReadings, WideBandReadingOfOneToneIsAtLeastTheSelectiveOne)
     }
 }
 
-}  // namespace
+}  // namespace demo_readings_test

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace {
+namespace device_passport_test {
 
 using plat::TestAnswerer;
 
@@ -165,4 +165,4 @@ TEST_F(DevicePassport, FactoryFileIsCopiedByteForByte)
     }
 }
 
-}  // namespace
+}  // namespace device_passport_test

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace flash_passport_emulator_test {
 
 const std::string kOldLayout =
     "Внимание прибор прошит не верно!!!\nПерепрошейте прибор с помощью утилиты Update.exe\n"
@@ -285,4 +285,4 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     EXPECT_EQ(m_emulator.Model().Log().size(), traffic) << "no version asked without the link";
 }
 
-}  // namespace
+}  // namespace flash_passport_emulator_test

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace {
+namespace hf_generator_levels_host_test {
 
 constexpr uint32_t kMeasureMs = 50;
 
@@ -108,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(BothModels, HfGeneratorLevels,
                                     std::to_string(std::lround(info.param.frequency / 1000)) + "kHz";
                          });
 
-}  // namespace
+}  // namespace hf_generator_levels_host_test

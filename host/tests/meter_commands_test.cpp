@@ -24,7 +24,7 @@
 
 using namespace halvorsk;
 
-namespace {
+namespace meter_commands_test {
 
 void SetPoints(tagCALIBR& c, std::initializer_list<double> points)
 {
@@ -463,4 +463,4 @@ TEST_F(MeterCommands, AutoRangeMovesOneWayUntilTheReadingFits)
     EXPECT_EQ(m_frame->m_pMeterCommands->AutoRangeMeter(UM_RELAYS, CMD_READ_U, 0), 0);
 }
 
-}  // namespace
+}  // namespace meter_commands_test

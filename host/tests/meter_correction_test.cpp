@@ -11,7 +11,7 @@
 
 using namespace halvorsk;
 
-namespace {
+namespace meter_correction_test {
 
 void SetPoints(tagCALIBR& c, std::initializer_list<double> points)
 {
@@ -291,4 +291,4 @@ TEST_F(SelV, TuningFrequencyFactorByModel)
     EXPECT_EQ(f, 1000.0);
 }
 
-}  // namespace
+}  // namespace meter_correction_test

@@ -17,7 +17,7 @@
 
 using namespace halvorsk;
 
-namespace {
+namespace meter_emulator_test {
 
 // The emulator reads millivolts, which the host scales by its meter factor 4: the raw reading
 // of a volt.
@@ -238,4 +238,4 @@ TEST_F(MeterEmulator, RemoteReadMeasuresAtOnceAndRangesUp)
     EXPECT_EQ(m_frame->m_bRemoteMode, 0);
 }
 
-}  // namespace
+}  // namespace meter_emulator_test

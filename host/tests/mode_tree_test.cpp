@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace mode_tree_test {
 
 const std::string kSpecialKey = "software\\Talvirex\\Zemil KLD\\Special\\";
 
@@ -314,4 +314,4 @@ TEST_F(ModeTree, CalibratorAnswersAreKeptForTheFrame)
     EXPECT_EQ(m_frameBase.m_strCalibratorReply, answer);
 }
 
-}  // namespace
+}  // namespace mode_tree_test

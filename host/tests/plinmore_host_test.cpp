@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace plinmore_host_test {
 
 using namespace plinmore;
 
@@ -207,4 +207,4 @@ TEST_F(PlinmoreInHost, AReversedReferenceInThePlusRowIsAskedAgainAndTheTurnedRaw
         EXPECT_NEAR(plus.m_dPoint[k], kRawPerVolt * kGain * kPoints[k], 1e-6) << k;
 }
 
-}  // namespace
+}  // namespace plinmore_host_test

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace plugin_interface_test {
 
 // A window that keeps every message it gets and answers with its count.
 class Recorder : public plat::Window {
@@ -108,4 +108,4 @@ TEST_F(PluginInHost, MeasurementFromTheTreeSetsTheGeneratorAndReadsTheWiredLevel
     EXPECT_DOUBLE_EQ(run.hfU, m_frame->m_dHfU);
 }
 
-}  // namespace
+}  // namespace plugin_interface_test

@@ -28,7 +28,7 @@
 #include <filesystem>
 #include <regex>
 
-namespace {
+namespace plugin_launcher_test {
 
 const std::string kSpecialKey = "software\\Talvirex\\Zemil KLD\\Special\\";
 constexpr char kSecondProgram[] = "У Вас запущена уже одна специальная программа!!!";
@@ -299,4 +299,4 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
     EXPECT_NEAR(m_frame->LeftView()->width(), m_frame->HelpView()->width(), 10);
 }
 
-}  // namespace
+}  // namespace plugin_launcher_test

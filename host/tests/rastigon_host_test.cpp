@@ -19,7 +19,7 @@
 #include <cstring>
 #include <optional>
 
-namespace {
+namespace rastigon_host_test {
 
 using namespace rastigon;
 
@@ -136,4 +136,4 @@ TEST_F(RastigonInHost, ACancelledFileDialogKeepsTheExitQuestionAndItsCancelResto
     EXPECT_EQ(std::memcmp(before.data(), &m_app->m_HMult, before.size()), 0);
 }
 
-}  // namespace
+}  // namespace rastigon_host_test

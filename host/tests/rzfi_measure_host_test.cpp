@@ -19,7 +19,7 @@
 #include <complex>
 #include <numbers>
 
-namespace {
+namespace rzfi_measure_host_test {
 
 constexpr unsigned ID_MODE_RZFI = 32907;
 constexpr double kLevel = 10.0;
@@ -150,4 +150,4 @@ TEST_F(RZFiSweepOnEmulator, AResistiveAndAnInductiveLoadMeasuredFromTheTreeAndVi
     EXPECT_EQ(viewed.z, first.z);
 }
 
-}  // namespace
+}  // namespace rzfi_measure_host_test

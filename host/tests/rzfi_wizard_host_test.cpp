@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace rzfi_wizard_host_test {
 
 constexpr unsigned ID_MODE_RZFI = 32907;
 
@@ -98,4 +98,4 @@ TEST_F(RZFiInHost, TheOlderModelStopsAt630AndCancelOpensNothingElse)
     EXPECT_TRUE(measurement.Visits().empty());
 }
 
-}  // namespace
+}  // namespace rzfi_wizard_host_test

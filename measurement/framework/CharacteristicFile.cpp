@@ -189,10 +189,10 @@ bool HasLevelUnit(const CharacteristicFormat& format, int32_t version)
 
 }  // namespace
 
-std::vector<SettingValue> CollectSettings(const SettingSlots& slots)
+std::vector<SettingValue> CollectSettings(const SettingSlots& settingSlots)
 {
     std::vector<SettingValue> values;
-    for (const SettingSlot& slot : slots) {
+    for (const SettingSlot& slot : settingSlots) {
         if (const auto* d = std::get_if<double*>(&slot.member))
             values.push_back(**d);
         else
@@ -201,24 +201,24 @@ std::vector<SettingValue> CollectSettings(const SettingSlots& slots)
     return values;
 }
 
-void ApplySettings(const SettingSlots& slots, const std::vector<SettingValue>& values)
+void ApplySettings(const SettingSlots& settingSlots, const std::vector<SettingValue>& values)
 {
-    for (size_t k = 0; k < slots.size() && k < values.size(); ++k) {
-        if (const auto* d = std::get_if<double*>(&slots[k].member))
+    for (size_t k = 0; k < settingSlots.size() && k < values.size(); ++k) {
+        if (const auto* d = std::get_if<double*>(&settingSlots[k].member))
             **d = std::get<double>(values[k]);
         else
-            *std::get<int*>(slots[k].member) = std::get<int32_t>(values[k]);
+            *std::get<int*>(settingSlots[k].member) = std::get<int32_t>(values[k]);
     }
 }
 
-std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, const SettingSlots& slots,
+std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, const SettingSlots& settingSlots,
                                          const Characteristic& data)
 {
     plat::Archive ar;
     if (format.version != 0)
         ar << format.version;
-    for (size_t k = 0; k < slots.size(); ++k) {
-        if (std::holds_alternative<double*>(slots[k].member))
+    for (size_t k = 0; k < settingSlots.size(); ++k) {
+        if (std::holds_alternative<double*>(settingSlots[k].member))
             ar << std::get<double>(data.settings.at(k));
         else
             ar << std::get<int32_t>(data.settings.at(k));
@@ -233,13 +233,13 @@ std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, con
     return ar.Bytes();
 }
 
-Characteristic ReadCharacteristic(const CharacteristicFormat& format, const SettingSlots& slots,
+Characteristic ReadCharacteristic(const CharacteristicFormat& format, const SettingSlots& settingSlots,
                                   const std::vector<uint8_t>& bytes)
 {
     plat::Archive ar(bytes);
     Characteristic c;
     size_t first = 0;
-    if (format.version != 0 && !slots.empty()) {
+    if (format.version != 0 && !settingSlots.empty()) {
         int32_t v = 0;
         ar >> v;
         if (v >= kFirstVersion) {
@@ -249,10 +249,10 @@ Characteristic ReadCharacteristic(const CharacteristicFormat& format, const Sett
             first = 1;
         }
     }
-    for (size_t k = first; k < slots.size(); ++k)
-        ReadSlot(ar, slots[k], c.settings);
-    for (size_t k = 0; k < slots.size(); ++k)
-        CheckTable(slots[k], c.settings[k]);
+    for (size_t k = first; k < settingSlots.size(); ++k)
+        ReadSlot(ar, settingSlots[k], c.settings);
+    for (size_t k = 0; k < settingSlots.size(); ++k)
+        CheckTable(settingSlots[k], c.settings[k]);
     if (format.has3dBByte) {
         uint8_t b3dB = 0;
         ar >> b3dB;

@@ -25,8 +25,8 @@ using SettingSlots = std::vector<SettingSlot>;
 using SettingValue = std::variant<int32_t, double>;
 
 // The values of the slots, and the slots set from values (of the slots' own kinds).
-std::vector<SettingValue> CollectSettings(const SettingSlots& slots);
-void ApplySettings(const SettingSlots& slots, const std::vector<SettingValue>& values);
+std::vector<SettingValue> CollectSettings(const SettingSlots& settingSlots);
+void ApplySettings(const SettingSlots& settingSlots, const std::vector<SettingValue>& values);
 
 // One graph of the file.
 struct GraphBlock {
@@ -61,11 +61,11 @@ struct Characteristic {
 inline constexpr size_t kMaxBlockPoints = 32767;
 
 // The bytes of the file; plat::ArchiveError(badIndex) for a graph beyond kMaxBlockPoints.
-std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, const SettingSlots& slots,
+std::vector<uint8_t> WriteCharacteristic(const CharacteristicFormat& format, const SettingSlots& settingSlots,
                                          const Characteristic& data);
 // Reads the whole file against the slots' kinds and tables; plat::ArchiveError when it ends
 // early (endOfFile), or a count is negative or an index lies outside its table (badIndex).
-Characteristic ReadCharacteristic(const CharacteristicFormat& format, const SettingSlots& slots,
+Characteristic ReadCharacteristic(const CharacteristicFormat& format, const SettingSlots& settingSlots,
                                   const std::vector<uint8_t>& bytes);
 
 // The text form: the first graph's points as shown, its limits and colours, the view flag,

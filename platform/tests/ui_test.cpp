@@ -17,7 +17,7 @@
 #include <functional>
 #include <thread>
 
-namespace {
+namespace ui_test {
 
 // The message box on screen, if any.
 QMessageBox* OpenBox()
@@ -252,4 +252,4 @@ TEST(MessageBox, TimedBoxClosesItselfWithItsId)
     EXPECT_EQ(counts.back(), 0u);
 }
 
-}  // namespace
+}  // namespace ui_test

@@ -186,9 +186,9 @@ TEST_F(KestrubalInHost, VerifiesGroupsOneAndTwoIntoTheProtocolThroughTheWiredGai
     Start({"gain cal selv-1 0.98", "fine selv-1"});
     StraightCurrentAndLevelCurves(true);
     kestrubaltest::RemoveSavedProtocols(m_nDevice);
-    // Five times as fast as real time, as the calibration's test: the emulated calibrator's
-    // thread applies each point's level within the host's settling wait also on a loaded machine.
-    calibtest::FastClock clock(5.0);
+    // Twenty times as fast as real time: the emulated calibrator's thread applies each point's
+    // level within the host's settling wait also on a loaded machine.
+    calibtest::FastClock clock(20.0);
     m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
     m_answerer.Dialog(IDD_STEP0).Check(IDC_VERIFICATION, 1).End(plat::IDOK);
     m_answerer.Dialog(IDD_STEP5).Check(IDC_GROUP + 2, 0).Check(IDC_GROUP + 3, 0).End(plat::IDOK, "host_dialog_1209.png");

@@ -5,12 +5,14 @@
 // as the tree opens it, its sheet played by a step of the test and ended with OK, and the
 // protocol's cells read afterwards. What the user does at the device (a probe moved, the supply
 // set, a transmitter started) is a section of the device's profile the test selects; the boxes
-// the pages show are answered by the test's script.
+// the pages show are answered by the test's script. A test may run the procedures of the
+// process and of the host faster than real time (RunFaster, before the host starts).
 //
 // `Program` names the program: `using App = <its application class>;` and
 // `static CProgramOnHostSetup Setup();` with its data.
 #pragma once
 
+#include "FasterClock.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 
@@ -33,6 +35,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +113,9 @@ public:
                                                    });
         MakeRecentProtocol(path);
     }
+    // The procedures of this process, and of the host started afterwards, `factor` times as
+    // fast as real time until the fixture ends (FasterClock.h).
+    void RunFaster(int factor) { m_faster.emplace(factor); }
     void StartHost() { m_host = m_world.StartHost(); }
     std::string StartProgram()
     {
@@ -241,6 +247,7 @@ protected:
             .End(plat::IDOK);
     }
 
+    std::optional<FasterRun> m_faster;  // first made, last gone: the program's exit runs on it too
     const CProgramOnHostSetup m_setup;
     CDeviceProfile m_device;
     ProgramFixture m_world;

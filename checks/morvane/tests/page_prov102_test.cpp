@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace page_prov102_test {
 
 using morvane::CPageProv102;
 using pagetest::Sent;
@@ -306,4 +306,4 @@ TEST_F(PageProv102Test, TheFirstActivationFillsTheHeaderFrequencyAndTheDecibelsO
     EXPECT_DOUBLE_EQ(Page().m_dFreq, 455600.0);
 }
 
-}  // namespace
+}  // namespace page_prov102_test

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace page_prov1112_test {
 
 using morvane::CPageProv1112;
 using pagetest::Sent;
@@ -175,4 +175,4 @@ TEST_F(PageProv1112Test, LeavingTheFrequencyKeepsOrResetsTheCellsAndBringsItInto
     EXPECT_EQ(m_pPage->m_strCell[0], "600.000");
 }
 
-}  // namespace
+}  // namespace page_prov1112_test

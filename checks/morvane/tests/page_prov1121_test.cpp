@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace page_prov1121_test {
 
 using morvane::CPageProv1121;
 using pagetest::Sent;
@@ -204,4 +204,4 @@ TEST_F(PageProv1121Test, TheSweepEndsPast5VoltsOfLevelWhenUmNeverReaches100Volts
         EXPECT_EQ(page.m_strCell[size_t(cell)], "не опр.") << cell;
 }
 
-}  // namespace
+}  // namespace page_prov1121_test

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace page_prov112_test {
 
 using morvane::CPageProv112;
 using pagetest::Sent;
@@ -126,4 +126,4 @@ TEST_F(PageProv112Test, WithoutAFrequencyThePageAsksForItAndStaysStopped)
     EXPECT_EQ(m_pPage->GetDlgItemText(1059), "Старт");
 }
 
-}  // namespace
+}  // namespace page_prov112_test

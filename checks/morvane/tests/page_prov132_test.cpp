@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace {
+namespace page_prov132_test {
 
 using morvane::CPageProv132;
 using pagetest::Sent;
@@ -274,4 +274,4 @@ TEST_F(PageProv132Test, ASweepPastTheWorkingRangeStopsWithTheMessage)
     EXPECT_GT(page.m_graph.GetCountPoints(), 1);
 }
 
-}  // namespace
+}  // namespace page_prov132_test

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace page_prov142_test {
 
 using morvane::CPageProv142;
 using pagetest::Sent;
@@ -183,4 +183,4 @@ TEST_F(PageProv142Test, AWideResponseLeavesTheEdgesUnmeasuredAndAStoredCurveIsDr
     EXPECT_EQ(m_pPage->m_graph.GetCountPoints(), 17);
 }
 
-}  // namespace
+}  // namespace page_prov142_test

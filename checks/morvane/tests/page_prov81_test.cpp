@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace page_prov81_test {
 
 using morvane::CPageProv81;
 using pagetest::Sent;
@@ -165,4 +165,4 @@ TEST_F(PageProv81Test, K1SwitchesWhileStoppedAMissingReadingIsNoResultAndClosing
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_RELAYS, CMD_OUTPUT_OFF, 0}, {UM_SELV, CMD_OFF, CMD_OFF}, {UM_SELV, CMD_OUTPUT_OFF, 0}}));
 }
 
-}  // namespace
+}  // namespace page_prov81_test

@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace page_prov91_test {
 
 using morvane::CPageProv91;
 using pagetest::Sent;
@@ -135,4 +135,4 @@ TEST_F(PageProv91Test, ClosingWhileRunningSwitchesTheStopwatchOff)
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_STOPWATCH, CMD_OFF, CMD_OFF}}));
 }
 
-}  // namespace
+}  // namespace page_prov91_test

@@ -16,7 +16,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace page_prov92_test {
 
 using morvane::CPageProv92;
 using pagetest::Sent;
@@ -149,4 +149,4 @@ TEST_F(PageProv92Test, ABlockPickedUpAtStartIsItsInitialStateAndTheRangeBoundSto
     EXPECT_EQ(Cells(), (std::vector<std::string>{"не изм.", "не изм."}));
 }
 
-}  // namespace
+}  // namespace page_prov92_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace page_prov93_test {
 
 using morvane::CPageProv93;
 using pagetest::Sent;
@@ -129,4 +129,4 @@ TEST_F(PageProv93Test, ATransmitterThatDidNotStartOrAStopwatchThatNeverStartedSt
     EXPECT_EQ(Page().m_strCell[0], "");
 }
 
-}  // namespace
+}  // namespace page_prov93_test

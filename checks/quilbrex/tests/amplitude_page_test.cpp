@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace amplitude_page_test {
 
 using quilbrex::CPageProv142;
 
@@ -86,4 +86,4 @@ TEST_F(AmplitudePageTest, StoredPointsAreDrawnAndAnUnfilledHeaderStopsTheStart)
     EXPECT_TRUE(m_frame.Take().empty());
 }
 
-}  // namespace
+}  // namespace amplitude_page_test

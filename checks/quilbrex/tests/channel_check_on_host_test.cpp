@@ -1,11 +1,10 @@
-// Check 137 end to end: Quilbrex against the real host on the emulator's ROR-O receiver, five
+// Check 137 end to end: Quilbrex against the real host on the emulator's ROR-O receiver, twenty
 // times as fast as real time, the user switching the far-end transmitter off and on as the
 // pages ask (the profile's sections). The noise page's cells are the profile's floor in the
 // voltmeter's bands and its interferer on the 20 Hz grid, its sweep in types 10 to 13 after OK;
 // the control signal page's level is the profile's transmitter.
 #include "QuilbrexOnHostSetup.h"
 
-#include "FiveTimesFaster.h"
 #include "PageProv72.h"
 #include "PageProv73.h"
 #include "TestPicture.h"
@@ -24,17 +23,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class ChannelCheckOnHost : public RorOnHost {
 protected:
-    void SetUp() override
-    {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
-        plat::InstallClock(&m_clock);
-    }
-    void TearDown() override
-    {
-        RorOnHost::TearDown();
-        plat::InstallClock(nullptr);
-        unsetenv("ZEMIL_TIME_SCALE");
-    }
+    void SetUp() override { RunFaster(20); }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
     // The level (dBm) the selective voltmeter sees of the receiver's line in the band about
     // `centre`, the section selected.
@@ -45,8 +34,6 @@ protected:
         const auto input = device.MeterInput(CWiring::selv1, DeviceSockets());
         return CSelVChannelPage::Dbm(input ? CDeviceCircuit::Level(*input, centre - width / 2, centre + width / 2) : 0.0);
     }
-
-    FiveTimesFaster m_clock;
 };
 
 TEST_F(ChannelCheckOnHost, NoiseSweepThenTheControlSignal)

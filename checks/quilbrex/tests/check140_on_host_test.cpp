@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <functional>
 
-namespace {
+namespace check140_on_host_test {
 
 using Page = quilbrex::CPageProv102;
 const std::string kPressStart = "Нажмите \"Пуск\"";
@@ -157,4 +157,4 @@ TEST_F(Check140OnHost, AnOpenInputAtTheWarningStartIsAWrongConnection)
     EXPECT_TRUE(WaitFor([&] { return GeneratorLevel() == 0.0; })) << GeneratorLevel();
 }
 
-}  // namespace
+}  // namespace check140_on_host_test

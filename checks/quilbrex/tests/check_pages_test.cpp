@@ -26,7 +26,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace check_pages_test {
 
 namespace fs = std::filesystem;
 using instrtest::Posted;
@@ -321,6 +321,6 @@ TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
     EXPECT_EQ(content.find("_inline_1_"), std::string::npos) << "inserted unchanged";
 }
 
-}  // namespace
+}  // namespace check_pages_test
 
 #include "check_pages_test.moc"

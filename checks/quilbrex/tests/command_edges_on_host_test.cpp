@@ -6,7 +6,6 @@
 
 #include "CheckSheet.h"
 #include "CustomDrawList.h"
-#include "FiveTimesFaster.h"
 #include "PageProv112.h"
 #include "TestPicture.h"
 #include "platform/clock.h"
@@ -18,7 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace command_edges_on_host_test {
 
 using quilbrex::CPageProv112;
 
@@ -49,8 +48,7 @@ protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
-        plat::InstallClock(&m_clock);
+        RunFaster(20);
         ASSERT_EQ(StartEmulator("COM141"), "");
         ASSERT_TRUE(m_emulator.Model().SelectSection(kCommandsOnD1));
         WriteRecentProtocol();
@@ -58,12 +56,6 @@ protected:
         ASSERT_EQ(StartProgram(), "");
         Header(10, "100");
         Header(26, "8 - ROR-O ");
-    }
-    void TearDown() override
-    {
-        RorOnHost::TearDown();
-        plat::InstallClock(nullptr);
-        unsetenv("ZEMIL_TIME_SCALE");
     }
     static bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 120000); }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
@@ -88,8 +80,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return std::fabs(GeneratorOffset() - target) < 0.5; })) << GeneratorOffset();
         page.SendCommand(CPageProv112::IDC_NEXT);
     }
-
-    FiveTimesFaster m_clock;
 };
 
 TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)
@@ -158,4 +148,4 @@ TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)
     EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
 }
 
-}  // namespace
+}  // namespace command_edges_on_host_test

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-namespace {
+namespace command_edges_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv112;
@@ -317,4 +317,4 @@ TEST_F(CommandEdgesTest, StopInsideAStepsWaitSendsNothingMore)
     EXPECT_EQ(sent[2], (Sent{UM_HFGEN, CMD_OFF, CMD_OFF}));
 }
 
-}  // namespace
+}  // namespace command_edges_test

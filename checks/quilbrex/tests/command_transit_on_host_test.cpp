@@ -8,7 +8,6 @@
 
 #include "CommandDefaults.h"
 #include "CustomDrawList.h"
-#include "FiveTimesFaster.h"
 #include "PageProv911.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
@@ -32,23 +31,16 @@ constexpr int kLongWait = 120000;             // real ms
 
 class CommandTransitOnHost : public RorOnHost {
 protected:
-    // The procedures and the host five times as fast, the commands wired to D1, and the channel
+    // The procedures and the host twenty times as fast, the commands wired to D1, and the channel
     // 100-140 kHz with the carrier on its lower edge, the control signal 3060 Hz above it.
     void Start(const std::string& com)
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
-        plat::InstallClock(&m_clock);
+        RunFaster(20);
         StartOn(com);
         ASSERT_TRUE(Select(kTransitOnD1));
         const std::pair<int, const char*> header[] = {{10, "100"}, {11, "140"}, {16, "100"}, {17, "3060"}};
         for (const auto& [index, text] : header)
             Header(index, text);
-    }
-    void TearDown() override
-    {
-        RorOnHost::TearDown();
-        plat::InstallClock(nullptr);
-        unsetenv("ZEMIL_TIME_SCALE");
     }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
     void Counterpart(const char* text, int index)
@@ -91,8 +83,6 @@ protected:
                 return change;
         return std::nullopt;
     }
-
-    FiveTimesFaster m_clock;
 };
 
 // Sixteen rows, the first eight the profile's commands and the ninth a pair it never passes; the

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace command_transit_page_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv911;
@@ -357,4 +357,4 @@ TEST_F(CommandTransitPageTest, StopSwitchesEverythingOffAndNoTickedRowStartsNoth
     EXPECT_EQ(Result(0), "42.67 мс");
 }
 
-}  // namespace
+}  // namespace command_transit_page_test

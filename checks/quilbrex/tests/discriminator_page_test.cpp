@@ -5,7 +5,7 @@
 
 #include "PageProv232.h"
 
-namespace {
+namespace discriminator_page_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv232;
@@ -126,4 +126,4 @@ TEST_F(Page232, ANegativeReadingSwapsTheLeadsAndTurnsTheSign)
     EXPECT_EQ(m_page.m_strCell[0], "-0.200") << "the swapped leads stay accounted for";
 }
 
-}  // namespace
+}  // namespace discriminator_page_test

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace {
+namespace filter_pages_test {
 
 using quilbrex::CPageProv162;
 using quilbrex::CPageProv172;
@@ -187,4 +187,4 @@ TEST_F(FilterPagesTest, NormBoundsAreInclusive)
     EXPECT_TRUE(input.NormFlag(3));
 }
 
-}  // namespace
+}  // namespace filter_pages_test

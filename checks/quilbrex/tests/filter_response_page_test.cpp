@@ -5,7 +5,7 @@
 
 #include "PageProv222.h"
 
-namespace {
+namespace filter_response_page_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv222;
@@ -122,4 +122,4 @@ TEST_F(StoredResponsePage, AStoredCharacteristicIsDrawnWithItsVerdicts)
     EXPECT_TRUE(m_frame.Take().empty());
 }
 
-}  // namespace
+}  // namespace filter_response_page_test

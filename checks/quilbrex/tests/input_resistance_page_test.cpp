@@ -11,7 +11,7 @@
 #include <cmath>
 #include <map>
 
-namespace {
+namespace input_resistance_page_test {
 
 using quilbrex::CPageProv51;
 
@@ -238,4 +238,4 @@ TEST_F(InputResistancePageTest, StoredResistancesAreDrawnAtTheNominalSpacingAndJ
     EXPECT_EQ(page.m_strCell[0], "90");
 }
 
-}  // namespace
+}  // namespace input_resistance_page_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace page_prov102_test {
 
 using pagetest::Sent;
 
@@ -294,4 +294,4 @@ TEST_F(Check140PageTest, TheUpwardSearchRaisesAnOpenContactsLevelUpToTheGenerato
     EXPECT_EQ(Answerer().Shown().size(), 3u);
 }
 
-}  // namespace
+}  // namespace page_prov102_test

@@ -5,7 +5,7 @@
 #include "MeasurePageTestKit.h"
 #include "PageProv192.h"
 
-namespace {
+namespace receive_path_page_test {
 
 using quilbrex::CPageProv192;
 
@@ -122,4 +122,4 @@ TEST_F(ReceivePathPageTest, TheLevelIsRegulatedToHalfTheLimitingReading)
     EXPECT_TRUE(Picture("quilbrex_page192_after_run.png"));
 }
 
-}  // namespace
+}  // namespace receive_path_page_test

@@ -32,10 +32,12 @@ double ResponseGain(const std::vector<std::pair<double, double>>& table, double 
     return table.back().second;
 }
 
+// Five times as fast as real time, the host too: the meters measure for 100 ms.
 class ReceiverChecksOnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
+        RunFaster(5);
         ASSERT_NO_FATAL_FAILURE(StartOn("COM74", [](ProtocolData& table) { SetProtocolValue(table, 2, 10, "100"); }));
         // The meters' metering time of 100 ms, as the user may set it.
         for (int meter : {1, 2, 3})

@@ -1,12 +1,11 @@
 // Check 158 opened in Quilbrex against the real host on the emulator with the ROR-O receiver's
-// profile, its command outputs wired to D1 through relay output 0, five times as fast as real
+// profile, its command outputs wired to D1 through relay output 0, twenty times as fast as real
 // time: the return delays the profile gives its commands come back from the stop-watch, a command
 // that never reaches its output does not pass and arms no stop-watch, and a Stop inside a wait
 // sends nothing more and leaves the stop-watch and relay output 0 off.
 #include "QuilbrexOnHostSetup.h"
 
 #include "CustomDrawList.h"
-#include "FiveTimesFaster.h"
 #include "PageProv53.h"
 #include "TestPicture.h"
 #include "emulator/InstrumentModel.h"
@@ -17,7 +16,7 @@
 
 #include <cmath>
 
-namespace {
+namespace return_delay_on_host_test {
 
 using quilbrex::CPageProv53;
 
@@ -35,8 +34,7 @@ protected:
     void SetUp() override
     {
         // The host as fast; faster, its answers to the program's search for it come too late.
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
-        plat::InstallClock(&m_clock);
+        RunFaster(20);
         StartOn("COM158");
         ASSERT_TRUE(Select(kSection));
         const std::pair<int, const char*> kHeader[] = {{10, "100"}, {11, "104"}, {16, "100"},
@@ -47,12 +45,6 @@ protected:
             Header(31 + 2 * k, std::to_string(1140 + 120 * k));
             Header(32 + 2 * k, std::to_string(1200 + 120 * k));
         }
-    }
-    void TearDown() override
-    {
-        RorOnHost::TearDown();
-        plat::InstallClock(nullptr);
-        unsetenv("ZEMIL_TIME_SCALE");
     }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
     static void TickRows(CPageProv53& page, int rows)
@@ -97,8 +89,6 @@ protected:
                 return true;
         return false;
     }
-
-    FiveTimesFaster m_clock;
 };
 
 TEST_F(ReturnDelayOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)
@@ -160,4 +150,4 @@ TEST_F(ReturnDelayOnHost, StopInsideAWaitSendsNothingMore)
     EXPECT_EQ(m_answerer.Texts().size(), 1u) << "the sheet only";
 }
 
-}  // namespace
+}  // namespace return_delay_on_host_test

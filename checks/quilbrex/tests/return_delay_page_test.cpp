@@ -20,7 +20,7 @@
 #include <cmath>
 #include <set>
 
-namespace {
+namespace return_delay_page_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv53;
@@ -380,4 +380,4 @@ TEST_F(ReturnDelayTest, AlarmOpenPromptsForTheStartButton)
     EXPECT_EQ(Result(0), "не пров.");
 }
 
-}  // namespace
+}  // namespace return_delay_page_test

@@ -28,6 +28,7 @@ class RorPagesOnHost : public RorOnHost {};
 // page shows its voltage, "Дальше" at each: the twelve cells are the profile's points.
 TEST_F(RorPagesOnHost, Check150StoresEveryTestPointAtEverySupply)
 {
+    RunFaster(5);  // five times as fast as real time, the host too
     StartOn("COM150");
     int supply = -1;
     m_answerer.SetShownObserver([&](const plat::ShownBox& box) {
@@ -68,6 +69,7 @@ TEST_F(RorPagesOnHost, Check150StoresEveryTestPointAtEverySupply)
 // The probe on the filter's output: nine points, each within 0.1 dB of the profile's response.
 TEST_F(RorPagesOnHost, Check152MeasuresTheFiltersResponse)
 {
+    RunFaster(5);  // five times as fast as real time, the host too
     StartOn("COM152");
     ASSERT_TRUE(Select("Ф 3,12"));
     const double frequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};
@@ -87,6 +89,8 @@ TEST_F(RorPagesOnHost, Check152MeasuresTheFiltersResponse)
 
 // Both pairs of sockets: each negative reading asks for the leads to be swapped, which the user
 // does; every cell is the profile's output, its sign as the sockets give it.
+// In real time: the voltmeter's reading after a lead swap comes a meter's cycle later, which
+// a page's wait on a faster clock does not outlast on a loaded machine.
 TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
 {
     StartOn("COM153");

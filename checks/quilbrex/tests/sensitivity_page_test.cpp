@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace sensitivity_page_test {
 
 using quilbrex::CPageProv54;
 
@@ -199,4 +199,4 @@ TEST_F(SensitivityPageTest, TheArrowsAndTheTypedLevelKeepTheirLimits)
     }
 }
 
-}  // namespace
+}  // namespace sensitivity_page_test

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace supply_voltage_pages_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv202;
@@ -170,4 +170,4 @@ TEST_F(StoredSupplyPage, AStoredProtocolsVerdictsShowAtTheFirstActivation)
         EXPECT_EQ(m_page.IsDlgButtonChecked(Page::IDC_FIRST_SUPPLY + column), 1);
 }
 
-}  // namespace
+}  // namespace supply_voltage_pages_test

@@ -1,7 +1,6 @@
 // Checks 138 and 154 run end to end: Quilbrex's working band pages against the real host on the
 // emulator's ROR-O receiver with its linear part wired in, the band 100-140 kHz in the header;
 // the results are what the profile's response gives at the swept frequencies.
-#include "FiveTimesFaster.h"
 #include "QuilbrexOnHostSetup.h"
 
 #include "BandEdgeSearch.h"
@@ -15,7 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace working_band_on_host_test {
 
 using quilbrex::CPageProv812;
 using quilbrex::CPageProv82;
@@ -30,17 +29,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class WorkingBandOnHost : public RorOnHost {
 protected:
-    void SetUp() override
-    {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
-        plat::InstallClock(&m_clock);
-    }
-    void TearDown() override
-    {
-        RorOnHost::TearDown();
-        plat::InstallClock(nullptr);
-        unsetenv("ZEMIL_TIME_SCALE");
-    }
+    void SetUp() override { RunFaster(20); }
     void Start(const std::string& com)
     {
         StartOn(com);
@@ -110,7 +99,6 @@ protected:
         return largest - smallest;
     }
 
-    FiveTimesFaster m_clock;
     double m_dLevel = 0.0;
     Points m_measured;
 };
@@ -173,4 +161,4 @@ TEST_F(WorkingBandOnHost, Check154GivesTheProfilesBand)
     EXPECT_NEAR(Number(Cell(8, 7)), m_measured.front().second, kCellDb);
 }
 
-}  // namespace
+}  // namespace working_band_on_host_test

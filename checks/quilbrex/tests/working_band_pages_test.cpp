@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace working_band_pages_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv812;
@@ -318,4 +318,4 @@ TEST_F(WorkingBandTest, Check154OpenedAfterCheck138ClearsTheResults)
     EXPECT_EQ(page.GetDlgItemText(CWorkingBandPage::IDC_FREQ_HIGH), "150.00");
 }
 
-}  // namespace
+}  // namespace working_band_pages_test

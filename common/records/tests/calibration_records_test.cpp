@@ -136,10 +136,10 @@ TEST(CalibrationArchive, StoredSizes)
 }
 
 // The counts of the curves at the 92-byte slots of a stored form, starting at offset first.
-std::vector<int32_t> SlotCounts(const Bytes& stored, size_t first, size_t slots)
+std::vector<int32_t> SlotCounts(const Bytes& stored, size_t first, size_t settingSlots)
 {
     std::vector<int32_t> counts;
-    for (size_t i = 0; i < slots; ++i) {
+    for (size_t i = 0; i < settingSlots; ++i) {
         int32_t count;
         std::memcpy(&count, stored.data() + first + 92 * i, 4);
         counts.push_back(count);

@@ -14,11 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     measurement::CMeasureSettings settings;
     measurement::CSettingsBlockMembers members;
-    const measurement::SettingSlots slots = measurement::SharedSettingsSlots(settings, members);
+    const measurement::SettingSlots settingSlots = measurement::SharedSettingsSlots(settings, members);
     try {
         const measurement::Characteristic c =
-            measurement::ReadCharacteristic(nimbrocal::AFCFormat(), slots, std::vector<uint8_t>(data, data + size));
-        measurement::ApplySettings(slots, c.settings);
+            measurement::ReadCharacteristic(nimbrocal::AFCFormat(), settingSlots,
+                                            std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(settingSlots, c.settings);
         settings.m_nUnit = nimbrocal::LevelUnitOfFile(c, settings.m_nUnit);
     } catch (const plat::ArchiveError&) {
     }

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     measurement::CSettingsBlockMembers members;
     int graphType = 0;
     lumbrecht::AmplitudeSpares spares;
-    const measurement::SettingSlots slots = lumbrecht::AmplitudeSettingsSlots(
+    const measurement::SettingSlots settingSlots = lumbrecht::AmplitudeSettingsSlots(
         measurement::SharedSettingsSlots(settings, members), settings, graphType, spares);
     try {
         const measurement::Characteristic c =
-            measurement::ReadCharacteristic({0, 0, 1}, slots, std::vector<uint8_t>(data, data + size));
-        measurement::ApplySettings(slots, c.settings);
+            measurement::ReadCharacteristic({0, 0, 1}, settingSlots, std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(settingSlots, c.settings);
     } catch (const plat::ArchiveError&) {
     }
     return 0;

@@ -14,11 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     measurement::CMeasureSettings settings;
     measurement::CSettingsBlockMembers members;
     int role = 0, back = 0;
-    const measurement::SettingSlots slots = ferrostek::ZatuchSlots(settings, members, role, back);
+    const measurement::SettingSlots settingSlots = ferrostek::ZatuchSlots(settings, members, role, back);
     try {
         const measurement::Characteristic c =
-            measurement::ReadCharacteristic(ferrostek::kZatuchFormat, slots, std::vector<uint8_t>(data, data + size));
-        measurement::ApplySettings(slots, c.settings);
+            measurement::ReadCharacteristic(ferrostek::kZatuchFormat, settingSlots,
+                                            std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(settingSlots, c.settings);
     } catch (const plat::ArchiveError&) {
     }
     return 0;

@@ -19,7 +19,7 @@
 #include <sstream>
 
 namespace ferrostek {
-namespace {
+namespace zatuch_files_test {
 
 template <class T>
 T At(const std::string& bytes, size_t offset)
@@ -239,5 +239,5 @@ TEST_F(ZatuchFiles, ATextFileWithTwoPointsAtOneFrequencyKeepsBoth)
               (std::vector<std::pair<double, double>>{{24000.0, 20.0}, {24000.0, 21.0}, {24100.0, 22.0}}));
 }
 
-}  // namespace
+}  // namespace zatuch_files_test
 }  // namespace ferrostek

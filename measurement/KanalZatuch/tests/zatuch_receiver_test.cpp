@@ -17,7 +17,7 @@
 #include <mutex>
 
 namespace ferrostek {
-namespace {
+namespace zatuch_receiver_test {
 
 using measurement::testhost::Readings;
 using measurement::testhost::RecordingFrame;
@@ -218,5 +218,5 @@ TEST_F(ReceiverRun, TheViewerRunsNoThreadAndOffersNoStart)
     zemiltest::SavePicture(viewer, "zatuch_viewer.png");
 }
 
-}  // namespace
+}  // namespace zatuch_receiver_test
 }  // namespace ferrostek

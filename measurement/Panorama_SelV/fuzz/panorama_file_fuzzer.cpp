@@ -14,11 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     measurement::CMeasureSettings settings;
     measurement::CSettingsBlockMembers members;
     zintobar::PanoramaSweepState state;
-    const measurement::SettingSlots slots = zintobar::PanoramaSlots(settings, members, state);
+    const measurement::SettingSlots settingSlots = zintobar::PanoramaSlots(settings, members, state);
     try {
         const measurement::Characteristic c =
-            measurement::ReadCharacteristic(zintobar::kPanoramaFormat, slots, std::vector<uint8_t>(data, data + size));
-        measurement::ApplySettings(slots, c.settings);
+            measurement::ReadCharacteristic(zintobar::kPanoramaFormat, settingSlots,
+                                            std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(settingSlots, c.settings);
     } catch (const plat::ArchiveError&) {
     }
     return 0;

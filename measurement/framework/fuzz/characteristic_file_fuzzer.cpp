@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     measurement::CMeasureSettings settings;
     measurement::CSettingsBlockMembers members;
-    const measurement::SettingSlots slots = measurement::SharedSettingsSlots(settings, members);
+    const measurement::SettingSlots settingSlots = measurement::SharedSettingsSlots(settings, members);
     try {
         const measurement::Characteristic c = measurement::ReadCharacteristic(
-            {11, 11, 2}, slots, std::vector<uint8_t>(data, data + size));
-        measurement::ApplySettings(slots, c.settings);
+            {11, 11, 2}, settingSlots, std::vector<uint8_t>(data, data + size));
+        measurement::ApplySettings(settingSlots, c.settings);
     } catch (const plat::ArchiveError&) {
     }
     return 0;

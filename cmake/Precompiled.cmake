@@ -1,0 +1,143 @@
+# Precompiled headers and unity builds: the Qt and standard headers are compiled once, in two
+# header-only targets, and every target of the tree that can use them reuses one of the two.
+#   zemil_pch_qt    Qt's widgets and the standard library: the libraries, plug-ins and programs;
+#   zemil_pch_test  the same and GoogleTest: the test programs, which are also built as unity
+#                   builds (their sources in batches), as each of their files is small and
+#                   spends most of its time in the headers' templates. The files of a batch
+#                   share one translation unit: a test file whose helpers are named as another
+#                   file's of the program keeps them in a namespace named after the file.
+# A precompiled header serves only compilations with the flags it was made with, so both are
+# made with the tree's own flags; a target whose flags differ is left out by name below.
+# ccache caches such compilations only with the sloppiness set here, on its command line, and
+# with GCC only when the header's inclusion stays in the preprocessed text (-fpch-preprocess).
+
+option(ZEMIL_PRECOMPILED_HEADERS "Precompile the Qt, standard and GoogleTest headers" ON)
+option(ZEMIL_UNITY_TESTS "Build each test program in batches of its sources" ON)
+
+set(ZEMIL_PCH_QT
+    <QApplication> <QCoreApplication> <QString> <QWidget> <QLineEdit> <QComboBox> <QLabel>
+    <QKeyEvent> <QMouseEvent> <QPainter> <QImage> <QPixmap> <QTimer> <QVBoxLayout>
+    <QHBoxLayout> <QAbstractButton> <QPushButton> <QAction>
+    <algorithm> <atomic> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string> <thread>
+    <utility> <vector>)
+set(ZEMIL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# The launcher of every compilation: ccache, told that precompiled headers are in use.
+function(zemil_compiler_launcher)
+  find_program(CCACHE_PROGRAM ccache)
+  if(NOT CCACHE_PROGRAM)
+    return()
+  endif()
+  set(launcher ${CCACHE_PROGRAM})
+  if(ZEMIL_PRECOMPILED_HEADERS)
+    set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                 ${CCACHE_PROGRAM})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      add_compile_options(-fpch-preprocess)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # A precompiled header without its time of making, as ccache compares contents.
+      add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
+endfunction()
+
+# zemil_precompiled_headers(): after every module was added, gives each target that compiles
+# C++ with Qt's widgets one of the two precompiled headers, and the test programs a unity build.
+function(zemil_precompiled_headers)
+  if(NOT ZEMIL_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(pch_source ${CMAKE_BINARY_DIR}/zemil_pch.cpp)
+  file(CONFIGURE OUTPUT ${pch_source} CONTENT "// The host of the tree's precompiled headers.\n")
+  add_library(zemil_pch_qt STATIC ${pch_source})
+  set_target_properties(zemil_pch_qt PROPERTIES AUTOMOC OFF)
+  target_link_libraries(zemil_pch_qt PRIVATE Qt6::Widgets)
+  target_precompile_headers(zemil_pch_qt PRIVATE ${ZEMIL_PCH_QT})
+  if(TARGET GTest::gtest)
+    add_library(zemil_pch_test STATIC ${pch_source})
+    set_target_properties(zemil_pch_test PROPERTIES AUTOMOC OFF)
+    target_link_libraries(zemil_pch_test PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+    target_precompile_headers(zemil_pch_test PRIVATE ${ZEMIL_PCH_QT} ${ZEMIL_PCH_TEST})
+  endif()
+  zemil_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    zemil_pch_kind(${target} kind)
+    if(kind STREQUAL "test")
+      target_precompile_headers(${target} REUSE_FROM zemil_pch_test)
+      if(ZEMIL_UNITY_TESTS)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+      endif()
+    elseif(kind STREQUAL "qt")
+      target_precompile_headers(${target} REUSE_FROM zemil_pch_qt)
+    endif()
+  endforeach()
+endfunction()
+
+# The targets defined in folder and the folders below it.
+function(zemil_targets_below folder out)
+  get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder ${subfolders})
+    zemil_targets_below(${subfolder} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# kind: "test" for a GoogleTest program, "qt" for another target compiling C++ with Qt's widgets
+# and the tree's flags, "" for the rest.
+function(zemil_pch_kind target kind)
+  set(${kind} "" PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+     OR target MATCHES "^zemil_pch_")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  set(seen "")
+  zemil_linked_closure(${target} seen)
+  if(NOT "Qt6::Widgets" IN_LIST seen)
+    return()
+  endif()
+  if("GTest::gtest" IN_LIST seen)
+    set(${kind} "test" PARENT_SCOPE)
+  else()
+    set(${kind} "qt" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Adds to the list named by seen every library that target links, directly or through others.
+function(zemil_linked_closure target seen)
+  set(closure ${${seen}})
+  set(properties INTERFACE_LINK_LIBRARIES)
+  get_target_property(imported ${target} IMPORTED)
+  if(NOT imported)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+  endif()
+  foreach(property ${properties})
+    get_target_property(libraries ${target} ${property})
+    if(NOT libraries)
+      continue()
+    endif()
+    foreach(library ${libraries})
+      # $<LINK_LIBRARY:feature,name> and $<LINK_ONLY:name> stand for the library named.
+      string(REGEX REPLACE "^\\$<LINK_LIBRARY:[^,]*,(.*)>$" "\\1" library "${library}")
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+      if(TARGET ${library} AND NOT library IN_LIST closure)
+        list(APPEND closure ${library})
+        zemil_linked_closure(${library} closure)
+      endif()
+    endforeach()
+  endforeach()
+  set(${seen} ${closure} PARENT_SCOPE)
+endfunction()
