@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -36,20 +37,47 @@ double PowerShare(const DeviceComponent& c, double low, double high)
     return to > from ? (to - from) / c.width : 0.0;
 }
 
-double Staged(const std::vector<Stage>& stages, DeviceComponent c)
+}  // namespace
+
+std::complex<double> CDeviceCircuit::Impedance(const Load& load, double frequency)
 {
-    for (const Stage& stage : stages) {
+    if (load.kind != Load::impedance)
+        return load.points.front().second;
+    const double angle = load.phase.empty() ? 0.0 : OnLogFrequency(load.phase, frequency) * std::numbers::pi / 180.0;
+    return std::polar(OnLogFrequency(load.points, frequency), angle);
+}
+
+// The loads on the point in parallel; a load by level is no impedance and counts for nothing.
+std::optional<std::complex<double>> CDeviceCircuit::LoadOn(const std::string& point, double frequency,
+                                                           const DeviceSockets& sockets) const
+{
+    std::complex<double> admittance = 0.0;
+    bool loaded = false;
+    for (const Line& line : m_lines) {
+        const auto* load = std::get_if<Load>(&line.kind);
+        if (!load || load->from != point || load->kind == Load::current || !Holds(load->when, sockets))
+            continue;
+        admittance += 1.0 / Impedance(*load, frequency);
+        loaded = true;
+    }
+    return loaded ? std::optional(1.0 / admittance) : std::nullopt;
+}
+
+double CDeviceCircuit::Staged(const Path& path, const std::string& target, DeviceComponent c,
+                              const DeviceSockets& sockets) const
+{
+    for (const Stage& stage : path.stages) {
         if (stage.kind == Stage::gain)
             c.level *= stage.value;
         else if (stage.kind == Stage::response)
-            c.level *= CDeviceCircuit::OnLogFrequency(stage.points, c.frequency);
-        else
+            c.level *= OnLogFrequency(stage.points, c.frequency);
+        else if (stage.kind == Stage::limit)
             c.level = std::clamp(c.level, -stage.value, stage.value);
+        else if (const auto z = LoadOn(target, c.frequency, sockets))
+            c.level *= std::abs(*z) / std::abs(stage.value + *z);
     }
     return c.level;
 }
-
-}  // namespace
 
 double CDeviceCircuit::OnLogFrequency(const Points& points, double frequency)
 {
@@ -145,11 +173,12 @@ CDeviceCircuit::Signal CDeviceCircuit::Source(const std::string& name, const Dev
     return {};
 }
 
-CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const DeviceSockets& sockets, Seen& seen) const
+CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const std::string& target, const DeviceSockets& sockets,
+                                               Seen& seen) const
 {
     Signal out;
     for (const DeviceComponent& c : Of(path.from, sockets, seen))
-        Add(out, {c.frequency, Staged(path.stages, c), c.width});
+        Add(out, {c.frequency, Staged(path, target, c, sockets), c.width});
     return out;
 }
 
@@ -157,11 +186,8 @@ CDeviceCircuit::Signal CDeviceCircuit::Drawn(const Load& load, const DeviceSocke
 {
     Signal out;
     for (const DeviceComponent& c : Of(load.from, sockets, seen)) {
-        double current = c.level / load.points.front().second;
-        if (load.kind == Load::impedance)
-            current = c.level / OnLogFrequency(load.points, c.frequency);
-        else if (load.kind == Load::current)
-            current = ByLevel(load.points, c.level);
+        const double current = load.kind == Load::current ? ByLevel(load.points, c.level)
+                                                          : c.level / std::abs(Impedance(load, c.frequency));
         Add(out, {c.frequency, current, c.width});
     }
     return out;
@@ -193,7 +219,7 @@ CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const Dev
             continue;
         Signal part;
         if (const auto* path = std::get_if<Path>(&line.kind); path && Holds(path->when, sockets))
-            part = Through(*path, sockets, seen);
+            part = Through(*path, target, sockets, seen);
         else if (const auto* point = std::get_if<Point>(&line.kind); point && Holds(point->when, sockets))
             part = {{point->frequency, point->level}};
         else if (const auto* load = std::get_if<Load>(&line.kind); load && Holds(load->when, sockets))

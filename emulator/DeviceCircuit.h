@@ -8,6 +8,7 @@
 #include "emulator/DeviceLine.h"
 #include "emulator/Wiring.h"
 
+#include <complex>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     static double Linear(const device::Points& points, double x);
     // The same on the input's size, its sign kept.
     static double ByLevel(const device::Points& points, double level);
+    // A resistance's or an impedance's complex value at the frequency (Ω).
+    static std::complex<double> Impedance(const device::Load& load, double frequency);
 
 private:
     // The points worked out in one look at the device, each once; none while it is being worked
@@ -61,7 +64,12 @@ private:
     using Seen = std::map<std::string, std::optional<Signal>>;
 
     Signal Source(const std::string& name, const DeviceSockets& sockets) const;
-    Signal Through(const device::Path& path, const DeviceSockets& sockets, Seen& seen) const;
+    // The impedance the loads on the point make at the frequency; nothing when none loads it.
+    std::optional<std::complex<double>> LoadOn(const std::string& point, double frequency,
+                                               const DeviceSockets& sockets) const;
+    double Staged(const device::Path& path, const std::string& target, DeviceComponent c,
+                  const DeviceSockets& sockets) const;
+    Signal Through(const device::Path& path, const std::string& target, const DeviceSockets& sockets, Seen& seen) const;
     Signal Drawn(const device::Load& load, const DeviceSockets& sockets, Seen& seen) const;
     Signal Discriminated(const device::Discriminator& discriminator, const DeviceSockets& sockets, Seen& seen) const;
     static Signal Noisy(const device::Noise& noise);

@@ -23,11 +23,13 @@ struct Condition {
     bool whileOn = true;
 };
 
-// One step of a path: a gain, a frequency response (gains at frequencies, linear on log f) or
-// a limit that clips the level.
+// One step of a path: a gain, a frequency response (gains at frequencies, linear on log f), a
+// limit that clips the level, or a series resistance through which the path feeds its target:
+// with the impedance Z of the loads on the target the level becomes |Z| / |R + Z| of itself
+// (the whole of it when nothing loads the target).
 struct Stage {
-    enum Kind { gain, response, limit } kind;
-    double value = 0;  // gain or limit
+    enum Kind { gain, response, limit, series } kind;
+    double value = 0;  // gain, limit or series resistance (Ω)
     Points points;     // (Hz, gain) of a response
 };
 
@@ -44,11 +46,13 @@ struct Point {
 };
 
 // The current the signal drives into the device, seen by an ammeter: through a resistance, an
-// impedance by frequency (|Z| linear on log f) or a current by level (linear, held beyond).
+// impedance by frequency (|Z| and its phase angle each linear on log f, the angle 0 without
+// points of its own) or a current by level (linear, held beyond).
 struct Load {
     std::string from;
     enum Kind { resistance, impedance, current } kind;
     Points points;  // one point (0, R) for a resistance
+    Points phase;   // (Hz, degrees) of an impedance; none: resistive
     Condition when;
 };
 

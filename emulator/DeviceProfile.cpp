@@ -126,7 +126,11 @@ std::vector<Stage> ReadStages(Words& words)
             stages.push_back({Stage::limit, words.Number(0), {}});
         else if (words.Take("response"))
             stages.push_back({Stage::response, 0, words.Pairs(true)});
-        else
+        else if (words.Take("series")) {
+            stages.push_back({Stage::series, words.Number(0), {}});
+            if (stages.back().value <= 0)
+                words.Fail();
+        } else
             break;
     }
     return stages;
@@ -194,6 +198,11 @@ Kind ReadLoad(Words& words, std::string& target)
         load.points = words.Pairs(true);
         if (std::any_of(load.points.begin(), load.points.end(), [](const auto& p) { return p.second <= 0; }))
             words.Fail();
+        if (words.Take("phase")) {  // a passive impedance: between −90° and 90°
+            load.phase = words.Pairs(true, true);
+            if (std::any_of(load.phase.begin(), load.phase.end(), [](const auto& p) { return std::fabs(p.second) > 90; }))
+                words.Fail();
+        }
     } else if (words.Take("current")) {
         load.kind = Load::current;
         load.points = words.Pairs(false);
@@ -385,11 +394,12 @@ std::string Trimmed(const std::string& text)
 const char* UsageOf(const std::string& kind)
 {
     if (kind == "path")
-        return "path FROM TO [gain G | response F G... | limit L]... [while|unless relay R]";
+        return "path FROM TO [gain G | response F G... | limit L | series R]... [while|unless relay R]";
     if (kind == "point")
         return "point METER LEVEL [FREQUENCY] [while|unless relay R]";
     if (kind == "load")
-        return "load FROM lf-i|hf-i resistance R | impedance F Z... | current U I... [while|unless relay R]";
+        return "load FROM lf-i|hf-i resistance R | impedance F Z... [phase F DEGREES...] | current U I..."
+               " [while|unless relay R]";
     if (kind == "transmitter")
         return "transmitter LEVEL FREQUENCY [while|unless relay R]";
     if (kind == "discriminator")

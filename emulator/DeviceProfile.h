@@ -2,9 +2,10 @@
 // behaves on the instrument's sockets. Lines before the first "[name]" are the device at rest;
 // each section is laid over them when the emulator's input selects it (a probe moved, the
 // supply set, a re-wiring). "#" starts a comment. Line kinds (levels V, currents A, Hz, ms):
-//   path FROM TO [gain G | response F G [F G]... | limit L]...      stages in order
+//   path FROM TO [gain G | response F G [F G]... | limit L | series R]...   stages in order
 //   point METER LEVEL [FREQUENCY]                                    a test point under a probe
-//   load FROM lf-i|hf-i resistance R | impedance F Z [F Z]... | current U I [U I]...
+//   load FROM lf-i|hf-i resistance R | impedance F Z [F Z]... [phase F DEGREES [F DEGREES]...]
+//        | current U I [U I]...
 //   transmitter LEVEL FREQUENCY                                      the source "tx"
 //   contact INPUT [SIGNAL TRIP [band LOW HIGH] [below] [release LEVEL] [pulse MS]] [delay PICK [DROP]]
 //           [open|closed]

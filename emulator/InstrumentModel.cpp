@@ -100,24 +100,27 @@ void CInstrumentModel::SetDevice(const CDeviceProfile& profile)
     AttachDevice(CDeviceModel(profile), plat::SystemClock().Now());
 }
 
-void CInstrumentModel::ConnectDevice(bool connected)
+bool CInstrumentModel::ConnectDevice(bool connected)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_profile || connected == m_bDeviceConnected)
-        return;
+    if (!m_profile)
+        return false;
+    if (connected == m_bDeviceConnected)
+        return true;
     const int64_t now = plat::SystemClock().Now();
     Advance(now);
     m_bDeviceConnected = connected;
     if (!connected) {
         m_unplugged = std::exchange(m_device, CDeviceModel());
         DetachDevice(now);
-        return;
+        return true;
     }
     CDeviceModel device(*m_profile);
     for (const std::string& section : m_unplugged.Selected())
         device.Select(section, now, Sockets());
     m_unplugged = CDeviceModel();
     AttachDevice(std::move(device), now);
+    return true;
 }
 
 void CInstrumentModel::AttachDevice(CDeviceModel device, int64_t now)

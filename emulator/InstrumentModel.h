@@ -45,8 +45,8 @@ public:
     // The device taken off the sockets or put back on them, as an operator unplugs it for the
     // instrument's own loop-backs and plugs it in again for a check: off, the meters and the
     // binary inputs see the wiring alone; on again, the device at rest with the sections that
-    // were selected, those selected while it was off included.
-    void ConnectDevice(bool connected);
+    // were selected, those selected while it was off included. False when there is no device.
+    bool ConnectDevice(bool connected);
     // "NAME" lays the profile's section over the rest, "-NAME" takes it off (an operator's
     // action); false for a section the profile lacks.
     bool SelectSection(const std::string& command);

@@ -3,13 +3,15 @@
 // as the model variant its options give, on the wiring its --wire lines describe. Standard input
 // takes "fault NAME[:COUNT]", "clear", "framing nibble|block", "ext LEVEL FREQUENCY" (the external
 // reference source), "select NAME" and "select -NAME" (a section of the device profile laid over
-// the rest and taken off) and "quit"; SIGTERM and SIGINT end it too. --calibrator COMn serves the
+// the rest and taken off), "device on" and "device off" (the device under test put on the
+// sockets and taken off them by hand) and "quit"; SIGTERM and SIGINT end it too. --calibrator COMn serves the
 // external voltage calibrator beside it, its output wired as the source "cal". --device FILE puts
 // the device under test that the profile FILE describes on the sockets (with --d2xx, a --device
 // that names no file is a virtual USB device); with --device-on-sheet that device stands on the
 // sockets only while a device check program shows a check's sheet, and the instrument's own
-// loop-backs are free for the calibrations and self-tests the rest of the time ("device on" and
-// "device off" are printed as it comes and goes).
+// loop-backs are free for the calibrations and self-tests the rest of the time, until a sheet
+// opens or closes or "device on|off" says otherwise ("device on" and "device off" are printed as
+// it comes and goes).
 #include "emulator/Emulator.h"
 #include "emulator/SheetWatch.h"
 #include "emulator/calibrator/Calibrator.h"
@@ -52,7 +54,8 @@ int Usage()
                  "        'send FILE' and 'far FILE' (an HF channel to another emulator: this set's HF generator\n"
                  "        into FILE; the source 'far' from FILE)\n"
                  "device: --device PROFILE (a device profile, as emulator/devices/ holds them); 'select NAME' and\n"
-                 "        'select -NAME' on standard input lay a section of it over the rest and take it off;\n"
+                 "        'select -NAME' on standard input lay a section of it over the rest and take it off,\n"
+                 "        'device on' and 'device off' put it on the sockets and take it off;\n"
                  "        --device-on-sheet: the device on the sockets only while a check's sheet is open\n");
     return 2;
 }
@@ -73,6 +76,16 @@ bool ExternalSource(CEmulator& emulator, const std::string& values)
     return true;
 }
 
+// The device on the sockets or off them, told on standard output; false without a device.
+bool ConnectDevice(CEmulator& emulator, bool on)
+{
+    if (!emulator.Model().ConnectDevice(on))
+        return false;
+    std::printf("device %s\n", on ? "on" : "off");
+    std::fflush(stdout);
+    return true;
+}
+
 bool Command(CEmulator& emulator, const std::string& line)
 {
     if (line == "quit")
@@ -86,6 +99,8 @@ bool Command(CEmulator& emulator, const std::string& line)
         ;
     else if (line.rfind("select ", 0) == 0 && emulator.Model().SelectSection(line.substr(7)))
         ;
+    else if ((line == "device on" || line == "device off") && ConnectDevice(emulator, line == "device on"))
+        ;
     else if (line == "framing nibble" || line == "framing block")
         emulator.SetFraming(line == "framing nibble" ? CEmulator::nibble : CEmulator::block);
     else
@@ -96,11 +111,8 @@ bool Command(CEmulator& emulator, const std::string& line)
 // The device follows the check sheets: on the sockets while one is open.
 void FollowSheets(CEmulator& emulator, CSheetWatch& watch)
 {
-    if (const std::optional<bool> open = watch.Changed()) {
-        emulator.Model().ConnectDevice(*open);
-        std::printf("device %s\n", *open ? "on" : "off");
-        std::fflush(stdout);
-    }
+    if (const std::optional<bool> open = watch.Changed())
+        ConnectDevice(emulator, *open);
 }
 
 // Serves until "quit" or a signal; standard input that ends leaves the emulator running. A

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 namespace {
 
@@ -69,7 +71,10 @@ TEST(DeviceProfile, EveryKindReadAndABadLineRefusedByItsNumber)
           "path hf hf-u limit -1", "path hf hf-u gain 1 x", "path hf-u rx", "path rx rx", "path hf dc",
           "path hf rx while relay 2", "path hf rx unless", "point hf-x 1", "point hf-u", "point hf-u 1 -5",
           "load hf hf-u resistance 50", "load hf hf-i resistance 0", "load hf hf-i impedance 1000 0",
-          "load hf hf-i current", "load hf hf-i", "transmitter 10", "transmitter -1 455000",
+          "load hf hf-i current", "load hf hf-i", "load hf hf-i impedance 1000 50 phase",
+          "load hf hf-i impedance 1000 50 phase 1000 91", "load hf hf-i impedance 1000 50 phase 0 10",
+          "load hf hf-i resistance 50 phase 1000 10", "path hf rx series", "path hf rx series 0",
+          "transmitter 10", "transmitter -1 455000",
           "contact 16 hf 1", "contact 0 hf 0", "contact 0 hf 1 release 2", "contact 0 hf 1 band 5 4",
           "contact 0 hf 1 below release 0.5", "contact 0 hf 1 pulse 0",
           "contact 0 hf 1 delay -1", "contact 0 hf 1 delay 1e12", "contact 0 hf nan", "contact 0 lf-u 1",
@@ -315,6 +320,29 @@ TEST(DeviceModel, LoadsSeenByTheAmmeters)
     EXPECT_EQ(CDeviceCircuit::ByLevel({{10, 0.005}, {100, 0.03}}, -200), -0.03) << "held beyond, its sign kept";
 }
 
+// A series resistance divides the level with the impedance of the loads on the path's target:
+// 10 V through 150 Ω into 100 Ω at 60° (50 + j86.6 Ω) is 10 / |200 + j86.6| = 45.88 mA and
+// 4.588 V across it; into two 100 Ω in parallel 2.5 V and 25 mA in each; with nothing on the
+// target the whole level. The phase runs linear on log f between its points: 30° half way.
+TEST(DeviceCircuit, SeriesResistanceIntoTheImpedanceOnTheTarget)
+{
+    const char* const text = "path hf rx series 150\npath rx hf-u\n"
+                             "load rx hf-i impedance 1000 100 phase 1000 60 100000 0\n"
+                             "path hf open series 150\npath open selv\n"
+                             "[parallel]\nload rx hf-i impedance 1000 100\nload rx hf-i resistance 100\n";
+    CDeviceModel device(Profile(text));
+    const double current = 10.0 / std::abs(std::complex<double>(200.0, 100.0 * std::sin(std::numbers::pi / 3)));
+    EXPECT_NEAR(Reads(device, CWiring::hfI, Hf(10, 1000)), current, 1e-12);
+    EXPECT_NEAR(Reads(device, CWiring::hfU, Hf(10, 1000)), current * 100.0, 1e-12);
+    EXPECT_NEAR(Reads(device, CWiring::selv1, Hf(10, 1000)), 10.0, 1e-12) << "nothing loads the target";
+    const double middle = 10000.0, atThirty = 10.0 / std::abs(150.0 + std::polar(100.0, std::numbers::pi / 6));
+    EXPECT_NEAR(Reads(device, CWiring::hfI, Hf(10, middle)), atThirty, 1e-12);
+    EXPECT_NEAR(Reads(device, CWiring::hfI, Hf(10, 100000)), 0.04, 1e-12) << "resistive: 10 V into 250 Ω";
+    ASSERT_TRUE(device.Select("parallel", 0, Hf(10, 1000)));
+    EXPECT_NEAR(Reads(device, CWiring::hfU, Hf(10, 1000)), 2.5, 1e-12);
+    EXPECT_NEAR(Reads(device, CWiring::hfI, Hf(10, 1000)), 0.05, 1e-12);
+}
+
 // A section's lines to a target replace those under it while it lies, the last laid on top;
 // the other targets stay. A picked-up contact replaced by one of a higher trip stays picked up
 // while its signal holds above the new release.
@@ -379,6 +407,35 @@ TEST(Pvz90, ReceiverContactsNearTheReceivingFrequency)
     EXPECT_EQ(inputs.At(now + 30), 0);
     device.Update(now + 100, Hf(2.0, 470000));
     EXPECT_EQ(inputs.At(now + 200), 0);
+}
+
+// The installed ПВЗ-90 profile on the R, |Z| measurement's wiring: the HF generator's 10 V
+// through its 150 Ω into the receiver input, 62 Ω at −20° at 440 kHz (58.26 − j21.21 Ω), 75 Ω
+// at 455 kHz, 98 Ω at 35° at 470 kHz (80.28 + j56.21 Ω). The HF multimeter reads the current
+// and the voltage across the input, the selective voltmeter nothing; the measurement's
+// formula, (U² − U2²) / (I² · 150²) = 1 + 2R / 150, gives R back, below |Z| = U2 / I. At rest
+// the input lies straight on the generator and U / I is |Z|.
+TEST(Pvz90, InputImpedanceOnTheSeriesMethodsWiring)
+{
+    CDeviceProfile profile;
+    std::string error;
+    ASSERT_TRUE(profile.ReadFile(CDeviceProfile::InstalledPath("pvz90"), error)) << error;
+    CDeviceModel device(profile);
+    const struct {
+        double frequency, z, degrees;
+    } cases[] = {{440000, 62, -20}, {455000, 75, 0}, {470000, 98, 35}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(10.0 / Reads(device, CWiring::hfI, Hf(10, c.frequency)), c.z, 1e-9) << c.frequency;
+    ASSERT_TRUE(device.Select("Измерение R, |Z|", 0, Hf(10, 440000)));
+    for (const auto& c : cases) {
+        const DeviceSockets sockets = Hf(10, c.frequency);
+        const double i = Reads(device, CWiring::hfI, sockets), u2 = Reads(device, CWiring::hfU, sockets);
+        EXPECT_EQ(Reads(device, CWiring::selv1, sockets), 0.0) << c.frequency;
+        EXPECT_NEAR(u2 / i, c.z, 1e-9) << c.frequency;
+        const std::complex<double> z = std::polar(c.z, c.degrees * std::numbers::pi / 180.0);
+        EXPECT_NEAR(i, 10.0 / std::abs(150.0 + z), 1e-12) << c.frequency;
+        EXPECT_NEAR(((100.0 - u2 * u2) / (i * i * 22500.0) - 1.0) * 75.0, z.real(), 1e-9) << c.frequency;
+    }
 }
 
 // The installed ROR-O receiver profile: the HF multimeter reads the receiver input; near the

@@ -1,7 +1,8 @@
 // The R, |Z| measurement run from the mode tree of a host on the emulator, the emulator's HF
 // generator driving a load through its output and series resistances: a resistive load and an
 // inductive one measured over three points, R and |Z| as the meters' resolution lets the
-// formulas give them, the characteristic saved and opened again in the viewer.
+// formulas give them, the characteristic saved and opened again in the viewer; and the ПВЗ-90
+// device's receiver input on the measurement's wiring, its R, |Z|, X and φ as worked by hand.
 #include "FrameOnEmulator.h"
 
 #include "MeasureDialog.h"
@@ -9,6 +10,7 @@
 #include "RZFiIds.h"
 #include "RZFistep4.h"
 #include "StepIds.h"
+#include "emulator/DeviceProfile.h"
 #include "frame/PluginLauncher.h"
 #include "views/LeftView.h"
 #include "platform/clock.h"
@@ -66,14 +68,16 @@ protected:
         ASSERT_TRUE(wiring.Parse(plat::Format("load %g %g %g %g 0", k.rg, k.rs, k.r, k.l)));
         m_emulator.Model().SetWiring(wiring);
     }
-    // The wizard from the tree to the measurement, 24 to 34 kHz by 5 kHz at 10 V; Start, and
-    // the dialog served until the sweep has ended by itself; then "Сохранить" to `file`.
-    void MeasureFromTheTree(const std::string& file, const std::string& picture, Measured& measured)
+    // The wizard from the tree to the measurement, from `start` to `stop` kHz by `step` kHz
+    // (24 to 34 by 5 unless given) at 10 V; Start, and the dialog served until the sweep has
+    // ended by itself; then "Сохранить" to `file`.
+    void MeasureFromTheTree(const std::string& file, const std::string& picture, Measured& measured,
+                            const char* start = "24", const char* stop = "34", const char* step = "5")
     {
         m_answerer.Dialog(olvendra::IDD_ORDINARY)
-            .Text(measurement::IDC_FREQ_START, "24")
-            .Text(measurement::IDC_FREQ_STOP, "34")
-            .Text(measurement::IDC_FREQ_STEP, "5")
+            .Text(measurement::IDC_FREQ_START, start)
+            .Text(measurement::IDC_FREQ_STOP, stop)
+            .Text(measurement::IDC_FREQ_STEP, step)
             .Text(measurement::IDC_LEVEL, "10")
             .End(plat::IDOK);
         m_answerer.Dialog(olvendra::IDD_SCHEME).End(plat::IDOK);
@@ -148,6 +152,44 @@ TEST_F(RZFiSweepOnEmulator, AResistiveAndAnInductiveLoadMeasuredFromTheTreeAndVi
     plat::SendMessage(m_frame->GetSafeHwnd(), plat::WM_COMMAND, CPluginLauncher::ID_VIEW_RZFI, 0);
     EXPECT_EQ(viewed.r, first.r);
     EXPECT_EQ(viewed.z, first.z);
+}
+
+// The receiver input, 62 Ω at −20° at 440 kHz, 75 Ω at 455 kHz and 98 Ω at 35° at 470 kHz, on
+// the generator's 150 Ω with the selective voltmeter reading nothing: at 440 kHz 10 V drive
+// 10 / |208.26 − j21.21| = 47.77 mA, U2 = 2.962 V, so R = ((100 − 8.773) / (0.002282 × 22500)
+// − 1) × 75 = 58.26 Ω, |Z| = 62 Ω, X = √(62² − 58.26²) = 21.21 Ω and φ = 20°; at 455 kHz R =
+// |Z| = 75 Ω; at 470 kHz R = 80.28 Ω, |Z| = 98 Ω, X = 56.21 Ω, φ = 35°. The generator's level
+// words give 10 V to within 0.2 %, which R takes with its 2 (U / U2)² fold: 1 Ω, and X at 455
+// kHz, √(2 × 75 × ΔR), up to 12 Ω.
+TEST_F(RZFiSweepOnEmulator, TheDevicesInputOnTheMeasurementsWiringReadsAsItsImpedance)
+{
+    StartOnEmulator("COM75", {"--model", "new-hf"});
+    StraightMeterCurves();
+    StraightCurrentAndLevelCurves(true);
+    CDeviceProfile pvz90;
+    std::string error;
+    ASSERT_TRUE(pvz90.ReadFile(CDeviceProfile::InstalledPath("pvz90"), error)) << error;
+    m_emulator.Model().SetDevice(pvz90);
+    ASSERT_TRUE(m_emulator.Model().SelectSection("Измерение R, |Z|"));
+
+    Measured m;
+    MeasureFromTheTree((m_folder / "pvz90.grz").string(), "host_dialog_1005_pvz90.png", m, "440", "470", "15");
+    ASSERT_EQ(m.r.size(), 3u);
+    const struct {
+        double frequency, r, z, x, phi;
+    } byHand[] = {{440000, 58.26, 62.0, 21.21, 20.0}, {455000, 75.0, 75.0, 0.0, 0.0}, {470000, 80.28, 98.0, 56.21, 35.0}};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& e = byHand[i];
+        const double r = m.r[i].second, z = m.z[i].second;
+        EXPECT_EQ(m.r[i].first, e.frequency);
+        EXPECT_LE(r, z + 0.01 * z) << e.frequency << ": a resistance no impedance gives";
+        EXPECT_NEAR(r, e.r, 1.0) << e.frequency;
+        EXPECT_NEAR(z, e.z, 0.1) << e.frequency;
+        const double x = std::sqrt(std::fabs(z * z - r * r));
+        EXPECT_NEAR(x, e.x, e.x ? 1.5 : 12.5) << e.frequency;
+        if (e.x)
+            EXPECT_NEAR(std::atan(x / r) * 180.0 / std::numbers::pi, e.phi, 1.0) << e.frequency;
+    }
 }
 
 }  // namespace rzfi_measure_host_test
