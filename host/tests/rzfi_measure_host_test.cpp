@@ -187,8 +187,9 @@ TEST_F(RZFiSweepOnEmulator, TheDevicesInputOnTheMeasurementsWiringReadsAsItsImpe
         EXPECT_NEAR(z, e.z, 0.1) << e.frequency;
         const double x = std::sqrt(std::fabs(z * z - r * r));
         EXPECT_NEAR(x, e.x, e.x ? 1.5 : 12.5) << e.frequency;
-        if (e.x)
+        if (e.x) {
             EXPECT_NEAR(std::atan(x / r) * 180.0 / std::numbers::pi, e.phi, 1.0) << e.frequency;
+        }
     }
 }
 

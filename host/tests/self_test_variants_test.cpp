@@ -108,8 +108,9 @@ TEST_P(SelfTestVariants, StartCommandsAndAReadingJustInsideTheToleranceOfTheFirs
     for (size_t k = 0; k < c.start.size(); ++k) {
         EXPECT_EQ(std::get<0>(sent[k]), std::get<0>(c.start[k])) << k;
         EXPECT_EQ(std::get<1>(sent[k]), std::get<1>(c.start[k])) << k;
-        if (std::get<2>(c.start[k]) != kAnyValue)
+        if (std::get<2>(c.start[k]) != kAnyValue) {
             EXPECT_EQ(std::get<2>(sent[k]), std::get<2>(c.start[k])) << k;
+        }
     }
 }
 
