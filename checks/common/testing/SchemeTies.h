@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-class CHostConnection;
-
 namespace schemetie {
 
 struct CSchemeTie {
