@@ -86,7 +86,11 @@ std::vector<CSheetRow> SheetRows()
         Sheet(136, {Page<CPageProv61>(), Page<CPageProv63>()}, 258, 259, Help::activePage, 135174),
         Sheet(137, {Page<CPageProv71>(), Page<CPageProv72>()}, 262, 263),
         Sheet(138, {Page<CPageProv81>()}, 264, 265),
-        Sheet(139, {Page<CPageProv91>(), Page<CPageProv92>(), Page<CPageProv93>()},
+        // Each page of the control block shows its scheme on itself.
+        Sheet(139,
+              {ShowingScheme(Page<CPageProv91>(), CPageProv91::IDB_CIRCUIT),
+               ShowingScheme(Page<CPageProv92>(), CPageProv92::IDB_CIRCUIT),
+               ShowingScheme(Page<CPageProv93>(), CPageProv93::IDB_CIRCUIT)},
               0, 0, Help::activePage),
         Sheet(140, {Page<CPageProv102>()}, 250, 251),
         Sheet(141, {Page<CPageProv112>()}, 252, 253),

@@ -44,6 +44,7 @@ CFirstLinePageRule Rule()
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
     rule.instruments = {UM_HFMULT, UM_HFGEN};
+    rule.extraInstruments = {UM_RELAYS};
     rule.dFrequencyTolerance = 0.01;
     rule.noValue = {10, CNoValueRule::Then::goOn};
     rule.nShownCells = 11;

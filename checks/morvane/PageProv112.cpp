@@ -36,6 +36,7 @@ CFirstLinePageRule Rule()
     CFirstLinePageRule rule;
     rule.nHeaderFrequencyCell = 9;
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
+    rule.switchedOffOnly = {UM_RELAYS};
     rule.noValue = {10, CNoValueRule::Then::goOn};
     return rule;
 }

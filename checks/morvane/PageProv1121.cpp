@@ -24,6 +24,7 @@ CFirstLinePageRule Rule()
     CFirstLinePageRule rule;
     rule.dStartWaitTimes = 0.0;  // the start waits 1 s of its own
     rule.nShownCells = kShownCells;
+    rule.extraInstruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS};
     return rule;
 }
 

@@ -24,6 +24,7 @@ CFirstLinePageRule Rule()
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.instruments = {UM_HFMULT, UM_HFGEN};
     rule.closingInstruments = {UM_RELAYS};
+    rule.switchedOffOnly = {UM_RELAYS};
     rule.noValue = {5, CNoValueRule::Then::skip};
     return rule;
 }

@@ -25,6 +25,7 @@ CFirstLinePageRule Rule()
     rule.timer = CPageTimerRule::Fixed(100);
     rule.dStartWaitTimes = 0.0;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.extraInstruments = {UM_RELAYS, UM_SELV};
     // Nothing was switched on yet: a refused start only goes back to the stopped look.
     rule.refusal = {"измерено селективным вольтметром, Гц", CFrequencyRefusal::Undo::stoppedLook,
                     CPageProv81::IDC_FREQUENCY};

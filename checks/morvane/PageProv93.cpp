@@ -26,6 +26,7 @@ CFirstLinePageRule Rule()
     rule.dStartWaitTimes = 0.0;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.setupControls = {CPageProv93::IDC_ACTION_TIME};
+    rule.extraInstruments = {UM_RELAYS, UM_DCSOURCE, UM_STOPWATCH};
     return rule;
 }
 

@@ -56,7 +56,7 @@ bool Unfilled(const std::string& cell)
 }  // namespace
 
 CPageProv112::CPageProv112(CHostConnection* host)
-    : CPageProv(IDD, kCells, {CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_HFGEN}}, kCells, host)
+    : CPageProv(IDD, kCells, {.timer = CPageTimerRule::MeasureTime(2, 0.5), .instruments = {UM_HFGEN}, .extraInstruments = {UM_RELAYS}}, kCells, host)
 {
     m_bNorm.fill(1);
     setWindowTitle(QStringLiteral("Граничные частоты команд"));

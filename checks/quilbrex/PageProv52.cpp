@@ -29,6 +29,7 @@ CAlarmSignalRule Rule()
     CAlarmSignalRule rule;
     rule.page.timer = CPageTimerRule::Fixed(0);
     rule.page.instruments = {UM_HFGEN, UM_SELV, UM_RELAYS};
+    rule.page.extraInstruments = {UM_STOPWATCH};
     rule.bAlarmClosed = false;
     rule.nStartCondition = 0;
     rule.nStopCondition = 1;

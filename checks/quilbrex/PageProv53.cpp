@@ -49,7 +49,7 @@ QString Text(const std::string& text)
 }  // namespace
 
 CPageProv53::CPageProv53(CHostConnection* host)
-    : CPageProv(IDD, kCells, {CPageTimerRule::Fixed(0), 10, {UM_HFGEN, UM_RELAYS}}, kCells, host),
+    : CPageProv(IDD, kCells, {.timer = CPageTimerRule::Fixed(0), .instruments = {UM_HFGEN, UM_RELAYS}, .extraInstruments = {UM_STOPWATCH}}, kCells, host),
       m_arming(*this, *this, {false, false})
 {
     setWindowTitle(QStringLiteral("Прохождение команд"));

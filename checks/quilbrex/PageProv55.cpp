@@ -22,6 +22,7 @@ CAlarmSignalRule Rule()
 {
     CAlarmSignalRule rule;
     rule.page.instruments = {UM_RELAYS};
+    rule.page.extraInstruments = {UM_HFGEN, UM_STOPWATCH};
     rule.bAlarmClosed = true;
     rule.nStartCondition = 1;
     rule.nStopCondition = 0;

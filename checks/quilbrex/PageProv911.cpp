@@ -40,7 +40,7 @@ QWidget* NewList(QWidget* parent)
 }  // namespace
 
 CPageProv911::CPageProv911(CHostConnection* host)
-    : CPageProv(IDD, kCells, {CPageTimerRule::Fixed(kPageTimerMs), 10, {UM_HFGEN, UM_RELAYS}}, kCells, host),
+    : CPageProv(IDD, kCells, {.timer = CPageTimerRule::Fixed(kPageTimerMs), .instruments = {UM_HFGEN, UM_RELAYS}, .extraInstruments = {UM_STOPWATCH}}, kCells, host),
       m_arming(*this, *this, {true, true})
 {
     setWindowTitle(QStringLiteral("Проверка времени прохождения команд"));

@@ -13,6 +13,7 @@ CCheckPageRule SecondLineRule(const CPageProvRule& page)
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.dStartWaitTimes = 0.0;
     rule.instruments = page.instruments;
+    rule.extraInstruments = page.extraInstruments;
     rule.noValue = {page.nBadReadingLimit, CNoValueRule::Then::goOn};
     return rule;
 }

@@ -18,6 +18,8 @@ struct CPageProvRule {
     std::vector<plat::UINT> instruments;
     // The Start/Stop button, where a dialog has it elsewhere than at 1179.
     int nStartStopId = 1179;
+    // What the page works with beyond those: the skeleton never switches it off.
+    std::vector<plat::UINT> extraInstruments = {};
 };
 
 class CPageProv : public CCheckPage {

@@ -39,10 +39,13 @@ void CCheckPage::Attach(const CPageContext& context) { m_pView = &context.protoc
 
 std::vector<plat::UINT> CCheckPage::Instruments() const
 {
-    std::vector<plat::UINT> instruments = m_rule.instruments;
-    for (const std::vector<plat::UINT>* more : {&m_rule.closingInstruments, &m_rule.extraInstruments})
-        for (plat::UINT instrument : *more)
-            if (std::find(instruments.begin(), instruments.end(), instrument) == instruments.end())
+    const auto listed = [](const std::vector<plat::UINT>& list, plat::UINT instrument) {
+        return std::find(list.begin(), list.end(), instrument) != list.end();
+    };
+    std::vector<plat::UINT> instruments;
+    for (const std::vector<plat::UINT>* list : {&m_rule.instruments, &m_rule.closingInstruments, &m_rule.extraInstruments})
+        for (plat::UINT instrument : *list)
+            if (!listed(instruments, instrument) && !listed(m_rule.switchedOffOnly, instrument))
                 instruments.push_back(instrument);
     return instruments;
 }

@@ -116,8 +116,11 @@ struct CCheckPageRule {
     // them when it closes only.
     std::vector<plat::UINT> instruments;
     std::vector<plat::UINT> closingInstruments;
-    // Instruments the page works with that it never switches off itself.
+    // Instruments the page works with beyond those lists: the skeleton never switches them off.
     std::vector<plat::UINT> extraInstruments;
+    // Instruments of those lists that the page never works with: it only switches them off, as
+    // a precaution.
+    std::vector<plat::UINT> switchedOffOnly;
     // The set-up controls enabled only while the page is stopped.
     std::vector<int> setupControls;
     // What a meter without a reading leads to.
@@ -147,7 +150,8 @@ public:
 
     // For the dispatcher and the tests.
     bool IsRunning() const { return m_bRunning != 0; }
-    // The instrument messages of everything the page works with.
+    // The instrument messages of everything the page works with (its connection scheme shows
+    // these).
     std::vector<plat::UINT> Instruments() const;
     using CCheckPageKit::m_nPoint;
     using CCheckPageKit::m_nTimerId;

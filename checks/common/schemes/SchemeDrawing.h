@@ -10,6 +10,9 @@
 struct CSchemeLink {
     const char* socket;    // the instrument's socket
     const char* terminal;  // the device's terminal or socket
+    // The instrument message (UM_HFGEN ...) of the instrument whose socket it is, as the check
+    // pages name it; 0 for a cable, the common wire or anything else no page drives.
+    unsigned instrument = 0;
 };
 
 struct CSchemeDrawing {

@@ -29,6 +29,9 @@ struct CSheetPageRow {
     bool bTab = true;
     // The tab's title string (0: the page's own title).
     unsigned nTitleId = 0;
+    // The connection scheme the page shows on itself, by its picture for the older instrument
+    // model (0: none; a sheet's scheme tab is the scheme of its other pages).
+    unsigned nPicture = 0;
 };
 
 struct CSheetRow {

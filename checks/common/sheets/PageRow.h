@@ -53,3 +53,10 @@ inline CSheetPageRow Untabbed(CSheetPageRow row)
     row.bTab = false;
     return row;
 }
+
+// A page that shows its connection scheme on itself, by the picture for the older model.
+inline CSheetPageRow ShowingScheme(CSheetPageRow row, unsigned picture)
+{
+    row.nPicture = picture;
+    return row;
+}
