@@ -35,6 +35,7 @@ CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
     rule.nHeaderFrequencyCell = 9;
+    rule.refusal.column = "частота приема";
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     for (int i = 0; i < kRadioCount; ++i)
         rule.setupControls.push_back(CPageProv102::IDC_JUMPER + i);
@@ -153,15 +154,7 @@ void CPageProv102::OnInitialStateChanged()
 bool CPageProv102::ValidateStart()
 {
     m_dFreq = std::atof(m_strCell[0].c_str()) * 1000.0;
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе частота приема");
-    OnStartStop();
-    if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(0))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
+    return AcceptStartFrequency(m_dFreq);
 }
 
 void CPageProv102::PrepareRun()
@@ -285,23 +278,21 @@ void CPageProv102::StoreResult()
 {
     if (m_nPoint == 1) {
         m_dU1 = m_dValue;
-    } else {
-        m_dU2 = m_dValue;
-        OnRecord();
-        m_nPoint = 3;
-        m_dValue = m_dU2 / m_dU1;
-        OnRecord();
-        m_dValue = 20.0 * std::log10(m_dU2 / std::max(m_dU1, 1e-6));
-        m_nPoint = 4;
+        Record(1, m_dU1);
+        return;
     }
-    OnRecord();
+    m_dU2 = m_dValue;
+    Record(2, m_dU2);
+    Record(3, m_dU2 / m_dU1);
+    m_nPoint = 4;
+    Record(4, 20.0 * std::log10(m_dU2 / std::max(m_dU1, 1e-6)));
 }
 
-void CPageProv102::OnRecord()
+void CPageProv102::Record(int point, double value)
 {
-    if (m_nPoint >= 1 && m_nPoint < m_nCells)
-        m_strCell[size_t(m_nPoint)] = FormatResult("%0.3f", m_dValue);
-    CFirstLinePage::OnRecord();
+    if (point >= 1 && point < m_nCells)
+        m_strCell[size_t(point)] = FormatResult("%0.3f", value);
+    CFirstLinePage::Record(point, value);
 }
 
 void CPageProv102::OnBackReset()

@@ -49,6 +49,7 @@ CFirstLinePageRule Rule()
     rule.nShownCells = 11;
     rule.bFrequencyEdit = true;
     rule.bClampFrequency = true;
+    rule.refusal.column = "Fпер.";
     rule.setupControls = {998};
     for (int i = 0; i <= kLastJumper; ++i)
         rule.setupControls.push_back(CPageProv1112::IDC_JUMPER + i);
@@ -192,15 +193,7 @@ void CPageProv1112::ClearGraph()
 bool CPageProv1112::ValidateStart()
 {
     m_dFreq = Number(m_strCell[0]) * 1000.0;
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе Fпер.");
-    OnStartStop();
-    if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(0))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
+    return AcceptStartFrequency(m_dFreq);
 }
 
 void CPageProv1112::PrepareRun()

@@ -9,7 +9,6 @@
 #include "platform/text.h"
 #include "tagSetup.h"
 
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +34,7 @@ CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
     rule.nHeaderFrequencyCell = 9;
+    rule.refusal.column = "частота приема";
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     rule.noValue = {10, CNoValueRule::Then::goOn};
     return rule;
@@ -94,15 +94,7 @@ void CPageProv112::OnFirstActivation() { OnKillFocusFrequency(); }
 bool CPageProv112::ValidateStart()
 {
     m_dFreq = std::atof(m_strCell[0].c_str()) * 1000.0;
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе частота приема");
-    OnStartStop();
-    if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(0))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
+    return AcceptStartFrequency(m_dFreq);
 }
 
 void CPageProv112::PrepareRun()
@@ -230,7 +222,7 @@ void CPageProv112::MeasurePoints()
             return;
         m_strMeasured.clear();
         if (measured)
-            OnRecord();
+            Record(point, m_dValue);
         else
             m_strCell[size_t(point)] = "не изм.";
         UpdateDataGuarded(plat::FALSE);
@@ -265,11 +257,11 @@ bool CPageProv112::ReadPoint(double& value)
     return value >= 0.0;
 }
 
-void CPageProv112::OnRecord()
+void CPageProv112::Record(int point, double volts)
 {
-    if (m_nPoint >= 1 && m_nPoint < m_nCells)
-        m_strCell[size_t(m_nPoint)] = plat::Format("%0.2f", m_dValue * 1000.0);
-    CFirstLinePage::OnRecord();
+    if (point >= 1 && point < m_nCells)
+        m_strCell[size_t(point)] = plat::Format("%0.2f", volts * 1000.0);
+    CFirstLinePage::Record(point, volts);
 }
 
 void CPageProv112::OnBackReset()

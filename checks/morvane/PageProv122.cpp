@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "tagSetup.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace morvane {
@@ -182,7 +183,8 @@ void CPageProv122::OnTick()
         m_strMeasured = plat::Format("%0.3f", m_dVoltage);
         m_strCurrent = plat::Format("%0.3f", m_dCurrent * 1000.0);
         UpdateDataGuarded(plat::FALSE);
-        OnRecord();
+        // A current of exactly 0 gives no resistance.
+        Record(m_nPoint, m_dCurrent == 0.0 ? NAN : m_dVoltage / m_dCurrent);
     }
     switch (m_walk.Advance([this](int row) { SendRowOutput(row); }, SettleSeconds())) {
     case CRowWalk::Next::pastLast:
@@ -223,13 +225,11 @@ void CPageProv122::SendRowOutput(int row)
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
 }
 
-void CPageProv122::OnRecord()
+void CPageProv122::Record(int row, double ohms)
 {
-    if (m_nPoint < 1 || m_nPoint > kRows)
+    if (row < 1 || row > kRows)
         return;  // no row is being measured
-    // A current of exactly 0 gives no resistance.
-    m_strCell[size_t(kResistanceCell - 1 + m_nPoint)] =
-        m_dCurrent == 0.0 ? "не опр." : plat::Format("%0.3f", m_dVoltage / m_dCurrent);
+    m_strCell[size_t(kResistanceCell - 1 + row)] = std::isnan(ohms) ? "не опр." : plat::Format("%0.3f", ohms);
     UpdateDataGuarded(plat::FALSE);
 }
 

@@ -124,8 +124,8 @@ bool CPageProv92::Read()
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
     if (!WaitStillBusy(halvorsk::GetTime(LfCode()) / 200.0))
         return false;
-    m_dVoltage = Records().LfVoltage();
-    m_strMeasured = plat::Format("%0.3f", m_dVoltage);
+    m_dValue = Records().LfVoltage();
+    m_strMeasured = plat::Format("%0.3f", m_dValue);
     SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
     if (!WaitStillBusy(kInputsWait))
         return false;
@@ -144,7 +144,7 @@ void CPageProv92::OnTick()
     if (watch == CLevelRamp::Watch::firstChange)
         m_nSpin = 0;
     if (watch == CLevelRamp::Watch::found) {
-        OnRecord();
+        Record(m_nPoint, m_dValue);
         if (m_nPoint > kLastPass) {
             OnStartStop();
             m_bBusy = 0;
@@ -178,13 +178,13 @@ void CPageProv92::StepLevel()
     }
 }
 
-void CPageProv92::OnRecord()
+void CPageProv92::Record(int point, double volts)
 {
-    if (m_nPoint >= 1 && m_nPoint <= m_nCells)
-        m_strCell[size_t(m_nPoint - 1)] = m_dVoltage < 0.0 ? "не изм." : plat::Format("%0.3f", m_dVoltage);
-    ++m_nPoint;
+    if (point >= 1 && point <= m_nCells)
+        m_strCell[size_t(point - 1)] = volts < 0.0 ? "не изм." : plat::Format("%0.3f", volts);
+    m_nPoint = point + 1;
     SetCurrentPoint(m_nPoint);
-    CFirstLinePage::OnRecord();
+    CFirstLinePage::Record(point, volts);
 }
 
 void CPageProv92::SetCurrentPoint(int point)

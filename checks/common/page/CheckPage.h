@@ -119,7 +119,7 @@ public:
     void OnBack();
     void OnNext();
     // The Record button: the current point with the page's value.
-    virtual void OnRecord();
+    void OnRecord();
     // Cell 0 read again as the frequency; a change resets the other cells.
     virtual void OnKillFocusFrequency();
 
