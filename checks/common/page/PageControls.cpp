@@ -81,12 +81,6 @@ plat::DialogItem BusyIndicator(const CCheckPageIds& ids, int x, int y)
     return {DialogControl::label, ids.nSpin, {x, y, 12, 8}, "|"};
 }
 
-std::vector<CRunButtonsPlace::Button> CRunButtonsPlace::StartWithHiddenPointButtons()
-{
-    constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
-    return {{RunButton::startStop}, {RunButton::back, hidden}, {RunButton::next, hidden}, {RunButton::record, hidden}};
-}
-
 void AddRunButtons(std::vector<plat::DialogItem>& items, const CCheckPageIds& ids, const CRunButtonsPlace& place)
 {
     int x = place.x;

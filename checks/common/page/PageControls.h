@@ -40,9 +40,6 @@ struct CRunButtonsPlace {
         RunButton button;
         plat::UINT style = 0;
     };
-    // Start, then Back, Next and Record hidden and disabled.
-    static std::vector<Button> StartWithHiddenPointButtons();
-
     int x = 14;
     int y = 188;
     std::vector<Button> buttons = {{RunButton::startStop},
