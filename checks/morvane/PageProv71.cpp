@@ -26,7 +26,8 @@ constexpr int kRows = CPageProv71::kRows;
 // A typed current below this counts as none.
 constexpr double kLeastTypedCurrent = 0.0001;
 
-int TypedEdit(int point) { return 6 * point + 994; }
+// The edit of the point's typed current.
+int TypedEdit(int point) { return CCheckPageIds::FirstLine().Cell(kRows * (point - 1) + CPageProv71::kTypedRow); }
 
 
 CPointPageRule Points(int hintId)
