@@ -204,28 +204,28 @@ void CChannelPowerPage::AddCellRow(std::vector<plat::DialogItem>& items, int x, 
 
 void CChannelPowerPage::BuildChannelTemplate(bool ownTransmitter)
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     constexpr int kOwn = 14, kFar = 176;
     const int transmitterSide = ownTransmitter ? kOwn : kFar;
     const int receiverSide = ownTransmitter ? kFar : kOwn;
     std::vector<plat::DialogItem> items = {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+        FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::group, plat::IDC_STATIC, {kOwn, 14, 154, 68}, "свой пост"},
         {DialogControl::group, plat::IDC_STATIC, {kFar, 14, 154, 68}, "на другом конце линии"},
     };
-    AddCellRow(items, transmitterSide + 8, 28, "Iпрд", 998, "mA");
-    AddCellRow(items, transmitterSide + 8, 44, "Uпрд", 999, "В");
-    AddCellRow(items, receiverSide + 8, 28, "Uпрм", 1003, "В");
-    AddCellRow(items, kFar + 8, ownTransmitter ? 44 : 60, "Zк", 1005, "Ом");
+    AddCellRow(items, transmitterSide + 8, 28, "Iпрд", ids.Cell(0), "mA");
+    AddCellRow(items, transmitterSide + 8, 44, "Uпрд", ids.Cell(1), "В");
+    AddCellRow(items, receiverSide + 8, 28, "Uпрм", ids.Cell(5), "В");
+    AddCellRow(items, kFar + 8, ownTransmitter ? 44 : 60, "Zк", ids.Cell(7), "Ом");
     items.push_back({DialogControl::group, plat::IDC_STATIC, {kOwn, 88, 316, 64}, "Расчётные значения"});
-    AddCellRow(items, kOwn + 8, 102, "Pвых.прд", 1000, "Вт");
-    AddCellRow(items, kOwn + 8, 118, "Pпрм", 1001, "Вт");
-    AddCellRow(items, kOwn + 8, 134, "Ак", 1002, "дБ");
-    items.push_back({DialogControl::custom, 1004, {344, 0, 10, 12}, "", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED,
-                     NewCellEdit});
-    items.push_back({DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"});
-    items.push_back({DialogControl::button, IDC_NEXT, {70, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED});
-    items.push_back({DialogControl::label, 1060, {128, 191, 12, 8}, "|"});
+    AddCellRow(items, kOwn + 8, 102, "Pвых.прд", ids.Cell(2), "Вт");
+    AddCellRow(items, kOwn + 8, 118, "Pпрм", ids.Cell(3), "Вт");
+    AddCellRow(items, kOwn + 8, 134, "Ак", ids.Cell(4), "дБ");
+    items.push_back(CellEditItem(ids, 6, {344, 0, 10, 12}, plat::WS_HIDDEN | plat::WS_DISABLED));
+    items.push_back(RunButtonItem(ids, RunButton::startStop, 14, 188));
+    items.push_back(RunButtonItem(ids, RunButton::next, 70, 188, plat::WS_DISABLED));
+    items.push_back(BusyIndicator(ids, 128, 191));
     plat::BuildDialogTemplate(*this, {342, 216, items});
     EnableTypedEdits(false);
 }

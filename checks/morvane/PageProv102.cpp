@@ -35,6 +35,7 @@ CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
     rule.nHeaderFrequencyCell = 9;
+    rule.refusal.column = "частота приема";
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     for (int i = 0; i < kRadioCount; ++i)
         rule.setupControls.push_back(CPageProv102::IDC_JUMPER + i);
@@ -50,12 +51,13 @@ CPageProv102::CPageProv102(CHostConnection* host) : CFirstLinePage(IDD, 5, Rule(
 
 void CPageProv102::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     constexpr plat::UINT group = plat::WS_GROUP;
     plat::BuildDialogTemplate(*this, {342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+        FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 70, 8}, "Частота приема"},
-        {DialogControl::custom, 998, {86, 16, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {86, 16, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {140, 18, 20, 8}, "кГц"},
         {DialogControl::group, plat::IDC_STATIC, {14, 36, 150, 86}, "Перемычки"},
         {DialogControl::radio, IDC_JUMPER, {20, 48, 138, 10}, "1-6(14) (100-150 мВ)", nullptr, group},
@@ -74,25 +76,25 @@ void CPageProv102::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {14, 128, 90, 8}, "Выдаем ВЧ генератором"},
         {DialogControl::label, IDC_LEVEL, {106, 128, 40, 8}},
         {DialogControl::label, plat::IDC_STATIC, {148, 128, 10, 8}, "В"},
-        {DialogControl::group, 1065, {14, 140, 150, 40}},
+        HintBox(ids, {14, 140, 150, 40}),
         {DialogControl::label, plat::IDC_STATIC, {20, 158, 40, 8}, "Измерено"},
-        {DialogControl::label, 1112, {62, 158, 50, 8}, "0"},
+        MeasuredLabel(ids, {62, 158, 50, 8}, "0"),
         {DialogControl::label, plat::IDC_STATIC, {114, 158, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {172, 110, 72, 8}, "Uч осн"},
-        {DialogControl::custom, 999, {246, 108, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 1, {246, 108, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {300, 110, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {172, 126, 72, 8}, "Uч груб"},
-        {DialogControl::custom, 1000, {246, 124, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 2, {246, 124, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {300, 126, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {172, 142, 72, 8}, "Uч груб / Uч осн"},
-        {DialogControl::custom, 1001, {246, 140, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 3, {246, 140, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {172, 158, 72, 8}, "дБ"},
-        {DialogControl::custom, 1002, {246, 156, 50, 12}, "", nullptr, 0, NewCellEdit},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад"},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать"},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
+        CellEditItem(ids, 4, {246, 156, 50, 12}),
+        RunButtonItem(ids, RunButton::startStop, 14, 188),
+        RunButtonItem(ids, RunButton::back, 70, 188),
+        RunButtonItem(ids, RunButton::next, 126, 188, plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 182, 188),
+        BusyIndicator(ids, 240, 191),
     }});
     for (int i = 1; i < m_nCells; ++i)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
@@ -153,15 +155,7 @@ void CPageProv102::OnInitialStateChanged()
 bool CPageProv102::ValidateStart()
 {
     m_dFreq = std::atof(m_strCell[0].c_str()) * 1000.0;
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе частота приема");
-    OnStartStop();
-    if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(0))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
+    return AcceptStartFrequency(m_dFreq);
 }
 
 void CPageProv102::PrepareRun()
@@ -285,23 +279,21 @@ void CPageProv102::StoreResult()
 {
     if (m_nPoint == 1) {
         m_dU1 = m_dValue;
-    } else {
-        m_dU2 = m_dValue;
-        OnRecord();
-        m_nPoint = 3;
-        m_dValue = m_dU2 / m_dU1;
-        OnRecord();
-        m_dValue = 20.0 * std::log10(m_dU2 / std::max(m_dU1, 1e-6));
-        m_nPoint = 4;
+        Record(1, m_dU1);
+        return;
     }
-    OnRecord();
+    m_dU2 = m_dValue;
+    Record(2, m_dU2);
+    Record(3, m_dU2 / m_dU1);
+    m_nPoint = 4;
+    Record(4, 20.0 * std::log10(m_dU2 / std::max(m_dU1, 1e-6)));
 }
 
-void CPageProv102::OnRecord()
+void CPageProv102::Record(int point, double value)
 {
-    if (m_nPoint >= 1 && m_nPoint < m_nCells)
-        m_strCell[size_t(m_nPoint)] = FormatResult("%0.3f", m_dValue);
-    CFirstLinePage::OnRecord();
+    if (point >= 1 && point < m_nCells)
+        m_strCell[size_t(point)] = FormatResult("%0.3f", value);
+    CFirstLinePage::Record(point, value);
 }
 
 void CPageProv102::OnBackReset()

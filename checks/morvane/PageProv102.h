@@ -50,7 +50,8 @@ protected:
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
-    void OnRecord() override;
+    // Cell `point`: U1, U2, their ratio and its level in dB (points 1..4).
+    void Record(int point, double value) override;
     void OnBackReset() override;
     void SetCurrentPoint(int point) override;
 

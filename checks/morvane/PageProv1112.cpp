@@ -50,7 +50,8 @@ CFirstLinePageRule Rule()
     rule.nShownCells = 11;
     rule.bFrequencyEdit = true;
     rule.bClampFrequency = true;
-    rule.setupControls = {998};
+    rule.refusal.column = "Fпер.";
+    rule.setupControls = {rule.ids.Cell(0)};
     for (int i = 0; i <= kLastJumper; ++i)
         rule.setupControls.push_back(CPageProv1112::IDC_JUMPER + i);
     return rule;
@@ -69,12 +70,13 @@ CPageProv1112::CPageProv1112(CHostConnection* host)
 
 void CPageProv1112::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     constexpr plat::UINT group = plat::WS_GROUP;
     std::vector<plat::DialogItem> controls = {
-        {DialogControl::group, 991, {4, 4, 412, 262}},
+        FrameBox(ids, {4, 4, 412, 262}),
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 34, 8}, "F пер."},
-        {DialogControl::custom, 998, {50, 16, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {50, 16, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {104, 18, 20, 8}, "кГц"},
         {DialogControl::group, plat::IDC_STATIC, {14, 34, 126, 74}, "Перемычки"},
         {DialogControl::radio, IDC_JUMPER, {20, 46, 116, 10}, "1-6(14) (100-150 мВ)", nullptr, group},
@@ -91,7 +93,7 @@ void CPageProv1112::BuildTemplate()
         {DialogControl::label, IDC_FREQ_KHZ, {60, 164, 40, 8}},
         {DialogControl::label, plat::IDC_STATIC, {102, 164, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 176, 126, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, 1112, {14, 186, 40, 8}},
+        MeasuredLabel(ids, {14, 186, 40, 8}),
         {DialogControl::label, plat::IDC_STATIC, {56, 186, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {14, 200, 24, 8}, "Uувч"},
         {DialogControl::label, IDC_U_AMP, {40, 200, 36, 8}},
@@ -106,14 +108,14 @@ void CPageProv1112::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {154, 52, 40, 8}, "dUувч"},
         {DialogControl::label, plat::IDC_STATIC, {154, 70, 40, 8}, "dUпч"},
         {DialogControl::group, IDC_GRAPH, {148, 104, 260, 136}, "", nullptr, plat::WS_HIDDEN},
-        {DialogControl::custom, 1014, {14, 224, 10, 10}, "", nullptr, plat::WS_HIDDEN, NewCellEdit},
-        {DialogControl::custom, 1015, {26, 224, 10, 10}, "", nullptr, plat::WS_HIDDEN, NewCellEdit},
-        {DialogControl::custom, 1016, {38, 224, 10, 10}, "", nullptr, plat::WS_HIDDEN, NewCellEdit},
-        {DialogControl::button, 1059, {14, 246, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 246, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 246, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 246, 50, 14}, "Записать", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::label, 1060, {70, 249, 12, 8}, "|"},
+        CellEditItem(ids, 16, {14, 224, 10, 10}, plat::WS_HIDDEN),
+        CellEditItem(ids, 17, {26, 224, 10, 10}, plat::WS_HIDDEN),
+        CellEditItem(ids, 18, {38, 224, 10, 10}, plat::WS_HIDDEN),
+        RunButtonItem(ids, RunButton::startStop, 14, 246),
+        RunButtonItem(ids, RunButton::back, 70, 246, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::next, 126, 246, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 182, 246, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(ids, 70, 249),
     };
     static const char* const kTargetTexts[] = {"3", "6", "10", "14", "20"};
     static const char* const kNormTexts[] = {"2-4", "5-7", "9-11", "13-15", "19-21"};
@@ -121,8 +123,8 @@ void CPageProv1112::BuildTemplate()
         const int x = 196 + 42 * i;
         controls.push_back({DialogControl::label, plat::IDC_STATIC, {x + 4, 22, 34, 8}, kTargetTexts[i]});
         controls.push_back({DialogControl::label, plat::IDC_STATIC, {x + 4, 36, 34, 8}, kNormTexts[i]});
-        controls.push_back({DialogControl::custom, 999 + i, {x, 50, 38, 12}, "", nullptr, 0, NewCellEdit});
-        controls.push_back({DialogControl::custom, 1004 + i, {x, 68, 38, 12}, "", nullptr, 0, NewCellEdit});
+        controls.push_back(CellEditItem(ids, 1 + i, {x, 50, 38, 12}));
+        controls.push_back(CellEditItem(ids, 6 + i, {x, 68, 38, 12}));
     }
     plat::BuildDialogTemplate(*this, {420, 270, controls});
     for (int i = 1; i <= 10; ++i)
@@ -138,7 +140,7 @@ void CPageProv1112::DoDataExchange(plat::CDataExchange* pDX)
 {
     CFirstLinePage::DoDataExchange(pDX);
     for (int cell : {kUIfCell, kUAmpCell, kUBaseCell})
-        plat::DDX_Text(pDX, 998 + cell, m_strCell[size_t(cell)]);
+        plat::DDX_Text(pDX, m_rule.ids.Cell(cell), m_strCell[size_t(cell)]);
     plat::DDX_Text(pDX, IDC_LEVEL, m_strLevel);
     plat::DDX_Text(pDX, IDC_U_IF, m_strUIf);
     plat::DDX_Text(pDX, IDC_U_AMP, m_strUAmp);
@@ -174,7 +176,7 @@ void CPageProv1112::OnFirstActivation()
     m_contactD1.setEnabled(false);
     if (m_strCell[0] == "T1") {
         const double kHz = HeaderKHz(8);
-        SetDlgItemText(998, QString::fromStdString(plat::Format("%0.2f", kHz)));
+        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();
     }
@@ -193,15 +195,7 @@ void CPageProv1112::ClearGraph()
 bool CPageProv1112::ValidateStart()
 {
     m_dFreq = Number(m_strCell[0]) * 1000.0;
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе Fпер.");
-    OnStartStop();
-    if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(0))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
+    return AcceptStartFrequency(m_dFreq);
 }
 
 void CPageProv1112::PrepareRun()

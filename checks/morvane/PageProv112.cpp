@@ -9,7 +9,6 @@
 #include "platform/text.h"
 #include "tagSetup.h"
 
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +34,7 @@ CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
     rule.nHeaderFrequencyCell = 9;
+    rule.refusal.column = "частота приема";
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     rule.switchedOffOnly = {UM_RELAYS};
     rule.noValue = {10, CNoValueRule::Then::goOn};
@@ -50,33 +50,34 @@ CPageProv112::CPageProv112(CHostConnection* host) : CFirstLinePage(IDD, 4, Rule(
 
 void CPageProv112::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {300, 170, {
-        {DialogControl::group, 991, {4, 4, 292, 162}},
+        FrameBox(ids, {4, 4, 292, 162}),
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 70, 8}, "Частота приема"},
-        {DialogControl::custom, 998, {86, 16, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {86, 16, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {140, 18, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 40, 70, 8}, "ЛФ"},
-        {DialogControl::custom, 999, {86, 38, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 1, {86, 38, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {140, 40, 20, 8}, "мВ"},
         {DialogControl::label, plat::IDC_STATIC, {14, 56, 70, 8}, "\"УВЧ\" ПРМ-1"},
-        {DialogControl::custom, 1000, {86, 54, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 2, {86, 54, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {140, 56, 20, 8}, "мВ"},
         {DialogControl::label, plat::IDC_STATIC, {14, 72, 70, 8}, "\"ПЧ\" ПРМ-1"},
-        {DialogControl::custom, 1001, {86, 70, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 3, {86, 70, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {140, 72, 20, 8}, "мВ"},
-        {DialogControl::group, 1065, {166, 14, 122, 66}},
+        HintBox(ids, {166, 14, 122, 66}),
         {DialogControl::label, plat::IDC_STATIC, {14, 96, 120, 8}, "Выдаем ВЧ генератором"},
         {DialogControl::label, IDC_LEVEL, {136, 96, 40, 8}},
         {DialogControl::label, plat::IDC_STATIC, {178, 96, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {14, 112, 120, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, 1112, {136, 112, 40, 8}},
+        MeasuredLabel(ids, {136, 112, 40, 8}),
         {DialogControl::label, plat::IDC_STATIC, {178, 112, 10, 8}, "В"},
-        {DialogControl::button, 1059, {14, 144, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 144, 50, 14}, "Назад"},
-        {DialogControl::button, 1056, {126, 144, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 144, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 147, 12, 8}, "|"},
+        RunButtonItem(ids, RunButton::startStop, 14, 144),
+        RunButtonItem(ids, RunButton::back, 70, 144),
+        RunButtonItem(ids, RunButton::next, 126, 144, plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 182, 144, plat::WS_DISABLED),
+        BusyIndicator(ids, 240, 147),
     }});
     for (int i = 1; i < m_nCells; ++i)
         EnableDlgItem(m_rule.ids.nFirstCell + i, false);
@@ -95,15 +96,7 @@ void CPageProv112::OnFirstActivation() { OnKillFocusFrequency(); }
 bool CPageProv112::ValidateStart()
 {
     m_dFreq = std::atof(m_strCell[0].c_str()) * 1000.0;
-    if (m_dFreq != 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе частота приема");
-    OnStartStop();
-    if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(0))) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return false;
+    return AcceptStartFrequency(m_dFreq);
 }
 
 void CPageProv112::PrepareRun()
@@ -231,7 +224,7 @@ void CPageProv112::MeasurePoints()
             return;
         m_strMeasured.clear();
         if (measured)
-            OnRecord();
+            Record(point, m_dValue);
         else
             m_strCell[size_t(point)] = "не изм.";
         UpdateDataGuarded(plat::FALSE);
@@ -266,11 +259,11 @@ bool CPageProv112::ReadPoint(double& value)
     return value >= 0.0;
 }
 
-void CPageProv112::OnRecord()
+void CPageProv112::Record(int point, double volts)
 {
-    if (m_nPoint >= 1 && m_nPoint < m_nCells)
-        m_strCell[size_t(m_nPoint)] = plat::Format("%0.2f", m_dValue * 1000.0);
-    CFirstLinePage::OnRecord();
+    if (point >= 1 && point < m_nCells)
+        m_strCell[size_t(point)] = plat::Format("%0.2f", volts * 1000.0);
+    CFirstLinePage::Record(point, volts);
 }
 
 void CPageProv112::OnBackReset()

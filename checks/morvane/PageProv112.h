@@ -41,7 +41,8 @@ protected:
     void AfterStartWait() override;
     void OnStopRun() override;
     void OnTick() override;
-    void OnRecord() override;
+    // The probe point's voltage into its cell in millivolts.
+    void Record(int point, double volts) override;
     void OnBackReset() override;
     void SetCurrentPoint(int point) override;
 

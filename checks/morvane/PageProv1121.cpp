@@ -39,17 +39,18 @@ CPageProv1121::CPageProv1121(CHostConnection* host)
 
 void CPageProv1121::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     using C = DialogControl;
     std::vector<plat::DialogItem> controls = {
-        {C::group, 991, {4, 4, 392, 262}},
+        FrameBox(ids, {4, 4, 392, 262}),
         {C::group, IDC_GRAPH, {14, 14, 374, 110}, "", nullptr, plat::WS_HIDDEN},
         {C::group, plat::IDC_STATIC, {14, 128, 120, 60}, "Параметры проверки"},
         {C::label, plat::IDC_STATIC, {20, 142, 50, 8}, "U НЧ ген."},
         {C::label, IDC_LEVEL, {72, 142, 36, 8}},
         {C::label, plat::IDC_STATIC, {110, 142, 12, 8}, "В"},
         {C::label, plat::IDC_STATIC, {20, 158, 20, 8}, "f0", nullptr, plat::WS_HIDDEN},
-        {C::custom, 998 + kFrequencyCell, {42, 156, 50, 12}, "", nullptr, plat::WS_HIDDEN, NewCellEdit},
+        CellEditItem(ids, kFrequencyCell, {42, 156, 50, 12}, plat::WS_HIDDEN),
         {C::label, plat::IDC_STATIC, {96, 158, 14, 8}, "Гц", nullptr, plat::WS_HIDDEN},
         {C::group, plat::IDC_STATIC, {140, 128, 248, 26}, "Измерено"},
         {C::label, plat::IDC_STATIC, {148, 140, 20, 8}, "Uм"},
@@ -59,30 +60,30 @@ void CPageProv1121::BuildTemplate()
         {C::label, plat::IDC_STATIC, {296, 140, 14, 8}, "мА"},
         {C::group, plat::IDC_STATIC, {140, 158, 248, 86}, "Расчётные значения"},
         {C::label, plat::IDC_STATIC, {148, 172, 40, 8}, "Iпок"},
-        {C::custom, 998, {190, 170, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {190, 170, 50, 12}),
         {C::label, plat::IDC_STATIC, {244, 172, 14, 8}, "мА"},
-        {C::custom, 1003, {262, 170, 70, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 5, {262, 170, 70, 12}),
         {C::label, plat::IDC_STATIC, {148, 188, 40, 8}, "Uнач.ман."},
-        {C::custom, 1000, {190, 186, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 2, {190, 186, 50, 12}),
         {C::label, plat::IDC_STATIC, {244, 188, 14, 8}, "В"},
         {C::label, plat::IDC_STATIC, {148, 204, 40, 8}, "Uполн.м."},
-        {C::custom, 1002, {190, 202, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 4, {190, 202, 50, 12}),
         {C::label, plat::IDC_STATIC, {244, 204, 14, 8}, "В"},
-        {C::custom, 1007, {262, 202, 70, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 9, {262, 202, 70, 12}),
         {C::group, plat::IDC_STATIC, {144, 214, 240, 28}, "при Uм = 100В"},
         {C::label, plat::IDC_STATIC, {148, 226, 20, 8}, "Iпр"},
-        {C::custom, 999, {170, 224, 44, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 1, {170, 224, 44, 12}),
         {C::label, plat::IDC_STATIC, {216, 226, 14, 8}, "мА"},
         {C::label, plat::IDC_STATIC, {234, 226, 8, 8}, "y"},
-        {C::custom, 1006, {244, 224, 44, 12}, "", nullptr, 0, NewCellEdit},
-        {C::custom, 1008, {292, 224, 70, 12}, "", nullptr, 0, NewCellEdit},
-        {C::button, 1059, {14, 248, 50, 14}, "Старт"},
-        {C::button, 1056, {70, 248, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {C::label, 1060, {126, 251, 12, 8}, "|"},
+        CellEditItem(ids, 8, {244, 224, 44, 12}),
+        CellEditItem(ids, 10, {292, 224, 70, 12}),
+        RunButtonItem(ids, RunButton::startStop, 14, 248),
+        RunButtonItem(ids, RunButton::next, 70, 248, plat::WS_DISABLED),
+        BusyIndicator(ids, 126, 251),
     };
     for (int cell : kHiddenCells)
         if (cell != kFrequencyCell)
-            controls.push_back({C::custom, 998 + cell, {0, 0, 10, 12}, "", nullptr, plat::WS_HIDDEN, NewCellEdit});
+            controls.push_back(CellEditItem(ids, cell, {0, 0, 10, 12}, plat::WS_HIDDEN));
     plat::BuildDialogTemplate(*this, {400, 270, controls});
     for (int i = 0; i < kShownCells; ++i)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "tagSetup.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace morvane {
@@ -45,18 +46,19 @@ CPageProv122::CPageProv122(CHostConnection* host)
 
 void CPageProv122::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     plat::DialogTemplate dialog{400, 236, {
-        {DialogControl::group, 991, {4, 4, 392, 228}},
+        FrameBox(ids, {4, 4, 392, 228}),
         {DialogControl::label, plat::IDC_STATIC, {18, 14, 50, 8}, "F, кГц"},
         {DialogControl::label, plat::IDC_STATIC, {78, 14, 50, 8}, "R, Ом"},
         {DialogControl::label, plat::IDC_STATIC, {138, 14, 50, 8}, "Uвых, В"},
     }};
     for (int row = 0; row < kRows; ++row) {
         const int y = 26 + 15 * row;
-        dialog.items.push_back({DialogControl::custom, 998 + row, {14, y, 56, 12}, "", nullptr, 0, NewCellEdit});
-        dialog.items.push_back({DialogControl::edit, 998 + kResistanceCell + row, {74, y, 56, 12}, "", nullptr, plat::ES_READONLY});
-        dialog.items.push_back({DialogControl::edit, 998 + kOutputCell + row, {134, y, 56, 12}});
+        dialog.items.push_back(CellEditItem(ids, row, {14, y, 56, 12}));
+        dialog.items.push_back(PlainCellItem(ids, kResistanceCell + row, {74, y, 56, 12}));
+        dialog.items.push_back(PlainCellItem(ids, kOutputCell + row, {134, y, 56, 12}, 0));
     }
     const std::vector<plat::DialogItem> rest = {
         {DialogControl::button, IDC_FILL_OUTPUT, {14, 180, 176, 14}, "Заполнить столбец Uвых по первому значению"},
@@ -68,13 +70,13 @@ void CPageProv122::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {210, 66, 120, 8}, "Измерено ВЧ Мультиметром"},
         {DialogControl::label, IDC_CURRENT, {210, 78, 40, 8}},
         {DialogControl::label, plat::IDC_STATIC, {252, 78, 14, 8}, "мА"},
-        {DialogControl::label, 1112, {270, 78, 40, 8}},
+        MeasuredLabel(ids, {270, 78, 40, 8}),
         {DialogControl::label, plat::IDC_STATIC, {312, 78, 20, 8}, "B"},
-        {DialogControl::button, 1059, {14, 212, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 212, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 212, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 212, 50, 14}, "Записать", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::label, 1060, {70, 215, 12, 8}, "|"},
+        RunButtonItem(ids, RunButton::startStop, 14, 212),
+        RunButtonItem(ids, RunButton::back, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::next, 126, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 182, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(ids, 70, 215),
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
     plat::BuildDialogTemplate(*this, dialog);
@@ -183,7 +185,8 @@ void CPageProv122::OnTick()
         m_strMeasured = plat::Format("%0.3f", m_dVoltage);
         m_strCurrent = plat::Format("%0.3f", m_dCurrent * 1000.0);
         UpdateDataGuarded(plat::FALSE);
-        OnRecord();
+        // A current of exactly 0 gives no resistance.
+        Record(m_nPoint, m_dCurrent == 0.0 ? NAN : m_dVoltage / m_dCurrent);
     }
     switch (m_walk.Advance([this](int row) { SendRowOutput(row); }, SettleSeconds())) {
     case CRowWalk::Next::pastLast:
@@ -224,13 +227,11 @@ void CPageProv122::SendRowOutput(int row)
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
 }
 
-void CPageProv122::OnRecord()
+void CPageProv122::Record(int row, double ohms)
 {
-    if (m_nPoint < 1 || m_nPoint > kRows)
+    if (row < 1 || row > kRows)
         return;  // no row is being measured
-    // A current of exactly 0 gives no resistance.
-    m_strCell[size_t(kResistanceCell - 1 + m_nPoint)] =
-        m_dCurrent == 0.0 ? "не опр." : plat::Format("%0.3f", m_dVoltage / m_dCurrent);
+    m_strCell[size_t(kResistanceCell - 1 + row)] = std::isnan(ohms) ? "не опр." : plat::Format("%0.3f", ohms);
     UpdateDataGuarded(plat::FALSE);
 }
 

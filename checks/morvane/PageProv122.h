@@ -25,7 +25,6 @@ public:
 
     explicit CPageProv122(CHostConnection* host);
 
-    void OnRecord() override;
     // Button 1133: every row's voltage that of the first, the results reset.
     void FillOutputColumn();
 
@@ -40,6 +39,8 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    // The row's resistance into its cell ("не опр." for none: NaN).
+    void Record(int row, double ohms) override;
     // The results are reset only once every row is found valid (ValidateStart).
     void ResetResults() override {}
     bool ValidateStart() override;

@@ -11,7 +11,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -37,7 +36,6 @@ constexpr int kSteps = 10;      // a step is W / 10
 constexpr int kReachSteps = 7;  // the sweep reaches 0.7·W
 constexpr int kBadReadings = 10;
 constexpr int kShownCells = 7;
-constexpr int kUnusedButtons[] = {1056, 1057, 1058};
 
 CFirstLinePageRule Rule()
 {
@@ -45,7 +43,7 @@ CFirstLinePageRule Rule()
     rule.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
-    rule.setupControls = {998, CPageProv132::IDC_R2};
+    rule.setupControls = {rule.ids.Cell(0), CPageProv132::IDC_R2};
     rule.dFrequencyTolerance = 0.01;
     rule.nShownCells = kShownCells;
     rule.bFrequencyEdit = true;
@@ -71,11 +69,12 @@ double CPageProv132::Width() const { return kRanges[m_nRange].band.normHigh; }
 
 void CPageProv132::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {400, 250, {
-        {DialogControl::group, 991, {4, 4, 392, 242}},
+        FrameBox(ids, {4, 4, 392, 242}),
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 40, 8}, "F пер."},
-        {DialogControl::custom, 998, {56, 16, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {56, 16, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {110, 18, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 36, 40, 8}, "R2"},
         {DialogControl::custom, IDC_R2, {56, 34, 50, 12}, "", nullptr, 0, NewCellEdit},
@@ -85,24 +84,24 @@ void CPageProv132::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {110, 52, 20, 8}, "Ом"},
         {DialogControl::group, 1068, {140, 10, 248, 70}, "Расчетные значения и нормы, в кГц"},
         {DialogControl::label, plat::IDC_STATIC, {148, 24, 56, 8}, "для диапазона"},
-        {DialogControl::custom, 999, {206, 22, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 1, {206, 22, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {274, 24, 40, 8}, "Норма"},
-        {DialogControl::custom, 1003, {318, 22, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 5, {318, 22, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {148, 42, 56, 8}, "Fн"},
-        {DialogControl::custom, 1000, {206, 40, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 2, {206, 40, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {274, 42, 40, 8}, "Fв"},
-        {DialogControl::custom, 1001, {318, 40, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 3, {318, 40, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {148, 60, 56, 8}, "f (полоса)"},
-        {DialogControl::custom, 1002, {206, 58, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 4, {206, 58, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {274, 60, 40, 8}, "F0ср"},
-        {DialogControl::custom, 1004, {318, 58, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 6, {318, 58, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {14, 70, 90, 8}, "Выдаем ВЧ генератором"},
         {DialogControl::label, IDC_LEVEL, {14, 80, 30, 8}},
         {DialogControl::label, plat::IDC_STATIC, {46, 80, 12, 8}, "В,"},
         {DialogControl::label, IDC_FREQ_KHZ, {60, 80, 40, 8}},
         {DialogControl::label, plat::IDC_STATIC, {102, 80, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 90, 150, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, 1112, {166, 90, 40, 8}},
+        MeasuredLabel(ids, {166, 90, 40, 8}),
         {DialogControl::label, plat::IDC_STATIC, {208, 90, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {14, 100, 150, 8}, "Измерено селективным вольтметром"},
         {DialogControl::label, IDC_U2, {166, 100, 40, 8}},
@@ -113,10 +112,10 @@ void CPageProv132::BuildTemplate()
         {DialogControl::group, IDC_GRAPH, {14, 112, 374, 108}, "", nullptr, plat::WS_HIDDEN},
         {DialogControl::button, IDC_ONE_WAY, {14, 226, 50, 14}, "Старт"},
         {DialogControl::button, IDC_TWO_WAY, {70, 226, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {126, 226, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1056, {182, 226, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1058, {238, 226, 50, 14}, "Записать", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::label, 1060, {126, 229, 12, 8}, "|"},
+        RunButtonItem(ids, RunButton::back, 126, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::next, 182, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 238, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(ids, 126, 229),
     }});
     for (int i = 1; i < kShownCells; ++i)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
@@ -139,7 +138,9 @@ plat::BOOL CPageProv132::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     const int id = int(plat::LOWORD(wParam));
     if (plat::HIWORD(wParam) != plat::BN_CLICKED)
         return CFirstLinePage::OnPageCommand(wParam, lParam);
-    if (std::find(std::begin(kUnusedButtons), std::end(kUnusedButtons), id) != std::end(kUnusedButtons))
+    // The point buttons are there for the skeleton only.
+    const CCheckPageIds& ids = m_rule.ids;
+    if (id == ids.nNext || id == ids.nBack || id == ids.nRecord)
         return plat::TRUE;
     if (id != IDC_ONE_WAY && id != IDC_TWO_WAY)
         return CFirstLinePage::OnPageCommand(wParam, lParam);
@@ -200,7 +201,7 @@ void CPageProv132::OnFirstActivation()
     // A protocol whose frequency was never written takes F from its header.
     if (m_strCell[0] == "T1") {
         const double kHz = HeaderKHz(8);
-        SetDlgItemText(998, QString::fromStdString(plat::Format("%0.2f", kHz)));
+        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();
     }

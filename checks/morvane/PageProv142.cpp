@@ -35,7 +35,7 @@ CFirstLinePageRule Rule()
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(2, 1.0);
     rule.instruments = {UM_HFMULT, UM_HFGEN};
-    rule.setupControls = {998, CPageProv142::IDC_GEN_U};
+    rule.setupControls = {rule.ids.Cell(0), CPageProv142::IDC_GEN_U};
     rule.dFrequencyTolerance = 0.01;
     rule.nShownCells = kShownCells;
     rule.noValue = {10, CNoValueRule::Then::goOn};
@@ -66,42 +66,43 @@ double CPageProv142::Width() const { return kRanges[m_nRange].normHigh; }
 
 void CPageProv142::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {400, 236, {
-        {DialogControl::group, 991, {4, 4, 392, 228}},
+        FrameBox(ids, {4, 4, 392, 228}),
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 40, 8}, "f пер."},
-        {DialogControl::custom, 998, {56, 16, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {56, 16, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {110, 18, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 36, 40, 8}, "U ген."},
         {DialogControl::custom, IDC_GEN_U, {56, 34, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {110, 36, 20, 8}, "В"},
         {DialogControl::group, 1068, {140, 10, 248, 70}, "Расчетные значения и нормы, в кГц"},
         {DialogControl::label, plat::IDC_STATIC, {148, 24, 56, 8}, "для диапазона"},
-        {DialogControl::custom, 999, {206, 22, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 1, {206, 22, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {274, 24, 40, 8}, "Норма"},
-        {DialogControl::custom, 1003, {318, 22, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 5, {318, 22, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {148, 42, 56, 8}, "fн"},
-        {DialogControl::custom, 1000, {206, 40, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 2, {206, 40, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {274, 42, 40, 8}, "fв"},
-        {DialogControl::custom, 1001, {318, 40, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 3, {318, 40, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {148, 60, 56, 8}, "f (полоса)"},
-        {DialogControl::custom, 1002, {206, 58, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 4, {206, 58, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {274, 60, 40, 8}, "f0ср"},
-        {DialogControl::custom, 1004, {318, 58, 60, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 6, {318, 58, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {14, 56, 90, 8}, "Выдаем ВЧ генератором"},
         {DialogControl::label, IDC_LEVEL, {14, 66, 30, 8}},
         {DialogControl::label, plat::IDC_STATIC, {46, 66, 12, 8}, "В,"},
         {DialogControl::label, IDC_FREQ_KHZ, {60, 66, 40, 8}},
         {DialogControl::label, plat::IDC_STATIC, {102, 66, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 86, 120, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, 1112, {136, 86, 40, 8}},
+        MeasuredLabel(ids, {136, 86, 40, 8}),
         {DialogControl::label, plat::IDC_STATIC, {178, 86, 10, 8}, "В"},
         {DialogControl::group, IDC_GRAPH, {14, 98, 374, 108}, "", nullptr, plat::WS_HIDDEN},
-        {DialogControl::button, 1059, {14, 212, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 212, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 212, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 212, 50, 14}, "Записать", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::label, 1060, {70, 215, 12, 8}, "|"},
+        RunButtonItem(ids, RunButton::startStop, 14, 212),
+        RunButtonItem(ids, RunButton::back, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::next, 126, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 182, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(ids, 70, 215),
     }});
     for (int i = 1; i < kShownCells; ++i)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
@@ -154,7 +155,7 @@ void CPageProv142::OnFirstActivation()
         if (!IsInitialText(m_strCell[size_t(cell)]))
             continue;
         const double kHz = HeaderKHz(8);
-        SetDlgItemText(998, QString::fromStdString(plat::Format("%0.2f", kHz)));
+        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();
     }

@@ -45,17 +45,18 @@ CPageProv272::CPageProv272(CHostConnection* host) : CChannelPowerPage(IDD, 14, C
 
 void CPageProv272::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
-    std::vector<plat::DialogItem> items = {{DialogControl::group, 991, {4, 4, 334, 250}}};
-    AddGroup(items, 10, "ВЧ кабель без ФП", 998);
-    AddGroup(items, 174, "ВЧ кабель с ФП", 998 + kGroupCells);
+    std::vector<plat::DialogItem> items = {FrameBox(ids, {4, 4, 334, 250})};
+    AddGroup(items, 10, "ВЧ кабель без ФП", ids.Cell(0));
+    AddGroup(items, 174, "ВЧ кабель с ФП", ids.Cell(kGroupCells));
     items.push_back({DialogControl::label, 1040, {10, 182, 324, 40},
                      "Проверка совместно с ФП выполняется строго в лабораторных условиях. Т.к. измерять "
                      "напряжение до конденсатора связи без ввода заземляющего ножа опасно для жизни, а с "
                      "заземляющим ножом измерить сигнал невозможно."});
-    items.push_back({DialogControl::button, 1059, {10, 232, 50, 14}, "Старт"});
+    items.push_back(RunButtonItem(ids, RunButton::startStop, 10, 232));
     items.push_back({DialogControl::button, IDC_NEXT, {66, 232, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED});
-    items.push_back({DialogControl::label, 1060, {124, 235, 12, 8}, "|"});
+    items.push_back(BusyIndicator(ids, 124, 235));
     plat::BuildDialogTemplate(*this, {342, 258, items});
     MakeReadOnly({0, 1, 2, 3, 4, 7, 8, 9, 10, 11});
     EnableTypedEdits(false);
@@ -89,8 +90,8 @@ void CPageProv272::WriteGroup(int group)
 {
     const int first = group * kGroupCells;
     WriteOwnTransmitter(first, first + 5, first + 6);
-    EnableDlgItem(998 + first + 5, false);
-    EnableDlgItem(998 + first + 6, false);
+    EnableDlgItem(m_rule.ids.Cell(first + 5), false);
+    EnableDlgItem(m_rule.ids.Cell(first + 6), false);
     m_stages.Done();
     UpdateDataGuarded(plat::FALSE);
 }

@@ -54,32 +54,30 @@ std::string CPageProv282::ImpedanceVerdict(double ohms)
 
 void CPageProv282::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
-    auto cell = [](int id, plat::DialogRect rect) {
-        return plat::DialogItem{DialogControl::custom, id, rect, "", nullptr, 0, NewCellEdit};
-    };
     plat::BuildDialogTemplate(*this, {342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+        FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::group, 1200, {14, 16, 316, 50}, "Измерено ВЧ Мультиметром"},
         {DialogControl::label, plat::IDC_STATIC, {24, 32, 40, 8}, "Iпрд"},
-        cell(998, {66, 30, 50, 12}),
+        CellEditItem(ids, 0, {66, 30, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {120, 32, 20, 8}, "mA"},
         {DialogControl::label, plat::IDC_STATIC, {24, 48, 40, 8}, "Uпрд"},
-        cell(999, {66, 46, 50, 12}),
+        CellEditItem(ids, 1, {66, 46, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {120, 48, 20, 8}, "В"},
         {DialogControl::group, 1202, {14, 74, 316, 62}, "Расчётные значения"},
         {DialogControl::label, plat::IDC_STATIC, {24, 92, 40, 8}, "Pвых.прд"},
-        cell(1000, {66, 90, 50, 12}),
+        CellEditItem(ids, 2, {66, 90, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {120, 92, 14, 8}, "Вт,"},
-        cell(1001, {136, 90, 50, 12}),
+        CellEditItem(ids, 3, {136, 90, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {190, 92, 20, 8}, "дБм"},
-        cell(1002, {214, 90, 60, 12}),
+        CellEditItem(ids, 4, {214, 90, 60, 12}),
         {DialogControl::label, plat::IDC_STATIC, {24, 114, 40, 8}, "Zк"},
-        cell(1003, {66, 112, 50, 12}),
+        CellEditItem(ids, 5, {66, 112, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {120, 114, 20, 8}, "Ом"},
-        cell(1004, {214, 112, 60, 12}),
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::label, 1060, {72, 191, 12, 8}, "|"},
+        CellEditItem(ids, 6, {214, 112, 60, 12}),
+        RunButtonItem(ids, RunButton::startStop, 14, 188),
+        BusyIndicator(ids, 72, 191),
     }});
     MakeReadOnly({0, 1, 2, 3, 4, 5, 6});
 }

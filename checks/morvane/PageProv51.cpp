@@ -34,7 +34,8 @@ constexpr const char* kSupplies[kSupplyLevels] = {"0,8 Uном", "Uном", "1,1
 }  // namespace
 
 CPageProv51::CPageProv51(CHostConnection* host)
-    : CPointPage(IDD, kSockets * kSupplyLevels, MeterRule({UM_LFMULT}, IDC_HINT, IDC_MEASURED),
+    : CPointPage(IDD, kSockets * kSupplyLevels,
+                 PointRule(CCheckPageIds::FirstLine(), {UM_LFMULT}, IDC_HINT, IDC_MEASURED),
                  {kSockets * kSupplyLevels, kSockets * kSupplyLevels, 1, IDC_HINT}, host)
 {
 }

@@ -18,26 +18,27 @@ using plat::IDC_STATIC;
 }  // namespace
 
 CPageProv52::CPageProv52(CHostConnection* host)
-    : CPointPage(IDD, 3, MeterRule({UM_LFMULT}, IDC_HINT, IDC_MEASURED), {2, 2, 1, IDC_HINT}, host)
+    : CPointPage(IDD, 3, PointRule(CCheckPageIds::FirstLine(), {UM_LFMULT}, IDC_HINT, IDC_MEASURED),
+                 {2, 2, 1, IDC_HINT}, host)
 {
 }
 
 void CPageProv52::BuildTemplate()
 {
-    constexpr plat::UINT ro = plat::ES_READONLY;
+    const CCheckPageIds& ids = m_rule.ids;
     plat::DialogTemplate dialog{342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+        FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::label, IDC_THRESHOLD, {14, 18, 180, 8}, "порог откл. при снижении напряжения Uоткл"},
         {DialogControl::label, IDC_NORM, {196, 18, 56, 8}, "125 ... 145"},
         {DialogControl::label, IDC_STATIC, {252, 18, 10, 8}, "В"},
-        {DialogControl::edit, 998, {270, 16, 60, 12}, "", nullptr, ro},
+        PlainCellItem(ids, 0, {270, 16, 60, 12}),
         {DialogControl::label, IDC_THRESHOLD + 1, {14, 34, 180, 8}, "порог вкл. при повышении напряжения Uвкл"},
         {DialogControl::label, IDC_NORM + 1, {196, 34, 56, 8}, "135 ... 155"},
         {DialogControl::label, IDC_STATIC, {252, 34, 10, 8}, "В"},
-        {DialogControl::edit, 999, {270, 32, 60, 12}, "", nullptr, ro},
-        {DialogControl::group, IDC_HINT, {14, 50, 316, 32}},
+        PlainCellItem(ids, 1, {270, 32, 60, 12}),
+        HintBox(ids, {14, 50, 316, 32}),
         {DialogControl::label, IDC_STATIC, {20, 64, 120, 8}, "Измерено НЧ Мультиметром"},
-        {DialogControl::label, IDC_MEASURED, {142, 64, 50, 8}, "0"},
+        MeasuredLabel(ids, {142, 64, 50, 8}, "0"),
         {DialogControl::label, IDC_STATIC, {194, 64, 10, 8}, "В"},
         {DialogControl::label, IDC_STATIC, {14, 90, 316, 8}, "Проверка защищенности БП от коротких замыканий"},
         {DialogControl::label, IDC_STATIC, {14, 102, 316, 16},

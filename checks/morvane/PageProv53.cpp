@@ -28,7 +28,7 @@ constexpr SocketRow kRows[kSockets] = {{"\"5 В\"", "25"}, {"\"18 В\"", "50"}, 
 
 // The outside instrument's readings and its name hold the refresh while typed.
 CPageProv53::CPageProv53(CHostConnection* host)
-    : CPointPage(IDD, 11, MeterRule({UM_HFMULT}, IDC_HINT, IDC_MEASURED),
+    : CPointPage(IDD, 11, PointRule(CCheckPageIds::FirstLine(), {UM_HFMULT}, IDC_HINT, IDC_MEASURED),
                  {kSockets, kSockets, 1, 0, {1003, 1004, 1005, 1006, 1007, IDC_INSTRUMENT}}, host)
 {
 }

@@ -29,8 +29,8 @@ int LfSampleCode() { return int(halvorsk::GetkoefMetrLimit(kLfSamples)); }
 
 // The voltages and the frequencies of the sockets: a point has a cell in each row.
 CPageProv61::CPageProv61(CHostConnection* host)
-    : CPointPage(IDD, 2 * kSockets, MeterRule({UM_LFMULT, UM_HFMULT}, IDC_HINT), {kSockets, 2 * kSockets, 1, IDC_HINT},
-                 host)
+    : CPointPage(IDD, 2 * kSockets, PointRule(CCheckPageIds::FirstLine(), {UM_LFMULT, UM_HFMULT}, IDC_HINT),
+                 {kSockets, 2 * kSockets, 1, IDC_HINT}, host)
 {
 }
 
@@ -117,11 +117,11 @@ bool CPageProv61::ReadLfSocket()
     return true;
 }
 
-void CPageProv61::OnRecord()
+void CPageProv61::Record(int point, double)
 {
-    if (m_nPoint >= 1 && m_nPoint <= kSockets) {
-        m_strCell[size_t(m_nPoint - 1)] = RecordText("%0.3f", m_dVoltage);
-        m_strCell[size_t(kSockets + m_nPoint - 1)] = RecordText(FrequencyFormat(), m_dMeasFreq);
+    if (point >= 1 && point <= kSockets) {
+        m_strCell[size_t(point - 1)] = RecordText("%0.3f", m_dVoltage);
+        m_strCell[size_t(kSockets + point - 1)] = RecordText(FrequencyFormat(), m_dMeasFreq);
     }
     UpdateDataGuarded(plat::FALSE);
 }

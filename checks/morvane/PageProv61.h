@@ -22,7 +22,9 @@ public:
 
     explicit CPageProv61(CHostConnection* host);
 
-    void OnRecord() override;
+    // "Записать" records the point's voltage and frequency from the last reading; the value
+    // handed over is not used.
+    void Record(int point, double value) override;
 
     double m_dVoltage = 0.0;
     double m_dMeasFreq = 0.0;

@@ -29,7 +29,8 @@ constexpr SocketRow kRows[kSockets] = {
 }  // namespace
 
 CPageProv63::CPageProv63(CHostConnection* host)
-    : CPointPage(IDD, kSockets, MeterRule({UM_LFMULT}, IDC_HINT), {kSockets, kSockets, 1, IDC_HINT}, host)
+    : CPointPage(IDD, kSockets, PointRule(CCheckPageIds::FirstLine(), {UM_LFMULT}, IDC_HINT),
+                 {kSockets, kSockets, 1, IDC_HINT}, host)
 {
 }
 

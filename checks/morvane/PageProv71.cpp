@@ -26,7 +26,8 @@ constexpr int kRows = CPageProv71::kRows;
 // A typed current below this counts as none.
 constexpr double kLeastTypedCurrent = 0.0001;
 
-int TypedEdit(int point) { return 6 * point + 994; }
+// The edit of the point's typed current.
+int TypedEdit(int point) { return CCheckPageIds::FirstLine().Cell(kRows * (point - 1) + CPageProv71::kTypedRow); }
 
 
 CPointPageRule Points(int hintId)
@@ -60,8 +61,9 @@ CPageProv71::CPageProv71(CHostConnection* host)
 }
 
 CPageProv71::CPageProv71(plat::UINT templateId, const char* title, int hintId, CHostConnection* host)
-    : CPointPage(templateId, kPoints * kRows, MeterRule({UM_HFMULT}, hintId), Points(hintId), host), m_szTitle(title),
-      m_nHint(hintId)
+    : CPointPage(templateId, kPoints * kRows, PointRule(CCheckPageIds::FirstLine(), {UM_HFMULT}, hintId),
+                 Points(hintId), host),
+      m_szTitle(title), m_nHint(hintId)
 {
 }
 
@@ -165,11 +167,11 @@ double CPageProv71::PowerCurrent(int base) const
     return m_dCurrent < 0.0 ? -1.0 : std::atof(m_strCell[size_t(base + 1)].c_str());
 }
 
-void CPageProv71::OnRecord()
+void CPageProv71::Record(int point, double)
 {
-    if (m_nPoint < 1 || m_nPoint > kPoints)
+    if (point < 1 || point > kPoints)
         return;
-    const int base = kRows * (m_nPoint - 1);
+    const int base = kRows * (point - 1);
     m_strCell[size_t(base)] = RecordText("%0.3f", m_dMeasFreq);
     m_strCell[size_t(base + 1)] = RecordText("%0.3f", m_dCurrent);
     m_strCell[size_t(base + 3)] = RecordText("%0.3f", m_dVoltage);

@@ -27,7 +27,9 @@ public:
 
     explicit CPageProv71(CHostConnection* host);
 
-    void OnRecord() override;
+    // "Записать" records the point's frequency, current, voltage and the power from the last
+    // reading; the value handed over is not used.
+    void Record(int point, double value) override;
 
     double m_dVoltage = 0.0;
     double m_dCurrent = 0.0;

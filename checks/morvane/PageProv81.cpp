@@ -41,9 +41,10 @@ CPageProv81::CPageProv81(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(),
 
 void CPageProv81::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+        FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::label, plat::IDC_STATIC, {14, 16, 316, 8}, "Порядок проведения проверки:"},
         {DialogControl::label, plat::IDC_STATIC, {14, 28, 316, 16},
          "1. Подсоедините выходы К1 Земил-ВЧ к зажимам ХТ3:1(+100 В)  ХТ3:3 (ОСТАНОВ) ПВЗ-90"},
@@ -55,16 +56,16 @@ void CPageProv81::BuildTemplate()
         {DialogControl::label, IDC_K1, {28, 92, 24, 14}, "contact"},
         {DialogControl::group, IDC_POINT_BOX, {14, 112, 316, 34}},
         {DialogControl::label, plat::IDC_STATIC, {20, 128, 150, 8}, "Измерено селективным вольтметром"},
-        {DialogControl::label, 1112, {172, 128, 46, 8}, "0"},
+        MeasuredLabel(ids, {172, 128, 46, 8}, "0"),
         {DialogControl::label, plat::IDC_STATIC, {220, 128, 24, 8}, "B, на"},
         {DialogControl::custom, IDC_FREQUENCY, {246, 126, 56, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {306, 128, 14, 8}, "Гц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 158, 130, 8}, "Остаточное напряжение"},
-        {DialogControl::custom, 998, {146, 156, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {146, 156, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {200, 158, 16, 8}, "мB"},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1058, {70, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {128, 191, 12, 8}, "|"},
+        RunButtonItem(ids, RunButton::startStop, 14, 188),
+        RunButtonItem(ids, RunButton::record, 70, 188, plat::WS_DISABLED),
+        BusyIndicator(ids, 128, 191),
     }});
 }
 

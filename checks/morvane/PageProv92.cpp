@@ -41,10 +41,11 @@ CPageProv92::CPageProv92(CHostConnection* host)
 
 void CPageProv92::BuildTemplate()
 {
+    const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
     plat::BuildDialogTemplate(*this, {342, 306, {
-        {DialogControl::group, 991, {4, 4, 334, 298}},
+        FrameBox(ids, {4, 4, 334, 298}),
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 80, 8}, "состояние входа D1"},
         {DialogControl::label, IDC_D1, {96, 16, 24, 14}, "contact"},
         {DialogControl::label, plat::IDC_STATIC, {14, 42, 110, 8}, "Выдаем НЧ генератором"},
@@ -52,20 +53,20 @@ void CPageProv92::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {168, 42, 10, 8}, "В"},
         {DialogControl::group, IDS_HINT, {14, 58, 316, 36}},
         {DialogControl::label, plat::IDC_STATIC, {20, 76, 120, 8}, "Измерено НЧ Мультиметром"},
-        {DialogControl::label, 1112, {142, 76, 40, 8}},
+        MeasuredLabel(ids, {142, 76, 40, 8}),
         {DialogControl::label, plat::IDC_STATIC, {184, 76, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {14, 112, 110, 8}, "Напряжение пуска"},
-        {DialogControl::custom, 998, {126, 110, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 0, {126, 110, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {180, 112, 10, 8}, "В"},
         {DialogControl::label, plat::IDC_STATIC, {14, 130, 110, 8}, "Напряжение останова"},
-        {DialogControl::custom, 999, {126, 128, 50, 12}, "", nullptr, 0, NewCellEdit},
+        CellEditItem(ids, 1, {126, 128, 50, 12}),
         {DialogControl::label, plat::IDC_STATIC, {180, 130, 10, 8}, "В"},
         {DialogControl::custom, IDC_PICTURE, {14, 148, 316, 124}, "", nullptr, 0, NewPictureStatic},
-        {DialogControl::button, 1059, {14, 280, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 280, 50, 14}, "Назад", nullptr, hidden},
-        {DialogControl::button, 1056, {126, 280, 50, 14}, "Дальше", nullptr, hidden},
-        {DialogControl::button, 1058, {182, 280, 50, 14}, "Записать", nullptr, hidden},
-        {DialogControl::label, 1060, {72, 283, 12, 8}, "|"},
+        RunButtonItem(ids, RunButton::startStop, 14, 280),
+        RunButtonItem(ids, RunButton::back, 70, 280, hidden),
+        RunButtonItem(ids, RunButton::next, 126, 280, hidden),
+        RunButtonItem(ids, RunButton::record, 182, 280, hidden),
+        BusyIndicator(ids, 72, 283),
     }});
     for (int i = 0; i < m_nCells; ++i)
         CellEdit(i)->setEnabled(false);
@@ -124,8 +125,8 @@ bool CPageProv92::Read()
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
     if (!WaitStillBusy(halvorsk::GetTime(LfCode()) / 200.0))
         return false;
-    m_dVoltage = Records().LfVoltage();
-    m_strMeasured = plat::Format("%0.3f", m_dVoltage);
+    m_dValue = Records().LfVoltage();
+    m_strMeasured = plat::Format("%0.3f", m_dValue);
     SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
     if (!WaitStillBusy(kInputsWait))
         return false;
@@ -144,7 +145,7 @@ void CPageProv92::OnTick()
     if (watch == CLevelRamp::Watch::firstChange)
         m_nSpin = 0;
     if (watch == CLevelRamp::Watch::found) {
-        OnRecord();
+        Record(m_nPoint, m_dValue);
         if (m_nPoint > kLastPass) {
             OnStartStop();
             m_bBusy = 0;
@@ -178,13 +179,13 @@ void CPageProv92::StepLevel()
     }
 }
 
-void CPageProv92::OnRecord()
+void CPageProv92::Record(int point, double volts)
 {
-    if (m_nPoint >= 1 && m_nPoint <= m_nCells)
-        m_strCell[size_t(m_nPoint - 1)] = m_dVoltage < 0.0 ? "не изм." : plat::Format("%0.3f", m_dVoltage);
-    ++m_nPoint;
+    if (point >= 1 && point <= m_nCells)
+        m_strCell[size_t(point - 1)] = volts < 0.0 ? "не изм." : plat::Format("%0.3f", volts);
+    m_nPoint = point + 1;
     SetCurrentPoint(m_nPoint);
-    CFirstLinePage::OnRecord();
+    CFirstLinePage::Record(point, volts);
 }
 
 void CPageProv92::SetCurrentPoint(int point)

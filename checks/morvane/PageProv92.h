@@ -23,7 +23,6 @@ public:
 
     explicit CPageProv92(CHostConnection* host);
 
-    double m_dVoltage = 0.0;
     std::string m_strLevel;
     uint32_t m_dwInputs = 0;
     contact::CContact m_contactD1;
@@ -38,7 +37,8 @@ protected:
     void SwitchOnInstruments() override;
     void OnStopRun() override;
     void OnTick() override;
-    void OnRecord() override;
+    // The pass's voltage into its cell; the next pass becomes the current point.
+    void Record(int point, double volts) override;
     void SetCurrentPoint(int point) override;
 
 private:

@@ -6,7 +6,6 @@
 #include "HostConnection.h"
 #include "MeasurementHelpers.h"
 #include "PageProtocolView.h"
-#include "TeskEdit.h"
 #include "ZemilMessages.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -387,7 +386,5 @@ bool CCheckPage::AcceptStartFrequency(double hertz)
     }
     return false;
 }
-
-QWidget* CCheckPage::NewCellEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
 void CCheckPage::ShowMessage(const std::string& text) { plat::AfxMessageBox(text, plat::MB_OK); }

@@ -10,9 +10,11 @@
 
 #include "CPP.h"
 #include "CheckCells.h"
+#include "CheckPageIds.h"
 #include "CheckPageKit.h"
 #include "NoValueCount.h"
 #include "PageContext.h"
+#include "PageControls.h"
 #include "PageTimerRule.h"
 
 #include <cstdint>
@@ -26,30 +28,6 @@ class CGraphWnd;
 namespace halvorsk {
 struct tagSetup;
 }
-
-// The ids of the controls a check page has (0: the dialogs of that family have none).
-struct CCheckPageIds {
-    int nFrame = 991;
-    int nFirstCell = 998;
-    int nStartStop = 1059;
-    int nBack = 1057;
-    int nNext = 1056;
-    int nRecord = 1058;
-    int nSpin = 1060;
-    int nMeasured = 1112;
-    int nHint = 1065;
-
-    // The edit of cell i.
-    constexpr int Cell(int i) const { return nFirstCell + i; }
-
-    // The first line's dialogs.
-    static constexpr CCheckPageIds FirstLine() { return {}; }
-    // The Dastrel program's dialogs (and those built like them).
-    static constexpr CCheckPageIds Dastrel() { return {991, 1000, 1169, 1167, 1166, 1168, 1170, 1176, 1190}; }
-    // The second line's dialogs: Start/Stop and the busy indicator only; a page with more
-    // names them in its own ids.
-    static constexpr CCheckPageIds SecondLine() { return {991, 1000, 1179, 0, 0, 0, 1180, 0, 0}; }
-};
 
 // How a page starts and stops its run: the two lines' orders.
 struct CPageFlow {
@@ -144,7 +122,7 @@ public:
     void OnBack();
     void OnNext();
     // The Record button: the current point with the page's value.
-    virtual void OnRecord();
+    void OnRecord();
     // Cell 0 read again as the frequency; a change resets the other cells.
     virtual void OnKillFocusFrequency();
 
@@ -228,8 +206,6 @@ protected:
     // The edit of cell i.
     QWidget* CellEdit(int i) const { return GetDlgItem(m_rule.ids.Cell(i)); }
     void ShowMessage(const std::string& text);
-    // The cells' edit control, for the page's template.
-    static QWidget* NewCellEdit(QWidget* parent);
 
     CCheckPageRule m_rule;
     std::string m_strMeasured;

@@ -1,7 +1,8 @@
 // The transmitter's output pages on the recording frame: the HF multimeter's start, a tick's
 // reads and waits with the frequency counted on range 4, the record with the typed or the
 // measured current, the steps with the typed-current edit of the point writable, the refresh
-// held while that edit has the focus, and the cells of the HF cable page.
+// held while that edit has the focus and a current typed during a reading kept, and the cells
+// of the HF cable page.
 #include "PageProv71.h"
 #include "PageProv72.h"
 
@@ -149,6 +150,30 @@ TEST_F(PageProv71Test, OnlyThePointsTypedCurrentIsWritableAndItsFocusHoldsTheRea
     for (int id : {1056, 1057, 1058})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_EQ(Text(1064), "");
+}
+
+// The user starts typing the current while a tick's reads wait: the reading's write-back
+// leaves the typed text, and "Записать" works the power out with it.
+TEST_F(PageProv71Test, ACurrentTypedWhileATickReadsSurvivesTheReadingAndIsRecorded)
+{
+    Open();
+    Click(1059);
+    auto* typed = P().template Item<QLineEdit>(1000);
+    m_frame.onMessage = [this, typed, read = m_frame.onMessage](const Sent& s) {
+        read(s);
+        if (s.message == UM_HFMULT && s.code == CMD_READ_F_U) {
+            QFocusEvent focusIn(QEvent::FocusIn);
+            QApplication::sendEvent(typed, &focusIn);
+            typed->setText("0.5");
+        }
+    };
+    P().Tick();
+    EXPECT_EQ(Text(1112), "20.000");  // the reading was shown
+    EXPECT_EQ(typed->text().toStdString(), "0.5");
+    EXPECT_TRUE(P().IsEditing());
+    Click(1058);
+    EXPECT_EQ(Cells(0, 6), (std::vector<std::string>{"455000.040", "0.250", "0.5", "20.000", "10.000", "40.000"}));
+    EXPECT_EQ(typed->text().toStdString(), "0.5");
 }
 
 TEST_F(PageProv72Test, TheCablePageHasItsOwnHintBoxAndTheSameRecords)

@@ -4,11 +4,12 @@
 // caption formatted from the point's row and column labels names it, and "Записать" stores the
 // last reading into the point's cell. No wait at Start, no reset of the cells and no automatic
 // recording. Edits the user types into stop the refresh while they have the focus, so that a
-// tick cannot overwrite what is being typed. A page passes its grid, caption and typed edits as
-// data and does its own reads.
+// tick cannot overwrite what is being typed: a reading that ends while one of them has the
+// focus leaves its text as the user typed it. A page passes its ids, grid, caption and typed
+// edits as data and does its own reads.
 #pragma once
 
-#include "FirstLinePage.h"
+#include "CheckPage.h"
 #include "PointColours.h"
 #include "platform/dialogtemplate.h"
 
@@ -30,23 +31,24 @@ struct CPointPageRule {
     std::vector<int> typedEdits;
 };
 
-class CPointPage : public CFirstLinePage {
+class CPointPage : public CCheckPage {
 public:
-    CPointPage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, CPointPageRule points,
-               CHostConnection* host);
+    CPointPage(plat::UINT templateId, int nCells, CCheckPageRule rule, CPointPageRule points, CHostConnection* host);
 
-    void OnRecord() override;
     // The point a cell of the grid belongs to.
     int PointOfCell(int cell) const;
-    bool IsEditing() const { return m_bEditing != 0; }
+    bool IsEditing() const { return m_nTypedEdit != 0; }
 
 protected:
+    void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void OnFirstActivation() override;
     // The cells keep what was recorded before.
     void ResetResults() override {}
     void SetCurrentPoint(int point) override;
+    // The last reading ("%0.3f") into the point's cell.
+    void Record(int point, double value) override;
     // A tick with no typed edit focused reads the meters (the page's OnRead); m_bBusy is set.
     void OnTick() final;
     virtual void OnRead() { m_bBusy = 0; }
@@ -55,11 +57,12 @@ protected:
     // The labels whose texts fill the caption of the point.
     virtual std::vector<int> CaptionLabels(int point) const { return {}; }
 
-    // The skeleton's rule of a point page: the meters it switches off, the hint box of the
-    // current point and the reading's text.
-    static CFirstLinePageRule MeterRule(std::vector<plat::UINT> meters, int hintId, int measuredId = 1112);
-    // The buttons and the busy indicator of a run, along the page's foot.
-    static void AddRunControls(plat::DialogTemplate& dialog);
+    // The skeleton's rule of a point page on the dialogs of `ids`: the meters it switches off,
+    // the hint box of the current point and the reading's text (0: the family's own).
+    static CCheckPageRule PointRule(const CCheckPageIds& ids, std::vector<plat::UINT> meters, int hintId,
+                                    int measuredId = 0);
+    // The buttons and the busy indicator of a run along the page's foot, under the page's ids.
+    void AddRunControls(plat::DialogTemplate& dialog) const;
     // One instrument command to the frame.
     struct Command {
         plat::UINT message;
@@ -77,10 +80,13 @@ protected:
     CPointPageRule m_points;
     CPointColours m_colours;
     std::vector<QWidget*> m_pCellWnd;
-    int m_bEditing = 0;
+    // The typed edit that has the focus (0: none).
+    int m_nTypedEdit = 0;
 
 private:
     bool IsTypedEdit(int id) const;
+    // The cell shown in the edit `id` (-1: none).
+    int CellOfEdit(int id) const;
     void PaintGrid(int point);
     QString Caption(int point) const;
 };

@@ -1,5 +1,5 @@
 // The hand-guided point page: buttons, highlight and caption by point, the typed edits' hold
-// on the refresh, the recording of the last reading.
+// on the refresh and on the write-back, the recording of the last reading.
 #include "PointPage.h"
 
 #include "ZemilMessages.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr unsigned kTickMs = 100;
 
-CFirstLinePageRule PointRule(CFirstLinePageRule rule)
+CCheckPageRule PointTimer(CCheckPageRule rule)
 {
     rule.timer = CPageTimerRule::Fixed(kTickMs);
     rule.dStartWaitTimes = 0.0;
@@ -26,9 +26,9 @@ CFirstLinePageRule PointRule(CFirstLinePageRule rule)
 
 }  // namespace
 
-CPointPage::CPointPage(plat::UINT templateId, int nCells, CFirstLinePageRule rule, CPointPageRule points,
+CPointPage::CPointPage(plat::UINT templateId, int nCells, CCheckPageRule rule, CPointPageRule points,
                        CHostConnection* host)
-    : CFirstLinePage(templateId, nCells, PointRule(std::move(rule)), 50, host), m_points(std::move(points))
+    : CCheckPage(templateId, nCells, PointTimer(std::move(rule)), 50, host), m_points(std::move(points))
 {
 }
 
@@ -44,17 +44,26 @@ void CPointPage::OnFirstActivation()
         m_pCellWnd.push_back(CellEdit(i));
 }
 
+void CPointPage::DoDataExchange(plat::CDataExchange* pDX)
+{
+    // What the user is typing stays as typed: the cell takes it before the cells are shown.
+    if (!pDX->m_bSaveAndValidate && m_nTypedEdit != 0)
+        if (const int cell = CellOfEdit(m_nTypedEdit); cell >= 0)
+            m_strCell[size_t(cell)] = GetDlgItemText(m_nTypedEdit).toStdString();
+    CCheckPage::DoDataExchange(pDX);
+}
+
 plat::BOOL CPointPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     const int id = int(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
     if (code == plat::EN_KILLFOCUS && IsTypedEdit(id)) {
         UpdateDataGuarded(plat::TRUE);
-        m_bEditing = 0;
+        m_nTypedEdit = 0;
         return plat::TRUE;
     }
     const bool stepped = code == plat::BN_CLICKED && (id == m_rule.ids.nBack || id == m_rule.ids.nNext);
-    const plat::BOOL handled = CFirstLinePage::OnPageCommand(wParam, lParam);
+    const plat::BOOL handled = CCheckPage::OnPageCommand(wParam, lParam);
     if (stepped)
         OnPointChanged();
     return handled;
@@ -65,15 +74,21 @@ bool CPointPage::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::FocusIn) {
         if (auto* w = qobject_cast<QWidget*>(watched); w && IsTypedEdit(GetDlgCtrlID(w))) {
             UpdateDataGuarded(plat::TRUE);
-            m_bEditing = 1;
+            m_nTypedEdit = GetDlgCtrlID(w);
         }
     }
-    return CFirstLinePage::eventFilter(watched, e);
+    return CCheckPage::eventFilter(watched, e);
 }
 
 bool CPointPage::IsTypedEdit(int id) const
 {
     return std::find(m_points.typedEdits.begin(), m_points.typedEdits.end(), id) != m_points.typedEdits.end();
+}
+
+int CPointPage::CellOfEdit(int id) const
+{
+    const int cell = id - m_rule.ids.nFirstCell;
+    return cell >= 0 && cell < int(m_strCell.size()) ? cell : -1;
 }
 
 void CPointPage::SetCurrentPoint(int point)
@@ -122,40 +137,33 @@ QString CPointPage::Caption(int point) const
 
 void CPointPage::OnTick()
 {
-    if (m_bEditing) {
+    if (m_nTypedEdit != 0) {
         m_bBusy = 0;
         return;
     }
     OnRead();
 }
 
-void CPointPage::OnRecord()
+void CPointPage::Record(int point, double value)
 {
-    if (m_nPoint >= 1 && m_nPoint <= m_nCells)
-        m_strCell[size_t(m_nPoint - 1)] = RecordText("%0.3f", m_dValue);
-    CFirstLinePage::OnRecord();
+    if (point >= 1 && point <= m_nCells)
+        m_strCell[size_t(point - 1)] = RecordText("%0.3f", value);
+    CCheckPage::Record(point, value);
 }
 
-CFirstLinePageRule CPointPage::MeterRule(std::vector<plat::UINT> meters, int hintId, int measuredId)
+CCheckPageRule CPointPage::PointRule(const CCheckPageIds& ids, std::vector<plat::UINT> meters, int hintId,
+                                     int measuredId)
 {
-    CFirstLinePageRule rule;
+    CCheckPageRule rule;
+    rule.ids = ids;
     rule.ids.nHint = hintId;
-    rule.ids.nMeasured = measuredId;
+    if (measuredId != 0)
+        rule.ids.nMeasured = measuredId;
     rule.instruments = std::move(meters);
     return rule;
 }
 
-void CPointPage::AddRunControls(plat::DialogTemplate& dialog)
-{
-    using plat::DialogControl;
-    dialog.items.insert(dialog.items.end(), {
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1057, {70, 188, 50, 14}, "Назад", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1056, {126, 188, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
-        {DialogControl::button, 1058, {182, 188, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
-        {DialogControl::label, 1060, {240, 191, 12, 8}, "|"},
-    });
-}
+void CPointPage::AddRunControls(plat::DialogTemplate& dialog) const { AddRunButtons(dialog.items, m_rule.ids); }
 
 void CPointPage::Send(std::initializer_list<Command> commands)
 {
