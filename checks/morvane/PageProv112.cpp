@@ -34,7 +34,7 @@ const char* const kProbePrompts[CPageProv112::kPoints] = {
 CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
-    rule.nHeaderFrequencyCell = 9;
+    rule.headerFrequency = CHeaderField::receive;
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     rule.noValue = {10, CNoValueRule::Then::goOn};
     return rule;
