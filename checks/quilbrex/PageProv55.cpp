@@ -5,8 +5,6 @@
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
-#include <cmath>
-
 namespace quilbrex {
 
 namespace {
