@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kHfMeter = 2;
 constexpr int kSelVMeter = 3;
-constexpr int kHeaderReceivingCell = 9;  // kHz
 constexpr int kMissesGoOn = 10;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -70,7 +69,7 @@ plat::BOOL CChannelPowerPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lP
 
 void CChannelPowerPage::OnFirstActivation()
 {
-    m_dFreq = 1000.0 * HeaderKHz(kHeaderReceivingCell);
+    m_dFreq = HeaderReader().Hz(CHeaderField::receive);
     if (m_channel.nImpedanceCell >= 0 && InitialText(m_strCell[size_t(m_channel.nImpedanceCell)])) {
         SetCell(m_channel.nImpedanceCell, "75");
         UpdateDataGuarded(plat::FALSE);

@@ -18,6 +18,7 @@ CCheckProfile MakeProfile()
                             {31, 18}, {32, 19}, {33, 20}, {34, 21}};
     profile.m_missingType = CCheckProfile::MissingType::blank;
     profile.m_nVersion = 203;
+    profile.m_header.cells = {{CHeaderField::transmit, {.nCell = 8}}, {CHeaderField::receive, {.nCell = 9}}};
     profile.m_strExtension = "pvz";
     profile.m_strFilter = "Файлы ПВЗ 90(*.pvz)|*.pvz|Все файлы (*.*)|*.*||";
     profile.m_nStateBit = 1;

@@ -34,7 +34,7 @@ constexpr int kRadioCount = 8;  // the jumper and variant radio buttons, 1077..1
 CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
-    rule.nHeaderFrequencyCell = 9;
+    rule.headerFrequency = CHeaderField::receive;
     rule.refusal.column = "частота приема";
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     for (int i = 0; i < kRadioCount; ++i)

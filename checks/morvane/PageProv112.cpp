@@ -33,7 +33,7 @@ const char* const kProbePrompts[CPageProv112::kPoints] = {
 CFirstLinePageRule Rule()
 {
     CFirstLinePageRule rule;
-    rule.nHeaderFrequencyCell = 9;
+    rule.headerFrequency = CHeaderField::receive;
     rule.refusal.column = "частота приема";
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     rule.switchedOffOnly = {UM_RELAYS};

@@ -110,7 +110,7 @@ void CPageProv1121::OnFirstActivation()
     m_graph.AddInscriptionToColl("y,°", 7, 3, 1000.0, 2);
     m_graph.SetV_dBn(0);
     m_graph.SetMinMaxY(0, 0.01);
-    m_dFreq = HeaderKHz(9) * 1000.0;
+    m_dFreq = HeaderReader().Hz(CHeaderField::receive);
     m_strCell[kFrequencyCell] = plat::Format("%0.0f", m_dFreq);
     UpdateDataGuarded(plat::FALSE);
     m_graph.SetMinMaxX(0.2, 0.3);

@@ -200,7 +200,7 @@ void CPageProv132::OnFirstActivation()
     UpdateDataGuarded(plat::FALSE);
     // A protocol whose frequency was never written takes F from its header.
     if (m_strCell[0] == "T1") {
-        const double kHz = HeaderKHz(8);
+        const double kHz = HeaderReader().KHz(CHeaderField::transmit);
         SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();

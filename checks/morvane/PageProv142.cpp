@@ -154,7 +154,7 @@ void CPageProv142::OnFirstActivation()
     for (int cell : {0, 7}) {
         if (!IsInitialText(m_strCell[size_t(cell)]))
             continue;
-        const double kHz = HeaderKHz(8);
+        const double kHz = HeaderReader().KHz(CHeaderField::transmit);
         SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
         m_strCell[0] = plat::Format("%0.3f", kHz);
         ResetResults();

@@ -159,10 +159,9 @@ void CPageProv511::SetUpGraph()
 
 void CPageProv511::TakeHeader()
 {
-    m_dRxFreq = HeaderKHz(9) * 1000.0;
-    m_dTxFreq = HeaderKHz(8) * 1000.0;
-    if (m_dRxFreq < 24000.0)
-        m_dRxFreq = 100000.0;
+    const CHeaderReader header = HeaderReader();
+    m_dRxFreq = header.ChannelOrUnfilled(header.Hz(CHeaderField::receive));
+    m_dTxFreq = header.Hz(CHeaderField::transmit);
 }
 
 void CPageProv511::WriteGrid()

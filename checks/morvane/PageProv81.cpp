@@ -14,7 +14,6 @@ namespace morvane {
 
 namespace {
 
-constexpr int kHeaderFrequencyCell = 8;  // the protocol header's transmitting frequency, kHz
 constexpr int kSelVMeter = 3;            // the selective voltmeter's measurement time
 constexpr int kSelVRange = 5;
 constexpr int kSensitiveRange = 1;       // while K1 holds the transmitter stopped
@@ -102,7 +101,7 @@ bool CPageProv81::eventFilter(QObject* watched, QEvent* e)
 
 void CPageProv81::OnFirstActivation()
 {
-    m_dFreq = 1000.0 * HeaderKHz(kHeaderFrequencyCell);
+    m_dFreq = HeaderReader().Hz(CHeaderField::transmit);
     UpdateDataGuarded(plat::FALSE);
     CreateContactOverControl(&m_contactK1, IDC_K1);
     m_contactK1.SetOnOffContact(2);

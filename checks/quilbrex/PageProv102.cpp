@@ -5,13 +5,7 @@
 
 namespace quilbrex {
 
-namespace {
-
-constexpr int kBandLowerEdgeCell = 10;
-
-}  // namespace
-
-CPageProv102::CPageProv102(CHostConnection* host) : CSensitivityWarningPage({kBandLowerEdgeCell}, host)
+CPageProv102::CPageProv102(CHostConnection* host) : CSensitivityWarningPage({CHeaderField::bandLower}, host)
 {
     setWindowTitle(QStringLiteral("Проверка напряжений чувствительности и предупреждения"));
 }

@@ -135,7 +135,7 @@ void CPageProv112::OnFirstActivation()
     m_contact.SetBoType(1);
     m_contact.SetNumber(0);
     m_contact.setEnabled(false);
-    m_dBandFreq = Header().BandFrequency();
+    m_dBandFreq = HeaderReader().Hz(CHeaderField::bandLower);
     Item<QComboBox>(IDC_INPUT)->setCurrentIndex(0);
     SetDlgItemText(IDC_LEVEL, QStringLiteral("5"));
     for (int t = 0; t < kTableSize; ++t)
@@ -156,7 +156,7 @@ void CPageProv112::FillList()
     for (int column = 1; column <= 4; ++column)
         m_pList->InsertColumn(column, QString::fromUtf8(kColumns[column - 1].heading), plat::LVCFMT_CENTER,
                               kColumns[column - 1].width);
-    const int commands = Header().CommandCount();
+    const int commands = HeaderReader().Whole(CHeaderField::commandCount);
     m_nRows = commands + 2;
     for (int row = 0; row < m_nRows; ++row) {
         const bool control = row >= commands;
@@ -203,7 +203,7 @@ void CPageProv112::OnInvertSelection()
 
 bool CPageProv112::ValidateStart()
 {
-    if (!Header().ChannelFrequency(m_dBandFreq))
+    if (!HeaderReader().Channel(CHeaderField::bandLower, m_dBandFreq))
         return false;
     m_nRow = m_pList->NextCheckedRow(-1);
     if (m_nRow >= 0)

@@ -72,7 +72,7 @@ void CPageProv122::OnFirstActivation()
 {
     CheckDlgButton(IDC_LOWER, 1);
     CheckDlgButton(IDC_UPPER, 1);
-    m_dBandFreq = Header().BandFrequency();
+    m_dBandFreq = HeaderReader().Hz(CHeaderField::bandLower);
     for (int i = 0; i < 2; ++i)
         if (const std::string& cell = m_strCell[size_t(i)]; !cell.empty() && cell.front() != 'T')
             CheckNorm(i, std::atof(cell.c_str()) - m_dBandFreq);
@@ -82,7 +82,7 @@ void CPageProv122::OnFirstActivation()
 
 bool CPageProv122::ValidateStart()
 {
-    if (!Header().ChannelFrequency(m_dBandFreq))
+    if (!HeaderReader().Channel(CHeaderField::bandLower, m_dBandFreq))
         return false;
     if (IsDlgButtonChecked(IDC_LOWER))
         m_nMode = 0;

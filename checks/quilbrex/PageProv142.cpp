@@ -110,7 +110,7 @@ void CPageProv142::OnFirstActivation()
 
 bool CPageProv142::ValidateStart()
 {
-    return Header().ChannelFrequency(m_dBandFreq);
+    return HeaderReader().Channel(CHeaderField::bandLower, m_dBandFreq);
 }
 
 void CPageProv142::ResetResults()

@@ -13,8 +13,6 @@ constexpr int kPoints = 13;
 constexpr int kBelowEdge = 4;  // kHz below the band's edge where the points begin
 constexpr int kFirstInBand = 4;
 constexpr int kInBand = 5;
-constexpr double kLowestChannel = 24000.0;
-constexpr double kBandNotFilled = 100000.0;
 
 QWidget* NewTeskEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
@@ -67,10 +65,8 @@ void CPageProv51::BuildTemplate()
 
 void CPageProv51::TakeBand()
 {
-    m_dBandLow = Header().BandFrequency();
     // A header never filled in: the points around 100 kHz, and the run is not refused.
-    if (m_dBandLow < kLowestChannel)
-        m_dBandLow = kBandNotFilled;
+    m_dBandLow = HeaderReader().ChannelOrUnfilled(HeaderReader().Hz(CHeaderField::bandLower));
 }
 
 void CPageProv51::OnFirstActivation()

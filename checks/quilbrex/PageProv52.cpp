@@ -22,7 +22,6 @@ constexpr double kStepUp = 0.1;     // V
 constexpr double kStepDown = 0.01;  // V
 constexpr double kStepBack = 0.5;   // V, while the warning stays operated at 1.5 times
 constexpr double kRestoreFactor = 1.5;
-constexpr double kLowestCarrier = 24000.0;
 
 CAlarmSignalRule Rule()
 {
@@ -111,11 +110,11 @@ void CPageProv52::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv52::OnFirstActivation()
 {
-    m_nCarrier = Header().Carrier();
-    m_nSide = Header().CarrierSide(m_nCarrier);
-    m_nCtrlOffset = Header().ControlOffset();
-    if (m_nCarrier < kLowestCarrier)
-        m_nCarrier = 100000;
+    const CHeaderReader header = HeaderReader();
+    m_nCarrier = header.Whole(CHeaderField::carrier);
+    m_nSide = header.CarrierSide(m_nCarrier);
+    m_nCtrlOffset = header.Whole(CHeaderField::controlOffset);
+    m_nCarrier = int(header.ChannelOrUnfilled(m_nCarrier));
     PlaceContact(m_contactWarning, IDC_WARNING);
     PlaceContact(m_contactAlarm, IDC_ALARM);
     // Without the carrier on a band edge the control signal's side is unknown.

@@ -19,7 +19,6 @@ namespace quilbrex {
 
 namespace {
 
-constexpr double kLowestCarrier = 24000.0;
 constexpr double kStartWait = 1.5;    // s for the inputs' scanning to come up
 constexpr double kTransitWait = 0.2;  // s from the command to the reading of its output
 constexpr double kNextWait = 1.0;     // s between a command and the next
@@ -137,18 +136,19 @@ void CPageProv53::TieLayout()
 
 void CPageProv53::ReadHeader()
 {
-    m_nCommands = std::min(Header().CommandCount(), kMaxCommands);
-    m_nCounterpart = Header().CounterpartIndex();
+    const CHeaderReader header = HeaderReader();
+    m_nCommands = std::min(header.Whole(CHeaderField::commandCount), kMaxCommands);
+    m_nCounterpart = header.Whole(CHeaderField::counterpartIndex);
     for (int id : {int(IDC_F2_LABEL), int(IDC_F2_UNIT), int(IDC_F2)})
         ShowDlgItem(id, TwoFrequency());
-    m_nCarrier = Header().Carrier();
-    m_nSide = Header().CarrierSide(m_nCarrier);
-    m_nCtrlOffset = Header().ControlOffset();
+    m_nCarrier = header.Whole(CHeaderField::carrier);
+    m_nSide = header.CarrierSide(m_nCarrier);
+    m_nCtrlOffset = header.Whole(CHeaderField::controlOffset);
     // The side of a carrier on neither band edge is unknown: the check cannot run.
-    EnableDlgItem(IDC_START_STOP, m_nCarrier >= kLowestCarrier && m_nSide != 0);
+    EnableDlgItem(IDC_START_STOP, header.IsChannel(m_nCarrier) && m_nSide != 0);
     for (int k = 0; k < m_nCommands; ++k) {
-        m_dCmdFreq[k][0] = Header().CommandOffset(k, 0);
-        m_dCmdFreq[k][1] = Header().CommandOffset(k, 1);
+        m_dCmdFreq[k][0] = header.CommandTone(k, 0);
+        m_dCmdFreq[k][1] = header.CommandTone(k, 1);
         m_strCell[size_t(4 * k)] = TwoFrequency() ? plat::Format("%0.0f\\%0.0f", m_dCmdFreq[k][0], m_dCmdFreq[k][1])
                                                   : plat::Format("%0.0f", m_dCmdFreq[k][0]);
     }

@@ -157,10 +157,7 @@ void CPageProv54::ResetResults()
 
 double CPageProv54::ControlFrequency() const
 {
-    const double carrier = Header().HeaderValue(16);
-    // The carrier on the band's lower edge: the control signal lies above it, else below.
-    const int side = std::fabs(Header().HeaderValue(10) - carrier) < 1.0 ? 1 : -1;
-    return carrier * 1000.0 + side * Header().HeaderValue(17);
+    return HeaderReader().ControlFrequency();
 }
 
 void CPageProv54::SwitchOnInstruments()

@@ -5,16 +5,11 @@
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
-#include <cmath>
-
 namespace quilbrex {
 
 namespace {
 
 constexpr int kHfMeter = 2;
-constexpr int kBandCell = 10;
-constexpr int kCarrierCell = 16;
-constexpr int kOffsetCell = 17;
 constexpr double kSupplyMargin = 2.0;   // s after the alarm time
 constexpr double kSupplyNoAlarm = 6.0;  // s without one
 
@@ -81,10 +76,7 @@ void CPageProv55::ResetResults()
     Cell(1, "не изм.");
     m_nStep = 1;
     m_dLevel = kLevel;
-    const double lower = Header().HeaderValue(kBandCell);
-    const double carrier = Header().HeaderValue(kCarrierCell);
-    const int side = std::fabs(lower - carrier) < 1 ? 1 : -1;
-    m_dFreq = Header().HeaderValue(kOffsetCell) * side + carrier * 1000.0;
+    m_dFreq = HeaderReader().ControlFrequency();
     PaintCells();
 }
 

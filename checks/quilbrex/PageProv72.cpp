@@ -15,7 +15,6 @@ namespace quilbrex {
 
 namespace {
 
-constexpr int kBandLowCell = 10, kBandHighCell = 11;  // of the header, kHz
 constexpr double kSearchStart = -99999999999.0;
 constexpr double kNarrowStep = 20.0;  // Hz
 
@@ -84,8 +83,8 @@ void CPageProv72::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv72::OnFirstActivation()
 {
-    m_dBandLowKHz = Header().HeaderValue(kBandLowCell);
-    m_dBandHighKHz = Header().HeaderValue(kBandHighCell);
+    m_dBandLowKHz = HeaderReader().KHz(CHeaderField::bandLower);
+    m_dBandHighKHz = HeaderReader().KHz(CHeaderField::bandUpper);
     m_dFreq = m_dBandLowKHz * 1000.0;
     ShowBand();
     SetupGraph();

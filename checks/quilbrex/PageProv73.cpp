@@ -14,7 +14,6 @@ namespace quilbrex {
 
 namespace {
 
-constexpr int kBandLowCell = 10, kCarrierCell = 16, kOffsetCell = 17;  // of the header
 // The sensitivity in dBm that check 159 keeps.
 constexpr int kSensitivityType = 5, kSensitivityCell = 161;
 
@@ -77,8 +76,8 @@ void CPageProv73::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPageProv73::OnFirstActivation()
 {
-    m_dCarrierKHz = Header().HeaderValue(kCarrierCell);
-    m_dCtrlOffset = Header().HeaderValue(kOffsetCell);
+    m_dCarrierKHz = HeaderReader().KHz(CHeaderField::carrier);
+    m_dCtrlOffset = HeaderReader().Hz(CHeaderField::controlOffset);
 }
 
 // A power that is no number is refused before anything starts.
@@ -97,7 +96,7 @@ void CPageProv73::ResetResults()
     EnableDlgItem(IDC_TX_POWER, false);
     UpdateDataGuarded(plat::FALSE);
     // The control signal lies above a carrier on the band's lower edge, below one on its upper.
-    const int side = std::fabs(Header().HeaderValue(kBandLowCell) - m_dCarrierKHz) < 1.0 ? 1 : -1;
+    const int side = HeaderReader().ControlSide(m_dCarrierKHz);
     m_dFreq = side * m_dCtrlOffset + m_dCarrierKHz * 1000.0;
 }
 

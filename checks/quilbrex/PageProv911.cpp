@@ -22,7 +22,6 @@ constexpr int kStartOnGenerator = 2;  // the stop-watch's mode: started with the
 constexpr int kGeneratorStart = 3;    // the start index of that mode
 constexpr int kCommandClosed = 1;     // the stop state of the command's input
 constexpr double kNoSecondFrequency = -9999.0;
-constexpr double kLowestCarrier = 24000.0;
 constexpr double kSwitchOnWait = 1.5;  // s
 constexpr double kSecondPartOffWait = 0.01;
 constexpr double kHomeWait = 0.1;
@@ -106,20 +105,21 @@ void CPageProv911::OnFirstActivation()
     ReadHeader();
     for (int id : {int(IDC_F2_LABEL), int(IDC_GEN_F2), int(IDC_F2_UNIT)})
         GetDlgItem(id)->setVisible(TwoFrequencies());
-    EnableDlgItem(IDC_START_STOP, m_nCarrier >= kLowestCarrier && m_nSign != 0);
+    EnableDlgItem(IDC_START_STOP, HeaderReader().IsChannel(m_nCarrier) && m_nSign != 0);
     FillList();
 }
 
 void CPageProv911::ReadHeader()
 {
-    m_nCommands = std::min(Header().CommandCount(), kMaxCommands);
-    m_nCounterpart = Header().CounterpartIndex();
-    m_nCarrier = Header().Carrier();
-    m_nSign = Header().CarrierSide(m_nCarrier);
-    m_nOffset = Header().ControlOffset();
+    const CHeaderReader header = HeaderReader();
+    m_nCommands = std::min(header.Whole(CHeaderField::commandCount), kMaxCommands);
+    m_nCounterpart = header.Whole(CHeaderField::counterpartIndex);
+    m_nCarrier = header.Whole(CHeaderField::carrier);
+    m_nSign = header.CarrierSide(m_nCarrier);
+    m_nOffset = header.Whole(CHeaderField::controlOffset);
     for (int i = 0; i < m_nCommands; ++i) {
         for (int which = 0; which < 2; ++which)
-            m_dCmdFreq[size_t(i)][size_t(which)] = Header().CommandOffset(i, which);
+            m_dCmdFreq[size_t(i)][size_t(which)] = header.CommandTone(i, which);
         const auto& f = m_dCmdFreq[size_t(i)];
         m_strCell[size_t(2 * i)] = TwoFrequencies() ? plat::Format("%0.0f\\%0.0f", f[0], f[1]) : plat::Format("%0.0f", f[0]);
     }

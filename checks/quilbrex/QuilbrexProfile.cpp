@@ -15,6 +15,23 @@ constexpr int kCells = 150;
 constexpr int kLongArray = 3;
 constexpr int kLongArrayCells = 200;
 
+// The header's cells the pages read: the band in kHz, the receiver's carrier in kHz with its
+// control signal's offset in Hz, "Число команд, стыковка с аппаратурой" with the counterpart's
+// index in the list, and each command's two tones in Hz.
+std::map<CHeaderField, CHeaderCell> HeaderCells()
+{
+    using Unit = CHeaderCell::Unit;
+    return {
+        {CHeaderField::bandLower, {.nCell = 10}},
+        {CHeaderField::bandUpper, {.nCell = 11}},
+        {CHeaderField::carrier, {.nCell = 16}},
+        {CHeaderField::controlOffset, {.nCell = 17, .unit = Unit::hz}},
+        {CHeaderField::commandCount, {.nCell = 26, .unit = Unit::number, .nMin = 0, .nMax = 32}},
+        {CHeaderField::counterpartIndex, {.nCell = 30, .unit = Unit::number}},
+        {CHeaderField::commandTones, {.nCell = 31, .unit = Unit::hz, .nStride = 2}},
+    };
+}
+
 CCheckProfile MakeProfile()
 {
     CCheckProfile profile = SecondLineProfile();
@@ -23,6 +40,7 @@ CCheckProfile MakeProfile()
     profile.m_nSmallIcon = 161;
     profile.m_nCells.assign(kArrays, kCells);
     profile.m_nCells[kLongArray] = kLongArrayCells;
+    profile.m_header.cells = HeaderCells();
     // Types 2 to 24 are arrays 0 to 22; the pages of checks 156 to 160 (types 26 to 30)
     // show type 5's array.
     for (int type = 2; type <= 24; ++type)

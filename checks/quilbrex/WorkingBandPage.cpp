@@ -85,8 +85,8 @@ plat::DialogTemplate CWorkingBandPage::WorkingBandTemplate(const CResultLabels& 
 
 void CWorkingBandPage::TakeBand()
 {
-    m_dF1 = Header().BandFrequency() / 1000.0 - kBandWidening;
-    m_dF2 = Header().BandUpperFrequency() / 1000.0 + kBandWidening;
+    m_dF1 = HeaderReader().Hz(CHeaderField::bandLower) / 1000.0 - kBandWidening;
+    m_dF2 = HeaderReader().Hz(CHeaderField::bandUpper) / 1000.0 + kBandWidening;
     m_dFreq = m_dF1 * 1000.0;
     ShowBand();
 }
@@ -143,7 +143,7 @@ void CWorkingBandPage::DoDataExchange(plat::CDataExchange* pDX)
 
 bool CWorkingBandPage::ValidateStart()
 {
-    if (Header().BandFrequency() == 0.0) {
+    if (HeaderReader().Hz(CHeaderField::bandLower) == 0.0) {
         plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);
         return false;
     }

@@ -1,12 +1,11 @@
 // The second line's check page: the check page skeleton on the second line's dialogs (cells in
 // edits 1000 + i, Start/Stop 1179 or the page's own, the busy indicator 1180), with the second
-// line's start and stop, ticks only while running, a bad-reading limit that goes on without the
-// reading, and the protocol header's readers. A page passes its timer rule, bad-reading limit
-// and instruments as data and fills in its own steps.
+// line's start and stop, ticks only while running and a bad-reading limit that goes on without
+// the reading. A page passes its timer rule, bad-reading limit and instruments as data and fills
+// in its own steps.
 #pragma once
 
 #include "CheckPage.h"
-#include "SecondLineHeader.h"
 
 #include <vector>
 
@@ -31,8 +30,4 @@ public:
 
     // The records of `host` (never null).
     CPageProv(plat::UINT templateId, int nCells, const CPageProvRule& rule, int capacity, CHostConnection* host);
-
-protected:
-    // The header's readers on the page's view of the protocol.
-    CSecondLineHeader Header() const { return CSecondLineHeader(ProtocolView()); }
 };

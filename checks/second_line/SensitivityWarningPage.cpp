@@ -68,7 +68,7 @@ plat::BOOL CSensitivityWarningPage::OnPageCommand(plat::WPARAM wParam, plat::LPA
 
 bool CSensitivityWarningPage::ValidateStart()
 {
-    if (!Header().TestFrequency(kControlOffset, m_warningRule.nBandCell, m_dFreq))
+    if (!HeaderReader().Channel(m_warningRule.bandEdge, m_dFreq, kControlOffset))
         return false;
     if (IsDlgButtonChecked(IDC_MEASURE_SENSITIVITY))
         m_nMode = sensitivity;

@@ -14,8 +14,8 @@
 #include <optional>
 
 struct CSensitivityWarningRule {
-    // The header cell with the band's edge F0 is taken from (kHz).
-    int nBandCell = 10;
+    // The header field F0 is taken from.
+    CHeaderField bandEdge = CHeaderField::bandLower;
     // With the contact open at 0.5 V: raise the level in 0.25 V steps, each watched for half a
     // second, until it closes or the generator's maximum is passed (a wrong connection then);
     // without, the open contact is a wrong connection at once.

@@ -65,7 +65,7 @@ plat::BOOL CCheckPage::OnSetActive()
     if (!m_bActivated) {
         m_bActivated = true;
         m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
-        if (m_rule.nHeaderFrequencyCell >= 0)
+        if (m_rule.headerFrequency)
             TakeHeaderFrequency();
         OnFirstActivation();
         resizeEvent(nullptr);
@@ -78,13 +78,11 @@ void CCheckPage::TakeHeaderFrequency()
 {
     if (m_strCell[0] != "T1")
         return;
-    const double kHz = HeaderKHz(m_rule.nHeaderFrequencyCell);
+    const double kHz = HeaderReader().KHz(*m_rule.headerFrequency);
     SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
     m_strCell[0] = plat::Format("%0.3f", kHz);
     m_dFrequencyBeforeSave = kHz * 1000.0;
 }
-
-double CCheckPage::HeaderKHz(int cell) const { return CellNumber(m_pView->HeaderCell(cell)); }
 
 void CCheckPage::resizeEvent(QResizeEvent* e)
 {
@@ -99,7 +97,7 @@ plat::BOOL CCheckPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)
     const int id = int(plat::LOWORD(wParam));
     const plat::UINT code = plat::HIWORD(wParam);
     const CCheckPageIds& ids = m_rule.ids;
-    const bool frequencyCell = m_rule.nHeaderFrequencyCell >= 0 || m_rule.bFrequencyEdit;
+    const bool frequencyCell = m_rule.headerFrequency || m_rule.bFrequencyEdit;
     if (code == plat::EN_KILLFOCUS && id == ids.nFirstCell && frequencyCell) {
         OnKillFocusFrequency();
         return plat::TRUE;

@@ -12,12 +12,14 @@
 #include "CheckCells.h"
 #include "CheckPageIds.h"
 #include "CheckPageKit.h"
+#include "HeaderReader.h"
 #include "NoValueCount.h"
 #include "PageContext.h"
 #include "PageControls.h"
 #include "PageTimerRule.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,9 +81,9 @@ struct CCheckPageRule {
     double dStartWaitTimes = 2.0;
     // The meter whose measurement time the start waits (-1: the timer's).
     int nStartWaitMeter = -1;
-    // Cell 0 is the receiving frequency in kHz, taken from this cell of the header while it
-    // still holds "T1" (-1: cell 0 is no frequency).
-    int nHeaderFrequencyCell = -1;
+    // Cell 0 is the receiving frequency in kHz, taken from this field of the header while it
+    // still holds "T1" (none: cell 0 is no frequency).
+    std::optional<CHeaderField> headerFrequency;
     // A frequency changed by more than this (Hz) resets the results.
     double dFrequencyTolerance = 0.0001;
     // Cell 0 is a frequency the page reads again when its edit is left, also without a header
@@ -196,10 +198,9 @@ protected:
     // Whether the start may go on with `hertz` as its working frequency; without one (0) the
     // start is refused as the rule's refusal says.
     bool AcceptStartFrequency(double hertz);
-    // What the page reads of the protocol besides its cells, and the number in a cell of its
-    // header (kHz).
+    // What the page reads of the protocol besides its cells, and the header's values in it.
     const CPageProtocolView& ProtocolView() const { return *m_pView; }
-    double HeaderKHz(int cell) const;
+    CHeaderReader HeaderReader() const { return CHeaderReader(*m_pView); }
     // A response graph laid hidden over its placeholder: the state marker at 0.7, the units of
     // frequency across and of voltage up, the value axis 0..1.
     void PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder);

@@ -4,6 +4,8 @@
 // its own resources under the ids every program uses.
 #pragma once
 
+#include "HeaderMap.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,8 @@ struct CCheckProfile {
     std::string m_strFilter;
     // Header frequencies given in hertz are turned into kilohertz after a load.
     bool m_bRescaleHeader = false;
+    // Where the header values the check pages read lie.
+    CHeaderMap m_header;
     // A file is whole only when it ends right after the table's cells: another program's file
     // of the same version may hold more.
     bool m_bWholeFileOnly = false;

@@ -1,10 +1,11 @@
 // The one place where a check runs, for the view's UM_OPENCHECK: every instrument window closed,
 // the header's frequencies in kilohertz (where the program's profile asks for it), the check's
-// sheet built from its row on the application's host and a read-only view of the header and of
-// the types the row lends, the check's cells loaded into the view's lists and handed to the
-// pages, the sheet run modally without Apply; on OK every page's cells back into the lists (also
-// a page never shown) and the lists stored, the program's own step, the page composed again and
-// the protocol saved, as the row says. Cancel writes nothing.
+// sheet built from its row on the application's host and a read-only view of the header, of the
+// cells the program's header map names and of the types the row lends, the check's cells loaded
+// into the view's lists and handed to the pages, the sheet run modally without Apply; on OK every
+// page's cells back into the lists (also a page never shown) and the lists stored, the program's
+// own step, the page composed again and the protocol saved, as the row says. Cancel writes
+// nothing.
 #pragma once
 
 #include "PageComposer.h"

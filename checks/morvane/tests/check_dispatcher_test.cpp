@@ -131,6 +131,29 @@ TEST_F(CheckDispatcherTest, OkStoresThePagesCellsAndComposesThePageAgainCancelDo
     EXPECT_EQ(ShownPage(), composed);
 }
 
+// Check 140's page takes the receiving frequency from the header (cell 9 in Morvane's map) into
+// its own first cell; what the user types over it goes back into the check's type on OK, and the
+// header, the transmitting frequency of its map too, stays as it was.
+TEST_F(CheckDispatcherTest, APageTakingTheHeadersFrequencyWritesOnlyItsOwnCell)
+{
+    SetCell(2, 9, "455.5");
+    SetCell(2, 8, "360");
+    std::vector<std::string> header;
+    for (int i = 0; i < 100; ++i)
+        header.push_back(Cell(2, i));
+    std::string taken;
+    Sheet()
+        .Call(Tab(1))
+        .Call([&](plat::CDialog& dialog) { taken = PageOf(AsSheet(dialog), 1).m_strCell[0]; })
+        .Text(kFirstEdit, "500")
+        .End(plat::IDOK);
+    Open(140);
+    EXPECT_EQ(taken, "455.50");
+    EXPECT_EQ(Cell(10, 0), "500");
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Cell(2, i), header[size_t(i)]) << "header cell " << i;
+}
+
 // The receiver's filters: three pages of one class, each from position 0 of its own list, and
 // the types 14, 15 and 16.
 TEST_F(CheckDispatcherTest, TheFilterPagesEachEditTheirOwnTypeFromItsFirstCell)

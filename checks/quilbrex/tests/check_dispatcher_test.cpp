@@ -9,6 +9,7 @@
 #include "InstrumentKind.h"
 #include "InstrumentWindows.h"
 #include "PageProv.h"
+#include "PageProv73.h"
 #include "PageProvShema.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
@@ -123,6 +124,35 @@ TEST_F(CheckDispatcherTest, Check137ExchangesItsTwoLongArraysHalfByHalf)
     EXPECT_EQ(Cell(13, 0), "второй 150");
     EXPECT_EQ(Cell(13, 149), "второй 299");
     EXPECT_EQ(Cell(10, 0), "тип 10");
+}
+
+// Check 137's pages read the band, the carrier and its control signal through Quilbrex's header
+// map, and check 159's cells that the row lends; on OK only the check's own type takes what was
+// typed, the header and the lent type stay as they were.
+TEST_F(CheckDispatcherTest, Check137ReadsTheHeaderAndTheLentTypeAndWritesNeither)
+{
+    SaveHere();
+    for (const auto& [cell, text] : {std::pair{10, "100"}, {11, "140"}, {16, "100"}, {17, "3750"}})
+        SetCell(2, cell, text);
+    MarkType(5);
+    const auto cells = [this](int type) {
+        std::vector<std::string> texts;
+        std::string text;
+        for (int i = 0; GetProtocolValue(App().m_protocol, type, i, text); ++i)
+            texts.push_back(text);
+        return texts;
+    };
+    const std::vector<std::string> header = cells(2), lent = cells(5);
+    Sheet()
+        .Call(Tab(1))
+        .Text(kFirstEdit, "шум")
+        .Call(Tab(2))
+        .Text(quilbrex::CPageProv73::IDC_TX_POWER, "40")
+        .End(plat::IDOK);
+    Open(137);
+    EXPECT_EQ(Cell(7, 0), "шум");
+    EXPECT_EQ(cells(2), header);
+    EXPECT_EQ(cells(5), lent);
 }
 
 // The header's counterpart (cell 10 of its third page) decides which command groups show.

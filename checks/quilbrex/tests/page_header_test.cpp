@@ -1,21 +1,22 @@
-// What the second line's pages read from Quilbrex's protocol header: the channel's frequency,
-// refused when the band was never filled in, the counterpart's number of commands and index,
-// and the carrier with its offset and side.
+// What the second line's pages read from Quilbrex's protocol header through its header map: the
+// channel's frequency, refused when the band was never filled in, the band's edges, the
+// counterpart's number of commands and index with each command's tones, and the carrier with
+// its offset and side.
 #include "QuilbrexTestKit.h"
 
+#include "HeaderReader.h"
 #include "ProtocolData.h"
-#include "SecondLineHeader.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace page_header_test {
 
 class PageHeaderTest : public QuilbrexAppTest {
 protected:
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(App().m_protocol, 2, index, text)); }
     // The readers on the view a check's pages get of the application's protocol.
-    CSecondLineHeader Reader() { return CSecondLineHeader(App().PageContext().protocol); }
+    CHeaderReader Reader() { return CHeaderReader(App().PageContext().protocol); }
 };
 
 TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
@@ -24,7 +25,7 @@ TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
     for (const auto& [cell, hertz] : accepted) {
         Header(10, cell);
         double f0 = 0.0;
-        EXPECT_TRUE(Reader().ChannelFrequency(f0)) << cell;
+        EXPECT_TRUE(Reader().Channel(CHeaderField::bandLower, f0)) << cell;
         EXPECT_DOUBLE_EQ(f0, hertz);
     }
     EXPECT_TRUE(Answerer().Shown().empty());
@@ -32,7 +33,7 @@ TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
         Header(10, cell);
         double f0 = 0.0;
         Answerer().Answer(plat::IDOK);
-        EXPECT_FALSE(Reader().ChannelFrequency(f0)) << cell;
+        EXPECT_FALSE(Reader().Channel(CHeaderField::bandLower, f0)) << cell;
     }
     ASSERT_EQ(Answerer().Texts().size(), 3u);
     EXPECT_EQ(Answerer().Texts()[0], plat::LoadString(32862));
@@ -44,19 +45,42 @@ TEST_F(PageHeaderTest, TheCounterpartAndTheCarrier)
                                                   {"-3", 0}, {"нет", 0}};
     for (const auto& [text, count] : counts) {
         Header(26, text);
-        EXPECT_EQ(Reader().CommandCount(), count) << text;
+        EXPECT_EQ(Reader().Whole(CHeaderField::commandCount), count) << text;
     }
     Header(30, "6");
-    EXPECT_EQ(Reader().CounterpartIndex(), 6);
+    EXPECT_EQ(Reader().Whole(CHeaderField::counterpartIndex), 6);
     Header(10, "100");
     Header(11, "140");
     Header(16, "140.0000000000");
     Header(17, "3750");
-    EXPECT_EQ(Reader().Carrier(), 140000);
-    EXPECT_EQ(Reader().ControlOffset(), 3750);
+    EXPECT_EQ(Reader().Whole(CHeaderField::carrier), 140000);
+    EXPECT_EQ(Reader().Whole(CHeaderField::controlOffset), 3750);
     EXPECT_EQ(Reader().CarrierSide(140000), -1);
     EXPECT_EQ(Reader().CarrierSide(100000), 1);
     EXPECT_EQ(Reader().CarrierSide(120000), 0);
 }
 
-}  // namespace
+// The cells the pages read by number before the map, each through its field.
+TEST_F(PageHeaderTest, EachFieldReadsTheCellThePagesRead)
+{
+    const std::pair<int, const char*> header[] = {{10, "100.5"}, {11, "140.25"}, {16, "100"},  {17, "3750"},
+                                                  {31, "1500"},  {32, "1900"},   {33, "2300"}, {34, "2700"}};
+    for (const auto& [cell, text] : header)
+        Header(cell, text);
+    EXPECT_EQ(Reader().Hz(CHeaderField::bandLower), 100500.0);
+    EXPECT_EQ(Reader().KHz(CHeaderField::bandLower), 100.5);
+    EXPECT_EQ(Reader().Hz(CHeaderField::bandUpper), 140250.0);
+    EXPECT_EQ(Reader().KHz(CHeaderField::bandUpper), 140.25);
+    EXPECT_EQ(Reader().KHz(CHeaderField::carrier), 100.0);
+    EXPECT_EQ(Reader().Hz(CHeaderField::controlOffset), 3750.0);
+    EXPECT_EQ(Reader().CommandTone(0, 0), 1500.0);
+    EXPECT_EQ(Reader().CommandTone(0, 1), 1900.0);
+    EXPECT_EQ(Reader().CommandTone(1, 0), 2300.0);
+    EXPECT_EQ(Reader().CommandTone(1, 1), 2700.0);
+    // The carrier within 1 kHz of the band's lower edge: the control signal above it.
+    EXPECT_EQ(Reader().ControlFrequency(), 103750.0);
+    Header(16, "140.25");
+    EXPECT_EQ(Reader().ControlFrequency(), 136500.0);
+}
+
+}  // namespace page_header_test
