@@ -4,8 +4,6 @@
 #include "SupplyVoltagePage.h"
 #include "platform/dialogtemplate.h"
 
-namespace quilbrex {
-
 void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms)
 {
     using plat::DialogControl;
@@ -37,5 +35,3 @@ void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const cha
     }
     plat::BuildDialogTemplate(page, tmpl);
 }
-
-}  // namespace quilbrex

@@ -3,8 +3,6 @@
 
 #include "FilterSweepPage.h"
 
-namespace quilbrex {
-
 std::vector<plat::DialogItem> FilterPageItems(int firstLiveEdit)
 {
     using plat::DialogControl;
@@ -24,5 +22,3 @@ std::vector<plat::DialogItem> FilterPageItems(int firstLiveEdit)
         {DialogControl::label, CPageProv::IDC_SPIN, {70, 251, 12, 8}, "|"},
     };
 }
-
-}  // namespace quilbrex

@@ -9,8 +9,4 @@ namespace plat {
 class CDialog;
 }
 
-namespace quilbrex {
-
 void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms);
-
-}  // namespace quilbrex

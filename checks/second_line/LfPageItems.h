@@ -4,9 +4,5 @@
 
 #include "platform/dialogtemplate.h"
 
-namespace quilbrex {
-
 // The items from `top` down; they take 40 dialog units.
 void AppendLfLiveItems(plat::DialogTemplate& tmpl, int top);
-
-}  // namespace quilbrex

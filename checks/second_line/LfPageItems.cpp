@@ -3,8 +3,6 @@
 
 #include "LfGeneratorPage.h"
 
-namespace quilbrex {
-
 void AppendLfLiveItems(plat::DialogTemplate& tmpl, int top)
 {
     using plat::DialogControl;
@@ -23,5 +21,3 @@ void AppendLfLiveItems(plat::DialogTemplate& tmpl, int top)
     };
     tmpl.items.insert(tmpl.items.end(), std::begin(items), std::end(items));
 }
-
-}  // namespace quilbrex

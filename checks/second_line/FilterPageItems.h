@@ -7,8 +7,4 @@
 
 #include <vector>
 
-namespace quilbrex {
-
 std::vector<plat::DialogItem> FilterPageItems(int firstLiveEdit);
-
-}  // namespace quilbrex
