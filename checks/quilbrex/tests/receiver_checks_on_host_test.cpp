@@ -97,9 +97,9 @@ protected:
 
 TEST_F(ReceiverChecksOnHost, InputFilterCellsAreTheProfilesResponse)
 {
-    RunCheck<quilbrex::CPageProv172>(147, "Фвх", [](quilbrex::CPageProv172& page) {
-        page.SetDlgItemText(quilbrex::CBandFilterPage::IDC_WORK_LOW, "400");
-        page.SetDlgItemText(quilbrex::CBandFilterPage::IDC_WORK_HIGH, "440");
+    RunCheck<CPageProv172>(147, "Фвх", [](CPageProv172& page) {
+        page.SetDlgItemText(CBandFilterPage::IDC_WORK_LOW, "400");
+        page.SetDlgItemText(CBandFilterPage::IDC_WORK_HIGH, "440");
     });
     const auto stages = Stages("Фвх", "selv");
     // The voltmeter's samples are whole millivolts.

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 
-namespace quilbrex {
-
 namespace {
 
 CFilterSweepRule Rule()
@@ -86,5 +84,3 @@ void CPageProv182::GraphRange(double& xMin, double& xMax, double& marker)
 }
 
 double CPageProv182::PassLimit() const { return std::atof(m_strCell[14].c_str()); }
-
-}  // namespace quilbrex

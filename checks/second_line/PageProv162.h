@@ -4,8 +4,6 @@
 
 #include "FilterSweepPage.h"
 
-namespace quilbrex {
-
 class CPageProv162 : public CFilterSweepPage {
 public:
     enum : int { IDD = 191, IDC_CARRIER = 1277 };
@@ -29,5 +27,3 @@ protected:
 private:
     void RedrawStoredPoints();
 };
-
-}  // namespace quilbrex

@@ -5,8 +5,6 @@
 
 #include "BandFilterPage.h"
 
-namespace quilbrex {
-
 class CPageProv172 : public CBandFilterPage {
 public:
     enum : int { IDD = 226 };
@@ -18,5 +16,3 @@ protected:
     void GraphRange(double& xMin, double& xMax, double& marker) override;
     double PassLimit() const override { return 10.0; }
 };
-
-}  // namespace quilbrex

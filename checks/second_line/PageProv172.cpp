@@ -1,8 +1,6 @@
 // CPageProv172: the input filter's band and its stop-band offsets.
 #include "PageProv172.h"
 
-namespace quilbrex {
-
 namespace {
 
 CFilterSweepRule Rule()
@@ -37,5 +35,3 @@ void CPageProv172::GraphRange(double& xMin, double& xMax, double& marker)
     xMax = centre + kHalfWidth;
     marker = kNoMarker;
 }
-
-}  // namespace quilbrex

@@ -5,8 +5,6 @@
 
 #include "BandFilterPage.h"
 
-namespace quilbrex {
-
 class CPageProv182 : public CBandFilterPage {
 public:
     enum : int { IDD = 195 };
@@ -26,5 +24,3 @@ protected:
 private:
     CFilterBand m_workBand;
 };
-
-}  // namespace quilbrex

@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kRows = 7;
@@ -117,5 +115,3 @@ std::vector<int> CBandFilterPage::ResultCells() const
         cells.push_back(kFirstResult + row);
     return cells;
 }
-
-}  // namespace quilbrex

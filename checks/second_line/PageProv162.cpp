@@ -10,8 +10,6 @@
 
 #include <cstdlib>
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kPoints = 6;
@@ -163,5 +161,3 @@ std::vector<int> CPageProv162::SetupControls() const
         controls.push_back(IDC_FIRST_CELL + i);
     return controls;
 }
-
-}  // namespace quilbrex

@@ -8,8 +8,6 @@
 
 #include <array>
 
-namespace quilbrex {
-
 struct CBandFilterLayout {
     std::array<const char*, 7> rowLabels;
     double dOuterNorm;  // dB at least, the outer stop-band rows
@@ -45,5 +43,3 @@ protected:
 
     const CBandFilterLayout m_layout;
 };
-
-}  // namespace quilbrex
