@@ -3,8 +3,6 @@
 
 #include "DiscriminatorPage.h"
 
-namespace quilbrex {
-
 class CPageProv232 : public CDiscriminatorPage {
 public:
     enum : int { IDD = 205 };
@@ -15,5 +13,3 @@ public:
 protected:
     void BuildTemplate() override;
 };
-
-}  // namespace quilbrex

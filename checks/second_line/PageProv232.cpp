@@ -3,8 +3,6 @@
 
 #include "LfPageItems.h"
 
-namespace quilbrex {
-
 namespace {
 
 const char* const kFrequencyTexts[] = {"3000", "3030", "3060", "3120", "3180", "3220", "3240"};
@@ -37,5 +35,3 @@ void CPageProv232::BuildTemplate()
     AppendLfLiveItems(tmpl, 70);
     plat::BuildDialogTemplate(*this, tmpl);
 }
-
-}  // namespace quilbrex

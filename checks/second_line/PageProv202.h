@@ -4,8 +4,6 @@
 #include "SupplyVoltagePage.h"
 #include "SupplyVoltageTemplate.h"
 
-namespace quilbrex {
-
 class CPageProv202 : public CSupplyVoltagePage {
 public:
     enum : int { IDD = 199 };
@@ -19,5 +17,3 @@ public:
 protected:
     void BuildTemplate() override { BuildSupplyVoltageTemplate(*this, {"6±0,5 В", "6±0,5 В", "5±0,5 В", "24±1 В"}); }
 };
-
-}  // namespace quilbrex

@@ -3,8 +3,6 @@
 
 #include "FilterResponsePage.h"
 
-namespace quilbrex {
-
 class CPageProv222 : public CFilterResponsePage {
 public:
     enum : int { IDD = 203 };
@@ -14,5 +12,3 @@ public:
 protected:
     void BuildTemplate() override;
 };
-
-}  // namespace quilbrex

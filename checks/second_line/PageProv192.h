@@ -5,8 +5,6 @@
 
 #include "ReceivePathPage.h"
 
-namespace quilbrex {
-
 class CPageProv192 : public CReceivePathPage {
 public:
     enum : int { IDD = 197 };
@@ -16,5 +14,3 @@ public:
 protected:
     void BuildTemplate() override;
 };
-
-}  // namespace quilbrex

@@ -5,8 +5,6 @@
 
 #include <string>
 
-namespace quilbrex {
-
 namespace {
 
 const std::vector<double> kOffsets = {24, 300, 400, 800, 1000, 1400, 1600, 2000, 2400, 3000, 3200, 3400, 3700};
@@ -64,5 +62,3 @@ void CPageProv192::BuildTemplate()
     }
     plat::BuildDialogTemplate(*this, {420, 270, items});
 }
-
-}  // namespace quilbrex

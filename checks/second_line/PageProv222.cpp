@@ -3,8 +3,6 @@
 
 #include "LfPageItems.h"
 
-namespace quilbrex {
-
 namespace {
 
 using Norm = CAttenuationNorm;
@@ -53,5 +51,3 @@ void CPageProv222::BuildTemplate()
     AppendLfLiveItems(tmpl, 220);
     plat::BuildDialogTemplate(*this, tmpl);
 }
-
-}  // namespace quilbrex

@@ -4,8 +4,6 @@
 #include "SupplyVoltagePage.h"
 #include "SupplyVoltageTemplate.h"
 
-namespace quilbrex {
-
 class CPageProv212 : public CSupplyVoltagePage {
 public:
     enum : int { IDD = 227 };
@@ -18,5 +16,3 @@ public:
 protected:
     void BuildTemplate() override { BuildSupplyVoltageTemplate(*this, {"5±0,5 В"}); }
 };
-
-}  // namespace quilbrex
