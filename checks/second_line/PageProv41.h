@@ -5,8 +5,6 @@
 #include "HeaderPage.h"
 #include "InsulationMarks.h"
 
-namespace quilbrex {
-
 class CPageProv41 : public CHeaderPage {
 public:
     enum : int { IDD = 168 };
@@ -23,5 +21,3 @@ private:
     CInsulationMarks m_marks;
     bool m_bWatched = false;
 };
-
-}  // namespace quilbrex

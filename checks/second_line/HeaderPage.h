@@ -11,8 +11,6 @@
 
 #include <string>
 
-namespace quilbrex {
-
 class CHeaderPage : public CPP, public CCheckCells {
 public:
     enum : int { IDC_FRAME = 991, IDC_FIRST_CELL = 1000, IDC_DEFAULTS = 1222 };
@@ -43,5 +41,3 @@ protected:
 private:
     bool m_bLaidOut = false;
 };
-
-}  // namespace quilbrex

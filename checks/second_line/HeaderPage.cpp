@@ -8,8 +8,6 @@
 
 #include <stdexcept>
 
-namespace quilbrex {
-
 CHeaderPage::CHeaderPage(plat::UINT templateId, const char* caption, int nCells)
     : CPP(templateId), CCheckCells(nCells, kCapacity)
 {
@@ -68,5 +66,3 @@ void CHeaderPage::SetCell(int i, const std::string& text)
     m_strCell[size_t(i)] = text;
     SetDlgItemText(IDC_FIRST_CELL + i, QString::fromStdString(text));
 }
-
-}  // namespace quilbrex

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <utility>
 
-namespace quilbrex {
-
 namespace {
 
 struct Row {
@@ -75,5 +73,3 @@ void CPageProv41::OnActivate()
         edits.push_back(Item<QLineEdit>(IDC_FIRST_CELL + i));
     m_marks.Watch(edits);
 }
-
-}  // namespace quilbrex
