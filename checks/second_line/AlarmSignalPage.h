@@ -14,8 +14,6 @@
 #include <map>
 #include <string>
 
-namespace quilbrex {
-
 struct CAlarmSignalRule {
     CPageProvRule page;
     // D2 closed when the general alarm has operated (else when the receiver runs without it).
@@ -93,5 +91,3 @@ private:
     CStopwatchArming m_arming;
     int64_t m_nSignalGoneAt = 0;  // system ms
 };
-
-}  // namespace quilbrex

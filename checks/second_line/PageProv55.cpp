@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kHfMeter = 2;
@@ -185,5 +183,3 @@ void CPageProv55::OnDestroy()
     SendMessageToFrame(UM_HFGEN, CMD_OFF, 0);
     CAlarmSignalPage::OnDestroy();
 }
-
-}  // namespace quilbrex

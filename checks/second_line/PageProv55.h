@@ -7,8 +7,6 @@
 #include "AlarmSignalPage.h"
 #include "PointColours.h"
 
-namespace quilbrex {
-
 class CPageProv55 : public CAlarmSignalPage {
 public:
     enum : int { IDD = 239, IDC_GEN_LEVEL = 1029, IDC_NEXT = 1176, kDone = 6 };
@@ -41,5 +39,3 @@ private:
 
     CPointColours m_colours;
 };
-
-}  // namespace quilbrex

@@ -8,8 +8,6 @@
 
 #include "AlarmSignalPage.h"
 
-namespace quilbrex {
-
 class CPageProv52 : public CAlarmSignalPage {
 public:
     enum : int {
@@ -66,5 +64,3 @@ private:
 
     int64_t m_nSupplyMark = 0;  // system ms when the supply went off
 };
-
-}  // namespace quilbrex

@@ -8,8 +8,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-namespace quilbrex {
-
 CAlarmSignalPage::CAlarmSignalPage(plat::UINT templateId, int nCells, int capacity, CAlarmSignalRule rule,
                                    CHostConnection* host)
     : CPageProv(templateId, nCells, rule.page, capacity, host), m_nStep(rule.nIdleStep),
@@ -164,5 +162,3 @@ void CAlarmSignalPage::OnDestroy()
     m_arming.KillPollTimer();
     CPageProv::OnDestroy();
 }
-
-}  // namespace quilbrex

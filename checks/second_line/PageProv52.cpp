@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kCells = 7;
@@ -309,5 +307,3 @@ void CPageProv52::WatchSupplyOff()
     Cell(4, "сработала");
     OnStartStop();
 }
-
-}  // namespace quilbrex
