@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kHfGen = 2;  // the generator is switched on with the HF multimeter's metering time
@@ -253,5 +251,3 @@ void CWorkingBandPage::WriteUnevenness()
     }
     m_strCell[3] = plat::Format("%0.3f", largest >= smallest ? largest - smallest : 9999.0);
 }
-
-}  // namespace quilbrex

@@ -8,8 +8,6 @@
 #include "StoredCurve.h"
 #include "WorkingBandPage.h"
 
-namespace quilbrex {
-
 class CPageProv82 : public CWorkingBandPage {
 public:
     enum : int { IDD = 222 };
@@ -49,5 +47,3 @@ private:
 
     CStoredCurve m_points;
 };
-
-}  // namespace quilbrex

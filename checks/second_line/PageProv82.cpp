@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kFirstPointCell = 9;
@@ -210,5 +208,3 @@ void CPageProv82::WriteDetuningAndBandwidth()
         m_strCell[4] = plat::Format("%0.3f", width / 1000.0);
     m_graph.m_nLineMode = 0;
 }
-
-}  // namespace quilbrex

@@ -11,8 +11,6 @@
 
 #include <vector>
 
-namespace quilbrex {
-
 class CWorkingBandPage : public CPageProv {
 public:
     enum Meter : int { kHfMult = 2, kSelV = 3 };  // elements of the measurement-time list
@@ -95,5 +93,3 @@ protected:
 
     double m_dHFreqMin, m_dHFreqMax;
 };
-
-}  // namespace quilbrex
