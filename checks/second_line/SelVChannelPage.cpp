@@ -5,8 +5,6 @@
 #include "ZemilMessages.h"
 #include "platform/text.h"
 
-namespace quilbrex {
-
 namespace {
 
 constexpr int kRange = 3;
@@ -80,5 +78,3 @@ void CSelVChannelPage::OnDestroy()
     SendMessageToFrame(UM_SELV, CMD_OUTPUT_OFF, 0);
     CPageProv::OnDestroy();
 }
-
-}  // namespace quilbrex

@@ -9,8 +9,6 @@
 
 #include <string>
 
-namespace quilbrex {
-
 class CSelVChannelPage : public CPageProv {
 public:
     enum : int { IDC_LEVEL_V = 1195, IDC_FREQ_KHZ = 1197 };
@@ -46,5 +44,3 @@ protected:
     bool MeasuringTick();
     void ShowFrequency();
 };
-
-}  // namespace quilbrex
