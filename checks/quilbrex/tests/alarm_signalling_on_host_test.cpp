@@ -15,9 +15,6 @@
 
 namespace {
 
-using quilbrex::CPageProv52;
-using quilbrex::CPageProv55;
-
 const std::string kSwitchOff = "Выключите ROR-O переключателем \"Питание\"";
 constexpr const char* kAlarmTime = "Сработала за 3.200 c";  // the profile's 3.2 s
 

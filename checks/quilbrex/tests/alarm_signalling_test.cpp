@@ -22,9 +22,6 @@
 namespace {
 
 using pagetest::Sent;
-using quilbrex::CAlarmSignalPage;
-using quilbrex::CPageProv52;
-using quilbrex::CPageProv55;
 
 constexpr double kClockHz = 6000000.0;
 constexpr int kD1 = 1, kD2 = 2;

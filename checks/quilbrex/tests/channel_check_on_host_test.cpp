@@ -17,7 +17,6 @@ namespace {
 
 using quilbrex::CPageProv72;
 using quilbrex::CPageProv73;
-using quilbrex::CSelVChannelPage;
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 

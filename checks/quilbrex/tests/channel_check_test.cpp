@@ -25,7 +25,6 @@ namespace {
 using pagetest::Sent;
 using quilbrex::CPageProv72;
 using quilbrex::CPageProv73;
-using quilbrex::CSelVChannelPage;
 
 constexpr double kFloor25 = 5e-5, kWideLevel = 0.0006, kTone = 0.002, kToneAt = 101234;
 const std::string kSweepEnd = CPageProv72::kNotMeasured;

@@ -8,7 +8,6 @@
 namespace discriminator_page_test {
 
 using pagetest::Sent;
-using quilbrex::CPageProv232;
 using Page = CDiscriminatorPage;
 
 constexpr char kSockets16[] = "Подключитесь к гнездам 1_6 дискриминатора";

@@ -14,10 +14,6 @@
 
 namespace filter_pages_test {
 
-using quilbrex::CPageProv162;
-using quilbrex::CPageProv172;
-using quilbrex::CPageProv182;
-
 template <class Base>
 class Page : public Base {
 public:

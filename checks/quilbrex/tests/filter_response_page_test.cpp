@@ -8,7 +8,6 @@
 namespace filter_response_page_test {
 
 using pagetest::Sent;
-using quilbrex::CPageProv222;
 using Page = CFilterResponsePage;
 
 const double kFrequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};

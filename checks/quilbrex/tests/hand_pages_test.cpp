@@ -22,7 +22,6 @@
 namespace {
 
 using quilbrex::CPageProv31;
-using quilbrex::CPageProv41;
 
 class HandPages : public QuilbrexFrameTest {
 protected:

@@ -7,8 +7,6 @@
 
 namespace receive_path_page_test {
 
-using quilbrex::CPageProv192;
-
 class Page : public CPageProv192 {
 public:
     using CPageProv192::CPageProv192;

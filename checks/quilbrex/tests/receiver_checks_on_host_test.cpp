@@ -97,9 +97,9 @@ protected:
 
 TEST_F(ReceiverChecksOnHost, InputFilterCellsAreTheProfilesResponse)
 {
-    RunCheck<quilbrex::CPageProv172>(147, "Фвх", [](quilbrex::CPageProv172& page) {
-        page.SetDlgItemText(quilbrex::CBandFilterPage::IDC_WORK_LOW, "400");
-        page.SetDlgItemText(quilbrex::CBandFilterPage::IDC_WORK_HIGH, "440");
+    RunCheck<CPageProv172>(147, "Фвх", [](CPageProv172& page) {
+        page.SetDlgItemText(CBandFilterPage::IDC_WORK_LOW, "400");
+        page.SetDlgItemText(CBandFilterPage::IDC_WORK_HIGH, "440");
     });
     const auto stages = Stages("Фвх", "selv");
     // The voltmeter's samples are whole millivolts.
@@ -168,13 +168,13 @@ TEST_F(ReceiverChecksOnHost, ReceivePathRegulatesToHalfTheLimitingReading)
     // metering time, then leave the LF multimeter time for a reading at that frequency.
     m_app.m_pSetup->m_nTizm[2] = 4688;
     double target = 0.0;
-    RunCheck<quilbrex::CPageProv192>(
+    RunCheck<CPageProv192>(
         149, "Тракт приема",
-        [](quilbrex::CPageProv192& page) {
+        [](CPageProv192& page) {
             page.SetDlgItemText(1015, "100");
             page.SetDlgItemText(1016, "");
         },
-        [&](quilbrex::CPageProv192& page) {
+        [&](CPageProv192& page) {
             for (int i = 0; i < 100; ++i)
                 static_cast<plat::CDialog&>(page).OnDeltaPos(CReceivePathPage::IDC_UPDOWN, 1);
             ASSERT_TRUE(WaitWithEvents([&] { return page.GetDlgItemText(1000).toDouble() > 0.9; }, 30000));

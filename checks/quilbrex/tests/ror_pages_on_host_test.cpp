@@ -14,10 +14,6 @@
 
 namespace {
 
-using quilbrex::CPageProv202;
-using quilbrex::CPageProv222;
-using quilbrex::CPageProv232;
-
 const char* const kSupplyPrompts[] = {"Установите напряжение Uпит=220В", "Установите напряжение 0,8Uпит=176В",
                                       "Установите напряжение 1,1Uпит=242В"};
 const char* const kSupplies[] = {"1,0 Uном", "0,8 Uном", "1,1 Uном"};

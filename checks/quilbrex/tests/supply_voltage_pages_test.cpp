@@ -14,8 +14,6 @@
 namespace supply_voltage_pages_test {
 
 using pagetest::Sent;
-using quilbrex::CPageProv202;
-using quilbrex::CPageProv212;
 using Page = CSupplyVoltagePage;
 
 const char* const kSupply[] = {"Установите напряжение Uпит=220В", "Установите напряжение 0,8Uпит=176В",

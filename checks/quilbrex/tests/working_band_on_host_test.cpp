@@ -17,7 +17,6 @@
 namespace working_band_on_host_test {
 
 using quilbrex::CPageProv812;
-using quilbrex::CPageProv82;
 using Points = std::vector<std::pair<double, double>>;
 
 constexpr double kCentre = 120000.0;

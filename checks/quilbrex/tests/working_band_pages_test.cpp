@@ -14,8 +14,6 @@ namespace working_band_pages_test {
 
 using pagetest::Sent;
 using quilbrex::CPageProv812;
-using quilbrex::CPageProv82;
-using quilbrex::CWorkingBandPage;
 
 constexpr double kCentre = 120000.0;
 

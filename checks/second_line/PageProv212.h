@@ -1,0 +1,18 @@
+// Check 151's page: the voltage of the one stabiliser at each supply voltage.
+#pragma once
+
+#include "SupplyVoltagePage.h"
+#include "SupplyVoltageTemplate.h"
+
+class CPageProv212 : public CSupplyVoltagePage {
+public:
+    enum : int { IDD = 227 };
+
+    explicit CPageProv212(CHostConnection* host) : CSupplyVoltagePage(IDD, {1, {{4.5, 5.5}}}, host)
+    {
+        setWindowTitle(QStringLiteral("Напряжения"));
+    }
+
+protected:
+    void BuildTemplate() override { BuildSupplyVoltageTemplate(*this, {"5±0,5 В"}); }
+};

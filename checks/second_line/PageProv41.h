@@ -1,0 +1,23 @@
+// Check 134's page: the insulation resistances of five groups of circuits, measured with a
+// megohmmeter outside the test set and typed in MΩ; one below 10 MΩ shows red.
+#pragma once
+
+#include "HeaderPage.h"
+#include "InsulationMarks.h"
+
+class CPageProv41 : public CHeaderPage {
+public:
+    enum : int { IDD = 168 };
+
+    CPageProv41() : CHeaderPage(IDD, "Проверка изоляции", 5), m_marks({10.0, "T"}) {}
+
+    const CInsulationMarks& Marks() const { return m_marks; }
+
+protected:
+    void BuildTemplate() override;
+    void OnActivate() override;
+
+private:
+    CInsulationMarks m_marks;
+    bool m_bWatched = false;
+};
