@@ -20,6 +20,9 @@ struct CPageProvRule {
     int nStartStopId = 1179;
 };
 
+// The skeleton's rule of a second line page.
+CCheckPageRule SecondLinePageRule(const CPageProvRule& page);
+
 class CPageProv : public CCheckPage {
 public:
     static constexpr int IDC_FRAME = CCheckPageIds::SecondLine().nFrame;

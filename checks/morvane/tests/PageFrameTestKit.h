@@ -18,10 +18,10 @@ public:
     using CCheckPageKit::m_bBusy;
     using CCheckPageKit::m_nTimerId;
     using CCheckPageKit::Records;
-    using CFirstLinePage::m_dFreq;
-    using CFirstLinePage::m_rule;
-    using CFirstLinePage::m_strMeasured;
-    using CFirstLinePage::OnTimer;
+    using CCheckPage::m_dFreq;
+    using CCheckPage::m_rule;
+    using CCheckPage::m_strMeasured;
+    using CCheckPage::OnTimer;
     void Tick() { this->OnTimer(this->m_nTimerId); }
 };
 
