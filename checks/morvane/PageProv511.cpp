@@ -6,8 +6,8 @@
 #include "platform/text.h"
 #include "tagSetup.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace morvane {
 
