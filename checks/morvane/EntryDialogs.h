@@ -1,7 +1,7 @@
 // The dialogs of Morvane's entry pages as data, one function a dialog (the page's number).
 #pragma once
 
-#include "EntryPage.h"
+#include "TypedEntryPage.h"
 
 namespace morvane {
 

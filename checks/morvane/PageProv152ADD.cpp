@@ -18,6 +18,8 @@ namespace {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
+
+constexpr int IDC_FRAME = CCheckPageIds::FirstLine().nFrame;
 using plat::WS_DISABLED;
 
 // The smallest load power the attenuation is worked out for, W.
@@ -89,14 +91,14 @@ CPageProv152ADD::CPageProv152ADD(CHostConnection* host)
 
 CPageProv152ADD::CPageProv152ADD(plat::UINT templateId, const char* title, plat::DialogTemplate dialog,
                                  CHostConnection* host)
-    : CEntryPage(templateId, title, 11, std::move(dialog)), m_kit(*this, *host)
+    : CTypedEntryPage(templateId, title, 11, {CCheckPageIds::FirstLine(), std::move(dialog)}), m_kit(*this, *host)
 {
 }
 
 plat::BOOL CPageProv152ADD::OnSetActive()
 {
     m_kit.TakeFrameOfSheet(GetParentSheet());
-    return CEntryPage::OnSetActive();
+    return CTypedEntryPage::OnSetActive();
 }
 
 void CPageProv152ADD::OnFirstActivation() { FitPicture(); }
@@ -117,7 +119,7 @@ plat::BOOL CPageProv152ADD::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lPar
         OnRecalculate();
         return plat::TRUE;
     }
-    return CEntryPage::OnPageCommand(wParam, lParam);
+    return CTypedEntryPage::OnPageCommand(wParam, lParam);
 }
 
 void CPageProv152ADD::OnRecalculate()
@@ -142,7 +144,7 @@ void CPageProv152ADD::OnDestroy()
     OnRecalculate();
     m_kit.KillPageTimer();
     m_kit.SwitchOff({UM_HFMULT, UM_HFGEN, UM_RELAYS});
-    CEntryPage::OnDestroy();
+    CTypedEntryPage::OnDestroy();
 }
 
 }  // namespace morvane

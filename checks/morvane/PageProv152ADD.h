@@ -5,11 +5,11 @@
 #pragma once
 
 #include "CheckPageKit.h"
-#include "EntryPage.h"
+#include "TypedEntryPage.h"
 
 namespace morvane {
 
-class CPageProv152ADD : public CEntryPage {
+class CPageProv152ADD : public CTypedEntryPage {
 public:
     enum : int {
         IDD = 220,

@@ -7,11 +7,11 @@
 
 namespace morvane {
 
-class CPageProv21 : public CEntryPage {
+class CPageProv21 : public CTypedEntryPage {
 public:
     enum : int { IDD = 163 };
 
-    CPageProv21() : CEntryPage(IDD, "Лист 1", 7, EntryDialog21()) {}
+    CPageProv21() : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::FirstLine(), EntryDialog21()}) {}
 };
 
 }  // namespace morvane

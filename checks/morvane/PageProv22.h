@@ -7,11 +7,11 @@
 
 namespace morvane {
 
-class CPageProv22 : public CEntryPage {
+class CPageProv22 : public CTypedEntryPage {
 public:
     enum : int { IDD = 164 };
 
-    CPageProv22() : CEntryPage(IDD, "Лист 2", 7, EntryDialog22()) {}
+    CPageProv22() : CTypedEntryPage(IDD, "Лист 2", 7, {CCheckPageIds::FirstLine(), EntryDialog22()}) {}
 };
 
 }  // namespace morvane

@@ -7,11 +7,11 @@
 
 namespace morvane {
 
-class CPageProv23 : public CEntryPage {
+class CPageProv23 : public CTypedEntryPage {
 public:
     enum : int { IDD = 165 };
 
-    CPageProv23() : CEntryPage(IDD, "Лист 3", 7, EntryDialog23()) {}
+    CPageProv23() : CTypedEntryPage(IDD, "Лист 3", 7, {CCheckPageIds::FirstLine(), EntryDialog23()}) {}
 };
 
 }  // namespace morvane

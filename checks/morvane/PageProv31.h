@@ -6,11 +6,11 @@
 
 namespace morvane {
 
-class CPageProv31 : public CEntryPage {
+class CPageProv31 : public CTypedEntryPage {
 public:
     enum : int { IDD = 166 };
 
-    CPageProv31() : CEntryPage(IDD, "УПР, ПРМ-2 ...", 7, EntryDialog31()) {}
+    CPageProv31() : CTypedEntryPage(IDD, "УПР, ПРМ-2 ...", 7, {CCheckPageIds::FirstLine(), EntryDialog31()}) {}
 };
 
 }  // namespace morvane

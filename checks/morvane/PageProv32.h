@@ -6,11 +6,11 @@
 
 namespace morvane {
 
-class CPageProv32 : public CEntryPage {
+class CPageProv32 : public CTypedEntryPage {
 public:
     enum : int { IDD = 167 };
 
-    CPageProv32() : CEntryPage(IDD, "Блок АК", 6, EntryDialog32()) {}
+    CPageProv32() : CTypedEntryPage(IDD, "Блок АК", 6, {CCheckPageIds::FirstLine(), EntryDialog32()}) {}
 };
 
 }  // namespace morvane

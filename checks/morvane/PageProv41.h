@@ -6,11 +6,11 @@
 
 namespace morvane {
 
-class CPageProv41 : public CEntryPage {
+class CPageProv41 : public CTypedEntryPage {
 public:
     enum : int { IDD = 168 };
 
-    CPageProv41() : CEntryPage(IDD, "Проверка изоляции поста", 2, EntryDialog41()) {}
+    CPageProv41() : CTypedEntryPage(IDD, "Проверка изоляции поста", 2, {CCheckPageIds::FirstLine(), EntryDialog41()}) {}
 };
 
 }  // namespace morvane

@@ -1,38 +1,45 @@
 // The input impedance characteristic: the frequency grid, the point a tick, Zвх = U / I.
 #include "PageProv511.h"
 
-#include "GraphInscriptions.h"
-#include "MeasurementHelpers.h"
-#include "ResistanceText.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 #include "tagSetup.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace morvane {
 
 namespace {
 
-constexpr int kHfMeter = 2;    // the HF multimeter's measurement time
-constexpr int kSelVMeter = 3;  // the selective voltmeter's
+constexpr int kHfMeter = 2;  // the HF multimeter's measurement time
 constexpr double kSpanHz = 6000.0;
-constexpr double kSettleSeconds = 1.5;
-constexpr int kSelVRange = 4;
+constexpr CCheckPageIds kIds = CCheckPageIds::FirstLine();
 
-CFirstLinePageRule Rule()
+CCheckPageRule Rule()
 {
-    CFirstLinePageRule rule;
+    CCheckPageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5);
     rule.dStartWaitTimes = 0.0;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
     rule.noValue = {10, CNoValueRule::Then::goOn};
     for (int i = 0; i < CPageProv511::kPoints; ++i)
-        rule.setupControls.push_back(998 + i);
-    rule.setupControls.push_back(998 + CPageProv511::kLevelCell);
+        rule.setupControls.push_back(kIds.Cell(i));
+    rule.setupControls.push_back(kIds.Cell(CPageProv511::kLevelCell));
+    return rule;
+}
+
+CResistanceWalkRule WalkRule()
+{
+    CResistanceWalkRule rule;
+    rule.nPoints = CPageProv511::kPoints;
+    rule.ids = {CPageProv511::IDC_CURRENT, CPageProv511::IDC_VOLTAGE, CPageProv511::IDC_GEN_FREQ,
+                CPageProv511::IDC_GRAPH};
+    rule.nLevelCell = CPageProv511::kLevelCell;
+    rule.selvOn = CResistanceWalkRule::SelVOn::zero;
+    rule.bFaceWhileRunning = true;
     return rule;
 }
 
@@ -41,8 +48,8 @@ bool Initial(const std::string& text) { return !text.empty() && text[0] == 'T'; 
 }  // namespace
 
 CPageProv511::CPageProv511(CHostConnection* host)
-    : CFirstLinePage(IDD, 27, Rule(), 100, host), m_dHfMin(double(m_pSetup->m_dHFreqMin)),
-      m_dHfMax(double(m_pSetup->m_dHFreqMax)), m_walk(*this, {kPoints, 0})
+    : CResistanceWalkPage(IDD, 27, Rule(), 100, WalkRule(), host), m_dHfMin(double(m_pSetup->m_dHFreqMin)),
+      m_dHfMax(double(m_pSetup->m_dHFreqMax))
 {
     setWindowTitle(QStringLiteral("Хар-ка входного сопротивления"));
 }
@@ -78,20 +85,20 @@ void CPageProv511::BuildTemplate()
 {
     using plat::DialogControl;
     plat::DialogTemplate dialog{400, 236, {
-        {DialogControl::group, 991, {4, 4, 392, 228}},
+        {DialogControl::group, m_rule.ids.nFrame, {4, 4, 392, 228}},
         {DialogControl::label, plat::IDC_STATIC, {14, 12, 44, 8}, "F, кГц"},
         {DialogControl::label, plat::IDC_STATIC, {62, 12, 44, 8}, "Zвх, Ом"},
     }};
     for (int i = 0; i < kPoints; ++i) {
         const int y = 22 + 14 * i;
-        dialog.items.push_back({DialogControl::custom, 998 + i, {14, y, 44, 12}, "", nullptr, 0, NewCellEdit});
+        dialog.items.push_back({DialogControl::custom, m_rule.ids.Cell(i), {14, y, 44, 12}, "", nullptr, 0, NewCellEdit});
         dialog.items.push_back(
-            {DialogControl::edit, 998 + kResultCell + i, {62, y, 44, 12}, "", nullptr, plat::ES_READONLY});
+            {DialogControl::edit, m_rule.ids.Cell(kResultCell + i), {62, y, 44, 12}, "", nullptr, plat::ES_READONLY});
     }
     const std::vector<plat::DialogItem> rest = {
         {DialogControl::group, plat::IDC_STATIC, {114, 10, 110, 30}, "ВЧ генератор"},
         {DialogControl::label, plat::IDC_STATIC, {120, 24, 8, 8}, "U"},
-        {DialogControl::custom, 998 + kLevelCell, {130, 22, 30, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::custom, m_rule.ids.Cell(kLevelCell), {130, 22, 30, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {162, 24, 10, 8}, "B,"},
         {DialogControl::label, plat::IDC_STATIC, {174, 24, 8, 8}, "F"},
         {DialogControl::label, IDC_GEN_FREQ, {182, 24, 28, 8}},
@@ -107,28 +114,17 @@ void CPageProv511::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {114, 46, 274, 8},
          "Норма входного сопротивления на рабочей полосе частот: от 45 до 125", nullptr, plat::WS_HIDDEN},
         {DialogControl::group, IDC_GRAPH, {114, 46, 274, 160}, "", nullptr, plat::WS_HIDDEN},
-        {DialogControl::button, 1059, {14, 212, 50, 14}, "Старт"},
-        {DialogControl::button, 1056, {70, 212, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
-        {DialogControl::label, 1060, {70, 215, 12, 8}, "|"},
+        {DialogControl::button, m_rule.ids.nStartStop, {14, 212, 50, 14}, "Старт"},
+        {DialogControl::button, m_rule.ids.nNext, {70, 212, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+        {DialogControl::label, m_rule.ids.nSpin, {70, 215, 12, 8}, "|"},
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
     plat::BuildDialogTemplate(*this, dialog);
 }
 
-plat::BOOL CPageProv511::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
-{
-    // "Дальше" (and the ids of the buttons this dialog lacks) do nothing: the page walks by itself.
-    const int id = int(plat::LOWORD(wParam));
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED && (id == 1056 || id == 1057 || id == 1058))
-        return plat::TRUE;
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
-}
-
-double CPageProv511::CellNumber(int i) const { return std::atof(m_strCell[size_t(i)].c_str()); }
-
 void CPageProv511::OnFirstActivation()
 {
-    SetUpGraph();
+    PlaceGraph();
     // A level never recorded is 4 V, and the edit shows it rather than the cell's initial text.
     if (Initial(m_strCell[kLevelCell]))
         m_strCell[kLevelCell] = "4.0";
@@ -143,18 +139,6 @@ void CPageProv511::OnFirstActivation()
     PlotStoredResults();
     FitFrequencyRange();
     RedrawGraph();
-}
-
-void CPageProv511::SetUpGraph()
-{
-    CreateGraphOverControl(&m_graph, IDC_GRAPH);
-    m_graph.SetTypeProw(4);
-    m_graph.SetStateMarker(-1, -1, -1);
-    m_graph.ClearColl();
-    m_graph.ClearCollInscription(-1);
-    AddFrequencyInscriptions(m_graph);
-    AddImpedanceInscriptions(m_graph);
-    m_graph.SetMinMaxY(0, 1);
 }
 
 void CPageProv511::TakeHeader()
@@ -175,14 +159,8 @@ void CPageProv511::WriteGrid()
 
 void CPageProv511::PlotStoredResults()
 {
-    for (int i = 0; i < kPoints; ++i) {
-        const std::string& text = m_strCell[size_t(kResultCell + i)];
-        if (text.empty() || text[0] == 'T' || text[0] == '-')
-            continue;
-        double x = CellNumber(i) * 1000.0;
-        double z = CellNumber(kResultCell + i);
-        m_graph.AddPointToColl(x, z, 1, 1, 0, 0);
-    }
+    for (int i = 0; i < kPoints; ++i)
+        ShowStoredPoint(i, CellNumber(i) * 1000.0);
 }
 
 void CPageProv511::FitFrequencyRange()
@@ -210,11 +188,7 @@ void CPageProv511::RedrawGraph()
     m_graph.update();
 }
 
-void CPageProv511::ResetResults()
-{
-    for (int i = 0; i < kPoints; ++i)
-        m_strCell[size_t(kResultCell + i)] = "---";
-}
+void CPageProv511::ResetResults() { StartWalk(); }
 
 bool CPageProv511::ValidateStart()
 {
@@ -226,106 +200,17 @@ bool CPageProv511::ValidateStart()
 
 void CPageProv511::PrepareRun()
 {
-    m_walk.Start();
     m_noValue.Hit();
+    // The level as typed when the run starts.
+    m_dLevelSet = CellNumber(kLevelCell);
     m_dLevel = m_dLevelSet;
-    m_dFreq = CellNumber(0) * 1000.0;
-}
-
-void CPageProv511::SwitchOnInstruments()
-{
-    const int tizm = int(Records().MeasureTimeCode(kHfMeter));
-    SendMessageToFrame(UM_HFGEN, CMD_ON, tizm);
-    SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
-    SetDlgItemText(IDC_GEN_FREQ, QString::fromStdString(plat::Format("%0.0f", m_dFreq)));
-    SendMessageToFrame(UM_HFMULT, CMD_ON, tizm);
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, 1);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
-    Records().RequestSelV(kSelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter));
-    // The host reads the request from its own view of the record.
-    SendMessageToFrame(UM_SELV, CMD_ON, 0);
-    SetCurrentPoint(m_nPoint);
-    WaitStillBusy(kSettleSeconds);
 }
 
 void CPageProv511::OnStopRun()
 {
-    for (int id : {IDC_CURRENT, IDC_VOLTAGE, IDC_GEN_FREQ})
-        SetDlgItemText(id, QString());
+    CResistanceWalkPage::OnStopRun();
     FitFrequencyRange();
     RedrawGraph();
-}
-
-void CPageProv511::OnTick()
-{
-    double voltage = 0.0, current = 0.0;
-    if (!ReadPoint(voltage, current))
-        return;
-    if (m_point.MoveRange(voltage, current)) {
-        m_bBusy = 0;
-        return;
-    }
-    RecordPoint(voltage, current);
-    switch (m_walk.Advance([this](int point) { Retune(point); }, kSettleSeconds)) {
-    case CRowWalk::Next::pastLast:
-        m_bBusy = 0;
-        OnStartStop();
-        return;
-    case CRowWalk::Next::stopped:
-        return;
-    case CRowWalk::Next::retuned:
-        m_bBusy = 0;
-        return;
-    }
-}
-
-bool CPageProv511::ReadPoint(double& voltage, double& current)
-{
-    if (!m_point.Read(voltage, current))
-        return false;
-    if (voltage >= 0.0 && current >= 0.0) {
-        m_noValue.Hit();
-        return true;
-    }
-    // Nine misses in a row are retried; the tenth goes on with what it read.
-    if (m_noValue.Miss() == CNoValueRule::Then::retry) {
-        m_bBusy = 0;
-        return false;
-    }
-    return true;
-}
-
-void CPageProv511::RecordPoint(double voltage, double current)
-{
-    SetDlgItemText(IDC_CURRENT, QString::fromStdString(plat::Format("%0.1f", current * 1000.0)));
-    SetDlgItemText(IDC_VOLTAGE, QString::fromStdString(plat::Format("%0.3f", voltage)));
-    // A meter still without a value leaves the point unmeasured: no huge or zero Zвх.
-    if (voltage < 0.0 || current < 0.0)
-        return;
-    double z = CResistancePoint::Resistance(voltage, current);
-    m_graph.AddPointToColl(m_dFreq, z, 1, 1, 0, 0);
-    m_graph.ShowGraph();
-    m_strCell[size_t(kResultCell + m_nPoint)] = ResistanceText(z);
-    UpdateDataGuarded(plat::FALSE);
-}
-
-void CPageProv511::Retune(int point)
-{
-    m_dFreq = CellNumber(point) * 1000.0;
-    SetCurrentPoint(point);
-    SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
-    SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SendMessageToFrame(UM_SELV, CMD_SET_FREQ_HF, Hertz{m_dFreq});
-    SetDlgItemText(IDC_GEN_FREQ, QString::fromStdString(plat::Format("%0.0f", m_dFreq)));
-}
-
-void CPageProv511::SetCurrentPoint(int point)
-{
-    std::vector<QWidget*> results;
-    for (int i = 0; i < kPoints; ++i)
-        results.push_back(CellEdit(kResultCell + i));
-    m_colours.Paint(results, m_bRunning ? point : -1);
 }
 
 }  // namespace morvane

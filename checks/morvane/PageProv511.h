@@ -6,18 +6,14 @@
 // walks all 13 points by itself.
 #pragma once
 
-#include "FirstLinePage.h"
-#include "GraphWnd.h"
-#include "PointColours.h"
-#include "ResistancePoint.h"
-#include "RowWalk.h"
+#include "ResistanceWalkPage.h"
 
 #include <string>
 #include <vector>
 
 namespace morvane {
 
-class CPageProv511 : public CFirstLinePage {
+class CPageProv511 : public CResistanceWalkPage {
 public:
     enum : int {
         IDD = 274,
@@ -37,40 +33,25 @@ public:
 
     double m_dRxFreq = 100000.0;
     double m_dTxFreq = 0.0;
-    double m_dLevelSet = 4.0;
-    double m_dLevel = 0.0;
-    graph::CGraphWnd m_graph;
+    double m_dLevelSet = 4.0;  // V, the level typed in cell 26 as last taken
 
 protected:
     void BuildTemplate() override;
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnFirstActivation() override;
     void ResetResults() override;
     bool ValidateStart() override;
     void PrepareRun() override;
-    void SwitchOnInstruments() override;
     void OnStopRun() override;
-    void OnTick() override;
-    void SetCurrentPoint(int point) override;
 
 private:
-    void SetUpGraph();
     void TakeHeader();
     void WriteGrid();
     void PlotStoredResults();
     void FitFrequencyRange();
     void RedrawGraph();
-    // The voltage and the current of the point; false when the tick ends here.
-    bool ReadPoint(double& voltage, double& current);
-    void RecordPoint(double voltage, double current);
-    void Retune(int point);
-    double CellNumber(int i) const;
 
     double m_dHfMin;
     double m_dHfMax;
-    CPointColours m_colours;
-    CRowWalk m_walk;
-    CResistancePoint m_point{*this};
 };
 
 }  // namespace morvane

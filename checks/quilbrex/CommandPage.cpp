@@ -29,19 +29,19 @@ CCommandPage::CCommandPage(plat::UINT templateId, const char* caption, int group
 
 int CCommandPage::Counterpart() const
 {
-    return std::atoi(SiblingCells(kSheet3).m_strCell[CPageProv23::kCounterpartIndex].c_str());
+    return std::atoi(SiblingCells(CPageProv23::kSheet3).m_strCell[CPageProv23::kCounterpartIndex].c_str());
 }
 
 void CCommandPage::OnActivate()
 {
-    const int count = std::atoi(SiblingCells(kSheet3).m_strCell[CPageProv23::kCounterpart].c_str());
+    const int count = std::atoi(SiblingCells(CPageProv23::kSheet3).m_strCell[CPageProv23::kCounterpart].c_str());
     const bool two = CPageProv23::TwoFrequencies(Counterpart());
     const int shown = count - 8 * m_nGroup;
     if (m_nGroup > 0)
         EnableDlgItem(IDC_DEFAULTS, shown > 0);
     for (int k = 0; k < Rows(); ++k) {
-        EnableDlgItem(IDC_FIRST_CELL + 2 * k, k < shown);
-        EnableDlgItem(IDC_FIRST_CELL + 2 * k + 1, k < shown && two);
+        EnableDlgItem(m_ids.Cell(2 * k), k < shown);
+        EnableDlgItem(m_ids.Cell(2 * k + 1), k < shown && two);
         if (k >= shown)
             SetCell(2 * k, kBlank);
         if (!two)

@@ -2,14 +2,16 @@
 // cells 2k and 2k + 1, and button 1222 "по умолчанию" that fills the page's defaults.
 #pragma once
 
-#include "HeaderPage.h"
+#include "TypedEntryPage.h"
 
 #include <vector>
 
 namespace quilbrex {
 
-class CCommandRowsPage : public CHeaderPage {
+class CCommandRowsPage : public CTypedEntryPage {
 public:
+    enum : int { IDC_DEFAULTS = 1222 };
+
     CCommandRowsPage(plat::UINT templateId, const char* caption, const char* firstColumn,
                      std::vector<std::string> rowNames);
 

@@ -3,14 +3,14 @@
 
 namespace quilbrex {
 
-CPageProv21::CPageProv21() : CHeaderPage(IDD, "Лист 1", 7) {}
+CPageProv21::CPageProv21() : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::SecondLine()}) {}
 
 void CPageProv21::BuildTemplate()
 {
     using plat::DialogControl;
     constexpr plat::UINT dropDown = plat::CBS_DROPDOWN;
     plat::BuildDialogTemplate(*this, {330, 170, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 322, 162}},
+        {DialogControl::group, m_ids.nFrame, {4, 4, 322, 162}},
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 90, 8}, "Предприятие"},
         {DialogControl::custom, 1000, {110, 18, 206, 12}, "", nullptr, 0, NewTextEdit},
         {DialogControl::label, plat::IDC_STATIC, {14, 38, 90, 8}, "Объект"},

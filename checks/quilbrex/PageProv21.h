@@ -2,11 +2,11 @@
 // protocol number and kind of maintenance (header cells 0-6).
 #pragma once
 
-#include "HeaderPage.h"
+#include "TypedEntryPage.h"
 
 namespace quilbrex {
 
-class CPageProv21 : public CHeaderPage {
+class CPageProv21 : public CTypedEntryPage {
 public:
     enum : int { IDD = 163 };
     CPageProv21();

@@ -4,13 +4,13 @@
 
 namespace quilbrex {
 
-CPageProv22::CPageProv22() : CHeaderPage(IDD, "Лист 2", 9) {}
+CPageProv22::CPageProv22() : CTypedEntryPage(IDD, "Лист 2", 9, {CCheckPageIds::SecondLine()}) {}
 
 void CPageProv22::BuildTemplate()
 {
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {330, 190, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 322, 182}},
+        {DialogControl::group, m_ids.nFrame, {4, 4, 322, 182}},
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 140, 8}, "Заводской номер шкафа"},
         {DialogControl::custom, 1000, {160, 18, 70, 12}, "", nullptr, 0, NewDigitsEdit},
         {DialogControl::label, plat::IDC_STATIC, {14, 38, 140, 8}, "Дата выпуска"},

@@ -3,11 +3,11 @@
 // new edges.
 #pragma once
 
-#include "HeaderPage.h"
+#include "TypedEntryPage.h"
 
 namespace quilbrex {
 
-class CPageProv22 : public CHeaderPage {
+class CPageProv22 : public CTypedEntryPage {
 public:
     enum : int { IDD = 164, IDC_LOWER_EDGE = 1003, IDC_UPPER_EDGE = 1004 };
     CPageProv22();

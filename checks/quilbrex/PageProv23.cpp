@@ -58,14 +58,14 @@ std::string Format(const char* format, double value)
 
 }  // namespace
 
-CPageProv23::CPageProv23() : CHeaderPage(IDD, "Лист 3", 15) {}
+CPageProv23::CPageProv23() : CTypedEntryPage(IDD, "Лист 3", 15, {CCheckPageIds::SecondLine()}) {}
 
 void CPageProv23::BuildTemplate()
 {
     using plat::DialogControl;
     constexpr plat::UINT hidden = plat::WS_HIDDEN;
     plat::BuildDialogTemplate(*this, {330, 214, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 322, 206}},
+        {DialogControl::group, m_ids.nFrame, {4, 4, 322, 206}},
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 150, 8}, "Несущая частота приемника, кГц"},
         {DialogControl::custom, IDC_CARRIER, {206, 18, 60, 12}, "", nullptr, 0, NewList},
         {DialogControl::label, plat::IDC_STATIC, {14, 38, 150, 8}, "Частота контрольного сигнала =  Fнес"},
@@ -121,7 +121,7 @@ bool CPageProv23::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
         (watched == m_cbCarrier || watched == m_cbControl || watched == m_cbCounterpart))
         OnKillFocusCombo();
-    return CHeaderPage::eventFilter(watched, e);
+    return CTypedEntryPage::eventFilter(watched, e);
 }
 
 void CPageProv23::OnKillFocusCombo()

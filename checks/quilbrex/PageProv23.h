@@ -4,12 +4,12 @@
 // hidden cells 11-14 with the protocol.
 #pragma once
 
-#include "HeaderPage.h"
+#include "TypedEntryPage.h"
 #include "TeskComboBox.h"
 
 namespace quilbrex {
 
-class CPageProv23 : public CHeaderPage {
+class CPageProv23 : public CTypedEntryPage {
 public:
     enum : int {
         IDD = 228,
@@ -22,6 +22,8 @@ public:
     };
     enum : int { kCarrier = 0, kControl = 1, kCommandCount = 2, kTelemech = 9, kCounterpart = 10,
                  kControlKhz = 11, kCarrierKhz = 12, kSign = 13, kCounterpartIndex = 14 };
+    // The header sheet's page list: "Лист 2" and "Лист 3".
+    enum : int { kSheet2 = 1, kSheet3 = 2 };
 
     CPageProv23();
 

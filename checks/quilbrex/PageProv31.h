@@ -2,15 +2,15 @@
 // text.
 #pragma once
 
-#include "HeaderPage.h"
+#include "TypedEntryPage.h"
 
 namespace quilbrex {
 
-class CPageProv31 : public CHeaderPage {
+class CPageProv31 : public CTypedEntryPage {
 public:
     enum : int { IDD = 166 };
 
-    CPageProv31() : CHeaderPage(IDD, "Осмотр", 4) {}
+    CPageProv31() : CTypedEntryPage(IDD, "Осмотр", 4, {CCheckPageIds::SecondLine()}) {}
 
 protected:
     void BuildTemplate() override;

@@ -1,7 +1,9 @@
 // CPageProv51: the input resistance across the working band.
 #include "PageProv51.h"
 
+#include "PageProv.h"
 #include "TeskEdit.h"
+#include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
@@ -16,14 +18,28 @@ constexpr int kInBand = 5;
 
 QWidget* NewTeskEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
+CResistanceWalkRule WalkRule()
+{
+    CResistanceWalkRule rule;
+    rule.nPoints = kPoints;
+    rule.ids = {CPageProv51::IDC_CURRENT, CPageProv51::IDC_VOLTAGE, CPageProv51::IDC_GEN_FREQ, CPageProv51::IDC_GRAPH,
+                CPageProv51::IDC_LEVEL};
+    rule.dLevel = 2.0;
+    rule.norm = CResistanceNorm{45.0, 125.0};
+    rule.judged = [](int point) { return point >= kFirstInBand && point < kFirstInBand + kInBand; };
+    rule.selvOn = CResistanceWalkRule::SelVOn::recordAddress;
+    return rule;
+}
+
 }  // namespace
 
-CPageProv51::CPageProv51(CHostConnection* host) : CInputResistancePage(IDD, {kPoints, 45.0, 125.0, 2.0}, host)
+CPageProv51::CPageProv51(CHostConnection* host)
+    : CResistanceWalkPage(IDD, 2 * kPoints, SecondLinePageRule({CPageTimerRule::MeasureTime(2, 0.5), 10,
+                                                                {UM_HFMULT, UM_HFGEN, UM_SELV}}),
+                          2 * kPoints, WalkRule(), host)
 {
     setWindowTitle(QStringLiteral("Измерение входного сопротивления приемника"));
 }
-
-bool CPageProv51::IsJudged(int point) const { return point >= kFirstInBand && point < kFirstInBand + kInBand; }
 
 void CPageProv51::BuildTemplate()
 {
@@ -72,6 +88,7 @@ void CPageProv51::TakeBand()
 void CPageProv51::OnFirstActivation()
 {
     PlaceGraph();
+    m_graph.ShowGraph();
     TakeBand();
     const double firstKHz = m_dBandLow / 1000.0 - kBelowEdge;
     if (!m_strCell[0].empty() && m_strCell[0][0] == 'T') {
@@ -85,6 +102,27 @@ void CPageProv51::OnFirstActivation()
         ShowStoredPoint(k, firstKHz * 1000.0 + 1000.0 * k);
     m_graph.ShowGraph();
     PaintCells();
+}
+
+void CPageProv51::ResetResults()
+{
+    // The frequencies and the level as typed.
+    UpdateDataGuarded(plat::TRUE);
+    StartWalk();
+    EnableSetup(false);
+}
+
+void CPageProv51::OnStopRun()
+{
+    CResistanceWalkPage::OnStopRun();
+    EnableSetup(true);
+}
+
+void CPageProv51::EnableSetup(bool enable)
+{
+    for (int k = 0; k < Points(); ++k)
+        EnableDlgItem(IDC_FIRST_CELL + k, enable);
+    EnableDlgItem(IDC_LEVEL, enable);
 }
 
 }  // namespace quilbrex

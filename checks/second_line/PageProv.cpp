@@ -1,9 +1,7 @@
 // The second line's check page.
 #include "PageProv.h"
 
-namespace {
-
-CCheckPageRule SecondLineRule(const CPageProvRule& page)
+CCheckPageRule SecondLinePageRule(const CPageProvRule& page)
 {
     CCheckPageRule rule;
     rule.ids = CCheckPageIds::SecondLine();
@@ -18,9 +16,7 @@ CCheckPageRule SecondLineRule(const CPageProvRule& page)
     return rule;
 }
 
-}  // namespace
-
 CPageProv::CPageProv(plat::UINT templateId, int nCells, const CPageProvRule& rule, int capacity, CHostConnection* host)
-    : CCheckPage(templateId, nCells, SecondLineRule(rule), capacity, host)
+    : CCheckPage(templateId, nCells, SecondLinePageRule(rule), capacity, host)
 {
 }

@@ -21,6 +21,9 @@ struct CPageProvRule {
     std::vector<plat::UINT> extraInstruments = {};
 };
 
+// The skeleton's rule of a second line page.
+CCheckPageRule SecondLinePageRule(const CPageProvRule& page);
+
 class CPageProv : public CCheckPage {
 public:
     static constexpr int IDC_FRAME = CCheckPageIds::SecondLine().nFrame;

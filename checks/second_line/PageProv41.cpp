@@ -30,7 +30,7 @@ void CPageProv41::BuildTemplate()
     using plat::DialogControl;
     constexpr int kFirstRow = 30, kRowHeight = 22;
     plat::DialogTemplate tmpl{400, 290, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 392, 282}},
+        {DialogControl::group, m_ids.nFrame, {4, 4, 392, 282}},
         {DialogControl::label, plat::IDC_STATIC, {12, 16, 110, 8}, "Группа цепей"},
         {DialogControl::label, plat::IDC_STATIC, {126, 16, 190, 8}, "Устанавливаемые перемычки"},
         {DialogControl::label, plat::IDC_STATIC, {320, 16, 70, 8}, "Сопротивление"},
@@ -42,7 +42,7 @@ void CPageProv41::BuildTemplate()
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {126, y, 190, 8}, row.jumpers});
         if (row.jumpers2)
             tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {126, y + 9, 190, 8}, row.jumpers2});
-        tmpl.items.push_back({DialogControl::edit, IDC_FIRST_CELL + i, {320, y, 44, 12}});
+        tmpl.items.push_back({DialogControl::edit, m_ids.Cell(i), {320, y, 44, 12}});
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {368, y + 2, 22, 8}, "МОм"});
     }
     const plat::DialogItem notes[] = {
@@ -70,6 +70,6 @@ void CPageProv41::OnActivate()
         return;
     std::vector<QLineEdit*> edits;
     for (int i = 0; i < m_nCells; ++i)
-        edits.push_back(Item<QLineEdit>(IDC_FIRST_CELL + i));
+        edits.push_back(Item<QLineEdit>(m_ids.Cell(i)));
     m_marks.Watch(edits);
 }

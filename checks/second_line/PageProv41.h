@@ -2,14 +2,14 @@
 // megohmmeter outside the test set and typed in MΩ; one below 10 MΩ shows red.
 #pragma once
 
-#include "HeaderPage.h"
+#include "TypedEntryPage.h"
 #include "InsulationMarks.h"
 
-class CPageProv41 : public CHeaderPage {
+class CPageProv41 : public CTypedEntryPage {
 public:
     enum : int { IDD = 168 };
 
-    CPageProv41() : CHeaderPage(IDD, "Проверка изоляции", 5), m_marks({10.0, "T"}) {}
+    CPageProv41() : CTypedEntryPage(IDD, "Проверка изоляции", 5, {CCheckPageIds::SecondLine()}), m_marks({10.0, "T"}) {}
 
     const CInsulationMarks& Marks() const { return m_marks; }
 

@@ -208,6 +208,18 @@ TEST_F(PageProv511Test, AStopDuringATickRecordsNothingAndSwitchesTheInstrumentsO
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const Sent& s) { return s.code == CMD_SET_FREQ_HF; }), 0);
 }
 
+TEST_F(PageProv511Test, ALevelTypedInCell26IsTheGeneratorsLevelAtTheNextStart)
+{
+    Reopen();
+    P().SetDlgItemText(998 + 26, QStringLiteral("2.5"));
+    Click(1059);
+    const std::vector<Sent> sent = m_frame.Take();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[1], (Sent{UM_HFGEN, CMD_SET_LEVEL_HF, 2500}));
+    EXPECT_EQ(P().m_dLevelSet, 2.5);
+    Click(1059);
+}
+
 TEST_F(PageProv511Test, StoredResultsAreDrawnOnTheFirstActivationAndTheLevelComesFromCell26)
 {
     std::vector<std::string> cells(27, "---");

@@ -32,7 +32,7 @@ namespace {
 
 using namespace quilbrex;
 
-constexpr int kFirst = CHeaderPage::IDC_FIRST_CELL;
+constexpr int kFirst = CCheckPageIds::SecondLine().nFirstCell;
 
 // The eight pages in their sheet, as the check's sheet holds them; no window is made.
 struct Header {
@@ -186,19 +186,19 @@ TEST_F(HeaderPagesTest, FiveCommandsAndTheirDefaults)
     h.sheet3.OnSetActive();
     CCommandPage& first = h.commands[0];
     first.OnSetActive();
-    first.SendCommand(CHeaderPage::IDC_DEFAULTS);
+    first.SendCommand(CCommandRowsPage::IDC_DEFAULTS);
     const std::vector<std::string> expected = {"100", " ", "200", " ", "300", " ", "400", " ",
                                                "500", " ", " ",   " ", " ",   " ", " ",   " "};
     EXPECT_EQ(std::vector<std::string>(first.m_strCell.begin(), first.m_strCell.begin() + 16), expected);
     EXPECT_EQ(first.GetDlgItemText(kFirst + 8), "500");
     for (int k = 5; k < 8; ++k)
         EXPECT_FALSE(first.GetDlgItem(kFirst + 2 * k)->isEnabled()) << k;
-    EXPECT_TRUE(first.GetDlgItem(CHeaderPage::IDC_DEFAULTS)->isEnabled());
+    EXPECT_TRUE(first.GetDlgItem(CCommandRowsPage::IDC_DEFAULTS)->isEnabled());
     h.commands[1].OnSetActive();
-    EXPECT_FALSE(h.commands[1].GetDlgItem(CHeaderPage::IDC_DEFAULTS)->isEnabled());
+    EXPECT_FALSE(h.commands[1].GetDlgItem(CCommandRowsPage::IDC_DEFAULTS)->isEnabled());
 
     h.others.OnSetActive();
-    h.others.SendCommand(CHeaderPage::IDC_DEFAULTS);
+    h.others.SendCommand(CCommandRowsPage::IDC_DEFAULTS);
     EXPECT_EQ(std::vector<std::string>(h.others.m_strCell.begin(), h.others.m_strCell.begin() + 4),
               (std::vector<std::string>{"850", "1850", "800", "1700"}));
 }
@@ -248,12 +248,12 @@ TEST_F(HeaderPagesTest, AFreshProtocolKeepsTheCommandRowsOffUntilTheThirdPageWas
 TEST_F(HeaderPagesTest, SiblingsOutsideTheSheetAreAnInvalidArgument)
 {
     CPageProv24 alone;
-    EXPECT_THROW(alone.SiblingCells(CHeaderPage::kSheet3), std::invalid_argument);
+    EXPECT_THROW(alone.SiblingCells(CPageProv23::kSheet3), std::invalid_argument);
     CPageProv21 sheet1;
     plat::CPropertySheet shortSheet{QString("Файл")};
     shortSheet.AddPage(&sheet1);
     shortSheet.AddPage(&alone);
-    EXPECT_THROW(alone.SiblingCells(CHeaderPage::kSheet3), std::invalid_argument);
+    EXPECT_THROW(alone.SiblingCells(CPageProv23::kSheet3), std::invalid_argument);
 }
 
 // Check 132 from the HTML pane: the eight pages shown one after another (and pictured), OK

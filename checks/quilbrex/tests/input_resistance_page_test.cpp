@@ -174,7 +174,7 @@ TEST_F(InputResistancePageTest, ReadingsWithoutValueAreReadAgainAndARangeStepsOn
     Show(page);
     page.SendCommand(CPageProv51::IDC_START_STOP);
     // Both meters on their lowest ranges: nine ticks without a value are read again, the tenth
-    // goes on with what it read and writes 0 Ω.
+    // goes on and leaves the point unmeasured.
     m_nSelvRange = 1;
     m_nMisses = 10;
     m_frame.Take();
@@ -183,7 +183,7 @@ TEST_F(InputResistancePageTest, ReadingsWithoutValueAreReadAgainAndARangeStepsOn
         EXPECT_EQ(page.m_strCell[13], "---") << tick;
     }
     page.SendMessage(plat::WM_TIMER, page.m_nTimerId, 0);
-    EXPECT_EQ(page.m_strCell[13], "0.00");
+    EXPECT_EQ(page.m_strCell[13], "---");
     // 2 V is above the lowest range: one step up a tick, the point measured once it fits.
     std::vector<pagetest::Sent> steps;
     onSent = [&](const pagetest::Sent& s) {
@@ -227,13 +227,14 @@ TEST_F(InputResistancePageTest, StoredResistancesAreDrawnAtTheNominalSpacingAndJ
 {
     Page page(&m_frame.m_host);
     Fresh(page);
-    // Typed frequencies do not move the stored points; an unmeasured cell is not drawn.
+    // Typed frequencies do not move the stored points; a cell never filled or unmeasured is not
+    // drawn.
     page.m_strCell[0] = "90";
     const char* stored[] = {"20.0", "130", "---", "50.0", "140", "100", "44.0", "125", "300", "10.0", "60.0", "T25", "70.0"};
     for (int k = 0; k < 13; ++k)
         page.m_strCell[size_t(13 + k)] = stored[k];
     Show(page);
-    EXPECT_EQ(page.m_graph.GetCountPoints(), 12);
+    EXPECT_EQ(page.m_graph.GetCountPoints(), 11);
     EXPECT_EQ(RedCells(page), (std::vector<int>{13 + 4, 13 + 6, 13 + 8}));
     EXPECT_EQ(page.m_strCell[0], "90");
 }
