@@ -50,7 +50,7 @@ QString Text(const std::string& text)
 
 CPageProv53::CPageProv53(CHostConnection* host)
     : CPageProv(IDD, kCells, {CPageTimerRule::Fixed(0), 10, {UM_HFGEN, UM_RELAYS}}, kCells, host),
-      m_arming(*this, *this, {false, false})
+      m_arming(*this, *this, {.bPollTimer = false, .onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QStringLiteral("Прохождение команд"));
 }

@@ -41,7 +41,7 @@ QWidget* NewList(QWidget* parent)
 
 CPageProv911::CPageProv911(CHostConnection* host)
     : CPageProv(IDD, kCells, {CPageTimerRule::Fixed(kPageTimerMs), 10, {UM_HFGEN, UM_RELAYS}}, kCells, host),
-      m_arming(*this, *this, {true, true})
+      m_arming(*this, *this, {.bSwitchOffFirst = true, .onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QStringLiteral("Проверка времени прохождения команд"));
 }
