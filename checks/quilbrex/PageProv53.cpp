@@ -29,10 +29,10 @@ constexpr unsigned kPressStart = 32866;
 constexpr unsigned kSwitchInputs = 32867;
 
 // The stop-watch started by relay output 0 going off, which takes the command away, and
-// stopped by the command output coming back to the state it has without a command: the state
-// opposite to the 0 that showed the command passing (in state 0 it would stop at once).
+// stopped by the command output opening again: state 0 names the closed output (the 0 that
+// showed the command passing) the stop waits to see leave.
 constexpr int kRelayOff = 0;
-constexpr int kOutputReturned = 1;
+constexpr int kOutputOpening = 0;
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 
@@ -307,7 +307,7 @@ void CPageProv53::ArmStopwatch()
     request.nStartInput = 0;
     request.dActionTime = kReturnTimeout;
     request.nStartCondition = kRelayOff;
-    request.nStopCondition = kOutputReturned;
+    request.nStopCondition = kOutputOpening;
     m_arming.Arm(request);
 }
 
