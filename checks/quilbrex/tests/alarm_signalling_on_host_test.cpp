@@ -16,7 +16,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace alarm_signalling_on_host_test {
 
 using quilbrex::CPageProv52;
 using quilbrex::CPageProv55;
@@ -151,4 +151,4 @@ TEST_F(AlarmSignallingOnHost, Check160TheProfilesAlarmTimeAndSupplyAlarm)
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSwitchOff}));
 }
 
-}  // namespace
+}  // namespace alarm_signalling_on_host_test
