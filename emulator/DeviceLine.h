@@ -84,7 +84,7 @@ struct Contact {
     bool restClosed = false;
 };
 
-// A follower picks up while a relay output is on or another binary input is set.
+// A follower picks up while a relay output is on or another binary input is closed.
 struct Follower {
     bool relay = true;
     int index = 0;

@@ -95,11 +95,11 @@ void CDeviceModel::Update(int64_t now, const DeviceSockets& sockets)
     Evaluate(now);
 }
 
-void CDeviceModel::FollowInputs(uint16_t inputs, int64_t at)
+void CDeviceModel::FollowInputs(uint16_t closed, int64_t at)
 {
-    if (inputs == m_seenInputs)
+    if (closed == m_seenClosed)
         return;
-    m_seenInputs = inputs;
+    m_seenClosed = closed;
     Evaluate(at);
 }
 
@@ -165,7 +165,7 @@ bool CDeviceModel::Picks(Driver& driver, int64_t now, bool& flipped) const
         }
     } else {
         const auto& follower = std::get<Follower>(line.kind);
-        picks = (follower.relay ? m_sockets.relays : m_seenInputs) >> follower.index & 1;
+        picks = (follower.relay ? m_sockets.relays : m_seenClosed) >> follower.index & 1;
     }
     flipped = driver.picked && *driver.picked != picks;
     driver.picked = picks;
@@ -211,7 +211,7 @@ int64_t CDeviceModel::NextChangeAt() const
     return next;
 }
 
-uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t inputs)
+uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t closed)
 {
     if (std::any_of(m_drivers.begin(), m_drivers.end(), [at](const Driver& d) { return d.pulseEndsAt <= at; }))
         Evaluate(at);
@@ -224,7 +224,7 @@ uint16_t CDeviceModel::ApplyDue(int64_t at, uint16_t inputs)
         m_changes.push_back({n, state.target, state.dueAt, state.causedAt});
         state.shown = state.target;
         state.dueAt = kNever;
-        inputs = state.shown ? inputs | uint16_t(1u << n) : inputs & uint16_t(~(1u << n));
+        closed = state.shown ? closed | uint16_t(1u << n) : closed & uint16_t(~(1u << n));
     }
-    return inputs;
+    return closed;
 }

@@ -37,12 +37,13 @@ public:
 
     // The sockets changed now: contacts and relay followers take it in.
     void Update(int64_t now, const DeviceSockets& sockets);
-    // The instrument's binary inputs became `inputs` at `at`: input followers take it in.
-    void FollowInputs(uint16_t inputs, int64_t at);
+    // The instrument's closed binary inputs (bit b: input b closed) became `closed` at `at`:
+    // input followers take it in.
+    void FollowInputs(uint16_t closed, int64_t at);
     // The time of the next input change to come, kNever for none.
     int64_t NextChangeAt() const;
-    // `inputs` with the changes due by `at` made.
-    uint16_t ApplyDue(int64_t at, uint16_t inputs);
+    // The closed inputs `closed` with the changes due by `at` made.
+    uint16_t ApplyDue(int64_t at, uint16_t closed);
 
     // A change the instrument saw, and when what caused it happened (its delay before it).
     struct InputChange {
@@ -56,8 +57,8 @@ public:
 
 private:
     struct InputState {
-        bool shown = false;   // as the instrument sees it
-        bool target = false;  // where it goes
+        bool shown = false;   // closed, as the instrument sees it
+        bool target = false;  // closed where it goes
         int64_t dueAt = kNever;
         int64_t causedAt = 0;
     };
@@ -83,7 +84,7 @@ private:
     std::vector<Driver> m_drivers;  // contacts and followers of the composition
     InputState m_inputs[16];
     DeviceSockets m_sockets;
-    uint16_t m_seenInputs = 0;
+    uint16_t m_seenClosed = 0;
     std::vector<InputChange> m_changes;
     bool m_settled = false;  // the first working-out shows the inputs at once
 };

@@ -86,10 +86,6 @@ void CInstrumentModel::SetWiring(const CWiring& wiring)
     m_far = {};
     m_channel = {};
     m_picked.assign(m_wiring.Pickups().size(), false);
-    const int64_t now = plat::SystemClock().Now();
-    for (const CWiring::Pickup& p : m_wiring.Pickups())
-        if (p.relay && p.closedWhenOff && p.index >= 0 && p.index < 2)
-            m_pending.emplace(now, std::make_pair(p.input, !(m_system >> p.index & 1)));
 }
 
 void CInstrumentModel::SetDevice(const CDeviceProfile& profile)
@@ -135,7 +131,7 @@ void CInstrumentModel::AttachDevice(CDeviceModel device, int64_t now)
             m_wiring.RemovePickup(n);
     m_picked.assign(m_wiring.Pickups().size(), false);
     std::erase_if(m_pending, [&](const auto& change) { return driven >> change.second.first & 1; });
-    m_inputs &= uint16_t(~driven);
+    m_closed &= uint16_t(~driven);
     m_device = std::move(device);
     m_device.Update(now, Sockets());
 }
@@ -144,10 +140,10 @@ void CInstrumentModel::DetachDevice(int64_t now)
 {
     m_wiring = m_baseWiring;
     m_picked.assign(m_wiring.Pickups().size(), false);
-    m_inputs &= uint16_t(~m_profile->DrivenInputs());
+    m_closed &= uint16_t(~m_profile->DrivenInputs());
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.index >= 0 && p.index < 2)
-            m_pending.emplace(now, std::make_pair(p.input, bool(m_system >> p.index & 1) != p.closedWhenOff));
+            m_pending.emplace(now, std::make_pair(p.input, bool(m_system >> p.index & 1)));
     UpdatePickups(now);
 }
 
@@ -174,13 +170,14 @@ DeviceSockets CInstrumentModel::Sockets() const
 }
 
 // Each change joins the inputs' timeline now, so that the stop-watch sees it at its time.
-void CInstrumentModel::SetInputs(uint16_t inputs)
+void CInstrumentModel::SetInputs(uint16_t word)
 {
     std::lock_guard lock(m_mutex);
     const int64_t now = plat::SystemClock().Now();
+    const uint16_t closed = uint16_t(~word);
     for (int b = 0; b < 16; ++b)
-        if ((inputs ^ m_inputs) >> b & 1)
-            m_pending.emplace(now, std::make_pair(b, bool(inputs >> b & 1)));
+        if ((closed ^ m_closed) >> b & 1)
+            m_pending.emplace(now, std::make_pair(b, bool(closed >> b & 1)));
 }
 
 void CInstrumentModel::SetFault(Fault fault, bool on)
@@ -331,7 +328,7 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         m_selvReg = At(p, 0);
         m_bandPass = uint16_t(Le16(p, 1));
         break;
-    case 6: a.data = {uint8_t(m_inputs), uint8_t(m_inputs >> 8)}; break;
+    case 6: a.data = {uint8_t(InputWord()), uint8_t(InputWord() >> 8)}; break;
     case 11:
         m_hfLevel[0] = At(p, 1);
         m_hfLevel[1] = At(p, 3);
@@ -354,7 +351,7 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
     case 27:
         a.data = {m_hfReg, m_lfReg, uint8_t(m_system), m_selvReg,
                   uint8_t(0xFF & ~((m_fault[hfFault] ? 1 : 0) | (m_fault[lfFault] ? 2 : 0) | (m_fault[overheat] ? 4 : 0))),
-                  m_alarmFlag, uint8_t(m_inputs), uint8_t(m_inputs >> 8)};
+                  m_alarmFlag, uint8_t(InputWord()), uint8_t(InputWord() >> 8)};
         m_alarmFlag = 0;
         break;
     case 30: case 31: case 32: case 33: case 34: case 35: case 36: return CarryStopwatch(code, p, now);
@@ -604,15 +601,14 @@ void CInstrumentModel::EnableGenerators(uint8_t bits, int64_t now)
     UpdatePickups(now);
 }
 
-// A relay's inputs follow it after their delays (a contact closed while the relay is off the
-// other way round).
+// A relay's inputs follow it after their delays: its contact closes while the relay is on.
 void CInstrumentModel::SetRelays(uint32_t word, int64_t now)
 {
     const uint32_t changed = (m_system ^ word) & 3;
     m_system = word;
     for (const CWiring::Pickup& p : m_wiring.Pickups())
         if (p.relay && p.index >= 0 && p.index < 2 && changed & 1u << p.index)
-            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1) != p.closedWhenOff));
+            m_pending.emplace(now + p.delayMs, std::make_pair(p.input, bool(word >> p.index & 1)));
     m_device.Update(now, Sockets());
 }
 
@@ -658,7 +654,7 @@ void CInstrumentModel::Arm(const std::vector<uint8_t>& p, bool withStart, int64_
         m_watch.stop[i] = Le16(p, stopAt + 2 * i);
     }
     m_watch.armed = true;
-    m_watch.armedInputs = m_inputs;
+    m_watch.armedWord = InputWord();
     if (!withStart) {
         m_watch.started = true;
         m_watch.startAt = now;
@@ -679,11 +675,11 @@ void CInstrumentModel::Advance(int64_t now)
             const auto change = m_pending.begin()->second;
             m_pending.erase(m_pending.begin());
             const uint16_t bit = uint16_t(1u << change.first);
-            m_inputs = change.second ? m_inputs | bit : m_inputs & ~bit;
+            m_closed = change.second ? m_closed | bit : m_closed & ~bit;
         } else
-            m_inputs = m_device.ApplyDue(at, m_inputs);
+            m_closed = m_device.ApplyDue(at, m_closed);
         WatchEvents(at);
-        m_device.FollowInputs(m_inputs, at);
+        m_device.FollowInputs(m_closed, at);
     }
 }
 
@@ -692,24 +688,26 @@ void CInstrumentModel::WatchEvents(int64_t at)
     StopWatch& w = m_watch;
     if (!w.armed)
         return;
-    if (!w.started && Met(w.start, m_inputs, w.armedInputs)) {
+    if (!w.started && Met(w.start, InputWord(), w.armedWord)) {
         w.started = true;
         w.startAt = at;
     }
-    if (w.started && !w.stopped && Met(w.stop, m_inputs, w.armedInputs)) {
+    if (w.started && !w.stopped && Met(w.stop, InputWord(), w.armedWord)) {
         w.stopped = true;
         w.stopAt = at;
     }
 }
 
-// An enabled input meets its condition by changing since arming (mask A) or by standing at
-// the level of mask B.
-bool CInstrumentModel::Met(const uint32_t masks[3], uint16_t inputs, uint16_t armedInputs)
+// An enabled input meets its condition by changing since arming (mask A) or by standing away
+// from the state mask B names, the contact's position before the event: state 1 (open) is met
+// once the contact closes, state 0 (closed) once it opens. Conditions are levels: one that
+// stands at arming is met at once.
+bool CInstrumentModel::Met(const uint32_t masks[3], uint16_t word, uint16_t armedWord)
 {
     for (int b = 0; b < 16; ++b) {
         if (!(masks[2] >> b & 1))
             continue;
-        if (masks[0] >> b & 1 ? (inputs ^ armedInputs) >> b & 1 : (inputs >> b & 1) == (masks[1] >> b & 1))
+        if (masks[0] >> b & 1 ? (word ^ armedWord) >> b & 1 : (word >> b & 1) != (masks[1] >> b & 1))
             return true;
     }
     return false;

@@ -50,8 +50,9 @@ public:
     // "NAME" lays the profile's section over the rest, "-NAME" takes it off (an operator's
     // action); false for a section the profile lacks.
     bool SelectSection(const std::string& command);
-    // The inputs that no wiring drives, as from now.
-    void SetInputs(uint16_t inputs);
+    // The inputs that no wiring drives, as from now, as the instrument reads them: a closed
+    // contact 0, an open one 1.
+    void SetInputs(uint16_t word);
     void SetFault(Fault fault, bool on);
     // "overheat", "hf-fault", "lf-fault"; false for another name.
     bool ParseFault(const std::string& name);
@@ -100,7 +101,7 @@ private:
     struct StopWatch {
         uint32_t start[3] = {}, stop[3] = {};  // masks A, B, enable
         bool armed = false, started = false, stopped = false;
-        uint16_t armedInputs = 0;
+        uint16_t armedWord = 0;  // the input word at arming
         int64_t startAt = 0, stopAt = 0;
     };
 
@@ -134,7 +135,9 @@ private:
     void SendToChannel();
     void WatchEvents(int64_t at);
     void UpdatePickups(int64_t now);
-    static bool Met(const uint32_t masks[3], uint16_t inputs, uint16_t armedInputs);
+    // The input word as the instrument reads it: a closed input 0, a free or open one 1.
+    uint16_t InputWord() const { return uint16_t(~m_closed); }
+    static bool Met(const uint32_t masks[3], uint16_t word, uint16_t armedWord);
 
     std::mutex m_mutex;
     std::vector<std::pair<uint8_t, std::vector<uint8_t>>> m_log;
@@ -161,8 +164,8 @@ private:
     Measurement m_measurement;
     int64_t m_stallUntil = 0;
     StopWatch m_watch;
-    uint16_t m_inputs = 0;
-    std::multimap<int64_t, std::pair<int, bool>> m_pending;  // input changes to come
+    uint16_t m_closed = 0;  // bit b: the contact on input b is closed
+    std::multimap<int64_t, std::pair<int, bool>> m_pending;  // input changes to come (closed or not)
     std::vector<bool> m_picked;                              // each pickup's state
     bool m_fault[3] = {};
     uint8_t m_alarmFlag = 0;

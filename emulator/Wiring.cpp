@@ -270,12 +270,9 @@ bool CWiring::Parse(const std::string& text)
     if ((kind != "relay" && kind != "pickup") || !(in >> p.input >> p.delayMs) || p.input < 0 || p.input > 15
         || p.delayMs < 0)
         return false;
-    std::string sense;
-    if (in >> sense) {
-        if (kind != "relay" || sense != "nc")
-            return false;
-        p.closedWhenOff = true;
-    }
+    std::string rest;
+    if (in >> rest)
+        return false;
     AddPickup(p);
     return true;
 }

@@ -1,7 +1,8 @@
 // The emulator's wiring description: which source feeds which meter input through what gain,
 // and which binary input follows a relay output or picks up on a source's level, after what
-// delay. "gain hf hf-u 0.5", "relay 0 3 100" (relay 0 to input 3 after 100 ms) and
-// "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises to 1.5 V) say it in text.
+// delay. "gain hf hf-u 0.5", "relay 0 3 100" (relay 0's contact on input 3, closed 100 ms after
+// the relay goes on) and "pickup lf 1.5 2 20" (input 2 closes 20 ms after the LF output rises
+// to 1.5 V) say it in text. The instrument reads a closed input as 0, a free or open one as 1.
 // Beside the instrument's generators stands the external reference source "ext" that an
 // operator sets by hand ("gain ext lf-u 1.02": the LF voltmeter sees 1.02 times its level), and
 // the external voltage calibrator "cal". A gain may follow the source's frequency: "gain cal
@@ -13,7 +14,6 @@
 // resistance, a series resistance and the impedance Z = R + j(ωL − 1/ωC) under test, C 0 for
 // none) drives the HF ammeter with I = U / |Rg + RS + Z|, the HF voltmeter with I·|Z| and the
 // selective voltmeter with U − I·|RS + Z|, in place of their gains from the HF generator.
-// "relay 0 0 20 nc" wires a contact that is closed while the relay is off.
 // A spectral line stands at the selective voltmeter's input beside the generators: "line
 // 100000 0.5" is 0.5 V (r.m.s.) at 100 kHz; the selective channel sees the lines within its
 // band, the wide-band channel all of them.
@@ -53,7 +53,6 @@ public:
         double level;    // V
         int input;       // 0..15
         int64_t delayMs; // system milliseconds
-        bool closedWhenOff = false;  // a relay's contact: the input is set while the relay is off
     };
 
     // Every source but the far one to every meter with gain 1; relay r to input r after 20 ms.

@@ -39,10 +39,10 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
 # The instrument's own loop-backs, as the self-tests' schemes wire them: the HF generator into
 # the HF voltmeter and the selective voltmeter, the LF generator (and the DC source, the LF
 # generator standing still) into the LF voltmeter, the contact of relay K1 on D1 and that of K2
-# on D2 (each closed while its relay is off); the external reference source ("ext LEVEL
+# on D2 (each closed while its relay is on); the external reference source ("ext LEVEL
 # FREQUENCY" on the emulator's input) and the calibrator reach every meter, as the operator
 # moves their lead from input to input.
-LOOPBACKS=(--wire "relay 0 0 20 nc" --wire "relay 1 1 20 nc")
+LOOPBACKS=(--wire "relay 0 0 20" --wire "relay 1 1 20")
 for meter in lf-u lf-i lf-fu lf-fi hf-i hf-fi; do LOOPBACKS+=(--wire "gain hf $meter 0"); done
 for meter in lf-i lf-fi hf-u hf-i hf-fu hf-fi selv-1 selv-2; do LOOPBACKS+=(--wire "gain lf $meter 0"); done
 

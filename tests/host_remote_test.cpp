@@ -94,7 +94,7 @@ TEST_F(HostRemote, RelaysInputsAndTheStopwatchThroughTheControlWindow)
     ASSERT_TRUE(m_world.WaitForLine("io.log", "ready", 20000));
     std::vector<std::string> sent = Sent("io.log");
     ASSERT_EQ(sent.size(), 8u);
-    EXPECT_EQ(int(Field(sent[2], "inputs")) & 2, 2) << sent[2];
+    EXPECT_EQ(int(Field(sent[2], "inputs")), 0xFFFD) << "input 1 closed reads 0, the free ones 1: " << sent[2];
     EXPECT_NE(sent[5].find("started=1"), std::string::npos) << sent[5];
     EXPECT_NEAR(Field(sent[5], "count") * 256 / 6e6, 0.200, 0.002) << "200 ms in the 6 MHz clock over 256: " << sent[5];
     EXPECT_EQ(Field(sent[6], "watch"), 0) << "the off clears the result";

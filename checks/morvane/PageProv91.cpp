@@ -1,5 +1,5 @@
-// The АПК delay check: the stop-watch's request from the indicators and the action time, and
-// its poll on every millisecond tick until the delay comes or the action time runs out.
+// The АПК delay check: the stop-watch armed with the request from the indicators and the action
+// time, and polled on every millisecond tick until the delay comes or the action time runs out.
 #include "PageProv91.h"
 
 #include "ZemilMessages.h"
@@ -25,9 +25,12 @@ CFirstLinePageRule Rule()
     return rule;
 }
 
+// Polled on the page's own tick; the switch-on carries 0.
+constexpr CStopwatchArmingRule kArming{.bPollTimer = false, .onArgument = CStopwatchArmingRule::OnArgument::zero};
+
 }  // namespace
 
-CPageProv91::CPageProv91(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host), m_poll(Records())
+CPageProv91::CPageProv91(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host), m_arming(*this, *this, kArming)
 {
     setWindowTitle(QStringLiteral("Проверка задержки АПК"));
 }
@@ -81,22 +84,20 @@ void CPageProv91::OnFirstActivation()
 
 void CPageProv91::SwitchOnInstruments()
 {
-    m_poll.Start(m_dActionTime);
     CStopwatchRequest request;
     request.nStopInput = 1;
     request.dActionTime = m_dActionTime;
     request.nStartCondition = m_contactD1.GetOnOffContact();
     request.nStopCondition = m_contactD2.GetOnOffContact();
-    Records().RequestStopwatch(request);
     m_strCell[0].clear();
-    SendMessageToFrame(UM_STOPWATCH, CMD_ON, 0);
+    m_arming.Arm(request);
 }
 
 void CPageProv91::OnTick()
 {
-    const CStopwatchPoll::Result result = m_poll.Poll();
+    // A time-out has switched the stop-watch off.
+    const CStopwatchPoll::Result result = m_arming.Poll();
     if (result == CStopwatchPoll::Result::noStart || result == CStopwatchPoll::Result::noStop) {
-        SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
         OnStartStop();
         const bool noStart = result == CStopwatchPoll::Result::noStart;
         plat::AfxMessageBox(plat::Format(plat::LoadString(noStart ? IDS_NO_START : IDS_NO_STOP).c_str(), noStart ? 1 : 2),
@@ -104,12 +105,12 @@ void CPageProv91::OnTick()
         m_bBusy = 0;
         return;
     }
-    if (m_poll.Started()) {
+    if (m_arming.Started()) {
         if (result == CStopwatchPoll::Result::measured) {
-            m_strCell[0] = plat::Format("%0.5f", m_poll.Delay() * 1000.0);
+            m_strCell[0] = plat::Format("%0.5f", m_arming.Delay() * 1000.0);
             OnStartStop();
         }
-        m_strMeasured = plat::Format("%0.3f", m_poll.Delay());
+        m_strMeasured = plat::Format("%0.3f", m_arming.Delay());
         UpdateDataGuarded(plat::FALSE);
     }
     m_bBusy = 0;

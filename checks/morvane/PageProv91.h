@@ -5,7 +5,7 @@
 
 #include "Contact.h"
 #include "FirstLinePage.h"
-#include "StopwatchPoll.h"
+#include "StopwatchArming.h"
 
 namespace morvane {
 
@@ -39,7 +39,7 @@ protected:
     void SetCurrentPoint(int point) override;
 
 private:
-    CStopwatchPoll m_poll;
+    CStopwatchArming m_arming;
 };
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
+#include "platform/clock.h"
 #include "platform/dialogtemplate.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -30,9 +31,12 @@ CFirstLinePageRule Rule()
     return rule;
 }
 
+// Polled on the page's own tick; the switch-on carries 0.
+constexpr CStopwatchArmingRule kArming{.bPollTimer = false, .onArgument = CStopwatchArmingRule::OnArgument::zero};
+
 }  // namespace
 
-CPageProv93::CPageProv93(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host), m_poll(Records())
+CPageProv93::CPageProv93(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host), m_arming(*this, *this, kArming)
 {
     setWindowTitle(QStringLiteral("Проверка задержки БИ ПУСКА на возврат"));
 }
@@ -88,7 +92,7 @@ void CPageProv93::SwitchOnInstruments()
 void CPageProv93::AfterStartWait()
 {
     // The action time counts from here: the waits of the later phases are part of it.
-    m_poll.Start(m_dActionTime);
+    m_nActionFrom = plat::SystemClock().Now();
     m_phase = Phase::checkStart;
     m_strCell[0].clear();
 }
@@ -149,16 +153,15 @@ void CPageProv93::ArmStopwatch()
     request.nStartMode = 1;
     request.dActionTime = m_dActionTime;
     request.dGenLevel = kStartLevel;
-    Records().RequestStopwatch(request);
-    SendMessageToFrame(UM_STOPWATCH, CMD_ON, 0);
+    m_arming.Arm(request, m_nActionFrom);
     m_phase = Phase::poll;
 }
 
 void CPageProv93::PollStopwatch()
 {
-    const CStopwatchPoll::Result result = m_poll.Poll();
+    // A time-out has switched the stop-watch off.
+    const CStopwatchPoll::Result result = m_arming.Poll();
     if (result == CStopwatchPoll::Result::noStart || result == CStopwatchPoll::Result::noStop) {
-        SendMessageToFrame(UM_STOPWATCH, CMD_OFF, 0);
         OnStartStop();
         plat::AfxMessageBox(
             plat::Format(plat::LoadString(result == CStopwatchPoll::Result::noStart ? IDS_NO_START : IDS_NO_STOP).c_str(), 1),
@@ -166,11 +169,11 @@ void CPageProv93::PollStopwatch()
         return;
     }
     if (result == CStopwatchPoll::Result::measured) {
-        m_strCell[0] = plat::Format("%0.5f", m_poll.Delay() * 1000.0);
+        m_strCell[0] = plat::Format("%0.5f", m_arming.Delay() * 1000.0);
         OnStartStop();
         return;
     }
-    m_strMeasured = plat::Format("%0.3f", m_poll.Delay());
+    m_strMeasured = plat::Format("%0.3f", m_arming.Delay());
     UpdateDataGuarded(plat::FALSE);
 }
 

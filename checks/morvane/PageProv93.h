@@ -5,7 +5,9 @@
 
 #include "Contact.h"
 #include "FirstLinePage.h"
-#include "StopwatchPoll.h"
+#include "StopwatchArming.h"
+
+#include <cstdint>
 
 namespace morvane {
 
@@ -48,7 +50,8 @@ private:
     void PollStopwatch();
     void SwitchOffInstruments();
 
-    CStopwatchPoll m_poll;
+    CStopwatchArming m_arming;
+    int64_t m_nActionFrom = 0;  // the system clock's ms at which the action time counts
 };
 
 }  // namespace morvane

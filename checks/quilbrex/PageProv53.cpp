@@ -28,10 +28,10 @@ constexpr unsigned kPressStart = 32866;
 constexpr unsigned kSwitchInputs = 32867;
 
 // The stop-watch started by relay output 0 going off, which takes the command away, and
-// stopped by the command output coming back to the state it has without a command: the state
-// opposite to the 0 that showed the command passing (in state 0 it would stop at once).
+// stopped by the command output opening again: state 0 names the closed output (the 0 that
+// showed the command passing) the stop waits to see leave.
 constexpr int kRelayOff = 0;
-constexpr int kOutputReturned = 1;
+constexpr int kOutputOpening = 0;
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 
@@ -49,7 +49,7 @@ QString Text(const std::string& text)
 
 CPageProv53::CPageProv53(CHostConnection* host)
     : CPageProv(IDD, kCells, {.timer = CPageTimerRule::Fixed(0), .instruments = {UM_HFGEN, UM_RELAYS}, .extraInstruments = {UM_STOPWATCH}}, kCells, host),
-      m_arming(*this, *this, {false, false})
+      m_arming(*this, *this, {.bPollTimer = false, .onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QStringLiteral("Прохождение команд"));
 }
@@ -307,7 +307,7 @@ void CPageProv53::ArmStopwatch()
     request.nStartInput = 0;
     request.dActionTime = kReturnTimeout;
     request.nStartCondition = kRelayOff;
-    request.nStopCondition = kOutputReturned;
+    request.nStopCondition = kOutputOpening;
     m_arming.Arm(request);
 }
 

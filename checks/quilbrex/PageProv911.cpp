@@ -40,7 +40,7 @@ QWidget* NewList(QWidget* parent)
 
 CPageProv911::CPageProv911(CHostConnection* host)
     : CPageProv(IDD, kCells, {.timer = CPageTimerRule::Fixed(kPageTimerMs), .instruments = {UM_HFGEN, UM_RELAYS}, .extraInstruments = {UM_STOPWATCH}}, kCells, host),
-      m_arming(*this, *this, {true, true})
+      m_arming(*this, *this, {.bSwitchOffFirst = true, .onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QStringLiteral("Проверка времени прохождения команд"));
 }

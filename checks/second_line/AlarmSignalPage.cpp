@@ -11,7 +11,8 @@
 CAlarmSignalPage::CAlarmSignalPage(plat::UINT templateId, int nCells, int capacity, CAlarmSignalRule rule,
                                    CHostConnection* host)
     : CPageProv(templateId, nCells, rule.page, capacity, host), m_nStep(rule.nIdleStep),
-      m_alarmRule(std::move(rule)), m_arming(*this, *this)
+      m_alarmRule(std::move(rule)),
+      m_arming(*this, *this, {.onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
 }
 

@@ -381,9 +381,9 @@ TEST(DeviceModel, SectionsLaidOverAndTakenOff)
     EXPECT_EQ(inputs.At(400), 1);
 }
 
-// The installed ПВЗ-90 profile: the HF voltmeter reads the receiver input; stepping the level
-// near 455 kHz by 1 mV, D1 closes 30 ms after 0.137 V, D2 after 0.188 V; away from the
-// receiving frequency neither moves.
+// The installed ПВЗ-90 profile: the HF voltmeter reads the receiver input; both outputs stand
+// closed at rest; stepping the level near 455 kHz by 1 mV, D1 opens 30 ms after 0.137 V, D2
+// after 0.188 V; away from the receiving frequency neither moves.
 TEST(Pvz90, ReceiverContactsNearTheReceivingFrequency)
 {
     CDeviceProfile profile;
@@ -398,15 +398,15 @@ TEST(Pvz90, ReceiverContactsNearTheReceivingFrequency)
         EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), mv / 1000.0);
         device.Update(now, sockets);
         const uint16_t before = inputs.At(now + 29), shown = inputs.At(now + 30);
-        d1 = d1 ? d1 : (shown & ~before & 1 ? mv / 1000.0 : 0);  // closed at 30 ms, not before
-        d2 = d2 ? d2 : (shown & ~before & 2 ? mv / 1000.0 : 0);
+        d1 = d1 ? d1 : (before & ~shown & 1 ? mv / 1000.0 : 0);  // open at 30 ms, not before
+        d2 = d2 ? d2 : (before & ~shown & 2 ? mv / 1000.0 : 0);
     }
     EXPECT_DOUBLE_EQ(d1, 0.137);
     EXPECT_DOUBLE_EQ(d2, 0.188);
     device.Update(now, Hf(0.1, 455000));
-    EXPECT_EQ(inputs.At(now + 30), 0);
+    EXPECT_EQ(inputs.At(now + 30), 3);
     device.Update(now + 100, Hf(2.0, 470000));
-    EXPECT_EQ(inputs.At(now + 200), 0);
+    EXPECT_EQ(inputs.At(now + 200), 3);
 }
 
 // The installed ПВЗ-90 profile on the R, |Z| measurement's wiring: the HF generator's 10 V
@@ -439,10 +439,10 @@ TEST(Pvz90, InputImpedanceOnTheSeriesMethodsWiring)
 }
 
 // The installed ROR-O receiver profile: the HF multimeter reads the receiver input; near the
-// control frequency D1 closes at once from the warning level 0.255 V up and opens 100 ms after
-// the level falls below it; away from it, or with its wire left off, D1 stays open; D2 is
-// closed throughout.
-TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
+// control frequency D1 stands open from the warning level 0.255 V up and closes 100 ms after
+// the level falls below it; away from it the warning stands (D1 closed); with its wire left off
+// D1 stays open; D2, the alarm's break contact, is open throughout.
+TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmOpen)
 {
     CDeviceProfile profile;
     std::string error;
@@ -450,25 +450,28 @@ TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmClosed)
     CDeviceModel device(profile);
     Timeline inputs(device);
     int64_t now = 0;
-    double opened = 0;
-    for (int step = 0; step < 49 && !opened; ++step, now += 500) {
+    double closed = 0;
+    for (int step = 0; step < 49 && !closed; ++step, now += 500) {
         const double level = 0.5 - step * 0.01;
         const DeviceSockets sockets = Hf(level, 103060);
         EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), level);
         device.Update(now, sockets);
+        const uint16_t before = inputs.At(now + 99), after = inputs.At(now + 100);
         if (step == 0)
-            EXPECT_EQ(inputs.At(now), 3) << "D1 and D2 closed at 0.5 V";
-        else if (!(inputs.At(now + 100) & 1))
-            opened = level;
-        else
-            EXPECT_EQ(inputs.At(now + 99) & 1, 1);
+            EXPECT_EQ(after, 0) << "D1 and D2 open at 0.5 V";
+        else if (after & 1) {
+            closed = level;
+            EXPECT_EQ(before & 1, 0) << "closed 100 ms after the fall, not before";
+        }
     }
-    EXPECT_NEAR(opened, 0.25, 1e-9) << "the first level below 0.255 V";
+    EXPECT_NEAR(closed, 0.25, 1e-9) << "the first level below 0.255 V";
+    device.Update(now, Hf(0.5, 103060));
+    EXPECT_EQ(inputs.At(now), 0) << "open as soon as the level is back";
     device.Update(now, Hf(2.0, 110000));
-    EXPECT_EQ(inputs.At(now + 200), 2) << "D1 open away from the control frequency, D2 closed";
+    EXPECT_EQ(inputs.At(now + 200), 1) << "D1 closed away from the control frequency, D2 open";
     ASSERT_TRUE(device.Select("D1 не подключен", now + 1000, Hf(0.5, 103060)));
     device.Update(now + 1000, Hf(0.5, 103060));
-    EXPECT_EQ(inputs.At(now + 1200), 2) << "D1 unwired";
+    EXPECT_EQ(inputs.At(now + 1200), 0) << "D1 unwired";
 }
 
 }  // namespace
@@ -531,10 +534,10 @@ TEST(RorORx, ProbeOnTestPointsTheFilterAndTheDiscriminator)
 
 }  // namespace
 
-// The ROR-O receiver's command outputs on D1: open while the tone lies within 22.5 Hz of a
-// command's nominal frequency, closed a whole hertz further out on either side, between the
-// commands and at the control frequency, and closed when the tone is too weak.
-TEST(RorORx, CommandOutputsOpenWithinTheirBands)
+// The ROR-O receiver's command outputs on D1: closed while the tone lies within 22.5 Hz of a
+// command's nominal frequency, open a whole hertz further out on either side, between the
+// commands and at the control frequency, and open when the tone is too weak.
+TEST(RorORx, CommandOutputsCloseWithinTheirBands)
 {
     CDeviceProfile profile;
     std::string error;
@@ -547,9 +550,9 @@ TEST(RorORx, CommandOutputsOpenWithinTheirBands)
         double level, frequency;
         int d1;
     } kCases[] = {
-        {5.0, 103060, 1}, {5.0, 101140, 0}, {5.0, 101118, 0}, {5.0, 101117, 1}, {5.0, 101162, 0},
-        {5.0, 101163, 1}, {5.0, 101200, 1}, {5.0, 101980, 0}, {5.0, 101957, 1}, {5.0, 102003, 1},
-        {1.0, 101500, 0}, {0.9, 101500, 1},
+        {5.0, 103060, 0}, {5.0, 101140, 1}, {5.0, 101118, 1}, {5.0, 101117, 0}, {5.0, 101162, 1},
+        {5.0, 101163, 0}, {5.0, 101200, 0}, {5.0, 101980, 1}, {5.0, 101957, 0}, {5.0, 102003, 0},
+        {1.0, 101500, 1}, {0.9, 101500, 0},
     };
     for (const auto& c : kCases) {
         now += 10;

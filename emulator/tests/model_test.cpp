@@ -65,8 +65,6 @@ TEST(Wiring, TextForm)
                             {CWiring::hfGen, 24000, 1.0}, {CWiring::lfGen, 70, 1.2}, {CWiring::lfGen, 0, 1.2},
                             {CWiring::ext, 70, 1.0}})
         EXPECT_EQ(wiring.OutputFactor(f.source, f.frequency), f.factor) << f.source << " " << f.frequency;
-    EXPECT_TRUE(wiring.Parse("relay 0 1 20 nc"));
-    EXPECT_TRUE(wiring.Pickups().back().closedWhenOff);
     EXPECT_TRUE(wiring.Parse("line 100000 0.5"));
     EXPECT_TRUE(wiring.Parse("line 0 0"));
     ASSERT_EQ(wiring.Lines().size(), 2u);
@@ -91,7 +89,7 @@ TEST(Wiring, TextForm)
                             "error dc -1", "error dc 1 2", "clock hf", "clock hf 0", "clock lf -1", "clock dc 1",
                             "clock hf 1 2", "clock meter inf", "error hf", "error hf -1", "error hf 1 -5", "error hf 1 abc", "error hf nan",
                             "gain cal selv-1 0.97 100000 0.95", "gain cal selv-1 0.97 x", "relay 0 1 20 no",
-                            "pickup hf 1 5 30 nc", "line 100000", "line -1 0.5", "line 100000 -0.5",
+                            "relay 0 1 20 nc", "pickup hf 1 5 30 nc", "line 100000", "line -1 0.5", "line 100000 -0.5",
                             "line 100000 inf", "line 100000 0.5 x", "fine", "fine selv-3", "send", "far  "})
         EXPECT_FALSE(wiring.Parse(bad)) << bad;
 }
@@ -300,20 +298,68 @@ TEST_F(ModelOnManualClock, ClockFactorsAndTheDcSourcesError)
     EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::lfGen), 1.04 * 250.0);
 }
 
-// A contact closed while its relay is off sets the input at once and opens it after its delay
-// once the relay is switched on.
-TEST_F(ModelOnManualClock, ContactClosedWhileTheRelayIsOff)
+// The stop-watch's start on input 0 by the state the kernel gives it (0 or 1 in mask B, any
+// other in mask A) and the contact's position at arming and 10 ms later. A state names the
+// position before the event: state 1 (open) is met while the contact is closed, state 0
+// (closed) while it is open, either from the moment of arming; any other by a change since
+// arming. The input word reads a closed input as 0.
+TEST_F(ModelOnManualClock, StopWatchStartByStateAndContactPosition)
 {
-    CWiring wiring;
-    ASSERT_TRUE(wiring.Parse("relay 0 1 20 nc"));
-    ASSERT_TRUE(wiring.Parse("relay 1 0 20 nc"));
-    m_model.SetWiring(wiring);
-    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    enum Kind { state0, state1, other };
+    struct Case {
+        Kind kind;
+        bool closedAtArming, closedAfter;
+        int8_t startedAtArming, startedAfter;
+    };
+    const Case cases[] = {
+        {state1, false, false, 0, 0}, {state1, false, true, 0, 1}, {state1, true, true, 1, 1},
+        {state1, true, false, 1, 1},  {state0, true, true, 0, 0},  {state0, true, false, 0, 1},
+        {state0, false, false, 1, 1}, {state0, false, true, 1, 1}, {other, true, true, 0, 0},
+        {other, true, false, 0, 1},   {other, false, true, 0, 1},  {other, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(int(c.kind)) + (c.closedAtArming ? " closed" : " open") +
+                                 (c.closedAfter ? " to closed" : " to open");
+        m_model.SetInputs(c.closedAtArming ? 0xFFFE : 0xFFFF);
+        const Bytes word = Send(6).data;
+        EXPECT_EQ(word, (c.closedAtArming ? Bytes{0xFE, 0xFF} : Bytes{0xFF, 0xFF})) << name;
+        const uint8_t maskA = c.kind == other ? 0x01 : 0x00, maskB = c.kind == state1 ? 0x01 : 0x00;
+        Send(30, {maskA, 0, maskB, 0, 0x01, 0, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(Send(31).status, c.startedAtArming) << name;
+        m_clock.Advance(10);
+        m_model.SetInputs(c.closedAfter ? 0xFFFE : 0xFFFF);
+        EXPECT_EQ(Send(31).status, c.startedAfter) << name;
+    }
+}
+
+// A relay's contact closes its input 20 ms after the relay goes on. A start by a relay
+// switches it to the state's bit (1 on, 0 off); the stop here is its own contact leaving the
+// position it had: closing after state 1, opening after state 0, 20 ms later.
+TEST_F(ModelOnManualClock, RelayContactsAndTheStartByARelay)
+{
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF}));
     Send(3, {0x01});  // relay 0 on
     m_clock.Advance(19);
-    EXPECT_EQ(Send(6).data, (Bytes{0x03, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF}));
     m_clock.Advance(1);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));  // input 1 followed relay 0
+    EXPECT_EQ(Send(6).data, (Bytes{0xFE, 0xFF}));
+    struct Case {
+        uint8_t relaysBefore, state;
+        Bytes wordAfter;
+    };
+    for (const Case& c : {Case{0x00, 1, {0xFE, 0xFF}}, Case{0x01, 0, {0xFF, 0xFF}}}) {
+        Send(3, {c.relaysBefore});
+        m_clock.Advance(100);
+        Send(34, {0, 0, c.state, 0, 0x01, 0, 0x01, c.state});
+        EXPECT_EQ(Send(31).status, 1) << int(c.state);
+        m_clock.Advance(19);
+        EXPECT_EQ(Send(32).status, 0) << int(c.state);
+        m_clock.Advance(1);
+        EXPECT_EQ(Send(32).status, 1) << int(c.state);
+        EXPECT_EQ(Send(6).data, c.wordAfter) << int(c.state);
+        // 20 ms in the instrument's units, the 6 MHz clock over 256: 469 (468.75)
+        EXPECT_EQ(Send(33).data, (Bytes{0xD5, 0x01, 0, 0})) << int(c.state);
+    }
 }
 
 // The selective voltmeter on spectral lines and the HF generator: the selective channel reads
@@ -461,13 +507,13 @@ TEST_F(ModelOnManualClock, StopWatchByInputs)
     CWiring wiring;
     ASSERT_TRUE(wiring.Parse("pickup hf 1 5 30"));
     m_model.SetWiring(wiring);
-    m_model.SetInputs(0x0001);
-    // start when input 0 changes (mask A), stop when input 5 closes (mask B)
+    m_model.SetInputs(0xFFFE);  // input 0 closed
+    // start when input 0 changes (mask A), stop when input 5 closes (state 1 in mask B)
     Send(30, {0x01, 0, 0x00, 0, 0x01, 0, 0x00, 0, 0x20, 0, 0x20, 0});
     EXPECT_EQ(Send(31).status, 0);
     m_clock.Advance(10);
     Send(3, {0x00});
-    m_model.SetInputs(0x0000);  // seen at its time by the next command
+    m_model.SetInputs(0xFFFF);  // input 0 opens, seen at its time by the next command
     Send(6);
     EXPECT_EQ(Send(31).status, 1);
     Send(11, {0, 255, 1, 255});
@@ -493,14 +539,14 @@ TEST_F(ModelOnManualClock, TheSecondHfToneReachesTheDeviceWhileBothSynthesizersR
     Send(20, {7, 6, 0xB1, 0x34, 0x06, 0x25, 0x15, 0x36, 0x01, 0x27, 0x00, 0x58, 0x00, 0xC0});  // 101450 Hz
     Send(11, {0, 200, 1, 15});
     m_clock.Advance(100);
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "one tone while the second synthesizer stands apart";
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF})) << "one tone while the second synthesizer stands apart";
     Send(46, {4});
     m_clock.Advance(19);
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF}));
     m_clock.Advance(1);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFE, 0xFF}));
     Send(46, {0});
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF}));
 }
 
 // The operator's reference source through the device: half of it on the HF voltmeter, input 3
@@ -509,28 +555,27 @@ TEST_F(ModelOnManualClock, TheSecondHfToneReachesTheDeviceWhileBothSynthesizersR
 // follows 40 ms later.
 TEST_F(ModelOnManualClock, MetersAndInputsFollowTheDeviceUnderTest)
 {
-    CWiring wiring;
-    ASSERT_TRUE(wiring.Parse("relay 0 0 20 nc"));
-    m_model.SetWiring(wiring);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    Send(3, {0x01});
+    m_clock.Advance(20);
+    EXPECT_EQ(Send(6).data, (Bytes{0xFE, 0xFF})) << "relay 0's contact";
     CDeviceProfile profile;
     std::string error;
     ASSERT_TRUE(profile.Read("path ext hf-u gain 0.5\ncontact 3 ext 1 delay 20\ncontact 0\n"
                               "follow 2 input 0 delay 40\n[Пуск]\ncontact 0 closed\n", error));
     m_model.SetDevice(profile);
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "the device's input is open until the device sets it";
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF})) << "the device's input is open until the device sets it";
     m_model.SetExternalSource(3.0, 455000);
     Send(3, {0x08});          // meter source 1
     Send(1, {0x30});          // HF voltage
     Send(21, {0x00, 0x75});   // about 5 ms
     m_clock.Advance(19);
     EXPECT_EQ(Send(23).data, (Bytes{117, 0, 0, 0, 0x8C, 0xAD, 0x02, 0}));  // 117 samples of 1500 mV
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF}));
     m_clock.Advance(1);
-    EXPECT_EQ(Send(6).data, (Bytes{0x08, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xF7, 0xFF}));  // input 3 closed
     Send(3, {0x0B});  // both relays on, meter source kept
     m_clock.Advance(20);
-    EXPECT_EQ(Send(6).data, (Bytes{0x0A, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xF5, 0xFF}));  // and input 1
 
     Send(30, {0x01, 0, 0x00, 0, 0x01, 0, 0x04, 0, 0x00, 0, 0x04, 0});  // from a change of D1 to one of input 2
     m_clock.Advance(10);
@@ -563,24 +608,24 @@ TEST_F(ModelOnManualClock, DeviceTakenOffTheSocketsAndPutBack)
         return le32(4) / le32(0);
     };
     EXPECT_EQ(millivolts(), 1000);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0})) << "the device's contact";
+    EXPECT_EQ(Send(6).data, (Bytes{0xFE, 0xFF})) << "the device's contact, closed";
 
     m_model.ConnectDevice(false);
     EXPECT_EQ(millivolts(), 2000);
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0})) << "input 0 follows relay 0, which is off";
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF})) << "input 0 follows relay 0, which is off";
     Send(3, {0x09});
     m_clock.Advance(20);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFE, 0xFF}));
     Send(3, {0x08});
     m_clock.Advance(20);
-    EXPECT_EQ(Send(6).data, (Bytes{0x00, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFF, 0xFF}));
     EXPECT_TRUE(m_model.SelectSection("Четверть"));
     EXPECT_FALSE(m_model.SelectSection("Стоп"));
     EXPECT_EQ(millivolts(), 2000) << "a section selected off the sockets waits for the device";
 
     m_model.ConnectDevice(true);
     EXPECT_EQ(millivolts(), 500);
-    EXPECT_EQ(Send(6).data, (Bytes{0x01, 0}));
+    EXPECT_EQ(Send(6).data, (Bytes{0xFE, 0xFF}));
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ TEST_F(ControlWindow, ActsOnlyInRemoteModeAndGoesWithTheFrame)
 
     plat::Sleep(100);  // the wiring closes input 0 after 20 ms
     EXPECT_EQ(Send(UM_RELAYS, CMD_READ_INPUTS, 0), 0);
-    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs & 1, 1) << "read by the window just before";
+    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs, 0xFFFEu) << "read by the window just before: input 0 closed reads 0";
 
     m_emulator.Faults().Set(CWireFaults::silence, CWireFaults::always);
     EXPECT_EQ(Send(UM_RELAYS, CMD_READ_INPUTS, 0), -1) << "the failed read, and no handler";
-    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs & 1, 1);
+    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs, 0xFFFEu);
     m_emulator.Faults().Clear();
 
     EXPECT_EQ(Send(UM_REMOTE_MODE, CMD_OFF, 0), 0);

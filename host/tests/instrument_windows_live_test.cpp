@@ -98,10 +98,11 @@ TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitches
     dolvarest::CDigInOut& window = *m_frame->m_pDigInOut;
     ASSERT_TRUE(window.HasWindow());
     instrtest::MouseAtCentre(&window.m_Inputs[0], QEvent::MouseButtonDblClick);  // the scan on
-    m_emulator.Model().SetInputs(0x0004);                      // D3 closed
-    EXPECT_TRUE(PumpUntil([&] { return window.m_Inputs[2].GetOnOffContact() == 1; }));
-    EXPECT_EQ(window.m_Inputs[0].GetOnOffContact(), 0);
-    EXPECT_EQ(window.m_dwInputs & 0x4, 0x4u);
+    m_emulator.Model().SetInputs(0xFFFB);                      // D3 closed, read as 0; the others open
+    EXPECT_TRUE(PumpUntil([&] {
+        return window.m_dwInputs == 0xFFFBu && window.m_Inputs[2].GetOnOffContact() == 0 &&
+               window.m_Inputs[0].GetOnOffContact() == 1;
+    })) << window.m_dwInputs;
 
     instrtest::MouseAtCentre(&window.m_Outputs[0], QEvent::MouseButtonPress);  // K1 on
     EXPECT_TRUE(PumpUntil([&] { return m_app->m_pVirtualPribor->m_DigInOut.m_nAux3 == 1; }));

@@ -211,11 +211,11 @@ TEST_F(SelfTestsInHost, AnLfErrorAt2500HzIsRedOnTheNarrowModelInTheWholeColumn)
                       "host_solvethic_5V_error");
 }
 
-// K1 wired to D1 and K2 to D2, each contact closed while its relay is off: all four rows follow.
+// K1 wired to D1 and K2 to D2, each contact closed while its relay is on: all four rows follow.
 TEST_F(SelfTestsInHost, RelaysWiredStraightToTheInputsFollowOnEveryRow)
 {
     Start("COM80");
-    EXPECT_EQ(RelayResults({"relay 0 0 20 nc", "relay 1 1 20 nc"}, "host_zorquaint_straight"),
+    EXPECT_EQ(RelayResults({"relay 0 0 20", "relay 1 1 20"}, "host_zorquaint_straight"),
               (std::vector<std::string>{"Ok", "Ok", "Ok", "Ok"}));
 }
 
@@ -223,7 +223,7 @@ TEST_F(SelfTestsInHost, RelaysWiredStraightToTheInputsFollowOnEveryRow)
 TEST_F(SelfTestsInHost, RelaysWiredCrossedFollowOnlyWhereBothAreAlike)
 {
     Start("COM81");
-    EXPECT_EQ(RelayResults({"relay 0 1 20 nc", "relay 1 0 20 nc"}, "host_zorquaint_crossed"),
+    EXPECT_EQ(RelayResults({"relay 0 1 20", "relay 1 0 20"}, "host_zorquaint_crossed"),
               (std::vector<std::string>{"Ok", "Ok", "", ""}));
 }
 

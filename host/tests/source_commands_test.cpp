@@ -209,22 +209,23 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
     EXPECT_EQ(io.m_updates, (std::vector<Update>{{UM_DIGIO_UPDATE, CMD_OUTPUT_ON, 1}}));
     EXPECT_EQ(watch.m_updates, (std::vector<Update>{{UM_STOPWATCH_UPDATE, CMD_OUTPUT_ON, 1}}));
     plat::Sleep(100);  // the wiring closes input 1 after 20 ms
+    constexpr uint32_t kInput1Closed = 0xFFFD;  // a closed input reads 0, the free ones 1
 
     Send(UM_RELAYS, CMD_POLL, io.GetSafeHwnd());
-    EXPECT_EQ(Pribor().m_DigInOut.m_nInputsOnRequest & 2, 0) << "nothing read yet: the scan reads";
+    EXPECT_NE(Pribor().m_DigInOut.m_nInputsOnRequest, kInput1Closed) << "nothing read yet: the scan reads";
     io.m_updates.clear();
-    for (int tick = 0; tick < 40 && !(Pribor().m_DigInOut.m_nInputs & 2); ++tick) {
+    for (int tick = 0; tick < 40 && Pribor().m_DigInOut.m_nInputs != kInput1Closed; ++tick) {
         m_frame->OnTimer(101);
         Send(UM_RELAYS, CMD_READ_INPUTS, 0);
     }
-    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs & 2, 2);
-    EXPECT_EQ(io.m_dwInputs & 2, 2u) << "the window's bits are written before its update";
+    EXPECT_EQ(Pribor().m_DigInOut.m_nInputs, kInput1Closed);
+    EXPECT_EQ(io.m_dwInputs, kInput1Closed) << "the window's bits are written before its update";
     ASSERT_FALSE(io.m_updates.empty());
     EXPECT_EQ(io.m_updates.back(), (Update{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0}));
 
     io.m_updates.clear();
     Send(UM_RELAYS, CMD_POLL, io.GetSafeHwnd());
-    EXPECT_EQ(io.m_updates, (std::vector<Update>{{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 2}}));
+    EXPECT_EQ(io.m_updates, (std::vector<Update>{{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, plat::LPARAM(kInput1Closed)}}));
     Send(UM_RELAYS, CMD_POLL, 0x7FFFFFF0);
     EXPECT_EQ(io.m_updates.size(), 1u) << "a number that is no window of the host is ignored";
 
@@ -267,8 +268,8 @@ TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
     EXPECT_EQ(msec.m_nAux1, 0);
 }
 
-// The stop-watch's polls step by step, started and stopped by binary inputs the test sets:
-// what each poll records and whether the device programs are told.
+// The stop-watch's polls step by step, started and stopped by binary inputs the test sets (a
+// closed input reads 0): what each poll records and whether the device programs are told.
 TEST_F(SourceCommands, StopwatchPollSequence)
 {
     DeviceProgramWindow device;
@@ -282,20 +283,20 @@ TEST_F(SourceCommands, StopwatchPollSequence)
     const halvorsk::tagMSEC_W& msec = Pribor().m_MSec;
     const struct {
         const char* step;
-        int inputs;  // -1: leave them
+        int inputs;  // the input word; -1: leave them
         int code;
         int started;
         bool timed;
         bool told;
     } steps[] = {
-        {"armed", 0, CMD_ON, 0, false, true},
+        {"armed", 0xFFFF, CMD_ON, 0, false, true},
         {"no start yet", -1, CMD_POLL_START_STOP, 0, false, false},
         {"no start for the start poll", -1, CMD_POLL, 0, false, false},
-        {"the start", 0x4, CMD_POLL, 1, false, true},
+        {"the start", 0xFFFB, CMD_POLL, 1, false, true},
         {"the start seen again", -1, CMD_POLL, 1, false, false},
         {"no stop yet", -1, CMD_POLL_STOP, 1, false, false},
         {"no stop for the combined poll", -1, CMD_POLL_START_STOP, 1, false, false},
-        {"the stop", 0xC, CMD_POLL_START_STOP, 1, true, true},
+        {"the stop", 0xFFF3, CMD_POLL_START_STOP, 1, true, true},
         {"off", -1, CMD_OFF, 0, false, true},
     };
     for (const auto& s : steps) {

@@ -2,7 +2,10 @@
 // time-out on a loaded machine as well): Quilbrex's pages against the real host
 // on the emulator's ROR-O receiver, whose general alarm on D2 is the section the test lays on
 // and whose supply the user switches off in answer to the page's prompt: the warning level, the
-// alarm time and the alarm at the supply's loss are the profile's.
+// alarm time and the alarm at the supply's loss are the profile's. The alarm operates 3.2 s
+// after the control signal's loss; the stop-watch, started at once by D2 standing open at its
+// arming, times it from there: check 157 arms a tick after its 0.5 s wait for the selective
+// voltmeter, check 160 in the tick of the loss itself.
 #include "QuilbrexOnHostSetup.h"
 
 #include "MeasurementHelpers.h"
@@ -13,10 +16,19 @@
 
 #include <cstdlib>
 
-namespace {
+namespace alarm_signalling_on_host_test {
 
 const std::string kSwitchOff = "Выключите ROR-O переключателем \"Питание\"";
-constexpr const char* kAlarmTime = "Сработала за 3.200 c";  // the profile's 3.2 s
+constexpr int64_t kAlarmDelayMs = 3200;  // the profile's
+
+// The seconds of "Сработала за %0.3f c".
+double AlarmTime(const std::string& cell)
+{
+    const std::string head = "Сработала за ";
+    if (cell.rfind(head, 0) != 0 || cell.size() < head.size() + 2 || cell.substr(cell.size() - 2) != " c")
+        return -1.0;
+    return std::atof(cell.c_str() + head.size());
+}
 
 class AlarmSignallingOnHost : public RorOnHost {
 protected:
@@ -44,6 +56,35 @@ protected:
         });
         m_answerer.Answer(plat::IDOK, kSwitchOff);
     }
+    // The alarm as the emulator saw it (system ms): the stop-watch armed (command 30, once a
+    // run), D2's first change after it and the moment of its cause, the control signal's loss.
+    struct AlarmMoments {
+        int64_t armedAt = -1, changedAt = -1, lostAt = -1;
+    };
+    AlarmMoments Moments()
+    {
+        AlarmMoments m;
+        const auto log = m_emulator.Model().Log();
+        const auto moments = m_emulator.Model().LogMoments();
+        for (size_t i = 0; i < log.size() && i < moments.size() && m.armedAt < 0; ++i)
+            if (log[i].first == 30)
+                m.armedAt = moments[i].at;
+        for (const CDeviceModel::InputChange& change : m_emulator.Model().DeviceInputChanges())
+            if (change.input == 1 && m.armedAt >= 0 && change.at >= m.armedAt && m.changedAt < 0) {
+                m.changedAt = change.at;
+                m.lostAt = change.causedAt;
+            }
+        return m;
+    }
+    // The cell's alarm time is the profile's delay less the arming's lag behind the loss.
+    void ExpectAlarmTime(const std::string& cell)
+    {
+        const AlarmMoments m = Moments();
+        ASSERT_GE(m.changedAt, 0) << "D2 never changed after the arming";
+        EXPECT_EQ(m.changedAt - m.lostAt, kAlarmDelayMs);
+        EXPECT_NEAR(AlarmTime(cell), double(m.changedAt - m.armedAt) / 1000.0, 0.002)
+            << cell << ", armed " << m.armedAt - m.lostAt << " ms after the loss";
+    }
     template <class Page>
     void RunToEnd(unsigned checkId, const char* picture)
     {
@@ -57,8 +98,8 @@ protected:
     }
 };
 
-// The warning found where the profile's D1 lets go below 0.255 V, and in dBm;
-// the alarm timed by the stop-watch; D2 open after the supply went off.
+// The warning found where the profile's D1 closes below 0.255 V, and in dBm; the alarm timed
+// by the stop-watch, 3.2 s less the 0.5 s before the arming; D2 closed after the supply went off.
 TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyAlarm)
 {
     Start("COM157", "Общая авария");
@@ -71,19 +112,21 @@ TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyA
     // The dBm come from the reading itself, the cell's volts are rounded to the millivolt: within
     // half a millivolt of 0.25 V.
     EXPECT_NEAR(std::atof(Cell(5, 27).c_str()), halvorsk::ConvertVTodB(warning, 4, 75, 1, 400), 0.02) << Cell(5, 27);
-    EXPECT_EQ(Cell(5, 29), kAlarmTime);
+    ExpectAlarmTime(Cell(5, 29));
+    EXPECT_GE(Moments().armedAt - Moments().lostAt, 500) << "armed a tick after the page's 0.5 s wait";
     EXPECT_EQ(Cell(5, 30), "сработала");
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSwitchOff}));
 }
 
-// An alarm that never operates: after 15.1 s the box names D2 as the start contact that did
-// not change, and Cancel at 32875 ends the run with the alarm "Не сработала".
+// An alarm that never operates: the stop-watch starts as it is armed, D2 standing open; after
+// 15.1 s the box names D2 as the stop contact that did not change, and Cancel at 32875 ends the
+// run with the alarm "Не сработала".
 TEST_F(AlarmSignallingOnHost, Check157AnAlarmThatNeverOperates)
 {
     Start("COM257", "Общая авария не срабатывает");
-    const std::string noStart = "\"Стартовый\" контакт D2 не изменил своего состояния.";
+    const std::string noStop = "\"Стоповый\" контакт D2 не изменил своего состояния.";
     const std::string goOn = "Внимание!!! Контакт реле \"Общая авария\" не сработал. Продолжить проверку?";
-    m_answerer.Answer(plat::IDOK, noStart);
+    m_answerer.Answer(plat::IDOK, noStop);
     m_answerer.Answer(plat::IDCANCEL, goOn);
     RunToEnd<CPageProv52>(157, nullptr);
     EXPECT_EQ(Cell(5, 26), "Сработала");
@@ -92,16 +135,17 @@ TEST_F(AlarmSignallingOnHost, Check157AnAlarmThatNeverOperates)
     ASSERT_EQ(m_answerer.Texts().size(), 3u);
 }
 
-// Check 160 on the receiver whose alarm contact closes: the same alarm time, and D2 closed
-// once the supply went off.
+// Check 160 on the receiver wired with its alarm relay's make contact, which opens as the alarm
+// operates: the alarm time less the host's arming, and D2 open once the supply went off.
 TEST_F(AlarmSignallingOnHost, Check160TheProfilesAlarmTimeAndSupplyAlarm)
 {
-    Start("COM160", "Общая авария замыкается");
-    SwitchOffWhenAsked("Питание выключено, авария замыкается");
+    Start("COM160", "Общая авария размыкается");
+    SwitchOffWhenAsked("Питание выключено, авария размыкается");
     RunToEnd<CPageProv55>(160, "quilbrex_check160.png");
-    EXPECT_EQ(Cell(5, 165), kAlarmTime);
+    ExpectAlarmTime(Cell(5, 165));
+    EXPECT_LT(Moments().armedAt - Moments().lostAt, 500) << "armed in the tick of the loss";
     EXPECT_EQ(Cell(5, 166), "Сработала");
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSwitchOff}));
 }
 
-}  // namespace
+}  // namespace alarm_signalling_on_host_test

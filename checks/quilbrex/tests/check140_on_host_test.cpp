@@ -1,8 +1,9 @@
 // Check 140 of Quilbrex opened as the tree opens it, against the real host on the emulator with
-// the ROR-O receiver profile (its warning contact D1 closed from 0.255 V up near the control
-// frequency), the sheet played by the answerer: the test frequency on the generator, the
-// sensitivity set by the up-down's arrows and kept by "Дальше", the descent from 500 mV ending
-// at the profile's warning level, the unfilled band refused, the unwired contact refused.
+// the ROR-O receiver profile (its warning contact D1 open from 0.255 V up near the control
+// frequency, closed below it as the warning stands), the sheet played by the answerer: the test
+// frequency on the generator, the sensitivity set by the up-down's arrows and kept by "Дальше",
+// the descent from 500 mV ending at the profile's warning level, the unfilled band refused, the
+// unwired contact searched down to nothing.
 #include "QuilbrexOnHostSetup.h"
 
 #include "CheckSheet.h"
@@ -140,19 +141,21 @@ TEST_F(Check140OnHost, AnUnfilledBandIsRefusedWithoutACommand)
     EXPECT_EQ(GeneratorFrequency(), 0.0) << "nothing reached the generator";
 }
 
-// The warning contact's wire left off D1 when the user presses "Пуск": 32795, and the page
-// switches everything off.
-TEST_F(Check140OnHost, AnOpenInputAtTheWarningStartIsAWrongConnection)
+// The warning contact's wire left off D1 when the user presses "Пуск": the free input reads 1,
+// as an open contact with no warning, at every level of the descent from 500 mV, until at 0 V
+// 32861 ends the run and the page switches everything off, cell 1 unchanged.
+TEST_F(Check140OnHost, AnUnwiredWarningContactEndsTheDescentAtNothing)
 {
     AnswerPressStart(true);
-    m_answerer.Answer(plat::IDOK, plat::LoadString(32795));
+    const std::string unchanged = plat::LoadString(32861);
+    m_answerer.Answer(plat::IDOK, unchanged);
     RunCheck([&](Page& page, plat::CPropertySheet&) {
         page.CheckDlgButton(Page::IDC_MEASURE_SENSITIVITY, 0);
         page.SendCommand(Page::IDC_START_STOP);
-        EXPECT_FALSE(page.IsRunning());
+        EXPECT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
         EXPECT_TRUE(page.GetDlgItem(Page::IDC_START_STOP)->isEnabled());
     });
-    EXPECT_EQ(m_answerer.Texts().size(), 3u);
+    EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kPressStart, unchanged}));
     EXPECT_EQ(Cell(1), "T2");
     EXPECT_TRUE(WaitFor([&] { return GeneratorLevel() == 0.0; })) << GeneratorLevel();
 }

@@ -262,10 +262,10 @@ TEST_F(ReturnDelayTest, RunThroughPassingAndFailingCommands)
     ASSERT_EQ(first, kFirst);
     EXPECT_GE(times[5] - times[4], 200);
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv53::IDC_F2).toStdString(), "101200");
-    // Started by relay output 0 going off, stopped by D1 coming back, within 10 s.
+    // Started by relay output 0 going off, stopped by D1 opening (state 0), within 10 s.
     const halvorsk::tagMSEC_W& r = m_frame.m_msec;
     EXPECT_EQ(std::vector<int>({r.m_nAux3.Get(), r.m_nAux7.Get(), r.m_nAux10.Get(), r.m_nAux6.Get(), r.m_nAux11.Get()}),
-              (std::vector<int>{1, 0, 0, 0, 1}));
+              (std::vector<int>{1, 0, 0, 0, 0}));
     EXPECT_EQ(r.m_dAux2.Get(), 10.0);
     EXPECT_EQ(m_page.m_nStep, CPageProv53::timeReturn);
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "quilbrex_check158_running.png"));

@@ -153,7 +153,7 @@ TEST_F(KernelEmulator, StopWatchMeasuresTheRelayDelay)
     ASSERT_TRUE(wiring.Parse("relay 0 3 100"));
     Start(CEmulator::block, wiring);
     m_kernel.contact_ResetMasks();
-    m_kernel.contact_setStopBit(3, 1);  // input 3 closed
+    m_kernel.contact_setStopBit(3, 1);  // input 3 closing (state 1: open before)
     m_kernel.contact_setReleBit(0, 1);  // relay 0 switched on
     ASSERT_EQ(m_kernel.contact_StartProcess_R2(), 1);
     EXPECT_EQ(m_kernel.contact_IzStartProcess(), 1);
@@ -170,7 +170,8 @@ TEST_F(KernelEmulator, StopWatchMeasuresTheRelayDelay)
     ASSERT_EQ(m_kernel.system_GetBackControl(), 1);
     EXPECT_EQ(m_kernel.system_GetRele(0), 1);
     ASSERT_EQ(m_kernel.GetContact(), 0u);
-    EXPECT_EQ(m_kernel.Get_Vars_InputContact()->m_dwInputs, 0x0009u);  // relay 0 drives input 0 too
+    // inputs 3 and 0 (relay 0 drives it too) closed, read as 0; the free inputs read 1
+    EXPECT_EQ(m_kernel.Get_Vars_InputContact()->m_dwInputs, 0xFFF6u);
 }
 
 TEST_F(KernelEmulator, AlarmsShowInTheBackStatus)

@@ -1,8 +1,8 @@
-// A second-line page's run of the instrument's stop-watch: the page's request written, the
-// stop-watch switched on with the record, and its poll every millisecond on the page's timer 2
-// (or on the page's own tick) until the count comes or the waiting time runs out. A time-out
-// switches the stop-watch off; either end stops the poll timer. The page passes its request
-// and what it does about a process left from before, and writes its own results.
+// A check page's run of the instrument's stop-watch: the page's request written, the stop-watch
+// switched on, and its poll every millisecond on the page's timer 2 (or on the page's own tick)
+// until the count comes or the waiting time runs out. A time-out switches the stop-watch off;
+// either end stops the poll timer. The page passes its request, what the switch-on carries and
+// what it does about a process left from before, and writes its own results.
 #pragma once
 
 #include "StopwatchPoll.h"
@@ -17,10 +17,15 @@ class CDialog;
 }
 
 struct CStopwatchArmingRule {
+    // What CMD_ON carries: the address of the page's request record, or 0. The host reads its
+    // own view of the record either way.
+    enum class OnArgument { recordAddress, zero };
+
     // CMD_OFF before the request, ending what a run before left.
     bool bSwitchOffFirst = false;
     // Polled on the page's timer 2 every millisecond; false: on the page's own tick.
     bool bPollTimer = true;
+    OnArgument onArgument = OnArgument::zero;
 };
 
 class CStopwatchArming {

@@ -1,4 +1,4 @@
-// The stop-watch's arming and poll of the second line's pages.
+// The stop-watch's arming and poll of the check pages.
 #include "StopwatchArming.h"
 
 #include "CheckPageKit.h"
@@ -30,7 +30,10 @@ bool CStopwatchArming::Arm(const CStopwatchRequest& request, int64_t since)
             return false;
     }
     m_bArmed = true;
-    m_kit.SendMessageToFrame(UM_STOPWATCH, CMD_ON, record);
+    if (m_rule.onArgument == CStopwatchArmingRule::OnArgument::recordAddress)
+        m_kit.SendMessageToFrame(UM_STOPWATCH, CMD_ON, record);
+    else
+        m_kit.SendMessageToFrame(UM_STOPWATCH, CMD_ON, 0);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The stop-watch's arming and poll on a recording frame and the manual clock, with a stop-watch
 // whose start flag and count the test sets: what goes out and in which order, the delay from
-// the count, the time-outs counted from the arming or from an earlier mark, and the poll timer
-// ending with the process.
+// the count, the time-outs counted from the arming or from an earlier mark, the poll timer
+// ending with the process, and what the switch-on carries.
 #include "StopwatchArming.h"
 
 #include "CheckPageKit.h"
@@ -13,10 +13,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace stopwatch_arming_test {
 
 using pagetest::Sent;
 using Result = CStopwatchPoll::Result;
+using OnArgument = CStopwatchArmingRule::OnArgument;
 
 class ArmingPage : public plat::CDialog {
 public:
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(StopwatchArmingTest, ArmingWritesTheRequestBeforeTheStopwatchGoesOnAndTheCountEndsThePoll)
 {
-    CStopwatchArming arming(m_page, m_kit, {true, true});
+    CStopwatchArming arming(m_page, m_kit, {.bSwitchOffFirst = true, .onArgument = OnArgument::recordAddress});
     m_frame.onMessage = [&](const Sent& s) {
         if (s.code == CMD_ON) {
             EXPECT_EQ(m_frame.m_msec.m_nAux3.Get(), 2);  // the request is in place when the host copies it
@@ -115,7 +116,7 @@ TEST_F(StopwatchArmingTest, TheWaitingTimeEndsThePollAndSwitchesTheStopwatchOff)
         {"within the mark's time", 2000, 1, 500, 13099, Result::measured},
     };
     for (const Case& c : cases) {
-        CStopwatchArming arming(m_page, m_kit);
+        CStopwatchArming arming(m_page, m_kit, {.onArgument = OnArgument::recordAddress});
         Stopwatch(0, 0);
         const int64_t mark = m_frame.m_clock.Now();
         m_frame.m_clock.Advance(c.markBefore);
@@ -136,14 +137,17 @@ TEST_F(StopwatchArmingTest, TheWaitingTimeEndsThePollAndSwitchesTheStopwatchOff)
     }
 }
 
-// A page that polls on its own tick arms without a timer; giving up switches the stop-watch off.
+// A page that polls on its own tick arms without a timer and may switch the stop-watch on with
+// 0; giving up switches the stop-watch off.
 TEST_F(StopwatchArmingTest, APollOnThePagesTickSetsNoTimerAndAbandoningSwitchesOff)
 {
-    CStopwatchArming arming(m_page, m_kit, {false, false});
+    CStopwatchArming arming(m_page, m_kit, {.bPollTimer = false, .onArgument = OnArgument::zero});
     CStopwatchRequest request;
     request.nStartMode = 1;
     request.dActionTime = 10.0;
     ASSERT_TRUE(arming.Arm(request));
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_STOPWATCH, CMD_ON, 0}}));
+    EXPECT_EQ(m_frame.m_msec.m_nAux3.Get(), 1);
     EXPECT_TRUE(arming.IsArmed());
     EXPECT_FALSE(arming.IsPollTick(CStopwatchArming::kPollTimer));
     EXPECT_EQ(PollAfter(100, arming), Result::pending);
@@ -153,4 +157,4 @@ TEST_F(StopwatchArmingTest, APollOnThePagesTickSetsNoTimerAndAbandoningSwitchesO
     EXPECT_FALSE(arming.IsArmed());
 }
 
-}  // namespace
+}  // namespace stopwatch_arming_test
