@@ -25,7 +25,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace attenuation_host_test {
 
 using namespace ferrostek;
 
@@ -282,4 +282,4 @@ TEST_F(AttenuationOnEmulator, AReceiverOutOfStepWithTheGeneratorHearsNothing)
         EXPECT_GT(dB, LineLoss(hz) + 60.0) << "nothing but noise at " << hz;
 }
 
-}  // namespace
+}  // namespace attenuation_host_test
