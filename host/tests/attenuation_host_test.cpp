@@ -15,7 +15,7 @@
 #include "KanalZatuchstep4_2.h"
 #include "MeasureDialog.h"
 #include "StepIds.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "emulator/DeviceCircuit.h"
 #include "platform/process.h"
 #include "views/LeftView.h"
@@ -238,7 +238,7 @@ private:
 
 TEST_F(AttenuationOnEmulator, TheGeneratorHoldsEachFrequencyFiveSecondsThenSwitchesOff)
 {
-    calibtest::FastClock clock(20.0);
+    FasterClock clock(20.0);
     StartOnEmulator("COM94", {"--model", "new-hf"});
     Parameters(0);
     m_answerer.Dialog(IDD_GENERATOR)

@@ -114,7 +114,9 @@ public:
         MakeRecentProtocol(path);
     }
     // The procedures of this process, and of the host started afterwards, `factor` times as
-    // fast as real time until the fixture ends (FasterClock.h).
+    // fast as real time until the fixture ends (FasterClock.h). A page's wait for a reading
+    // must still outlast the meter's cycle in real time: twenty times for the 33 ms metering
+    // time, five times for 100 ms.
     void RunFaster(int factor) { m_faster.emplace(factor); }
     void StartHost() { m_host = m_world.StartHost(); }
     std::string StartProgram()
