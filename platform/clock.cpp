@@ -27,6 +27,7 @@ public:
             std::this_thread::sleep_for(std::chrono::microseconds(
                 static_cast<int64_t>(std::llround(ms * 1000.0 * TimeScale()))));
     }
+    int64_t RealSpan(int64_t ms) const override { return static_cast<int64_t>(std::ceil(ms * TimeScale())); }
 };
 
 ScaledRealClock g_realClock;

@@ -17,6 +17,14 @@ public:
     virtual void Sleep(int64_t ms) = 0;
     // Whether time passes by itself; window timers tick only on such a clock.
     virtual bool Runs() const { return true; }
+    // The real milliseconds that `ms` of its time take, for a clock that follows real time at a
+    // known rate: a wait on it is one wait of that length. -1 for a clock moved by hand or at its
+    // own pace: a wait looks at it in short slices.
+    virtual int64_t RealSpan(int64_t ms) const
+    {
+        (void)ms;
+        return -1;
+    }
 };
 
 // The clock in use (the scaled real clock unless a test installed another).

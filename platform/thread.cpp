@@ -30,11 +30,17 @@ std::condition_variable g_eventChanged;
 std::mutex g_msgWaitersMutex;
 std::set<MessageQueue*> g_msgWaiters;
 
-// A slice of a wait, so that a wait follows the clock in use (a manual clock moves by hand).
+// A slice of a wait, so that a wait follows a clock that does not follow real time (a manual
+// clock moves by hand).
 constexpr int64_t kSliceMs = 20;
 
+// Real milliseconds to wait before looking at the clock again: all that remains on a clock that
+// follows real time, a slice on another.
 int64_t SliceMs(int64_t remainingSystemMs)
 {
+    const int64_t span = SystemClock().RealSpan(remainingSystemMs);
+    if (span >= 0)
+        return std::max<int64_t>(span, 1);
     auto real = static_cast<int64_t>(std::ceil(remainingSystemMs * TimeScale()));
     return std::clamp<int64_t>(real, 1, kSliceMs);
 }

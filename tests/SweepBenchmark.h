@@ -45,6 +45,7 @@ public:
         if (ms > 0)
             std::this_thread::sleep_for(std::chrono::microseconds(ms * 10));
     }
+    int64_t RealSpan(int64_t ms) const override { return (ms + 99) / 100; }
 
 private:
     static int64_t RealMicroseconds()

@@ -8,7 +8,6 @@
 
 #include "FirstLinePage.h"
 #include "TestPicture.h"
-#include "platform/clock.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +44,9 @@ protected:
         m_morvane.WhileBoxShows([this](const std::string& text) {
             if (auto it = m_probes.find(text); it != m_probes.end()) {
                 m_morvane.Select(it->second);
-                // The user clicks OK a moment after moving the probe: the meter's cycle under way
-                // when the probe moved has ended by then.
-                plat::RealSleep(300);
+                // The user clicks OK once the meter shows the probe's new point.
+                if (!m_morvane.RunUntilRemeasured())
+                    m_strError = "no new readings after: " + text;
             }
             else
                 m_strError = "unexpected box: " + text;

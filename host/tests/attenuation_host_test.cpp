@@ -15,7 +15,7 @@
 #include "KanalZatuchstep4_2.h"
 #include "MeasureDialog.h"
 #include "StepIds.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "emulator/DeviceCircuit.h"
 #include "platform/process.h"
 #include "views/LeftView.h"
@@ -25,7 +25,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace attenuation_host_test {
 
 using namespace ferrostek;
 
@@ -238,7 +238,7 @@ private:
 
 TEST_F(AttenuationOnEmulator, TheGeneratorHoldsEachFrequencyFiveSecondsThenSwitchesOff)
 {
-    calibtest::FastClock clock(20.0);
+    FasterClock clock(20.0);
     StartOnEmulator("COM94", {"--model", "new-hf"});
     Parameters(0);
     m_answerer.Dialog(IDD_GENERATOR)
@@ -282,4 +282,4 @@ TEST_F(AttenuationOnEmulator, AReceiverOutOfStepWithTheGeneratorHearsNothing)
         EXPECT_GT(dB, LineLoss(hz) + 60.0) << "nothing but noise at " << hz;
 }
 
-}  // namespace
+}  // namespace attenuation_host_test

@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-namespace {
+namespace clock_calibrations_host_test {
 
 constexpr unsigned ID_MODE_ZGEN_HF = 32814, ID_MODE_ZGEN_LF = 32815, ID_MODE_ZGEN_METERS = 32820;
 constexpr unsigned IDD_SCHEME = 1201, IDD_RUN = 1202, IDD_ADJUSTMENT = 1203;
@@ -183,4 +183,4 @@ TEST_F(ClockCalibrationInHost, MetersMasterOscillatorMakesTheHfMultimeterFrequen
     Send(UM_HFGEN, CMD_OFF, CMD_OFF);
 }
 
-}  // namespace
+}  // namespace clock_calibrations_host_test

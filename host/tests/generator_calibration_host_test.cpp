@@ -17,7 +17,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace {
+namespace generator_calibration_host_test {
 
 constexpr unsigned ID_MODE_HGEN_CALIBR = 32810;
 constexpr unsigned ID_MODE_LGEN_CALIBR = 32811, ID_MODE_LGEN_CALIBR_200 = 32813;
@@ -198,4 +198,4 @@ TEST_F(GeneratorCalibrationInHost, Only5VInstrumentHasNoRangeStepAndSavesModelMa
     EXPECT_EQ(m_app->m_OperTok.m_Calibr.m_nAux6, 1);
 }
 
-}  // namespace
+}  // namespace generator_calibration_host_test

@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace {
+namespace panorama_host_test {
 
 using namespace zintobar;
 
@@ -153,4 +153,4 @@ TEST_F(PanoramaOnEmulator, TheAutomaticFullScaleTakesTheRangeOfTheWideBandLevel)
     EXPECT_EQ(swept.ud, "2.50000 В");
 }
 
-}  // namespace
+}  // namespace panorama_host_test

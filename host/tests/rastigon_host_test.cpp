@@ -10,7 +10,7 @@
 #include "CoefficientTestApp.h"
 #include "RastigonIds.h"
 #include "Wait.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "views/LeftView.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -94,7 +94,7 @@ protected:
         return texts;
     }
 
-    std::optional<calibtest::FastClock> m_clock;  // the half second after each "Готово" goes faster
+    std::optional<FasterClock> m_clock;  // the half second after each "Готово" goes faster
     std::string m_file;
 };
 

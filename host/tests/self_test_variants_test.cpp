@@ -8,7 +8,7 @@
 #include "SelfTestRunStep.h"
 #include "Wait.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ const SelfTestCase kCases[] = {
 class SelfTestVariants : public testing::TestWithParam<SelfTestCase> {
 protected:
     calibtest::TestHost m_test;
-    calibtest::FastClock m_clock{50};
+    FasterClock m_clock{50};
 
     void SetUp() override
     {

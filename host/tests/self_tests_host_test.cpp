@@ -9,7 +9,7 @@
 #include "SelfTestRunStep.h"
 #include "Wait.h"
 #include "ZemilMessages.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "views/LeftView.h"
 #include "platform/profile.h"
 
@@ -76,7 +76,7 @@ protected:
         // The settling waits fifty times as fast as real time. The emulated meter follows a
         // level at once, and a reading out of tolerance is taken again, as the run does up to
         // ten times: one the meter took before the level was set is not what a cell keeps.
-        calibtest::FastClock clock(50.0);
+        FasterClock clock(50.0);
         RunSeen seen;
         m_answerer.Dialog(kSchemeId).End(plat::IDOK, picture + "_scheme.png");
         plat::DialogScript& run = m_answerer.Dialog(kRunId);

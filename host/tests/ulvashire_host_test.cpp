@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-namespace {
+namespace ulvashire_host_test {
 
 using namespace ulvashire;
 
@@ -129,4 +129,4 @@ TEST_F(UlvashireInHost, The15VSourceIsCalibratedAndSavedWithMark1)
     EXPECT_EQ(ReadBack().m_Calibr.m_nAux6, 1);
 }
 
-}  // namespace
+}  // namespace ulvashire_host_test

@@ -1,4 +1,5 @@
-// CWorkerPacer: waits in short slices of the shared clock, looking for a wake between them.
+// CWorkerPacer: on a clock that follows real time a wait is one wait for the wake; a clock moved
+// by hand (a test's) is slept on in short slices, looking for a wake between them.
 #include "WorkerPacer.h"
 
 #include "platform/clock.h"
@@ -10,7 +11,7 @@ namespace ferrostek {
 
 namespace {
 
-// The longest a wake waits to be seen, system milliseconds.
+// The longest a wake waits to be seen on a clock moved by hand, system milliseconds.
 constexpr int64_t kSliceMs = 20;
 
 }  // namespace
@@ -25,7 +26,10 @@ bool CWorkerPacer::WaitUntil(int64_t deadline)
         const int64_t remaining = deadline - Now();
         if (remaining <= 0)
             return true;
-        plat::SystemClock().Sleep(std::min(remaining, kSliceMs));
+        if (plat::SystemClock().RealSpan(remaining) < 0)
+            plat::SystemClock().Sleep(std::min(remaining, kSliceMs));
+        else if (plat::WaitForSingleObject(m_wake, plat::UINT(remaining)) == plat::WAIT_OBJECT_0)
+            return false;
     }
 }
 

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace archive_test {
 
 using archive_samples::FreeLoaded;
 using archive_samples::CNodeZ;
@@ -433,4 +433,4 @@ TEST(ArchiveRobustness, RandomAndMutatedInputsOnlyRaiseArchiveErrors)
     EXPECT_GT(refused, 0);
 }
 
-}  // namespace
+}  // namespace archive_test

@@ -17,7 +17,7 @@
 #include <QRadioButton>
 
 namespace plat {
-namespace {
+namespace dialogtemplate_test {
 
 enum : int {
     IDC_GROUP = 100, IDC_VALUE = 101, IDC_SPIN = 102, IDC_APPLY = 103, IDC_MODE_A = 110,
@@ -160,5 +160,5 @@ TEST_F(DialogTemplateTest, AClickInsideAGroupBoxReachesTheDialog)
     EXPECT_EQ(dlg->m_commands, std::vector<WPARAM>{MAKEWPARAM(IDC_APPLY, BN_CLICKED)});
 }
 
-}  // namespace
+}  // namespace dialogtemplate_test
 }  // namespace plat

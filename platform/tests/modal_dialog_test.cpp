@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace plat {
-namespace {
+namespace modal_dialog_test {
 
 enum : int { IDC_VALUE = 1001, IDC_FLAG = 1002, IDC_BACK = 1223 };
 
@@ -382,5 +382,5 @@ TEST_F(ModalDialogTest, TheHelpWindowOpenedFromAModalDialogTakesInputWhileItRuns
     }
 }
 
-}  // namespace
+}  // namespace modal_dialog_test
 }  // namespace plat

@@ -8,7 +8,7 @@
 
 #include <random>
 
-namespace {
+namespace regfile_test {
 
 using plat::RegFile;
 using plat::RegKeyNode;
@@ -177,4 +177,4 @@ TEST(RegFile, FoldsLatinAndCyrillicCase)
     EXPECT_NE(plat::RegFoldName(plat::ToCp1251("е")), plat::RegFoldName(plat::ToCp1251("ё")));
 }
 
-}  // namespace
+}  // namespace regfile_test

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "CalibratorProtocol.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "Wait.h"
 #include "ZemilMessages.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
@@ -69,7 +69,7 @@ struct KestrubalHost {
         app.m_setup.m_nTizm[3] = 782;  // 33 ms a measurement
         app.m_pSelVW = &selvRequest;
     }
-    calibtest::FastClock clock{20.0};
+    FasterClock clock{20.0};
     calibtest::TestApp app;
     CalibratorFrame frame;
     halvorsk::tagSELV_W selvRequest;

@@ -4,7 +4,7 @@
 #include "VerificationFiles.h"
 #include "VerificationProtocol.h"
 
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(DatedFiles, AProtocolSaveKilledWhileWritingLeavesTheOldFileOrNone)
     for (int round = 0; round < 20; ++round) {
         const pid_t saver = fork();
         if (saver == 0) {
-            calibtest::FastClock clock(1000);  // the second after each save
+            FasterClock clock(1000);  // the second after each save
             for (int k = 0; k < 1000; ++k) {
                 CVerificationProtocol protocol(log);
                 if (!protocol.Open(CVerificationProtocol::TemplatePath(), 123))

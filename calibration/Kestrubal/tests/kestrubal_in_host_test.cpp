@@ -15,7 +15,7 @@
 #include "VerificationFiles.h"
 #include "VerificationPoint.h"
 #include "VerificationProtocol.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "tests/FrameOnEmulator.h"
 
 #include "Attention_Calibration.h"
@@ -129,7 +129,7 @@ for i, name in enumerate(a.sheetnames, 1):
 TEST_F(KestrubalInHost, CalibratesTheOneVoltLimitsFromTheCalibratorsKnownLevels)
 {
     Start({"gain cal selv-1 0.97", "gain cal selv-2 0.99"});
-    calibtest::FastClock clock(5.0);
+    FasterClock clock(5.0);
     m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
     m_answerer.Dialog(IDD_STEP0).Check(IDC_CALIBRATION, 1).End(plat::IDOK, "host_dialog_1208.png");
     plat::DialogScript& limits = m_answerer.Dialog(IDD_STEP1);
@@ -188,7 +188,7 @@ TEST_F(KestrubalInHost, VerifiesGroupsOneAndTwoIntoTheProtocolThroughTheWiredGai
     kestrubaltest::RemoveSavedProtocols(m_nDevice);
     // Twenty times as fast as real time: the emulated calibrator's thread applies each point's
     // level within the host's settling wait also on a loaded machine.
-    calibtest::FastClock clock(20.0);
+    FasterClock clock(20.0);
     m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
     m_answerer.Dialog(IDD_STEP0).Check(IDC_VERIFICATION, 1).End(plat::IDOK);
     m_answerer.Dialog(IDD_STEP5).Check(IDC_GROUP + 2, 0).Check(IDC_GROUP + 3, 0).End(plat::IDOK, "host_dialog_1209.png");

@@ -233,7 +233,7 @@ TEST_F(KestrubalVerification, EachPointReportsItsReadingFarthestFromTheNominalOr
 
 TEST_F(KestrubalVerification, TheReplyCheckWaitsNinePassesOfFortyNineLooksForASilentCalibrator)
 {
-    calibtest::FastClock clock(500.0);
+    FasterClock clock(500.0);
     m_test.frame.m_bSilent = true;
     m_test.frame.m_source = 0.001;
     const uint32_t firstPoint[4] = {1u, 0, 0, 0};

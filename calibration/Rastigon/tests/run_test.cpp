@@ -8,7 +8,7 @@
 #include "Wait.h"
 #include "platform/resources.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ using calibtest::Sent;
 class RastigonRun : public testing::Test {
 protected:
     calibtest::TestHost m_test;
-    calibtest::FastClock m_clock{20.0};  // the half second after each "Готово"
+    FasterClock m_clock{20.0};  // the half second after each "Готово"
     plat::ResourceModuleGuard m_module{"rastigon"};
     std::vector<std::string> m_texts;  // caption | value of each point
 

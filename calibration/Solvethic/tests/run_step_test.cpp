@@ -7,7 +7,7 @@
 #include "Protocol.h"
 #include "Wait.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using calibtest::Sent;
 class SolvethicRun : public testing::Test {
 protected:
     calibtest::TestHost m_test;
-    calibtest::FastClock m_clock{50};
+    FasterClock m_clock{50};
     plat::ResourceModuleGuard m_module{"solvethic"};
     int m_nReadsAtOneVolt50Hz = 0;
 

@@ -8,7 +8,7 @@
 #include "UbrennolIds.h"
 #include "Ubrennolstep3_1.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "tests/FrameOnEmulator.h"
 
 #include "Wait.h"
@@ -104,7 +104,7 @@ protected:
 // 0.97 of the level the generator gave for the cell, in the meter's millivolts times 4.
 TEST_F(UbrennolInHost, OwnGeneratorCalibratesTheOneVoltLimitAndIsSavedThroughTheFileDialog)
 {
-    calibtest::FastClock clock(5.0);
+    FasterClock clock(5.0);
     m_answerer.Dialog(IDD_STEP1).Picture("ubrennol_host_dialog_1200.png").End(plat::IDOK);
     m_answerer.Dialog(IDD_STEP2).Picture("ubrennol_host_dialog_1201.png").End(plat::IDOK);
     const std::string file = (m_folder / plat::Format("%d_ubrennol.cfg", m_nDevice)).string();
@@ -162,7 +162,7 @@ TEST_F(UbrennolInHost, OwnGeneratorCalibratesTheOneVoltLimitAndIsSavedThroughThe
 // wizard's end asks once, its Cancel making the host restore the records it held before.
 TEST_F(UbrennolInHost, OperatorAppliesTheNamedSignalAndTheWizardsEndAsksOnce)
 {
-    calibtest::FastClock clock(5.0);
+    FasterClock clock(5.0);
     const halvorsk::tagSELV before = m_app->m_SelV;
     std::vector<double> stored;
     const struct {
@@ -197,7 +197,7 @@ TEST_F(UbrennolInHost, OperatorAppliesTheNamedSignalAndTheWizardsEndAsksOnce)
 // measures the cell; with the link down the reading ends at its first deadline unasked.
 TEST_F(UbrennolInHost, StalledMeterAsksAtEachDeadlineWhileTheLinkIsUp)
 {
-    calibtest::FastClock clock(5.0);
+    FasterClock clock(5.0);
     int timeOuts = 0;
     m_answerer.SetShownObserver([&](const plat::ShownBox& box) {
         if (box.text == "Время ожидания истекло" && ++timeOuts == 2)

@@ -8,7 +8,7 @@
 #include "UbrennolIds.h"
 #include "Ubrennolstep3_1.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 
 #include "TestPicture.h"
 #include "Wait.h"
@@ -113,7 +113,7 @@ protected:
     }
 
     plat::ResourceModuleGuard m_module{"ubrennol"};
-    calibtest::FastClock m_clock{20.0};
+    FasterClock m_clock{20.0};
     calibtest::TestHost m_test;
     calibframe::CCoefficientSaver m_saver{m_test.host, {}};
     std::vector<std::vector<std::string>> m_outputTexts;

@@ -6,7 +6,7 @@
 #include "SelfTestRunStep.h"
 #include "Wait.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ using calibtest::Sent;
 TEST(VendroskRun, TheRequestRecordTheBandsOutsideAndTheSixColumnProtocol)
 {
     calibtest::TestHost test;
-    calibtest::FastClock clock(50);
+    FasterClock clock(50);
     plat::InstallClock(&clock);
     plat::ResourceModuleGuard module("vendrosk");
     test.app.m_setup.m_nTizm[3] = 782;

@@ -5,7 +5,7 @@
 #include "Digitalstep3.h"
 #include "Wait.h"
 #include "calibration/frame/tests/CalibrationTestHost.h"
-#include "calibration/frame/tests/FastClock.h"
+#include "FasterClock.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using calibtest::Sent;
 TEST(ZorquaintRun, WithoutARepliesEachRowWaitsItsFourSecondsAndStaysEmpty)
 {
     calibtest::TestHost test;
-    calibtest::FastClock clock(50);
+    FasterClock clock(50);
     plat::InstallClock(&clock);
     plat::ResourceModuleGuard module("zorquaint");
     std::vector<std::string> results;

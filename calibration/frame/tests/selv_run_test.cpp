@@ -3,7 +3,7 @@
 // with the inversion, the counts at the start, one run storing the peak of the means and the
 // overload, and a stop in the middle of a cell storing nothing more.
 #include "CalibrationTestHost.h"
-#include "FastClock.h"
+#include "FasterClock.h"
 #include "SelVCalibrationRun.h"
 
 #include "Wait.h"
@@ -127,7 +127,7 @@ protected:
         EXPECT_FALSE(static_cast<CSelVCalibrationRun&>(d).Kit().m_bRunning);
     }
 
-    calibtest::FastClock m_clock{20.0};
+    FasterClock m_clock{20.0};
     calibtest::TestHost m_test;
     halvorsk::tagSELV_W m_request;
 };

@@ -21,6 +21,7 @@
 #include "EmulatorOnCom.h"
 #include "LeftView.h"
 #include "ProtocolData.h"
+#include "common/link/KernelCommand.h"
 #include "emulator/DeviceCircuit.h"
 #include "emulator/DeviceModel.h"
 #include "emulator/DeviceProfile.h"
@@ -35,6 +36,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -114,7 +116,9 @@ public:
         MakeRecentProtocol(path);
     }
     // The procedures of this process, and of the host started afterwards, `factor` times as
-    // fast as real time until the fixture ends (FasterClock.h).
+    // fast as real time until the fixture ends (FasterClock.h). A page's wait for a reading
+    // must still outlast the meter's cycle in real time: twenty times for the 33 ms metering
+    // time, five times for 100 ms.
     void RunFaster(int factor) { m_faster.emplace(factor); }
     void StartHost() { m_host = m_world.StartHost(); }
     std::string StartProgram()
@@ -214,6 +218,27 @@ public:
                 return page;
             }
         return nullptr;
+    }
+    // The events of the program flow until the emulated instrument has carried out `count` more
+    // commands of the `codes` (false after the program's wait): e.g. the host's scan has read the
+    // binary inputs twice since, or the meters have read that many measurements.
+    bool RunUntilCarriedOut(std::initializer_list<CKernelCommand::Command> codes, size_t count)
+    {
+        auto carriedOut = [&] {
+            size_t sum = 0;
+            for (CKernelCommand::Command code : codes)
+                sum += m_emulator.CountCommands(code);
+            return sum;
+        };
+        const size_t until = carriedOut() + count;
+        return RunUntil([&] { return carriedOut() >= until; });
+    }
+    // The events of the program flow until every channel the host's kernel scans has been
+    // measured, and its reading taken, since the call: the kernel's ten channels and one more
+    // measurement read (the one under way may have begun before).
+    bool RunUntilRemeasured()
+    {
+        return RunUntilCarriedOut({CKernelCommand::cmdReadCountSum, CKernelCommand::cmdReadPeriodValue}, 11);
     }
     // The events of the program flow until the condition holds (false after `timeoutMs`).
     static bool RunUntil(const std::function<bool()>& condition, int timeoutMs = Program::Setup().nWaitMs)

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace check_page_flow_test {
 
 using Log = std::vector<std::string>;
 
@@ -261,4 +261,4 @@ TEST_F(CheckPageFlowTest, SecondLineFlow)
                                       "after state running=0 busy=0 timer=0 button=Стоп point=0"}));
 }
 
-}  // namespace
+}  // namespace check_page_flow_test

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace {
+namespace no_value_count_test {
 
 using Then = CNoValueRule::Then;
 
@@ -35,4 +35,4 @@ TEST(NoValueCount, MissesRetryUntilTheRuleSaysOtherwiseAndAReadingStartsTheCount
     EXPECT_EQ(count.Miss(), Then::retry);
 }
 
-}  // namespace
+}  // namespace no_value_count_test

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace channel_check_on_host_test {
 
 using quilbrex::CPageProv72;
 using quilbrex::CPageProv73;
@@ -93,4 +93,4 @@ TEST_F(ChannelCheckOnHost, NoiseSweepThenTheControlSignal)
     EXPECT_EQ(Cell(7, 11), "40");
 }
 
-}  // namespace
+}  // namespace channel_check_on_host_test

@@ -64,7 +64,8 @@ protected:
                 return;
             if (unwired)
                 m_emulator.Model().SelectSection("D1 не подключен");
-            plat::RealSleep(300);
+            if (!RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2))
+                ADD_FAILURE() << "the host's scan read no binary inputs";
         });
         m_answerer.Answer(plat::IDOK, kPressStart);
     }

@@ -17,7 +17,7 @@
 
 #include <set>
 
-namespace {
+namespace frame_test {
 
 using checktest::kForwarded;
 using instrtest::Posted;
@@ -163,4 +163,4 @@ TEST_F(QuilbrexFrame, TheProgramsSearchMessageIsAnsweredWithItsNumber)
     EXPECT_EQ(Notify(CMD_PING), 28);
 }
 
-}  // namespace
+}  // namespace frame_test

@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <variant>
 
-namespace {
+namespace input_resistance_on_host_test {
 
 using quilbrex::CPageProv51;
 using quilbrex::CPageProv54;
@@ -102,4 +102,4 @@ TEST_F(MainSheetOnHost, Check159RecordsTheLevelSetByTheArrows)
     EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
 }
 
-}  // namespace
+}  // namespace input_resistance_on_host_test

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace receiver_checks_on_host_test {
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -199,4 +199,4 @@ TEST_F(ReceiverChecksOnHost, ReceivePathRegulatesToHalfTheLimitingReading)
     }
 }
 
-}  // namespace
+}  // namespace receiver_checks_on_host_test

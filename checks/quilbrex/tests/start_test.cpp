@@ -26,7 +26,7 @@
 
 #include <sys/mman.h>
 
-namespace {
+namespace start_test {
 
 constexpr char kFrameClass[] = "ZemilCheckFrame";
 
@@ -161,4 +161,4 @@ TEST(QuilbrexStart, WithoutARecentProtocolItAsksForOne)
     app.ExitInstance();
 }
 
-}  // namespace
+}  // namespace start_test
