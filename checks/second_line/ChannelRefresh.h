@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class CTypedEntryPage;
@@ -19,15 +20,15 @@ class QComboBox;
 // The control signal's offsets from the carrier by the counterpart's equipment.
 enum class CControlFamily { rorO, ridu, singleFrequency };
 
-// Where the page keeps the channel (-1: the page has no such cell).
+// Where the page keeps the channel.
 struct CChannelCellMap {
     int nCarrier;           // the carrier, kHz, as the carrier list shows it
     int nControl;           // the control signal's offset, Hz, as the offset list shows it
-    int nCommandCount;      // the hidden command-count list
+    int nCommandCount;      // the hidden command-count list; -1: the page has none
     int nTelemech;          // telemechanics, "есть" or "нет"
     int nCounterpart;       // the counterpart, as its list shows it
     int nControlKHz;        // the control signal's frequency, kHz, "%0.10f"
-    int nCarrierKHz;        // the carrier, kHz, "%0.10f"
+    int nCarrierKHz;        // the carrier, kHz, "%0.10f"; -1: the page has none
     int nSign;              // the offset's sign, "+" for a carrier at the lower band edge, else "-"
     int nCounterpartIndex;  // the counterpart's position in its list, "%d"
     int nBandPage;          // the sheet's page holding the band
