@@ -2,6 +2,7 @@
 #include "CommandPage.h"
 
 #include "CommandDefaults.h"
+#include "CommandFamily.h"
 #include "PageProv23.h"
 
 #include <cstdlib>
@@ -35,7 +36,7 @@ int CCommandPage::Counterpart() const
 void CCommandPage::OnActivate()
 {
     const int count = std::atoi(SiblingCells(CPageProv23::kSheet3).m_strCell[CPageProv23::kCounterpart].c_str());
-    const bool two = CPageProv23::TwoFrequencies(Counterpart());
+    const bool two = HeaderTwoFrequencies(Counterpart());
     const int shown = count - 8 * m_nGroup;
     if (m_nGroup > 0)
         EnableDlgItem(IDC_DEFAULTS, shown > 0);

@@ -1,33 +1,23 @@
-// CPageProv23: the channel's lists and the values derived from them.
+// CPageProv23: the channel's dialog, its lists and Quilbrex's channel cells.
 #include "PageProv23.h"
-
-#include <QFocusEvent>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace quilbrex {
 
 namespace {
 
-// The control signal's offsets (Hz) by the counterpart's family: ROR-O, Ridu and the
-// single-frequency ones; the list shows them in this order.
-struct ControlFamily {
-    std::vector<const char*> offsets;
-};
-const ControlFamily kFamilies[] = {{{"3650", "3750"}}, {{"3060", "3180"}}, {{"0"}}};
-
-const ControlFamily& FamilyOf(int counterpart)
+// Quilbrex's channel cells, the band on "Лист 2", and the counterparts.
+CChannelRule QuilbrexChannel()
 {
-    if (counterpart == 4 || counterpart == 5)
-        return kFamilies[1];
-    if (counterpart >= 6 && counterpart <= 8)
-        return kFamilies[2];
-    return kFamilies[0];
+    using Family = CControlFamily;
+    return {{CPageProv23::kCarrier, CPageProv23::kControl, CPageProv23::kCommandCount, CPageProv23::kTelemech,
+             CPageProv23::kCounterpart, CPageProv23::kControlKhz, CPageProv23::kCarrierKhz, CPageProv23::kSign,
+             CPageProv23::kCounterpartIndex, CPageProv23::kSheet2, {3, 4}},
+            {"32 - ROR-O ", "24 - ROR-O ", "16 - ROR-O", "8 - ROR-O ", "32 - АКА Ridu", "16 - АКА Ridu",
+             "14 - DODO-DUVU", "14 - АКПА-В", "5 - ВЧТО-М"},
+            {Family::rorO, Family::rorO, Family::rorO, Family::rorO, Family::ridu, Family::ridu,
+             Family::singleFrequency, Family::singleFrequency, Family::singleFrequency},
+            {"32", "24", "16", "8"}};
 }
-
-const char* const kCounterparts[] = {"32 - ROR-O ", "24 - ROR-O ", "16 - ROR-O", "8 - ROR-O ", "32 - АКА Ridu",
-                                     "16 - АКА Ridu", "14 - DODO-DUVU", "14 - АКПА-В", "5 - ВЧТО-М"};
 
 QWidget* NewList(QWidget* parent)
 {
@@ -41,24 +31,12 @@ QWidget* NewEditableCombo(QWidget* parent)
     return combo;
 }
 
-void Fill(QComboBox& combo, const std::vector<const char*>& texts)
-{
-    combo.clear();
-    for (const char* text : texts)
-        combo.addItem(QString::fromUtf8(text));
-    combo.setCurrentIndex(-1);
-}
-
-std::string Format(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 }  // namespace
 
-CPageProv23::CPageProv23() : CTypedEntryPage(IDD, "Лист 3", 15, {CCheckPageIds::SecondLine()}) {}
+CPageProv23::CPageProv23()
+    : CTypedEntryPage(IDD, "Лист 3", 15, {CCheckPageIds::SecondLine()}), m_channel(*this, QuilbrexChannel())
+{
+}
 
 void CPageProv23::BuildTemplate()
 {
@@ -101,99 +79,9 @@ void CPageProv23::BuildTemplate()
     m_cbControl = Item<controls::CTeskComboBox>(IDC_CONTROL);
     m_cbTelemech = Item<controls::CTeskComboBox>(IDC_TELEMECH);
     m_cbCounterpart = Item<controls::CTeskComboBox>(IDC_COUNTERPART);
-    Fill(*Item<QComboBox>(IDC_COMMAND_COUNT), {"32", "24", "16", "8"});
-    Fill(*m_cbTelemech, {"есть", "нет"});
-    Fill(*m_cbCounterpart, std::vector<const char*>(std::begin(kCounterparts), std::end(kCounterparts)));
-    for (QComboBox* combo : {static_cast<QComboBox*>(m_cbCarrier), static_cast<QComboBox*>(m_cbControl),
-                             static_cast<QComboBox*>(m_cbCounterpart)})
-        combo->installEventFilter(this);
+    m_channel.Bind(m_ids);
 }
 
-void CPageProv23::OnActivate()
-{
-    FillControlList(std::atoi(m_strCell[kCounterpartIndex].c_str()));
-    RefreshChannel();
-}
-
-bool CPageProv23::eventFilter(QObject* watched, QEvent* e)
-{
-    // Opening a list's own popup is no leaving of the list.
-    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
-        (watched == m_cbCarrier || watched == m_cbControl || watched == m_cbCounterpart))
-        OnKillFocusCombo();
-    return CTypedEntryPage::eventFilter(watched, e);
-}
-
-void CPageProv23::OnKillFocusCombo()
-{
-    UpdateDataGuarded(plat::TRUE);
-    RefreshChannel();
-}
-
-void CPageProv23::FillControlList(int counterpart)
-{
-    Fill(*m_cbControl, FamilyOf(counterpart).offsets);
-}
-
-void CPageProv23::SelectCellOrFirst(QComboBox& combo, int cell)
-{
-    const int found = combo.findText(QString::fromStdString(m_strCell[size_t(cell)]));
-    combo.setCurrentIndex(found >= 0 ? found : 0);
-    if (found < 0)
-        m_strCell[size_t(cell)] = combo.itemText(0).toStdString();
-}
-
-void CPageProv23::RefreshCarrierList(const std::string& lower, const std::string& upper)
-{
-    const QString l = QString::fromStdString(lower);
-    const QString u = QString::fromStdString(upper);
-    bool foreign = m_cbCarrier->count() == 0;
-    for (int i = 0; i < m_cbCarrier->count(); ++i)
-        foreign = foreign || (m_cbCarrier->itemText(i) != l && m_cbCarrier->itemText(i) != u);
-    if (foreign) {
-        m_cbCarrier->clear();
-        m_cbCarrier->addItems({l, u});
-        SelectCellOrFirst(*m_cbCarrier, kCarrier);
-    }
-    if (m_cbCarrier->currentIndex() < 0) {
-        m_cbCarrier->setCurrentIndex(0);
-        m_strCell[kCarrier] = lower;
-    }
-}
-
-void CPageProv23::RefreshControlList(int counterpart)
-{
-    const ControlFamily& family = FamilyOf(counterpart);
-    if (m_cbControl->findText(QString::fromUtf8(family.offsets.front())) >= 0) {
-        const int found = m_cbControl->findText(QString::fromStdString(m_strCell[kControl]));
-        m_cbControl->setCurrentIndex(found >= 0 ? found : 0);
-        return;
-    }
-    Fill(*m_cbControl, family.offsets);
-    m_cbControl->setCurrentIndex(0);
-    m_strCell[kControl] = family.offsets.front();
-}
-
-void CPageProv23::RefreshChannel()
-{
-    SelectCellOrFirst(*m_cbTelemech, kTelemech);
-    const std::vector<std::string>& sheet2 = SiblingCells(kSheet2).m_strCell;
-    RefreshCarrierList(sheet2[3], sheet2[4]);
-    const bool lowerEdge = m_cbCarrier->currentText() == QString::fromStdString(sheet2[3]);
-    m_strCell[kSign] = lowerEdge ? "+" : "-";
-    if (auto* count = Item<QComboBox>(IDC_COMMAND_COUNT); count->currentIndex() < 0)
-        SelectCellOrFirst(*count, kCommandCount);
-    SelectCellOrFirst(*m_cbCounterpart, kCounterpart);
-    const int counterpart = m_cbCounterpart->currentIndex();
-    const double carrier = std::atof(m_strCell[kCarrier].c_str());
-    RefreshControlList(counterpart);
-    const ControlFamily& family = FamilyOf(counterpart);
-    const int position = std::max(0, m_cbControl->currentIndex());
-    const double offset = std::atof(family.offsets[size_t(std::min(position, int(family.offsets.size()) - 1))]);
-    m_strCell[kCounterpartIndex] = std::to_string(counterpart);
-    m_strCell[kControlKhz] = Format("%0.10f", carrier + (lowerEdge ? 1 : -1) * offset / 1000);
-    m_strCell[kCarrierKhz] = Format("%0.10f", carrier);
-    UpdateData(plat::FALSE);
-}
+void CPageProv23::OnActivate() { m_channel.Activate(); }
 
 }  // namespace quilbrex

@@ -4,6 +4,7 @@
 // hidden cells 11-14 with the protocol.
 #pragma once
 
+#include "ChannelRefresh.h"
 #include "TypedEntryPage.h"
 #include "TeskComboBox.h"
 
@@ -27,15 +28,6 @@ public:
 
     CPageProv23();
 
-    // Whether the counterpart at `index` takes its commands on two frequencies.
-    static bool TwoFrequencies(int index) { return index < 4 || index > 8; }
-
-    // The lists and cells brought in line with the band, the counterpart and the control
-    // position chosen.
-    void RefreshChannel();
-    // A list that loses the focus stores the fields and refreshes the channel.
-    void OnKillFocusCombo();
-
     controls::CTeskComboBox* m_cbCarrier = nullptr;
     controls::CTeskComboBox* m_cbControl = nullptr;
     controls::CTeskComboBox* m_cbTelemech = nullptr;
@@ -44,15 +36,9 @@ public:
 protected:
     void BuildTemplate() override;
     void OnActivate() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The item equal to the cell is selected; when there is none, item 0, and the cell takes
-    // its text.
-    void SelectCellOrFirst(QComboBox& combo, int cell);
-    void FillControlList(int counterpart);
-    void RefreshCarrierList(const std::string& lower, const std::string& upper);
-    void RefreshControlList(int counterpart);
+    CChannelRefresh m_channel;
 };
 
 }  // namespace quilbrex
