@@ -12,6 +12,7 @@
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 
 #include <QApplication>
