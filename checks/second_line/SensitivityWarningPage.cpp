@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -36,9 +37,12 @@ double OnGrid(double volts) { return std::round(volts * 1e6) / 1e6; }
 CSensitivityWarningPage::CSensitivityWarningPage(CSensitivityWarningRule rule, CHostConnection* host)
     : CPageProv(IDD, 2, {CPageTimerRule::MeasureTime(kMultimeter, 0.5), 10, {UM_HFMULT, UM_HFGEN, UM_RELAYS}}, 70,
                 host),
-      m_warningRule(rule)
+      m_warningRule(std::move(rule))
 {
+    setWindowTitle(QString::fromUtf8(m_warningRule.title));
 }
+
+void CSensitivityWarningPage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_warningRule.dialog); }
 
 void CSensitivityWarningPage::OnFirstActivation()
 {

@@ -3,17 +3,21 @@
 // until the receiver responds, and "Дальше" keeps the HF multimeter's reading as the
 // sensitivity; then the page sets 0.5 V, has the user press "Пуск" and lowers the level in
 // 10 mV steps until the warning contact on the chosen binary input opens: the reading of that
-// tick is the warning voltage. Both are stored in millivolts. A program passes the header cell
-// its band edge is in and builds the dialog.
+// tick is the warning voltage. Both are stored in millivolts. A program passes the header field
+// its band edge is in, its title and its dialog.
 #pragma once
 
 #include "Contact.h"
 #include "PageProv.h"
 #include "PointColours.h"
+#include "platform/dialogtemplate.h"
 
 #include <optional>
 
 struct CSensitivityWarningRule {
+    const char* title = "";
+    // Dialog 179 with the page's controls.
+    plat::DialogTemplate dialog;
     // The header field F0 is taken from.
     CHeaderField bandEdge = CHeaderField::bandLower;
     // With the contact open at 0.5 V: raise the level in 0.25 V steps, each watched for half a
@@ -57,6 +61,7 @@ public:
     int m_nMode = sensitivity;
 
 protected:
+    void BuildTemplate() override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnDeltaPos(int id, int delta) override;
     void OnFirstActivation() override;

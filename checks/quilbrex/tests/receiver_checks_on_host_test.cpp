@@ -2,9 +2,11 @@
 // emulator with the ROR-O receiver's profile, the answerer playing the user: the sheet's page
 // started with the profile's section of the check selected, run to its end, OK. Check 147: every
 // attenuation, both edges, the centre and the stop-band cells are those the profile's response
-// gives; check 144: the rows follow the profile's gains and limits, each meter's range moved once.
+// gives; check 144: the rows follow the profile's gains and limits, each meter's range moved once;
+// the same amplitude body built from the АКА receivers' rule and header, on the same receiver.
 #include "QuilbrexOnHostSetup.h"
 
+#include "AkaReceiverRules.h"
 #include "BandEdgeSearch.h"
 #include "PageProv142.h"
 #include "PageProv172.h"
@@ -156,6 +158,37 @@ TEST_F(ReceiverChecksOnHost, AmplitudeCharacteristicFollowsTheProfilesGains)
         EXPECT_NEAR(Number(Cell(14, 11 + p)), Through(lf, input, 103060.0) * 1000.0, 1.0) << p;
         EXPECT_NEAR(Number(Cell(14, 22 + p)), Through(hf, input, 103060.0), 0.01) << p;
     }
+}
+
+// The second line's amplitude body with another family's rule and protocol: F0 from cell 1 of an
+// АКА receiver's header, its own dialog, the ROR-O receiver's answer on the real host.
+TEST_F(ReceiverChecksOnHost, AmplitudeBodyOfTheAkaRuleFollowsTheProfilesGains)
+{
+    const CCheckProfile profile = secondlinetest::AkaProfile();
+    ProtocolData protocol(profile);
+    ASSERT_TRUE(SetProtocolValue(protocol, CPageProtocolView::kHeaderType, 1, "100"));
+    const CPageProtocolView view(protocol, {});
+    CAmplitudePage page(secondlinetest::AkaAmplitude(), &m_app);
+    page.Attach({m_app, view});
+    plat::CPropertySheet sheet(QStringLiteral("Амплитудная характеристика"), m_app.MainFrame());
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.CreateModeless("#32770"));
+    ASSERT_TRUE(m_emulator.Model().SelectSection("Амплитудная характеристика"));
+    page.SendCommand(CPageProv::IDC_START_STOP);
+    ASSERT_TRUE(page.IsRunning());
+    EXPECT_NEAR(m_emulator.Model().SourceFrequency(CWiring::hfGen), 103060.0, 0.01);
+    ASSERT_TRUE(WaitWithEvents([&] { return !page.IsRunning(); }, 120000));
+    QApplication::processEvents();
+    EXPECT_TRUE(zemiltest::SavePicture(sheet, "aka_amplitude_on_host.png"));
+    const auto lf = Stages("Амплитудная характеристика", "selv"), hf = Stages("Амплитудная характеристика", "lf-u");
+    const double levels[] = {0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
+    for (int p = 0; p < CAmplitudePage::kPoints; ++p) {
+        const double input = Number(page.m_strCell[size_t(p)]) / 1000.0;
+        EXPECT_NEAR(input, levels[p], 0.01) << p;
+        EXPECT_NEAR(Number(page.m_strCell[size_t(11 + p)]), Through(lf, input, 103060.0) * 1000.0, 1.0) << p;
+        EXPECT_NEAR(Number(page.m_strCell[size_t(22 + p)]), Through(hf, input, 103060.0), 0.01) << p;
+    }
+    sheet.DestroyWindow();
 }
 
 // With Fкан.в empty the points lie above Fкан.н; at each the level is regulated until the HF

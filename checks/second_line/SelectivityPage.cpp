@@ -1,65 +1,39 @@
-// CPageProv122: the two hand-tuned limiting frequencies.
-#include "PageProv122.h"
+// CSelectivityPage: the two hand-tuned limiting frequencies.
+#include "SelectivityPage.h"
 
 #include "ZemilMessages.h"
-#include "platform/dialogtemplate.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "tagSetup.h"
 
 #include <cstdlib>
-
-namespace quilbrex {
+#include <utility>
 
 namespace {
 
-constexpr double kUpperStart = 4000;   // Hz above F0 where the upper frequency is sought from
-constexpr double kLowerLimit = 600;    // Hz above F0 at most
-constexpr double kUpperLimit = 3400;   // Hz above F0 at least
 constexpr unsigned kPeriodMs = 50;
 constexpr unsigned kRaiseToLimiting = 32856;
 constexpr unsigned kLowerToLimiting = 32857;
 
 }  // namespace
 
-CPageProv122::CPageProv122(CHostConnection* host)
-    : CPageProv(IDD, 2, {CPageTimerRule::Fixed(kPeriodMs), 10, {UM_HFGEN}}, 2, host)
+CSelectivityPage::CSelectivityPage(CSelectivityRule rule, CHostConnection* host)
+    : CPageProv(IDD, 2, {CPageTimerRule::Fixed(kPeriodMs), 10, {UM_HFGEN}}, 2, host), m_rule(std::move(rule))
 {
-    setWindowTitle(QStringLiteral("Проверка избирательности приемника"));
+    setWindowTitle(QString::fromUtf8(m_rule.title));
 }
 
-void CPageProv122::CheckNorm(int index, double offset)
+void CSelectivityPage::CheckNorm(int index, double offset)
 {
     if (index == 0)
-        m_bNorm[0] = offset <= kLowerLimit;
+        m_bNorm[0] = offset <= m_rule.dLowerLimit;
     else if (index == 1)
-        m_bNorm[1] = offset >= kUpperLimit;
+        m_bNorm[1] = offset >= m_rule.dUpperLimit;
 }
 
-void CPageProv122::BuildTemplate()
-{
-    using plat::DialogControl;
-    constexpr plat::UINT disabled = plat::WS_DISABLED;
-    plat::BuildDialogTemplate(*this, {300, 170, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 292, 162}},
-        {DialogControl::group, plat::IDC_STATIC, {14, 16, 130, 64}, "Избирательность приемника"},
-        {DialogControl::check, IDC_LOWER, {22, 32, 70, 10}, "F нижняя, Гц"},
-        {DialogControl::edit, IDC_FIRST_CELL, {94, 30, 44, 12}},
-        {DialogControl::check, IDC_UPPER, {22, 54, 70, 10}, "F верхняя, Гц"},
-        {DialogControl::edit, IDC_FIRST_CELL + 1, {94, 52, 44, 12}},
-        {DialogControl::group, plat::IDC_STATIC, {154, 16, 132, 64}, "ВЧ генератор"},
-        {DialogControl::edit, IDC_LEVEL, {164, 32, 50, 12}},
-        {DialogControl::label, plat::IDC_STATIC, {218, 34, 10, 8}, "В"},
-        {DialogControl::edit, IDC_FREQ, {164, 54, 50, 12}},
-        {DialogControl::label, plat::IDC_STATIC, {218, 56, 12, 8}, "Гц"},
-        {DialogControl::upDown, IDC_UPDOWN, {234, 53, 10, 14}},
-        {DialogControl::button, IDC_START_STOP, {14, 146, 50, 14}, "Старт"},
-        {DialogControl::button, IDC_NEXT, {70, 146, 50, 14}, "Дальше", nullptr, disabled},
-        {DialogControl::label, IDC_SPIN, {126, 149, 12, 8}, "|"},
-    }});
-}
+void CSelectivityPage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_rule.dialog); }
 
-plat::BOOL CPageProv122::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+plat::BOOL CSelectivityPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == IDC_NEXT) {
         OnNext();
@@ -68,21 +42,21 @@ plat::BOOL CPageProv122::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     return CPageProv::OnPageCommand(wParam, lParam);
 }
 
-void CPageProv122::OnFirstActivation()
+void CSelectivityPage::OnFirstActivation()
 {
     CheckDlgButton(IDC_LOWER, 1);
     CheckDlgButton(IDC_UPPER, 1);
-    m_dBandFreq = HeaderReader().Hz(CHeaderField::bandLower);
+    m_dBandFreq = HeaderReader().Hz(m_rule.bandEdge);
     for (int i = 0; i < 2; ++i)
         if (const std::string& cell = m_strCell[size_t(i)]; !cell.empty() && cell.front() != 'T')
             CheckNorm(i, std::atof(cell.c_str()) - m_dBandFreq);
-    SetDlgItemText(IDC_LEVEL, QStringLiteral("2.5"));
+    SetDlgItemText(IDC_LEVEL, QString::fromUtf8(m_rule.level));
     PaintCells();
 }
 
-bool CPageProv122::ValidateStart()
+bool CSelectivityPage::ValidateStart()
 {
-    if (!HeaderReader().Channel(CHeaderField::bandLower, m_dBandFreq))
+    if (!HeaderReader().Channel(m_rule.bandEdge, m_dBandFreq))
         return false;
     if (IsDlgButtonChecked(IDC_LOWER))
         m_nMode = 0;
@@ -93,18 +67,18 @@ bool CPageProv122::ValidateStart()
     return true;
 }
 
-void CPageProv122::ResetResults()
+void CSelectivityPage::ResetResults()
 {
     m_dLevel = std::atof(GetDlgItemText(IDC_LEVEL).toStdString().c_str());
 }
 
-void CPageProv122::SwitchOnInstruments()
+void CSelectivityPage::SwitchOnInstruments()
 {
     m_bShowCurrent = 1;
     SendMessageToFrame(UM_HFGEN, CMD_ON, int(m_pSetup->m_nTizm[2].Get()));
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     ShowLevel();
-    m_dFreq = m_dBandFreq + kUpperStart * m_nMode;
+    m_dFreq = m_dBandFreq + m_rule.dUpperStart * m_nMode;
     SendFrequency();
     EnableDlgItem(IDC_LOWER, false);
     EnableDlgItem(IDC_UPPER, false);
@@ -113,43 +87,43 @@ void CPageProv122::SwitchOnInstruments()
     AskTuning();
 }
 
-void CPageProv122::AskTuning()
+void CSelectivityPage::AskTuning()
 {
     plat::AfxMessageBox(m_nMode == 0 ? kRaiseToLimiting : kLowerToLimiting);
     if (QWidget* edit = GetDlgItem(IDC_FREQ))
         edit->setFocus();
 }
 
-void CPageProv122::ShowLevel()
+void CSelectivityPage::ShowLevel()
 {
     SetDlgItemText(IDC_LEVEL, QString::fromStdString(plat::Format("%0.3f", m_dLevel)));
 }
 
-void CPageProv122::SendFrequency()
+void CSelectivityPage::SendFrequency()
 {
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     ShowFrequency();
 }
 
-void CPageProv122::ShowFrequency()
+void CSelectivityPage::ShowFrequency()
 {
     SetDlgItemText(IDC_FREQ, QString::fromStdString(plat::Format("%0.0f", m_dFreq)));
 }
 
 // The tuned frequency reaches the generator on the next tick.
-void CPageProv122::OnDeltaPos(int id, int delta)
+void CSelectivityPage::OnDeltaPos(int id, int delta)
 {
     if (id == IDC_UPDOWN)
         m_dFreq += delta;
 }
 
-void CPageProv122::OnTick()
+void CSelectivityPage::OnTick()
 {
     SendFrequency();
     m_bBusy = 0;
 }
 
-void CPageProv122::OnNext()
+void CSelectivityPage::OnNext()
 {
     if (!IsRunning())
         return;
@@ -161,12 +135,13 @@ void CPageProv122::OnNext()
         return;
     }
     m_nMode = 1;
+    SetDlgItemText(IDC_NEXT, QString::fromUtf8(m_rule.recordUpper));
     PaintCells();
-    m_dFreq = m_dBandFreq + kUpperStart;
+    m_dFreq = m_dBandFreq + m_rule.dUpperStart;
     AskTuning();
 }
 
-void CPageProv122::OnStopRun()
+void CSelectivityPage::OnStopRun()
 {
     m_bShowCurrent = 0;
     PaintCells();
@@ -175,10 +150,11 @@ void CPageProv122::OnStopRun()
     // The level stays for the next run: an empty field would start it at 0 V.
     ShowLevel();
     SetDlgItemText(IDC_FREQ, {});
+    SetDlgItemText(IDC_NEXT, QString::fromUtf8(m_rule.recordLower));
     EnableDlgItem(IDC_NEXT, false);
 }
 
-void CPageProv122::PaintCells() const
+void CSelectivityPage::PaintCells() const
 {
     for (int i = 0; i < 2; ++i) {
         QWidget* cell = GetDlgItem(IDC_FIRST_CELL + i);
@@ -192,5 +168,3 @@ void CPageProv122::PaintCells() const
             cell->setPalette(QPalette());
     }
 }
-
-}  // namespace quilbrex

@@ -1,21 +1,17 @@
-// CPageProv142: the eleven points and the three meters' single range change.
-#include "PageProv142.h"
+// CAmplitudePage: the eleven points and the three meters' single range change.
+#include "AmplitudePage.h"
 
 #include "ZemilMessages.h"
-#include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
 #include <cstdlib>
 #include <string>
-
-namespace quilbrex {
+#include <utility>
 
 namespace {
 
-constexpr double kLevels[CPageProv142::kPoints] = {0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
-constexpr double kTestOffset = 3060.0;  // Hz above F0
-constexpr double kLfThreshold = 3.3, kHfThreshold = 0.11, kSelThreshold = 0.11;  // V
-constexpr int kFirstLf = 11, kFirstHf = 22;
+// The measurement-time codes' elements of the set-up: the HF generator's and multimeter's, the
+// LF multimeter's, the selective voltmeter's.
 constexpr int kHfGen = 2, kLfMult = 1, kSelV = 3;
 
 CPageProvRule Rule()
@@ -27,48 +23,17 @@ QString Text(double value) { return QString::fromStdString(plat::Format("%0.3f",
 
 }  // namespace
 
-CPageProv142::CPageProv142(CHostConnection* host) : CPageProv(IDD, 33, Rule(), 44, host)
+CAmplitudePage::CAmplitudePage(CAmplitudeRule rule, CHostConnection* host)
+    : CPageProv(IDD, 3 * kPoints, Rule(), 44, host), m_rule(std::move(rule))
 {
-    setWindowTitle(QStringLiteral("Амплитудная характеристика"));
+    setWindowTitle(QString::fromUtf8(m_rule.title));
     for (int i = 1; i < m_nCells; ++i)
         m_strCell[size_t(i)].clear();
 }
 
-void CPageProv142::BuildTemplate()
-{
-    using plat::DialogControl;
-    std::vector<plat::DialogItem> items = {
-        {DialogControl::group, IDC_FRAME, {4, 4, 412, 282}},
-        {DialogControl::label, plat::IDC_STATIC, {14, 16, 40, 8}, "Uвх, мВ", nullptr, plat::SS_CENTER},
-        {DialogControl::label, plat::IDC_STATIC, {58, 16, 40, 8}, "Uлф, мВ", nullptr, plat::SS_CENTER},
-        {DialogControl::label, plat::IDC_STATIC, {102, 16, 40, 8}, "Uвч, В", nullptr, plat::SS_CENTER},
-        {DialogControl::label, plat::IDC_STATIC, {156, 16, 80, 8}, "ВЧ генератор"},
-        {DialogControl::edit, IDC_GEN_LEVEL, {156, 26, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {202, 28, 14, 8}, "мВ"},
-        {DialogControl::label, plat::IDC_STATIC, {222, 16, 90, 8}, "Селективный вольтметр"},
-        {DialogControl::edit, IDC_SELV, {222, 26, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {268, 28, 14, 8}, "мВ"},
-        {DialogControl::label, plat::IDC_STATIC, {156, 44, 60, 8}, "ВЧ мультиметр"},
-        {DialogControl::edit, IDC_HF_MULT, {156, 54, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {202, 56, 14, 8}, "мВ"},
-        {DialogControl::label, plat::IDC_STATIC, {222, 44, 60, 8}, "НЧ мультиметр"},
-        {DialogControl::edit, IDC_LF_MULT, {222, 54, 44, 12}, "", nullptr, plat::ES_READONLY},
-        {DialogControl::label, plat::IDC_STATIC, {268, 56, 14, 8}, "В"},
-        {DialogControl::frame, IDC_GRAPH_LF, {156, 74, 250, 94}},
-        {DialogControl::frame, IDC_GRAPH_HF, {156, 172, 250, 94}},
-        {DialogControl::button, IDC_START_STOP, {14, 268, 50, 14}, "Старт"},
-        {DialogControl::label, IDC_SPIN, {70, 271, 12, 8}, "|"},
-    };
-    for (int p = 0; p < kPoints; ++p) {
-        const int y = 28 + 20 * p;
-        items.push_back({DialogControl::edit, IDC_FIRST_CELL + p, {14, y, 40, 12}});
-        items.push_back({DialogControl::edit, IDC_FIRST_CELL + kFirstLf + p, {58, y, 40, 12}});
-        items.push_back({DialogControl::edit, IDC_FIRST_CELL + kFirstHf + p, {102, y, 40, 12}});
-    }
-    plat::BuildDialogTemplate(*this, {420, 290, items});
-}
+void CAmplitudePage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_rule.dialog); }
 
-void CPageProv142::SetupGraph(graph::CGraphWnd& graph, plat::UINT placeholder, const char* yName)
+void CAmplitudePage::SetupGraph(graph::CGraphWnd& graph, plat::UINT placeholder, const char* yName)
 {
     CreateGraphOverControl(&graph, placeholder);
     graph.SetStateMarker(0.7, -1, -1);
@@ -82,7 +47,7 @@ void CPageProv142::SetupGraph(graph::CGraphWnd& graph, plat::UINT placeholder, c
     graph.SetMinMaxY(0, 1);
 }
 
-void CPageProv142::ResetGraph(graph::CGraphWnd& graph)
+void CAmplitudePage::ResetGraph(graph::CGraphWnd& graph)
 {
     graph.ClearColl();
     graph.SetMinMaxY(0, 0.5);
@@ -91,7 +56,7 @@ void CPageProv142::ResetGraph(graph::CGraphWnd& graph)
     graph.update();
 }
 
-void CPageProv142::OnFirstActivation()
+void CAmplitudePage::OnFirstActivation()
 {
     SetupGraph(m_graphLf, IDC_GRAPH_LF, "Uлф");
     SetupGraph(m_graphHf, IDC_GRAPH_HF, "Uвч");
@@ -108,24 +73,24 @@ void CPageProv142::OnFirstActivation()
     }
 }
 
-bool CPageProv142::ValidateStart()
+bool CAmplitudePage::ValidateStart()
 {
-    return HeaderReader().Channel(CHeaderField::bandLower, m_dBandFreq);
+    return HeaderReader().Channel(m_rule.bandEdge, m_dBandFreq);
 }
 
-void CPageProv142::ResetResults()
+void CAmplitudePage::ResetResults()
 {
     m_nPoint = 0;
-    m_dLevel = kLevels[0];
+    m_dLevel = m_rule.levels[0];
     m_bRangeLf = m_bRangeHf = m_bRangeSel = false;
 }
 
-void CPageProv142::SwitchOnInstruments()
+void CAmplitudePage::SwitchOnInstruments()
 {
     SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     ShowLevel();
-    m_dFreq = m_dBandFreq + kTestOffset;
+    m_dFreq = m_dBandFreq + m_rule.dTestOffset;
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMult)));
     SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 2);
@@ -142,7 +107,7 @@ void CPageProv142::SwitchOnInstruments()
     WaitStillBusy(3.0);
 }
 
-bool CPageProv142::TakeReading(plat::UINT meter, double threshold, bool& ranged, double& value)
+bool CAmplitudePage::TakeReading(plat::UINT meter, double threshold, bool& ranged, double& value)
 {
     SendMessageToFrame(meter, CMD_READ_U, 0);
     value = meter == UM_LFMULT ? Records().LfVoltage() : meter == UM_HFMULT ? Records().HfVoltage() : Records().SelVLevel();
@@ -162,20 +127,20 @@ bool CPageProv142::TakeReading(plat::UINT meter, double threshold, bool& ranged,
     return true;
 }
 
-void CPageProv142::OnTick()
+void CAmplitudePage::OnTick()
 {
     const int p = m_nPoint;
     double a = 0.0, b = 0.0, d = 0.0;
-    if (!TakeReading(UM_LFMULT, kLfThreshold, m_bRangeLf, a))
+    if (!TakeReading(UM_LFMULT, m_rule.thresholds.dLf, m_bRangeLf, a))
         return;
     SetDlgItemText(IDC_LF_MULT, Text(a));
     SetDlgItemText(IDC_FIRST_CELL + kFirstHf + p, Text(a));
-    if (!TakeReading(UM_HFMULT, kHfThreshold, m_bRangeHf, b))
+    if (!TakeReading(UM_HFMULT, m_rule.thresholds.dHf, m_bRangeHf, b))
         return;
     SetDlgItemText(IDC_HF_MULT, Text(b * 1000.0));
     SetDlgItemText(IDC_FIRST_CELL + p, Text(b * 1000.0));
     m_graphHf.AddPointToColl(b, a, 1, 1, 0, 0);
-    if (!TakeReading(UM_SELV, kSelThreshold, m_bRangeSel, d))
+    if (!TakeReading(UM_SELV, m_rule.thresholds.dSelV, m_bRangeSel, d))
         return;
     SetDlgItemText(IDC_SELV, Text(d * 1000.0));
     SetDlgItemText(IDC_FIRST_CELL + kFirstLf + p, Text(d * 1000.0));
@@ -186,7 +151,7 @@ void CPageProv142::OnTick()
         return;
     }
     m_nPoint = p + 1;
-    m_dLevel = kLevels[m_nPoint];
+    m_dLevel = m_rule.levels[size_t(m_nPoint)];
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     ShowLevel();
     Repaint();
@@ -194,7 +159,7 @@ void CPageProv142::OnTick()
         m_bBusy = 0;
 }
 
-void CPageProv142::OnStopRun()
+void CAmplitudePage::OnStopRun()
 {
     m_nPoint = 0;
     for (int id : {IDC_GEN_LEVEL, IDC_SELV, IDC_HF_MULT, IDC_LF_MULT})
@@ -202,12 +167,12 @@ void CPageProv142::OnStopRun()
     Repaint();
 }
 
-void CPageProv142::ShowLevel()
+void CAmplitudePage::ShowLevel()
 {
     SetDlgItemText(IDC_GEN_LEVEL, Text(m_dLevel * 1000.0));
 }
 
-void CPageProv142::Repaint()
+void CAmplitudePage::Repaint()
 {
     for (int p = 0; p < kPoints; ++p)
         for (int column : {0, kFirstLf, kFirstHf})
@@ -217,5 +182,3 @@ void CPageProv142::Repaint()
                                 now ? plat::RGB(255, 255, 255) : plat::RGB(0, 0, 0));
             }
 }
-
-}  // namespace quilbrex
