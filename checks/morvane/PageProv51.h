@@ -4,11 +4,11 @@
 // of reversed polarity raises the two warning lines.
 #pragma once
 
-#include "PointPage.h"
+#include "MorvanePointRules.h"
 
 namespace morvane {
 
-class CPageProv51 : public CPointPage {
+class CPageProv51 : public CMeterPointPage {
 public:
     enum : int {
         IDD = 169,
@@ -19,20 +19,7 @@ public:
         IDC_POLARITY = 1177,  // and 1178
     };
 
-    explicit CPageProv51(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
-    void OnFirstActivation() override;
-    void SwitchOnInstruments() override;
-    void OnRead() override;
-    void OnPointChanged() override;
-    std::vector<int> CaptionLabels(int point) const override;
-
-private:
-    // The LF multimeter's range for the current point: 4 at the 100 V socket, else 3.
-    void SetRangeForPoint();
-    void ShowPolarityWarning(bool show);
+    explicit CPageProv51(CHostConnection* host) : CMeterPointPage(MeterRule51(), host) {}
 };
 
 }  // namespace morvane

@@ -4,11 +4,11 @@
 // the page is stopped.
 #pragma once
 
-#include "PointPage.h"
+#include "MorvanePointRules.h"
 
 namespace morvane {
 
-class CPageProv52 : public CPointPage {
+class CPageProv52 : public CMeterPointPage {
 public:
     enum : int {
         IDD = 170,
@@ -19,14 +19,7 @@ public:
         IDC_MEASURED = 1109,
     };
 
-    explicit CPageProv52(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
-    void SwitchOnInstruments() override;
-    void OnRead() override;
-    void SetCurrentPoint(int point) override;
-    std::vector<int> CaptionLabels(int point) const override;
+    explicit CPageProv52(CHostConnection* host) : CMeterPointPage(MeterRule52(), host) {}
 };
 
 }  // namespace morvane

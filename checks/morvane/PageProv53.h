@@ -4,11 +4,11 @@
 // tab, so its cells come back as they went in.
 #pragma once
 
-#include "PointPage.h"
+#include "MorvanePointRules.h"
 
 namespace morvane {
 
-class CPageProv53 : public CPointPage {
+class CPageProv53 : public CMeterPointPage {
 public:
     enum : int {
         IDD = 211,
@@ -18,14 +18,7 @@ public:
         IDC_MEASURED = 1109,
     };
 
-    explicit CPageProv53(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
-    void ResetResults() override;
-    void SwitchOnInstruments() override;
-    void OnRead() override;
-    void SetCurrentPoint(int point) override;
+    explicit CPageProv53(CHostConnection* host) : CMeterPointPage(MeterRule53(), host) {}
 };
 
 }  // namespace morvane

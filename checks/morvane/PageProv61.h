@@ -3,11 +3,11 @@
 // the HF multimeter, the 1 kHz output by the LF multimeter.
 #pragma once
 
-#include "PointPage.h"
+#include "MorvanePointRules.h"
 
 namespace morvane {
 
-class CPageProv61 : public CPointPage {
+class CPageProv61 : public CFrequencyPointPage {
 public:
     enum : int {
         IDD = 171,
@@ -20,29 +20,7 @@ public:
     };
     static constexpr int kLfSocket = 3;  // the 1 kHz output
 
-    explicit CPageProv61(CHostConnection* host);
-
-    // "Записать" records the point's voltage and frequency from the last reading; the value
-    // handed over is not used.
-    void Record(int point, double value) override;
-
-    double m_dVoltage = 0.0;
-    double m_dMeasFreq = 0.0;
-    std::string m_strFrequency;
-
-protected:
-    void BuildTemplate() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
-    void SwitchOnInstruments() override;
-    void OnStopRun() override;
-    void OnRead() override;
-    void SetCurrentPoint(int point) override;
-    std::vector<int> CaptionLabels(int point) const override;
-
-private:
-    // The LF multimeter's reading at the 1 kHz socket; false when a stop came meanwhile.
-    bool ReadLfSocket();
-    const char* FrequencyFormat() const;
+    explicit CPageProv61(CHostConnection* host) : CFrequencyPointPage(FrequencyRule61(), host) {}
 };
 
 }  // namespace morvane

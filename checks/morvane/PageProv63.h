@@ -3,11 +3,11 @@
 // them and not checked.
 #pragma once
 
-#include "PointPage.h"
+#include "MorvanePointRules.h"
 
 namespace morvane {
 
-class CPageProv63 : public CPointPage {
+class CPageProv63 : public CMeterPointPage {
 public:
     enum : int {
         IDD = 214,
@@ -16,13 +16,7 @@ public:
         IDC_MEASURED = 1112,
     };
 
-    explicit CPageProv63(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
-    void SwitchOnInstruments() override;
-    void OnRead() override;
-    std::vector<int> CaptionLabels(int point) const override;
+    explicit CPageProv63(CHostConnection* host) : CMeterPointPage(MeterRule63(), host) {}
 };
 
 }  // namespace morvane

@@ -2,15 +2,15 @@
 // equivalent load with its own dialog and hint box; its cells are protocol cells 18..35.
 #pragma once
 
-#include "PageProv71.h"
+#include "MorvanePointRules.h"
 
 namespace morvane {
 
-class CPageProv72 : public CPageProv71 {
+class CPageProv72 : public COutputPowerPage {
 public:
     enum : int { IDD = 219, IDC_HINT = 1176 };
 
-    explicit CPageProv72(CHostConnection* host);
+    explicit CPageProv72(CHostConnection* host) : COutputPowerPage(OutputPowerRule72(), host) {}
 };
 
 }  // namespace morvane

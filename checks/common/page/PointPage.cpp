@@ -5,6 +5,7 @@
 #include "ZemilMessages.h"
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "tagSetup.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -126,7 +127,9 @@ void CPointPage::PaintGrid(int point)
 QString CPointPage::Caption(int point) const
 {
     QString caption = QString::fromStdString(plat::LoadString(m_points.nCaption));
-    for (int label : CaptionLabels(point)) {
+    if (point < 1 || point > int(m_points.captionLabels.size()))
+        return caption;
+    for (int label : m_points.captionLabels[size_t(point - 1)]) {
         const qsizetype at = caption.indexOf(QStringLiteral("%s"));
         if (at < 0)
             break;
@@ -165,10 +168,25 @@ CCheckPageRule CPointPage::PointRule(const CCheckPageIds& ids, std::vector<plat:
 
 void CPointPage::AddRunControls(plat::DialogTemplate& dialog) const { AddRunButtons(dialog.items, m_rule.ids); }
 
-void CPointPage::Send(std::initializer_list<Command> commands)
+void CPointPage::BuildTemplate()
 {
-    for (const Command& c : commands)
-        SendMessageToFrame(c.message, c.code, c.value);
+    plat::DialogTemplate dialog = m_points.dialog;
+    AddRunControls(dialog);
+    plat::BuildDialogTemplate(*this, dialog);
+    setWindowTitle(QString::fromUtf8(m_points.title));
+}
+
+void CPointPage::SwitchOn(const CMeterSetup& meter)
+{
+    const int onValue = meter.nOnCode != 0 ? int(meter.nOnCode) : int(m_pSetup->m_nTizm[meter.nMeasureTime].Get());
+    SendMessageToFrame(meter.message, CMD_ON, onValue);
+    SendMessageToFrame(meter.message, CMD_SET_RANGE_U, meter.nRangeU);
+    if (meter.rangeI)
+        SendMessageToFrame(meter.message, CMD_SET_RANGE_I, *meter.rangeI);
+    for (int part : meter.parts)
+        SendMessageToFrame(meter.message, CMD_ON, part);
+    if (meter.restartFreq)
+        SendMessageToFrame(meter.message, CMD_RESTART_FREQ, *meter.restartFreq);
 }
 
 void CPointPage::ShowReading(double value)

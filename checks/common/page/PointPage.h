@@ -5,16 +5,15 @@
 // last reading into the point's cell. No wait at Start, no reset of the cells and no automatic
 // recording. Edits the user types into stop the refresh while they have the focus, so that a
 // tick cannot overwrite what is being typed: a reading that ends while one of them has the
-// focus leaves its text as the user typed it. A page passes its ids, grid, caption and typed
-// edits as data and does its own reads.
+// focus leaves its text as the user typed it. A page passes its ids, grid, caption, typed
+// edits, dialog and meters as data and does its own reads.
 #pragma once
 
 #include "CheckPage.h"
 #include "PointColours.h"
 #include "platform/dialogtemplate.h"
 
-#include <initializer_list>
-
+#include <optional>
 #include <vector>
 
 struct CPointPageRule {
@@ -25,10 +24,29 @@ struct CPointPageRule {
     int nGridCells = 1;
     int nCellsPerPoint = 1;
     // The caption's format in the string table (0: the page sets no caption); its "%s" take
-    // the texts of the labels CaptionLabels gives.
+    // the texts of the labels of captionLabels (point n's at n - 1), in their order.
     unsigned nCaption = 0;
     // The edits whose focus holds the refresh.
     std::vector<int> typedEdits;
+    std::vector<std::vector<int>> captionLabels;
+    // The page's dialog without its foot line of run buttons, which the page adds under its
+    // ids, and its title (a page that builds its own dialog leaves them empty).
+    plat::DialogTemplate dialog{0, 0, {}};
+    const char* title = "";
+};
+
+// A multimeter as a point page switches it on at Start: on with a measurement time, its voltage
+// range and its current range, the parts it measures with, and its frequency count restarted.
+struct CMeterSetup {
+    plat::UINT message = 0;
+    // CMD_ON's value: the measurement time at this element of the set-up's list, or the code
+    // nOnCode when that is not 0 (the code of a count of samples).
+    int nMeasureTime = 1;
+    long nOnCode = 0;
+    int nRangeU = 0;
+    std::optional<int> rangeI;
+    std::vector<int> parts;
+    std::optional<int> restartFreq;
 };
 
 class CPointPage : public CCheckPage {
@@ -54,8 +72,8 @@ protected:
     virtual void OnRead() { m_bBusy = 0; }
     // After "Назад" or "Дальше" has moved the point.
     virtual void OnPointChanged() {}
-    // The labels whose texts fill the caption of the point.
-    virtual std::vector<int> CaptionLabels(int point) const { return {}; }
+    // The rule's dialog with the run buttons along its foot, and its title.
+    void BuildTemplate() override;
 
     // The skeleton's rule of a point page on the dialogs of `ids`: the meters it switches off,
     // the hint box of the current point and the reading's text (0: the family's own).
@@ -63,13 +81,8 @@ protected:
                                     int measuredId = 0);
     // The buttons and the busy indicator of a run along the page's foot, under the page's ids.
     void AddRunControls(plat::DialogTemplate& dialog) const;
-    // One instrument command to the frame.
-    struct Command {
-        plat::UINT message;
-        int code;
-        int value;
-    };
-    void Send(std::initializer_list<Command> commands);
+    // The meter switched on and set up as `meter` says.
+    void SwitchOn(const CMeterSetup& meter);
     // The reading shown ("%0.3f") and kept for "Записать"; the tick ends.
     void ShowReading(double value);
     // A reading as a cell stores it: "не изм." for no value (negative).

@@ -1,0 +1,65 @@
+// The point page of a transmitter's output at the levels of its operating supply: the HF
+// multimeter reads the current, the voltage and the frequency at every tick (the frequency
+// counted on its own voltage range, the voltage read on the set-up's), each read followed by
+// its wait of measurement times; the user types the output current the transceiver's own meter
+// shows, in the edit of the current point, the only one writable. "Записать" fills the point's
+// column with the frequency, both currents, the voltage, the power worked out with the typed
+// current (or the measured one when none is typed) and its level in dBm.
+#pragma once
+
+#include "PointPage.h"
+
+#include <string>
+
+struct COutputPowerRule {
+    plat::UINT nDialog = 0;
+    // The family's ids with the page's hint box and voltage label.
+    CCheckPageIds ids;
+    // One point a supply level, one column of COutputPowerPage::kRows cells a point; the
+    // typed edits are the body's.
+    CPointPageRule points;
+    CMeterSetup meter;
+    // The voltage range the frequency is counted on.
+    int nFrequencyRange = 0;
+    // A typed current below this counts as none.
+    double dLeastTypedCurrent = 0.0;
+    // The labels of the measured current and frequency.
+    int nCurrent = 0;
+    int nFrequency = 0;
+};
+
+class COutputPowerPage : public CPointPage {
+public:
+    // The rows of a point's column.
+    enum Row : int { frequency, measuredCurrent, typedCurrent, voltage, power, level, kRows };
+
+    COutputPowerPage(COutputPowerRule rule, CHostConnection* host);
+
+    // "Записать" records the point's frequency, current, voltage and the power from the last
+    // reading; the value handed over is not used.
+    void Record(int point, double value) override;
+
+    double m_dVoltage = 0.0;
+    double m_dCurrent = 0.0;
+    double m_dMeasFreq = 0.0;
+    std::string m_strCurrent;
+    std::string m_strFrequency;
+
+protected:
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    void SwitchOnInstruments() override;
+    void OnStopRun() override;
+    void OnRead() override;
+    void SetCurrentPoint(int point) override;
+
+private:
+    // The rule's points with each point's typed-current edit.
+    static CPointPageRule WithTypedEdits(const COutputPowerRule& rule);
+    // Waits `times` measurement times of the meter; false when a stop came meanwhile.
+    bool WaitMeasureTimes(double times);
+    // The current the power is worked out with: the typed one from the rule's least on, else
+    // the measured one as recorded; negative for none.
+    double PowerCurrent(int base) const;
+
+    const COutputPowerRule m_powerRule;
+};
