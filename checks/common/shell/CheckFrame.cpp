@@ -2,6 +2,7 @@
 #include "CheckFrame.h"
 
 #include "CheckAppBase.h"
+#include "CheckPage.h"
 #include "CheckDoc.h"
 #include "CheckView.h"
 #include "LeftView.h"
@@ -11,16 +12,20 @@
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
 #include "platform/profile.h"
+#include "platform/propertysheet.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 
 namespace {
 
 constexpr char kFrameClassName[] = "ZemilCheckFrame";
 constexpr unsigned IDS_CLOSE_INSTRUMENTS_FIRST = 32821;
+constexpr int kSheetEndMs = 50;  // how often a close for the host looks whether the sheet has ended
 
 }  // namespace
 
@@ -181,6 +186,7 @@ plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM)
     case CMD_PING:
         return CMD_PING;
     case CMD_CLOSE_PROGRAM:
+        m_bHostCloses = true;
         PostMessage(plat::WM_CLOSE);
         break;
     case CMD_OVERLOAD:
@@ -210,13 +216,47 @@ void CCheckFrame::OnSetupChanged()
 
 bool CCheckFrame::OnClose()
 {
-    if (IsStopwatchBlockingClose() || m_instruments.IsAnyWorking()) {
+    // The host serves the switching off until the program has closed.
+    if (m_bHostCloses)
+        StopRunningPages();
+    if (m_bHostCloses && CancelOpenSheet()) {
+        // The sheet's loop ends first: the close comes again after it.
+        QTimer::singleShot(kSheetEndMs, this, [this] { PostMessage(plat::WM_CLOSE); });
+        return false;
+    }
+    if ((!m_bHostCloses && IsStopwatchBlockingClose()) || m_instruments.IsAnyWorking()) {
+        m_bHostCloses = false;
         plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
         return false;
     }
     m_instruments.CloseAllInstruments();
     SaveBarState(m_app.ProfileName());
     return true;
+}
+
+std::vector<plat::CPropertySheet*> CCheckFrame::OpenSheets()
+{
+    std::vector<plat::CPropertySheet*> sheets;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* sheet = dynamic_cast<plat::CPropertySheet*>(widget); sheet && sheet->IsModal())
+            sheets.push_back(sheet);
+    return sheets;
+}
+
+void CCheckFrame::StopRunningPages()
+{
+    for (plat::CPropertySheet* sheet : OpenSheets())
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CCheckPage*>(sheet->GetPage(i)); page && page->IsRunning())
+                page->OnStartStop();
+}
+
+bool CCheckFrame::CancelOpenSheet()
+{
+    const std::vector<plat::CPropertySheet*> sheets = OpenSheets();
+    for (plat::CPropertySheet* sheet : sheets)
+        sheet->EndDialog(plat::IDCANCEL);
+    return !sheets.empty();
 }
 
 void CCheckFrame::SaveShowState()

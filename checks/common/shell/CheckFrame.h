@@ -12,8 +12,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace plat {
+class CPropertySheet;
 class TextDocument;
 struct FileDialogRequest;
 }
@@ -108,9 +110,17 @@ private:
     void OnSetupChanged();
     // OnForward<Kind>: CMD_OPEN_WINDOW toggles the window, the kind's codes go to the host.
     plat::LRESULT OnForward(const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value);
-    // The program may close only while no instrument works.
+    // The program may close only while no instrument works. The host's close ends an open
+    // check sheet first, its running page stopped as a Cancel stops it, and is not held up by
+    // the stop-watch.
     bool OnClose();
     bool IsStopwatchBlockingClose() const;
+    // The modal check sheets open (a sheet whose loop has not returned yet counts).
+    static std::vector<plat::CPropertySheet*> OpenSheets();
+    // Each running page of the open sheets stops as its Stop stops it.
+    static void StopRunningPages();
+    // Cancels the open sheets; whether there was one.
+    static bool CancelOpenSheet();
     // "Window POS": the show command start-up shows the window with.
     void SaveShowState();
     void OnCreateClient();
@@ -125,6 +135,7 @@ private:
 
     CCheckAppBase& m_app;
     CHostRelay m_relay;
+    bool m_bHostCloses = false;  // the close under way is the host's
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;
     CLeftView* m_pLeftView = nullptr;
