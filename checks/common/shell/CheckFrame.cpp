@@ -26,6 +26,8 @@ namespace {
 constexpr char kFrameClassName[] = "ZemilCheckFrame";
 constexpr unsigned IDS_CLOSE_INSTRUMENTS_FIRST = 32821;
 constexpr int kSheetEndMs = 50;  // how often a close for the host looks whether the sheet has ended
+constexpr char kInstrumentLost[] = "Связь с прибором потеряна. Проверка остановлена.";
+constexpr char kHostLost[] = "Основная программа не отвечает. Проверка остановлена.";
 
 }  // namespace
 
@@ -176,11 +178,13 @@ plat::LRESULT CCheckFrame::OnForward(const CInstrumentInfo& info, plat::WPARAM c
     }
     const plat::LRESULT result = m_relay.Relay(m_app.m_hHostWnd, info, code, value);
     UpdateBars();
+    if (m_relay.IsHostGone())
+        QTimer::singleShot(0, this, [this] { AbandonRunningCheck(kHostLost); });
     return result;
 }
 
 // The close request is posted: the refusal's box must not run inside the host's send.
-plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM)
+plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM lParam)
 {
     switch (code) {
     case CMD_PING:
@@ -195,11 +199,23 @@ plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM)
         break;
     case CMD_SETUP_CHANGED:
         OnSetupChanged();
+        if (lParam == 0)
+            QTimer::singleShot(0, this, [this] { AbandonRunningCheck(kInstrumentLost); });
         break;
     default:
         break;
     }
     return m_app.FindChildMessage();
+}
+
+// A running check whose instrument or host has gone stops as its Stop stops it, and its sheet
+// is cancelled, so that the protocol keeps what it had before it; the box says why.
+void CCheckFrame::AbandonRunningCheck(const char* reason)
+{
+    if (!StopRunningPages())
+        return;
+    CancelOpenSheet();
+    plat::AfxMessageBox(QString::fromUtf8(reason), plat::MB_OK);
 }
 
 // The host never sends CMD_OVERLOAD, so the title is recomposed here too.
@@ -243,12 +259,16 @@ std::vector<plat::CPropertySheet*> CCheckFrame::OpenSheets()
     return sheets;
 }
 
-void CCheckFrame::StopRunningPages()
+bool CCheckFrame::StopRunningPages()
 {
+    bool stopped = false;
     for (plat::CPropertySheet* sheet : OpenSheets())
         for (int i = 0; i < sheet->GetPageCount(); ++i)
-            if (auto* page = dynamic_cast<CCheckPage*>(sheet->GetPage(i)); page && page->IsRunning())
+            if (auto* page = dynamic_cast<CCheckPage*>(sheet->GetPage(i)); page && page->IsRunning()) {
                 page->OnStartStop();
+                stopped = true;
+            }
+    return stopped;
 }
 
 bool CCheckFrame::CancelOpenSheet()

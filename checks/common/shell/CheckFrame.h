@@ -117,8 +117,9 @@ private:
     bool IsStopwatchBlockingClose() const;
     // The modal check sheets open (a sheet whose loop has not returned yet counts).
     static std::vector<plat::CPropertySheet*> OpenSheets();
-    // Each running page of the open sheets stops as its Stop stops it.
-    static void StopRunningPages();
+    // Each running page of the open sheets stops as its Stop stops it; whether one ran.
+    static bool StopRunningPages();
+    void AbandonRunningCheck(const char* reason);
     // Cancels the open sheets; whether there was one.
     static bool CancelOpenSheet();
     // "Window POS": the show command start-up shows the window with.
