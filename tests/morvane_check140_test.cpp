@@ -43,6 +43,8 @@ TEST(MorvaneCheck140OnHost, RunsFromTheTreeToItsEndAndFindsBothSensitivities)
     EXPECT_EQ(result.cells[4], plat::Format("%0.3f", 20.0 * std::log10(u2 / u1)));
 }
 
+const std::string kHostEnded = "Основная программа завершена. \nРабота специальной программы не возможна !!!";
+
 // Check 140 searching when its instrument or its host goes away: the emulator stopped, or the
 // host killed.
 class Check140Loses : public MorvaneOnHost {
@@ -55,6 +57,8 @@ public:
     {
         bool stopped = false;
         m_answerer.Answer(plat::IDOK, box);
+        if (loss == Loss::host)
+            m_answerer.Answer(plat::IDOK, kHostEnded);
         m_answerer.Dialog("CCheckSheet")
             .Call([&](plat::CDialog& dialog) {
                 auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
@@ -94,7 +98,12 @@ TEST(MorvaneCheck140OnHost, ALostInstrumentOrHostStopsTheRunningCheck)
         EXPECT_TRUE(morvane.RunAndLose(c.loss, c.box));
         EXPECT_LT(plat::RealMilliseconds() - start, 20000);
         EXPECT_EQ(morvane.Cell(10, 1), "до");
-        EXPECT_EQ(morvane.Boxes(), (std::vector<std::string>{"CCheckSheet", c.box}));
+        if (c.loss == Check140Loses::Loss::host) {
+            EXPECT_TRUE(morvane.RunUntil([&] { return morvane.Boxes().size() == 3; }, 5000)) << "the program sees its host ended";
+            EXPECT_EQ(morvane.Boxes(), (std::vector<std::string>{"CCheckSheet", c.box, kHostEnded}));
+        } else {
+            EXPECT_EQ(morvane.Boxes(), (std::vector<std::string>{"CCheckSheet", c.box}));
+        }
     }
 }
 

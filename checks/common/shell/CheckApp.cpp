@@ -62,6 +62,7 @@ plat::BOOL CCheckApp::InitInstance()
     m_pMainWnd = std::make_unique<CCheckFrame>(*this);
     if (!m_pMainWnd->Create())
         return plat::FALSE;
+    m_pMainWnd->WatchHost();
     if (m_pMainWnd->IsBarStateValid(ProfileName()))
         m_pMainWnd->LoadBarState(ProfileName());
     ShowMainWindow();

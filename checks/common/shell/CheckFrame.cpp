@@ -8,6 +8,7 @@
 #include "LeftView.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
+#include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
@@ -28,6 +29,8 @@ constexpr unsigned IDS_CLOSE_INSTRUMENTS_FIRST = 32821;
 constexpr int kSheetEndMs = 50;  // how often a close for the host looks whether the sheet has ended
 constexpr char kInstrumentLost[] = "Связь с прибором потеряна. Проверка остановлена.";
 constexpr char kHostLost[] = "Основная программа не отвечает. Проверка остановлена.";
+constexpr char kHostEnded[] = "Основная программа завершена. \nРабота специальной программы не возможна !!!";
+constexpr int64_t kHostWatchMs = 1000;  // how often the program looks whether its host still runs
 
 }  // namespace
 
@@ -245,6 +248,8 @@ bool CCheckFrame::OnClose()
         plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
         return false;
     }
+    if (m_pHostWatch)
+        m_pHostWatch->stop();
     m_instruments.CloseAllInstruments();
     SaveBarState(m_app.ProfileName());
     return true;
@@ -269,6 +274,29 @@ bool CCheckFrame::StopRunningPages()
                 stopped = true;
             }
     return stopped;
+}
+
+void CCheckFrame::WatchHost()
+{
+    m_pHostWatch = new QTimer(this);
+    QObject::connect(m_pHostWatch, &QTimer::timeout, this, [this] {
+        if (m_bHostCloses || plat::IsWindow(m_app.m_hHostWnd))
+            return;
+        m_pHostWatch->stop();
+        OnHostEnded();
+    });
+    m_pHostWatch->start(int(plat::ScaledPeriod(kHostWatchMs)));
+}
+
+// Nothing reaches a host that has ended, and the program would stay tied to it: a running check
+// ends, the box says so and the program closes.
+void CCheckFrame::OnHostEnded()
+{
+    AbandonRunningCheck(kHostLost);
+    plat::AfxMessageBox(QString::fromUtf8(kHostEnded), plat::MB_OK);
+    m_bHostCloses = true;
+    m_instruments.CloseAllInstruments();
+    PostMessage(plat::WM_CLOSE);
 }
 
 bool CCheckFrame::CancelOpenSheet()

@@ -29,6 +29,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QSplitter;
+class QTimer;
 class QToolBar;
 
 class CCheckFrame : public QMainWindow, public CCheckFrameBase {
@@ -48,6 +49,8 @@ public:
     // Makes the window (published for the host), its panes, menu and bars, and reports it to
     // the host, which answers with the instrument state at once.
     bool Create();
+    // From now on the program looks, once a second, whether its host still runs.
+    void WatchHost();
     void SetFrameTitle(const std::string& title);
     void OnCommand(unsigned id);
 
@@ -115,6 +118,7 @@ private:
     // the stop-watch.
     bool OnClose();
     bool IsStopwatchBlockingClose() const;
+    void OnHostEnded();
     // The modal check sheets open (a sheet whose loop has not returned yet counts).
     static std::vector<plat::CPropertySheet*> OpenSheets();
     // Each running page of the open sheets stops as its Stop stops it; whether one ran.
@@ -137,6 +141,7 @@ private:
     CCheckAppBase& m_app;
     CHostRelay m_relay;
     bool m_bHostCloses = false;  // the close under way is the host's
+    QTimer* m_pHostWatch = nullptr;
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;
     CLeftView* m_pLeftView = nullptr;
