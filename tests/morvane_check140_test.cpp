@@ -4,6 +4,7 @@
 // and on its page, and pictures of the sheet.
 #include "Check140Run.h"
 
+#include "CheckDoc.h"
 #include "PageProv102.h"
 #include "platform/text.h"
 
@@ -76,6 +77,7 @@ public:
         OpenFromTree(*m_app.MainFrame()->TreeView(), 140);
         return stopped;
     }
+    std::string Title() const { return m_app.Document()->GetTitle(); }
 };
 
 // The page stops as its Stop does and says why; the protocol keeps what it had before the sheet.
@@ -103,6 +105,7 @@ TEST(MorvaneCheck140OnHost, ALostInstrumentOrHostStopsTheRunningCheck)
             EXPECT_EQ(morvane.Boxes(), (std::vector<std::string>{"CCheckSheet", c.box, kHostEnded}));
         } else {
             EXPECT_EQ(morvane.Boxes(), (std::vector<std::string>{"CCheckSheet", c.box}));
+            EXPECT_EQ(morvane.Title().find("прибор-"), std::string::npos) << morvane.Title();
         }
     }
 }

@@ -201,6 +201,7 @@ plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM lParam)
             m_app.Document()->SetTitle(" ");
         break;
     case CMD_SETUP_CHANGED:
+        m_app.m_bLinkOff = lParam == 0;
         OnSetupChanged();
         if (lParam == 0)
             QTimer::singleShot(0, this, [this] { AbandonRunningCheck(kInstrumentLost); });
