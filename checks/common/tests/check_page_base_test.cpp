@@ -13,8 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <tuple>
-
 namespace {
 
 constexpr int kNumberEdit = 1000;
@@ -161,7 +159,13 @@ protected:
 // member back, and Cancel closes the sheet all the same.
 TEST(CheckPageBaseCancel, CancelSavesTheFieldsFirstAndClosesTheSheetEvenWithARefusedField)
 {
-    for (const auto& [typed, member, shown] : {std::tuple{"4.5", 4.5, "4.5"}, std::tuple{"x", 2.5, "2.5"}}) {
+    const struct {
+        const char* typed;
+        double member;
+        const char* shown;
+    } cases[] = {{"4.5", 4.5, "4.5"}, {"x", 2.5, "2.5"}};
+    for (const auto& c : cases) {
+        const char* typed = c.typed;
         SCOPED_TRACE(typed);
         CNumberPage page;
         plat::CPropertySheet sheet{QStringLiteral("Лист")};
@@ -177,8 +181,8 @@ TEST(CheckPageBaseCancel, CancelSavesTheFieldsFirstAndClosesTheSheetEvenWithARef
         }).EndsItself();
         EXPECT_EQ(sheet.DoModal(), plat::IDCANCEL);
         EXPECT_TRUE(ended);
-        EXPECT_EQ(after, QString::fromLatin1(shown));
-        EXPECT_DOUBLE_EQ(page.m_dValue, member);
+        EXPECT_EQ(after, QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(page.m_dValue, c.member);
     }
 }
 
