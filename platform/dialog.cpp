@@ -28,6 +28,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -448,10 +449,37 @@ QWidget* CDialog::AddUpDown(int id, QWidget* parent)
         arrow->setFixedSize(18, 12);
         arrow->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(arrow);
-        QObject::connect(arrow, &QToolButton::clicked, this, [this, id, delta] { OnDeltaPos(id, delta); });
+        QObject::connect(arrow, &QToolButton::clicked, this, [this, id, box, delta] {
+            const int lower = box->property("lower").toInt(), upper = box->property("upper").toInt();
+            box->setProperty("position", std::clamp(box->property("position").toInt() + delta, std::min(lower, upper),
+                                                    std::max(lower, upper)));
+            OnDeltaPos(id, delta);
+        });
     }
     m_controls[id] = box;
     return box;
+}
+
+void CDialog::SetUpDownRange(int id, int lower, int upper)
+{
+    if (QWidget* box = GetDlgItem(id)) {
+        box->setProperty("lower", lower);
+        box->setProperty("upper", upper);
+        box->setProperty("position", std::clamp(box->property("position").toInt(), std::min(lower, upper),
+                                                std::max(lower, upper)));
+    }
+}
+
+std::pair<int, int> CDialog::UpDownRange(int id) const
+{
+    const QWidget* box = GetDlgItem(id);
+    return box ? std::pair(box->property("lower").toInt(), box->property("upper").toInt()) : std::pair(0, 0);
+}
+
+int CDialog::UpDownPosition(int id) const
+{
+    const QWidget* box = GetDlgItem(id);
+    return box ? box->property("position").toInt() : 0;
 }
 
 QSlider* CDialog::AddSlider(int id, QWidget* parent)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -126,6 +127,10 @@ public:
     void CheckDlgButton(int id, int check);
     int IsDlgButtonChecked(int id) const;
     void EnableDlgItem(int id, bool enable);
+    // An up-down control's range; its position, 0 at first, moves by the steps within it.
+    void SetUpDownRange(int id, int lower, int upper);
+    std::pair<int, int> UpDownRange(int id) const;
+    int UpDownPosition(int id) const;
     void ShowDlgItem(int id, bool show);
     // The control's rectangle in the dialog's client coordinates.
     CRect GetItemRect(int id) const;

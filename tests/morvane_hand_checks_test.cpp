@@ -132,6 +132,10 @@ TEST_F(MorvaneHandChecks, TheGridGeneratorPagesRecordTheProfilesFrequenciesAndVo
     EXPECT_EQ(m_morvane.Cell(6, 3).find('.'), m_morvane.Cell(6, 3).size() - 2) << m_morvane.Cell(6, 3);
     for (int socket = 0; socket < 4; ++socket)
         EXPECT_NEAR(Number(m_morvane.Cell(6, 6 + socket)), SignalOf(boardSockets[socket]).level, 0.0015);
+    // The protocol's page shows the sockets' voltages beside their frequencies.
+    const std::string shown = m_morvane.ShownPage();
+    for (int cell = 0; cell < 6; ++cell)
+        EXPECT_NE(shown.find(m_morvane.Cell(6, cell)), std::string::npos) << cell << ": " << shown;
 }
 
 // Into the 75 Ω equivalent load: U and f from the profile, I = U / 75, P = U·I, 10·lg(P / 1 mW).

@@ -145,6 +145,36 @@ TEST(MorvaneStart, OneMissingRecordGivesOneMessageAfterAllWereTried)
     EXPECT_EQ(MorvaneFrame(), 0u);
 }
 
+// A damaged most recent protocol is refused at start: the program goes on untitled with a fresh
+// table, so that OK on check 163, which saves, asks for a file and the damaged one stays as it was.
+TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
+{
+    ProgramFixture world;
+    const std::string path = WriteProtocolFile(world, "damaged.pvz", morvane::MorvaneProfile());
+    fs::resize_file(path, fs::file_size(path) / 2);
+    MakeRecentProtocol(path);
+    const auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    answerer.Answer(plat::IDOK, "damaged.pvz");
+    morvane::CMorvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.RecentFile(), "");
+    EXPECT_NE(app.Document()->GetTitle().find("Без названия"), std::string::npos) << app.Document()->GetTitle();
+    answerer.Dialog("CCheckSheet").End(plat::IDOK);
+    answerer.AnswerFile("");
+    plat::SendMessage(app.MainFrame()->View()->GetSafeHwnd(), CLeftView::UM_OPENCHECK, 163, 0);
+    ASSERT_EQ(answerer.Shown().size(), 3u);
+    EXPECT_EQ(answerer.Shown()[2].kind, plat::ShownBox::fileDialog);
+    EXPECT_FALSE(answerer.Shown()[2].file.open) << "the save dialog";
+    EXPECT_EQ(bytes(), before);
+    app.ExitInstance();
+}
+
 // The host's tree starts the program of its "Special" entry 1 with this launch message.
 TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
 {

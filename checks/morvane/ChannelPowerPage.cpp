@@ -2,6 +2,7 @@
 #include "ChannelPowerPage.h"
 
 #include "MeasurementHelpers.h"
+#include "PowerAttenuation.h"
 #include "ZemilMessages.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -52,11 +53,6 @@ std::string CChannelPowerPage::ResultText(double value)
 }
 
 double CChannelPowerPage::PowerIn(double volts, double ohms) { return ohms != 0.0 ? volts * volts / ohms : kNaN; }
-
-double CChannelPowerPage::Attenuation(double sent, double received)
-{
-    return sent > 0.0 && received > 0.0 ? 10.0 * std::log10(sent / received) : kNaN;
-}
 
 plat::BOOL CChannelPowerPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
@@ -186,7 +182,7 @@ void CChannelPowerPage::WriteOwnTransmitter(int first, int voltageCell, int resi
     if (m_dVoltage > 0.0 && m_dCurrent > 0.0) {
         const double power = m_dVoltage * m_dCurrent;
         SetCell(first + 2, plat::Format("%0.2f", power));
-        SetCell(first + 4, ResultText(Attenuation(power, load)));
+        SetCell(first + 4, ResultText(PowerAttenuation(power, load)));
     }
 }
 

@@ -36,8 +36,6 @@ public:
     static std::string ResultText(double value);
     // The power U² / R; not a number when R is 0.
     static double PowerIn(double volts, double ohms);
-    // 10·lg(sent / received), dB; not a number unless both are powers above 0.
-    static double Attenuation(double sent, double received);
 
 protected:
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;

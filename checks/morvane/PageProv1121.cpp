@@ -268,6 +268,9 @@ void CPageProv1121::OnStopRun()
 {
     for (plat::UINT instrument : {UM_LFMULT, UM_LFGEN, UM_RELAYS})
         SendMessageToFrame(instrument, CMD_OFF, CMD_OFF);
+    // The relays' CMD_OFF only ends their scanning: a stop during the quiescent current opens
+    // the relay itself.
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, kQuiescentRelay);
     for (int id : {IDC_VOLTAGE, IDC_CURRENT, IDC_LEVEL})
         SetDlgItemText(id, QString());
     m_curve.FindFullManipulation(m_strCell, m_graph);
@@ -276,6 +279,7 @@ void CPageProv1121::OnStopRun()
 void CPageProv1121::OnDestroy()
 {
     SwitchOff({UM_LFMULT, UM_LFGEN});
+    SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, kQuiescentRelay);
     CFirstLinePage::OnDestroy();
 }
 

@@ -1,6 +1,8 @@
 // CPageProv152ADD: the powers and the attenuation worked out from the typed values.
 #include "PageProv152ADD.h"
 
+#include "LinearInterpolate.h"
+#include "PowerAttenuation.h"
 #include "TextFunctions.h"
 #include "ZemilMessages.h"
 #include "platform/picturestatic.h"
@@ -134,7 +136,9 @@ void CPageProv152ADD::OnRecalculate()
         pLoad = *iLoad * *iLoad * *rLoad;
     m_strCell[5] = pOut ? plat::Format("%0.3f", *pOut) : " ";
     m_strCell[8] = pLoad ? plat::Format("%0.3f", *pLoad) : " ";
-    m_strCell[9] = pOut && pLoad && *pLoad > kLeastLoadPower ? plat::Format("%0.3f", 10.0 * std::log10(*pOut / *pLoad)) : " ";
+    // Defined only for two powers above 0, the load's above its least.
+    const bool defined = pOut && pLoad && *pLoad > kLeastLoadPower;
+    m_strCell[9] = FormatResult("%0.3f", defined ? PowerAttenuation(*pOut, *pLoad) : std::nan(""));
     UpdateDataGuarded(plat::FALSE);
 }
 

@@ -3,6 +3,7 @@
 #include "PageProv293.h"
 
 #include "MeasurementHelpers.h"
+#include "PowerAttenuation.h"
 #include "ZemilMessages.h"
 #include "platform/text.h"
 #include "tagSetup.h"
@@ -91,7 +92,7 @@ void CPageProv293::WriteResults()
     SetCell(3, ResultText(received));
     const double sent = current * voltage;
     SetCell(2, plat::Format("%0.2f", sent));
-    SetCell(4, ResultText(Attenuation(sent, received)));
+    SetCell(4, ResultText(PowerAttenuation(sent, received)));
 }
 
 }  // namespace morvane

@@ -40,6 +40,7 @@ void CDiscriminatorPage::SwitchOnInstruments()
     SwitchOnLf(kRange, firstRow ? 0 : 1);
     Repaint();
     plat::AfxMessageBox(m_discriminator.nFirstSocketsPrompt + (firstRow ? 0u : 1u));
+    RestartAfterRewiring();
     WaitStillBusy(MeterTimeMs(kMeterTime) / 100.0);
 }
 
@@ -52,6 +53,7 @@ void CDiscriminatorPage::OnTick()
     if (m_dReading < 0) {
         // The point is read again once the user has swapped the leads.
         plat::AfxMessageBox(m_discriminator.nPolarityPrompt);
+        RestartAfterRewiring();
         m_bPositive = !m_bPositive;
         m_bBusy = 0;
         return;
@@ -74,6 +76,13 @@ void CDiscriminatorPage::OnTick()
     if (!WaitStillBusy(MeterTimeMs(kMeterTime) / 200.0 * 1.5))
         return;
     m_bBusy = 0;
+}
+
+// The user has moved the probe or swapped the leads: the meter starts again on the row's
+// coupling, and the host forgets what it measured before, so that the next reading is of after.
+void CDiscriminatorPage::RestartAfterRewiring()
+{
+    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, m_nPoint > RowLength() ? 1 : 0);
 }
 
 void CDiscriminatorPage::StoreReading()

@@ -36,6 +36,7 @@ protected:
 private:
     bool RowTicked(int row) const { return IsDlgButtonChecked(IDC_FIRST_ROW + row) != 0; }
     int RowLength() const { return m_nCells / 2; }
+    void RestartAfterRewiring();
     void StoreReading();
 
     CDiscriminatorRule m_discriminator;

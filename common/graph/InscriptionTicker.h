@@ -56,13 +56,16 @@ protected:
         return m_bWholeSteps ? std::max(1.0, std::round(step)) : step;
     }
 
-    // A log axis over less than two decades gets ticks at 2 and 5 of each decade too.
+    // A log axis over less than two decades gets ticks at 2 and 5 of each decade too; one over
+    // a span these miss (a band within a decade) gets readable linear steps.
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override
     {
         QVector<double> ticks = Base::createTickVector(tickStep, range);
         if constexpr (std::is_same_v<Base, QCPAxisTickerLog>) {
             if (range.lower > 0 && range.upper / range.lower < 100)
                 ticks = DecadeSteps(range);
+            if (range.lower > 0 && std::count_if(ticks.begin(), ticks.end(), [&](double t) { return range.contains(t); }) < 2)
+                ticks = LinearSteps(range, this->tickCount());
         }
         return ticks;
     }
@@ -89,6 +92,21 @@ private:
              decade <= range.upper; decade *= 10)
             for (double m : {1.0, 2.0, 5.0})
                 ticks.push_back(decade * m);
+        return ticks;
+    }
+
+    // Steps of 1, 2 or 5 times a power of ten, about `count` of them across the range.
+    static QVector<double> LinearSteps(const QCPRange& range, int count)
+    {
+        const double rough = range.size() / std::max(count, 1);
+        const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+        double step = decade;
+        for (double m : {2.0, 5.0, 10.0})
+            if (step < rough)
+                step = decade * m;
+        QVector<double> ticks;
+        for (double k = std::ceil(range.lower / step); k * step <= range.upper; ++k)
+            ticks.push_back(k * step);
         return ticks;
     }
 

@@ -15,8 +15,10 @@ constexpr int32_t kSelectBudget = 0x40000000;
 // instrument that never reports ready must not hang its caller for the poll budget's 2^30 polls.
 constexpr int64_t kPollLimitMs = 2000;
 // A measurement a read starts at once is read if it is ready this long (real time) after its
-// measuring time; one that is not is left to the scanning rather than holding the read up.
-constexpr int64_t kReadyAfterMs = 200;
+// measuring time, as long as a blocking one may take: a loaded machine answers late, and the
+// read must not fall back on a value of before the change. One that is not ready then (a
+// stalled meter) is left to the scanning.
+constexpr int64_t kReadyAfterMs = kPollLimitMs;
 
 }  // namespace
 

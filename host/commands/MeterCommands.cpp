@@ -134,14 +134,18 @@ void CMeterCommands::ForgetReadings()
         WithKernel([](CKernelZemilHF& k) { k.ForgetMeasurements(); });
 }
 
-void CMeterCommands::MeasureIfForgotten(const Situation& now, uint32_t channel)
+bool CMeterCommands::MeasureIfForgotten(const Situation& now, uint32_t channel)
 {
     if (!now.local || !now.link)
-        return;
+        return true;
+    bool measured = true;
     WithKernel([&](CKernelZemilHF& k) {
-        if (!k.HasNewValue(channel) && k.IsChannelScanned(channel))
+        if (!k.HasNewValue(channel) && k.IsChannelScanned(channel)) {
             k.MeasureChannelNow(channel);
+            measured = k.HasNewValue(channel);
+        }
     });
+    return measured;
 }
 
 CMeterCommands::Situation CMeterCommands::Now(int window) const
@@ -530,9 +534,9 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
 {
     tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
     LfMeasuringTime(now, lParam);
-    // In DC the polarity is the status bit of the channel's frequency meter.
-    if ((voltage ? record.m_nKindU : record.m_nKindI) == 1)
-        MeasureIfForgotten(now, voltage ? 2 : 3);
+    // In DC the polarity is the status bit of the channel's frequency meter: a bit latched
+    // before the last change (a lead swapped since) is no polarity of this reading.
+    const bool signMeasured = (voltage ? record.m_nKindU : record.m_nKindI) != 1 || MeasureIfForgotten(now, voltage ? 2 : 3);
     MeasureIfForgotten(now, voltage ? 0 : 1);
     KernelValue raw{};
     int status = 0;
@@ -541,6 +545,7 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
         raw = voltage ? KernelValue{meter.m_bNewU != 0, meter.m_dU} : KernelValue{meter.m_bNewI != 0, meter.m_dI};
         status = voltage ? meter.m_bStatusFU : meter.m_bStatusFI;
     });
+    raw.valid = raw.valid && signMeasured;
     SharedDouble& reading = voltage ? record.m_dU : record.m_dI;
     if (!raw.valid) {
         if (lParam < 0 && voltage)

@@ -58,8 +58,9 @@ private:
     };
     Situation Now(int window) const;
     // Outside remote mode a read whose channel has no value since the last change waits for one:
-    // the channel, when the scanning measures it, is measured at once.
-    void MeasureIfForgotten(const Situation& now, uint32_t channel);
+    // the channel, when the scanning measures it, is measured at once. False when it still has
+    // none (the measurement left to the scanning).
+    bool MeasureIfForgotten(const Situation& now, uint32_t channel);
     // The cases the two multimeters handle alike; false for a code that is not one of them.
     bool CommonMultimeterCase(int window, plat::UINT update, plat::WPARAM wParam, plat::LPARAM lParam);
 

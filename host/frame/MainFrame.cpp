@@ -26,6 +26,7 @@
 #include "common/link/KernelZemilHF.h"
 #include "common/link/ZHFLink.h"
 #include "include/HostInterface.h"
+#include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
@@ -37,6 +38,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -57,6 +59,7 @@ constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\
 // Every host send to a device program waits at most this long and skips a hung one.
 constexpr plat::UINT kNotifyTimeoutMs = 200;
 constexpr plat::UINT kNotifyFlags = plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK;
+constexpr int64_t kProgramsCloseMs = 5000;  // real time the host's exit waits for its programs
 
 enum : unsigned {
     TIMER_SCAN = 101,
@@ -417,6 +420,7 @@ void CMainFrame::DestroyWindow()
         KillTimer(id);
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
     BroadcastCloseToDevicePrograms();
+    ServeClosingDevicePrograms();
     m_pApp->EndControlThread();
     DeleteInstrumentWindows();
     m_wndStatusBar.DestroyWindow();
@@ -968,6 +972,18 @@ plat::BOOL CMainFrame::IsDeviceProgramRunning(int bAlways)
 void CMainFrame::BroadcastCloseToDevicePrograms()
 {
     SendToEveryTopLevelWindow(CMD_CLOSE_PROGRAM, 0);
+}
+
+// A device program closing for the host stops its running check first, switching the
+// instruments off through the host: the host serves it until no program runs, for a while.
+void CMainFrame::ServeClosingDevicePrograms()
+{
+    const int64_t giveUp = plat::RealMilliseconds() + kProgramsCloseMs;
+    m_nNoProgramStamp = 0;
+    while (FindDeviceProgramWindow() && plat::RealMilliseconds() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        plat::RealSleep(10);
+    }
 }
 
 plat::SendResult CMainFrame::SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code,

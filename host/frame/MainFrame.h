@@ -139,6 +139,7 @@ public:
     plat::HWND FindDeviceProgramWindow();
     plat::BOOL IsDeviceProgramRunning(int bAlways);
     void BroadcastCloseToDevicePrograms();
+    void ServeClosingDevicePrograms();
 
     // The kernel's one lock, which serialises the kernel calls of the GUI thread and the
     // control thread (see CKernelLock); never held across a send to another thread.

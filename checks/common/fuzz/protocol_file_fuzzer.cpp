@@ -1,7 +1,7 @@
 // Fuzz target of the protocol file reader: any bytes, read as a table of 23 arrays of 100
-// cells (version 203), as one whose arrays 15 and 16 hold 150 and 50 (version 101), and as
-// one of 23 arrays of 150 cells with array 3 of 200 that must end after its cells (version 101);
-// then every header value a page reads of it through a map of every field.
+// cells (version 203) and as one whose arrays 15 and 16 hold 150 and 50 (version 101); then
+// every header value a page reads of it through a map of every field. Quilbrex's own table has
+// a target of its own, on its profile.
 #include "CellTableCodec.h"
 #include "HeaderReader.h"
 #include "PageProtocolView.h"
@@ -66,14 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             profile.m_nCells[15] = 150;
             profile.m_nCells[16] = 50;
             profile.m_nVersion = 101;
-            return profile;
-        }(),
-        [] {
-            CCheckProfile profile;
-            profile.m_nCells.assign(23, 150);
-            profile.m_nCells[3] = 200;
-            profile.m_nVersion = 101;
-            profile.m_bWholeFileOnly = true;
             return profile;
         }(),
     };

@@ -53,9 +53,12 @@ plat::BOOL CPP::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     return OnPageCommand(wParam, lParam);
 }
 
+// Cancel writes nothing into the protocol: a field the page refuses gets its member back and
+// the sheet closes all the same.
 plat::BOOL CPP::OnQueryCancel()
 {
-    return SaveOrRestore() ? plat::CPropertyPage::OnQueryCancel() : plat::FALSE;
+    SaveOrRestore();
+    return plat::CPropertyPage::OnQueryCancel();
 }
 
 void CPP::OnCancel()

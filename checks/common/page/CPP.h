@@ -1,7 +1,7 @@
 // The base of the check pages: its data exchange never runs inside its own, so what an exchange
 // does to the controls cannot save half-written fields; the fields are saved whenever an edit
 // loses the focus and when the page is cancelled or closed, and a field the page refuses gets
-// the member's value back; help requests (the Help command, F1, WM_HELP) go to the sheet,
+// the member's value back (a Cancel closes the sheet all the same); help requests (the Help command, F1, WM_HELP) go to the sheet,
 // which knows the check's help.
 #pragma once
 
@@ -24,7 +24,8 @@ public:
     // The page's own commands and notifications.
     virtual plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) { return plat::FALSE; }
 
-    // Cancel and close save the fields first; a refused field keeps the page (and its sheet).
+    // Cancel and close save the fields first; a refused field gets its member back, and keeps
+    // the page open on a close, never on a Cancel.
     plat::BOOL OnQueryCancel() override;
     void OnCancel() override;
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;

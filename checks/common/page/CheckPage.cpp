@@ -67,6 +67,8 @@ plat::BOOL CCheckPage::OnSetActive()
         m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
         if (m_rule.headerFrequency)
             TakeHeaderFrequency();
+        if (m_rule.ids.nUpDown)
+            SetUpDownRange(m_rule.ids.nUpDown, m_rule.ids.nUpDownLower, m_rule.ids.nUpDownUpper);
         OnFirstActivation();
         resizeEvent(nullptr);
     }

@@ -13,6 +13,10 @@ struct CCheckPageIds {
     int nSpin = 1060;
     int nMeasured = 1112;
     int nHint = 1065;
+    // The up-down control of a page's manual steps, with its range.
+    int nUpDown = 0;
+    int nUpDownLower = 0;
+    int nUpDownUpper = 0;
 
     // The edit of cell i.
     constexpr int Cell(int i) const { return nFirstCell + i; }
@@ -23,5 +27,5 @@ struct CCheckPageIds {
     static constexpr CCheckPageIds Dastrel() { return {991, 1000, 1169, 1167, 1166, 1168, 1170, 1176, 1190}; }
     // The second line's dialogs: Start/Stop and the busy indicator only; a page with more
     // names them in its own ids.
-    static constexpr CCheckPageIds SecondLine() { return {991, 1000, 1179, 0, 0, 0, 1180, 0, 0}; }
+    static constexpr CCheckPageIds SecondLine() { return {991, 1000, 1179, 0, 0, 0, 1180, 0, 0, 1390, 0, 1000}; }
 };

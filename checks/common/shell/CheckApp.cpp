@@ -62,6 +62,7 @@ plat::BOOL CCheckApp::InitInstance()
     m_pMainWnd = std::make_unique<CCheckFrame>(*this);
     if (!m_pMainWnd->Create())
         return plat::FALSE;
+    m_pMainWnd->WatchHost();
     if (m_pMainWnd->IsBarStateValid(ProfileName()))
         m_pMainWnd->LoadBarState(ProfileName());
     ShowMainWindow();
@@ -129,27 +130,33 @@ void CCheckApp::SetWindowIcons()
         m_pMainWnd->setWindowIcon(icon);
 }
 
+// A file refused here is left as it is: the program goes on untitled with a fresh table, so
+// that no save writes over the refused file or over the recent one that was not opened.
 void CCheckApp::OpenStartProtocol()
 {
     std::string path;
+    bool opened = true;
     switch (m_profile.m_startProtocol) {
     case CCheckProfile::StartProtocol::recentOrAsk:
         if (!m_arguments.empty()) {
             path = m_arguments.front();
-            LoadProtocolFile(path, plat::FALSE, 0);
+            opened = LoadProtocolFile(path, plat::FALSE, 0);
         } else {
-            LoadProtocolFile(path, !GetRecentProtocolPath(path), 0);
+            opened = LoadProtocolFile(path, !GetRecentProtocolPath(path), 0);
         }
         break;
     case CCheckProfile::StartProtocol::commandLine:
         if (!m_arguments.empty()) {
             path = m_arguments.front();
-            LoadProtocolFile(path, plat::FALSE, 0);
+            opened = LoadProtocolFile(path, plat::FALSE, 0);
         }
         break;
     case CCheckProfile::StartProtocol::none:
         break;
     }
+    std::string recent;
+    if (!opened && GetRecentProtocolPath(recent))
+        NewProtocol();
 }
 
 int CCheckApp::Run()

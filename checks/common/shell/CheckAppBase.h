@@ -56,6 +56,9 @@ public:
     virtual plat::UINT FindChildMessage() const = 0;
 
     ProtocolData m_protocol;
+    // The host's last set-up notification had its link to the instrument off (lost, or never
+    // on): the title shows no instrument, whatever the host's record still holds.
+    bool m_bLinkOff = false;
 
 protected:
     const CCheckProfile& m_profile;

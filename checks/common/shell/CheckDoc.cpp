@@ -62,7 +62,7 @@ std::string CCheckDoc::ComposeTitle(const CTitleState& state, int stateBit, bool
 CTitleState CCheckDoc::CurrentState() const
 {
     CTitleState state;
-    if (const halvorsk::tagVirtualPribor* pribor = m_app.m_pVirtualPribor) {
+    if (const halvorsk::tagVirtualPribor* pribor = m_app.m_pVirtualPribor; pribor && !m_app.m_bLinkOff) {
         state.nDeviceNumber = pribor->m_nDeviceNumber.Get();
         state.nStateBits = unsigned(pribor->m_nStateBits.Get());
     }

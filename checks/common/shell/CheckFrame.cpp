@@ -2,25 +2,35 @@
 #include "CheckFrame.h"
 
 #include "CheckAppBase.h"
+#include "CheckPage.h"
 #include "CheckDoc.h"
 #include "CheckView.h"
 #include "LeftView.h"
 #include "ZemilMessages.h"
 #include "host/include/HostInterface.h"
+#include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
 #include "platform/profile.h"
+#include "platform/propertysheet.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 
 namespace {
 
 constexpr char kFrameClassName[] = "ZemilCheckFrame";
 constexpr unsigned IDS_CLOSE_INSTRUMENTS_FIRST = 32821;
+constexpr int kSheetEndMs = 50;  // how often a close for the host looks whether the sheet has ended
+constexpr char kInstrumentLost[] = "Связь с прибором потеряна. Проверка остановлена.";
+constexpr char kHostLost[] = "Основная программа не отвечает. Проверка остановлена.";
+constexpr char kHostEnded[] = "Основная программа завершена. \nРабота специальной программы не возможна !!!";
+constexpr int64_t kHostWatchMs = 1000;  // how often the program looks whether its host still runs
 
 }  // namespace
 
@@ -171,16 +181,19 @@ plat::LRESULT CCheckFrame::OnForward(const CInstrumentInfo& info, plat::WPARAM c
     }
     const plat::LRESULT result = m_relay.Relay(m_app.m_hHostWnd, info, code, value);
     UpdateBars();
+    if (m_relay.IsHostGone())
+        QTimer::singleShot(0, this, [this] { AbandonRunningCheck(kHostLost); });
     return result;
 }
 
 // The close request is posted: the refusal's box must not run inside the host's send.
-plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM)
+plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM lParam)
 {
     switch (code) {
     case CMD_PING:
         return CMD_PING;
     case CMD_CLOSE_PROGRAM:
+        m_bHostCloses = true;
         PostMessage(plat::WM_CLOSE);
         break;
     case CMD_OVERLOAD:
@@ -188,12 +201,25 @@ plat::LRESULT CCheckFrame::OnHostNotify(plat::WPARAM code, plat::LPARAM)
             m_app.Document()->SetTitle(" ");
         break;
     case CMD_SETUP_CHANGED:
+        m_app.m_bLinkOff = lParam == 0;
         OnSetupChanged();
+        if (lParam == 0)
+            QTimer::singleShot(0, this, [this] { AbandonRunningCheck(kInstrumentLost); });
         break;
     default:
         break;
     }
     return m_app.FindChildMessage();
+}
+
+// A running check whose instrument or host has gone stops as its Stop stops it, and its sheet
+// is cancelled, so that the protocol keeps what it had before it; the box says why.
+void CCheckFrame::AbandonRunningCheck(const char* reason)
+{
+    if (!StopRunningPages())
+        return;
+    CancelOpenSheet();
+    plat::AfxMessageBox(QString::fromUtf8(reason), plat::MB_OK);
 }
 
 // The host never sends CMD_OVERLOAD, so the title is recomposed here too.
@@ -210,13 +236,76 @@ void CCheckFrame::OnSetupChanged()
 
 bool CCheckFrame::OnClose()
 {
-    if (IsStopwatchBlockingClose() || m_instruments.IsAnyWorking()) {
+    // The host serves the switching off until the program has closed.
+    if (m_bHostCloses)
+        StopRunningPages();
+    if (m_bHostCloses && CancelOpenSheet()) {
+        // The sheet's loop ends first: the close comes again after it.
+        QTimer::singleShot(kSheetEndMs, this, [this] { PostMessage(plat::WM_CLOSE); });
+        return false;
+    }
+    if ((!m_bHostCloses && IsStopwatchBlockingClose()) || m_instruments.IsAnyWorking()) {
+        m_bHostCloses = false;
         plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
         return false;
     }
+    if (m_pHostWatch)
+        m_pHostWatch->stop();
     m_instruments.CloseAllInstruments();
     SaveBarState(m_app.ProfileName());
     return true;
+}
+
+std::vector<plat::CPropertySheet*> CCheckFrame::OpenSheets()
+{
+    std::vector<plat::CPropertySheet*> sheets;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* sheet = dynamic_cast<plat::CPropertySheet*>(widget); sheet && sheet->IsModal())
+            sheets.push_back(sheet);
+    return sheets;
+}
+
+bool CCheckFrame::StopRunningPages()
+{
+    bool stopped = false;
+    for (plat::CPropertySheet* sheet : OpenSheets())
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CCheckPage*>(sheet->GetPage(i)); page && page->IsRunning()) {
+                page->OnStartStop();
+                stopped = true;
+            }
+    return stopped;
+}
+
+void CCheckFrame::WatchHost()
+{
+    m_pHostWatch = new QTimer(this);
+    QObject::connect(m_pHostWatch, &QTimer::timeout, this, [this] {
+        if (m_bHostCloses || plat::IsWindow(m_app.m_hHostWnd))
+            return;
+        m_pHostWatch->stop();
+        OnHostEnded();
+    });
+    m_pHostWatch->start(int(plat::ScaledPeriod(kHostWatchMs)));
+}
+
+// Nothing reaches a host that has ended, and the program would stay tied to it: a running check
+// ends, the box says so and the program closes.
+void CCheckFrame::OnHostEnded()
+{
+    AbandonRunningCheck(kHostLost);
+    plat::AfxMessageBox(QString::fromUtf8(kHostEnded), plat::MB_OK);
+    m_bHostCloses = true;
+    m_instruments.CloseAllInstruments();
+    PostMessage(plat::WM_CLOSE);
+}
+
+bool CCheckFrame::CancelOpenSheet()
+{
+    const std::vector<plat::CPropertySheet*> sheets = OpenSheets();
+    for (plat::CPropertySheet* sheet : sheets)
+        sheet->EndDialog(plat::IDCANCEL);
+    return !sheets.empty();
 }
 
 void CCheckFrame::SaveShowState()

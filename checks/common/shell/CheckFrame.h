@@ -12,8 +12,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace plat {
+class CPropertySheet;
 class TextDocument;
 struct FileDialogRequest;
 }
@@ -27,6 +29,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QSplitter;
+class QTimer;
 class QToolBar;
 
 class CCheckFrame : public QMainWindow, public CCheckFrameBase {
@@ -46,6 +49,8 @@ public:
     // Makes the window (published for the host), its panes, menu and bars, and reports it to
     // the host, which answers with the instrument state at once.
     bool Create();
+    // From now on the program looks, once a second, whether its host still runs.
+    void WatchHost();
     void SetFrameTitle(const std::string& title);
     void OnCommand(unsigned id);
 
@@ -108,9 +113,19 @@ private:
     void OnSetupChanged();
     // OnForward<Kind>: CMD_OPEN_WINDOW toggles the window, the kind's codes go to the host.
     plat::LRESULT OnForward(const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value);
-    // The program may close only while no instrument works.
+    // The program may close only while no instrument works. The host's close ends an open
+    // check sheet first, its running page stopped as a Cancel stops it, and is not held up by
+    // the stop-watch.
     bool OnClose();
     bool IsStopwatchBlockingClose() const;
+    void OnHostEnded();
+    // The modal check sheets open (a sheet whose loop has not returned yet counts).
+    static std::vector<plat::CPropertySheet*> OpenSheets();
+    // Each running page of the open sheets stops as its Stop stops it; whether one ran.
+    static bool StopRunningPages();
+    void AbandonRunningCheck(const char* reason);
+    // Cancels the open sheets; whether there was one.
+    static bool CancelOpenSheet();
     // "Window POS": the show command start-up shows the window with.
     void SaveShowState();
     void OnCreateClient();
@@ -125,6 +140,8 @@ private:
 
     CCheckAppBase& m_app;
     CHostRelay m_relay;
+    bool m_bHostCloses = false;  // the close under way is the host's
+    QTimer* m_pHostWatch = nullptr;
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;
     CLeftView* m_pLeftView = nullptr;

@@ -32,10 +32,9 @@ plat::LRESULT CHostRelay::ForwardToHost(plat::HWND host, plat::UINT message, pla
         m_nLinkState = 0;
     plat::LRESULT answer = 0;
     const auto timeout = plat::UINT(plat::ScaledPeriod(kHostAnswerMs));
-    if (plat::SendMessageTimeout(host, message, wParam, lParam, plat::SMTO_NORMAL, timeout, &answer) !=
-        plat::SendResult::ok)
-        return 0;
-    return answer;
+    const plat::SendResult result = plat::SendMessageTimeout(host, message, wParam, lParam, plat::SMTO_NORMAL, timeout, &answer);
+    m_bHostGone = result == plat::SendResult::invalidWindow;
+    return result == plat::SendResult::ok ? answer : 0;
 }
 
 plat::LRESULT CHostRelay::Relay(plat::HWND host, const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value)

@@ -28,10 +28,13 @@ public:
 
     // The host's set-up notification.
     void OnSetupChanged() { m_nLinkState = 1; }
+    // Whether the last command found the host's window gone (the host has ended).
+    bool IsHostGone() const { return m_bHostGone; }
     int LinkState() const { return m_nLinkState; }
 
 private:
     const CCheckProfile& m_profile;
     const halvorsk::tagVirtualPribor* const& m_pVirtualPribor;
     int m_nLinkState = 0;
+    bool m_bHostGone = false;
 };

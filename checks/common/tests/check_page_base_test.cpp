@@ -155,24 +155,35 @@ protected:
     plat::TestAnswerer m_answerer;
 };
 
-TEST_F(CheckPageBaseModalTest, CancelSavesTheFieldsFirstAndARefusedFieldKeepsTheSheetOpen)
+// Typed without leaving the edit, a field only Cancel saves; one the page refuses gets its
+// member back, and Cancel closes the sheet all the same.
+TEST(CheckPageBaseCancel, CancelSavesTheFieldsFirstAndClosesTheSheetEvenWithARefusedField)
 {
-    bool openAfterRefusedCancel = false;
-    QString shownAfterRefusedCancel;
-    m_answerer.Dialog("CPropertySheet")
-        .Call([&](plat::CDialog& sheet) {
-            m_page.Edit(kNumberEdit)->setText("x");
-            sheet.SendCommand(plat::IDCANCEL);
-            openAfterRefusedCancel = !sheet.ModalEnded();
-            shownAfterRefusedCancel = m_page.Edit(kNumberEdit)->text();
-            // Typed without leaving the edit: only Cancel can save it.
-            m_page.Edit(kNumberEdit)->setText("4.5");
-        })
-        .End(plat::IDCANCEL);
-    EXPECT_EQ(m_sheet.DoModal(), plat::IDCANCEL);
-    EXPECT_TRUE(openAfterRefusedCancel);
-    EXPECT_EQ(shownAfterRefusedCancel, "2.5");
-    EXPECT_DOUBLE_EQ(m_page.m_dValue, 4.5);
+    const struct {
+        const char* typed;
+        double member;
+        const char* shown;
+    } cases[] = {{"4.5", 4.5, "4.5"}, {"x", 2.5, "2.5"}};
+    for (const auto& c : cases) {
+        const char* typed = c.typed;
+        SCOPED_TRACE(typed);
+        CNumberPage page;
+        plat::CPropertySheet sheet{QStringLiteral("Лист")};
+        sheet.AddPage(&page);
+        plat::TestAnswerer answerer;
+        bool ended = false;
+        QString after;
+        answerer.Dialog("CPropertySheet").Call([&](plat::CDialog& dialog) {
+            page.Edit(kNumberEdit)->setText(QString::fromLatin1(typed));
+            dialog.SendCommand(plat::IDCANCEL);
+            ended = dialog.ModalEnded();
+            after = page.Edit(kNumberEdit)->text();
+        }).EndsItself();
+        EXPECT_EQ(sheet.DoModal(), plat::IDCANCEL);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(after, QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(page.m_dValue, c.member);
+    }
 }
 
 TEST_F(CheckPageBaseModalTest, EnterAndEscInAnEditMoveTheFocusAndLeaveTheSheetOpen)

@@ -100,7 +100,7 @@ TEST_F(EntryPagesTest, ClosingTheChannelCheckWorksThePowersAndTheAttenuationOut)
     EXPECT_EQ(Cell(27, 9), "6.021");
     EXPECT_EQ(Cell(27, 11 + 5), "2.500");
     EXPECT_EQ(Cell(27, 11 + 8), " ");
-    EXPECT_EQ(Cell(27, 11 + 9), " ");
+    EXPECT_EQ(Cell(27, 11 + 9), "не опр.");
 }
 
 // The transmitter's pages share type 7: the equivalent load's cells 0-17, the cable's 18-35.
@@ -152,9 +152,14 @@ TEST_F(RecordPageTest, TheButtonWorksOutWhatTheTypedValuesAllow)
         std::vector<std::string> computed;  // cells 5, 8, 9
     } const cases[] = {
         {"2", "10", "1", "5", {"20.000", "5.000", "6.021"}},
-        {"1,5", "~2.5", "", "", {"2.500", " ", " "}},          // the comma ends the number
-        {"2", "10", "0.0001", "50", {"20.000", "0.000", " "}},  // a load power below 1e-6 W
-        {"", "10", "1", "5", {" ", "5.000", " "}},
+        {"1,5", "~2.5", "", "", {"2.500", " ", "не опр."}},          // the comma ends the number
+        {"2", "10", "0.0001", "50", {"20.000", "0.000", "не опр."}},  // a load power below 1e-6 W
+        {"", "10", "1", "5", {" ", "5.000", "не опр."}},
+        {"abc", "10", "1", "5", {" ", "5.000", "не опр."}},  // no number
+        {"0", "10", "1", "5", {"0.000", "5.000", "не опр."}},
+        {"-2", "10", "1", "5", {"-20.000", "5.000", "не опр."}},
+        {"2", "10", "0", "5", {"20.000", "0.000", "не опр."}},
+        {"2", "10", "1", "-5", {"20.000", "-5.000", "не опр."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iOut);

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace page_prov1121_test {
 
@@ -133,7 +134,34 @@ TEST_F(PageProv1121Test, TheQuiescentCurrentComesFirstWithRelay1ClosedThenAPoint
     page.SendCommand(1059);
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_LFMULT, CMD_OFF, CMD_OFF},
                                                  {UM_LFGEN, CMD_OFF, CMD_OFF},
-                                                 {UM_RELAYS, CMD_OFF, CMD_OFF}}));
+                                                 {UM_RELAYS, CMD_OFF, CMD_OFF},
+                                                 {UM_RELAYS, CMD_OUTPUT_OFF, 1}}));
+}
+
+// A Stop or the sheet's close while relay output 1 is closed for the quiescent current opens it.
+TEST_F(PageProv1121Test, EveryWayOutWhileRelay1IsClosedOpensIt)
+{
+    for (bool close : {false, true}) {
+        SCOPED_TRACE(close ? "the sheet closed" : "Stop");
+        m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Манипуляция"), &m_frame);
+        TestPage& page = Open();
+        page.SendCommand(1059);
+        bool left = false;
+        m_frame.onMessage = [&](const Sent& s) {
+            Answer(s);
+            if (s == Sent{UM_RELAYS, CMD_OUTPUT_ON, 1} && !std::exchange(left, true)) {
+                if (close)
+                    m_pSheet->DestroyWindow();
+                else
+                    page.SendCommand(1059);
+            }
+        };
+        page.OnTimer(page.m_nTimerId);
+        ASSERT_TRUE(left);
+        EXPECT_FALSE(page.IsRunning());
+        EXPECT_FALSE(m_relay1);
+        m_frame.onMessage = [this](const Sent& s) { Answer(s); };
+    }
 }
 
 TEST_F(PageProv1121Test, TheSweepEndsPast105VoltsWithThePointsOnTheCurrentTableAndTheResults)

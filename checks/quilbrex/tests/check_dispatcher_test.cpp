@@ -155,6 +155,25 @@ TEST_F(CheckDispatcherTest, Check137ReadsTheHeaderAndTheLentTypeAndWritesNeither
     EXPECT_EQ(cells(5), lent);
 }
 
+// On a fresh protocol the power edit of check 137's second page is empty, which its exchange
+// refuses: Cancel closes the sheet all the same, and the protocol stays as it was.
+TEST_F(CheckDispatcherTest, Check137CancelsWithItsPowerFieldEmpty)
+{
+    const auto cells = [&] {
+        std::vector<std::string> all;
+        std::string text;
+        for (int type : {7, 10, 11, 12, 13})
+            for (int i = 0; GetProtocolValue(App().m_protocol, type, i, text); ++i)
+                all.push_back(text);
+        return all;
+    };
+    const std::vector<std::string> before = cells();
+    Sheet().Call(Tab(2)).End(plat::IDCANCEL);
+    Open(137);
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(Answerer().Shown().size(), 1u) << "no box";
+}
+
 // The header's counterpart (cell 10 of its third page) decides which command groups show.
 TEST_F(CheckDispatcherTest, TheHeaderSetsTheCommandGroupsDisplayFlags)
 {

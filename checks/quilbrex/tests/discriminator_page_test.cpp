@@ -29,8 +29,9 @@ protected:
     }
 };
 
-// Both rows: cells 0-6 on the sockets 1-6, then the sockets 1-2 asked for, the meter restarted
-// with 1 and the generator back at 3000 Hz for cell 7.
+// Both rows: cells 0-6 on the sockets 1-6 (the meter restarted once the user has connected to
+// them), then the sockets 1-2 asked for, the meter restarted with 1 and the generator back at
+// 3000 Hz for cell 7.
 TEST_F(Page232, BothRowsOneAfterTheOther)
 {
     m_answerer.Answer(plat::IDOK, kSockets16);
@@ -41,7 +42,7 @@ TEST_F(Page232, BothRowsOneAfterTheOther)
               (std::vector<Sent>{{UM_LFMULT, CMD_ON, 2344}, {UM_LFMULT, CMD_SET_RANGE_U, 2},
                                  {UM_LFMULT, CMD_RESTART_FREQ, 0}, {UM_LFMULT, CMD_ON, PART_VOLTMETER},
                                  {UM_LFGEN, CMD_ON, 2344}, {UM_LFGEN, CMD_SET_LEVEL_LF, 1400},
-                                 {UM_LFGEN, CMD_SET_FREQ_LF, 300000}}));
+                                 {UM_LFGEN, CMD_SET_FREQ_LF, 300000}, {UM_LFMULT, CMD_RESTART_FREQ, 0}}));
     EXPECT_EQ(m_answerer.Texts(), std::vector<std::string>{kSockets16});
     Read({0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
     m_frame.Take();
@@ -97,8 +98,11 @@ TEST_F(Page232, ANegativeReadingSwapsTheLeadsAndTurnsTheSign)
     m_answerer.Answer(plat::IDOK, kPolarity);
     Click(Page::IDC_START_STOP);
     Read({0.9, 0.8});
+    m_frame.Take();
     TickReading(-0.5);
     EXPECT_EQ(m_answerer.Texts().back(), kPolarity);
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_LFMULT, CMD_READ_U, 0}, {UM_LFMULT, CMD_RESTART_FREQ, 0}}))
+        << "the host forgets what it measured before the swap";
     EXPECT_EQ(m_page.m_nPoint, 3) << "the point is read again";
     EXPECT_EQ(m_page.m_strCell[2], "");
     EXPECT_FALSE(m_page.Positive());

@@ -8,6 +8,8 @@
 #include "CustomDrawList.h"
 #include "PageProv53.h"
 #include "TestPicture.h"
+#include "WindowSearch.h"
+#include "host/include/HostInterface.h"
 #include "emulator/InstrumentModel.h"
 #include "platform/text.h"
 
@@ -115,6 +117,41 @@ TEST_F(ReturnDelayOnHost, ReturnDelaysOfTheProfileAndACommandThatDoesNotPass)
     EXPECT_FALSE(Relay0On());
     EXPECT_EQ(m_app.m_pVirtualPribor->m_MSec.m_nAux1.Get(), 0) << "the stop-watch off";
     EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
+}
+
+// The stop-watch armed for command 1: the user's close is refused; the host's exit stops the
+// page as a Cancel does (the stop-watch and relay output 0 off, the protocol as before the sheet)
+// and the program closes within the host's own time-out for it.
+TEST_F(ReturnDelayOnHost, TheHostsExitClosesTheProgramWhileTheStopwatchRuns)
+{
+    const std::string before = Cell(5, kFirstCell + 1);
+    const int armsBefore = Arms();
+    bool refused = false;
+    m_answerer.Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
+            CPageProv53* page = nullptr;
+            for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
+                page = dynamic_cast<CPageProv53*>(sheet.GetPage(i));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(sheet.SetActivePage(page));
+            TickRows(*page, 2);
+            page->SendCommand(CPageProv53::IDC_START_STOP);
+            ASSERT_TRUE(RunUntil([&] { return Arms() > armsBefore && Pribor().m_MSec.m_nAux1.Get() != 0; }));
+            m_answerer.Answer(plat::IDOK, plat::LoadString(32821));  // close the instruments first
+            refused = !m_app.MainFrame()->close();
+            ASSERT_TRUE(page->IsRunning());
+            plat::PostMessage(halvorsk::FindAnsweringWindow(plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE), plat::SMTO_BLOCK, 1000), plat::WM_CLOSE, 0, 0);
+            EXPECT_TRUE(RunUntil([&] { return !sheet.isVisible(); }, 10000)) << "the host's close ends the sheet";
+        })
+        .EndsItself();
+    plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, 158, 0);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(m_host.Wait(10000), 0) << "the host ended";
+    EXPECT_TRUE(RunUntil([&] { return !m_app.MainFrame()->isVisible(); }, 10000)) << "the program closed";
+    EXPECT_EQ(Cell(5, kFirstCell + 1), before);
+    EXPECT_FALSE(Relay0On());
+    EXPECT_EQ(Arms() - armsBefore, 1);
 }
 
 // Stopped inside the wait before the next command, with relay output 0 switched on again.

@@ -84,17 +84,21 @@ TEST_F(RorPagesOnHost, Check152MeasuresTheFiltersResponse)
 }
 
 // Both pairs of sockets: each negative reading asks for the leads to be swapped, which the user
-// does; every cell is the profile's output, its sign as the sockets give it.
-// In real time: the voltmeter's reading after a lead swap comes a meter's cycle later, which
-// a page's wait on a faster clock does not outlast on a loaded machine.
+// does; every cell is the profile's output, its sign as the sockets give it. The page reads the
+// point again with a measurement made after the swap, so each swap is asked for once, at the
+// point where the output changes its sign, on a faster clock too.
 TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
 {
+    RunFaster(5);  // five times as fast as real time, the host too
     StartOn("COM153");
     ASSERT_TRUE(Select("Гнезда 1-6"));
     const std::string swap = "Выводы НЧ вольтметра наоборот";
     bool swapped = false;
+    const CPageProv232* running = nullptr;
+    std::vector<int> swapsAt;  // the point each swap was asked for at
     m_answerer.SetShownObserver([&](const plat::ShownBox& box) {
         if (box.text == "Измените полярность на входе НЧ вольтметра") {
+            swapsAt.push_back(running ? running->m_nPoint : 0);
             swapped = !swapped;
             Select(swapped ? swap : "-" + swap);
         } else if (box.text == "Подключитесь к гнездам 1_2 дискриминатора") {
@@ -108,17 +112,19 @@ TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
     m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
     m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
     RunCheck<CPageProv232>(153, [&](CPageProv232& page, plat::CPropertySheet& sheet) {
+        running = &page;
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_check153.png"));
+        running = nullptr;
     });
+    EXPECT_EQ(swapsAt, (std::vector<int>{8, 11})) << "3000 Hz and 3120 Hz of the second row";
     const double frequencies[] = {3000, 3030, 3060, 3120, 3180, 3220, 3240};
     for (int i = 0; i < 14; ++i) {
         const double expected = LfReading({i < 7 ? "Гнезда 1-6" : "Гнезда 1-2"}, 1.4, frequencies[i % 7]);
         EXPECT_NEAR(std::atof(Cell(23, i).c_str()), expected, 0.01) << i << ": " << Cell(23, i);
         EXPECT_EQ(Cell(23, i).front() == '-', expected < 0) << i << ": " << Cell(23, i);
     }
-    EXPECT_EQ(m_answerer.Texts().size(), 5u) << "the sheet and four prompts";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +87,23 @@ TEST_F(SelectivityTest, StoredCellsJudgedUnlessStillUnfilled)
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv122::IDC_LEVEL).toStdString(), "2.5");
     EXPECT_TRUE(m_page.IsDlgButtonChecked(CPageProv122::IDC_LOWER));
     EXPECT_TRUE(m_page.IsDlgButtonChecked(CPageProv122::IDC_UPPER));
+}
+
+// The second line's up-down steps within 0 .. 1000 from the first activation on.
+TEST_F(SelectivityTest, TheUpDownStepsWithinItsRange)
+{
+    Open();
+    EXPECT_EQ(m_page.UpDownRange(CPageProv122::IDC_UPDOWN), std::pair(0, 1000));
+    auto arrow = [&](Qt::ArrowType type) {
+        for (auto* button : m_page.GetDlgItem(CPageProv122::IDC_UPDOWN)->findChildren<QToolButton*>())
+            if (button->arrowType() == type)
+                button->click();
+    };
+    arrow(Qt::DownArrow);
+    EXPECT_EQ(m_page.UpDownPosition(CPageProv122::IDC_UPDOWN), 0) << "not below the range";
+    arrow(Qt::UpArrow);
+    arrow(Qt::UpArrow);
+    EXPECT_EQ(m_page.UpDownPosition(CPageProv122::IDC_UPDOWN), 2);
 }
 
 // F0 + 600 passes cell 0, F0 + 3400 cell 1; the run ends after the upper frequency.

@@ -96,6 +96,27 @@ TEST(QuilbrexStart, MissingRecordStopsTheStartWithItsMessage)
     EXPECT_EQ(QuilbrexFrame(), 0u);
 }
 
+// The host killed: the program says its host has ended and closes, tied to nothing; a host
+// started again gets a new copy of the program, which starts as the first did.
+TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewHost)
+{
+    ProgramFixture world;
+    WriteProtocol(world, "start.Quilbrex", "T1", true);
+    plat::Process host = world.StartHost();
+    plat::Process orphan = world.StartProgram(QUILBREX_PATH);
+    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
+    host.Kill();
+    EXPECT_TRUE(ProgramFixture::AnswerBox("Основная программа завершена. \nРабота специальной программы не возможна !!!"));
+    EXPECT_EQ(orphan.Wait(10000), 0);
+    EXPECT_EQ(QuilbrexFrame(), 0u);
+
+    plat::Process again = world.StartHost();
+    plat::Process copy = world.StartProgram(QUILBREX_PATH);
+    EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
+        << plat::GetWindowText(QuilbrexFrame());
+    EXPECT_TRUE(copy.IsRunning());
+}
+
 // The host's tree starts the program of its "Special" entry 2.
 TEST(QuilbrexStart, StartedFromTheHostsTreeItConnects)
 {

@@ -2,6 +2,7 @@
 // redraw, the mouse markers and zoom with their notifications and undo, the 3 dB results in
 // dB and in volts, and pictures of the three kinds of graph the system draws.
 #include "GraphWnd.h"
+#include "InscriptionTicker.h"
 
 #include "MeasurementHelpers.h"
 #include "graph_test_app.h"
@@ -330,6 +331,34 @@ TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
         whole.ShowGraph();
         QApplication::processEvents();
         EXPECT_TRUE(stepped.grab().toImage() == whole.grab().toImage());
+    }
+}
+
+// A log frequency axis over a band within one decade, where none of 1, 2 and 5 of the decade
+// falls, is labelled at linear steps; one over decades keeps them.
+TEST(GraphWnd, ALogAxisWithinADecadeIsLabelled)
+{
+    CInscriptionColl units;
+    units.Add({" Гц", 3, 1000});
+    units.Add({" кГц", 3, 1e6});
+    CInscriptionTicker<QCPAxisTickerLog> ticker(units);
+    ticker.setTickCount(5);
+    const struct {
+        QCPRange range;
+        std::vector<double> within;
+    } cases[] = {{{2900, 3340}, {2900, 3000, 3100, 3200, 3300}}, {{24000, 1000000}, {50000, 100000, 200000, 500000, 1000000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range.lower);
+        QVector<double> ticks, subTicks;
+        QVector<QString> labels;
+        ticker.generate(c.range, QLocale::c(), 'g', 6, ticks, &subTicks, &labels);
+        std::vector<double> within;
+        for (qsizetype i = 0; i < ticks.size(); ++i)
+            if (c.range.contains(ticks[i])) {
+                within.push_back(ticks[i]);
+                EXPECT_FALSE(labels[i].isEmpty()) << ticks[i];
+            }
+        EXPECT_EQ(within, c.within);
     }
 }
 
