@@ -45,23 +45,23 @@ void CPageProv93::BuildTemplate()
 {
     using plat::DialogControl;
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
-    plat::BuildDialogTemplate(*this, {342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
-        {DialogControl::custom, IDC_PICTURE, {200, 14, 130, 72}, "", nullptr, 0, NewPictureStatic},
+    plat::BuildDialogTemplate(*this, {342, 306, {
+        {DialogControl::group, 991, {4, 4, 334, 298}},
+        {DialogControl::custom, IDC_PICTURE, {14, 148, 316, 124}, "", nullptr, 0, NewPictureStatic},
         {DialogControl::label, plat::IDC_STATIC, {22, 22, 12, 8}, "D1"},
         {DialogControl::label, IDC_D1, {36, 18, 24, 14}, "contact"},
         {DialogControl::label, plat::IDC_STATIC, {22, 44, 80, 8}, "Время воздействия"},
         {DialogControl::custom, IDC_ACTION_TIME, {104, 42, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {158, 44, 10, 8}, "с"},
-        {DialogControl::label, plat::IDC_STATIC, {14, 120, 140, 8}, "Измерено миллисекундомером"},
-        {DialogControl::label, 1112, {156, 120, 50, 8}},
-        {DialogControl::label, plat::IDC_STATIC, {208, 120, 10, 8}, "с"},
-        {DialogControl::label, plat::IDC_STATIC, {14, 140, 140, 8}, "задержка БИ пуска"},
-        {DialogControl::custom, 998, {156, 138, 60, 12}, "", nullptr, 0, NewCellEdit},
-        {DialogControl::label, plat::IDC_STATIC, {220, 140, 14, 8}, "мс"},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1058, {70, 188, 50, 14}, "Записать", nullptr, hidden},
-        {DialogControl::label, 1060, {72, 191, 12, 8}, "|"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 108, 140, 8}, "Измерено миллисекундомером"},
+        {DialogControl::label, 1112, {156, 108, 50, 8}},
+        {DialogControl::label, plat::IDC_STATIC, {208, 108, 10, 8}, "с"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 128, 140, 8}, "задержка БИ пуска"},
+        {DialogControl::custom, 998, {156, 126, 60, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::label, plat::IDC_STATIC, {220, 128, 14, 8}, "мс"},
+        {DialogControl::button, 1059, {14, 280, 50, 14}, "Старт"},
+        {DialogControl::button, 1058, {70, 280, 50, 14}, "Записать", nullptr, hidden},
+        {DialogControl::label, 1060, {72, 283, 12, 8}, "|"},
     }});
 }
 
