@@ -6,10 +6,9 @@
 #include "StartBlockReturnDelayPage.h"
 
 #include "PageControls.h"
-#include "RecordingPageFrame.h"
+#include "PageOnSheetTest.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
-#include "platform/propertysheet.h"
 #include "platform/ui.h"
 
 #include <gtest/gtest.h>
@@ -36,20 +35,9 @@ public:
     void Tick() { this->OnTimer(this->m_nTimerId); }
 };
 
-class BodyFromRule : public testing::Test {
+class BodyFromRule : public PageOnSheetTest {
 protected:
     void SetUp() override { m_frame.m_setup.m_nTizm[1] = 4688; }
-    template <class Page>
-    Page& Open(std::unique_ptr<Page> page)
-    {
-        Page& made = *page;
-        m_pPage = std::move(page);
-        m_sheet.AddPage(m_pPage.get());
-        EXPECT_TRUE(m_sheet.CreateModeless("#32770"));
-        m_frame.Take();
-        return made;
-    }
-    std::string Text(int id) const { return m_pPage->GetDlgItemText(id).toStdString(); }
     // Dastrel's controls are there, the first line's are not, and D1's indicator lies over its
     // placeholder.
     void ExpectDastrelControls(const QWidget& d1) const
@@ -62,9 +50,6 @@ protected:
     }
 
     plat::TestAnswerer m_answerer;
-    pagetest::RecordingPageFrame m_frame;
-    plat::CPropertySheet m_sheet{"Проверка", &m_frame};
-    std::unique_ptr<plat::CPropertyPage> m_pPage;
 };
 
 // Dastrel's start input block voltages: the return pass from 1.1 times the pickup.
@@ -121,7 +106,7 @@ TEST_F(BodyFromRule, APickupDropoutPageOnDastrelsIdsFindsBothVoltagesInItsOwnCel
         if (s.message == UM_LFMULT && s.code == CMD_READ_U)
             m_frame.m_pribor.m_LMult.m_dU = level;
     };
-    page.SendCommand(plat::UINT(kIds.nStartStop));
+    Click(kIds.nStartStop);
     const std::vector<Sent> started = m_frame.Take();
     ASSERT_GE(started.size(), 2u);
     EXPECT_EQ(started[1], (Sent{UM_LFMULT, CMD_SET_RANGE_U, 4}));
@@ -192,7 +177,7 @@ TEST_F(BodyFromRule, AReturnDelayPageOnDastrelsIdsArmsWithItsRulesLevelAndStores
     EXPECT_EQ(page.m_contactD1.GetOnOffContact(), 3);
     EXPECT_EQ(Text(kActionTime), "30");
 
-    page.SendCommand(plat::UINT(kIds.nStartStop));
+    Click(kIds.nStartStop);
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_RELAYS, CMD_ON, 0},
                                                  {UM_RELAYS, CMD_OUTPUT_ON, 0},
                                                  {UM_DCSOURCE, CMD_ON, 4688},
@@ -218,7 +203,7 @@ TEST_F(BodyFromRule, AReturnDelayPageOnDastrelsIdsArmsWithItsRulesLevelAndStores
             m_frame.m_pribor.m_DigInOut.m_nInputs = 1;
     };
     m_answerer.Answer(plat::IDOK, "Передатчик не запустился");
-    page.SendCommand(plat::UINT(kIds.nStartStop));
+    Click(kIds.nStartStop);
     page.Tick();
     EXPECT_FALSE(page.IsRunning());
     EXPECT_EQ(m_answerer.Texts(), std::vector<std::string>{"Передатчик не запустился"});
