@@ -3,14 +3,11 @@
 // back (pass 2); the LF multimeter's reading at each confirmed change is the result.
 #pragma once
 
-#include "Contact.h"
-#include "FirstLinePage.h"
-#include "LevelRamp.h"
-#include "PointColours.h"
+#include "PickupDropoutPage.h"
 
 namespace morvane {
 
-class CPageProv92 : public CFirstLinePage {
+class CPageProv92 : public CPickupDropoutPage {
 public:
     enum : int {
         IDD = 175,
@@ -22,32 +19,6 @@ public:
     };
 
     explicit CPageProv92(CHostConnection* host);
-
-    std::string m_strLevel;
-    uint32_t m_dwInputs = 0;
-    contact::CContact m_contactD1;
-    CLevelRamp m_ramp;
-
-protected:
-    void BuildTemplate() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
-    void OnFirstActivation() override;
-    void ResetResults() override;
-    void PrepareRun() override;
-    void SwitchOnInstruments() override;
-    void OnStopRun() override;
-    void OnTick() override;
-    // The pass's voltage into its cell; the next pass becomes the current point.
-    void Record(int point, double volts) override;
-    void SetCurrentPoint(int point) override;
-
-private:
-    long LfCode() const;
-    // The LF multimeter's reading and the inputs; false when a stop came meanwhile.
-    bool Read();
-    void StepLevel();
-
-    CPointColours m_colours;
 };
 
 }  // namespace morvane
