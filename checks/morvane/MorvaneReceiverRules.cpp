@@ -2,6 +2,7 @@
 #include "MorvaneReceiverRules.h"
 
 #include "PageProv102.h"
+#include "PageProv122.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 
@@ -61,6 +62,44 @@ plat::DialogTemplate SensitivityDialog()
     }};
 }
 
+plat::DialogTemplate ImpedanceRowsDialog(const CImpedanceRowsRule& rule)
+{
+    using P = CPageProv122;
+    const CCheckPageIds& ids = kIds;
+    plat::DialogTemplate dialog{400, 236, {
+        FrameBox(ids, {4, 4, 392, 228}),
+        {DialogControl::label, plat::IDC_STATIC, {18, 14, 50, 8}, "F, кГц"},
+        {DialogControl::label, plat::IDC_STATIC, {78, 14, 50, 8}, "R, Ом"},
+        {DialogControl::label, plat::IDC_STATIC, {138, 14, 50, 8}, "Uвых, В"},
+    }};
+    for (int row = 0; row < rule.nRows; ++row) {
+        const int y = 26 + 15 * row;
+        dialog.items.push_back(CellEditItem(ids, row, {14, y, 56, 12}));
+        dialog.items.push_back(PlainCellItem(ids, rule.nResultCell + row, {74, y, 56, 12}));
+        dialog.items.push_back(PlainCellItem(ids, rule.nOutputCell + row, {134, y, 56, 12}, 0));
+    }
+    const std::vector<plat::DialogItem> rest = {
+        {DialogControl::button, P::IDC_FILL_OUTPUT, {14, 180, 176, 14}, "Заполнить столбец Uвых по первому значению"},
+        {DialogControl::label, plat::IDC_STATIC, {210, 30, 120, 8}, "Выдаем ВЧ генератором"},
+        {DialogControl::label, P::IDC_LEVEL, {210, 42, 40, 8}},
+        {DialogControl::label, plat::IDC_STATIC, {252, 42, 14, 8}, "В"},
+        {DialogControl::label, P::IDC_FREQ_KHZ, {270, 42, 40, 8}},
+        {DialogControl::label, plat::IDC_STATIC, {312, 42, 20, 8}, "кГц"},
+        {DialogControl::label, plat::IDC_STATIC, {210, 66, 120, 8}, "Измерено ВЧ Мультиметром"},
+        {DialogControl::label, P::IDC_CURRENT, {210, 78, 40, 8}},
+        {DialogControl::label, plat::IDC_STATIC, {252, 78, 14, 8}, "мА"},
+        MeasuredLabel(ids, {270, 78, 40, 8}),
+        {DialogControl::label, plat::IDC_STATIC, {312, 78, 20, 8}, "B"},
+        RunButtonItem(ids, RunButton::startStop, 14, 212),
+        RunButtonItem(ids, RunButton::back, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::next, 126, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(ids, RunButton::record, 182, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(ids, 70, 215),
+    };
+    dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
+    return dialog;
+}
+
 }  // namespace
 
 CReceiverSensitivityRule MorvaneReceiverSensitivity()
@@ -88,6 +127,27 @@ CReceiverSensitivityRule MorvaneReceiverSensitivity()
         "Начальное состояние контактов D1 и(или) D2 отличаются от заданого\nПроверьте схему подключения";
     rule.outOfRange = "Напряжение на выходе вышло за границы рабочего диапазона (%0.3f...%0.3f В), "
                       "\nпроверьте правильность подключения";
+    return rule;
+}
+
+CImpedanceRowsRule MorvaneImpedanceRows()
+{
+    CImpedanceRowsRule rule;
+    rule.page.timer = CPageTimerRule::MeasureTime(2, 0.5);
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.instruments = {UM_HFMULT, UM_HFGEN};
+    rule.page.closingInstruments = {UM_RELAYS};
+    rule.page.switchedOffOnly = {UM_RELAYS};
+    rule.page.noValue = {5, CNoValueRule::Then::skip};
+    rule.nDialog = CPageProv122::IDD;
+    rule.title = "Проверка";
+    rule.nRows = CPageProv122::kRows;
+    rule.nLevel = CPageProv122::IDC_LEVEL;
+    rule.nFreqKHz = CPageProv122::IDC_FREQ_KHZ;
+    rule.nCurrent = CPageProv122::IDC_CURRENT;
+    rule.nFillButton = CPageProv122::IDC_FILL_OUTPUT;
+    rule.badRows = "Условия проверки заданы не верно !!!";
+    rule.dialog = ImpedanceRowsDialog(rule);
     return rule;
 }
 
