@@ -1,0 +1,240 @@
+// The first line's receiver bodies made from a rule on the dialogs of another family (the
+// Dastrel program's ids): the controls under the rule's ids, a run on the recording frame that
+// reaches them there, its results in the rule's cells, and the page's picture.
+#include "ImpedanceRowsPage.h"
+#include "ReceiverSensitivityPage.h"
+
+#include "CommandValue.h"
+#include "RecordingPageFrame.h"
+#include "TestPicture.h"
+#include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
+#include "platform/propertysheet.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace body_from_rule_test {
+
+using pagetest::Sent;
+constexpr CCheckPageIds kDastrel = CCheckPageIds::Dastrel();
+
+class BodyFromRuleTest : public testing::Test {
+protected:
+    template <class Page>
+    Page& Open(std::unique_ptr<Page> page)
+    {
+        Page& made = *page;
+        m_pPage = std::move(page);
+        m_sheet.AddPage(m_pPage.get());
+        EXPECT_TRUE(m_sheet.CreateModeless("#32770"));
+        m_frame.Take();
+        return made;
+    }
+    std::string Text(int id) const { return m_pPage->GetDlgItemText(id).toStdString(); }
+    void Click(int id) { m_pPage->SendCommand(plat::UINT(id)); }
+
+    pagetest::RecordingPageFrame m_frame;
+    plat::CPropertySheet m_sheet{"Проверка", &m_frame};
+    std::unique_ptr<plat::CPropertyPage> m_pPage;
+};
+
+// A body's page with its tick and its timer's period in reach.
+template <class Body>
+class Ticked : public Body {
+public:
+    using Body::Body;
+    void Tick() { this->OnTimer(this->m_nTimerId); }
+    unsigned TimerMs() { return this->m_rule.timer.Period(this->Records()); }
+};
+
+// ---- CImpedanceRowsPage --------------------------------------------------------------------
+
+// Three rows on Dastrel's dialogs: frequencies in cells 0..2, resistances 3..5, voltages 6..8;
+// a 250 ms timer and both HF instruments on the code 11719 (500 ms).
+constexpr int kLevel = 1200;
+constexpr int kFreqKHz = 1201;
+constexpr int kCurrent = 1202;
+constexpr int kFill = 1203;
+
+CImpedanceRowsRule ThreeRowsRule()
+{
+    CImpedanceRowsRule rule;
+    rule.page.ids = kDastrel;
+    rule.page.timer = CPageTimerRule::Fixed(250);
+    rule.page.instruments = {UM_HFMULT, UM_HFGEN};
+    rule.page.noValue = {5, CNoValueRule::Then::skip};
+    rule.nDialog = 400;
+    rule.title = "Входное сопротивление";
+    rule.nRows = 3;
+    rule.nResultCell = 3;
+    rule.nOutputCell = 6;
+    rule.nMeasureCode = 11719;
+    rule.nLevel = kLevel;
+    rule.nFreqKHz = kFreqKHz;
+    rule.nCurrent = kCurrent;
+    rule.nFillButton = kFill;
+    rule.badRows = "Условия проверки заданы не верно !!!";
+    using plat::DialogControl;
+    rule.dialog = {300, 130, {FrameBox(kDastrel, {4, 4, 292, 122})}};
+    for (int row = 0; row < rule.nRows; ++row) {
+        const int y = 14 + 15 * row;
+        rule.dialog.items.push_back(CellEditItem(kDastrel, row, {14, y, 56, 12}));
+        rule.dialog.items.push_back(PlainCellItem(kDastrel, rule.nResultCell + row, {74, y, 56, 12}));
+        rule.dialog.items.push_back(PlainCellItem(kDastrel, rule.nOutputCell + row, {134, y, 56, 12}, 0));
+    }
+    const std::vector<plat::DialogItem> rest = {
+        {DialogControl::button, kFill, {14, 62, 176, 14}, "Заполнить столбец Uвых по первому значению"},
+        {DialogControl::label, kLevel, {200, 16, 40, 8}},
+        {DialogControl::label, kFreqKHz, {244, 16, 40, 8}},
+        {DialogControl::label, kCurrent, {200, 32, 40, 8}},
+        MeasuredLabel(kDastrel, {244, 32, 40, 8}),
+        RunButtonItem(kDastrel, RunButton::startStop, 14, 104),
+        BusyIndicator(kDastrel, 70, 107),
+    };
+    rule.dialog.items.insert(rule.dialog.items.end(), rest.begin(), rest.end());
+    return rule;
+}
+
+TEST_F(BodyFromRuleTest, ImpedanceRowsOnDastrelsIdsMeasureEachRowInTheRulesCells)
+{
+    auto& page = Open(std::make_unique<Ticked<CImpedanceRowsPage>>(ThreeRowsRule(), &m_frame.m_host));
+    for (int id : {1000, 1003, 1006, 1008, 1169, 1170, 1176, kFill})
+        EXPECT_NE(page.GetDlgItem(id), nullptr) << id;
+    for (int id : {998, 1059, 1060, 1112})
+        EXPECT_EQ(page.GetDlgItem(id), nullptr) << id;
+    // The input: 60, 75 and 90 Ω at the rows' frequencies; the generator an ideal source.
+    const double ohms[] = {60.0, 75.0, 90.0};
+    double level = 0.0;
+    int row = 0;
+    m_frame.onMessage = [&](const Sent& s) {
+        if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
+            row = int(FrequencyOfParam(s.value) / 1000.0 - 440.0) / 10;
+        if (s.message == UM_HFGEN && s.code == CMD_SET_LEVEL_HF)
+            level = LevelOfParam(s.value);
+        if (s.message == UM_HFMULT && s.code == CMD_READ_I)
+            m_frame.m_pribor.m_HMult.m_dI = level / ohms[row];
+        if (s.message == UM_HFMULT && s.code == CMD_READ_U)
+            m_frame.m_pribor.m_HMult.m_dU = level;
+    };
+    for (int r = 0; r < 3; ++r) {
+        page.SetDlgItemText(kDastrel.Cell(r), QString::number(440 + 10 * r));
+        page.SetDlgItemText(kDastrel.Cell(6 + r), "1.5");
+    }
+    EXPECT_EQ(page.TimerMs(), 250u);
+    Click(kDastrel.nStartStop);
+    const std::vector<Sent> start = m_frame.Take();
+    ASSERT_GE(start.size(), 6u);
+    EXPECT_EQ(start[0], (Sent{UM_HFMULT, CMD_ON, 11719}));
+    EXPECT_EQ(start[5], (Sent{UM_HFGEN, CMD_ON, 11719}));
+    EXPECT_EQ(Text(kDastrel.nStartStop), "Стоп");
+    EXPECT_EQ(Text(kFreqKHz), "440.000");
+    EXPECT_EQ(Text(kDastrel.Cell(3)), "не изм.");
+
+    page.Tick();
+    EXPECT_EQ(page.m_strCell[3], "60.000");
+    EXPECT_EQ(Text(kDastrel.Cell(3)), "60.000");
+    EXPECT_EQ(Text(kDastrel.nMeasured), "1.500");
+    EXPECT_EQ(Text(kCurrent), "25.000");  // mA
+    EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "impedance_rows_dastrel_ids.png"));
+    for (int ticks = 0; page.IsRunning() && ticks < 20; ++ticks)
+        page.Tick();
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(std::vector<std::string>(page.m_strCell.begin() + 3, page.m_strCell.begin() + 6),
+              (std::vector<std::string>{"60.000", "75.000", "90.000"}));
+    EXPECT_EQ(m_frame.Take().back(), (Sent{UM_HFGEN, CMD_OFF, CMD_OFF}));
+}
+
+// ---- CReceiverSensitivityPage --------------------------------------------------------------
+
+// Two jumpers and one variant on Dastrel's dialogs, the trip search of D1 and D2.
+constexpr int kD1 = 1210;
+constexpr int kD2 = 1211;
+constexpr int kSearchLevel = 1212;
+constexpr int kJumper = 1213;
+constexpr int kVariant = 1215;
+
+CReceiverSensitivityRule TwoJumpersRule()
+{
+    CReceiverSensitivityRule rule;
+    rule.page.ids = kDastrel;
+    rule.page.headerFrequency = CHeaderField::receive;
+    rule.page.refusal.column = "частота приема";
+    rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
+    rule.page.setupControls = {kJumper, kJumper + 1, kVariant};
+    rule.nDialog = 401;
+    rule.title = "Чувствительность приемника";
+    rule.nJumper = kJumper;
+    rule.jumpers = {{0.1, 0.15, 3}, {1.0, 1.5, 5}};
+    rule.nVariant = kVariant;
+    rule.variantStates = {{0, 0}};
+    rule.nD1 = kD1;
+    rule.nD2 = kD2;
+    rule.nLevel = kSearchLevel;
+    rule.nHint = 1065;
+    rule.wrongInitialState = "D1 и D2 не в начальном состоянии";
+    rule.outOfRange = "Вне диапазона (%0.3f...%0.3f В)";
+    using plat::DialogControl;
+    rule.dialog = {300, 150, {
+        FrameBox(kDastrel, {4, 4, 292, 142}),
+        CellEditItem(kDastrel, 0, {14, 14, 50, 12}),
+        {DialogControl::radio, kJumper, {14, 30, 120, 10}, "100-150 мВ", nullptr, plat::WS_GROUP},
+        {DialogControl::radio, kJumper + 1, {14, 42, 120, 10}, "1000-1500 мВ"},
+        {DialogControl::radio, kVariant, {140, 30, 120, 10}, "Вариант", nullptr, plat::WS_GROUP},
+        {DialogControl::label, kD1, {140, 44, 24, 14}, "contact"},
+        {DialogControl::label, kD2, {170, 44, 24, 14}, "contact"},
+        {DialogControl::label, kSearchLevel, {14, 58, 40, 8}},
+        HintBox(kDastrel, {14, 68, 120, 30}),
+        MeasuredLabel(kDastrel, {60, 84, 50, 8}, "0"),
+        CellEditItem(kDastrel, 1, {240, 60, 50, 12}),
+        CellEditItem(kDastrel, 2, {240, 74, 50, 12}),
+        CellEditItem(kDastrel, 3, {240, 88, 50, 12}),
+        CellEditItem(kDastrel, 4, {240, 102, 50, 12}),
+        RunButtonItem(kDastrel, RunButton::startStop, 14, 124),
+        RunButtonItem(kDastrel, RunButton::back, 70, 124),
+        RunButtonItem(kDastrel, RunButton::next, 126, 124, plat::WS_DISABLED),
+        RunButtonItem(kDastrel, RunButton::record, 182, 124, plat::WS_DISABLED),
+        BusyIndicator(kDastrel, 240, 127),
+    }};
+    return rule;
+}
+
+TEST_F(BodyFromRuleTest, ReceiverSensitivityOnDastrelsIdsFindsBothTripsOnTheJumpersRange)
+{
+    auto& page = Open(std::make_unique<Ticked<CReceiverSensitivityPage>>(TwoJumpersRule(), &m_frame.m_host));
+    m_frame.m_setup.m_nTizm[2] = 4688;
+    // D1 closes at 1.234 V, D2 at 1.5 V; the multimeter reads the generator's level.
+    double level = 0.0;
+    m_frame.onMessage = [&](const Sent& s) {
+        if (s.message == UM_HFGEN && s.code == CMD_SET_LEVEL_HF)
+            level = LevelOfParam(s.value);
+        if (s.message == UM_RELAYS && s.code == CMD_READ_INPUTS)
+            m_frame.m_pribor.m_DigInOut.m_nInputs = (level >= 1.234 - 1e-9 ? 1 : 0) | (level >= 1.5 - 1e-9 ? 2 : 0);
+        if (s.message == UM_HFMULT && s.code == CMD_READ_U)
+            m_frame.m_pribor.m_HMult.m_dU = level;
+        if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U)
+            m_frame.m_pribor.m_HMult.m_nRangeU = int(s.value);
+    };
+    page.SetDlgItemText(kDastrel.Cell(0), "455");
+    page.CheckDlgButton(kJumper, 0);
+    page.CheckDlgButton(kJumper + 1, 1);
+    Click(kDastrel.nStartStop);
+    const std::vector<Sent> start = m_frame.Take();
+    ASSERT_GE(start.size(), 3u);
+    EXPECT_EQ(start[2], (Sent{UM_HFMULT, CMD_SET_RANGE_U, 5}));
+    EXPECT_EQ(start.back(), (Sent{UM_HFGEN, CMD_SET_LEVEL_HF, 800}));
+    EXPECT_FALSE(page.GetDlgItem(kJumper)->isEnabled());
+    for (int ticks = 0; page.IsRunning() && ticks < 2000; ++ticks)
+        page.Tick();
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(std::vector<std::string>(page.m_strCell.begin() + 1, page.m_strCell.begin() + 5),
+              (std::vector<std::string>{"1.240", "1.500", "1.210", "1.653"}));
+    EXPECT_EQ(Text(kDastrel.Cell(2)), "1.500");
+    EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "receiver_sensitivity_dastrel_ids.png"));
+}
+
+}  // namespace body_from_rule_test
