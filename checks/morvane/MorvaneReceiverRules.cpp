@@ -2,6 +2,7 @@
 #include "MorvaneReceiverRules.h"
 
 #include "PageProv102.h"
+#include "PageProv1121.h"
 #include "PageProv122.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -100,6 +101,59 @@ plat::DialogTemplate ImpedanceRowsDialog(const CImpedanceRowsRule& rule)
     return dialog;
 }
 
+// The manipulation page's cells that live in the protocol only, the frequency's among them.
+constexpr int kHiddenCells[] = {3, 6, 7, 11, 12, CPageProv1121::kFrequencyCell};
+
+plat::DialogTemplate ManipulationDialog()
+{
+    using P = CPageProv1121;
+    using C = DialogControl;
+    const CCheckPageIds& ids = kIds;
+    std::vector<plat::DialogItem> controls = {
+        FrameBox(ids, {4, 4, 392, 262}),
+        {C::group, P::IDC_GRAPH, {14, 14, 374, 110}, "", nullptr, plat::WS_HIDDEN},
+        {C::group, plat::IDC_STATIC, {14, 128, 120, 60}, "Параметры проверки"},
+        {C::label, plat::IDC_STATIC, {20, 142, 50, 8}, "U НЧ ген."},
+        {C::label, P::IDC_LEVEL, {72, 142, 36, 8}},
+        {C::label, plat::IDC_STATIC, {110, 142, 12, 8}, "В"},
+        {C::label, plat::IDC_STATIC, {20, 158, 20, 8}, "f0", nullptr, plat::WS_HIDDEN},
+        CellEditItem(ids, P::kFrequencyCell, {42, 156, 50, 12}, plat::WS_HIDDEN),
+        {C::label, plat::IDC_STATIC, {96, 158, 14, 8}, "Гц", nullptr, plat::WS_HIDDEN},
+        {C::group, plat::IDC_STATIC, {140, 128, 248, 26}, "Измерено"},
+        {C::label, plat::IDC_STATIC, {148, 140, 20, 8}, "Uм"},
+        {C::label, P::IDC_VOLTAGE, {170, 140, 40, 8}},
+        {C::label, plat::IDC_STATIC, {212, 140, 40, 8}, "В,  Iпрм "},
+        {C::label, P::IDC_CURRENT, {254, 140, 40, 8}},
+        {C::label, plat::IDC_STATIC, {296, 140, 14, 8}, "мА"},
+        {C::group, plat::IDC_STATIC, {140, 158, 248, 86}, "Расчётные значения"},
+        {C::label, plat::IDC_STATIC, {148, 172, 40, 8}, "Iпок"},
+        CellEditItem(ids, 0, {190, 170, 50, 12}),
+        {C::label, plat::IDC_STATIC, {244, 172, 14, 8}, "мА"},
+        CellEditItem(ids, 5, {262, 170, 70, 12}),
+        {C::label, plat::IDC_STATIC, {148, 188, 40, 8}, "Uнач.ман."},
+        CellEditItem(ids, 2, {190, 186, 50, 12}),
+        {C::label, plat::IDC_STATIC, {244, 188, 14, 8}, "В"},
+        {C::label, plat::IDC_STATIC, {148, 204, 40, 8}, "Uполн.м."},
+        CellEditItem(ids, 4, {190, 202, 50, 12}),
+        {C::label, plat::IDC_STATIC, {244, 204, 14, 8}, "В"},
+        CellEditItem(ids, 9, {262, 202, 70, 12}),
+        {C::group, plat::IDC_STATIC, {144, 214, 240, 28}, "при Uм = 100В"},
+        {C::label, plat::IDC_STATIC, {148, 226, 20, 8}, "Iпр"},
+        CellEditItem(ids, 1, {170, 224, 44, 12}),
+        {C::label, plat::IDC_STATIC, {216, 226, 14, 8}, "мА"},
+        {C::label, plat::IDC_STATIC, {234, 226, 8, 8}, "y"},
+        CellEditItem(ids, 8, {244, 224, 44, 12}),
+        CellEditItem(ids, 10, {292, 224, 70, 12}),
+        RunButtonItem(ids, RunButton::startStop, 14, 248),
+        RunButtonItem(ids, RunButton::next, 70, 248, plat::WS_DISABLED),
+        BusyIndicator(ids, 126, 251),
+    };
+    for (int cell : kHiddenCells)
+        if (cell != P::kFrequencyCell)
+            controls.push_back(CellEditItem(ids, cell, {0, 0, 10, 12}, plat::WS_HIDDEN));
+    return {400, 270, controls};
+}
+
 }  // namespace
 
 CReceiverSensitivityRule MorvaneReceiverSensitivity()
@@ -148,6 +202,31 @@ CImpedanceRowsRule MorvaneImpedanceRows()
     rule.nFillButton = CPageProv122::IDC_FILL_OUTPUT;
     rule.badRows = "Условия проверки заданы не верно !!!";
     rule.dialog = ImpedanceRowsDialog(rule);
+    return rule;
+}
+
+
+CManipulationPageRule MorvaneManipulation()
+{
+    CManipulationPageRule rule;
+    rule.page.dStartWaitTimes = 0.0;  // the start waits 1 s of its own
+    rule.page.nShownCells = 14;
+    rule.page.extraInstruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS};
+    rule.nDialog = CPageProv1121::IDD;
+    rule.dialog = ManipulationDialog();
+    rule.title = "Проверка";
+    rule.nCells = 100;
+    rule.nFrequencyCell = CPageProv1121::kFrequencyCell;
+    rule.nLevel = CPageProv1121::IDC_LEVEL;
+    rule.nVoltage = CPageProv1121::IDC_VOLTAGE;
+    rule.nCurrent = CPageProv1121::IDC_CURRENT;
+    rule.nGraph = CPageProv1121::IDC_GRAPH;
+    rule.nQuiescentRelay = 1;
+    rule.dGeneratorHz = 50.0;
+    rule.dLevelMax = CPageProv1121::kLevelMax;
+    rule.dVoltageMax = CPageProv1121::kVoltageMax;
+    rule.dStep = 0.01;
+    rule.nDiscardedRequest = -9999;
     return rule;
 }
 
