@@ -4,6 +4,8 @@
 #include "ImpedanceRowsPage.h"
 #include "ReceiverSensitivityPage.h"
 
+#include "DastrelImpedanceRows.h"
+
 #include "CommandValue.h"
 #include "RecordingPageFrame.h"
 #include "TestPicture.h"
@@ -54,55 +56,15 @@ public:
 
 // ---- CImpedanceRowsPage --------------------------------------------------------------------
 
-// Three rows on Dastrel's dialogs: frequencies in cells 0..2, resistances 3..5, voltages 6..8;
-// a 250 ms timer and both HF instruments on the code 11719 (500 ms).
-constexpr int kLevel = 1200;
-constexpr int kFreqKHz = 1201;
-constexpr int kCurrent = 1202;
-constexpr int kFill = 1203;
+using dastrel_rows::DastrelImpedanceRows;
+using dastrel_rows::kCurrent;
+using dastrel_rows::kFill;
+using dastrel_rows::kFreqKHz;
 
-CImpedanceRowsRule ThreeRowsRule()
-{
-    CImpedanceRowsRule rule;
-    rule.page.ids = kDastrel;
-    rule.page.timer = CPageTimerRule::Fixed(250);
-    rule.page.instruments = {UM_HFMULT, UM_HFGEN};
-    rule.page.noValue = {5, CNoValueRule::Then::skip};
-    rule.nDialog = 400;
-    rule.title = "Входное сопротивление";
-    rule.nRows = 3;
-    rule.nResultCell = 3;
-    rule.nOutputCell = 6;
-    rule.nMeasureCode = 11719;
-    rule.nLevel = kLevel;
-    rule.nFreqKHz = kFreqKHz;
-    rule.nCurrent = kCurrent;
-    rule.nFillButton = kFill;
-    rule.badRows = "Условия проверки заданы не верно !!!";
-    using plat::DialogControl;
-    rule.dialog = {300, 130, {FrameBox(kDastrel, {4, 4, 292, 122})}};
-    for (int row = 0; row < rule.nRows; ++row) {
-        const int y = 14 + 15 * row;
-        rule.dialog.items.push_back(CellEditItem(kDastrel, row, {14, y, 56, 12}));
-        rule.dialog.items.push_back(PlainCellItem(kDastrel, rule.nResultCell + row, {74, y, 56, 12}));
-        rule.dialog.items.push_back(PlainCellItem(kDastrel, rule.nOutputCell + row, {134, y, 56, 12}, 0));
-    }
-    const std::vector<plat::DialogItem> rest = {
-        {DialogControl::button, kFill, {14, 62, 176, 14}, "Заполнить столбец Uвых по первому значению"},
-        {DialogControl::label, kLevel, {200, 16, 40, 8}},
-        {DialogControl::label, kFreqKHz, {244, 16, 40, 8}},
-        {DialogControl::label, kCurrent, {200, 32, 40, 8}},
-        MeasuredLabel(kDastrel, {244, 32, 40, 8}),
-        RunButtonItem(kDastrel, RunButton::startStop, 14, 104),
-        BusyIndicator(kDastrel, 70, 107),
-    };
-    rule.dialog.items.insert(rule.dialog.items.end(), rest.begin(), rest.end());
-    return rule;
-}
-
+// Three rows: frequencies in cells 0..2, resistances in 3..5, voltages in 6..8.
 TEST_F(BodyFromRuleTest, ImpedanceRowsOnDastrelsIdsMeasureEachRowInTheRulesCells)
 {
-    auto& page = Open(std::make_unique<Ticked<CImpedanceRowsPage>>(ThreeRowsRule(), &m_frame.m_host));
+    auto& page = Open(std::make_unique<Ticked<CImpedanceRowsPage>>(DastrelImpedanceRows(3), &m_frame.m_host));
     for (int id : {1000, 1003, 1006, 1008, 1169, 1170, 1176, kFill})
         EXPECT_NE(page.GetDlgItem(id), nullptr) << id;
     for (int id : {998, 1059, 1060, 1112})
