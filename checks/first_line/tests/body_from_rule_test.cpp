@@ -2,6 +2,7 @@
 // Dastrel program's ids): the controls under the rule's ids, a run on the recording frame that
 // reaches them there, its results in the rule's cells, and the page's picture.
 #include "ImpedanceRowsPage.h"
+#include "ManipulationPage.h"
 #include "ReceiverSensitivityPage.h"
 
 #include "DastrelImpedanceRows.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +199,89 @@ TEST_F(BodyFromRuleTest, ReceiverSensitivityOnDastrelsIdsFindsBothTripsOnTheJump
               (std::vector<std::string>{"1.240", "1.500", "1.210", "1.653"}));
     EXPECT_EQ(Text(kDastrel.Cell(2)), "1.500");
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "receiver_sensitivity_dastrel_ids.png"));
+}
+
+// ---- CManipulationPage ---------------------------------------------------------------------
+
+// Relay output 2 for the quiescent current, the generator at 60 Hz, a sweep up to 12 V of Uм;
+// cells 0..10 shown on Dastrel's dialogs, the frequency in hidden cell 13.
+constexpr int kManipLevel = 1220;
+constexpr int kManipVoltage = 1221;
+constexpr int kManipCurrent = 1222;
+constexpr int kManipGraph = 1223;
+
+CManipulationPageRule ShortSweepRule()
+{
+    CManipulationPageRule rule;
+    rule.page.ids = kDastrel;
+    rule.page.dStartWaitTimes = 0.0;
+    rule.page.nShownCells = 11;
+    rule.page.extraInstruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS};
+    rule.nDialog = 402;
+    rule.title = "Характеристика манипуляции";
+    rule.nLevel = kManipLevel;
+    rule.nVoltage = kManipVoltage;
+    rule.nCurrent = kManipCurrent;
+    rule.nGraph = kManipGraph;
+    rule.nQuiescentRelay = 2;
+    rule.dGeneratorHz = 60.0;
+    rule.dVoltageMax = 12.0;
+    using plat::DialogControl;
+    rule.dialog = {300, 200, {
+        FrameBox(kDastrel, {4, 4, 292, 192}),
+        {DialogControl::group, kManipGraph, {14, 14, 272, 80}, "", nullptr, plat::WS_HIDDEN},
+        {DialogControl::label, kManipLevel, {14, 100, 40, 8}},
+        {DialogControl::label, kManipVoltage, {60, 100, 40, 8}},
+        {DialogControl::label, kManipCurrent, {106, 100, 40, 8}},
+        CellEditItem(kDastrel, 13, {0, 0, 10, 12}, plat::WS_HIDDEN),
+        RunButtonItem(kDastrel, RunButton::startStop, 14, 174),
+        RunButtonItem(kDastrel, RunButton::next, 70, 174, plat::WS_DISABLED),
+        BusyIndicator(kDastrel, 126, 177),
+    }};
+    for (int cell = 0; cell < 11; ++cell)
+        rule.dialog.items.push_back(CellEditItem(kDastrel, cell, {14 + 56 * (cell % 5), 114 + 16 * (cell / 5), 52, 12}));
+    return rule;
+}
+
+TEST_F(BodyFromRuleTest, ManipulationOnDastrelsIdsTakesTheQuiescentCurrentOnItsRelayAndSweepsToItsTop)
+{
+    m_frame.m_setup.m_nTizm[1] = 4688;
+    auto& page = Open(std::make_unique<Ticked<CManipulationPage>>(ShortSweepRule(), &m_frame.m_host));
+    // Uм is 24 times the generator's level; 20 mA flow at rest while relay output 2 is on.
+    double level = 0.0;
+    bool relay2 = false;
+    m_frame.onMessage = [&](const Sent& s) {
+        if (s.message == UM_LFGEN && s.code == CMD_SET_LEVEL_LF)
+            level = LevelOfParam(s.value);
+        if (s.message == UM_RELAYS && (s.code == CMD_OUTPUT_ON || s.code == CMD_OUTPUT_OFF) && s.value == 2)
+            relay2 = s.code == CMD_OUTPUT_ON;
+        if (s.message == UM_LFMULT && s.code == CMD_READ_I)
+            m_frame.m_pribor.m_LMult.m_dI = relay2 ? 0.02 : 0.0005 * 24.0 * level;
+        if (s.message == UM_LFMULT && s.code == CMD_READ_U)
+            m_frame.m_pribor.m_LMult.m_dU = 24.0 * level;
+        if (s.message == UM_LFMULT && s.code == CMD_SET_RANGE_U)
+            m_frame.m_pribor.m_LMult.m_nRangeU = int(s.value);
+    };
+    Click(kDastrel.nStartStop);
+    const std::vector<Sent> start = m_frame.Take();
+    EXPECT_NE(std::find(start.begin(), start.end(), Sent{UM_LFGEN, CMD_SET_FREQ_LF, 6000}), start.end());
+    page.Tick();
+    page.Tick();
+    EXPECT_EQ(Text(kDastrel.Cell(0)), "20.00");
+    const std::vector<Sent> quiescent = m_frame.Take();
+    EXPECT_EQ(std::count(quiescent.begin(), quiescent.end(), Sent{UM_RELAYS, CMD_OUTPUT_ON, 2}), 2);
+    EXPECT_EQ(quiescent.back(), (Sent{UM_RELAYS, CMD_OUTPUT_OFF, 2}));
+    for (int ticks = 0; page.IsRunning() && ticks < 1000; ++ticks)
+        page.Tick();
+    EXPECT_FALSE(page.IsRunning());
+    const int points = page.m_graph.GetCountPoints();
+    ASSERT_GT(points, 2);
+    double x = 0, y = 0;
+    page.m_graph.GetAtPoint(points - 1, x, y);
+    EXPECT_GT(x, 12.0);
+    page.m_graph.GetAtPoint(points - 2, x, y);
+    EXPECT_LE(x, 12.0);
+    EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "manipulation_dastrel_ids.png"));
 }
 
 }  // namespace body_from_rule_test
