@@ -4,6 +4,7 @@
 #include "PointPage.h"
 #include "ResistanceWalkPage.h"
 
+#include "PageOnRecordingFrameTest.h"
 #include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -59,26 +60,7 @@ protected:
     void OnRead() override { ShowReading(ReadVoltage(UM_LFMULT, 0)); }
 };
 
-class PageFromRuleTest : public testing::Test {
-protected:
-    template <class Page>
-    Page& Open(std::unique_ptr<Page> page)
-    {
-        Page& made = *page;
-        m_pPage = std::move(page);
-        m_sheet.AddPage(m_pPage.get());
-        EXPECT_TRUE(m_sheet.CreateModeless("#32770"));
-        m_frame.Take();
-        return made;
-    }
-    std::string Text(int id) const { return m_pPage->GetDlgItemText(id).toStdString(); }
-    bool Enabled(int id) const { return m_pPage->GetDlgItem(id)->isEnabled(); }
-    void Click(int id) { m_pPage->SendCommand(plat::UINT(id)); }
-
-    pagetest::RecordingPageFrame m_frame;
-    plat::CPropertySheet m_sheet{"Проверка", &m_frame};
-    std::unique_ptr<plat::CPropertyPage> m_pPage;
-};
+using PageFromRuleTest = PageOnRecordingFrameTest;
 
 // The Dastrel program's dialogs: cells from edit 1000, Start 1169, Back 1167, Next 1166,
 // Record 1168, the indicator 1170, the reading 1176 and the hint 1190.

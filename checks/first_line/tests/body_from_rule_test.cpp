@@ -8,6 +8,7 @@
 #include "DastrelImpedanceRows.h"
 
 #include "CommandValue.h"
+#include "PageOnRecordingFrameTest.h"
 #include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -27,25 +28,7 @@ namespace body_from_rule_test {
 using pagetest::Sent;
 constexpr CCheckPageIds kDastrel = CCheckPageIds::Dastrel();
 
-class BodyFromRuleTest : public testing::Test {
-protected:
-    template <class Page>
-    Page& Open(std::unique_ptr<Page> page)
-    {
-        Page& made = *page;
-        m_pPage = std::move(page);
-        m_sheet.AddPage(m_pPage.get());
-        EXPECT_TRUE(m_sheet.CreateModeless("#32770"));
-        m_frame.Take();
-        return made;
-    }
-    std::string Text(int id) const { return m_pPage->GetDlgItemText(id).toStdString(); }
-    void Click(int id) { m_pPage->SendCommand(plat::UINT(id)); }
-
-    pagetest::RecordingPageFrame m_frame;
-    plat::CPropertySheet m_sheet{"Проверка", &m_frame};
-    std::unique_ptr<plat::CPropertyPage> m_pPage;
-};
+using BodyFromRuleTest = PageOnRecordingFrameTest;
 
 // A body's page with its tick and its timer's period in reach.
 template <class Body>
