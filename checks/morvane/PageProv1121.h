@@ -5,13 +5,11 @@
 // characteristic y = 360·I / Iпок and its results come from the kit's manipulation curve.
 #pragma once
 
-#include "FirstLinePage.h"
-#include "GraphWnd.h"
-#include "ManipulationCurve.h"
+#include "MorvaneReceiverRules.h"
 
 namespace morvane {
 
-class CPageProv1121 : public CFirstLinePage {
+class CPageProv1121 : public CManipulationPage {
 public:
     enum : int {
         IDD = 286,
@@ -24,36 +22,7 @@ public:
     static constexpr double kLevelMax = 5.0;     // V of the LF generator
     static constexpr double kVoltageMax = 105.0;  // V of Uм
 
-    explicit CPageProv1121(CHostConnection* host);
-
-    double m_dLevel = 0.0;
-    double m_dStep = 0.01;
-    int m_bFirstPoint = 0;
-    int m_bDiscard = 0;
-    graph::CGraphWnd m_graph;
-    CManipulationCurve m_curve;
-
-protected:
-    void BuildTemplate() override;
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void OnFirstActivation() override;
-    void ResetResults() override;
-    void PrepareRun() override;
-    void SwitchOnInstruments() override;
-    void AfterStartWait() override;
-    void OnStopRun() override;
-    void OnTick() override;
-    void OnDestroy() override;
-
-private:
-    void SetEmptyRanges();
-    void FitVoltageAxis();
-    // The current of the tick; false when the tick ends (a stop, no reading, or one discarded).
-    bool TakeCurrent(double& current);
-    void TakeQuiescent(double current);
-    bool TakeVoltage(double& voltage);
-    void StepLevel(double voltage);
-    long MeasureTimeLF() { return Records().MeasureTimeCode(1); }
+    explicit CPageProv1121(CHostConnection* host) : CManipulationPage(MorvaneManipulation(), host) {}
 };
 
 }  // namespace morvane

@@ -11,6 +11,15 @@
 #include <memory>
 #include <string>
 
+// A page made from a rule with its timer's tick and period in the test's reach.
+template <class Body>
+class TickedPage : public Body {
+public:
+    using Body::Body;
+    void Tick() { this->OnTimer(this->m_nTimerId); }
+    unsigned TimerMs() { return this->m_rule.timer.Period(this->Records()); }
+};
+
 class PageOnSheetTest : public testing::Test {
 protected:
     template <class Page>

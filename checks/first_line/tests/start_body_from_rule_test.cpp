@@ -19,21 +19,13 @@
 #include <string>
 #include <vector>
 
-namespace body_from_rule_test {
+namespace start_body_from_rule_test {
 
 using pagetest::Sent;
 using plat::DialogControl;
 
 constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 enum : int { kD1 = 1120, kLevel = 1121, kActionTime = 1124, kPicture = 124 };
-
-// The page with its timer ticks open to the test.
-template <class Body>
-class Ticked : public Body {
-public:
-    using Body::Body;
-    void Tick() { this->OnTimer(this->m_nTimerId); }
-};
 
 class BodyFromRule : public PageOnSheetTest {
 protected:
@@ -91,7 +83,7 @@ CPickupDropoutRule DastrelPickupDropout()
 // source's level.
 TEST_F(BodyFromRule, APickupDropoutPageOnDastrelsIdsFindsBothVoltagesInItsOwnCells)
 {
-    auto& page = Open(std::make_unique<Ticked<CPickupDropoutPage>>(DastrelPickupDropout(), &m_frame.m_host));
+    auto& page = Open(std::make_unique<TickedPage<CPickupDropoutPage>>(DastrelPickupDropout(), &m_frame.m_host));
     ExpectDastrelControls(page.m_contactD1);
     EXPECT_EQ(page.m_contactD1.GetOnOffContact(), 2);
     double level = 0.0;
@@ -172,7 +164,7 @@ CStartBlockReturnDelayRule DastrelReturnDelay()
 
 TEST_F(BodyFromRule, AReturnDelayPageOnDastrelsIdsArmsWithItsRulesLevelAndStoresTheDelay)
 {
-    auto& page = Open(std::make_unique<Ticked<CStartBlockReturnDelayPage>>(DastrelReturnDelay(), &m_frame.m_host));
+    auto& page = Open(std::make_unique<TickedPage<CStartBlockReturnDelayPage>>(DastrelReturnDelay(), &m_frame.m_host));
     ExpectDastrelControls(page.m_contactD1);
     EXPECT_EQ(page.m_contactD1.GetOnOffContact(), 3);
     EXPECT_EQ(Text(kActionTime), "30");
@@ -210,4 +202,4 @@ TEST_F(BodyFromRule, AReturnDelayPageOnDastrelsIdsArmsWithItsRulesLevelAndStores
     EXPECT_EQ(page.m_strCell[0], "");
 }
 
-}  // namespace body_from_rule_test
+}  // namespace start_body_from_rule_test

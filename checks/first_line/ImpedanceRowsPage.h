@@ -1,0 +1,87 @@
+// The input impedance at a table of frequencies: the user types the rows of a frequency (kHz)
+// and a generator voltage; on Start every row must lie in the HF band, then one row a tick: the
+// HF generator feeds the row, the HF multimeter reads the current into the input and the
+// voltage across it, and R = U / I goes into the row. A row without a reading for the rule's
+// misses is skipped. The page stops by itself after the last row. A program passes its ids,
+// dialog, cell layout, measurement time and ranges as its rule.
+#pragma once
+
+#include "FirstLinePage.h"
+#include "RowWalk.h"
+
+#include <string>
+
+struct CImpedanceRowsRule {
+    CFirstLinePageRule page;
+    plat::UINT nDialog = 0;
+    plat::DialogTemplate dialog;
+    const char* title = "";
+    int nRows = 10;
+    // The cells of row r: its frequency r, its resistance nResultCell + r, its generator
+    // voltage nOutputCell + r.
+    int nResultCell = 10;
+    int nOutputCell = 20;
+    // The measurement time both HF instruments work with: the code of that element of the
+    // set-up's list, or a fixed code (0: the element's).
+    int nMeasureTime = 2;
+    long nMeasureCode = 0;
+    // The multimeter's voltage range up to dLowRangeTop (V) and above it.
+    double dLowRangeTop = 2.0;
+    int nLowRange = 3;
+    int nHighRange = 4;
+    // The generator's level and frequency (kHz), the current read (mA), and the button that
+    // fills the voltage column from its first row.
+    int nLevel = 0;
+    int nFreqKHz = 0;
+    int nCurrent = 0;
+    int nFillButton = 0;
+    // A row outside the HF band or the generator's levels at Start.
+    const char* badRows = "";
+};
+
+class CImpedanceRowsPage : public CFirstLinePage {
+public:
+    // The records of `host` (never null).
+    CImpedanceRowsPage(CImpedanceRowsRule rule, CHostConnection* host);
+
+    // The fill button: every row's voltage that of the first, the results reset.
+    void FillOutputColumn();
+
+    double m_dLevel = 0.0;
+    std::string m_strLevel;
+    std::string m_strFreqKHz;
+    double m_dCurrent = 0.0;
+    double m_dVoltage = 0.0;
+    std::string m_strCurrent;
+
+protected:
+    void BuildTemplate() override;
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    // The row's resistance into its cell ("не опр." for none: NaN).
+    void Record(int row, double ohms) override;
+    // The results are reset only once every row is found valid (ValidateStart).
+    void ResetResults() override {}
+    bool ValidateStart() override;
+    void SwitchOnInstruments() override;
+    void OnStopRun() override;
+    void OnTick() override;
+    // Its point buttons stay hidden and disabled: the rows advance with the ticks only.
+    void SetCurrentPoint(int) override {}
+
+private:
+    // Whether row r holds a frequency in the HF band and a voltage the generator can give.
+    bool RowValid(int row) const;
+    // The current and the voltage of the row; false when a stop came meanwhile.
+    bool ReadRow();
+    // The row's voltage range of the multimeter and the generator's output.
+    void SendRowOutput(int row);
+    void ResetResistances();
+    int VoltageRange(double level) const;
+    long MeasureTimeCode();
+    // Two measurement times of the multimeter, s.
+    double SettleSeconds();
+
+    CImpedanceRowsRule m_rows;
+    CRowWalk m_walk;
+};
