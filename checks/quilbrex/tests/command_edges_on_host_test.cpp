@@ -5,7 +5,7 @@
 #include "QuilbrexOnHostSetup.h"
 
 #include "CheckSheet.h"
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "PageProv112.h"
 #include "TestPicture.h"
 #include "platform/clock.h"
