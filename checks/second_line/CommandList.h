@@ -22,11 +22,11 @@ struct CCommandListRule {
     // The texts of a row's columns, its name first.
     std::function<std::vector<std::string>(int row)> rowTexts;
     // The row's item data (none: the list keeps none).
-    std::function<int(int row)> itemData;
+    std::function<int(int row)> itemData = {};
     // Whether a run works on the cell of that row and column just now.
     std::function<bool(int row, int column)> isCurrent;
     // Whether the row's result is outside its norm (none: every row is in norm).
-    std::function<bool(int row)> outOfNorm;
+    std::function<bool(int row)> outOfNorm = {};
 };
 
 class CCommandList : public plat::CListCtrl {
