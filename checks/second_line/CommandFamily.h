@@ -1,9 +1,9 @@
-// How a counterpart of the receiver's family sends its commands, as its header entries tell.
+// Which counterparts send their commands on two frequencies. The header pages and the pages
+// that measure the commands' transit count them differently, each by its own rule.
 #pragma once
 
-// Whether the counterpart at that index of the header's list sends each command on two
-// frequencies (the transit pages' rule).
-inline bool TransitTwoFrequencies(int counterpartIndex)
-{
-    return counterpartIndex < 5;
-}
+// ---- The transit pages -----------------------------------------------------------------------
+
+// Whether the counterpart at `counterpartIndex` of the header's list sends each command on two
+// frequencies to the pages that time or pass the commands: the counterparts below index 5.
+inline bool TransitTwoFrequencies(int counterpartIndex) { return counterpartIndex < 5; }
