@@ -1,106 +1,14 @@
-// The command edge frequencies (check 141, dialog 181): for every ticked command of the
-// receiver the HF generator walks 1 Hz a tick down, then up, from the command's nominal
-// frequency until the command output on the watched input switches; the two control-frequency
-// rows are tuned by hand with the up-down and "Дальше". Each row gives its lower and upper edge,
-// centre and band width (offsets above the band frequency F0), the width judged by its norm.
+// The command edge frequencies of check 141 (dialog 181) for the ROR-O receiver: the band
+// widths judged 44 to 48 Hz for the commands and 154 to 166 Hz for the control frequencies.
 #pragma once
 
-#include "Contact.h"
-#include "PageProv.h"
-#include "LayoutTies.h"
-#include "PointColours.h"
-
-#include <array>
-
-namespace plat {
-struct NMLVCUSTOMDRAW;
-}
+#include "CommandEdgesPage.h"
 
 namespace quilbrex {
 
-class CCustomDrawList;
-
-class CPageProv112 : public CPageProv {
+class CPageProv112 : public CCommandEdgesPage {
 public:
-    enum : int {
-        IDD = 181,
-        IDC_NEXT = 1176,
-        IDC_LEVEL = 1069,
-        IDC_FREQ = 1070,
-        IDC_CONTACT = 1130,
-        IDC_INPUT = 1277,
-        IDC_LIST = 1293,
-        IDC_INVERT = 1300,
-        IDC_UPDOWN = 1390,
-    };
-    static constexpr int kCells = 136;
-    static constexpr int kTableSize = 34;
-    static constexpr int kFirstControlRow = 32;  // table index of the first control frequency
-    static constexpr int kWidthCell = 102;       // cell of table index 0's band width
-
     explicit CPageProv112(CHostConnection* host);
-
-    // The offset above F0 (Hz) of table index t.
-    static double TableOffset(int t);
-    // The width norm of table index t, both ends included.
-    void CheckNorm(int t, double width);
-
-    void OnNext();
-    void OnInvertSelection();
-    void OnDeltaPos(int id, int delta) override;
-
-    CCustomDrawList* List() const { return m_pList; }
-    int TableIndex(int row) const;
-
-    std::array<int, kTableSize> m_bNorm;
-    double m_dLevel = 0.0;
-    double m_dFreq = 0.0;
-    int m_nRows = 0;
-    int m_nRow = 0;
-    double m_dBandFreq = 0.0;
-    int m_nEdge = 0;  // 0 while the lower edge is sought, 2 while the upper
-    double m_dFirstEdge = 0.0;
-    int m_nInput = 0;
-    contact::CContact m_contact;
-
-protected:
-    void BuildTemplate() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void OnFirstActivation() override;
-    bool ValidateStart() override;
-    void ResetResults() override;
-    void SwitchOnInstruments() override;
-    void OnStopRun() override;
-    void OnTick() override;
-
-private:
-    bool IsControlRow(int row) const { return TableIndex(row) >= kFirstControlRow; }
-    void FillList();
-    void RedrawRow(int row);
-    void Colour(plat::NMLVCUSTOMDRAW& draw) const;
-    void ShowLevel();
-    void SetFrequency(double hertz);
-    void EnableManual(bool enable);
-    void EnableChoice(bool enable);
-    // The generator on the row's nominal frequency from the control frequency, and the command
-    // output checked still switched off there; false when the run stopped.
-    bool PrepareCommandRow();
-    // The watched input read and shown; false when the run was stopped meanwhile.
-    bool ReadOutput(bool& on);
-    // Off at the row's nominal frequency, or the run stopped with the user told of the wrong
-    // wiring (false then).
-    bool OutputOffAtNominal();
-    void AskManualTuning(unsigned stringId);
-    void ControlRowTick();
-    void CommandRowTick();
-    void RecordEdge();
-    void GoToNextRow();
-
-    CCustomDrawList* m_pList = nullptr;
-    CPointColours m_colours;
-    CLayoutTies m_ties;
 };
 
 }  // namespace quilbrex

@@ -2,7 +2,7 @@
 // by the stop-watch.
 #include "PageProv53.h"
 
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -33,13 +33,6 @@ constexpr unsigned kSwitchInputs = 32867;
 constexpr int kRelayOff = 0;
 constexpr int kOutputOpening = 0;
 
-constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
-
-QWidget* NewList(QWidget* parent)
-{
-    return new CCustomDrawList(parent);
-}
-
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -60,7 +53,7 @@ void CPageProv53::BuildTemplate()
     constexpr plat::UINT readOnly = plat::ES_READONLY;
     plat::BuildDialogTemplate(*this, {342, 226, {
         {DialogControl::group, IDC_FRAME, {4, 4, 334, 218}},
-        {DialogControl::custom, IDC_LIST, {12, 14, 318, 132}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_LIST, {12, 14, 318, 132}, "", nullptr, 0, CCommandList::New},
         {DialogControl::button, IDC_INVERT, {12, 150, 100, 14}, "Инвертировать выделение"},
         {DialogControl::label, plat::IDC_STATIC, {122, 164, 8, 8}, "U"},
         {DialogControl::edit, IDC_LEVEL, {132, 162, 26, 12}, "", nullptr, readOnly},
@@ -79,8 +72,14 @@ void CPageProv53::BuildTemplate()
         {DialogControl::button, IDC_NEXT, {68, 202, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
         {DialogControl::label, IDC_SPIN, {68, 205, 12, 8}, "|"},
     }});
-    m_pList = Item<CCustomDrawList>(IDC_LIST);
-    m_pList->onCustomDraw = [this](plat::NMLVCUSTOMDRAW& draw) { Colour(draw); };
+    m_pList = Item<CCommandList>(IDC_LIST);
+    // The command under test white on blue.
+    m_pList->SetRule({.columns = {{"Команда", 60}, {"Частота", 110}, {"Результат", 270}},
+                      .rowTexts = [this](int k) {
+                          return std::vector<std::string>{std::to_string(k + 1), m_strCell[size_t(4 * k)],
+                                                          m_strCell[size_t(ResultCell(k))]};
+                      },
+                      .isCurrent = [this](int k, int) { return IsRunning() && k == m_nCmd; }});
 }
 
 // The cells are seen only through the list.
@@ -106,7 +105,7 @@ void CPageProv53::OnFirstActivation()
     PlaceContacts();
     TieLayout();
     ReadHeader();
-    FillList();
+    m_pList->Fill(m_nCommands);
 }
 
 void CPageProv53::PlaceContacts()
@@ -154,56 +153,16 @@ void CPageProv53::ReadHeader()
     }
 }
 
-void CPageProv53::FillList()
-{
-    m_pList->SetExtendedStyle(plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_CHECKBOXES | plat::LVS_EX_GRIDLINES);
-    m_pList->InsertColumn(0, QStringLiteral("Команда"), plat::LVCFMT_LEFT, 60);
-    m_pList->InsertColumn(1, QStringLiteral("Частота"), plat::LVCFMT_LEFT, 110);
-    m_pList->InsertColumn(2, QStringLiteral("Результат"), plat::LVCFMT_LEFT, 270);
-    for (int k = 0; k < m_nCommands; ++k) {
-        m_pList->InsertItem(k, Text(plat::Format("%d", k + 1)));
-        m_pList->SetCheck(k, plat::TRUE);
-        RedrawRow(k);
-    }
-}
-
-// The row's columns show its cells.
-void CPageProv53::RedrawRow(int row)
-{
-    if (row < 0 || row >= m_nCommands)
-        return;
-    m_pList->SetItemText(row, 1, Text(m_strCell[size_t(4 * row)]));
-    m_pList->SetItemText(row, 2, Text(m_strCell[size_t(ResultCell(row))]));
-    m_pList->viewport()->update();
-}
-
-// The command under test white on blue.
-void CPageProv53::Colour(plat::NMLVCUSTOMDRAW& draw) const
-{
-    if (IsRunning() && draw.nItem == m_nCmd) {
-        draw.clrText = kWhite;
-        draw.clrTextBk = m_colours.m_crCell[CPointColours::blue];
-    }
-}
-
 void CPageProv53::OnInvertSelection()
 {
-    m_pList->InvertChecks();
+    m_pList->Invert();
 }
 
 bool CPageProv53::ValidateStart()
 {
     m_nStep = sendCommand;
-    for (int k = 0; k < m_nCommands; ++k)
-        if (m_pList->GetCheck(k)) {
-            m_strCell[size_t(ResultCell(k))] = "не пров.";
-            RedrawRow(k);
-        }
-    m_nCmd = m_pList->NextCheckedRow(-1);
-    if (m_nCmd >= 0)
-        return true;
-    m_nCmd = 0;
-    return false;
+    m_pList->MarkTickedNotTested([this](int k) -> std::string& { return m_strCell[size_t(ResultCell(k))]; });
+    return m_pList->FirstTicked(m_nCmd);
 }
 
 void CPageProv53::ResetResults()
@@ -335,7 +294,7 @@ void CPageProv53::NextCommandStep()
     if (!WaitStillBusy(kNextWait))
         return;
     const int previous = m_nCmd;
-    const int next = m_pList->NextCheckedRow(m_nCmd);
+    const int next = m_pList->NextTicked(m_nCmd);
     if (next < 0) {
         OnStartStop();
         return;
@@ -343,7 +302,7 @@ void CPageProv53::NextCommandStep()
     m_nCmd = next;
     m_pList->EnsureVisible(m_nCmd);
     for (int row = previous; row <= m_nCmd; ++row)
-        RedrawRow(row);
+        m_pList->RedrawRow(row);
     if (!InputsSwitched())
         return;
     ShowInput();
@@ -371,7 +330,7 @@ bool CPageProv53::InputsSwitched()
 void CPageProv53::SetResult(const std::string& text)
 {
     m_strCell[size_t(ResultCell(m_nCmd))] = text;
-    RedrawRow(m_nCmd);
+    m_pList->RedrawRow(m_nCmd);
 }
 
 // The stop-watch and relay output 0 are switched off too, so that nothing stays armed or
@@ -389,7 +348,7 @@ void CPageProv53::OnStopRun()
         contact.setEnabled(false);
     }
     SetDlgItemText(IDC_INPUT_LABEL, QStringLiteral("D"));
-    m_pList->viewport()->update();
+    m_pList->Repaint();
 }
 
 void CPageProv53::OnDestroy()

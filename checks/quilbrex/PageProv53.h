@@ -5,19 +5,15 @@
 // output 0 off and stopped by D1 coming back.
 #pragma once
 
+#include "CommandFamily.h"
 #include "Contact.h"
 #include "LayoutTies.h"
 #include "PageProv.h"
-#include "PointColours.h"
 #include "StopwatchArming.h"
 
-namespace plat {
-struct NMLVCUSTOMDRAW;
-}
+class CCommandList;
 
 namespace quilbrex {
-
-class CCustomDrawList;
 
 class CPageProv53 : public CPageProv {
 public:
@@ -42,13 +38,13 @@ public:
 
     explicit CPageProv53(CHostConnection* host);
 
-    // A counterpart below this index sends each command on two frequencies.
-    bool TwoFrequency() const { return m_nCounterpart < 5; }
+    // Whether the counterpart sends each command on two frequencies.
+    bool TwoFrequency() const { return TransitTwoFrequencies(m_nCounterpart); }
     // The cell of command k's result.
     static int ResultCell(int k) { return 4 * k + 1; }
 
     void OnInvertSelection();
-    CCustomDrawList* List() const { return m_pList; }
+    CCommandList* List() const { return m_pList; }
 
     int m_nCommands = 0;
     int m_nCounterpart = 0;
@@ -83,9 +79,6 @@ private:
     void TieLayout();
     void PlaceContacts();
     void ReadHeader();
-    void FillList();
-    void RedrawRow(int row);
-    void Colour(plat::NMLVCUSTOMDRAW& draw) const;
     void ShowInputs();
     void ShowInput();
     void SetFrequency(plat::WPARAM code, double hertz, int edit);
@@ -97,8 +90,7 @@ private:
     bool InputsSwitched();
     void SetResult(const std::string& text);
 
-    CCustomDrawList* m_pList = nullptr;
-    CPointColours m_colours;
+    CCommandList* m_pList = nullptr;
     CLayoutTies m_ties;
     CStopwatchArming m_arming;
 };

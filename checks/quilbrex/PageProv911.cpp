@@ -3,7 +3,7 @@
 // between commands.
 #include "PageProv911.h"
 
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
@@ -26,15 +26,7 @@ constexpr double kSwitchOnWait = 1.5;  // s
 constexpr double kSecondPartOffWait = 0.01;
 constexpr double kHomeWait = 0.1;
 constexpr double kNextCommandWait = 1.0;
-constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
-
-const char* const kNotTested = "не пров.";
 const char* const kFailed = "Не прошла";
-
-QWidget* NewList(QWidget* parent)
-{
-    return new CCustomDrawList(parent);
-}
 
 }  // namespace
 
@@ -50,7 +42,7 @@ void CPageProv911::BuildTemplate()
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {342, 226, {
         {DialogControl::group, IDC_FRAME, {4, 4, 334, 218}},
-        {DialogControl::custom, IDC_LIST, {12, 14, 318, 124}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_LIST, {12, 14, 318, 124}, "", nullptr, 0, CCommandList::New},
         {DialogControl::button, IDC_INVERT, {12, 144, 100, 14}, "Инвертировать выделение"},
         {DialogControl::group, plat::IDC_STATIC, {120, 140, 210, 32}, "ВЧ генератор"},
         {DialogControl::label, plat::IDC_STATIC, {126, 155, 8, 8}, "U"},
@@ -74,8 +66,14 @@ void CPageProv911::BuildTemplate()
         {DialogControl::button, IDC_START_STOP, {12, 204, 50, 14}, "Старт"},
         {DialogControl::label, IDC_SPIN, {68, 207, 12, 8}, "|"},
     }});
-    m_pList = Item<CCustomDrawList>(IDC_LIST);
-    m_pList->onCustomDraw = [this](plat::NMLVCUSTOMDRAW& draw) { Colour(draw); };
+    m_pList = Item<CCommandList>(IDC_LIST);
+    // The command being timed white on blue.
+    m_pList->SetRule({.columns = {{"Команда", 60}, {"Частота", 190}, {"Результат", 190}},
+                      .rowTexts = [this](int row) {
+                          return std::vector<std::string>{std::to_string(row + 1), m_strCell[size_t(2 * row)],
+                                                          m_strCell[size_t(2 * row + 1)]};
+                      },
+                      .isCurrent = [this](int row, int) { return IsRunning() && row == m_nRow; }});
 }
 
 // The level alone: the dispatcher moves the cells, the list shows them.
@@ -106,7 +104,7 @@ void CPageProv911::OnFirstActivation()
     for (int id : {int(IDC_F2_LABEL), int(IDC_GEN_F2), int(IDC_F2_UNIT)})
         GetDlgItem(id)->setVisible(TwoFrequencies());
     EnableDlgItem(IDC_START_STOP, HeaderReader().IsChannel(m_nCarrier) && m_nSign != 0);
-    FillList();
+    m_pList->Fill(m_nCommands);
 }
 
 void CPageProv911::ReadHeader()
@@ -125,52 +123,15 @@ void CPageProv911::ReadHeader()
     }
 }
 
-void CPageProv911::FillList()
-{
-    m_pList->SetExtendedStyle(plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_CHECKBOXES | plat::LVS_EX_GRIDLINES);
-    m_pList->InsertColumn(0, QStringLiteral("Команда"), plat::LVCFMT_LEFT, 60);
-    m_pList->InsertColumn(1, QStringLiteral("Частота"), plat::LVCFMT_LEFT, 190);
-    m_pList->InsertColumn(2, QStringLiteral("Результат"), plat::LVCFMT_LEFT, 190);
-    for (int row = 0; row < m_nCommands; ++row) {
-        m_pList->InsertItem(row, QString::number(row + 1));
-        m_pList->SetCheck(row, plat::TRUE);
-        RedrawRow(row);
-    }
-}
-
-void CPageProv911::RedrawRow(int row)
-{
-    for (int column = 1; column <= 2; ++column)
-        m_pList->SetItemText(row, column, QString::fromStdString(m_strCell[size_t(2 * row + column - 1)]));
-    m_pList->viewport()->update();
-}
-
-// The command being timed white on blue.
-void CPageProv911::Colour(plat::NMLVCUSTOMDRAW& draw) const
-{
-    if (IsRunning() && draw.nItem == m_nRow) {
-        draw.clrText = kWhite;
-        draw.clrTextBk = m_colours.m_crCell[CPointColours::blue];
-    }
-}
-
 void CPageProv911::OnInvertSelection()
 {
-    m_pList->InvertChecks();
+    m_pList->Invert();
 }
 
 bool CPageProv911::ValidateStart()
 {
-    for (int row = 0; row < m_nCommands; ++row)
-        if (m_pList->GetCheck(row)) {
-            m_strCell[size_t(2 * row + 1)] = kNotTested;
-            RedrawRow(row);
-        }
-    m_nRow = m_pList->NextCheckedRow(-1);
-    if (m_nRow >= 0)
-        return true;
-    m_nRow = 0;
-    return false;
+    m_pList->MarkTickedNotTested([this](int row) -> std::string& { return m_strCell[size_t(2 * row + 1)]; });
+    return m_pList->FirstTicked(m_nRow);
 }
 
 void CPageProv911::ResetResults()
@@ -309,7 +270,7 @@ void CPageProv911::TimingTick(bool alarmClosed)
 void CPageProv911::SetResult(const std::string& text)
 {
     m_strCell[size_t(2 * m_nRow + 1)] = text;
-    RedrawRow(m_nRow);
+    m_pList->RedrawRow(m_nRow);
 }
 
 // The generator back on the control signal, the next ticked command, and the user asked to
@@ -325,7 +286,7 @@ void CPageProv911::NextCommandTick()
     if (!WaitStillBusy(kHomeWait))
         return;
     const int previous = m_nRow;
-    const int next = m_pList->NextCheckedRow(m_nRow);
+    const int next = m_pList->NextTicked(m_nRow);
     if (next < 0) {
         OnStartStop();
         return;
@@ -347,8 +308,8 @@ void CPageProv911::NextCommandTick()
         m_nUsedInputs |= bit;
     }
     m_pList->EnsureVisible(m_nRow);
-    RedrawRow(previous);
-    RedrawRow(m_nRow);
+    m_pList->RedrawRow(previous);
+    m_pList->RedrawRow(m_nRow);
     SetDlgItemText(IDC_COMMAND_INPUT, QString::fromStdString(plat::Format("D%d", m_nInput[size_t(m_nRow)] + 1)));
     m_nState = arm;
     m_bBusy = 0;
@@ -365,7 +326,7 @@ void CPageProv911::OnStopRun()
         contact->SetOnOffContact(contact::CContact::kIdle);
         contact->setEnabled(false);
     }
-    m_pList->viewport()->update();
+    m_pList->Repaint();
 }
 
 void CPageProv911::OnDestroy()

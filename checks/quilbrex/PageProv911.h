@@ -5,20 +5,16 @@
 // and its time.
 #pragma once
 
+#include "CommandFamily.h"
 #include "Contact.h"
 #include "PageProv.h"
-#include "PointColours.h"
 #include "StopwatchArming.h"
 
 #include <array>
 
-namespace plat {
-struct NMLVCUSTOMDRAW;
-}
+class CCommandList;
 
 namespace quilbrex {
-
-class CCustomDrawList;
 
 class CPageProv911 : public CPageProv {
 public:
@@ -45,8 +41,8 @@ public:
     explicit CPageProv911(CHostConnection* host);
 
     void OnInvertSelection();
-    CCustomDrawList* List() const { return m_pList; }
-    bool TwoFrequencies() const { return m_nCounterpart < 5; }
+    CCommandList* List() const { return m_pList; }
+    bool TwoFrequencies() const { return TransitTwoFrequencies(m_nCounterpart); }
 
     int m_nCommands = 0;
     int m_nCounterpart = 0;
@@ -79,9 +75,6 @@ protected:
 
 private:
     void ReadHeader();
-    void FillList();
-    void RedrawRow(int row);
-    void Colour(plat::NMLVCUSTOMDRAW& draw) const;
     void ShowInputs(bool alarmClosed, bool commandClosed);
     void SetResult(const std::string& text);
     // The generator's frequencies for the row's command, Hz.
@@ -92,8 +85,7 @@ private:
     void TimingTick(bool alarmClosed);
     void NextCommandTick();
 
-    CCustomDrawList* m_pList = nullptr;
-    CPointColours m_colours;
+    CCommandList* m_pList = nullptr;
     CStopwatchArming m_arming;
 };
 

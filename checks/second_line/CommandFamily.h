@@ -8,3 +8,9 @@
 // frequencies: the counterparts 4 to 8 are single-frequency, any other index, one outside the
 // list included, is two-frequency.
 inline bool HeaderTwoFrequencies(int counterpartIndex) { return counterpartIndex < 4 || counterpartIndex > 8; }
+
+// ---- The transit pages -----------------------------------------------------------------------
+
+// Whether the counterpart at `counterpartIndex` of the header's list sends each command on two
+// frequencies to the pages that time or pass the commands: the counterparts below index 5.
+inline bool TransitTwoFrequencies(int counterpartIndex) { return counterpartIndex < 5; }

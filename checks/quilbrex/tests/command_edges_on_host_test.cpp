@@ -1,12 +1,17 @@
 // Check 141 opened in Quilbrex against the real host on the emulator with the ROR-O receiver's
 // profile, its command outputs wired to D1: the counterpart "8 - ROR-O " gives ten rows, each
 // ticked command's edges are found where the profile's band ends, unticked rows keep their
-// cells, and the control rows take the user's up-down steps and "Дальше".
+// cells, and the control rows take the user's up-down steps and "Дальше". And the second
+// line's body built from the АКА receivers' rule, on a protocol whose header follows the АКА
+// map, in a check sheet on Quilbrex's main frame: the first command's edges where its band ends.
 #include "QuilbrexOnHostSetup.h"
 
+#include "AkaCommandEdges.h"
 #include "CheckSheet.h"
-#include "CustomDrawList.h"
+#include "CommandList.h"
+#include "PageProtocolView.h"
 #include "PageProv112.h"
+#include "PageRow.h"
 #include "TestPicture.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
@@ -145,6 +150,49 @@ TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)
     EXPECT_EQ(control, (std::vector<std::string>{"2982", "3061", "3140", "158", "3100", "3180", "3260", "160"}));
     const std::vector<std::string> shown = m_answerer.Texts();
     ASSERT_EQ(shown.size(), 6u) << "the sheet and its five boxes";
+    EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
+}
+
+// 16 commands in header cell 0 and F0 100 kHz in cell 1, as the АКА programs keep them.
+TEST_F(CommandEdgesOnHost, TheAkaRulesBodyFindsTheFirstCommandsEdgesWhereItsBandEnds)
+{
+    CCheckProfile profile = m_app.Profile();
+    profile.m_header = secondlinetest::AkaHeaderMap();
+    ProtocolData protocol(profile);
+    ASSERT_TRUE(SetProtocolValue(protocol, 2, 0, "16"));
+    ASSERT_TRUE(SetProtocolValue(protocol, 2, 1, "100"));
+    const CPageProtocolView view(protocol, {});
+    CSheetRow row{.nCheckId = 141, .bScheme = false};
+    row.pages.push_back({.make = [](const CPageContext& context) {
+        return pagerow::Made<CCommandEdgesPage>(context, secondlinetest::AkaCommandEdges());
+    }});
+    CCheckSheet sheet(row, {}, m_app.MainFrame(), false, {m_app, view});
+
+    int rows = 0;
+    std::vector<std::string> cells;
+    m_answerer.Dialog("CCheckSheet")
+        .Call([&](plat::CDialog&) {
+            auto* page = dynamic_cast<CCommandEdgesPage*>(sheet.Pages().front().get());
+            ASSERT_TRUE(page);
+            rows = page->List()->GetItemCount();
+            for (int other = 1; other < rows; ++other)
+                page->List()->SetCheck(other, plat::FALSE);
+            Expect(32854);
+            page->SendCommand(CCommandEdgesPage::IDC_START_STOP);
+            EXPECT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
+            for (int cell : {0, 1, 2, 102})
+                cells.push_back(page->m_strCell[size_t(cell)]);
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "quilbrex_aka_command_edges_on_host.png"));
+        })
+        .End(plat::IDOK);
+    sheet.DoModal();
+
+    EXPECT_EQ(rows, 18);
+    const std::vector<std::pair<double, double>> bands = CommandBands();
+    ASSERT_FALSE(bands.empty());
+    const double lower = std::floor(bands[0].first) - kF0;
+    const double upper = std::ceil(bands[0].second) - kF0;
+    EXPECT_EQ(cells, (std::vector<std::string>{Hertz(lower), Hertz((lower + upper) / 2), Hertz(upper), "46"}));
     EXPECT_EQ(m_emulator.Model().SourceLevel(CWiring::hfGen), 0.0);
 }
 

@@ -7,8 +7,8 @@
 
 #include "QuilbrexPageTestKit.h"
 
+#include "CommandList.h"
 #include "CommandValue.h"
-#include "CustomDrawList.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -136,7 +136,7 @@ TEST_F(CommandEdgesTest, RowsFollowTheHeadersCommandCount)
         page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv11"));
-        quilbrex::CCustomDrawList& list = *page.List();
+        CCommandList& list = *page.List();
         ASSERT_EQ(list.GetItemCount(), c.rows);
         const int commands = c.rows - 2;
         for (int row = 0; row < c.rows; ++row) {

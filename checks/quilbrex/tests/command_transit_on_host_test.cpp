@@ -7,7 +7,7 @@
 #include "QuilbrexOnHostSetup.h"
 
 #include "CommandDefaults.h"
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "PageProv911.h"
 #include "TestPicture.h"
 #include "platform/resources.h"

@@ -7,7 +7,7 @@
 
 #include "QuilbrexPageTestKit.h"
 
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -129,7 +129,7 @@ TEST_F(CommandTransitPageTest, RowsAndFrequenciesFollowTheHeader)
         page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv91"));
-        quilbrex::CCustomDrawList& list = *page.List();
+        CCommandList& list = *page.List();
         ASSERT_EQ(list.GetItemCount(), c.rows);
         EXPECT_EQ(list.GetItemText(0, 0).toStdString(), "1");
         EXPECT_EQ(list.GetItemText(c.rows - 1, 0).toStdString(), std::to_string(c.rows));

@@ -5,7 +5,7 @@
 // sends nothing more and leaves the stop-watch and relay output 0 off.
 #include "QuilbrexOnHostSetup.h"
 
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "PageProv53.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"

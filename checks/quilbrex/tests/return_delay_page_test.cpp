@@ -7,7 +7,7 @@
 
 #include "QuilbrexPageTestKit.h"
 
-#include "CustomDrawList.h"
+#include "CommandList.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -160,7 +160,7 @@ TEST_F(ReturnDelayTest, RowsAndFrequenciesByTheCounterpart)
         page.Attach(m_app->PageContext());
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.CreateModeless("CSheetProv5"));
-        quilbrex::CCustomDrawList& list = *page.List();
+        CCommandList& list = *page.List();
         ASSERT_EQ(list.GetItemCount(), c.rows);
         EXPECT_EQ(list.GetItemText(0, 0).toStdString(), "1");
         EXPECT_EQ(list.GetItemText(c.rows - 1, 0).toStdString(), std::to_string(c.rows));
@@ -206,7 +206,7 @@ TEST_F(ReturnDelayTest, StartOnlyForACarrierOnABandEdge)
 TEST_F(ReturnDelayTest, InvertedTicksAndNothingTicked)
 {
     Open();
-    quilbrex::CCustomDrawList& list = *m_page.List();
+    CCommandList& list = *m_page.List();
     list.SetCheck(1, plat::FALSE);
     list.SetCheck(5, plat::FALSE);
     m_page.SendCommand(CPageProv53::IDC_INVERT);

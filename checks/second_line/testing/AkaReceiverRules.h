@@ -3,6 +3,7 @@
 // cell 0, the band's edges in cells 1 and 2, kHz), their dialogs and their texts.
 #pragma once
 
+#include "AkaHeader.h"
 #include "AmplitudePage.h"
 #include "CheckProfile.h"
 #include "PageProtocolView.h"
@@ -17,15 +18,10 @@ namespace secondlinetest {
 // The header of a protocol of the АКА receivers, alone.
 inline CCheckProfile AkaProfile()
 {
-    using Unit = CHeaderCell::Unit;
     CCheckProfile profile;
     profile.m_nCells = {50};
     profile.m_typeArrays = {{CPageProtocolView::kHeaderType, 0}};
-    profile.m_header.cells = {
-        {CHeaderField::commandCount, {.nCell = 0, .unit = Unit::number, .nMin = 0, .nMax = 32}},
-        {CHeaderField::bandLower, {.nCell = 1}},
-        {CHeaderField::bandUpper, {.nCell = 2}},
-    };
+    profile.m_header = AkaHeaderMap();
     return profile;
 }
 

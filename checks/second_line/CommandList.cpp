@@ -1,0 +1,99 @@
+// CCommandList: the rows, their check boxes and their colours.
+#include "CommandList.h"
+
+namespace {
+
+constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
+
+}  // namespace
+
+CCommandList::CCommandList(QWidget* parent) : plat::CListCtrl(parent) {}
+
+QWidget* CCommandList::New(QWidget* parent)
+{
+    return new CCommandList(parent);
+}
+
+void CCommandList::SetRule(CCommandListRule rule)
+{
+    m_rule = std::move(rule);
+}
+
+void CCommandList::Fill(int rows)
+{
+    SetExtendedStyle(plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_CHECKBOXES | plat::LVS_EX_GRIDLINES);
+    for (int column = 0; column < int(m_rule.columns.size()); ++column) {
+        const CListColumn& c = m_rule.columns[size_t(column)];
+        InsertColumn(column, QString::fromUtf8(c.title), c.format, c.width);
+    }
+    for (int row = 0; row < rows; ++row) {
+        InsertItem(row, QString::fromStdString(m_rule.rowTexts(row).front()));
+        if (m_rule.itemData)
+            SetItemData(row, plat::DWORD_PTR(m_rule.itemData(row)));
+        SetCheck(row, plat::TRUE);
+        RedrawRow(row);
+    }
+}
+
+void CCommandList::RedrawRow(int row)
+{
+    if (row < 0 || row >= GetItemCount())
+        return;
+    const std::vector<std::string> texts = m_rule.rowTexts(row);
+    for (int column = 1; column < int(texts.size()); ++column)
+        SetItemText(row, column, QString::fromStdString(texts[size_t(column)]));
+    Repaint();
+}
+
+void CCommandList::Repaint()
+{
+    viewport()->update();
+}
+
+void CCommandList::Invert()
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        SetCheck(row, !GetCheck(row));
+}
+
+bool CCommandList::IsTicked(int row) const
+{
+    return GetCheck(row) != plat::FALSE;
+}
+
+int CCommandList::NextTicked(int row) const
+{
+    for (int next = row + 1; next < GetItemCount(); ++next)
+        if (IsTicked(next))
+            return next;
+    return -1;
+}
+
+bool CCommandList::FirstTicked(int& row) const
+{
+    row = NextTicked(-1);
+    if (row >= 0)
+        return true;
+    row = 0;
+    return false;
+}
+
+void CCommandList::MarkTickedNotTested(const std::function<std::string&(int row)>& resultCell)
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (IsTicked(row)) {
+            resultCell(row) = kNotTested;
+            RedrawRow(row);
+        }
+}
+
+void CCommandList::OnCustomDraw(plat::NMLVCUSTOMDRAW& draw)
+{
+    if (m_rule.isCurrent && m_rule.isCurrent(draw.nItem, draw.iSubItem)) {
+        draw.clrText = kWhite;
+        draw.clrTextBk = m_colours.m_crCell[CPointColours::blue];
+    } else if (m_rule.outOfNorm && m_rule.outOfNorm(draw.nItem)) {
+        draw.clrText = kWhite;
+        draw.clrTextBk = m_colours.m_crCell[CPointColours::red];
+    }
+}
