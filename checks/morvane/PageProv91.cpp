@@ -39,12 +39,12 @@ void CPageProv91::BuildTemplate()
 {
     using plat::DialogControl;
     constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
-    plat::BuildDialogTemplate(*this, {342, 216, {
-        {DialogControl::group, 991, {4, 4, 334, 208}},
+    plat::BuildDialogTemplate(*this, {342, 306, {
+        {DialogControl::group, 991, {4, 4, 334, 298}},
         {DialogControl::label, plat::IDC_STATIC, {14, 16, 180, 8}, "Для проверки нажмите кнопку \"Пуск\" в"},
         {DialogControl::label, plat::IDC_STATIC, {14, 26, 180, 8}, "блоке УПР, затем кнопку \"Старт\" и"},
         {DialogControl::label, plat::IDC_STATIC, {14, 36, 180, 8}, "отпустите кнопку \"Пуск\""},
-        {DialogControl::custom, IDC_PICTURE, {200, 14, 130, 72}, "", nullptr, 0, NewPictureStatic},
+        {DialogControl::custom, IDC_PICTURE, {14, 150, 316, 124}, "", nullptr, 0, NewPictureStatic},
         {DialogControl::group, plat::IDC_STATIC, {14, 52, 180, 54}, "Параметры миллисекундомера"},
         {DialogControl::label, plat::IDC_STATIC, {22, 68, 46, 8}, "Старт по D1"},
         {DialogControl::label, IDC_D1, {70, 64, 24, 14}, "contact"},
@@ -53,15 +53,15 @@ void CPageProv91::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {22, 88, 80, 8}, "Время воздействия"},
         {DialogControl::custom, IDC_ACTION_TIME, {104, 86, 50, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, plat::IDC_STATIC, {158, 88, 10, 8}, "с"},
-        {DialogControl::label, plat::IDC_STATIC, {14, 120, 140, 8}, "Измерено миллисекундомером"},
-        {DialogControl::label, 1112, {156, 120, 50, 8}},
-        {DialogControl::label, plat::IDC_STATIC, {208, 120, 10, 8}, "с"},
-        {DialogControl::label, plat::IDC_STATIC, {14, 140, 140, 8}, "задержка АПК"},
-        {DialogControl::custom, 998, {156, 138, 60, 12}, "", nullptr, 0, NewCellEdit},
-        {DialogControl::label, plat::IDC_STATIC, {220, 140, 14, 8}, "мс"},
-        {DialogControl::button, 1059, {14, 188, 50, 14}, "Старт"},
-        {DialogControl::button, 1058, {70, 188, 50, 14}, "Записать", nullptr, hidden},
-        {DialogControl::label, 1060, {72, 191, 12, 8}, "|"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 114, 140, 8}, "Измерено миллисекундомером"},
+        {DialogControl::label, 1112, {156, 114, 50, 8}},
+        {DialogControl::label, plat::IDC_STATIC, {208, 114, 10, 8}, "с"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 134, 140, 8}, "задержка АПК"},
+        {DialogControl::custom, 998, {156, 132, 60, 12}, "", nullptr, 0, NewCellEdit},
+        {DialogControl::label, plat::IDC_STATIC, {220, 134, 14, 8}, "мс"},
+        {DialogControl::button, 1059, {14, 280, 50, 14}, "Старт"},
+        {DialogControl::button, 1058, {70, 280, 50, 14}, "Записать", nullptr, hidden},
+        {DialogControl::label, 1060, {72, 283, 12, 8}, "|"},
     }});
 }
 
