@@ -48,7 +48,7 @@ constexpr char kDemoTitle[] = "Земил ВЧ проверка и настро�
 // A saved fresh protocol as Morvane's most recent file, so that its start opens no dialog.
 void WriteRecentProtocol(const ProgramFixture& world)
 {
-    MakeRecentProtocol(WriteProtocolFile(world, "start.pvz", morvane::MorvaneProfile()));
+    MakeRecentProtocol(WriteProtocolFile(world, "start.pvz", morvane::MorvaneProfile()), morvane::MorvaneProfile());
 }
 
 plat::HWND MorvaneFrame() { return plat::FindWindow(kFrameClass, nullptr); }

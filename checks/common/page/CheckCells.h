@@ -10,6 +10,11 @@ struct CCheckCells {
     explicit CCheckCells(int nCells, int capacity = 100) : m_nCells(nCells), m_strCell(size_t(capacity)) {}
     virtual ~CCheckCells() = default;
 
+    // The dispatcher's hand-over, also for a page never shown: once the cells are in, and
+    // before it takes them back.
+    virtual void CellsHandedIn() {}
+    virtual void CellsTakenBack() {}
+
     int m_nCells;
     std::vector<std::string> m_strCell;
     // Further arrays a page keeps beside its cells, each filled from protocol types of its own
