@@ -15,9 +15,11 @@
 #include "TestPicture.h"
 #include "platform/files.h"
 #include "platform/help.h"
+#include "platform/htmlview.h"
 #include "platform/picturestatic.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,8 @@ protected:
     }
 };
 
-// Every row: its caption, its tabs (the scheme first where it has one) and its help on every tab.
+// Every row: its caption, its tabs (the scheme first where it has one) and its help, F1 on every
+// tab.
 TEST_F(DastrelSheets, EverySheetShowsItsTabsAndGivesItsHelp)
 {
     const struct {
@@ -92,7 +95,15 @@ TEST_F(DastrelSheets, EverySheetShowsItsTabsAndGivesItsHelp)
             EXPECT_EQ(sheet.m_pParentFrame == nullptr, c.checkId <= 134);
             for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
                 ASSERT_TRUE(sheet.SetActivePage(tab));
+                if (plat::HtmlView* help = plat::HelpView())
+                    help->LoadHtml("<p></p>", "nothing");
+                plat::CPropertyPage* page = sheet.GetActivePage();
+                QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                QApplication::sendEvent(page->focusWidget() ? page->focusWidget() : page, &f1);
                 EXPECT_EQ(sheet.HelpContext(), c.help) << "tab " << tab;
+                ASSERT_NE(plat::HelpView(), nullptr);
+                EXPECT_TRUE(plat::HelpView()->LocationPath().endsWith("/doc/zidu/Dastrel/proverki.html"))
+                    << plat::HelpView()->LocationPath().toStdString();
             }
             EXPECT_EQ(plat::HelpTarget(c.help), "zidu/Dastrel/proverki.html#" + std::to_string(c.help));
         });

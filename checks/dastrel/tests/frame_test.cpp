@@ -1,14 +1,12 @@
 // Dastrel's main frame with a stand-in host: the gate of the pages' instrument messages on bit 2
 // of the state word, the title and the tree's demo picture on the same bit, the link indicator of
 // the last relayed command, the program's search message and tool bar, the tree's items.
-#include "DastrelAppTestKit.h"
-
+#include "DastrelApp.h"
+#include "FrameOnStandInHost.h"
 #include "LeftView.h"
 #include "ZemilMessages.h"
-#include "checks/common/tests/StandInHost.h"
 #include "host/include/HostInterface.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 
@@ -18,35 +16,7 @@ namespace frame_test {
 
 using instrtest::Posted;
 
-class DastrelFrame : public DastrelAppTest {
-protected:
-    void SetUp() override
-    {
-        DastrelAppTest::SetUp();
-        Pribor().m_nDeviceNumber = 5;
-        Pribor().m_nStateBits = 0;
-        App().m_hHostWnd = m_host.GetSafeHwnd();
-        m_pFrame = &App().CreateMainFrameForTest();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
-        m_host.Take();
-    }
-    void TearDown() override
-    {
-        Frame().DestroyWindow();
-        DastrelAppTest::TearDown();
-    }
-
-    CCheckFrame& Frame() { return *m_pFrame; }
-    plat::LRESULT SendToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam = 0)
-    {
-        return plat::SendMessage(Frame().GetSafeHwnd(), message, wParam, lParam);
-    }
-    plat::LRESULT Notify(plat::WPARAM code) { return SendToFrame(App().FindChildMessage(), code, 1); }
-    QString Indicator() { return Frame().LinkIndicator()->text(); }
-
-    CStandInHost m_host;
-    CCheckFrame* m_pFrame = nullptr;
-};
+using DastrelFrame = FrameOnStandInHost<dastrel::CDastrelApp>;
 
 // Bit 2 (0x0002) with a device number above 0 is a connected instrument, for the gate and the
 // title alike; bit 1 alone is none.
@@ -99,6 +69,7 @@ TEST_F(DastrelFrame, TheIndicatorFrownsAfterEachRelayedCommandUntilTheNextNotifi
 
 TEST_F(DastrelFrame, TheProgramsSearchMessageAndToolBar)
 {
+    EXPECT_EQ(App().ProfileName(), "Dastrel") << "no string 57344: its settings go under its name";
     const plat::UINT find = plat::RegisterWindowMessage("Dastrel_FIND2");
     EXPECT_EQ(SendToFrame(find, 0, 0), plat::LRESULT(find));
     ASSERT_NE(Frame().InstrumentBar(), nullptr);
