@@ -10,9 +10,7 @@ struct CCheckCells {
     explicit CCheckCells(int nCells, int capacity = 100) : m_nCells(nCells), m_strCell(size_t(capacity)) {}
     virtual ~CCheckCells() = default;
 
-    // The dispatcher's hand-over, also for a page never shown: once the cells are in, and
-    // before it takes them back.
-    virtual void CellsHandedIn() {}
+    // Before the dispatcher takes the cells back after OK, also from a page never shown.
     virtual void CellsTakenBack() {}
 
     int m_nCells;

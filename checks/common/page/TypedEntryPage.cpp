@@ -10,7 +10,7 @@
 
 CTypedEntryPage::CTypedEntryPage(plat::UINT templateId, const char* title, int nCells, CTypedEntryRule rule)
     : CPP(templateId), CCheckCells(nCells, kCapacity), m_ids(rule.ids), m_dialog(std::move(rule.dialog)),
-      m_choices(std::move(rule.choices)), m_choiceStates(m_choices.size(), 0)
+      m_choices(std::move(rule.choices))
 {
     setWindowTitle(QString::fromUtf8(title));
 }
@@ -23,24 +23,8 @@ void CTypedEntryPage::DoDataExchange(plat::CDataExchange* pDX)
         if (!IsChoice(i))
             plat::DDX_Text(pDX, m_ids.Cell(i), m_strCell[size_t(i)]);
     }
-    for (size_t k = 0; k < m_choices.size(); ++k) {
-        if (m_choices[k].shown == CChoiceCell::Shown::radioPair)
-            plat::DDX_Radio(pDX, m_choices[k].nControl, m_choiceStates[k]);
-        else
-            plat::DDX_Check(pDX, m_choices[k].nControl, m_choiceStates[k]);
-    }
-}
-
-void CTypedEntryPage::CellsHandedIn()
-{
-    for (size_t k = 0; k < m_choices.size(); ++k)
-        m_choiceStates[k] = m_strCell[size_t(m_choices[k].nCell)] == "1" ? 1 : 0;
-}
-
-void CTypedEntryPage::CellsTakenBack()
-{
-    for (size_t k = 0; k < m_choices.size(); ++k)
-        m_strCell[size_t(m_choices[k].nCell)] = m_choiceStates[k] ? "1" : "0";
+    for (const CChoiceCell& choice : m_choices)
+        ExchangeChoice(pDX, choice);
 }
 
 bool CTypedEntryPage::IsChoice(int cell) const
@@ -50,6 +34,27 @@ bool CTypedEntryPage::IsChoice(int cell) const
             return true;
     }
     return false;
+}
+
+void CTypedEntryPage::ExchangeChoice(plat::CDataExchange* pDX, const CChoiceCell& choice)
+{
+    std::string& cell = m_strCell[size_t(choice.nCell)];
+    // Set exactly when the cell reads "1".
+    int set = cell == "1" ? 1 : 0;
+    if (choice.shown == CChoiceCell::Shown::radioPair)
+        plat::DDX_Radio(pDX, choice.nControl, set);
+    else
+        plat::DDX_Check(pDX, choice.nControl, set);
+    if (pDX->m_bSaveAndValidate)
+        cell = set == 1 ? "1" : "0";
+}
+
+void CTypedEntryPage::CellsTakenBack()
+{
+    for (const CChoiceCell& choice : m_choices) {
+        std::string& cell = m_strCell[size_t(choice.nCell)];
+        cell = cell == "1" ? "1" : "0";
+    }
 }
 
 plat::BOOL CTypedEntryPage::OnSetActive()

@@ -40,10 +40,10 @@ public:
     CTypedEntryPage(plat::UINT templateId, const char* title, int nCells, CTypedEntryRule rule);
 
     plat::BOOL OnSetActive() override;
-    void CellsHandedIn() override;
+    // A choice the page never showed goes back as "1" or "0" too.
     void CellsTakenBack() override;
-    // The state of choice k of the rule.
-    bool ChoiceSet(size_t k) const { return m_choiceStates[k] != 0; }
+    // Whether choice k of the rule is set.
+    bool ChoiceSet(size_t k) const { return m_strCell[size_t(m_choices[k].nCell)] == "1"; }
 
     // The cells of the sheet's page at `index`; std::invalid_argument without a sheet, with
     // fewer pages or an entry that holds no cells.
@@ -68,9 +68,9 @@ protected:
 
 private:
     bool IsChoice(int cell) const;
+    void ExchangeChoice(plat::CDataExchange* pDX, const CChoiceCell& choice);
 
     plat::DialogTemplate m_dialog;
     std::vector<CChoiceCell> m_choices;
-    std::vector<int> m_choiceStates;
     bool m_bLaidOut = false;
 };

@@ -108,8 +108,6 @@ void CCheckDispatcher::CopyCells(const std::vector<Placement>& places, bool into
             else
                 entry = cell;
         }
-        if (intoPages)
-            place.page->CellsHandedIn();
     }
 }
 
