@@ -48,7 +48,7 @@ constexpr char kDemoTitle[] = "Земил ВЧ проверка и настро�
 // A saved fresh protocol as Morvane's most recent file, so that its start opens no dialog.
 void WriteRecentProtocol(const ProgramFixture& world)
 {
-    MakeRecentProtocol(WriteProtocolFile(world, "start.pvz", morvane::MorvaneProfile()));
+    MakeRecentProtocol(WriteProtocolFile(world, "start.pvz", morvane::MorvaneProfile()), morvane::MorvaneProfile());
 }
 
 plat::HWND MorvaneFrame() { return plat::FindWindow(kFrameClass, nullptr); }
@@ -152,7 +152,7 @@ TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
     ProgramFixture world;
     const std::string path = WriteProtocolFile(world, "damaged.pvz", morvane::MorvaneProfile());
     fs::resize_file(path, fs::file_size(path) / 2);
-    MakeRecentProtocol(path);
+    MakeRecentProtocol(path, morvane::MorvaneProfile());
     const auto bytes = [&] {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -10,6 +10,9 @@ struct CCheckCells {
     explicit CCheckCells(int nCells, int capacity = 100) : m_nCells(nCells), m_strCell(size_t(capacity)) {}
     virtual ~CCheckCells() = default;
 
+    // Before the dispatcher takes the cells back after OK, also from a page never shown.
+    virtual void CellsTakenBack() {}
+
     int m_nCells;
     std::vector<std::string> m_strCell;
     // Further arrays a page keeps beside its cells, each filled from protocol types of its own

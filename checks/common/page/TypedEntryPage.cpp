@@ -41,9 +41,20 @@ void CTypedEntryPage::ExchangeChoice(plat::CDataExchange* pDX, const CChoiceCell
     std::string& cell = m_strCell[size_t(choice.nCell)];
     // Set exactly when the cell reads "1".
     int set = cell == "1" ? 1 : 0;
-    plat::DDX_Check(pDX, choice.nControl, set);
+    if (choice.shown == CChoiceCell::Shown::radioPair)
+        plat::DDX_Radio(pDX, choice.nControl, set);
+    else
+        plat::DDX_Check(pDX, choice.nControl, set);
     if (pDX->m_bSaveAndValidate)
-        cell = set ? "1" : "0";
+        cell = set == 1 ? "1" : "0";
+}
+
+void CTypedEntryPage::CellsTakenBack()
+{
+    for (const CChoiceCell& choice : m_choices) {
+        std::string& cell = m_strCell[size_t(choice.nCell)];
+        cell = cell == "1" ? "1" : "0";
+    }
 }
 
 plat::BOOL CTypedEntryPage::OnSetActive()

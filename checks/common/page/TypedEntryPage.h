@@ -1,6 +1,7 @@
 // A check page the user fills in by hand (the protocol header, the inspection, the insulation,
 // values measured outside the test set): cell i is the text of the edit ids.Cell(i), stored as
-// typed, and a choice cell is "1" while its check box is set and "0" while it is clear; the page
+// typed, and a choice cell is a state of two: set exactly when the cell handed in reads "1", shown
+// by a check box or by the second of a radio pair, handed back as "1" or "0"; the page
 // has no instrument, timer or run of its own. From the first activation on the frame box keeps
 // 7 px to the page's sides. A page object the sheet never showed builds its controls at its
 // first activation, so that a sibling can work on it, and a page reads a sibling's cells through
@@ -16,10 +17,13 @@
 #include <string>
 #include <vector>
 
-// A cell of two states shown by a check box.
+// A cell of two states: a check box, set while the state is; or a radio pair from nControl
+// on, its second button chosen while the state is set.
 struct CChoiceCell {
+    enum class Shown { checkBox, radioPair };
     int nCell;
     int nControl;
+    Shown shown = Shown::checkBox;
 };
 
 struct CTypedEntryRule {
@@ -36,6 +40,10 @@ public:
     CTypedEntryPage(plat::UINT templateId, const char* title, int nCells, CTypedEntryRule rule);
 
     plat::BOOL OnSetActive() override;
+    // A choice the page never showed goes back as "1" or "0" too.
+    void CellsTakenBack() override;
+    // Whether choice k of the rule is set.
+    bool ChoiceSet(size_t k) const { return m_strCell[size_t(m_choices[k].nCell)] == "1"; }
 
     // The cells of the sheet's page at `index`; std::invalid_argument without a sheet, with
     // fewer pages or an entry that holds no cells.

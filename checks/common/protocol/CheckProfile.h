@@ -116,6 +116,8 @@ struct CCheckProfile {
     int m_nCellLists = 3;
     int m_nListSize = 101;
     std::vector<PlaceholderRange> m_placeholders;
+    // The ranges of the report's pages (empty: those of the HTML pane).
+    std::vector<PlaceholderRange> m_reportPlaceholders;
     bool m_bRawCells = false;
     // A list loaded from a type empties its cells past the type's count, rather than keeping the
     // texts of the page shown before.

@@ -71,7 +71,7 @@ void CPageComposer::LoadLists(const ProtocolData& table, int type, std::vector<C
 
 const std::string* CPageComposer::Cell(int n, const std::vector<CCellList>& lists) const
 {
-    for (const CCheckProfile::PlaceholderRange& range : m_profile.m_placeholders) {
+    for (const CCheckProfile::PlaceholderRange& range : m_ranges) {
         if (n < range.nFirst || n > range.nLast || range.nList >= int(lists.size()))
             continue;
         const CCellList& list = lists[size_t(range.nList)];

@@ -14,7 +14,15 @@ using CCellList = std::vector<std::string>;
 
 class CPageComposer {
 public:
-    explicit CPageComposer(const CCheckProfile& profile) : m_profile(profile) {}
+    // Whose placeholder ranges the composer fills: the HTML pane's or the report's.
+    enum class Use { view, report };
+
+    explicit CPageComposer(const CCheckProfile& profile, Use use = Use::view)
+        : m_profile(profile),
+          m_ranges(use == Use::report && !profile.m_reportPlaceholders.empty() ? profile.m_reportPlaceholders
+                                                                               : profile.m_placeholders)
+    {
+    }
 
     // The template of a check, "<type>.html", or the root's page for an id outside the
     // templates' range; and its pictures, "<type>.jpg" and "<type>.gif".
@@ -43,4 +51,5 @@ private:
     const std::string* Cell(int n, const std::vector<CCellList>& lists) const;
 
     const CCheckProfile& m_profile;
+    const std::vector<CCheckProfile::PlaceholderRange>& m_ranges;
 };

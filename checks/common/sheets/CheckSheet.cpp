@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
+
 CCheckSheet::CCheckSheet(const CSheetRow& row, const CSchemeLayout& scheme, plat::Window* parentFrame, bool newModel,
                          const CPageContext& context)
     : plat::CPropertySheet(row.nCaptionId ? row.nCaptionId : row.nCheckId, dynamic_cast<QWidget*>(parentFrame), 0),
@@ -45,8 +47,15 @@ void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel, const CPa
             page->setWindowTitle(QString::fromStdString(plat::LoadString(pageRow.nTitleId)));
         if (pageRow.bTab)
             AddPage(page.get());
+        if (!pageRow.bCells)
+            m_unfilled.push_back(page.get());
         m_pages.push_back(std::move(page));
     }
+}
+
+bool CCheckSheet::TakesCells(const plat::CPropertyPage* page) const
+{
+    return page != m_pScheme && std::find(m_unfilled.begin(), m_unfilled.end(), page) == m_unfilled.end();
 }
 
 bool CCheckSheet::EnsureBuilt()

@@ -35,6 +35,8 @@ public:
     // Every page in member order, the scheme first: tabs and pages that are none.
     const std::vector<std::unique_ptr<plat::CPropertyPage>>& Pages() const { return m_pages; }
     CPageProvShema* SchemePage() const { return m_pScheme; }
+    // Whether the page takes cells of the check (the scheme holds none, a row may say none).
+    bool TakesCells(const plat::CPropertyPage* page) const;
     // The context the help of the active page opens.
     plat::DWORD HelpContext() const;
     void OnCommandHelp() override;
@@ -52,6 +54,7 @@ private:
 
     const CSheetRow& m_row;
     std::vector<std::unique_ptr<plat::CPropertyPage>> m_pages;
+    std::vector<const plat::CPropertyPage*> m_unfilled;
     CPageProvShema* m_pScheme = nullptr;
     bool m_bLaidOut = false;
 };

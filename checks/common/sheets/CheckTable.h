@@ -27,6 +27,8 @@ struct CSheetPageRow {
     int nPageIndex = 0;
     // A page that is no tab still takes and gives back its cells.
     bool bTab = true;
+    // The page takes no cells of the check: the pages after it start where it would have.
+    bool bCells = true;
     // The tab's title string (0: the page's own title).
     unsigned nTitleId = 0;
     // The connection scheme the page shows on itself, by its picture for the older instrument

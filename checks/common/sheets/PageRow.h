@@ -54,6 +54,13 @@ inline CSheetPageRow Untabbed(CSheetPageRow row)
     return row;
 }
 
+// A page the sheet builds that takes none of the check's cells, whatever its own count.
+inline CSheetPageRow Unfilled(CSheetPageRow row)
+{
+    row.bCells = false;
+    return row;
+}
+
 // A page that shows its connection scheme on itself, by the picture for the older model.
 inline CSheetPageRow ShowingScheme(CSheetPageRow row, unsigned picture)
 {

@@ -11,4 +11,8 @@ constexpr unsigned IDS_APP_NAME = 57344;
 
 CCheckAppBase::CCheckAppBase(const CCheckProfile& profile) : m_protocol(profile), m_profile(profile) {}
 
-std::string CCheckAppBase::ProfileName() { return plat::LoadString(IDS_APP_NAME); }
+std::string CCheckAppBase::ProfileName(const CCheckProfile& profile)
+{
+    const std::string name = plat::LoadString(IDS_APP_NAME);
+    return name.empty() ? profile.m_strName : name;
+}

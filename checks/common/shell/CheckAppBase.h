@@ -24,8 +24,10 @@ public:
     virtual ~CCheckAppBase() = default;
 
     const CCheckProfile& Profile() const { return m_profile; }
-    // The profile's name (string 57344), also the section of the frame's bar state.
-    static std::string ProfileName();
+    // The profile's name (string 57344, else the program's name), also the section of the
+    // frame's bar state.
+    static std::string ProfileName(const CCheckProfile& profile);
+    std::string ProfileName() const { return ProfileName(m_profile); }
 
     // Protocol operations of the document's file commands and of the start-up.
     virtual void NewProtocol() = 0;

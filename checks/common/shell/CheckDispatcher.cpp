@@ -81,7 +81,7 @@ std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDis
     size_t next = size_t(row.nFirstEntry);
     for (const std::unique_ptr<plat::CPropertyPage>& page : sheet.Pages()) {
         auto* cells = dynamic_cast<CCheckCells*>(page.get());
-        if (!cells || cells->m_nCells <= 0)
+        if (!cells || cells->m_nCells <= 0 || !sheet.TakesCells(page.get()))
             continue;
         if (row.filling == CDispatchRow::Filling::listPerPage)
             places.push_back({cells, &cells->m_strCell, cells->m_nCells, places.size(), 0});
@@ -98,6 +98,8 @@ void CCheckDispatcher::CopyCells(const std::vector<Placement>& places, bool into
         if (place.list >= m_lists.size())
             continue;
         CCellList& list = m_lists[place.list];
+        if (!intoPages)
+            place.page->CellsTakenBack();
         for (size_t j = 0; j < size_t(place.nCells) && j < place.cells->size() && place.start + j < list.size(); ++j) {
             std::string& cell = (*place.cells)[j];
             std::string& entry = list[place.start + j];

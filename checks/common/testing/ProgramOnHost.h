@@ -113,7 +113,7 @@ public:
                                                        if (m_setup.programCells)
                                                            m_setup.programCells(table);
                                                    });
-        MakeRecentProtocol(path);
+        MakeRecentProtocol(path, m_app.Profile());
     }
     // The procedures of this process, and of the host started afterwards, `factor` times as
     // fast as real time until the fixture ends (FasterClock.h). A page's wait for a reading

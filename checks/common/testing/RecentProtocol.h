@@ -32,10 +32,10 @@ inline std::string WriteProtocolFile(const ProgramFixture& world, const std::str
     return path;
 }
 
-// The file first in the program's list of recent protocols.
-inline void MakeRecentProtocol(const std::string& path)
+// The file first in the list of recent protocols of the program of `profile`.
+inline void MakeRecentProtocol(const std::string& path, const CCheckProfile& profile)
 {
     plat::SetRegistryKey("Talvirex\\Zemil KLD\\ZIDU");
-    plat::SetProfileName(CCheckAppBase::ProfileName());
+    plat::SetProfileName(CCheckAppBase::ProfileName(profile));
     plat::CRecentFileList(4).Add(path);
 }

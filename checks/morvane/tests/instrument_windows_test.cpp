@@ -229,9 +229,9 @@ TEST_F(MorvaneInstruments, AWorkingInstrumentKeepsTheProgramOpenOtherwiseAllClos
     EXPECT_TRUE(Frame().close());
     for (const CInstrumentInfo& info : InstrumentTable())
         EXPECT_FALSE(IsMapped(PluginFile(info))) << info.file;
-    EXPECT_TRUE(Frame().IsBarStateValid(CCheckApp::ProfileName()));
+    EXPECT_TRUE(Frame().IsBarStateValid(CCheckApp::ProfileName(morvane::MorvaneProfile())));
     EXPECT_EQ(plat::GetProfileInt("Window POS", "State window", 0), unsigned(plat::SW_SHOWNORMAL));
-    EXPECT_FALSE(plat::GetProfileString(CCheckApp::ProfileName().c_str(), "Bars", "").empty());
+    EXPECT_FALSE(plat::GetProfileString(CCheckApp::ProfileName(morvane::MorvaneProfile()).c_str(), "Bars", "").empty());
 }
 
 TEST_F(MorvaneInstruments, ABarStateNamingABarTheFrameLacksIsRefused)

@@ -2,12 +2,12 @@
 // pages' instrument messages reaches the host and when, the announcement before the DC
 // source's caption and every window's creation, the link indicator of the last relayed command,
 // the DC-source variant's tips and the program's own search message.
+#include "FrameOnStandInHost.h"
 #include "QuilbrexTestKit.h"
 
 #include "DCGen.h"
 #include "ZemilMessages.h"
 #include "checks/common/tests/ForwardedCodes.h"
-#include "checks/common/tests/StandInHost.h"
 #include "host/include/HostInterface.h"
 
 #include <QAction>
@@ -22,35 +22,9 @@ namespace frame_test {
 using checktest::kForwarded;
 using instrtest::Posted;
 
-class QuilbrexFrame : public QuilbrexAppTest {
+class QuilbrexFrame : public FrameOnStandInHost<quilbrex::CQuilbrexApp> {
 protected:
-    void SetUp() override
-    {
-        QuilbrexAppTest::SetUp();
-        Pribor().m_nDeviceNumber = 5;
-        Pribor().m_nStateBits = 0;
-        App().m_hHostWnd = m_host.GetSafeHwnd();
-        m_pFrame = &App().CreateMainFrameForTest();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
-        m_host.Take();
-    }
-    void TearDown() override
-    {
-        Frame().DestroyWindow();
-        QuilbrexAppTest::TearDown();
-    }
-
-    CCheckFrame& Frame() { return *m_pFrame; }
     plat::UINT FindHost() { return App().FindHostMessage(); }
-    plat::LRESULT SendToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam = 0)
-    {
-        return plat::SendMessage(Frame().GetSafeHwnd(), message, wParam, lParam);
-    }
-    plat::LRESULT Notify(plat::WPARAM code) { return SendToFrame(App().FindChildMessage(), code, 1); }
-    QString Indicator() { return Frame().LinkIndicator()->text(); }
-
-    CStandInHost m_host;
-    CCheckFrame* m_pFrame = nullptr;
 };
 
 // Device 5 with a state word of 0 is an instrument here: the second line tests no state bit.

@@ -43,7 +43,7 @@ std::string WriteProtocol(const ProgramFixture& world, const std::string& name, 
     const std::string path = WriteProtocolFile(world, name, quilbrex::QuilbrexProfile(),
                                                [&](ProtocolData& table) { SetProtocolValue(table, 2, 0, header); });
     if (recent)
-        MakeRecentProtocol(path);
+        MakeRecentProtocol(path, quilbrex::QuilbrexProfile());
     return path;
 }
 

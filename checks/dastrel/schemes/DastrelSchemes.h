@@ -1,0 +1,6 @@
+// Dastrel's connection schemes.
+#pragma once
+
+#include "SchemeDrawing.h"
+
+const std::vector<CSchemeDrawing>& DastrelSchemes();

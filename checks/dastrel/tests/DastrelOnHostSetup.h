@@ -1,0 +1,19 @@
+// Dastrel against the real host (ProgramOnHost.h): the instrument in the emulator, a fresh
+// recent protocol, the Dastrel dialogs' start button.
+#pragma once
+
+#include "ProgramOnHostTest.h"
+
+#include "CheckPageIds.h"
+#include "DastrelApp.h"
+
+struct DastrelProgram {
+    using App = dastrel::CDastrelApp;
+    static CProgramOnHostSetup Setup()
+    {
+        return {.device = "", .protocolFile = "onhost.dastrel", .programCells = {}, .nWaitMs = 20000,
+                .nStartButton = CCheckPageIds::Dastrel().nStartStop};
+    }
+};
+
+using DastrelOnHost = ProgramOnHostTest<DastrelProgram>;
