@@ -328,7 +328,7 @@ TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
             stepped.AddPointToColl(x, y, 1, 1, 0, 0);
             stepped.ShowGraph();
             QApplication::processEvents();
-            EXPECT_GE(PlotOf(stepped)->yAxis->range().upper, y * 1.08) << "room above point " << i;
+            EXPECT_GE(PlotOf(stepped)->yAxis->range().upper, y * 1.08 - 1e-9) << "room above point " << i;
         }
         EXPECT_LE(replots, c.mostReplots) << "the axes and grid drawn anew only with a new scale";
         CGraphWnd whole;
