@@ -135,6 +135,9 @@ inline void RunDialogSweep(measurement::CMeasureDialog& dialog, const measuremen
     meter.Opening();
     dialog.GiveMembers(settings, 1, step);
     dialog.CreateModeless(className);
+    // Start is pressed on a dialog that is shown: its first layout and paint are not the sweep's.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
     meter.Started();
     dialog.SendCommand(measurement::IDC_START_STOP);
     WaitWithEvents([&] { return !dialog.m_bRunning; }, 60000);

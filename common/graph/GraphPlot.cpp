@@ -55,6 +55,9 @@ double Relative(double base, double factor, bool db)
 
 // Above this share of the value range the curve gets room below the plot's top edge.
 constexpr double kHeadroom = 0.08;
+// The spans the value axis takes, per decade: the room above the curve grows in these steps, so
+// that a curve that rises point by point rescales the axis only now and then.
+constexpr double kSpanSteps[] = {1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10};
 constexpr int kFewestTicks = 2;
 // The layer of the curves and the lines; the plot puts its plottables and items there.
 const QString kCurvesLayer = QStringLiteral("main");
@@ -80,6 +83,20 @@ void FitTickCount(Ticker& ticker, const QCPAxis& axis, const QCPRange& range, in
         label = widest * 8 / 5;
     }
     ticker.setTickCount(std::clamp(length / std::max(label, 1), kFewestTicks, kMostTicks));
+}
+
+// The top of a value axis from `low` that leaves at least the headroom above `high`: its span is
+// the next of the steps.
+double TopWithHeadroom(double low, double high)
+{
+    const double wanted = (high - low) * (1 + kHeadroom);
+    if (!(wanted > 0) || !std::isfinite(wanted))
+        return high;
+    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    const double mantissa = wanted / decade;
+    const double step = *std::find_if(std::begin(kSpanSteps), std::end(kSpanSteps),
+                                      [mantissa](double s) { return s >= mantissa * (1 - 1e-9); });
+    return low + step * decade;
 }
 
 QCPScatterStyle PointStyle(int typeProw, short typeGraph)
@@ -115,7 +132,7 @@ void CGraphPlot::Draw(const CGraphLook& look, bool now)
     const CGraphView view = m_model.View(look.logX, look.yStyle);
     const bool labelled = std::any_of(m_model.Points().begin(), m_model.Points().end(),
                                       [](const GraphPoint& p) { return p.IsFinite(); });
-    const Frame frame{look, view, labelled, look.yStyle != 4 && !m_model.CanUndo(), m_plot->size()};
+    const Frame frame{look, Axes(look, view), labelled, m_plot->size()};
     if (!now && m_drawn == frame && Refill(look, view)) {
         m_plot->layer(kCurvesLayer)->replot();
         return;
@@ -124,10 +141,11 @@ void CGraphPlot::Draw(const CGraphLook& look, bool now)
     m_plot->clearItems();
     m_curves.clear();
     m_lines.clear();
-    DrawAxes(look, view);
+    DrawAxes(look, frame.axes);
     DrawCurves(look, view);
     DrawLines(look, view);
     DrawName(look.name);
+    RefitTicks(look.logX);
     m_drawn = frame;
     m_plot->replot(now ? QCustomPlot::rpImmediateRefresh : QCustomPlot::rpQueuedRefresh);
 }
@@ -162,15 +180,21 @@ bool CGraphPlot::Refill(const CGraphLook& look, const CGraphView& view)
     return true;
 }
 
-void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
+// A zoom shows what was chosen; the value-axis style 4 has its headroom from the model.
+CGraphView CGraphPlot::Axes(const CGraphLook& look, const CGraphView& view) const
+{
+    CGraphView axes = view;
+    if (look.yStyle != 4 && !m_model.CanUndo())
+        axes.maxY = TopWithHeadroom(view.minY, view.maxY);
+    return axes;
+}
+
+void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& axes)
 {
     QCPAxis* x = m_plot->xAxis;
     QCPAxis* y = m_plot->yAxis;
-    const QCPRange rangeX(view.minX, view.maxX);
-    // A zoom shows what was chosen; the value-axis style 4 has its headroom from the model.
-    const bool roomAbove = look.yStyle != 4 && !m_model.CanUndo();
-    const double headroom = roomAbove ? (view.maxY - view.minY) * kHeadroom : 0.0;
-    const QCPRange rangeY(view.minY, view.maxY + headroom);
+    const QCPRange rangeX(axes.minX, axes.maxX);
+    const QCPRange rangeY(axes.minY, axes.maxY);
     x->setScaleType(look.logX ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     if (look.logX)
         x->setTicker(m_tickerLogX);
@@ -182,11 +206,7 @@ void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
     m_tickerY->m_bWholeSteps = look.yStyle == 5 || look.yStyle == 6;
     x->setRange(rangeX);
     y->setRange(rangeY);
-    if (look.logX)
-        FitTickCount(*m_tickerLogX, *x, rangeX, m_plot->width());
-    else
-        FitTickCount(*m_tickerX, *x, rangeX, m_plot->width());
-    FitTickCount(*m_tickerY, *y, rangeY, m_plot->height());
+    FitTicks(look.logX);
     // An empty graph has no values to label.
     y->setTickLabels(std::any_of(m_model.Points().begin(), m_model.Points().end(),
                                  [](const GraphPoint& p) { return p.IsFinite(); }));
@@ -200,6 +220,27 @@ void CGraphPlot::DrawAxes(const CGraphLook& look, const CGraphView& view)
     const bool fine = look.typeProw == 1;
     x->grid()->setSubGridVisible(fine);
     y->grid()->setSubGridVisible(fine);
+}
+
+void CGraphPlot::FitTicks(bool logX)
+{
+    QCPAxis* x = m_plot->xAxis;
+    QCPAxis* y = m_plot->yAxis;
+    if (logX)
+        FitTickCount(*m_tickerLogX, *x, x->range(), m_plot->width());
+    else
+        FitTickCount(*m_tickerX, *x, x->range(), m_plot->width());
+    FitTickCount(*m_tickerY, *y, y->range(), m_plot->height());
+}
+
+// The labels and name of this drawing may have moved the edges of the plotting area: the ticks
+// are fitted again to the lengths it is laid out with, so that they do not depend on what was
+// drawn before.
+void CGraphPlot::RefitTicks(bool logX)
+{
+    for (auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+        m_plot->plotLayout()->update(phase);
+    FitTicks(logX);
 }
 
 void CGraphPlot::DrawCurves(const CGraphLook& look, const CGraphView& view)

@@ -1,9 +1,10 @@
 // Draws a graph model on a QCustomPlot: the axes with their unit inscriptions (as many ticks as
 // their labels fit, none on the value axis of an empty graph), one curve per colour with room
 // above it, the limit, marker and 3 dB lines, and the graph's name above the plotting area.
-// The curves and lines have a layer of their own: while the look, the view and the plot's size
-// stay and the curves' colours and the lines are as many as drawn, a new point only gives them
-// their new values and repaints that layer over the axes and grid as they were drawn.
+// The room above grows in steps, so that a rising curve rescales the value axis now and then.
+// The curves and lines have a layer of their own: while the look, the axes' ranges and the
+// plot's size stay and the curves' colours and the lines are as many as drawn, a new point only
+// gives them their new values and repaints that layer over the axes and grid as they were drawn.
 #pragma once
 
 #include "GraphLook.h"
@@ -41,9 +42,8 @@ private:
     // What the drawing beneath the curves depends on.
     struct Frame {
         CGraphLook look;
-        CGraphView view;
-        bool labelled;   // the value axis has tick labels
-        bool roomAbove;  // the view has headroom above the curve
+        CGraphView axes;  // the ranges of the axes, headroom included
+        bool labelled;    // the value axis has tick labels
         QSize size;
         bool operator==(const Frame&) const = default;
     };
@@ -58,7 +58,12 @@ private:
         QPointF from, to;
     };
 
-    void DrawAxes(const CGraphLook& look, const CGraphView& view);
+    // The view widened by the headroom above the curve.
+    CGraphView Axes(const CGraphLook& look, const CGraphView& view) const;
+    void DrawAxes(const CGraphLook& look, const CGraphView& axes);
+    // The tick counts for the axes' lengths as last laid out; again after a layout.
+    void FitTicks(bool logX);
+    void RefitTicks(bool logX);
     void DrawCurves(const CGraphLook& look, const CGraphView& view);
     void DrawLines(const CGraphLook& look, const CGraphView& view);
     // The curves and lines given their new values; false when their count changed.

@@ -102,7 +102,7 @@ TEST(GraphWnd, LastLogAxisCallHoldsAndNonFinitePointsAreNotDrawn)
         EXPECT_EQ(PlotOf(g)->xAxis->scaleType(), c.scale);
         ASSERT_EQ(PlotOf(g)->graphCount(), 1);
         EXPECT_EQ(PlotOf(g)->graph(0)->dataCount(), c.drawn);
-        EXPECT_LE(PlotOf(g)->yAxis->range().upper, 5.5);
+        EXPECT_LE(PlotOf(g)->yAxis->range().upper, 6.0);  // 5 and its room above, not 100
     }
 }
 
@@ -286,22 +286,31 @@ void Frequencies(CGraphWnd& g)
     g.AddInscriptionToColl(" МГц", 7, 3, 1e9, 1);
 }
 
-// A sweep adds point after point within a set view: each point repaints the curves' layer alone,
-// and what it shows is what a whole drawing of the same points shows, for a line with limit and
-// state lines (the state line follows the highest value), a filled curve and bars.
+// A sweep adds point after point: within a set view each point repaints the curves' layer
+// alone; a curve that rises above the view rescales the value axis only when it outgrows the
+// step of headroom it has, and keeps room below the top edge. What it shows is what a whole
+// drawing of the same points shows, for a line with limit and state lines (the state line
+// follows the highest value), a filled curve, bars, and a rising line.
 TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
 {
     struct Case {
         short typeGraph;
         bool lines;
-    } const cases[] = {{0, true}, {2, false}, {4, false}};
+        double first, step;  // the values
+        double viewTop;      // of the set view
+        int mostReplots;
+    } const cases[] = {{0, true, 0.1, 0.08, 1, 1},
+                       {2, false, 0.1, 0.08, 1, 1},
+                       {4, false, 0.1, 0.08, 1, 1},
+                       {0, false, 0.21, 0.025, 0.001, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typeGraph);
+        SCOPED_TRACE(c.viewTop);
         auto prepare = [&c](CGraphWnd& g) {
             Frequencies(g);
             g.SetTypeGraph(c.typeGraph);
             g.SetMinMaxX(24000, 124000);
-            g.SetMinMaxY(0, 1);
+            g.SetMinMaxY(0, c.viewTop);
             if (c.lines) {
                 g.SetMinMaxPredel(0.9, 1.05, 0.03);
                 g.SetStateMarker(0.7, 1, 1);
@@ -309,7 +318,7 @@ TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
             g.resize(640, 400);
             g.show();
         };
-        auto value = [](int i) { return 0.1 + 0.08 * i; };
+        auto value = [&c](int i) { return c.first + c.step * i; };
         CGraphWnd stepped;
         prepare(stepped);
         QApplication::processEvents();
@@ -320,8 +329,9 @@ TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
             stepped.AddPointToColl(x, y, 1, 1, 0, 0);
             stepped.ShowGraph();
             QApplication::processEvents();
+            EXPECT_GE(PlotOf(stepped)->yAxis->range().upper, y * 1.08 - 1e-9) << "room above point " << i;
         }
-        EXPECT_LE(replots, 1) << "the axes and grid drawn once, with the first point's tick labels";
+        EXPECT_LE(replots, c.mostReplots) << "the axes and grid drawn anew only with a new scale";
         CGraphWnd whole;
         prepare(whole);
         for (int i = 0; i < 10; ++i) {
