@@ -6,6 +6,8 @@
 
 #include "CheckAppTestKit.h"
 #include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "LeftView.h"
 #include "DastrelProfile.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
@@ -20,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace on_host_test {
 
@@ -52,6 +57,36 @@ TEST(DastrelStart, StartedFromTheHostsTreeItConnects)
     ASSERT_TRUE(plat::WindowList::Find(dastrelFrame(), dastrel));
     EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(dastrel.pid)).size(), 4u);
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+// A damaged most recent protocol is refused at start: the program goes on untitled with a fresh
+// table, so that OK on check 147, which saves, asks for a file and the damaged one stays as it was.
+TEST(DastrelStart, ARefusedRecentProtocolIsNeverWrittenOver)
+{
+    ProgramFixture world;
+    const std::string path = WriteProtocolFile(world, "damaged.dastrel", dastrel::DastrelProfile());
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    MakeRecentProtocol(path, dastrel::DastrelProfile());
+    const auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    answerer.Answer(plat::IDOK, "damaged.dastrel");
+    dastrel::CDastrelApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.RecentFile(), "");
+    EXPECT_NE(app.Document()->GetTitle().find("Без названия"), std::string::npos) << app.Document()->GetTitle();
+    answerer.Dialog("CCheckSheet").End(plat::IDOK);
+    answerer.AnswerFile("");
+    plat::SendMessage(app.MainFrame()->View()->GetSafeHwnd(), CLeftView::UM_OPENCHECK, 147, 0);
+    ASSERT_EQ(answerer.Shown().size(), 3u);
+    EXPECT_EQ(answerer.Shown()[2].kind, plat::ShownBox::fileDialog);
+    EXPECT_FALSE(answerer.Shown()[2].file.open) << "the save dialog";
+    EXPECT_EQ(bytes(), before);
+    app.ExitInstance();
 }
 
 class DastrelWithInstrument : public DastrelOnHost {
