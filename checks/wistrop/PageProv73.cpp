@@ -18,7 +18,7 @@ constexpr int kHfMultimeter = 2;
 constexpr int kStartRange = 2;
 constexpr double kSettleSeconds = 2.0;
 // The deviation allowed: a thousandth of the nominal frequency.
-constexpr double kTolerance = 1e-3;
+constexpr double kToleranceParts = 1000.0;
 
 CPageProvRule Rule()
 {
@@ -115,7 +115,7 @@ void CPageProv73::RecordFrequency(double hertz)
     const double deviation = std::fabs(hertz - m_dNominalHz);
     m_strCell[0] = plat::Format("%0.3f", hertz / 1000.0);
     m_strCell[2] = m_dNominalHz > 0.0 ? plat::Format("%0.3f", deviation * 100.0 / m_dNominalHz) : "не опр.";
-    m_strCell[3] = m_dNominalHz > 0.0 && deviation <= m_dNominalHz * kTolerance ? "в допуске" : "не в допуске";
+    m_strCell[3] = m_dNominalHz > 0.0 && deviation <= m_dNominalHz / kToleranceParts ? "в допуске" : "не в допуске";
 }
 
 }  // namespace wistrop
