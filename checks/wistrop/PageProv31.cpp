@@ -27,13 +27,13 @@ plat::DialogTemplate Dialog()
         {DialogControl::label, IDC_STATIC, {12, 14, 336, 26},
          "3.1.1. Произведен внешний осмотр приемопередатчика, проверен внутриблочный и межблочный монтаж. "
          "Выполнена механическая ревизия реле, установленных в блоках ИУ и УП."},
-        {DialogControl::label, IDC_STATIC, {12, 46, 150, 8}, "3.1.2. Звено затухания в блоке ЛФ на п/ст"},
-        {DialogControl::custom, 1000, {164, 44, 100, 12}, "", nullptr, 0, text},
-        {DialogControl::custom, CPageProv31::IDC_LINK_FIRST, {268, 44, 70, 60}, "", nullptr, 0, NewLinkCombo},
+        {DialogControl::label, IDC_STATIC, {12, 46, 162, 8}, "3.1.2. Звено затухания в блоке ЛФ на п/ст"},
+        {DialogControl::custom, 1000, {176, 44, 88, 12}, "", nullptr, 0, text},
+        {DialogControl::custom, CPageProv31::IDC_LINK_FIRST, {268, 44, 70, 12}, "", nullptr, 0, NewLinkCombo},
         {DialogControl::label, IDC_STATIC, {340, 46, 6, 8}, ","},
-        {DialogControl::label, IDC_STATIC, {130, 64, 30, 8}, "на п/ст"},
-        {DialogControl::custom, 1002, {164, 62, 100, 12}, "", nullptr, 0, text},
-        {DialogControl::custom, CPageProv31::IDC_LINK_SECOND, {268, 62, 70, 60}, "", nullptr, 0, NewLinkCombo},
+        {DialogControl::label, IDC_STATIC, {140, 64, 34, 8}, "на п/ст"},
+        {DialogControl::custom, 1002, {176, 62, 88, 12}, "", nullptr, 0, text},
+        {DialogControl::custom, CPageProv31::IDC_LINK_SECOND, {268, 62, 70, 12}, "", nullptr, 0, NewLinkCombo},
         {DialogControl::label, IDC_STATIC, {12, 82, 336, 8},
          "3.1.3. На выходном трансформаторе блока УМ-2 установлены отпайки "},
         {DialogControl::custom, 1004, {12, 92, 336, 12}, "", nullptr, 0, text},
@@ -43,8 +43,8 @@ plat::DialogTemplate Dialog()
         {DialogControl::label, IDC_STATIC, {12, 138, 336, 8},
          "3.1.5. Перемычка П1 в блоках АК установлена в положении 9-10 на п/ст"},
         {DialogControl::custom, 1006, {12, 150, 140, 12}, "", nullptr, 0, text},
-        {DialogControl::label, IDC_STATIC, {156, 152, 50, 8}, ", 10-11 на п/ст"},
-        {DialogControl::custom, 1007, {208, 150, 140, 12}, "", nullptr, 0, text},
+        {DialogControl::label, IDC_STATIC, {156, 152, 62, 8}, ", 10-11 на п/ст"},
+        {DialogControl::custom, 1007, {220, 150, 128, 12}, "", nullptr, 0, text},
     }};
 }
 

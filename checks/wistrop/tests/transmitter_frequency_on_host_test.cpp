@@ -13,6 +13,7 @@ using wistrop::CPageProv73;
 
 class TransmitterFrequencyOnHost : public PvzlOnHost {
 protected:
+    void SetUp() override { RunFaster(5); }
     // The page's cells after one run from Start to its own end.
     std::vector<std::string> RunOnce()
     {
