@@ -31,26 +31,13 @@ constexpr const char* kTransceiver[] = {
     "................",
 };
 
-std::vector<std::string> Doubled(const char* const (&rows)[16])
-{
-    std::vector<std::string> doubled;
-    for (const char* row : rows) {
-        std::string wide;
-        for (const char* c = row; *c; ++c)
-            wide += std::string(2, *c);
-        doubled.push_back(wide);
-        doubled.push_back(wide);
-    }
-    return doubled;
-}
-
 // The demo background tiled behind the tree: 'c' a line's pylons, '.' the ground.
 constexpr const char* kDemoTile[] = {
     "................................",
     "......c.................c.......",
     ".....ccc...............ccc......",
     "....c.c.c.............c.c.c.....",
-    "ccccccccccccccccccccccccccccccccc",
+    "cccccccccccccccccccccccccccccccc",
     "......c.................c.......",
     ".....c.c...............c.c......",
     "....c...c.............c...c.....",
@@ -89,7 +76,7 @@ void AddPictures(plat::ResourceModule& resources)
 {
     const std::vector<std::string> colours = {"a c #404040", "b c #C00000"};
     const std::string small = XpmPicture(kTransceiver, "None", colours);
-    const std::string large = XpmPicture(Doubled(kTransceiver), "None", colours);
+    const std::string large = XpmPicture(DoubledRows(kTransceiver), "None", colours);
     const std::string tile = XpmPicture(kDemoTile, "#F4F0FF", {"c c #D8D0F0"});
     resources.Resource("ICON", 161, small.data(), small.size());
     resources.Resource("ICON", 162, large.data(), large.size());
