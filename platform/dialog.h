@@ -45,6 +45,7 @@ enum : int {
     LVN_ENDLABELEDIT = -176,
     TVN_SELCHANGED = -451,
     TVN_ITEMEXPANDED = -455,
+    TVN_BEGINRDRAG = -457,
 };
 struct NMITEM {
     int idFrom = 0;

@@ -1,8 +1,13 @@
 // CTreeCtrl on a tree widget: the item's data and images ride in its roles.
 #include "platform/treectrl.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <utility>
 
 namespace plat {
 
@@ -11,6 +16,16 @@ namespace {
 constexpr int dataRole = Qt::UserRole;
 constexpr int imageRole = Qt::UserRole + 1;
 constexpr int selectedImageRole = Qt::UserRole + 2;
+
+// The place of a new child with `text` among the children of `owner`: after those whose texts
+// come before it or equal it.
+int SortedRow(const QTreeWidgetItem* owner, const QString& text)
+{
+    int row = 0;
+    while (row < owner->childCount() && QString::localeAwareCompare(owner->child(row)->text(0), text) <= 0)
+        ++row;
+    return row;
+}
 
 }  // namespace
 
@@ -62,6 +77,8 @@ HTREEITEM CTreeCtrl::InsertItem(const QString& text, int image, int selectedImag
     int row = owner->childCount();
     if (after == TVI_FIRST)
         row = 0;
+    else if (after == TVI_SORT)
+        row = SortedRow(owner, text);
     else if (after != TVI_LAST && after && after->parent() == (owner == invisibleRootItem() ? nullptr : owner))
         row = owner->indexOfChild(after) + 1;
     auto* item = new QTreeWidgetItem(QStringList{text});
@@ -83,12 +100,19 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
 {
     if (!item || item == TVI_ROOT)
         return DeleteAllItems();
+    for (HTREEITEM* kept : {&m_hDropHilite, &m_hRightPressed}) {
+        for (HTREEITEM up = *kept; up; up = up->parent())
+            if (up == item)
+                *kept = nullptr;
+    }
     delete item;
     return TRUE;
 }
 
 BOOL CTreeCtrl::DeleteAllItems()
 {
+    m_hDropHilite = nullptr;
+    m_hRightPressed = nullptr;
     clear();
     return TRUE;
 }
@@ -231,6 +255,50 @@ void CTreeCtrl::Notify(int code, HTREEITEM item)
     nm.hItem = item;
     if (!OnReflect(nm))
         NotifyParent(this, nm);
+}
+
+HTREEITEM CTreeCtrl::HitTest(const QPoint& point) const { return itemAt(point); }
+
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM item)
+{
+    if (m_hDropHilite) {
+        m_hDropHilite->setData(0, Qt::BackgroundRole, QVariant());
+        m_hDropHilite->setData(0, Qt::ForegroundRole, QVariant());
+    }
+    m_hDropHilite = item;
+    if (item) {
+        item->setData(0, Qt::BackgroundRole, palette().brush(QPalette::Highlight));
+        item->setData(0, Qt::ForegroundRole, palette().brush(QPalette::HighlightedText));
+    }
+    return TRUE;
+}
+
+QPixmap CTreeCtrl::CreateDragImage(HTREEITEM item)
+{
+    const QRect row = item ? visualItemRect(item) : QRect();
+    return row.isEmpty() ? QPixmap() : viewport()->grab(row);
+}
+
+void CTreeCtrl::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        m_hRightPressed = itemAt(e->position().toPoint());
+        m_rightPressPoint = e->position().toPoint();
+    }
+    QTreeWidget::mousePressEvent(e);
+}
+
+void CTreeCtrl::mouseMoveEvent(QMouseEvent* e)
+{
+    const bool dragging = (e->buttons() & Qt::RightButton) && m_hRightPressed
+                          && (e->position().toPoint() - m_rightPressPoint).manhattanLength()
+                                 >= QApplication::startDragDistance();
+    if (dragging) {
+        HTREEITEM item = std::exchange(m_hRightPressed, nullptr);
+        Notify(TVN_BEGINRDRAG, item);
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(e);
 }
 
 void CTreeCtrl::keyPressEvent(QKeyEvent* e)

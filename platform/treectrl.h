@@ -1,6 +1,7 @@
 // The tree control in the class library's terms: items with texts, data and images from an
-// image list, bold items, expanding and collapsing, selection. Selection changes, expansions,
-// double clicks and Enter go first to the control's OnReflect (a view built on the tree
+// image list, bold items, expanding and collapsing, selection, sorted insertion, the drop
+// target's highlight and an item's drag picture. Selection changes, expansions, double clicks,
+// Enter and the start of a drag with the right button (TVN_BEGINRDRAG) go first to the control's OnReflect (a view built on the tree
 // handles them there) and, when it leaves them, to the holding dialog's OnNotify.
 #pragma once
 
@@ -18,6 +19,8 @@ using DWORD_PTR = uintptr_t;
 inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(intptr_t(-0x10000));
 inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(intptr_t(-0x0FFFF));
 inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(intptr_t(-0x0FFFE));
+// Among the siblings in the order of their texts.
+inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(intptr_t(-0x0FFFD));
 
 enum : DWORD {
     TVS_HASBUTTONS = 0x0001,
@@ -63,12 +66,24 @@ public:
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     BOOL ItemHasChildren(HTREEITEM item) const;
+    // The item at a point of the client area (null: none).
+    HTREEITEM HitTest(const QPoint& point) const;
+
+    // The item drawn as the target of a drop (null: none); one at a time.
+    BOOL SelectDropTarget(HTREEITEM item);
+    HTREEITEM GetDropHilightItem() const { return m_hDropHilite; }
+    // The picture of the item's row as a drag shows it under the pointer.
+    QPixmap CreateDragImage(HTREEITEM item);
 
     // A notification about one of the control's items; TRUE when the control handled it.
     virtual BOOL OnReflect(const NMITEM& nm) { return FALSE; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A move with the right button held, past the drag distance from where it was pressed on an
+    // item, starts a right-button drag of that item.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void Notify(int code, HTREEITEM item);
@@ -77,6 +92,9 @@ private:
 
     DWORD m_dwStyle;
     CImageList* m_pImages = nullptr;
+    HTREEITEM m_hDropHilite = nullptr;
+    HTREEITEM m_hRightPressed = nullptr;
+    QPoint m_rightPressPoint;
 };
 
 }  // namespace plat

@@ -455,6 +455,18 @@ int DefaultButton(unsigned type)
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
+namespace {
+std::atomic<int> g_beeps{0};
+}  // namespace
+
+void MessageBeep(unsigned)
+{
+    ++g_beeps;
+    QApplication::beep();
+}
+
+int MessageBeepCount() { return g_beeps.load(); }
+
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type)
 {
     if (TestAnswerer* answerer = g_answerer.load())

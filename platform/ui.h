@@ -74,6 +74,11 @@ int MessageBox(QWidget* parent, const std::string& text, const std::string& capt
                unsigned type = MB_OK);
 int MessageBox(QWidget* parent, const char* text, const char* caption, unsigned type = MB_OK);
 
+// The system's sound of a box of that type, for a refused action; the count of sounds given in
+// this process.
+void MessageBeep(unsigned type);
+int MessageBeepCount();
+
 // The class library's box: the application's name as caption, owned by the active window.
 int AfxMessageBox(const QString& text, unsigned type = MB_OK);
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);

@@ -88,6 +88,9 @@ struct CCheckProfile {
     std::vector<unsigned> m_treeChecks;
     unsigned m_nFirstCheck = 0;
     unsigned m_nLastCheck = 0;
+    // The user may move an item, with its branch, under another by dragging it with the right
+    // button.
+    bool m_bTreeItemMove = false;
 
     // The pages of the HTML pane, in the help folder under the program's folder (its name
     // exact in case): the home page shown first, the root's page "<root>.html" with its pictures,

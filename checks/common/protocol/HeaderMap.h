@@ -18,6 +18,7 @@ enum class CHeaderField {
     commandCount,      // the counterpart's number of commands
     counterpartIndex,  // the counterpart's index in the header's list
     commandTones,      // each command's tones as offsets from the carrier
+    year,              // the device's year of make
 };
 
 struct CHeaderCell {

@@ -93,6 +93,9 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
         if (result == CProtocolCodec::Result::damaged || !ConvertProtocol(ar, foundVersion, expectedVersion)) {
             plat::AfxMessageBox(QString::fromStdString(tessaprim::LS(IDS_NOT_A_PROTOCOL)).arg(QString::fromStdString(path)),
                                 plat::MB_OK);
+            // The protocol in memory is not that file's: a later save must not write over it.
+            if (path == RecentFile())
+                m_bUntitled = true;
             path.clear();
         }
         return false;

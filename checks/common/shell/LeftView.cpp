@@ -4,6 +4,7 @@
 #include "CheckProfile.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -19,6 +20,8 @@ CLeftView::CLeftView(const CCheckProfile& profile, QWidget* parent)
     colours.setColor(QPalette::Text, Qt::black);
     colours.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(colours);
+    if (profile.m_bTreeItemMove)
+        m_pItemMove = std::make_unique<CTreeItemMove>(*this);
 }
 
 void CLeftView::OnInitialUpdate()
@@ -72,9 +75,27 @@ plat::BOOL CLeftView::OnReflect(const plat::NMITEM& nm)
         if (HasBackground())
             viewport()->update();
         return plat::TRUE;
+    case plat::TVN_BEGINRDRAG:
+        if (m_pItemMove)
+            m_pItemMove->Begin(static_cast<plat::HTREEITEM>(nm.hItem));
+        return plat::TRUE;
     default:
         return plat::FALSE;
     }
+}
+
+void CLeftView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_pItemMove && m_pItemMove->IsDragging())
+        m_pItemMove->PointerMoved(e->position().toPoint());  // the viewport's point
+    plat::CTreeCtrl::mouseMoveEvent(e);
+}
+
+void CLeftView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (m_pItemMove && m_pItemMove->IsDragging())
+        m_pItemMove->Drop();
+    plat::CTreeCtrl::mouseReleaseEvent(e);
 }
 
 plat::BOOL CLeftView::SetBackgroundBitmap(const plat::ResourceName& name)

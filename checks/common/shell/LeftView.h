@@ -1,15 +1,19 @@
 // The check tree: the left pane of a check program's main window. Its items are the program's
 // checks under one bold root, each carrying its check id. Selecting an item has the HTML pane
-// show the check's page; a double click or Enter opens the check there. In demo mode a tiled
-// picture lies behind the items and scrolls with them.
+// show the check's page; a double click or Enter opens the check there. Where the profile lets
+// the user move items, a drag with the right button moves an item with its branch. In demo mode
+// a tiled picture lies behind the items and scrolls with them.
 #pragma once
 
+#include "TreeItemMove.h"
 #include "platform/imagelist.h"
 #include "platform/resources.h"
 #include "platform/treectrl.h"
 #include "platform/window.h"
 
 #include <QPixmap>
+
+#include <memory>
 
 struct CCheckProfile;
 
@@ -41,6 +45,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -53,4 +59,5 @@ private:
     plat::HWND m_hHtmlPane = 0;
     plat::CImageList m_imageList;
     QPixmap m_background;
+    std::unique_ptr<CTreeItemMove> m_pItemMove;  // null where items stay where they are
 };

@@ -19,6 +19,21 @@ inline std::string XpmPicture(const std::vector<std::string>& rows, const char* 
     return text + "};\n";
 }
 
+// The rows twice as wide and twice as high (a big icon from a small one's rows).
+template <size_t Rows>
+std::vector<std::string> DoubledRows(const char* const (&rows)[Rows])
+{
+    std::vector<std::string> doubled;
+    for (const char* row : rows) {
+        std::string wide;
+        for (const char* c = row; *c; ++c)
+            wide += std::string(2, *c);
+        doubled.push_back(wide);
+        doubled.push_back(wide);
+    }
+    return doubled;
+}
+
 template <size_t Rows>
 std::string XpmPicture(const char* const (&rows)[Rows], const char* ground, std::vector<std::string> colours)
 {

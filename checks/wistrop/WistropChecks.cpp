@@ -1,0 +1,94 @@
+// Wistrop's sheet and dispatch rows. Every OK saves the protocol.
+#include "WistropChecks.h"
+
+#include "HeldCellsPage.h"
+#include "PageProv21.h"
+#include "PageProv22.h"
+#include "PageProv31.h"
+#include "PageProv41.h"
+#include "PageProv73.h"
+#include "PageRow.h"
+
+namespace wistrop {
+
+namespace {
+
+using Help = CSheetRow::Help;
+
+// The help of a sheet is 0x20000 + its number.
+constexpr unsigned kHelpBase = 0x20000;
+
+// A sheet with its pages after the scheme; `newer` is the picture for the newer instrument
+// model, `older` for the older one (0: no scheme).
+CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned newer, unsigned older, unsigned helpNumber)
+{
+    CSheetRow row;
+    row.nCheckId = checkId;
+    row.pages = std::move(pages);
+    row.bScheme = newer != 0;
+    row.nPicture[0] = older;
+    row.nPicture[1] = newer;
+    row.help = Help::fixed;
+    row.nHelpContext = kHelpBase + helpNumber;
+    return row;
+}
+
+std::vector<CSheetRow> SheetRows()
+{
+    return {
+        Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), HeldCells(10), HeldCells(16), HeldCells(16),
+                    HeldCells(16), HeldCells(16), HeldCells(4)},
+              0, 0, 163),
+        Sheet(133, {Page<CPageProv31>()}, 0, 0, 166),
+        Sheet(134, {Page<CPageProv41>()}, 0, 0, 168),
+        Sheet(135, {}, 255, 284, 169),
+        Sheet(136, {}, 256, 278, 282),
+        Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 285, 241),
+        Sheet(138, {}, 259, 277, 243),
+        Sheet(139, {}, 263, 282, 224),
+        Sheet(140, {}, 250, 283, 285),
+        Sheet(141, {}, 252, 281, 286),
+        Sheet(142, {}, 254, 279, 183),
+        Sheet(143, {}, 257, 276, 287),
+        Sheet(144, {}, 262, 280, 225),
+    };
+}
+
+CDispatchRow Dispatch(unsigned checkId)
+{
+    CDispatchRow row;
+    row.nCheckId = checkId;
+    row.types = {int(checkId) - 130};
+    row.bSave = true;
+    // The header, the inspection and the insulation need no instrument.
+    row.bParentFrame = checkId > 134;
+    return row;
+}
+
+std::vector<CDispatchRow> DispatchRows()
+{
+    std::vector<CDispatchRow> rows;
+    for (unsigned checkId = 132; checkId <= 144; ++checkId)
+        rows.push_back(Dispatch(checkId));
+    return rows;
+}
+
+CCheckTable MakeTable()
+{
+    CCheckTable table;
+    table.sheets = SheetRows();
+    table.dispatch = DispatchRows();
+    table.scheme.nPictureId = 1224;
+    table.scheme.picture = {7, 15, 359, 234};
+    return table;
+}
+
+}  // namespace
+
+const CCheckTable& WistropCheckTable()
+{
+    static const CCheckTable table = MakeTable();
+    return table;
+}
+
+}  // namespace wistrop

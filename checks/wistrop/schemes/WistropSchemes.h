@@ -1,0 +1,6 @@
+// Wistrop's connection schemes, each drawn for both instrument models.
+#pragma once
+
+#include "SchemeDrawing.h"
+
+const std::vector<CSchemeDrawing>& WistropSchemes();

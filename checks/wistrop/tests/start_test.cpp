@@ -1,0 +1,84 @@
+// Wistrop's start against the real host: the host's tree starts it and it connects; a damaged
+// recent protocol is refused at start and is never written over.
+#include "ProgramFixture.h"
+#include "RecentProtocol.h"
+
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "ProtocolData.h"
+#include "WistropApp.h"
+#include "WindowSearch.h"
+#include "WistropProfile.h"
+#include "platform/ipc.h"
+#include "platform/ui.h"
+#include "platform/windowlist.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace start_test {
+
+constexpr char kFrameClass[] = "ZemilCheckFrame";
+
+std::string DemoTitle(const std::string& file)
+{
+    return "Земил ВЧ проверка и настройка - Демо режим (протокол -" + file + ")";
+}
+
+plat::HWND WistropFrame() { return plat::FindWindow(kFrameClass, nullptr); }
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The host's tree starts the program of its "Special" entry 4.
+TEST(WistropStart, StartedFromTheHostsTreeItConnects)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    MakeRecentProtocol(WriteProtocolFile(world, "start.Wistrop", wistrop::WistropProfile()), wistrop::WistropProfile());
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 4, 0);
+    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(WistropFrame()) == DemoTitle("start.Wistrop"); }))
+        << plat::GetWindowText(WistropFrame());
+    plat::WindowRecord wistrop;
+    ASSERT_TRUE(plat::WindowList::Find(WistropFrame(), wistrop));
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(wistrop.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+// The refused recent file leaves the program untitled: OK on check 137 asks where to save, and
+// a cancelled dialog leaves the damaged file as it was.
+TEST(WistropStart, DamagedRecentFileStaysByteEqualAfterOk)
+{
+    ProgramFixture world;
+    const std::string path = world.Path("damaged.Wistrop");
+    std::ofstream(path, std::ios::binary) << std::string("\x65\0\0\0\x02T1\x02", 8);
+    MakeRecentProtocol(path, wistrop::WistropProfile());
+    const std::string damaged = FileText(path);
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    answerer.Answer(plat::IDOK);
+    answerer.Dialog("CCheckSheet").End(plat::IDOK);
+    answerer.AnswerFile("");
+    wistrop::CWistropApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(answerer.Texts().size(), 1u);
+    EXPECT_EQ(answerer.Texts()[0], "Файл " + path + " не архив ПВЗЛ или поврежден");
+    plat::SendMessage(app.MainFrame()->View()->GetSafeHwnd(), 1267, 137, 0);
+    EXPECT_EQ(FileText(path), damaged);
+    ASSERT_FALSE(answerer.Shown().empty());
+    EXPECT_FALSE(answerer.Shown().back().file.open) << "the save asked for a name";
+    app.ExitInstance();
+}
+
+}  // namespace start_test

@@ -1,0 +1,55 @@
+// Check 137 end to end: the frequency page against the real host on the emulator's ПВЗЛ, whose
+// transmitter gives 100 080 Hz (0.08 % above the header's 100 kHz) or, in its drifted section,
+// 100 101 Hz; afterwards the HF multimeter is off.
+#include "WistropOnHostSetup.h"
+
+#include "PageProv73.h"
+
+#include <gtest/gtest.h>
+
+namespace transmitter_frequency_on_host_test {
+
+using wistrop::CPageProv73;
+
+class TransmitterFrequencyOnHost : public PvzlOnHost {
+protected:
+    void SetUp() override { RunFaster(5); }
+    // The page's cells after one run from Start to its own end.
+    std::vector<std::string> RunOnce()
+    {
+        std::vector<std::string> cells;
+        RunCheck<CPageProv73>(137, [&](CPageProv73& page, plat::CPropertySheet&) {
+            EXPECT_EQ(page.NominalHz(), 100000.0);
+            ASSERT_TRUE(PlayToEnd(page));
+            cells.assign(page.m_strCell.begin(), page.m_strCell.begin() + 4);
+        });
+        return cells;
+    }
+};
+
+// The HF multimeter counts for 1 s, so that it tells the frequency to the hertz, and the host
+// averages its two newest frequency readings, the two a run takes.
+TEST_F(TransmitterFrequencyOnHost, InToleranceThenDrifted)
+{
+    StartOn("COM3137");
+    m_app.m_pSetup->m_nTizm[2] = 23438;
+    m_app.m_pSetup->m_nMassFreqMax[1] = 2;
+    std::vector<std::string> cells = RunOnce();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0], "100.080");
+    EXPECT_NEAR(std::atof(cells[1].c_str()), 2.5, 0.05);
+    EXPECT_EQ(cells[2], "0.080");
+    EXPECT_EQ(cells[3], "в допуске");
+    EXPECT_EQ(Cells(7)[8], "100.080") << "OK stored the page's cells at 8-11 of type 7";
+    EXPECT_FALSE(Pribor().m_HMult.m_bScan[0].Get()) << "the HF multimeter's voltmeter is off";
+
+    ASSERT_TRUE(Select("Частота 100 101 Гц"));
+    cells = RunOnce();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0], "100.101");
+    EXPECT_EQ(cells[3], "не в допуске");
+    for (const std::string& shown : Boxes())
+        EXPECT_EQ(shown, "CCheckSheet") << "no message box";
+}
+
+}  // namespace transmitter_frequency_on_host_test
