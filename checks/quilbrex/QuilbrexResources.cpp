@@ -30,19 +30,6 @@ constexpr const char* kReceiver[] = {
     ".aaaaaaaaaaaaaa.",
     "................",
 };
-// The same, twice as large, for the big icon.
-std::vector<std::string> Doubled(const char* const (&rows)[16])
-{
-    std::vector<std::string> doubled;
-    for (const char* row : rows) {
-        std::string wide;
-        for (const char* c = row; *c; ++c)
-            wide += std::string(2, *c);
-        doubled.push_back(wide);
-        doubled.push_back(wide);
-    }
-    return doubled;
-}
 // The demo background tiled behind the tree: 'c' the waves, '.' the ground.
 constexpr const char* kDemoTile[] = {
     "................................",
@@ -96,7 +83,7 @@ void AddPictures(plat::ResourceModule& resources)
 {
     const std::vector<std::string> colours = {"a c #404040", "b c #00A000", "c c #0000C0"};
     const std::string small = XpmPicture(kReceiver, "None", colours);
-    const std::string large = XpmPicture(Doubled(kReceiver), "None", colours);
+    const std::string large = XpmPicture(DoubledRows(kReceiver), "None", colours);
     const std::string tile = XpmPicture(kDemoTile, "#F0F4FF", {"c c #D0D8F0"});
     resources.Resource("ICON", 161, small.data(), small.size());
     resources.Resource("ICON", 162, large.data(), large.size());

@@ -49,6 +49,14 @@ void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel, const CPa
     }
 }
 
+const CSheetPageRow* CCheckSheet::PageRowOf(size_t index) const
+{
+    const size_t first = m_pScheme ? 1 : 0;
+    if (index < first || index - first >= m_row.pages.size())
+        return nullptr;
+    return &m_row.pages[index - first];
+}
+
 bool CCheckSheet::EnsureBuilt()
 {
     const bool built = plat::CPropertySheet::EnsureBuilt();

@@ -35,6 +35,8 @@ public:
     // Every page in member order, the scheme first: tabs and pages that are none.
     const std::vector<std::unique_ptr<plat::CPropertyPage>>& Pages() const { return m_pages; }
     CPageProvShema* SchemePage() const { return m_pScheme; }
+    // The row of Pages()[index], null for the scheme.
+    const CSheetPageRow* PageRowOf(size_t index) const;
     // The context the help of the active page opens.
     plat::DWORD HelpContext() const;
     void OnCommandHelp() override;

@@ -27,6 +27,9 @@ struct CSheetPageRow {
     int nPageIndex = 0;
     // A page that is no tab still takes and gives back its cells.
     bool bTab = true;
+    // A page that takes no cells at the start but gives its own back after OK (off: it keeps
+    // the texts its constructor gave them).
+    bool bTakesCells = true;
     // The tab's title string (0: the page's own title).
     unsigned nTitleId = 0;
     // The connection scheme the page shows on itself, by its picture for the older instrument

@@ -60,3 +60,10 @@ inline CSheetPageRow ShowingScheme(CSheetPageRow row, unsigned picture)
     row.nPicture = picture;
     return row;
 }
+
+// A page that keeps the texts its constructor gave its cells and gives them back after OK.
+inline CSheetPageRow GivingBackOnly(CSheetPageRow row)
+{
+    row.bTakesCells = false;
+    return row;
+}

@@ -79,14 +79,16 @@ std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDis
 {
     std::vector<Placement> places;
     size_t next = size_t(row.nFirstEntry);
-    for (const std::unique_ptr<plat::CPropertyPage>& page : sheet.Pages()) {
-        auto* cells = dynamic_cast<CCheckCells*>(page.get());
+    for (size_t k = 0; k < sheet.Pages().size(); ++k) {
+        auto* cells = dynamic_cast<CCheckCells*>(sheet.Pages()[k].get());
         if (!cells || cells->m_nCells <= 0)
             continue;
+        const CSheetPageRow* pageRow = sheet.PageRowOf(k);
+        const bool takes = !pageRow || pageRow->bTakesCells;
         if (row.filling == CDispatchRow::Filling::listPerPage)
-            places.push_back({cells, &cells->m_strCell, cells->m_nCells, places.size(), 0});
+            places.push_back({cells, &cells->m_strCell, cells->m_nCells, places.size(), 0, takes});
         else
-            places.push_back({cells, &cells->m_strCell, cells->m_nCells, 0, next});
+            places.push_back({cells, &cells->m_strCell, cells->m_nCells, 0, next, takes});
         next += size_t(cells->m_nCells);
     }
     return places;
@@ -95,7 +97,7 @@ std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDis
 void CCheckDispatcher::CopyCells(const std::vector<Placement>& places, bool intoPages)
 {
     for (const Placement& place : places) {
-        if (place.list >= m_lists.size())
+        if (place.list >= m_lists.size() || (intoPages && !place.bTakes))
             continue;
         CCellList& list = m_lists[place.list];
         for (size_t j = 0; j < size_t(place.nCells) && j < place.cells->size() && place.start + j < list.size(); ++j) {

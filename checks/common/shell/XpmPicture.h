@@ -24,3 +24,19 @@ std::string XpmPicture(const char* const (&rows)[Rows], const char* ground, std:
 {
     return XpmPicture(std::vector<std::string>(rows, rows + Rows), ground, std::move(colours));
 }
+
+// The rows twice as wide and twice as high, each character a square of four: the large icon
+// drawn from the small one.
+template <size_t Rows>
+std::vector<std::string> DoubledRows(const char* const (&rows)[Rows])
+{
+    std::vector<std::string> doubled;
+    for (const char* row : rows) {
+        std::string wide;
+        for (const char* c = row; *c; ++c)
+            wide += std::string(2, *c);
+        doubled.push_back(wide);
+        doubled.push_back(wide);
+    }
+    return doubled;
+}
