@@ -1,20 +1,18 @@
-// "Лист 2" of the protocol header: the cabinet, the transmitter, its band and the voltages
-// (header cells 7-15). The phase and the two voltages get their usual values while they still
-// hold their placeholders; leaving the automation voltage's list takes its text at once.
+// "Лист 2" of the transmitter's protocol header (header cells 7-15): the phase and the two
+// voltages get their usual values while they still hold their placeholders.
 #pragma once
 
-#include "TypedEntryPage.h"
+#include "BandSheetPage.h"
 
 namespace yarvendel {
 
-class CPageProv22 : public CTypedEntryPage {
+class CPageProv22 : public CBandSheetPage {
 public:
-    enum : int { IDD = 164, IDC_LOWER_EDGE = 1003, IDC_UPPER_EDGE = 1004, IDC_AUTOMATION_VOLTAGE = 1008 };
-    CPageProv22();
-
-protected:
-    void BuildTemplate() override;
-    void OnActivate() override;
+    CPageProv22()
+        : CBandSheetPage({"Заводской номер шкафа ", "Передатчик", "ПРД работает по каналу фазы", true,
+                          {{5, "T13", "A"}, {6, "T14", "220"}, {7, "T15", "220"}}})
+    {
+    }
 };
 
 }  // namespace yarvendel
