@@ -1,6 +1,7 @@
 // Yarvendel's sheet and dispatch rows, each check with its own pages. Every OK saves the protocol.
 #include "YarvendelChecks.h"
 
+#include "PageProv102.h"
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
@@ -60,6 +61,7 @@ std::vector<CSheetRow> SheetRows()
               0, 163),
         Sheet(133, {Titled(Page<CPageProv31>(), 133)}, 0, 168),
         Sheet(134, {Page<CPageProv41>()}, 0, 169),
+        Sheet(140, {Page<CPageProv102>()}, 250, 183),
     };
 }
 

@@ -2,6 +2,7 @@
 // pictures and its demo background.
 #include "FrameResources.h"
 #include "RorPictures.h"
+#include "YarvendelSchemePictures.h"
 #include "platform/resources.h"
 
 namespace {
@@ -67,5 +68,12 @@ ZEMIL_RESOURCES(yarvendel, plat::ModuleKind::program)
         {57344, "ROR-O - передатчик"},
         {61446, "Файл %1 не архив ROR-O - передатчик или поврежден"},
     });
+    // The control signal frequency check's prompt.
+    resources.Strings(plat::Language::russian, {
+        {32853, "Внимание!!! Нагрузите ПРД на внутреннюю нагрузку 75 Ом, для этого установите внешнюю перемычку "
+                "\"ВН.НАГРУЗКА - ВЧ-ВЫХОД\". Отключите тестовый сигнал, для этого снимите в цифровом ВЧ блоке "
+                "перемычку Хупр.2 (PF5)"},
+    });
     AddRorPictures(resources, kTransmitter, kCheckItem);
+    AddSchemePictures(resources);
 }

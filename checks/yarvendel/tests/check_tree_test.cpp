@@ -67,4 +67,27 @@ TEST_F(YarvendelTree, TheHeaderSheetShowsThreeTabsAndAsksForItsHelp)
     EXPECT_EQ(help, 0x20000u + 163u);
 }
 
+// The help follows the sheet's table, not the page's dialog: check 140's page 179 asks for 183.
+TEST_F(YarvendelTree, TheControlFrequencySheetShowsItsSchemeFirstAndAsksFor131255)
+{
+    unsigned help = 0;
+    std::vector<std::string> captions;
+    Answerer()
+        .Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            sheet.resize(640, 480);
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                ASSERT_TRUE(sheet.SetActivePage(i));
+                captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
+                EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_sheet140_" + std::to_string(i + 1) + ".png"));
+            }
+            help = unsigned(sheet.HelpContext());
+        })
+        .End(plat::IDCANCEL);
+    Open(140);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Схема соединения", "Проверка"}));
+    EXPECT_EQ(help, 131255u);
+}
+
 }  // namespace check_tree_test
