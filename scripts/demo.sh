@@ -34,7 +34,7 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
         "ПВЗ-90(м)"
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\2]\r\n"title"="%s"\r\n"prog"="quilbrex"\r\n"ID"=dword:00000002\r\n\r\n' \
         "ROR-O - приемник"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\3]\r\n"title"="%s"\r\n"prog"="yarvendel"\r\n"ID"=dword:00000003\r\n\r\n' \
+    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\4]\r\n"title"="%s"\r\n"prog"="yarvendel"\r\n"ID"=dword:00000004\r\n\r\n' \
         "ROR-O - передатчик"
 } | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 

@@ -36,7 +36,7 @@ std::string WriteRecentProtocol(const ProgramFixture& world, const std::string& 
 
 plat::HWND YarvendelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
-// The host's tree starts the program of its "Special" entry 3.
+// The host's tree starts the program of its "Special" entry 4.
 TEST(YarvendelStart, StartedFromTheHostsTreeItConnects)
 {
     constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
@@ -46,7 +46,7 @@ TEST(YarvendelStart, StartedFromTheHostsTreeItConnects)
     plat::Process host = world.StartHost();
     plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
     ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 3, 0);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 4, 0);
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(YarvendelFrame()) == DemoTitle("start.Yarvendel"); }))
         << plat::GetWindowText(YarvendelFrame());
     plat::WindowRecord yarvendel;
