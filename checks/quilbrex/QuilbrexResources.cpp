@@ -2,11 +2,8 @@
 // pictures, its demo background and the connection schemes.
 #include "FrameResources.h"
 #include "QuilbrexSchemePictures.h"
-#include "XpmPicture.h"
+#include "RorPictures.h"
 #include "platform/resources.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -30,34 +27,6 @@ constexpr const char* kReceiver[] = {
     ".aaaaaaaaaaaaaa.",
     "................",
 };
-// The demo background tiled behind the tree: 'c' the waves, '.' the ground.
-constexpr const char* kDemoTile[] = {
-    "................................",
-    "....cc..........................",
-    "...c..c.........................",
-    "..c....c........................",
-    ".c......c.......................",
-    "c........c.........c............",
-    "..........c.......c.............",
-    "...........c.....c..............",
-    "............c...c...............",
-    ".............ccc................",
-    "................................",
-    "................................",
-    "................................",
-    "....................cc..........",
-    "...................c..c.........",
-    "..................c....c........",
-    ".................c......c.......",
-    "................c........c......",
-    "..........................c.....",
-    "...........................c...c",
-    "............................ccc.",
-    "................................",
-    "................................",
-    "................................",
-};
-
 // The tree's item picture, 32 by 16: a signal coming into the receiver's box, 'a' the box and
 // the arrow, 'b' the wave; bitmap 103 draws it in the plain colours, 104 in the selected ones.
 constexpr const char* kCheckItem[] = {
@@ -78,21 +47,6 @@ constexpr const char* kCheckItem[] = {
     "................................",
     "................................",
 };
-
-void AddPictures(plat::ResourceModule& resources)
-{
-    const std::vector<std::string> colours = {"a c #404040", "b c #00A000", "c c #0000C0"};
-    const std::string small = XpmPicture(kReceiver, "None", colours);
-    const std::string large = XpmPicture(DoubledRows(kReceiver), "None", colours);
-    const std::string tile = XpmPicture(kDemoTile, "#F0F4FF", {"c c #D0D8F0"});
-    resources.Resource("ICON", 161, small.data(), small.size());
-    resources.Resource("ICON", 162, large.data(), large.size());
-    resources.Resource("BITMAP", 500, tile.data(), tile.size());
-    const std::string item = XpmPicture(kCheckItem, "#FFFFFF", {"a c #004080", "b c #00A000"});
-    const std::string selectedItem = XpmPicture(kCheckItem, "#FFFFFF", {"a c #A00000", "b c #FF6000"});
-    resources.Resource("BITMAP", 103, item.data(), item.size());
-    resources.Resource("BITMAP", 104, selectedItem.data(), selectedItem.size());
-}
 
 }  // namespace
 
@@ -177,6 +131,6 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32863, "Выключите дальний передатчик ROR-O с противоположного конца линии"},
         {32864, "Включите дальний передатчик ROR-O с противоположного конца линии"},
     });
-    AddPictures(resources);
+    AddRorPictures(resources, kReceiver, kCheckItem);
     AddSchemePictures(resources);
 }

@@ -49,6 +49,8 @@ void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel, const CPa
             AddPage(page.get());
         if (!pageRow.bCells)
             m_unfilled.push_back(page.get());
+        if (!pageRow.bFilledAtStart)
+            m_givingBackOnly.push_back(page.get());
         m_pages.push_back(std::move(page));
     }
 }
@@ -56,6 +58,11 @@ void CCheckSheet::AddPages(const CSchemeLayout& scheme, bool newModel, const CPa
 bool CCheckSheet::TakesCells(const plat::CPropertyPage* page) const
 {
     return page != m_pScheme && std::find(m_unfilled.begin(), m_unfilled.end(), page) == m_unfilled.end();
+}
+
+bool CCheckSheet::FilledAtStart(const plat::CPropertyPage* page) const
+{
+    return std::find(m_givingBackOnly.begin(), m_givingBackOnly.end(), page) == m_givingBackOnly.end();
 }
 
 bool CCheckSheet::EnsureBuilt()

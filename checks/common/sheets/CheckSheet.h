@@ -37,6 +37,8 @@ public:
     CPageProvShema* SchemePage() const { return m_pScheme; }
     // Whether the page takes cells of the check (the scheme holds none, a row may say none).
     bool TakesCells(const plat::CPropertyPage* page) const;
+    // Whether the page is given its cells when the sheet opens (else it only gives them back).
+    bool FilledAtStart(const plat::CPropertyPage* page) const;
     // The context the help of the active page opens.
     plat::DWORD HelpContext() const;
     void OnCommandHelp() override;
@@ -55,6 +57,7 @@ private:
     const CSheetRow& m_row;
     std::vector<std::unique_ptr<plat::CPropertyPage>> m_pages;
     std::vector<const plat::CPropertyPage*> m_unfilled;
+    std::vector<const plat::CPropertyPage*> m_givingBackOnly;
     CPageProvShema* m_pScheme = nullptr;
     bool m_bLaidOut = false;
 };

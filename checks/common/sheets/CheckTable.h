@@ -27,8 +27,12 @@ struct CSheetPageRow {
     int nPageIndex = 0;
     // A page that is no tab still takes and gives back its cells.
     bool bTab = true;
-    // The page takes no cells of the check: the pages after it start where it would have.
+    // Off: the page takes none of the check's cells, at the start or after OK; the pages after
+    // it start where it would have.
     bool bCells = true;
+    // Off: the page is given none of its cells at the start (it keeps the texts its constructor
+    // gave them) but gives its own back after OK.
+    bool bFilledAtStart = true;
     // The tab's title string (0: the page's own title).
     unsigned nTitleId = 0;
     // The connection scheme the page shows on itself, by its picture for the older instrument

@@ -67,3 +67,11 @@ inline CSheetPageRow ShowingScheme(CSheetPageRow row, unsigned picture)
     row.nPicture = picture;
     return row;
 }
+
+// A page that keeps the texts its constructor gave its cells and gives them back after OK (its
+// cells still count in the distribution, unlike an Unfilled page).
+inline CSheetPageRow GivingBackOnly(CSheetPageRow row)
+{
+    row.bFilledAtStart = false;
+    return row;
+}

@@ -83,10 +83,11 @@ std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDis
         auto* cells = dynamic_cast<CCheckCells*>(page.get());
         if (!cells || cells->m_nCells <= 0 || !sheet.TakesCells(page.get()))
             continue;
+        const bool takes = sheet.FilledAtStart(page.get());
         if (row.filling == CDispatchRow::Filling::listPerPage)
-            places.push_back({cells, &cells->m_strCell, cells->m_nCells, places.size(), 0});
+            places.push_back({cells, &cells->m_strCell, cells->m_nCells, places.size(), 0, takes});
         else
-            places.push_back({cells, &cells->m_strCell, cells->m_nCells, 0, next});
+            places.push_back({cells, &cells->m_strCell, cells->m_nCells, 0, next, takes});
         next += size_t(cells->m_nCells);
     }
     return places;
@@ -95,7 +96,7 @@ std::vector<CCheckDispatcher::Placement> CCheckDispatcher::PlacePages(const CDis
 void CCheckDispatcher::CopyCells(const std::vector<Placement>& places, bool intoPages)
 {
     for (const Placement& place : places) {
-        if (place.list >= m_lists.size())
+        if (place.list >= m_lists.size() || (intoPages && !place.bFilledAtStart))
             continue;
         CCellList& list = m_lists[place.list];
         if (!intoPages)

@@ -40,6 +40,7 @@ private:
         int nCells;
         size_t list;
         size_t start;
+        bool bFilledAtStart;  // the page is given its cells at the start, not only gives them back
     };
 
     void RescaleHeader();

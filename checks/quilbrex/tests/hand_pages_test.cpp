@@ -21,7 +21,7 @@
 
 namespace {
 
-using quilbrex::CPageProv31;
+using quilbrex::CPageProv41;
 
 class HandPages : public QuilbrexFrameTest {
 protected:

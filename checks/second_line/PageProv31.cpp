@@ -1,8 +1,6 @@
 // CPageProv31: the inspection's instructions and fields.
 #include "PageProv31.h"
 
-namespace quilbrex {
-
 void CPageProv31::BuildTemplate()
 {
     using plat::DialogControl;
@@ -33,5 +31,3 @@ void CPageProv31::BuildTemplate()
         {DialogControl::custom, m_ids.Cell(3), {74, 198, 266, 12}, "", nullptr, 0, NewTextEdit},
     }});
 }
-
-}  // namespace quilbrex

@@ -1,10 +1,8 @@
-// Check 133's page: what the engineer finds at the outer and the inner inspection, typed as
-// text.
+// Check 133's page of the ROR-O programs: what the engineer finds at the outer and the inner
+// inspection, typed as text.
 #pragma once
 
 #include "TypedEntryPage.h"
-
-namespace quilbrex {
 
 class CPageProv31 : public CTypedEntryPage {
 public:
@@ -15,5 +13,3 @@ public:
 protected:
     void BuildTemplate() override;
 };
-
-}  // namespace quilbrex

@@ -1,10 +1,8 @@
-// "Лист 1" of the protocol header: the enterprise, object, connection, protocol file, date,
+// "Лист 1" of the ROR-O programs' protocol header: the enterprise, object, connection, protocol file, date,
 // protocol number and kind of maintenance (header cells 0-6).
 #pragma once
 
 #include "TypedEntryPage.h"
-
-namespace quilbrex {
 
 class CPageProv21 : public CTypedEntryPage {
 public:
@@ -14,5 +12,3 @@ public:
 protected:
     void BuildTemplate() override;
 };
-
-}  // namespace quilbrex

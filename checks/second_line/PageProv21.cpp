@@ -1,8 +1,6 @@
 // CPageProv21: text fields and the kind of maintenance, which may also be typed.
 #include "PageProv21.h"
 
-namespace quilbrex {
-
 CPageProv21::CPageProv21() : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::SecondLine()}) {}
 
 void CPageProv21::BuildTemplate()
@@ -31,5 +29,3 @@ void CPageProv21::BuildTemplate()
          nullptr, dropDown},
     }});
 }
-
-}  // namespace quilbrex

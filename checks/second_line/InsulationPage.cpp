@@ -1,31 +1,12 @@
-// CPageProv41: the table of circuit groups, its notes and the marks of low resistances.
-#include "PageProv41.h"
+// CInsulationPage: the table of circuit groups, its notes and the marks of low resistances.
+#include "InsulationPage.h"
 
 #include <QLineEdit>
 
 #include <iterator>
 #include <utility>
 
-namespace {
-
-struct Row {
-    const char* group;
-    const char* jumpers;
-    const char* jumpers2;  // the second line of a long one, or null
-};
-const Row kRows[] = {
-    {"Электропитание", "XT1/1-XT1/4", nullptr},
-    {"Сигнализация", "XT3/1-XT3/7", nullptr},
-    {"Контактные выходы команд (ПРМ)", "(ХТ2/66Н - ХТ2/66В) -- (ХТ2/129Н - ХТ2/129В) и",
-     "(ХТ2/195Н - ХТ2/195В) -- (ХТ2/258Н - ХТ2/258В)"},
-    {"Выходы твердотельных реле команд (ПРМ)", "(ХТ2/50В - ХТ2/50Н) -- (ХТ2/65В - ХТ2/65Н) и",
-     "(ХТ2/179В - ХТ2/179Н) -- (ХТ2/194В - ХТ2/194Н)"},
-    {"Дополнительные цепи", "XT4/3-XT4/4", nullptr},
-};
-
-}  // namespace
-
-void CPageProv41::BuildTemplate()
+void CInsulationPage::BuildTemplate()
 {
     using plat::DialogControl;
     constexpr int kFirstRow = 30, kRowHeight = 22;
@@ -35,9 +16,9 @@ void CPageProv41::BuildTemplate()
         {DialogControl::label, plat::IDC_STATIC, {126, 16, 190, 8}, "Устанавливаемые перемычки"},
         {DialogControl::label, plat::IDC_STATIC, {320, 16, 70, 8}, "Сопротивление"},
     }};
-    for (int i = 0; i < int(std::size(kRows)); ++i) {
+    for (int i = 0; i < int(m_rows.size()); ++i) {
         const int y = kFirstRow + i * kRowHeight;
-        const Row& row = kRows[i];
+        const CInsulationRow& row = m_rows[size_t(i)];
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {12, y, 110, 18}, row.group});
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {126, y, 190, 8}, row.jumpers});
         if (row.jumpers2)
@@ -64,7 +45,7 @@ void CPageProv41::BuildTemplate()
     plat::BuildDialogTemplate(*this, tmpl);
 }
 
-void CPageProv41::OnActivate()
+void CInsulationPage::OnActivate()
 {
     if (std::exchange(m_bWatched, true))
         return;

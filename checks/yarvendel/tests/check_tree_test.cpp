@@ -1,0 +1,93 @@
+// Yarvendel's tree and main window: the eight checks in the tree's own order (140 before 138
+// and 139, no 136), the header's sheet of three tabs with its help, and the pictures of the
+// window and the header's tabs for a person to look at.
+#include "YarvendelTestKit.h"
+
+#include "CheckFrame.h"
+#include "CheckSheet.h"
+#include "LeftView.h"
+#include "TestPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace check_tree_test {
+
+class YarvendelTree : public YarvendelFrameTest {};
+
+TEST_F(YarvendelTree, TheTreeHoldsTheEightChecksInItsOwnOrder)
+{
+    CLeftView& tree = *m_pFrame->TreeView();
+    const plat::HTREEITEM root = tree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(tree.GetItemText(root), "ROR-O - передатчик");
+    EXPECT_EQ(tree.GetItemData(root), 130u);
+    const std::vector<std::pair<unsigned, QString>> children = {
+        {132, "Файл, предприятие, объект, присоединение"},
+        {133, "Осмотр и проверка механической части"},
+        {134, "Проверка изоляции"},
+        {135, "Измерение АЧХ по входу \"Транзит\""},
+        {137, "Определение мощности КС передатчика при работе на линию"},
+        {140, "Проверка частоты контрольного сигнала передатчика"},
+        {138, "Определение задержки передачи команды с момента поступления управляющего напряжения на ПРД до "
+              "появления сигнала на выходе усилителя мощности"},
+        {139, "Определение мощности на вых. прд. на внутренней нагрузке 75 Ом"},
+    };
+    plat::HTREEITEM item = tree.GetChildItem(root);
+    for (const auto& [id, text] : children) {
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(tree.GetItemData(item), id);
+        EXPECT_EQ(tree.GetItemText(item), text);
+        item = tree.GetNextSiblingItem(item);
+    }
+    EXPECT_EQ(item, nullptr);
+    EXPECT_TRUE(zemiltest::SavePicture(*m_pFrame, "yarvendel_frame.png"));
+}
+
+TEST_F(YarvendelTree, TheHeaderSheetShowsThreeTabsAndAsksForItsHelp)
+{
+    SetProtocolValue(App().m_protocol, 2, 10, "24");
+    SetProtocolValue(App().m_protocol, 2, 11, "40");
+    std::vector<std::string> captions;
+    unsigned help = 0;
+    Answerer()
+        .Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            sheet.resize(640, 480);
+            help = unsigned(sheet.HelpContext());
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                ASSERT_TRUE(sheet.SetActivePage(i));
+                captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
+                EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_header_" + std::to_string(i + 1) + ".png"));
+            }
+        })
+        .End(plat::IDCANCEL);
+    Open(132);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Лист 1", "Лист 2", "Лист 3"}));
+    EXPECT_EQ(help, 0x20000u + 163u);
+}
+
+// The help follows the sheet's table, not the page's dialog: check 140's page 179 asks for 183.
+TEST_F(YarvendelTree, TheControlFrequencySheetShowsItsSchemeFirstAndAsksFor131255)
+{
+    unsigned help = 0;
+    std::vector<std::string> captions;
+    Answerer()
+        .Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            sheet.resize(640, 480);
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                ASSERT_TRUE(sheet.SetActivePage(i));
+                captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
+                EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_sheet140_" + std::to_string(i + 1) + ".png"));
+            }
+            help = unsigned(sheet.HelpContext());
+        })
+        .End(plat::IDCANCEL);
+    Open(140);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Схема соединения", "Проверка"}));
+    EXPECT_EQ(help, 131255u);
+}
+
+}  // namespace check_tree_test

@@ -1,0 +1,76 @@
+// Yarvendel's start: the host's tree starts it from its "Special" entry and it connects; in
+// this process the recent protocol opens without a dialog in a window with the program's icons.
+#include "ProgramFixture.h"
+#include "RecentProtocol.h"
+
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "ProtocolData.h"
+#include "WindowSearch.h"
+#include "YarvendelApp.h"
+#include "YarvendelProfile.h"
+#include "platform/ipc.h"
+#include "platform/ui.h"
+#include "platform/windowlist.h"
+
+#include <QIcon>
+
+#include <gtest/gtest.h>
+
+namespace start_test {
+
+constexpr char kFrameClass[] = "ZemilCheckFrame";
+
+std::string DemoTitle(const std::string& file)
+{
+    return "Земил ВЧ проверка и настройка - Демо режим (протокол -" + file + ")";
+}
+
+std::string WriteRecentProtocol(const ProgramFixture& world, const std::string& name, const std::string& header)
+{
+    const std::string path = WriteProtocolFile(world, name, yarvendel::YarvendelProfile(),
+                                               [&](ProtocolData& table) { SetProtocolValue(table, 2, 0, header); });
+    MakeRecentProtocol(path, yarvendel::YarvendelProfile());
+    return path;
+}
+
+plat::HWND YarvendelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
+
+// The host's tree starts the program of its "Special" entry 6.
+TEST(YarvendelStart, StartedFromTheHostsTreeItConnects)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    WriteRecentProtocol(world, "start.Yarvendel", "T1");
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 6, 0);
+    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(YarvendelFrame()) == DemoTitle("start.Yarvendel"); }))
+        << plat::GetWindowText(YarvendelFrame());
+    plat::WindowRecord yarvendel;
+    ASSERT_TRUE(plat::WindowList::Find(YarvendelFrame(), yarvendel));
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(yarvendel.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+TEST(YarvendelStart, OpensTheRecentProtocolInAWindowWithItsIcons)
+{
+    ProgramFixture world;
+    WriteRecentProtocol(world, "recent.Yarvendel", "из последнего");
+    plat::Process host = world.StartHost();
+    plat::TestAnswerer answerer;
+    yarvendel::CYarvendelApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(answerer.Shown().empty());
+    std::string header;
+    GetProtocolValue(app.m_protocol, 2, 0, header);
+    EXPECT_EQ(header, "из последнего");
+    EXPECT_EQ(app.Document()->GetTitle(), DemoTitle("recent.Yarvendel"));
+    const QList<QSize> sizes = app.MainFrame()->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16))) << "icons 162 and 161";
+    app.ExitInstance();
+}
+
+}  // namespace start_test
