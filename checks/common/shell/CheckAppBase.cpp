@@ -1,6 +1,7 @@
 // The application's profile and protocol table, as its windows see them.
 #include "CheckAppBase.h"
 
+#include "CheckDoc.h"
 #include "platform/resources.h"
 
 namespace {
@@ -12,3 +13,10 @@ constexpr unsigned IDS_APP_NAME = 57344;
 CCheckAppBase::CCheckAppBase(const CCheckProfile& profile) : m_protocol(profile), m_profile(profile) {}
 
 std::string CCheckAppBase::ProfileName() { return plat::LoadString(IDS_APP_NAME); }
+
+void CCheckAppBase::SetModifiedFlag(bool modified)
+{
+    m_bModified = modified;
+    if (m_profile.m_bModifiedMark && Document())
+        Document()->SetTitle(" ");
+}

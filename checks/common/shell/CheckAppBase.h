@@ -51,6 +51,16 @@ public:
     virtual void OnAppAbout() = 0;
 
     virtual CCheckDoc* Document() const = 0;
+
+    // Whether the protocol changed since it was new, read or saved: set when a check's sheet
+    // closes with OK, cleared by New and by a successful Open and Save. Where the profile marks
+    // a modified protocol, the title shows it at once.
+    void SetModifiedFlag(bool modified);
+    bool IsModified() const { return m_bModified; }
+    // Before New, Open, exit and the host's close, where the profile marks a modified protocol:
+    // a modified one is saved on "Yes", left on "No"; "Cancel", or a save that fails, stops the
+    // command (false).
+    virtual bool SaveModified() = 0;
     // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".
     virtual plat::UINT FindOwnMessage() const = 0;
     virtual plat::UINT FindChildMessage() const = 0;
@@ -62,4 +72,7 @@ public:
 
 protected:
     const CCheckProfile& m_profile;
+
+private:
+    bool m_bModified = false;
 };

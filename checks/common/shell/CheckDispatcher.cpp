@@ -39,6 +39,7 @@ int CCheckDispatcher::Run(unsigned checkId)
         CopyCells(places, false);
         StoreLists(*row);
         StoreArrays(*row, places);
+        m_app.SetModifiedFlag(true);
         AfterOk(*row, sheet);
     }
     return result;

@@ -33,10 +33,12 @@ bool CCheckDoc::OnCommand(unsigned id)
     std::string path;
     switch (id) {
     case ID_FILE_NEW:
-        m_app.NewProtocol();
+        if (m_app.SaveModified())
+            m_app.NewProtocol();
         return true;
     case ID_FILE_OPEN:
-        m_app.LoadProtocol(path, plat::TRUE);
+        if (m_app.SaveModified())
+            m_app.LoadProtocol(path, plat::TRUE);
         return true;
     case ID_FILE_SAVE:
         m_app.SaveProtocol(path, plat::FALSE);
@@ -67,6 +69,7 @@ CTitleState CCheckDoc::CurrentState() const
         state.nStateBits = unsigned(pribor->m_nStateBits.Get());
     }
     state.strRecentFile = m_app.RecentFile();
+    state.bModified = m_app.IsModified();
     std::string existing;
     if (m_app.Profile().m_bMissingFileUntitled && !m_app.GetRecentProtocolPath(existing))
         state.strRecentFile.clear();
