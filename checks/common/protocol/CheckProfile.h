@@ -117,6 +117,13 @@ struct CCheckProfile {
     int m_nListSize = 101;
     std::vector<PlaceholderRange> m_placeholders;
     bool m_bRawCells = false;
+    // A placeholder "<%s-c%>" (either number may be empty, for 0; at most 10 characters between
+    // the marks) shows cell c of array s, and vanishes where the table has no such cell.
+    bool m_bStepPlaceholders = false;
+    // A template ends before the first occurrence of this text (empty: at its end).
+    std::string m_strTemplateEnd;
+    // Checks whose page is another check's: {check, the check whose page it shows}.
+    std::vector<std::pair<unsigned, unsigned>> m_sharedPages;
     // A list loaded from a type empties its cells past the type's count, rather than keeping the
     // texts of the page shown before.
     bool m_bClearCellsPastType = false;
