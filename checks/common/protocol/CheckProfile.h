@@ -88,6 +88,17 @@ struct CCheckProfile {
     std::vector<unsigned> m_treeChecks;
     unsigned m_nFirstCheck = 0;
     unsigned m_nLastCheck = 0;
+    // Groups among the tree's items, shown expanded, bold unless said otherwise; an item that
+    // follows a group in m_treeChecks lies under the group that m_treeParents names for it
+    // (none: under the root). A group opens no check.
+    struct TreeGroup {
+        unsigned nId;
+        bool bBold = true;
+    };
+    std::vector<TreeGroup> m_treeGroups;
+    std::vector<std::pair<unsigned, unsigned>> m_treeParents;  // {item, group}
+    // Running a check leaves the instrument windows open (else it closes them first).
+    bool m_bKeepInstrumentsOpen = false;
 
     // The pages of the HTML pane, in the help folder under the program's folder (its name
     // exact in case): the home page shown first, the root's page "<root>.html" with its pictures,

@@ -1,5 +1,5 @@
 // The check tree: the left pane of a check program's main window. Its items are the program's
-// checks under one bold root, each carrying its check id. Selecting an item has the HTML pane
+// checks under one bold root, some of them in expanded groups, each carrying its check id. Selecting an item has the HTML pane
 // show the check's page; a double click or Enter opens the check there. In demo mode a tiled
 // picture lies behind the items and scrolls with them.
 #pragma once
@@ -11,7 +11,7 @@
 
 #include <QPixmap>
 
-struct CCheckProfile;
+#include "CheckProfile.h"
 
 class CLeftView : public plat::CTreeCtrl {
 public:
@@ -48,6 +48,10 @@ private:
     // The picture tiled from the root item's top, moved with the horizontal scroll.
     void PaintBackground();
     unsigned ItemCheckId(plat::HTREEITEM item) const;
+    // The profile's group of that id (null: an item), and the group an item lies under (0: the
+    // root).
+    const CCheckProfile::TreeGroup* Group(unsigned id) const;
+    unsigned ParentGroup(unsigned id) const;
 
     const CCheckProfile& m_profile;
     plat::HWND m_hHtmlPane = 0;
