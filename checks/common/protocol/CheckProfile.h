@@ -65,6 +65,8 @@ struct CCheckProfile {
     // shows "*" in the title.
     int m_nStateBit = 1;
     bool m_bModifiedMark = false;
+    // The title's strings begin with the frame's own title, the first line of string 127.
+    bool m_bTitleNamesFrame = false;
     // A recent file that no longer exists is titled "Без названия" rather than by its path.
     bool m_bMissingFileUntitled = false;
 
@@ -72,6 +74,11 @@ struct CCheckProfile {
     // only while the host answered the last relayed command with one.
     enum class LinkIndicator { latched, lastAnswer };
     LinkIndicator m_linkIndicator = LinkIndicator::latched;
+    // The plain panes between the link indicator and the lock panes of the status bar.
+    int m_nStatusSeparators = 2;
+    // The title shows the demo mode from the start until the host's first set-up notification
+    // with its link on, whatever the host's record holds.
+    bool m_bDemoUntilSetup = false;
     // The instrument tool bar's resource and child id.
     unsigned m_nInstrumentBarId = 248;
     // While the host reports the DC-source variant, the other instrument buttons show no tip.

@@ -10,7 +10,10 @@ constexpr unsigned IDS_APP_NAME = 57344;
 
 }  // namespace
 
-CCheckAppBase::CCheckAppBase(const CCheckProfile& profile) : m_protocol(profile), m_profile(profile) {}
+CCheckAppBase::CCheckAppBase(const CCheckProfile& profile)
+    : m_protocol(profile), m_bLinkOff(profile.m_bDemoUntilSetup), m_profile(profile)
+{
+}
 
 std::string CCheckAppBase::ProfileName() { return plat::LoadString(IDS_APP_NAME); }
 

@@ -67,7 +67,8 @@ public:
 
     ProtocolData m_protocol;
     // The host's last set-up notification had its link to the instrument off (lost, or never
-    // on): the title shows no instrument, whatever the host's record still holds.
+    // on; before the first one as the profile says): the title shows no instrument, whatever
+    // the host's record still holds.
     bool m_bLinkOff = false;
 
 protected:
