@@ -1,0 +1,16 @@
+// CInsulationEntryPage: the cell edits watched from the first activation on.
+#include "InsulationEntryPage.h"
+
+#include <QLineEdit>
+
+#include <utility>
+
+void CInsulationEntryPage::OnActivate()
+{
+    if (std::exchange(m_bWatched, true))
+        return;
+    std::vector<QLineEdit*> edits;
+    for (int i = 0; i < m_nCells; ++i)
+        edits.push_back(Item<QLineEdit>(m_ids.Cell(i)));
+    m_marks.Watch(edits);
+}
