@@ -1,6 +1,7 @@
 // Fentrasp's protocol of 22 steps with its file, its tree, pages, title and frame.
 #include "FentraspProfile.h"
 
+#include "FentraspChecks.h"
 #include "StepProtocolCodec.h"
 
 namespace fentrasp {
@@ -47,6 +48,7 @@ void SetTree(CCheckProfile& profile)
     profile.m_nFirstCheck = 131;
     profile.m_nLastCheck = 155;
     profile.m_bKeepInstrumentsOpen = true;
+    profile.m_pCheckTable = &FentraspCheckTable();
 }
 
 void SetPages(CCheckProfile& profile)
@@ -58,6 +60,8 @@ void SetPages(CCheckProfile& profile)
     profile.m_nLastTemplate = 155;
     profile.m_bRawCells = true;
     profile.m_bStepPlaceholders = true;
+    // The dispatcher's lists: one a step, four for the header's sheet.
+    profile.m_nCellLists = 4;
     profile.m_strTemplateEnd = "¶";
     profile.m_sharedPages = {{139, 138}, {140, 138}, {141, 138}};
     profile.m_reportChecks = {132, 133, 134, 135, 136, 137, 150, 138, 152, 153, 142, 143, 144, 151, 145, 146, 147, 148, 149};

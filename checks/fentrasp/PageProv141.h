@@ -1,0 +1,17 @@
+// The insulation resistances of the DUVU transmitter's circuits (dialog 217): 4 cells in MΩ, each red
+// below 20 MΩ as it is typed.
+#pragma once
+
+#include "EntryDialogs.h"
+#include "InsulationEntryPage.h"
+
+namespace fentrasp {
+
+class CPageProv141 : public CInsulationEntryPage {
+public:
+    enum : int { IDD = 217 };
+
+    CPageProv141() : CInsulationEntryPage(IDD, "Измерение сопротивления изоляции", 4, {kEntryIds, EntryDialog141()}, kFentraspInsulation) {}
+};
+
+}  // namespace fentrasp
