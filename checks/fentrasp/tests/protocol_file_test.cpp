@@ -1,6 +1,7 @@
-// The protocol file of numbered steps, byte for byte: what a fresh table writes, what a file of
-// another step count, a record of surplus or missing values, a wrong tag or index, a foreign
-// signature and a file of the older fixed blocks read into.
+// Fentrasp's protocol file of numbered steps, byte for byte: what a fresh table writes, what a
+// file of another step count, a record of surplus or missing values, a wrong tag or index, a
+// foreign signature and a file of the older fixed blocks read into.
+#include "FentraspProfile.h"
 #include "ProtocolData.h"
 #include "StepProtocolCodec.h"
 #include "platform/archive.h"
@@ -11,39 +12,14 @@
 #include <optional>
 #include <string>
 
-namespace step_protocol_codec_test {
+namespace protocol_file_test {
 
 using Bytes = std::vector<uint8_t>;
 
-const std::vector<int> kStepCells = {6, 6, 8, 14, 3, 63, 3, 30, 30, 30, 15, 4, 6, 12, 17, 17, 57, 9, 3, 0, 0, 0};
-
-CStepFileForm TransmitterForm()
-{
-    CStepFileForm form;
-    form.strSignature = "Fentrasp-PRM    ";
-    form.legacyBlocks = {{6, 0},    {6, 1},    {8, 2},    {80, 3},   {100, 4},  {100, 4},  {100, 5},
-                         {100, 6},  {100, 6},  {100, 7},  {120, 8},  {100, 9},  {126, 10}, {100, 11},
-                         {100, 12}, {100, 12}, {100, 13}, {100, 14}, {100, 15}, {100, 16}, {100, 17},
-                         {100, 18}, {100, 19}, {100, 20}, {100, 21}};
-    return form;
-}
-
-const CStepProtocolCodec& Codec()
-{
-    static const CStepProtocolCodec codec(TransmitterForm());
-    return codec;
-}
-
-const CCheckProfile& Profile()
-{
-    static const CCheckProfile profile = [] {
-        CCheckProfile p;
-        p.m_nCells = kStepCells;
-        p.m_pCodec = &Codec();
-        return p;
-    }();
-    return profile;
-}
+const CCheckProfile& Profile() { return fentrasp::FentraspProfile(); }
+const CProtocolCodec& Codec() { return *Profile().m_pCodec; }
+// The older file's blocks, as the program reads them.
+const CStepFileForm& Form() { return static_cast<const CStepProtocolCodec&>(Codec()).Form(); }
 
 Bytes Store(const ProtocolData& table)
 {
@@ -182,7 +158,7 @@ Bytes LegacyFile(size_t blocks)
 {
     plat::Archive ar;
     ar << int32_t(101);
-    const std::vector<CStepFileForm::LegacyBlock>& layout = TransmitterForm().legacyBlocks;
+    const std::vector<CStepFileForm::LegacyBlock>& layout = Form().legacyBlocks;
     for (size_t b = 0; b < blocks; ++b)
         for (int k = 0; k < layout[b].nStrings; ++k)
             ar << std::string(1, char('A' + b)) + std::to_string(k + 1);
@@ -205,4 +181,4 @@ TEST(StepProtocolCodec, OlderFileFillsItsStepsFromTheLaterBlock)
     EXPECT_FALSE(Load(LegacyFile(24)));
 }
 
-}  // namespace step_protocol_codec_test
+}  // namespace protocol_file_test
