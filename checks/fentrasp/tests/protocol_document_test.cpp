@@ -1,6 +1,7 @@
 // Fentrasp's protocol as its document: the title in demo mode until the host's first set-up, with
 // the instrument once its state bit 4 is set, "*" while the protocol is modified; the file of 22
-// steps written and read again; a refused file keeps the protocol; the save question before New.
+// steps written and read again; a refused file keeps the protocol; the save question before New
+// and before the window closes.
 #include "CheckAppTestKit.h"
 #include "FentraspApp.h"
 
@@ -76,6 +77,17 @@ TEST_F(FentraspAppTest, ModifiedProtocolIsAskedForBeforeNew)
     // Nothing is asked of an unmodified protocol.
     App().Document()->OnCommand(CCheckDoc::ID_FILE_NEW);
     EXPECT_EQ(Answerer().Texts().size(), 2u);
+}
+
+TEST_F(FentraspAppTest, ModifiedProtocolIsAskedForBeforeTheWindowCloses)
+{
+    CCheckFrame& frame = App().CreateMainFrameForTest();
+    frame.show();
+    App().SetModifiedFlag(true);
+    Answerer().Answer(plat::IDCANCEL, "Сохранить изменения");
+    EXPECT_FALSE(frame.close());
+    Answerer().Answer(plat::IDNO, "Сохранить изменения");
+    EXPECT_TRUE(frame.close());
 }
 
 }  // namespace protocol_document_test
