@@ -1,5 +1,6 @@
-// Fentrasp's strings over the main window's shared texts and menus.
+// Fentrasp's strings over the main window's shared texts and menus, and the check tree's pictures.
 #include "FrameResources.h"
+#include "TreePictures.h"
 #include "platform/resources.h"
 
 ZEMIL_RESOURCES(fentrasp, plat::ModuleKind::program)
@@ -38,4 +39,5 @@ ZEMIL_RESOURCES(fentrasp, plat::ModuleKind::program)
         {57344, "Fentrasp"},
         {61446, "Файл %1 не является протоколом Fentrasp или поврежден"},
     });
+    AddTreePictures(resources);
 }
