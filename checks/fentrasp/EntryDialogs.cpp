@@ -12,7 +12,7 @@ using plat::DialogItem;
 using plat::IDC_STATIC;
 
 constexpr int IDC_FRAME = kEntryIds.nFrame;
-constexpr int IDC_WARNING = 1126;
+constexpr int IDC_WARNING = kWarningText;
 
 // A caption left of its field, one row of 18 units from `y`.
 void Row(std::vector<DialogItem>& items, int y, const char* caption, int cell,

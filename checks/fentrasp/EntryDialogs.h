@@ -11,6 +11,8 @@ namespace fentrasp {
 inline constexpr CCheckPageIds kEntryIds = CCheckPageIds::Dastrel();
 // The insulation pages' norm: below 20 MΩ is red, a field read as its first nine characters.
 inline const CInsulationRule kFentraspInsulation{20.0, "T", 9};
+// The insulation pages' warning to take the boards out, in red.
+inline constexpr int kWarningText = 1126;
 
 const plat::DialogTemplate& EntryDialog21();
 const plat::DialogTemplate& EntryDialog22();

@@ -2,6 +2,7 @@
 #include "InsulationEntryPage.h"
 
 #include <QLineEdit>
+#include <QPalette>
 
 #include <utility>
 
@@ -13,4 +14,9 @@ void CInsulationEntryPage::OnActivate()
     for (int i = 0; i < m_nCells; ++i)
         edits.push_back(Item<QLineEdit>(m_ids.Cell(i)));
     m_marks.Watch(edits);
+    if (QWidget* warning = m_nRedWarning ? GetDlgItem(m_nRedWarning) : nullptr) {
+        QPalette colours = warning->palette();
+        colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        warning->setPalette(colours);
+    }
 }

@@ -1,6 +1,7 @@
 // An entry page of insulation resistances measured with an outside megohmmeter: its cells typed
 // in MΩ, each shown white on red while below the program's least resistance (InsulationMarks.h),
-// repainted at every keystroke from the first activation on.
+// repainted at every keystroke from the first activation on; a warning of the dialog may be
+// shown in red text.
 #pragma once
 
 #include "InsulationMarks.h"
@@ -9,8 +10,9 @@
 class CInsulationEntryPage : public CTypedEntryPage {
 public:
     CInsulationEntryPage(plat::UINT templateId, const char* title, int nCells, CTypedEntryRule rule,
-                         CInsulationRule insulation)
-        : CTypedEntryPage(templateId, title, nCells, std::move(rule)), m_marks(std::move(insulation))
+                         CInsulationRule insulation, int redWarning = 0)
+        : CTypedEntryPage(templateId, title, nCells, std::move(rule)), m_marks(std::move(insulation)),
+          m_nRedWarning(redWarning)
     {
     }
 
@@ -21,5 +23,6 @@ protected:
 
 private:
     CInsulationMarks m_marks;
+    int m_nRedWarning;  // the warning's static (0: none)
     bool m_bWatched = false;
 };

@@ -4,6 +4,7 @@
 #include "FentraspOnHostSetup.h"
 
 #include "CheckDoc.h"
+#include "PageProv141.h"
 #include "PageProv22.h"
 #include "PageProv41.h"
 #include "TestPicture.h"
@@ -17,6 +18,7 @@
 namespace entry_pages_on_host_test {
 
 using fentrasp::CPageProv22;
+using fentrasp::CPageProv141;
 using fentrasp::CPageProv41;
 
 bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
@@ -66,6 +68,17 @@ TEST_F(FentraspEntries, InsulationIsRedBelowTwentyAndOkMarksTheProtocolModified)
     EXPECT_EQ(title, connected ? "И6-DODO-DUVU - передатчик (прибор-" + std::to_string(Pribor().m_nDeviceNumber.Get()) +
                                      ", протокол - a.Fentrasp*)"
                                : "И6-DODO-DUVU - передатчик - Демо режим (протокол - a.Fentrasp*)");
+}
+
+TEST_F(FentraspEntries, DuvuInsulationHasFourCellsAndItsWarningInRed)
+{
+    RunCheck<CPageProv141>(144, [](CPageProv141& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.GetDlgItem(1126)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        page.Item<QLineEdit>(1003)->setText("5");
+        EXPECT_TRUE(Red(page.GetDlgItem(1003)));
+        zemiltest::SavePicture(sheet, "fentrasp_page_141.png");
+    });
+    EXPECT_EQ(Cell(11, 3), "5");
 }
 
 TEST_F(FentraspEntries, HeaderSheetsFillStepsZeroToThreeAndReadTheDeviceStep)
