@@ -1,10 +1,7 @@
-// CPageProv41: the table of circuit groups, its notes and the marks of low resistances.
+// CPageProv41: the table of circuit groups and its notes.
 #include "PageProv41.h"
 
-#include <QLineEdit>
-
 #include <iterator>
-#include <utility>
 
 namespace {
 
@@ -62,14 +59,4 @@ void CPageProv41::BuildTemplate()
     };
     tmpl.items.insert(tmpl.items.end(), std::begin(notes), std::end(notes));
     plat::BuildDialogTemplate(*this, tmpl);
-}
-
-void CPageProv41::OnActivate()
-{
-    if (std::exchange(m_bWatched, true))
-        return;
-    std::vector<QLineEdit*> edits;
-    for (int i = 0; i < m_nCells; ++i)
-        edits.push_back(Item<QLineEdit>(m_ids.Cell(i)));
-    m_marks.Watch(edits);
 }

@@ -2,22 +2,14 @@
 // megohmmeter outside the test set and typed in MΩ; one below 10 MΩ shows red.
 #pragma once
 
-#include "TypedEntryPage.h"
-#include "InsulationMarks.h"
+#include "InsulationEntryPage.h"
 
-class CPageProv41 : public CTypedEntryPage {
+class CPageProv41 : public CInsulationEntryPage {
 public:
     enum : int { IDD = 168 };
 
-    CPageProv41() : CTypedEntryPage(IDD, "Проверка изоляции", 5, {CCheckPageIds::SecondLine()}), m_marks({10.0, "T"}) {}
-
-    const CInsulationMarks& Marks() const { return m_marks; }
+    CPageProv41() : CInsulationEntryPage(IDD, "Проверка изоляции", 5, {CCheckPageIds::SecondLine()}, {10.0, "T"}) {}
 
 protected:
     void BuildTemplate() override;
-    void OnActivate() override;
-
-private:
-    CInsulationMarks m_marks;
-    bool m_bWatched = false;
 };
