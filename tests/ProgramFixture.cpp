@@ -123,7 +123,8 @@ void ProgramFixture::RegisterCheckPrograms()
         const char* prog;
     } programs[] = {{1, "ПВЗ-90(м)", "morvane"}, {2, "ROR-O - приемник", "quilbrex"}, {3, "ПВЗУ-Е", "dastrel"},
                     {4, "ПВЗЛ", "wistrop"},
-                    {6, "ROR-O - передатчик", "yarvendel"}};
+                    {6, "ROR-O - передатчик", "yarvendel"},
+                    {7, "И6-DODO-DUVU - передатчик", "fentrasp"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;

@@ -1,10 +1,7 @@
-// CInsulationPage: the table of circuit groups, its notes and the marks of low resistances.
+// CInsulationPage: the table of circuit groups and its notes.
 #include "InsulationPage.h"
 
-#include <QLineEdit>
-
 #include <iterator>
-#include <utility>
 
 void CInsulationPage::BuildTemplate()
 {
@@ -43,14 +40,4 @@ void CInsulationPage::BuildTemplate()
     };
     tmpl.items.insert(tmpl.items.end(), std::begin(notes), std::end(notes));
     plat::BuildDialogTemplate(*this, tmpl);
-}
-
-void CInsulationPage::OnActivate()
-{
-    if (std::exchange(m_bWatched, true))
-        return;
-    std::vector<QLineEdit*> edits;
-    for (int i = 0; i < m_nCells; ++i)
-        edits.push_back(Item<QLineEdit>(m_ids.Cell(i)));
-    m_marks.Watch(edits);
 }

@@ -3,8 +3,7 @@
 // one below 10 MΩ shows red. The conditions and the norm below the table are the same for all.
 #pragma once
 
-#include "TypedEntryPage.h"
-#include "InsulationMarks.h"
+#include "InsulationEntryPage.h"
 
 #include <vector>
 
@@ -15,24 +14,19 @@ struct CInsulationRow {
     const char* jumpers2 = nullptr;
 };
 
-class CInsulationPage : public CTypedEntryPage {
+class CInsulationPage : public CInsulationEntryPage {
 public:
     enum : int { IDD = 168 };
 
     explicit CInsulationPage(std::vector<CInsulationRow> rows)
-        : CTypedEntryPage(IDD, "Проверка изоляции", int(rows.size()), {CCheckPageIds::SecondLine()}),
-          m_rows(std::move(rows)), m_marks({10.0, "T"})
+        : CInsulationEntryPage(IDD, "Проверка изоляции", int(rows.size()), {CCheckPageIds::SecondLine()}, {10.0, "T"}),
+          m_rows(std::move(rows))
     {
     }
 
-    const CInsulationMarks& Marks() const { return m_marks; }
-
 protected:
     void BuildTemplate() override;
-    void OnActivate() override;
 
 private:
     const std::vector<CInsulationRow> m_rows;
-    CInsulationMarks m_marks;
-    bool m_bWatched = false;
 };

@@ -34,7 +34,7 @@ void COneShotPage::OnTick()
         return;
     }
     m_bSkip = true;
-    EndOfTick(Measure());
+    EndOfTick(MeasureTick());
 }
 
 void COneShotPage::EndOfTick(Outcome outcome)

@@ -22,7 +22,7 @@ public:
 
 protected:
     // The measurement of a measuring tick (m_bBusy is set).
-    virtual Outcome Measure() = 0;
+    virtual Outcome MeasureTick() = 0;
 
     void OnTick() final;
     void AfterStartWait() override;

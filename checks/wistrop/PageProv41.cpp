@@ -1,7 +1,5 @@
-// CPageProv41: the statements, the table of schemes and the marks of low resistances.
+// CPageProv41: the statements and the table of schemes.
 #include "PageProv41.h"
-
-#include <QLineEdit>
 
 namespace wistrop {
 
@@ -42,17 +40,9 @@ plat::DialogTemplate Dialog()
 }  // namespace
 
 CPageProv41::CPageProv41()
-    : CTypedEntryPage(IDD, "Проверка изоляции", kCells, {CCheckPageIds::SecondLine(), Dialog()}),
-      m_marks({kLeastMegohms, "T"})
+    : CInsulationEntryPage(IDD, "Проверка изоляции", kCells, {CCheckPageIds::SecondLine(), Dialog()},
+                           {kLeastMegohms, "T"})
 {
-}
-
-void CPageProv41::OnFirstActivation()
-{
-    std::vector<QLineEdit*> edits;
-    for (int i = 0; i < m_nCells; ++i)
-        edits.push_back(Item<QLineEdit>(m_ids.Cell(i)));
-    m_marks.Watch(edits);
 }
 
 }  // namespace wistrop

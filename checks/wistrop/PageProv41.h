@@ -2,23 +2,14 @@
 // megohmmeter and typed in MΩ; one below 20 MΩ shows white on red.
 #pragma once
 
-#include "InsulationMarks.h"
-#include "TypedEntryPage.h"
+#include "InsulationEntryPage.h"
 
 namespace wistrop {
 
-class CPageProv41 : public CTypedEntryPage {
+class CPageProv41 : public CInsulationEntryPage {
 public:
     enum : int { IDD = 168 };
     CPageProv41();
-
-    const CInsulationMarks& Marks() const { return m_marks; }
-
-protected:
-    void OnFirstActivation() override;
-
-private:
-    CInsulationMarks m_marks;
 };
 
 }  // namespace wistrop

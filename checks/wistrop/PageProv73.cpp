@@ -78,7 +78,7 @@ void CPageProv73::SwitchOnInstruments()
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
 }
 
-COneShotPage::Outcome CPageProv73::Measure()
+COneShotPage::Outcome CPageProv73::MeasureTick()
 {
     const double readSeconds = MeterTimeMs(kHfMultimeter) / 400.0;
     if (!RequestReadingSettled(UM_HFMULT, readSeconds))

@@ -20,7 +20,7 @@ protected:
     void OnFirstActivation() override;
     void ResetResults() override;
     void SwitchOnInstruments() override;
-    Outcome Measure() override;
+    Outcome MeasureTick() override;
 
 private:
     // The frequency cells of a reading of `hertz`.

@@ -22,9 +22,9 @@ constexpr LockPane kLocks[3] = {{plat::VK_CAPITAL, Qt::Key_CapsLock, "CAP"},
 
 }  // namespace
 
-CLockIndicators::CLockIndicators(QStatusBar* bar) : QObject(bar)
+CLockIndicators::CLockIndicators(QStatusBar* bar, int separators) : QObject(bar)
 {
-    for (int separator = 0; separator < 2; ++separator)
+    for (int separator = 0; separator < separators; ++separator)
         bar->addPermanentWidget(new QLabel(bar));
     for (int i = 0; i < 3; ++i) {
         m_panes[i] = new QLabel(kLocks[i].text, bar);

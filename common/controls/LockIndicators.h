@@ -9,8 +9,8 @@ class QStatusBar;
 
 class CLockIndicators : public QObject {
 public:
-    // Adds the two separator panes and the three lock panes after the bar's first one.
-    explicit CLockIndicators(QStatusBar* bar);
+    // Adds the separator panes and the three lock panes after the bar's first one.
+    explicit CLockIndicators(QStatusBar* bar, int separators = 2);
     void Refresh();
     // The panes: caps, num, scroll lock.
     QLabel* Pane(int index) const { return m_panes[index]; }

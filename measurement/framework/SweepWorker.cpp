@@ -1,7 +1,6 @@
 // The sweep worker's thread, its sends and its queue of point records.
 #include "SweepWorker.h"
 
-#include "HostInterface.h"
 #include "InstrumentChannel.h"
 #include "ZemilMessages.h"
 #include "platform/ipc.h"
@@ -19,33 +18,14 @@ void CSweepWorker::Start(plat::HWND dialog, std::function<void()> body)
 {
     Stop();
     m_hDialog = dialog;
-    m_bStopRequest = false;
-    m_thread = std::make_unique<plat::Thread>(std::move(body), plat::THREAD_PRIORITY_BELOW_NORMAL);
-    m_thread->Start();
+    m_worker.Start(std::move(body));
 }
 
-void CSweepWorker::Stop()
-{
-    if (!m_thread)
-        return;
-    m_bStopRequest = true;
-    while (plat::MsgWaitForSingleObject(m_thread->Finished(), plat::INFINITE) != plat::WAIT_OBJECT_0) {
-    }
-    m_thread->Join();
-    m_thread.reset();
-    m_bStopRequest = false;
-}
+void CSweepWorker::Stop() { m_worker.Stop(); }
 
 plat::LRESULT CSweepWorker::SendMessageToFrame(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) const
 {
-    if (!m_hFrame)
-        return 0;
-    // The window list is read once a run, not on every command: looked up again only when the
-    // window it found has gone.
-    plat::HWND control = m_hControl;
-    if (!control || !plat::IsWindow(control))
-        m_hControl = control = plat::FindWindowEx(m_hFrame, 0, nullptr, CONTROL_WINDOW_NAME);
-    return control ? plat::SendMessage(control, message, wParam, lParam) : 0;
+    return m_worker.SendToControlWindow(m_hFrame, message, wParam, lParam);
 }
 
 void CSweepWorker::RemoteMode(int onOff) const

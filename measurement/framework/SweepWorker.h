@@ -1,13 +1,13 @@
-// The worker of a measurement dialog's sweep: a thread below normal priority that drives the
+// The worker of a measurement dialog's sweep: the measuring worker's thread, which drives the
 // instrument through the host's control window (in remote mode, which it asks of the frame),
 // takes the frame's readings after each send has come back, waits on the shared clock and
-// queues its point records for the dialog, which a WM_SWEEP_POINT only wakes. Stopping sets
-// the flag, serves the sends of the worker and the host while waiting for its end, and joins.
+// queues its point records for the dialog, which a WM_SWEEP_POINT only wakes. Stopping is the
+// worker's: the flag, and the sends of the worker and the host served while waiting for its end.
 #pragma once
 
 #include "MainFrameBase.h"
+#include "MeasureWorker.h"
 #include "SweepPoint.h"
-#include "platform/thread.h"
 
 #include <atomic>
 #include <deque>
@@ -29,8 +29,8 @@ public:
     void Start(plat::HWND dialog, std::function<void()> body);
     // Asks the body to stop and waits, serving sends, until it has ended.
     void Stop();
-    bool IsStarted() const { return m_thread != nullptr; }
-    bool StopRequested() const { return m_bStopRequest; }
+    bool IsStarted() const { return m_worker.IsStarted(); }
+    bool StopRequested() const { return m_worker.StopRequested(); }
     // Whether the sweep drives the host's frame (a viewer has none).
     bool HasFrame() const { return m_frame != nullptr; }
 
@@ -53,11 +53,9 @@ public:
 
 private:
     plat::HWND m_hFrame;
-    mutable std::atomic<plat::HWND> m_hControl{0};  // the frame's control window, once found
     const CMainFrameBase* m_frame;
     std::atomic<plat::HWND> m_hDialog{0};
-    std::atomic<bool> m_bStopRequest{false};
-    std::unique_ptr<plat::Thread> m_thread;
+    CMeasureWorker m_worker;
     std::mutex m_mutex;
     std::deque<std::pair<plat::WPARAM, SweepPoint>> m_points;
 };

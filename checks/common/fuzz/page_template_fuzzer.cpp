@@ -1,8 +1,10 @@
 // Fuzz target of the page composer's placeholder scan and of its removal of hidden elements:
 // any bytes as one template line, composed with three lists of cells that hold placeholders,
-// markup and text of their own, and as a whole template.
+// markup and text of their own, with placeholders of a step and a cell over a table of such
+// cells, and as a whole template.
 #include "HiddenElements.h"
 #include "PageComposer.h"
+#include "ProtocolData.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +25,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 l[k][i] = i % 3 == 0 ? "<%" + std::to_string(i + 1) + "%>" : i % 3 == 1 ? "a<b&\"" : "T" + std::to_string(i);
         return l;
     }();
+    static const CCheckProfile stepProfile = [] {
+        CCheckProfile p = profile;
+        p.m_nCells = {6, 6, 8, 14, 3, 0};
+        p.m_bStepPlaceholders = true;
+        return p;
+    }();
+    static const ProtocolData table = [] {
+        ProtocolData t(stepProfile);
+        t.m_arrays[1].cells[0] = "<%1-0%>";
+        return t;
+    }();
+    static const CPageComposer stepComposer(stepProfile, CPageComposer::Use::view, &table);
     const std::string text(reinterpret_cast<const char*>(data), size);
     composer.ComposeLine(text, lists);
+    stepComposer.ComposeLine(text, lists);
     DropHiddenElements(text);
     return 0;
 }

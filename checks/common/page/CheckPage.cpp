@@ -242,8 +242,21 @@ void CCheckPage::OnTimer(plat::UINT_PTR id)
     OnTick();
 }
 
+int CCheckPage::StartMeasureThread()
+{
+    return m_measureWorker.Start([this] { Measure(); }) ? 0 : -1;
+}
+
+int CCheckPage::StopMeasureThread() { return m_measureWorker.Stop(); }
+
+plat::LRESULT CCheckPage::SendToControlWindow(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    return m_measureWorker.SendToControlWindow(Records().HostWindow(), message, wParam, lParam);
+}
+
 void CCheckPage::OnDestroy()
 {
+    StopMeasureThread();
     KillPageTimer();
     // A tick waiting while the sheet closes ends in its wait: nothing is sent after the switching off.
     m_bRunning = 0;

@@ -13,6 +13,7 @@
 #include "CheckPageIds.h"
 #include "CheckPageKit.h"
 #include "HeaderReader.h"
+#include "MeasureWorker.h"
 #include "NoValueCount.h"
 #include "PageContext.h"
 #include "PageControls.h"
@@ -133,6 +134,21 @@ public:
     // The instrument messages of everything the page works with (its connection scheme shows
     // these).
     std::vector<plat::UINT> Instruments() const;
+
+    // A page that measures on a worker thread: its body (0 at once unless the page has one),
+    // run below normal priority. Start: 0 when it runs, -1 when it could not start. Stop: 1
+    // when none ran, else 0 once it has ended, the sends of the body served meanwhile. The page
+    // disables its sheet's buttons while the body runs and stops it when it closes.
+    virtual int Measure() { return 0; }
+    int StartMeasureThread();
+    int StopMeasureThread();
+    bool IsMeasureThreadRunning() const { return m_measureWorker.IsStarted(); }
+    // The body's test between its steps, and its wait, ended early by a stop (false then).
+    bool StopMeasureRequested() const { return m_measureWorker.StopRequested(); }
+    bool WaitMeasure(int ms) { return m_measureWorker.Wait(ms); }
+    // To the host's control window, which runs instrument commands while the remote mode is
+    // on; nothing is sent when the host has none.
+    plat::LRESULT SendToControlWindow(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     using CCheckPageKit::m_nPoint;
     using CCheckPageKit::m_nTimerId;
     using CCheckPageKit::m_pFrame;
@@ -231,4 +247,5 @@ private:
     bool m_bActivated = false;
     double m_dFrequencyBeforeSave = 0.0;  // cell 0 in Hz before the last save of the fields
     const CPageProtocolView* m_pView;
+    CMeasureWorker m_measureWorker;
 };

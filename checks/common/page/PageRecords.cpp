@@ -91,3 +91,5 @@ const void* CPageRecords::RequestStopwatch(const CStopwatchRequest& request)
     r.m_dAux5 = request.dGenLevel;
     return &r;
 }
+
+plat::HWND CPageRecords::HostWindow() const { return m_host.m_hHostWnd; }

@@ -3,6 +3,8 @@
 // selective voltmeter or the stop-watch on.
 #pragma once
 
+#include "platform/window.h"
+
 #include <cstdint>
 
 class CHostConnection;
@@ -57,6 +59,9 @@ public:
     // measurement-time code. The record written is what UM_SELV CMD_ON carries.
     const void* RequestSelV(int range, int band, double hertz, long measureTimeCode);
     const void* RequestStopwatch(const CStopwatchRequest& request);
+
+    // The host's main window (0 before the host was found).
+    plat::HWND HostWindow() const;
 
 private:
     CHostConnection& m_host;

@@ -65,6 +65,8 @@ struct CCheckProfile {
     // shows "*" in the title.
     int m_nStateBit = 1;
     bool m_bModifiedMark = false;
+    // The title's strings begin with the frame's own title, the first line of string 127.
+    bool m_bTitleNamesFrame = false;
     // A recent file that no longer exists is titled "Без названия" rather than by its path.
     bool m_bMissingFileUntitled = false;
 
@@ -72,6 +74,11 @@ struct CCheckProfile {
     // only while the host answered the last relayed command with one.
     enum class LinkIndicator { latched, lastAnswer };
     LinkIndicator m_linkIndicator = LinkIndicator::latched;
+    // The plain panes between the link indicator and the lock panes of the status bar.
+    int m_nStatusSeparators = 2;
+    // The title shows the demo mode from the start until the host's first set-up notification
+    // with its link on, whatever the host's record holds.
+    bool m_bDemoUntilSetup = false;
     // The instrument tool bar's resource and child id.
     unsigned m_nInstrumentBarId = 248;
     // While the host reports the DC-source variant, the other instrument buttons show no tip.
@@ -91,6 +98,17 @@ struct CCheckProfile {
     // The user may move an item, with its branch, under another by dragging it with the right
     // button.
     bool m_bTreeItemMove = false;
+    // Groups among the tree's items, shown expanded, bold unless said otherwise; an item that
+    // follows a group in m_treeChecks lies under the group that m_treeParents names for it
+    // (none: under the root). A group opens no check.
+    struct TreeGroup {
+        unsigned nId;
+        bool bBold = true;
+    };
+    std::vector<TreeGroup> m_treeGroups;
+    std::vector<std::pair<unsigned, unsigned>> m_treeParents;  // {item, group}
+    // Running a check leaves the instrument windows open (else it closes them first).
+    bool m_bKeepInstrumentsOpen = false;
 
     // The pages of the HTML pane, in the help folder under the program's folder (its name
     // exact in case): the home page shown first, the root's page "<root>.html" with its pictures,
@@ -122,6 +140,13 @@ struct CCheckProfile {
     // The ranges of the report's pages (empty: those of the HTML pane).
     std::vector<PlaceholderRange> m_reportPlaceholders;
     bool m_bRawCells = false;
+    // A placeholder "<%s-c%>" (either number may be empty, for 0; at most 10 characters between
+    // the marks) shows cell c of array s, and vanishes where the table has no such cell.
+    bool m_bStepPlaceholders = false;
+    // A template ends before the first occurrence of this text (empty: at its end).
+    std::string m_strTemplateEnd;
+    // Checks whose page is another check's: {check, the check whose page it shows}.
+    std::vector<std::pair<unsigned, unsigned>> m_sharedPages;
     // A list loaded from a type empties its cells past the type's count, rather than keeping the
     // texts of the page shown before.
     bool m_bClearCellsPastType = false;

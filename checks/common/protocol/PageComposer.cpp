@@ -29,10 +29,50 @@ int PlaceholderAt(const std::string& line, size_t at, size_t& end)
     return std::stoi(line.substr(first, i - first));
 }
 
+// Decimal digits from `at` up to `end`, none for 0.
+size_t ReadNumber(const std::string& line, size_t at, size_t end, long long& number)
+{
+    number = 0;
+    for (; at < end && line[at] >= '0' && line[at] <= '9'; ++at)
+        number = number * 10 + (line[at] - '0');
+    return at;
+}
+
 }  // namespace
+
+unsigned CPageComposer::ShownCheck(unsigned checkId) const
+{
+    for (const auto& [check, shown] : m_profile.m_sharedPages)
+        if (check == checkId)
+            return shown;
+    return checkId;
+}
+
+bool CPageComposer::StepPlaceholderAt(const std::string& line, size_t at, size_t& end, const std::string*& cell) const
+{
+    constexpr size_t kMaxInside = 10;
+    const size_t first = at + 2;
+    const size_t close = line.find("%>", first);
+    if (line.compare(at, 2, "<%") != 0 || close == std::string::npos || close - first > kMaxInside)
+        return false;
+    long long step = 0;
+    long long index = 0;
+    size_t i = ReadNumber(line, first, close, step);
+    if (i >= close || line[i] != '-' || ReadNumber(line, i + 1, close, index) != close)
+        return false;
+    end = close + 2;
+    cell = nullptr;
+    if (m_pTable && size_t(step) < m_pTable->m_arrays.size()) {
+        const ProtocolArray& array = m_pTable->m_arrays[size_t(step)];
+        if (index < array.nCells)
+            cell = &array.cells[size_t(index)];
+    }
+    return true;
+}
 
 std::string CPageComposer::TemplateName(unsigned checkId) const
 {
+    checkId = ShownCheck(checkId);
     if (checkId < m_profile.m_nFirstTemplate || checkId > m_profile.m_nLastTemplate)
         return m_profile.m_strRootPage + ".html";
     return std::to_string(TypeOf(checkId)) + ".html";
@@ -40,6 +80,7 @@ std::string CPageComposer::TemplateName(unsigned checkId) const
 
 std::vector<std::string> CPageComposer::PictureNames(unsigned checkId) const
 {
+    checkId = ShownCheck(checkId);
     const bool root = checkId < m_profile.m_nFirstTemplate || checkId > m_profile.m_nLastTemplate;
     const std::string stem = root ? m_profile.m_strRootPage : std::to_string(TypeOf(checkId));
     return {stem + ".jpg", stem + ".gif"};
@@ -88,11 +129,15 @@ std::string CPageComposer::ComposeLine(const std::string& line, const std::vecto
     size_t copied = 0;
     for (size_t at = line.find("<%"); at != std::string::npos; at = line.find("<%", at + 1)) {
         size_t end = 0;
-        const std::string* cell = Cell(PlaceholderAt(line, at, end), lists);
-        if (!cell)
+        const std::string* cell = nullptr;
+        const bool step = m_profile.m_bStepPlaceholders && StepPlaceholderAt(line, at, end, cell);
+        if (!step)
+            cell = Cell(PlaceholderAt(line, at, end), lists);
+        if (!cell && !step)
             continue;
         page.append(line, copied, at - copied);
-        page += m_profile.m_bRawCells ? *cell : plat::HtmlEscape(*cell).toStdString();
+        if (cell)
+            page += m_profile.m_bRawCells ? *cell : plat::HtmlEscape(*cell).toStdString();
         copied = end;
         at = end - 1;
     }
@@ -109,6 +154,8 @@ bool CPageComposer::Compose(const std::string& templatePath, const std::string& 
     } catch (const plat::FileError&) {
         return false;
     }
+    if (!m_profile.m_strTemplateEnd.empty())
+        text.resize(std::min(text.size(), text.find(m_profile.m_strTemplateEnd)));
     std::string composed;
     composed.reserve(text.size());
     size_t start = 0;

@@ -1,6 +1,7 @@
 // The composer of a check's protocol page, shared by the HTML pane and the report: the page is
 // the check's template with its placeholders "<%n%>" replaced by cells of the protocol table,
-// taken from cell lists of the check's type and the types after it as the profile's ranges say.
+// taken from cell lists of the check's type and the types after it as the profile's ranges say;
+// in a program whose placeholders name an array and a cell, "<%s-c%>", from the table itself.
 #pragma once
 
 #include "CheckProfile.h"
@@ -14,18 +15,21 @@ using CCellList = std::vector<std::string>;
 
 class CPageComposer {
 public:
-    // Whose placeholder ranges the composer fills: the HTML pane's or the report's.
+    // Whose placeholder ranges the composer fills: the HTML pane's or the report's. `table`
+    // serves the placeholders "<%s-c%>" where the profile has them (none without it).
     enum class Use { view, report };
 
-    explicit CPageComposer(const CCheckProfile& profile, Use use = Use::view)
+    explicit CPageComposer(const CCheckProfile& profile, Use use = Use::view, const ProtocolData* table = nullptr)
         : m_profile(profile),
           m_ranges(use == Use::report && !profile.m_reportPlaceholders.empty() ? profile.m_reportPlaceholders
-                                                                               : profile.m_placeholders)
+                                                                               : profile.m_placeholders),
+          m_pTable(table)
     {
     }
 
     // The template of a check, "<type>.html", or the root's page for an id outside the
-    // templates' range; and its pictures, "<type>.jpg" and "<type>.gif".
+    // templates' range; and its pictures, "<type>.jpg" and "<type>.gif". A check that shows
+    // another's page has that check's names.
     std::string TemplateName(unsigned checkId) const;
     std::vector<std::string> PictureNames(unsigned checkId) const;
     int TypeOf(unsigned checkId) const { return int(checkId) - int(m_profile.m_nTypeBase); }
@@ -38,18 +42,25 @@ public:
     // The cells loaded.
     static size_t LoadList(const ProtocolData& table, int type, CCellList& list);
 
-    // One line with every placeholder of the ranges replaced, in one pass: a cell's text is
-    // never scanned again.
+    // One line with every placeholder of the ranges (and every "<%s-c%>") replaced, in one
+    // pass: a cell's text is never scanned again.
     std::string ComposeLine(const std::string& line, const std::vector<CCellList>& lists) const;
-    // The template file composed into the page file line by line, each line ended by "\n", and
-    // then without its hidden elements where the profile says so (a cell may hide its row);
+    // The template file, up to the profile's end mark, composed into the page file line by
+    // line, each line ended by "\n", and then without its hidden elements where the profile
+    // says so (a cell may hide its row);
     // false when the template cannot be read or the page not written.
     bool Compose(const std::string& templatePath, const std::string& pagePath,
                  const std::vector<CCellList>& lists) const;
 
 private:
     const std::string* Cell(int n, const std::vector<CCellList>& lists) const;
+    // The page of a check that shows another's.
+    unsigned ShownCheck(unsigned checkId) const;
+    // The step placeholder at `at`: true with `cell` its text (null for no such cell) and `end`
+    // past it, false when none stands there.
+    bool StepPlaceholderAt(const std::string& line, size_t at, size_t& end, const std::string*& cell) const;
 
     const CCheckProfile& m_profile;
     const std::vector<CCheckProfile::PlaceholderRange>& m_ranges;
+    const ProtocolData* m_pTable;
 };

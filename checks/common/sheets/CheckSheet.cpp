@@ -4,6 +4,7 @@
 #include "PageProvShema.h"
 #include "platform/help.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -135,6 +136,25 @@ void CCheckSheet::OnCommandHelp()
 {
     if (const plat::DWORD context = HelpContext())
         plat::WinHelp(context, plat::HELP_CONTEXT);
+}
+
+void CCheckSheet::EnableSheetButtons(bool enable)
+{
+    m_bButtonsEnabled = enable;
+    for (int id : {int(plat::IDOK), int(plat::IDCANCEL), int(plat::IDHELP)})
+        EnableDlgItem(id, enable);
+}
+
+void CCheckSheet::OnOK()
+{
+    if (m_bButtonsEnabled)
+        plat::CPropertySheet::OnOK();
+}
+
+void CCheckSheet::OnCancel()
+{
+    if (m_bButtonsEnabled)
+        plat::CPropertySheet::OnCancel();
 }
 
 void CCheckSheet::keyPressEvent(QKeyEvent* e)

@@ -44,6 +44,12 @@ public:
     void OnCommandHelp() override;
     // Where the active page lies: the display area of the tab control, in client coordinates.
     plat::CRect PageArea() const;
+    // OK, Cancel and Help, and the sheet's closing, allowed or refused (while a page's worker
+    // runs).
+    void EnableSheetButtons(bool enable);
+    bool AreSheetButtonsEnabled() const { return m_bButtonsEnabled; }
+    void OnOK() override;
+    void OnCancel() override;
 
 protected:
     bool EnsureBuilt() override;
@@ -60,4 +66,5 @@ private:
     std::vector<const plat::CPropertyPage*> m_givingBackOnly;
     CPageProvShema* m_pScheme = nullptr;
     bool m_bLaidOut = false;
+    bool m_bButtonsEnabled = true;
 };

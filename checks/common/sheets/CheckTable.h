@@ -63,11 +63,17 @@ struct CSheetRow {
     bool bResizable = true;
 };
 
-// Where the scheme page has its frame and its picture (dialog units) and the picture's id.
+// Where the scheme page has its frame and its picture (dialog units) and the picture's id;
+// whether the picture keeps to the frame's top left corner as the page grows (pixels below and
+// right of it; 0: it stays where the page put it), and whether a damaged picture is reported
+// with "Error" (else the frame stays empty without a word).
 struct CSchemeLayout {
     int nPictureId = 1135;
     plat::DialogRect frame{4, 7, 342, 216};
     plat::DialogRect picture{7, 30, 335, 170};
+    int nPictureBelowFrame = 0;
+    int nPictureRightOfFrame = 0;
+    bool bReportDamagedPicture = false;
 };
 
 // A page's further array: entries k × nPart .. of it hold the cells 0 .. nPart - 1 of types[k].

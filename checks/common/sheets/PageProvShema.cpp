@@ -1,8 +1,10 @@
 // CPageProvShema: the picture loaded once and the frame kept 7 pixels inside the page.
 #include "PageProvShema.h"
 
+#include "PngBitmap.h"
 #include "platform/picturestatic.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 
 #include <QFrame>
 
@@ -45,7 +47,10 @@ plat::BOOL CPageProvShema::OnSetActive()
         m_bLaidOut = true;
         if (m_nBitmapId != 0) {
             // A missing picture clears the template's: nothing is reported.
-            m_bitmap = plat::LoadPicture(m_nBitmapId);
+            const CpngBitmap picture(m_nBitmapId);
+            if (picture.IsDamaged() && m_layout.bReportDamagedPicture)
+                plat::AfxMessageBox("Error", plat::MB_OK);
+            m_bitmap = QPixmap::fromImage(picture.Image());
             ShowPicture(m_bitmap);
         }
         FitFrame();
@@ -67,8 +72,12 @@ void CPageProvShema::ShowPicture(const QPixmap& picture)
 
 void CPageProvShema::FitFrame()
 {
-    if (m_bLaidOut)
-        FitFrameBox(IDC_FRAME);
+    if (!m_bLaidOut)
+        return;
+    FitFrameBox(IDC_FRAME);
+    const QWidget* frame = GetDlgItem(IDC_FRAME);
+    if (m_staticScheme && frame && m_layout.nPictureBelowFrame > 0)
+        m_staticScheme->move(frame->x() + m_layout.nPictureRightOfFrame, frame->y() + m_layout.nPictureBelowFrame);
 }
 
 void CPageProvShema::resizeEvent(QResizeEvent* e)

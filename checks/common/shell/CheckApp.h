@@ -52,6 +52,7 @@ public:
     virtual plat::BOOL ConvertProtocol(plat::Archive& ar, int foundVersion, int expectedVersion);
     // The current protocol file: the recent list's first entry, none after New.
     std::string RecentFile() const override;
+    bool SaveModified() override;
 
     // The main window's title and the tree pane's demo background, once there is a main window.
     void SetFrameTitle(const std::string& title) override;

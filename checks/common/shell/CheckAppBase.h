@@ -53,15 +53,29 @@ public:
     virtual void OnAppAbout() = 0;
 
     virtual CCheckDoc* Document() const = 0;
+
+    // Whether the protocol changed since it was new, read or saved: set when a check's sheet
+    // closes with OK, cleared by New and by a successful Open and Save. Where the profile marks
+    // a modified protocol, the title shows it at once.
+    void SetModifiedFlag(bool modified);
+    bool IsModified() const { return m_bModified; }
+    // Before New, Open, exit and the host's close, where the profile marks a modified protocol:
+    // a modified one is saved on "Yes", left on "No"; "Cancel", or a save that fails, stops the
+    // command (false).
+    virtual bool SaveModified() = 0;
     // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".
     virtual plat::UINT FindOwnMessage() const = 0;
     virtual plat::UINT FindChildMessage() const = 0;
 
     ProtocolData m_protocol;
     // The host's last set-up notification had its link to the instrument off (lost, or never
-    // on): the title shows no instrument, whatever the host's record still holds.
+    // on; before the first one as the profile says): the title shows no instrument, whatever
+    // the host's record still holds.
     bool m_bLinkOff = false;
 
 protected:
     const CCheckProfile& m_profile;
+
+private:
+    bool m_bModified = false;
 };

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr unsigned IDS_NOT_A_PROTOCOL = 61446;
+constexpr char kSaveChangesQuestion[] = "Сохранить изменения в %1?";
 
 // In the folder of the recent protocol, when there is one.
 plat::FileDialogRequest ProtocolDialog(const CCheckProfile& profile, bool open, const std::string& recent)
@@ -44,6 +45,7 @@ void CCheckApp::NewProtocol()
     m_protocol = ProtocolData(m_profile);
     m_bUntitled = true;
     ShowCheckPageAgain();
+    SetModifiedFlag(false);
     RefreshTitle();
 }
 
@@ -102,6 +104,7 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
     }
     m_protocol = std::move(scratch);
     m_bUntitled = false;
+    SetModifiedFlag(false);
     m_pRecentFileList->Add(path);
     ShowCheckPageAgain();
     if (m_profile.m_bRescaleHeader && m_pSetup)
@@ -137,8 +140,26 @@ plat::BOOL CCheckApp::SaveProtocolFile(std::string& path, plat::BOOL ask, int ve
     }
     m_bUntitled = false;
     m_pRecentFileList->Add(path);
+    SetModifiedFlag(false);
     RefreshTitle();
     return plat::TRUE;
+}
+
+bool CCheckApp::SaveModified()
+{
+    if (!m_profile.m_bModifiedMark || !IsModified())
+        return true;
+    const QString question = QString::fromUtf8(kSaveChangesQuestion).arg(QString::fromStdString(CCheckDoc::ProtocolName(RecentFile())));
+    switch (plat::AfxMessageBox(question, plat::MB_YESNOCANCEL)) {
+    case plat::IDYES: {
+        std::string path;
+        return SaveProtocol(path, plat::FALSE) != plat::FALSE;
+    }
+    case plat::IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 plat::BOOL CCheckApp::GetRecentProtocolPath(std::string& path) const

@@ -20,7 +20,8 @@ CCheckDispatcher::CCheckDispatcher(const CCheckTable* table, CCheckAppBase& app,
 
 int CCheckDispatcher::Run(unsigned checkId)
 {
-    m_frame.CloseAllInstruments();
+    if (!m_app.Profile().m_bKeepInstrumentsOpen)
+        m_frame.CloseAllInstruments();
     RescaleHeader();
     const CDispatchRow* row = m_pTable ? m_pTable->FindDispatch(checkId) : nullptr;
     const CSheetRow* sheetRow = m_pTable ? m_pTable->FindSheet(checkId) : nullptr;
@@ -39,6 +40,7 @@ int CCheckDispatcher::Run(unsigned checkId)
         CopyCells(places, false);
         StoreLists(*row);
         StoreArrays(*row, places);
+        m_app.SetModifiedFlag(true);
         AfterOk(*row, sheet);
     }
     return result;

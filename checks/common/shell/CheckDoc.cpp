@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr unsigned IDS_FRAME_TITLE = 127;
 constexpr unsigned IDS_TITLE_CONNECTED = 32786;
 constexpr unsigned IDS_TITLE_DEMO = 32787;
 constexpr unsigned IDB_DEMO_BACKGROUND = 500;
@@ -33,10 +34,12 @@ bool CCheckDoc::OnCommand(unsigned id)
     std::string path;
     switch (id) {
     case ID_FILE_NEW:
-        m_app.NewProtocol();
+        if (m_app.SaveModified())
+            m_app.NewProtocol();
         return true;
     case ID_FILE_OPEN:
-        m_app.LoadProtocol(path, plat::TRUE);
+        if (m_app.SaveModified())
+            m_app.LoadProtocol(path, plat::TRUE);
         return true;
     case ID_FILE_SAVE:
         m_app.SaveProtocol(path, plat::FALSE);
@@ -49,14 +52,22 @@ bool CCheckDoc::OnCommand(unsigned id)
     }
 }
 
-std::string CCheckDoc::ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark)
+std::string CCheckDoc::ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark, bool namesFrame)
 {
     std::string name = ProtocolName(state.strRecentFile);
     if (modifiedMark && state.bModified)
         name += "*";
-    if (state.IsConnected(stateBit))
-        return plat::Format(tessaprim::LS(IDS_TITLE_CONNECTED).c_str(), state.nDeviceNumber, name.c_str());
-    return plat::Format(tessaprim::LS(IDS_TITLE_DEMO).c_str(), name.c_str());
+    const bool connected = state.IsConnected(stateBit);
+    const std::string format = tessaprim::LS(connected ? IDS_TITLE_CONNECTED : IDS_TITLE_DEMO);
+    if (namesFrame) {
+        std::string frame = tessaprim::LS(IDS_FRAME_TITLE);
+        frame = frame.substr(0, frame.find('\n'));
+        return connected ? plat::Format(format.c_str(), frame.c_str(), state.nDeviceNumber, name.c_str(), "")
+                         : plat::Format(format.c_str(), frame.c_str(), name.c_str());
+    }
+    if (connected)
+        return plat::Format(format.c_str(), state.nDeviceNumber, name.c_str());
+    return plat::Format(format.c_str(), name.c_str());
 }
 
 CTitleState CCheckDoc::CurrentState() const
@@ -67,6 +78,7 @@ CTitleState CCheckDoc::CurrentState() const
         state.nStateBits = unsigned(pribor->m_nStateBits.Get());
     }
     state.strRecentFile = m_app.RecentFile();
+    state.bModified = m_app.IsModified();
     std::string existing;
     if (m_app.Profile().m_bMissingFileUntitled && !m_app.GetRecentProtocolPath(existing))
         state.strRecentFile.clear();
@@ -77,7 +89,7 @@ void CCheckDoc::SetTitle(const std::string&)
 {
     const CCheckProfile& profile = m_app.Profile();
     const CTitleState state = CurrentState();
-    m_strTitle = ComposeTitle(state, profile.m_nStateBit, profile.m_bModifiedMark);
+    m_strTitle = ComposeTitle(state, profile.m_nStateBit, profile.m_bModifiedMark, profile.m_bTitleNamesFrame);
     if (state.IsConnected(profile.m_nStateBit))
         m_app.RemoveTreeBackground();
     else

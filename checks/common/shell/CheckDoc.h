@@ -26,7 +26,8 @@ public:
     // gone, "Без названия" without one.
     static std::string ProtocolName(const std::string& recentFile);
     // The title for that state (strings 32786 and 32787 of the program).
-    static std::string ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark);
+    // namesFrame: the strings begin with the frame's own title, the first line of string 127.
+    static std::string ComposeTitle(const CTitleState& state, int stateBit, bool modifiedMark, bool namesFrame = false);
 
 private:
     CTitleState CurrentState() const;

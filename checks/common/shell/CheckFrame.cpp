@@ -249,6 +249,10 @@ bool CCheckFrame::OnClose()
         plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
         return false;
     }
+    if (!m_app.SaveModified()) {
+        m_bHostCloses = false;
+        return false;
+    }
     if (m_pHostWatch)
         m_pHostWatch->stop();
     m_instruments.CloseAllInstruments();

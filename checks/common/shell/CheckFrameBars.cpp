@@ -57,7 +57,7 @@ QToolBar* CCheckFrame::CreateToolBar(unsigned id, unsigned titleId, const std::v
     return bar;
 }
 
-// ID_INDICATOR_LINK ("+-+" sizes it), two plain panes, Caps, Num and Scroll Lock.
+// ID_INDICATOR_LINK ("+-+" sizes it), the profile's plain panes, Caps, Num and Scroll Lock.
 void CCheckFrame::CreateStatusBar()
 {
     m_pLinkIndicator = new QLabel(statusBar());
@@ -67,7 +67,7 @@ void CCheckFrame::CreateStatusBar()
     const QString sizing = QString::fromStdString(plat::LoadString(ID_INDICATOR_LINK));
     m_pLinkIndicator->setMinimumWidth(m_pLinkIndicator->fontMetrics().horizontalAdvance(sizing) + 12);
     statusBar()->addWidget(m_pLinkIndicator);
-    m_pLockIndicators = new CLockIndicators(statusBar());
+    m_pLockIndicators = new CLockIndicators(statusBar(), m_app.Profile().m_nStatusSeparators);
 }
 
 void CCheckFrame::UpdateBars()

@@ -35,7 +35,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 // No fallback page and no pictures: a check without a template has no report page.
 std::string CCheckFrame::ComposeReportPage(unsigned checkId, plat::TextDocument* document)
 {
-    const CPageComposer composer(m_app.Profile(), CPageComposer::Use::report);
+    const CPageComposer composer(m_app.Profile(), CPageComposer::Use::report, &m_app.m_protocol);
     std::vector<CCellList> lists = composer.EmptyLists();
     composer.LoadLists(m_app.m_protocol, composer.TypeOf(checkId), lists);
     const std::string page = tessaprim::GetTempFileName(kTempPrefix);

@@ -49,7 +49,7 @@ CCheckView::CCheckView(CCheckAppBase& app, CCheckFrameBase& frame, QWidget* pare
       m_arrCells(CPageComposer(app.Profile()).EmptyLists()),
       m_app(app),
       m_frame(frame),
-      m_composer(app.Profile())
+      m_composer(app.Profile(), CPageComposer::Use::view, &app.m_protocol)
 {
     Create(kViewClassName, "", frame.GetSafeHwnd());
     AttachWidget(this);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <map>
+
 CLeftView::CLeftView(const CCheckProfile& profile, QWidget* parent)
     : plat::CTreeCtrl(parent, plat::TVS_HASBUTTONS | plat::TVS_HASLINES | plat::TVS_LINESATROOT | plat::TVS_DISABLEDRAGDROP),
       m_profile(profile)
@@ -34,11 +36,37 @@ void CLeftView::OnInitialUpdate()
     plat::HTREEITEM rootItem = InsertItem(QString::fromStdString(plat::LoadString(root)), 0, 1);
     SetItemData(rootItem, root);
     SetItemState(rootItem, plat::TVIS_BOLD, plat::TVIS_BOLD);
+    std::map<unsigned, plat::HTREEITEM> groups;
     for (unsigned checkId : m_profile.m_treeChecks) {
-        plat::HTREEITEM item = InsertItem(QString::fromStdString(plat::LoadString(checkId)), 0, 1, rootItem);
+        const auto parent = groups.find(ParentGroup(checkId));
+        plat::HTREEITEM item = InsertItem(QString::fromStdString(plat::LoadString(checkId)), 0, 1,
+                                          parent == groups.end() ? rootItem : parent->second);
         SetItemData(item, checkId);
+        if (const CCheckProfile::TreeGroup* group = Group(checkId)) {
+            groups[checkId] = item;
+            if (group->bBold)
+                SetItemState(item, plat::TVIS_BOLD, plat::TVIS_BOLD);
+        }
     }
     Expand(rootItem, plat::TVE_EXPAND);
+    for (const auto& [id, item] : groups)
+        Expand(item, plat::TVE_EXPAND);
+}
+
+const CCheckProfile::TreeGroup* CLeftView::Group(unsigned id) const
+{
+    for (const CCheckProfile::TreeGroup& group : m_profile.m_treeGroups)
+        if (group.nId == id)
+            return &group;
+    return nullptr;
+}
+
+unsigned CLeftView::ParentGroup(unsigned id) const
+{
+    for (const auto& [item, group] : m_profile.m_treeParents)
+        if (item == id)
+            return group;
+    return 0;
 }
 
 void CLeftView::CreateImageList()
@@ -51,7 +79,7 @@ void CLeftView::CreateImageList()
 
 void CLeftView::OpenSelectedCheck(unsigned checkId)
 {
-    if (checkId >= m_profile.m_nFirstCheck && checkId <= m_profile.m_nLastCheck)
+    if (checkId >= m_profile.m_nFirstCheck && checkId <= m_profile.m_nLastCheck && !Group(checkId))
         plat::SendMessage(m_hHtmlPane, UM_OPENCHECK, checkId, 0);
 }
 

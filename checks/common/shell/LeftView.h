@@ -1,8 +1,8 @@
 // The check tree: the left pane of a check program's main window. Its items are the program's
-// checks under one bold root, each carrying its check id. Selecting an item has the HTML pane
-// show the check's page; a double click or Enter opens the check there. Where the profile lets
-// the user move items, a drag with the right button moves an item with its branch. In demo mode
-// a tiled picture lies behind the items and scrolls with them.
+// checks under one bold root, some of them in expanded groups, each carrying its check id.
+// Selecting an item has the HTML pane show the check's page; a double click or Enter opens the
+// check there. Where the profile lets the user move items, a drag with the right button moves an
+// item with its branch. In demo mode a tiled picture lies behind the items and scrolls with them.
 #pragma once
 
 #include "TreeItemMove.h"
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-struct CCheckProfile;
+#include "CheckProfile.h"
 
 class CLeftView : public plat::CTreeCtrl {
 public:
@@ -54,6 +54,10 @@ private:
     // The picture tiled from the root item's top, moved with the horizontal scroll.
     void PaintBackground();
     unsigned ItemCheckId(plat::HTREEITEM item) const;
+    // The profile's group of that id (null: an item), and the group an item lies under (0: the
+    // root).
+    const CCheckProfile::TreeGroup* Group(unsigned id) const;
+    unsigned ParentGroup(unsigned id) const;
 
     const CCheckProfile& m_profile;
     plat::HWND m_hHtmlPane = 0;

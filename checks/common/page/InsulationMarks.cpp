@@ -6,13 +6,9 @@
 
 #include <cstdlib>
 
-namespace {
-constexpr int kReadLength = 9;
-}
-
 bool CInsulationMarks::IsLow(const QString& text) const
 {
-    const std::string read = text.left(kReadLength).toStdString();
+    const std::string read = text.left(m_rule.nReadLength).toStdString();
     if (read.rfind(m_rule.placeholder, 0) == 0)
         return false;
     return std::atof(read.c_str()) < m_rule.dLeastMOhm;

@@ -1,0 +1,79 @@
+// Fentrasp's HTML pane and report: a check's page filled from its step's cells with the step
+// placeholders, 139 to 141 showing 138's page, and "в HTML" writing the 19 report pages in order.
+#include "CheckViewTestKit.h"
+#include "FentraspApp.h"
+
+#include "platform/files.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace view_and_report_test {
+
+constexpr unsigned kReportOrder[] = {132, 133, 134, 135, 136, 137, 150, 138, 152, 153,
+                                     142, 143, 144, 151, 145, 146, 147, 148, 149};
+
+class FentraspView : public CheckViewFixture<fentrasp::CFentraspApp> {
+protected:
+    void SetUp() override
+    {
+        CheckViewFixture::SetUp();
+        App().m_strHelpFolder = File("help/");
+        std::filesystem::create_directories(App().m_strHelpFolder);
+        Page("Fentrasp.html", "<p>Главная</p>\n");
+        Page("NoHelp.html", "<p>Нет страницы</p>\n");
+        ShowMainFrame();
+    }
+    void Page(const std::string& name, const std::string& text)
+    {
+        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
+    }
+    void Select(unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
+            if (Tree().GetItemData(*it) == checkId)
+                Tree().SelectItem(*it);
+    }
+    std::string ShownText() { return View().toPlainText().toStdString(); }
+};
+
+TEST_F(FentraspView, CheckPagesShowTheirStepsCells)
+{
+    Page("4.html", "<p>Изоляция <%4-0%> / <%4-3%> / <%1-0%></p>¶<p>конец</p>\n");
+    Page("8.html", "<p>Команды <%7-0%></p>\n");
+    SetProtocolValue(App().m_protocol, 4, 0, "<b>25</b>");
+    SetProtocolValue(App().m_protocol, 1, 0, "220");
+    Select(134);
+    // The markup of a cell is the page's own; the step has no cell 3; the page ends at "¶".
+    EXPECT_EQ(ShownText(), "Изоляция 25 / / 220 ");
+    for (unsigned checkId : {139u, 140u, 141u}) {
+        Select(138);
+        Select(checkId);
+        EXPECT_EQ(ShownText(), "Команды T1 ") << checkId;
+    }
+}
+
+TEST_F(FentraspView, HtmlReportHoldsTheNineteenPagesInOrder)
+{
+    for (unsigned checkId : kReportOrder)
+        Page(std::to_string(checkId - 130) + ".html",
+             "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + "</p>\n");
+    Answerer().AnswerFile(File("протокол.html"));
+    Answerer().Answer(plat::IDOK);
+    Frame().MenuAction(32882)->trigger();
+    const std::string report = plat::ReadRegularFile(File("протокол.html"), 1 << 20);
+    size_t last = 0;
+    for (unsigned checkId : kReportOrder) {
+        const size_t at = report.find("Проверка " + std::to_string(checkId) + "<");
+        ASSERT_NE(at, std::string::npos) << checkId;
+        EXPECT_GE(at, last) << checkId;
+        last = at;
+    }
+    EXPECT_EQ(report.find(":inline\""), std::string::npos);
+}
+
+}  // namespace view_and_report_test
