@@ -121,7 +121,8 @@ void ProgramFixture::RegisterCheckPrograms()
         int n;
         const char* title;
         const char* prog;
-    } programs[] = {{1, "ПВЗ-90(м)", "morvane"}, {2, "ROR-O - приемник", "quilbrex"}};
+    } programs[] = {{1, "ПВЗ-90(м)", "morvane"}, {2, "ROR-O - приемник", "quilbrex"},
+                    {5, "АКА-32 \"Ridu\" - приемник", "caldrovin"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;

@@ -101,5 +101,5 @@ private:
     plat::UINT m_uFindChild;
     plat::NamedMutex m_singleCopy;  // held while the program runs
     std::unique_ptr<plat::CRecentFileList> m_pRecentFileList;
-    bool m_bUntitled = false;  // after New: the protocol has no file yet
+    bool m_bUntitled = false;  // after New or a refused load: the next save asks for a file
 };

@@ -26,7 +26,7 @@ plat::FileDialogRequest ProtocolDialog(const CCheckProfile& profile, bool open, 
     request.open = open;
     request.defaultExt = profile.m_strExtension;
     request.fileName = "*." + profile.m_strExtension;
-    request.filter = profile.m_strFilter;
+    request.filter = open && !profile.m_strOpenFilter.empty() ? profile.m_strOpenFilter : profile.m_strFilter;
     request.folder = std::filesystem::path(recent).parent_path().string();
     request.overwritePrompt = !open;
     return request;
@@ -94,6 +94,8 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
             plat::AfxMessageBox(QString::fromStdString(tessaprim::LS(IDS_NOT_A_PROTOCOL)).arg(QString::fromStdString(path)),
                                 plat::MB_OK);
             path.clear();
+            // The file refused stays as it is: the next save asks for a name.
+            m_bUntitled = true;
         }
         return false;
     }

@@ -116,7 +116,7 @@ TEST_F(QuilbrexLoadSave, RefusedFilesKeepTheProtocolAndTheRecentList)
         std::string text;
         GetProtocolValue(App().m_protocol, 2, 0, text);
         EXPECT_EQ(text, "kept") << file.name;
-        EXPECT_EQ(App().RecentFile(), good) << file.name;
+        EXPECT_EQ(App().RecentFile(), "") << file.name << ": untitled, the next save asks";
     }
     const std::vector<std::string> texts = Answerer().Texts();
     ASSERT_EQ(texts.size(), 4u);

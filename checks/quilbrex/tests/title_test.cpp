@@ -61,8 +61,9 @@ TEST_F(QuilbrexTitle, FromTheDeviceNumberAndTheRecentFile)
     frame.DestroyWindow();
 }
 
-// A file refused for its contents leaves the title naming the file there was.
-TEST_F(QuilbrexTitle, RefusedFileKeepsTheTitlesFile)
+// A file refused for its contents leaves the protocol untitled, so that no save writes over the
+// file there was: the title composed again says so.
+TEST_F(QuilbrexTitle, RefusedFileLeavesTheProtocolUntitled)
 {
     std::string good = File("good.Quilbrex");
     ASSERT_TRUE(App().SaveProtocolFile(good, plat::FALSE, 0));
@@ -70,7 +71,7 @@ TEST_F(QuilbrexTitle, RefusedFileKeepsTheTitlesFile)
     std::ofstream(bad) << "not a protocol";
     Answerer().Answer(plat::IDOK);
     EXPECT_FALSE(App().LoadProtocolFile(bad, plat::FALSE, 0));
-    EXPECT_EQ(App().Document()->GetTitle(), "Земил ВЧ проверка и настройка - Демо режим (протокол -good.Quilbrex)");
+    EXPECT_EQ(App().Document()->GetTitle(), "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)");
 }
 
 // A program like Quilbrex whose refused file leaves the title as it was (the title is not
