@@ -1,6 +1,7 @@
-// Caldrovin's strings over the main window's shared texts and menus, the tree's item pictures
-// and its demo background. The main window keeps the frame's own icon.
+// Caldrovin's strings over the main window's shared texts and menus, the tree's item pictures,
+// its demo background and the connection schemes. The main window keeps the frame's own icon.
 #include "AkaReceiverStrings.h"
+#include "CaldrovinSchemePictures.h"
 #include "FrameResources.h"
 #include "XpmPicture.h"
 #include "platform/resources.h"
@@ -64,4 +65,5 @@ ZEMIL_RESOURCES(caldrovin, plat::ModuleKind::program)
         {61446, "Файл %1 не архив АКА-32 \"Ridu\" - приемник или поврежден"},
     });
     AddPictures(resources);
+    AddSchemePictures(resources);
 }

@@ -11,6 +11,7 @@
 #include "CheckSheet.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
+#include "platform/resources.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,6 +191,21 @@ TEST_F(CaldrovinChecks, InsulationJudgesTheFirstThreeFields)
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_134.png"));
     });
     EXPECT_EQ(Cell(4, 1), "20");
+}
+
+// Check 135's sheet: the scheme first, drawn for the receiver's supplies, then the page.
+TEST_F(CaldrovinChecks, SourceVoltagesSheetShowsItsSchemeFirst)
+{
+    EXPECT_EQ(plat::LoadPicture(255).size(), QSize(500, 275));
+    WithSheet(
+        135,
+        [](CCheckSheet& sheet) {
+            ASSERT_EQ(sheet.GetPageCount(), 2);
+            ASSERT_TRUE(sheet.SetActivePage(0));
+            EXPECT_EQ(sheet.GetActivePage()->windowTitle(), "Схема соединения");
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_135_scheme.png"));
+        },
+        plat::IDCANCEL);
 }
 
 }  // namespace checks_test
