@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 CPageProv21::CPageProv21(CVersionSheetRule rule)
-    : CTypedEntryPage(IDD, "Лист 1", rule.nCells, {CCheckPageIds::SecondLine(), rule.dialog}), m_rule(std::move(rule))
+    : CTypedEntryPage(IDD, "Лист 1", rule.nCells, {CCheckPageIds::SecondLine(), rule.dialog, {}}), m_rule(std::move(rule))
 {
 }
 

@@ -4,7 +4,7 @@
 namespace aka {
 
 CPageProv22::CPageProv22(CBlocksSheetRule rule)
-    : CTypedEntryPage(IDD, "Зав. № и версии блоков", rule.nCells, {CCheckPageIds::SecondLine(), rule.dialog}),
+    : CTypedEntryPage(IDD, "Зав. № и версии блоков", rule.nCells, {CCheckPageIds::SecondLine(), rule.dialog, {}}),
       m_rule(std::move(rule))
 {
 }

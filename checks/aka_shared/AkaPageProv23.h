@@ -12,7 +12,7 @@ public:
     enum : int { IDD = 165 };
 
     explicit CPageProv23(plat::DialogTemplate dialog = ReceiverSoftwareSheet())
-        : CTypedEntryPage(IDD, "Версия ПО", 4, {CCheckPageIds::SecondLine(), std::move(dialog)})
+        : CTypedEntryPage(IDD, "Версия ПО", 4, {CCheckPageIds::SecondLine(), std::move(dialog), {}})
     {
     }
 };

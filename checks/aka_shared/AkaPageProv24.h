@@ -14,7 +14,7 @@ public:
     enum : int { kRows = 14, kCellsPerRow = 3 };
 
     explicit CPageProv24(plat::DialogTemplate dialog = ReceiverTaskSheet())
-        : CTypedEntryPage(IDD, "Лист 4", kRows * kCellsPerRow, {CCheckPageIds::SecondLine(), std::move(dialog)})
+        : CTypedEntryPage(IDD, "Лист 4", kRows * kCellsPerRow, {CCheckPageIds::SecondLine(), std::move(dialog), {}})
     {
     }
 };

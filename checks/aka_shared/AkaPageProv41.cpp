@@ -14,7 +14,7 @@ constexpr double kLeastMOhm = 20.0;
 }  // namespace
 
 CPageProv41::CPageProv41(CAkaInsulationRule rule)
-    : CTypedEntryPage(IDD, "Проверка изоляции", kCells, {CCheckPageIds::SecondLine(), std::move(rule.dialog)}),
+    : CTypedEntryPage(IDD, "Проверка изоляции", kCells, {CCheckPageIds::SecondLine(), std::move(rule.dialog), {}}),
       m_judgedCells(std::move(rule.judgedCells)), m_marks({kLeastMOhm, "T"})
 {
 }

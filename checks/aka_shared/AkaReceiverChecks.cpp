@@ -14,22 +14,12 @@ namespace aka {
 
 namespace {
 
-using Help = CSheetRow::Help;
-
 constexpr unsigned kHelpBase = 0x20000;
 
 // A sheet with the scheme first when it has a picture, its help the dialog's context.
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpDialog)
 {
-    CSheetRow row;
-    row.nCheckId = checkId;
-    row.pages = std::move(pages);
-    row.bScheme = picture != 0;
-    row.nPicture[0] = picture;
-    row.nPicture[1] = picture;
-    row.help = Help::fixed;
-    row.nHelpContext = kHelpBase + helpDialog;
-    return row;
+    return FixedHelpSheet(checkId, std::move(pages), picture, kHelpBase + helpDialog);
 }
 
 // The checks without their pages yet keep their sheets' frames: the scheme alone.

@@ -1,8 +1,7 @@
 // Caldrovin's HTML pane on its own pages: check 135's page starts the LF multimeter only while
 // it is closed and stops it only while open; check 132's page shows the markers' fragments as
 // markup and a typed cell as text.
-#include "CaldrovinApp.h"
-#include "CheckViewTestKit.h"
+#include "CaldrovinTestKit.h"
 
 #include "platform/testing/HtmlViewClicks.h"
 
@@ -12,19 +11,8 @@
 
 namespace check_view_test {
 
-class CaldrovinView : public CheckViewFixture<caldrovin::CCaldrovinApp> {
+class CaldrovinView : public CaldrovinFrameTest {
 protected:
-    void SetUp() override
-    {
-        CheckViewFixture::SetUp();
-        ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
-    }
-    void TearDown() override
-    {
-        Frame().CloseAllInstruments();
-        CheckViewFixture::TearDown();
-    }
     void Select(unsigned checkId)
     {
         for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)

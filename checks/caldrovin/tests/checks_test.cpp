@@ -49,13 +49,6 @@ protected:
         EXPECT_NE(page, nullptr);
         return *page;
     }
-    void Set(int type, int cell, const std::string& text) { ASSERT_TRUE(SetProtocolValue(App().m_protocol, type, cell, text)); }
-    std::string Cell(int type, int cell)
-    {
-        std::string text;
-        GetProtocolValue(App().m_protocol, type, cell, text);
-        return text;
-    }
     static bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
 
     std::string m_strPath = File("протокол.aka_PRM");
@@ -72,7 +65,7 @@ TEST_F(CaldrovinChecks, TheVersionListSelectsByTheCellsStart)
     } cases[] = {{"T1", "32", 1}, {"3", "32", 1}, {"16", "16", 0}, {"48", "", -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
-        Set(2, 0, c.cell);
+        SetCell(2, 0, c.cell);
         WithSheet(132, [&](CCheckSheet& sheet) {
             auto& page = PageOf<aka::CPageProv21>(sheet, 0);
             auto* list = page.Item<QComboBox>(1000);
@@ -87,7 +80,7 @@ TEST_F(CaldrovinChecks, TheVersionListSelectsByTheCellsStart)
 // The band's edges take four digits typed; a longer stored value is shown whole.
 TEST_F(CaldrovinChecks, BandEdgesTakeFourDigits)
 {
-    Set(2, 2, "123456");
+    SetCell(2, 2, "123456");
     WithSheet(132, [](CCheckSheet& sheet) {
         auto& page = PageOf<aka::CPageProv21>(sheet, 0);
         auto* lower = page.Item<QLineEdit>(1001);
@@ -112,8 +105,8 @@ TEST_F(CaldrovinChecks, SixteenCommandsHideTheLastBoardsRows)
     const int hidden[] = {1005, 1006, 1011, 1012, 1136, 1137, 1138, 1139};
     for (const char* version : {"16", "32"}) {
         SCOPED_TRACE(version);
-        Set(2, 0, version);
-        Set(2, 16, "КП5-3 №");
+        SetCell(2, 0, version);
+        SetCell(2, 16, "КП5-3 №");
         WithSheet(
             132,
             [&](CCheckSheet& sheet) {
@@ -126,8 +119,9 @@ TEST_F(CaldrovinChecks, SixteenCommandsHideTheLastBoardsRows)
                 for (int id : {1136, 1137, 1138, 1139})
                     EXPECT_EQ(page.GetDlgItem(id)->isVisible(), version[0] == '3') << id;
                 EXPECT_EQ(page.m_strCell[5], "КП5-3 №");
-                if (version[0] == '1')
+                if (version[0] == '1') {
                     EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_132_blocks16.png"));
+                }
                 ASSERT_TRUE(sheet.SetActivePage(2));
                 ASSERT_TRUE(sheet.SetActivePage(1));
                 EXPECT_EQ(page.GetDlgItem(1005)->isVisible(), version[0] == '3') << "again at the next activation";
@@ -143,10 +137,10 @@ TEST_F(CaldrovinChecks, HeaderOkWritesTheChannelMarkersAndSaves)
 {
     for (const char* version : {"32", "16"}) {
         SCOPED_TRACE(version);
-        Set(2, 0, version);
+        SetCell(2, 0, version);
         for (int cell : {16, 17, 22, 23})
-            Set(2, cell, "поле " + std::to_string(cell));
-        Set(2, 88, "задержка 14");
+            SetCell(2, cell, "поле " + std::to_string(cell));
+        SetCell(2, 88, "задержка 14");
         size_t tabs = 0;
         WithSheet(132, [&](CCheckSheet& sheet) {
             tabs = size_t(sheet.GetPageCount());
@@ -174,10 +168,10 @@ TEST_F(CaldrovinChecks, HeaderOkWritesTheChannelMarkersAndSaves)
 // field; placeholders are not judged, empty fields are.
 TEST_F(CaldrovinChecks, InsulationJudgesTheFirstThreeFields)
 {
-    Set(4, 0, "15");
-    Set(4, 1, "T2");
-    Set(4, 2, "");
-    Set(4, 3, "15");
+    SetCell(4, 0, "15");
+    SetCell(4, 1, "T2");
+    SetCell(4, 2, "");
+    SetCell(4, 3, "15");
     WithSheet(134, [](CCheckSheet& sheet) {
         auto& page = PageOf<aka::CPageProv41>(sheet, 0);
         const bool expected[] = {true, false, true, false};

@@ -14,7 +14,7 @@ namespace main_window_test {
 
 TEST_F(CaldrovinFrameTest, TheTreeListsTheTenChecksInOrder)
 {
-    CLeftView& tree = *m_pFrame->TreeView();
+    CLeftView& tree = Tree();
     std::vector<unsigned> ids;
     std::vector<std::string> texts;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
@@ -26,7 +26,7 @@ TEST_F(CaldrovinFrameTest, TheTreeListsTheTenChecksInOrder)
     EXPECT_EQ(texts[0], "АКА-32 \"Ridu\" - приемник");
     EXPECT_EQ(texts[4], "Характеристика Rвх ЛФ");
     QApplication::processEvents();
-    EXPECT_TRUE(zemiltest::SavePicture(*m_pFrame, "caldrovin_main_window.png"));
+    EXPECT_TRUE(zemiltest::SavePicture(Frame(), "caldrovin_main_window.png"));
 }
 
 }  // namespace main_window_test

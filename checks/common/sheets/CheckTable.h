@@ -57,6 +57,10 @@ struct CSheetRow {
     bool bResizable = true;
 };
 
+// A sheet of one picture for both instrument models, its scheme first when it has one (picture
+// 0: none), the same help on every tab.
+CSheetRow FixedHelpSheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpContext);
+
 // Where the scheme page has its frame and its picture (dialog units) and the picture's id.
 struct CSchemeLayout {
     int nPictureId = 1135;
