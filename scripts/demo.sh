@@ -9,7 +9,7 @@ PORT=COM5
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target hollcarn morvane quilbrex dastrel wistrop zemil-emulator
+cmake --build "$BUILD" --target hollcarn morvane quilbrex dastrel wistrop caldrovin zemil-emulator
 
 DEMO="$(mktemp -d "${TMPDIR:-/tmp}/zemil-demo.XXXXXX")"
 chmod 700 "$DEMO"
@@ -38,6 +38,8 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
         "ПВЗУ-Е"
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\4]\r\n"title"="%s"\r\n"prog"="wistrop"\r\n"ID"=dword:00000004\r\n\r\n' \
         "ПВЗЛ"
+    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\5]\r\n"title"="%s"\r\n"prog"="caldrovin"\r\n"ID"=dword:00000005\r\n\r\n' \
+        'АКА-32 \"Ridu\" - приемник'
 } | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 
 # The instrument's own loop-backs, as the self-tests' schemes wire them: the HF generator into

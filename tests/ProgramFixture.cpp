@@ -122,7 +122,7 @@ void ProgramFixture::RegisterCheckPrograms()
         const char* title;
         const char* prog;
     } programs[] = {{1, "ПВЗ-90(м)", "morvane"}, {2, "ROR-O - приемник", "quilbrex"}, {3, "ПВЗУ-Е", "dastrel"},
-                    {4, "ПВЗЛ", "wistrop"}};
+                    {4, "ПВЗЛ", "wistrop"}, {5, "АКА-32 \"Ridu\" - приемник", "caldrovin"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;

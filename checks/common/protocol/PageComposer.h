@@ -48,6 +48,8 @@ public:
                  const std::vector<CCellList>& lists) const;
 
 private:
+    // Whether a cell's text goes into the page unescaped.
+    bool IsRaw(const std::string& cell) const;
     const std::string* Cell(int n, const std::vector<CCellList>& lists) const;
 
     const CCheckProfile& m_profile;

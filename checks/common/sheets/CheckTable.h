@@ -59,6 +59,11 @@ struct CSheetRow {
     bool bResizable = true;
 };
 
+// A sheet with its scheme's pictures for the older and the newer instrument model, the scheme
+// first when it has one (pictures 0: none), the same help on every tab.
+CSheetRow FixedHelpSheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned olderPicture,
+                         unsigned newerPicture, unsigned helpContext);
+
 // Where the scheme page has its frame and its picture (dialog units) and the picture's id.
 struct CSchemeLayout {
     int nPictureId = 1135;
