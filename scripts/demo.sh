@@ -9,7 +9,7 @@ PORT=COM5
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target hollcarn morvane quilbrex dastrel wistrop yarvendel fentrasp zemil-emulator
+cmake --build "$BUILD" --target hollcarn morvane quilbrex dastrel wistrop caldrovin yarvendel fentrasp zemil-emulator
 
 DEMO="$(mktemp -d "${TMPDIR:-/tmp}/zemil-demo.XXXXXX")"
 chmod 700 "$DEMO"
@@ -38,6 +38,8 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
         "ПВЗУ-Е"
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\4]\r\n"title"="%s"\r\n"prog"="wistrop"\r\n"ID"=dword:00000004\r\n\r\n' \
         "ПВЗЛ"
+    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\5]\r\n"title"="%s"\r\n"prog"="caldrovin"\r\n"ID"=dword:00000005\r\n\r\n' \
+        'АКА-32 \"Ridu\" - приемник'
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\6]\r\n"title"="%s"\r\n"prog"="yarvendel"\r\n"ID"=dword:00000006\r\n\r\n' \
         "ROR-O - передатчик"
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\7]\r\n"title"="%s"\r\n"prog"="fentrasp"\r\n"ID"=dword:00000007\r\n\r\n' \

@@ -123,6 +123,7 @@ void ProgramFixture::RegisterCheckPrograms()
         const char* prog;
     } programs[] = {{1, "ПВЗ-90(м)", "morvane"}, {2, "ROR-O - приемник", "quilbrex"}, {3, "ПВЗУ-Е", "dastrel"},
                     {4, "ПВЗЛ", "wistrop"},
+                    {5, "АКА-32 \"Ridu\" - приемник", "caldrovin"},
                     {6, "ROR-O - передатчик", "yarvendel"},
                     {7, "И6-DODO-DUVU - передатчик", "fentrasp"}};
     for (const auto& program : programs) {

@@ -44,15 +44,8 @@ constexpr unsigned kSchemePicture = 1214;
 // its help is 0x20000 + 31 + the check's id on every tab.
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned older, unsigned newer)
 {
-    CSheetRow row;
-    row.nCheckId = checkId;
-    row.pages = std::move(pages);
-    row.bScheme = older != 0;
-    row.nPicture[0] = older;
-    row.nPicture[1] = newer;
-    row.help = CSheetRow::Help::fixed;
-    row.nHelpContext = checkId == kImpedanceCheck ? kImpedanceHelp : 0x20000 + 31 + checkId;
-    return row;
+    return FixedHelpSheet(checkId, std::move(pages), older, newer,
+                          checkId == kImpedanceCheck ? kImpedanceHelp : 0x20000 + 31 + checkId);
 }
 
 // Built with its sheet, never shown, and given none of the check's cells.

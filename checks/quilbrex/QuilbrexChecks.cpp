@@ -44,7 +44,6 @@ namespace quilbrex {
 
 namespace {
 
-using Help = CSheetRow::Help;
 
 constexpr unsigned kSheet5Caption = 135;
 constexpr unsigned kSheet91Caption = 161;
@@ -55,15 +54,7 @@ constexpr int kReceiverType = 5;
 
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpContext)
 {
-    CSheetRow row;
-    row.nCheckId = checkId;
-    row.pages = std::move(pages);
-    row.bScheme = picture != 0;
-    row.nPicture[0] = picture;
-    row.nPicture[1] = picture;
-    row.help = Help::fixed;
-    row.nHelpContext = helpContext;
-    return row;
+    return FixedHelpSheet(checkId, std::move(pages), picture, picture, helpContext);
 }
 
 // The main check of the receiver: one sheet, the check's page, its picture and the help that

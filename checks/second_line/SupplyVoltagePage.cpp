@@ -4,6 +4,7 @@
 #include "ZemilMessages.h"
 #include "platform/ui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +16,7 @@ constexpr int kRange = 3;
 }  // namespace
 
 CSupplyVoltagePage::CSupplyVoltagePage(plat::UINT templateId, CSupplyVoltageRule rule, CHostConnection* host)
-    : CPageProv(templateId, rule.nPointsPerColumn * kColumns, {CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_LFMULT}},
+    : CPageProv(templateId, rule.nPointsPerColumn * rule.nColumns, {CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_LFMULT}},
                 70, host),
       m_supply(std::move(rule)), m_bNorm(size_t(m_nCells), 1)
 {
@@ -23,9 +24,13 @@ CSupplyVoltagePage::CSupplyVoltagePage(plat::UINT templateId, CSupplyVoltageRule
 
 void CSupplyVoltagePage::CheckNorm(int row, int column, double value)
 {
-    if (row < 0 || row >= int(m_supply.rowNorms.size()))
+    const bool byRow = !m_supply.rowNorms.empty();
+    const auto& norms = byRow ? m_supply.rowNorms : m_supply.columnNorms;
+    const int index = byRow ? row : column;
+    if (index < 0 || index >= int(norms.size()) || row < 0 || row >= m_supply.nPointsPerColumn || column < 0 ||
+        column >= m_supply.nColumns)
         return;
-    const auto [low, high] = m_supply.rowNorms[size_t(row)];
+    const auto [low, high] = norms[size_t(index)];
     m_bNorm[size_t(column * m_supply.nPointsPerColumn + row)] = value >= low && value <= high;
 }
 
@@ -35,7 +40,7 @@ void CSupplyVoltagePage::OnFirstActivation()
         if (m_strCell[size_t(cell)].rfind('T', 0) != 0)
             CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn,
                       std::atof(m_strCell[size_t(cell)].c_str()));
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < m_supply.nColumns; ++column)
         CheckDlgButton(IDC_FIRST_SUPPLY + column, 1);
     Repaint();
 }
@@ -51,7 +56,7 @@ plat::BOOL CSupplyVoltagePage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM l
 
 int CSupplyVoltagePage::NextTickedColumn(int column) const
 {
-    for (int next = column + 1; next < kColumns; ++next)
+    for (int next = column + 1; next < m_supply.nColumns; ++next)
         if (IsDlgButtonChecked(IDC_FIRST_SUPPLY + next) != 0)
             return next;
     return -1;
@@ -66,7 +71,8 @@ bool CSupplyVoltagePage::ValidateStart()
         return false;
     }
     m_nPoint = FirstPointOf(column);
-    plat::AfxMessageBox(kFirstSupplyPrompt + unsigned(column), plat::MB_ICONINFORMATION);
+    if (m_supply.bColumnPrompts)
+        plat::AfxMessageBox(kFirstSupplyPrompt + unsigned(column), plat::MB_ICONINFORMATION);
     return true;
 }
 
@@ -77,21 +83,50 @@ void CSupplyVoltagePage::SwitchOnInstruments()
     SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kRange);
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
+    if (m_supply.bReadAtOnce)
+        SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
     EnableDlgItem(IDC_NEXT, true);
     EnableSupplyBoxes(false);
     Repaint();
-    WaitStillBusy(MeterTimeMs(kMeterTime) / 500.0);
+    if (!m_supply.bReadAtOnce)
+        WaitStillBusy(MeterTimeMs(kMeterTime) / 500.0);
 }
 
 void CSupplyVoltagePage::OnTick()
 {
-    if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kMeterTime)), MeterTimeMs(kMeterTime) / 500.0,
-                              m_dReading))
+    if (m_supply.bReadAtOnce) {
+        SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
+        m_dReading = Records().LfVoltage();
+    } else if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kMeterTime)), MeterTimeMs(kMeterTime) / 500.0,
+                                     m_dReading)) {
         return;
+    }
+    ShowReading();
+    m_bBusy = 0;
+}
+
+// A negative reading of a page that warns of the polarity shows the warning and dashes; none
+// changes nothing.
+void CSupplyVoltagePage::ShowReading()
+{
+    if (m_supply.nPolarityWarning != 0 && m_dReading < 0.0) {
+        ShowDlgItem(m_supply.nPolarityWarning, true);
+        SetDlgItemText(IDC_READING, QStringLiteral("-----------"));
+        return;
+    }
+    if (m_supply.nPolarityWarning != 0 && m_dReading == 0.0)
+        return;
+    if (m_supply.nPolarityWarning != 0)
+        ShowDlgItem(m_supply.nPolarityWarning, false);
     char text[32];
     std::snprintf(text, sizeof text, "%0.2f", m_dReading);
     SetDlgItemText(IDC_READING, QString::fromLatin1(text));
-    m_bBusy = 0;
+}
+
+bool CSupplyVoltagePage::IsReversed(int column) const
+{
+    return std::find(m_supply.reversedColumns.begin(), m_supply.reversedColumns.end(), column) !=
+           m_supply.reversedColumns.end();
 }
 
 void CSupplyVoltagePage::OnNext()
@@ -99,10 +134,11 @@ void CSupplyVoltagePage::OnNext()
     if (!m_bRunning || m_nPoint < 1)
         return;
     const int cell = m_nPoint - 1;
+    const double value = IsReversed(cell / m_supply.nPointsPerColumn) ? -m_dReading : m_dReading;
     char text[32];
-    std::snprintf(text, sizeof text, "%0.2f", m_dReading);
+    std::snprintf(text, sizeof text, "%0.2f", value);
     m_strCell[size_t(cell)] = text;
-    CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn, m_dReading);
+    CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn, value);
     if (m_nPoint == m_nCells) {
         OnStartStop();
         return;
@@ -115,7 +151,8 @@ void CSupplyVoltagePage::OnNext()
             return;
         }
         m_nPoint = FirstPointOf(next);
-        plat::AfxMessageBox(kFirstSupplyPrompt + unsigned(next), plat::MB_ICONINFORMATION);
+        if (m_supply.bColumnPrompts)
+            plat::AfxMessageBox(kFirstSupplyPrompt + unsigned(next), plat::MB_ICONINFORMATION);
     } else {
         ++m_nPoint;
     }
@@ -127,6 +164,8 @@ void CSupplyVoltagePage::OnStopRun()
 {
     m_nPoint = 0;
     SetDlgItemText(IDC_READING, QString());
+    if (m_supply.nPolarityWarning != 0)
+        ShowDlgItem(m_supply.nPolarityWarning, false);
     EnableDlgItem(IDC_NEXT, false);
     EnableSupplyBoxes(true);
     Repaint();
@@ -134,7 +173,7 @@ void CSupplyVoltagePage::OnStopRun()
 
 void CSupplyVoltagePage::EnableSupplyBoxes(bool enable)
 {
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < m_supply.nColumns; ++column)
         EnableDlgItem(IDC_FIRST_SUPPLY + column, enable);
 }
 

@@ -14,14 +14,26 @@
 
 struct CSupplyVoltageRule {
     int nPointsPerColumn = 4;
-    // Each row's bounds in volts, both included.
+    // Each row's bounds in volts, both included; a page without them judges each point by its
+    // column's bounds.
     std::vector<std::pair<double, double>> rowNorms;
+    int nColumns = 3;
+    std::vector<std::pair<double, double>> columnNorms = {};
+    // Each column starts with its prompt, the string kFirstSupplyPrompt + column.
+    bool bColumnPrompts = true;
+    // The reading is the meter's at once after each request, the meter's frequency part on
+    // too; else the reading after the meter's measurement time.
+    bool bReadAtOnce = false;
+    // Columns probed with the leads reversed: their readings are stored with the sign inverted.
+    std::vector<int> reversedColumns = {};
+    // The warning shown, with dashes for the live reading, while the reading is negative (0:
+    // none).
+    int nPolarityWarning = 0;
 };
 
 class CSupplyVoltagePage : public CPageProv {
 public:
     enum : int { IDC_NEXT = 1176, IDC_READING = 1012, IDC_FIRST_SUPPLY = 1254 };
-    enum : int { kColumns = 3 };
     // "Установите напряжение ...", one per column.
     static constexpr unsigned kFirstSupplyPrompt = 32845;
 
@@ -31,6 +43,7 @@ public:
     // The flag of the cell in `row` of `column` from the row's norm; a row the page lacks
     // changes nothing.
     void CheckNorm(int row, int column, double value);
+    int Columns() const { return m_supply.nColumns; }
     const std::vector<int>& Norms() const { return m_bNorm; }
     double Reading() const { return m_dReading; }
 
@@ -47,6 +60,8 @@ private:
     int NextTickedColumn(int column) const;
     int FirstPointOf(int column) const { return column * m_supply.nPointsPerColumn + 1; }
     void EnableSupplyBoxes(bool enable);
+    void ShowReading();
+    bool IsReversed(int column) const;
     void Repaint();
 
     CSupplyVoltageRule m_supply;

@@ -8,7 +8,7 @@ void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const cha
 {
     using plat::DialogControl;
     using Page = CSupplyVoltagePage;
-    constexpr int kRowHeight = 18, kFirstRow = 40, kFirstColumn = 112, kColumnWidth = 70;
+    constexpr int kRowHeight = 18, kFirstRow = 40, kFirstColumn = 112, kColumnWidth = 70, kColumns = 3;
     const int rows = int(rowNorms.size());
     const int gridBottom = kFirstRow + rows * kRowHeight;
     plat::DialogTemplate tmpl{330, gridBottom + 70, {
@@ -29,7 +29,7 @@ void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const cha
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {14, y + 2, 44, 8}, "Uстаб, В"});
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {60, y + 2, 44, 8}, rowNorms[size_t(row)],
                               nullptr, plat::SS_CENTER});
-        for (int column = 0; column < Page::kColumns; ++column)
+        for (int column = 0; column < kColumns; ++column)
             tmpl.items.push_back({DialogControl::edit, Page::IDC_FIRST_CELL + column * rows + row,
                                   {kFirstColumn + column * kColumnWidth, y, 60, 12}});
     }

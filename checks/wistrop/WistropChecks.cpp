@@ -13,8 +13,6 @@ namespace wistrop {
 
 namespace {
 
-using Help = CSheetRow::Help;
-
 // The help of a sheet is 0x20000 + its number.
 constexpr unsigned kHelpBase = 0x20000;
 
@@ -22,15 +20,7 @@ constexpr unsigned kHelpBase = 0x20000;
 // model, `older` for the older one (0: no scheme).
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned newer, unsigned older, unsigned helpNumber)
 {
-    CSheetRow row;
-    row.nCheckId = checkId;
-    row.pages = std::move(pages);
-    row.bScheme = newer != 0;
-    row.nPicture[0] = older;
-    row.nPicture[1] = newer;
-    row.help = Help::fixed;
-    row.nHelpContext = kHelpBase + helpNumber;
-    return row;
+    return FixedHelpSheet(checkId, std::move(pages), older, newer, kHelpBase + helpNumber);
 }
 
 std::vector<CSheetRow> SheetRows()

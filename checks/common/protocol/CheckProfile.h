@@ -43,6 +43,13 @@ struct CCheckProfile {
     MissingType m_missingType = MissingType::blank;
     // The text of a fresh cell, formatted with its position + 1.
     std::string m_strCellDefault = "T%d";
+    // The cells a fresh table holds another text in, laid over the one above.
+    struct CellDefault {
+        int nType;
+        int nCell;
+        std::string strText;
+    };
+    std::vector<CellDefault> m_cellDefaults;
 
     // The protocol file: the version it carries, the codec behind Load and Save (null: the
     // cell table), the extension without its dot and the file dialogs' filter.
@@ -50,6 +57,8 @@ struct CCheckProfile {
     const CProtocolCodec* m_pCodec = nullptr;
     std::string m_strExtension;
     std::string m_strFilter;
+    // The open dialog's own filter (empty: the one above).
+    std::string m_strOpenFilter;
     // Header frequencies given in hertz are turned into kilohertz after a load.
     bool m_bRescaleHeader = false;
     // Where the header values the check pages read lie.
@@ -147,6 +156,9 @@ struct CCheckProfile {
     std::string m_strTemplateEnd;
     // Checks whose page is another check's: {check, the check whose page it shows}.
     std::vector<std::pair<unsigned, unsigned>> m_sharedPages;
+    // Markup the program's own cells hold: a cell that is exactly one of these goes into the
+    // page as it stands, whatever else is escaped.
+    std::vector<std::string> m_rawFragments;
     // A list loaded from a type empties its cells past the type's count, rather than keeping the
     // texts of the page shown before.
     bool m_bClearCellsPastType = false;

@@ -122,6 +122,12 @@ const std::string* CPageComposer::Cell(int n, const std::vector<CCellList>& list
     return nullptr;
 }
 
+bool CPageComposer::IsRaw(const std::string& cell) const
+{
+    return m_profile.m_bRawCells ||
+           std::find(m_profile.m_rawFragments.begin(), m_profile.m_rawFragments.end(), cell) != m_profile.m_rawFragments.end();
+}
+
 std::string CPageComposer::ComposeLine(const std::string& line, const std::vector<CCellList>& lists) const
 {
     std::string page;
@@ -137,7 +143,7 @@ std::string CPageComposer::ComposeLine(const std::string& line, const std::vecto
             continue;
         page.append(line, copied, at - copied);
         if (cell)
-            page += m_profile.m_bRawCells ? *cell : plat::HtmlEscape(*cell).toStdString();
+            page += IsRaw(*cell) ? *cell : plat::HtmlEscape(*cell).toStdString();
         copied = end;
         at = end - 1;
     }

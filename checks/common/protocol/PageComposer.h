@@ -53,6 +53,8 @@ public:
                  const std::vector<CCellList>& lists) const;
 
 private:
+    // Whether a cell's text goes into the page unescaped.
+    bool IsRaw(const std::string& cell) const;
     const std::string* Cell(int n, const std::vector<CCellList>& lists) const;
     // The page of a check that shows another's.
     unsigned ShownCheck(unsigned checkId) const;

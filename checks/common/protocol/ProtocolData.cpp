@@ -8,6 +8,8 @@ ProtocolData::ProtocolData(const CCheckProfile& profile) : m_pProfile(&profile)
     m_arrays.resize(profile.m_nCells.size());
     for (size_t i = 0; i < m_arrays.size(); ++i)
         m_arrays[i].InitCells(profile.m_nCells[i], profile.m_strCellDefault);
+    for (const CCheckProfile::CellDefault& cell : profile.m_cellDefaults)
+        SetProtocolValue(*this, cell.nType, cell.nCell, cell.strText);
 }
 
 const ProtocolArray* ProtocolData::ArrayOfType(int type) const

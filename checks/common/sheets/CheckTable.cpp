@@ -2,6 +2,7 @@
 #include "CheckTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,3 +18,17 @@ const Row* Find(const std::vector<Row>& rows, unsigned checkId)
 const CDispatchRow* CCheckTable::FindDispatch(unsigned checkId) const { return Find(dispatch, checkId); }
 
 const CSheetRow* CCheckTable::FindSheet(unsigned checkId) const { return Find(sheets, checkId); }
+
+CSheetRow FixedHelpSheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned olderPicture,
+                         unsigned newerPicture, unsigned helpContext)
+{
+    CSheetRow row;
+    row.nCheckId = checkId;
+    row.pages = std::move(pages);
+    row.bScheme = olderPicture != 0 || newerPicture != 0;
+    row.nPicture[0] = olderPicture;
+    row.nPicture[1] = newerPicture;
+    row.help = CSheetRow::Help::fixed;
+    row.nHelpContext = helpContext;
+    return row;
+}

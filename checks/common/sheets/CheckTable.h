@@ -63,6 +63,11 @@ struct CSheetRow {
     bool bResizable = true;
 };
 
+// A sheet with its scheme's pictures for the older and the newer instrument model, the scheme
+// first when it has one (pictures 0: none), the same help on every tab.
+CSheetRow FixedHelpSheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned olderPicture,
+                         unsigned newerPicture, unsigned helpContext);
+
 // Where the scheme page has its frame and its picture (dialog units) and the picture's id;
 // whether the picture keeps to the frame's top left corner as the page grows (pixels below and
 // right of it; 0: it stays where the page put it), and whether a damaged picture is reported

@@ -27,7 +27,7 @@ plat::FileDialogRequest ProtocolDialog(const CCheckProfile& profile, bool open, 
     request.open = open;
     request.defaultExt = profile.m_strExtension;
     request.fileName = "*." + profile.m_strExtension;
-    request.filter = profile.m_strFilter;
+    request.filter = open && !profile.m_strOpenFilter.empty() ? profile.m_strOpenFilter : profile.m_strFilter;
     request.folder = std::filesystem::path(recent).parent_path().string();
     request.overwritePrompt = !open;
     return request;

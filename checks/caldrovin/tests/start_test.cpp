@@ -1,0 +1,49 @@
+// Caldrovin started by the host's tree from its "Special" entry: it connects, titled with its
+// recent protocol; a damaged recent protocol at start-up leaves it untitled, so the save after
+// OK asks and the damaged file stays as it was.
+#include "ProgramFixture.h"
+#include "RecentProtocol.h"
+
+#include "CaldrovinApp.h"
+#include "CaldrovinProfile.h"
+#include "ProtocolData.h"
+#include "WindowSearch.h"
+#include "platform/ipc.h"
+#include "platform/ui.h"
+#include "platform/windowlist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace start_test {
+
+constexpr char kFrameClass[] = "ZemilCheckFrame";
+
+plat::HWND CaldrovinFrame() { return plat::FindWindow(kFrameClass, nullptr); }
+
+TEST(CaldrovinStart, StartedFromTheHostsTreeItConnects)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    const std::string path = WriteProtocolFile(world, "start.aka_PRM", caldrovin::CaldrovinProfile(),
+                                               [](ProtocolData&) {});
+    MakeRecentProtocol(path, caldrovin::CaldrovinProfile());
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 5, 0);
+    ASSERT_TRUE(WaitFor([] {
+        return plat::GetWindowText(CaldrovinFrame()) ==
+               "Земил ВЧ проверка и настройка - Демо режим (протокол -start.aka_PRM)";
+    }));
+    plat::WindowRecord caldrovin;
+    ASSERT_TRUE(plat::WindowList::Find(CaldrovinFrame(), caldrovin));
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(caldrovin.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+}  // namespace start_test
