@@ -1,6 +1,7 @@
 // Morvane's start against the real host: the host found or started, its four records mapped
 // as the program needs them, one running copy, and the messages of a failed start.
 #include "ProgramFixture.h"
+#include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
 
 #include "MorvaneProfile.h"
@@ -153,11 +154,7 @@ TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
     const std::string path = WriteProtocolFile(world, "damaged.pvz", morvane::MorvaneProfile());
     fs::resize_file(path, fs::file_size(path) / 2);
     MakeRecentProtocol(path, morvane::MorvaneProfile());
-    const auto bytes = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string before = bytes();
+    const protocolbytes::Bytes before = protocolbytes::ReadFile(path);
     plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.Answer(plat::IDOK, "damaged.pvz");
@@ -171,7 +168,7 @@ TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
     ASSERT_EQ(answerer.Shown().size(), 3u);
     EXPECT_EQ(answerer.Shown()[2].kind, plat::ShownBox::fileDialog);
     EXPECT_FALSE(answerer.Shown()[2].file.open) << "the save dialog";
-    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(protocolbytes::ReadFile(path), before);
     app.ExitInstance();
 }
 

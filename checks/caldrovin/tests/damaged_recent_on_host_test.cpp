@@ -4,20 +4,14 @@
 #include "CaldrovinOnHostSetup.h"
 
 #include "CaldrovinProfile.h"
+#include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace damaged_recent_on_host_test {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST_F(CaldrovinOnHost, DamagedRecentFileAtStartStaysAsItWasAfterOk)
 {
@@ -25,14 +19,14 @@ TEST_F(CaldrovinOnHost, DamagedRecentFileAtStartStaysAsItWasAfterOk)
     const std::string path = m_world.Path("damaged.aka_PRM");
     std::ofstream(path, std::ios::binary) << std::string("\x65\0\0\0\x02T1\x7F", 8);
     MakeRecentProtocol(path, caldrovin::CaldrovinProfile());
-    const std::string damaged = ReadBytes(path);
+    const protocolbytes::Bytes damaged = protocolbytes::ReadFile(path);
     AnswerBox("Файл " + path + " не архив АКА-32 \"Ridu\" - приемник или поврежден");
     StartHost();
     ASSERT_EQ(StartProgram(), "");
     EXPECT_EQ(Cell(2, 0), "32") << "a fresh protocol";
     m_answerer.AnswerFile("");
     RunCheck(134, [](plat::CPropertySheet&) {});
-    EXPECT_EQ(ReadBytes(path), damaged);
+    EXPECT_EQ(protocolbytes::ReadFile(path), damaged);
     ASSERT_FALSE(m_answerer.Shown().empty());
     EXPECT_FALSE(m_answerer.Shown().back().file.open) << "the save asked for a name";
 }

@@ -25,11 +25,7 @@ constexpr size_t kFreshFileSize = 4 + 23 * kArrayBytes + 55;
 
 Bytes Store(const ProtocolData& table) { return protocolbytes::Store(table, 101); }
 
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+using protocolbytes::ReadFile;
 
 // Cell 47 of the header: "<b></u>КП5-3<u></b>" in code page 1251 after its length 19.
 TEST(CaldrovinProtocolFile, FreshProtocolBytesByHand)

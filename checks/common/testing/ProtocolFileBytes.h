@@ -1,4 +1,5 @@
-// Protocol files by hand: a table's file as bytes, a part of them, and bytes written as a file.
+// Protocol files by hand: a table's file as bytes, a part of them, bytes written as a file and a
+// file read back as bytes.
 #pragma once
 
 #include "CellTableCodec.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace protocolbytes {
@@ -29,6 +31,12 @@ inline Bytes Slice(const Bytes& bytes, size_t from, size_t count)
 inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+}
+
+inline Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace protocolbytes

@@ -10,6 +10,7 @@
 #include "LeftView.h"
 #include "DastrelProfile.h"
 #include "ProgramFixture.h"
+#include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace on_host_test {
@@ -67,11 +66,7 @@ TEST(DastrelStart, ARefusedRecentProtocolIsNeverWrittenOver)
     const std::string path = WriteProtocolFile(world, "damaged.dastrel", dastrel::DastrelProfile());
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
     MakeRecentProtocol(path, dastrel::DastrelProfile());
-    const auto bytes = [&] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string before = bytes();
+    const protocolbytes::Bytes before = protocolbytes::ReadFile(path);
     plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.Answer(plat::IDOK, "damaged.dastrel");
@@ -85,7 +80,7 @@ TEST(DastrelStart, ARefusedRecentProtocolIsNeverWrittenOver)
     ASSERT_EQ(answerer.Shown().size(), 3u);
     EXPECT_EQ(answerer.Shown()[2].kind, plat::ShownBox::fileDialog);
     EXPECT_FALSE(answerer.Shown()[2].file.open) << "the save dialog";
-    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(protocolbytes::ReadFile(path), before);
     app.ExitInstance();
 }
 

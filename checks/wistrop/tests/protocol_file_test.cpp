@@ -24,11 +24,7 @@ constexpr size_t kLongArray = 892;   // "T1".."T200"
 
 Bytes Store(const ProtocolData& table) { return protocolbytes::Store(table, 101); }
 
-Bytes FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+using protocolbytes::ReadFile;
 
 TEST(WistropProtocolFile, FreshProtocolBytesByHand)
 {
@@ -78,13 +74,13 @@ TEST_F(WistropLoadSave, SavedAndReloadedFileIsByteEqual)
     App().m_protocol.m_arrays[22].cells[5] = "unreachable";
     std::string path = File("a.Wistrop");
     ASSERT_TRUE(App().SaveProtocolFile(path, plat::FALSE, 0));
-    const Bytes saved = FileBytes(path);
+    const Bytes saved = ReadFile(path);
     App().NewProtocol();
     std::string loaded = path;
     ASSERT_TRUE(App().LoadProtocolFile(loaded, plat::FALSE, 0));
     EXPECT_EQ(App().m_protocol.m_arrays[22].cells[5], "unreachable");
     ASSERT_TRUE(App().SaveProtocolFile(path, plat::FALSE, 0));
-    EXPECT_EQ(FileBytes(path), saved);
+    EXPECT_EQ(ReadFile(path), saved);
     EXPECT_TRUE(Answerer().Texts().empty());
 }
 

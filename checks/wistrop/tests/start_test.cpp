@@ -1,6 +1,7 @@
 // Wistrop's start against the real host: the host's tree starts it and it connects; a damaged
 // recent protocol is refused at start and is never written over.
 #include "ProgramFixture.h"
+#include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
 
 #include "CheckDoc.h"
@@ -31,12 +32,6 @@ std::string DemoTitle(const std::string& file)
 
 plat::HWND WistropFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The host's tree starts the program of its "Special" entry 4.
 TEST(WistropStart, StartedFromTheHostsTreeItConnects)
 {
@@ -64,7 +59,7 @@ TEST(WistropStart, DamagedRecentFileStaysByteEqualAfterOk)
     const std::string path = world.Path("damaged.Wistrop");
     std::ofstream(path, std::ios::binary) << std::string("\x65\0\0\0\x02T1\x02", 8);
     MakeRecentProtocol(path, wistrop::WistropProfile());
-    const std::string damaged = FileText(path);
+    const protocolbytes::Bytes damaged = protocolbytes::ReadFile(path);
     plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.Answer(plat::IDOK);
@@ -75,7 +70,7 @@ TEST(WistropStart, DamagedRecentFileStaysByteEqualAfterOk)
     ASSERT_EQ(answerer.Texts().size(), 1u);
     EXPECT_EQ(answerer.Texts()[0], "Файл " + path + " не архив ПВЗЛ или поврежден");
     plat::SendMessage(app.MainFrame()->View()->GetSafeHwnd(), 1267, 137, 0);
-    EXPECT_EQ(FileText(path), damaged);
+    EXPECT_EQ(protocolbytes::ReadFile(path), damaged);
     ASSERT_FALSE(answerer.Shown().empty());
     EXPECT_FALSE(answerer.Shown().back().file.open) << "the save asked for a name";
     app.ExitInstance();
