@@ -26,9 +26,11 @@ struct CCheckProfile {
         unchanged,  // the output keeps its text
     };
 
-    // The program's name: its mutex "<Name>-088FA840-B10D-11D3-BC36-006067709674" and its own
-    // search message "<Name>_FIND2".
+    // The program's name, and the name of its copy among the running programs: its mutex
+    // "<Instance>-088FA840-B10D-11D3-BC36-006067709674" and its own search message
+    // "<Instance>_FIND2" (empty: the program's name).
     std::string m_strName;
+    std::string m_strInstanceName;
     StartProtocol m_startProtocol = StartProtocol::recentOrAsk;
     // The main window's big and small icons, "ICON" resources of the program (0: none).
     unsigned m_nBigIcon = 0;
@@ -180,6 +182,7 @@ struct CCheckProfile {
     // The checks' sheets and how each runs (null: no check opens a sheet).
     const CCheckTable* m_pCheckTable = nullptr;
 
-    std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
-    std::string FindMessageName() const { return m_strName + "_FIND2"; }
+    const std::string& InstanceName() const { return m_strInstanceName.empty() ? m_strName : m_strInstanceName; }
+    std::string MutexName() const { return InstanceName() + "-088FA840-B10D-11D3-BC36-006067709674"; }
+    std::string FindMessageName() const { return InstanceName() + "_FIND2"; }
 };
