@@ -146,7 +146,9 @@ void CCheckApp::OpenStartProtocol()
         }
         break;
     case CCheckProfile::StartProtocol::commandLine:
-        if (!m_arguments.empty()) {
+        // Without a file the fresh table is untitled: no save may go into the recent file.
+        opened = !m_arguments.empty();
+        if (opened) {
             path = m_arguments.front();
             opened = LoadProtocolFile(path, plat::FALSE, 0);
         }
