@@ -1,0 +1,112 @@
+// Gorlimb's protocol view: a placeholder names a step and a cell, or stays as written; the
+// templates' names by check, the groups' and the root's; every template of the program's folder
+// shows every cell of its check's steps and of step 1, the receiver's data; the tree's selection
+// shows the check's page.
+#include "ANKAApp.h"
+#include "CheckViewTestKit.h"
+#include "GorlimbChecks.h"
+#include "GorlimbProfile.h"
+#include "PageComposer.h"
+
+#include "platform/files.h"
+#include "platform/plugin.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace view_test {
+
+const CCheckProfile& Profile() { return gorlimb::GorlimbProfile(); }
+
+TEST(GorlimbComposer, PlaceholdersNameAStepAndACellOrStayAsWritten)
+{
+    ProtocolData table(Profile());
+    table.m_arrays[9].cells[0] = "9/0";
+    table.m_arrays[9].cells[1] = "<%1-1%>";
+    const CPageComposer composer(Profile(), CPageComposer::Use::view, &table);
+    const std::vector<CCellList> lists = composer.EmptyLists();
+    const struct {
+        const char* line;
+        const char* page;
+    } cases[] = {
+        {"<%9-0%>", "9/0"},
+        {"<%9-%>", "9/0"},
+        {"[<%22-0%>][<%9-70%>][<%9-69%>]", "[][][T70]"},
+        {"<%a-1%> <%9%> <%9-a%>", "<%a-1%> <%9%> <%9-a%>"},
+        {"<%9-0", "<%9-0"},
+        {"<%000000009-0%> <%00000009-0%>", "<%000000009-0%> 9/0"},
+        // A cell's text is not composed again.
+        {"<%9-1%>", "<%1-1%>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(composer.ComposeLine(c.line, lists), c.page) << c.line;
+}
+
+TEST(GorlimbComposer, ChecksGroupsAndTheRootHaveTheirTemplates)
+{
+    const CPageComposer composer(Profile());
+    const std::pair<unsigned, const char*> cases[] = {
+        {130, "Gorlimb.html"}, {0, "Gorlimb.html"}, {132, "2.html"}, {133, "3.html"},
+        {136, "6.html"},       {143, "13.html"},    {153, "23.html"}, {155, "25.html"}, {156, "Gorlimb.html"}};
+    for (const auto& [checkId, name] : cases)
+        EXPECT_EQ(composer.TemplateName(checkId), name) << checkId;
+    EXPECT_EQ(composer.PictureNames(140), (std::vector<std::string>{"10.jpg", "10.gif"}));
+}
+
+// Every cell "[s.c]": the composed page of each report check names every cell of the steps its
+// pages fill and of step 1, and leaves no placeholder behind.
+TEST(GorlimbComposer, EveryTemplateShowsEveryCellOfItsStepsAndOfStepOne)
+{
+    ProtocolData table(Profile());
+    for (size_t step = 0; step < table.m_arrays.size(); ++step)
+        for (size_t cell = 0; cell < table.m_arrays[step].cells.size(); ++cell)
+            table.m_arrays[step].cells[cell] = "[" + std::to_string(step) + "." + std::to_string(cell) + "]";
+    const CPageComposer composer(Profile(), CPageComposer::Use::report, &table);
+    const std::string folder = plat::ProgramFolder() + Profile().m_strHelpFolder;
+    const std::string page = testing::TempDir() + "gorlimb_view_test.html";
+    for (unsigned checkId : Profile().m_reportChecks) {
+        SCOPED_TRACE(checkId);
+        std::vector<int> steps = {1};
+        if (const CDispatchRow* row = gorlimb::GorlimbCheckTable().FindDispatch(checkId))
+            steps.insert(steps.end(), row->types.begin(), row->types.end());
+        ASSERT_TRUE(composer.Compose(folder + composer.TemplateName(checkId), page, composer.EmptyLists()));
+        const std::string html = plat::ReadRegularFile(page, 1 << 20);
+        for (int step : steps)
+            for (const std::string& cell : table.m_arrays[size_t(step)].cells)
+                EXPECT_NE(html.find(cell), std::string::npos) << cell;
+        EXPECT_EQ(html.find("<%"), std::string::npos);
+        EXPECT_EQ(html.find("¶"), std::string::npos);
+    }
+}
+
+class GorlimbView : public CheckViewFixture<gorlimb::CANKAApp> {
+protected:
+    void SetUp() override
+    {
+        CheckViewFixture::SetUp();
+        ShowMainFrame();
+    }
+    void Select(unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
+            if (Tree().GetItemData(*it) == checkId)
+                Tree().SelectItem(*it);
+    }
+    std::string ShownText() { return View().toPlainText().toStdString(); }
+};
+
+TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
+{
+    EXPECT_NE(ShownText().find("Программа проверки приемника"), std::string::npos) << ShownText();
+    SetCell(1, 3, "И6-0042");
+    Select(136);
+    EXPECT_NE(ShownText().find("DODO ПРМ"), std::string::npos);
+    EXPECT_NE(ShownText().find("И6-0042"), std::string::npos);
+    SetCell(9, 69, "2955");
+    Select(140);
+    EXPECT_NE(ShownText().find("2955"), std::string::npos);
+    EXPECT_TRUE(Answerer().Texts().empty());
+}
+
+}  // namespace view_test
