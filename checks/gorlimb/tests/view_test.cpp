@@ -7,6 +7,7 @@
 #include "GorlimbChecks.h"
 #include "GorlimbProfile.h"
 #include "PageComposer.h"
+#include "TestPicture.h"
 
 #include "platform/files.h"
 #include "platform/plugin.h"
@@ -99,6 +100,11 @@ protected:
 TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
 {
     EXPECT_NE(ShownText().find("Программа проверки приемника"), std::string::npos) << ShownText();
+    // Demo mode until the host's first set-up, whatever the host's record says: the tree shows
+    // the demo tile.
+    Pribor().m_nDeviceNumber = 5;
+    App().Document()->SetTitle(" ");
+    EXPECT_TRUE(Tree().HasBackground());
     SetCell(1, 3, "И6-0042");
     Select(136);
     EXPECT_NE(ShownText().find("DODO ПРМ"), std::string::npos);
@@ -107,6 +113,9 @@ TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
     Select(140);
     EXPECT_NE(ShownText().find("2955"), std::string::npos);
     EXPECT_TRUE(Answerer().Texts().empty());
+    zemiltest::SavePicture(Frame(), "gorlimb_view_140.png");
+    Select(132);
+    zemiltest::SavePicture(Frame(), "gorlimb_view_132.png");
 }
 
 }  // namespace view_test
