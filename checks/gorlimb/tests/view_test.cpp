@@ -4,6 +4,7 @@
 // shows the check's page.
 #include "ANKAApp.h"
 #include "CheckViewTestKit.h"
+#include "DesktopOpenCatcher.h"
 #include "GorlimbChecks.h"
 #include "GorlimbProfile.h"
 #include "PageComposer.h"
@@ -11,10 +12,13 @@
 
 #include "platform/files.h"
 #include "platform/plugin.h"
+#include "platform/zipparts.h"
 
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace view_test {
 
@@ -116,6 +120,37 @@ TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
     zemiltest::SavePicture(Frame(), "gorlimb_view_140.png");
     Select(132);
     zemiltest::SavePicture(Frame(), "gorlimb_view_132.png");
+}
+
+// The program's templates but check 135's: its page cannot be composed and is left out, the
+// other 21 follow in the tree's order.
+TEST_F(GorlimbView, WordProcessorReportLeavesOutAPageThatCannotBeComposed)
+{
+    const std::filesystem::path folder = File("help");
+    std::filesystem::copy(plat::ProgramFolder() + Profile().m_strHelpFolder, folder);
+    std::filesystem::remove(folder / "5.html");
+    App().m_strHelpFolder = folder.string() + "/";
+    const CDesktopOpenCatcher desktop;
+    Answerer().AnswerFile(File("протокол.odt"));
+    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
+    Frame().MenuAction(32849)->trigger();
+    ASSERT_EQ(desktop.m_urls.size(), 1);
+    plat::ZipParts parts;
+    std::string error;
+    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
+    ASSERT_NE(parts.Find("content.xml"), nullptr);
+    const std::string& content = parts.Find("content.xml")->data;
+    size_t last = 0;
+    for (unsigned checkId : Profile().m_reportChecks) {
+        const std::string title = plat::LoadString(checkId);
+        const size_t at = content.find(title, last);
+        if (checkId == 135) {
+            EXPECT_EQ(content.find(title), std::string::npos);
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << checkId;
+        last = at + title.size();
+    }
 }
 
 }  // namespace view_test
