@@ -7,6 +7,7 @@
 #include "CheckSheet.h"
 #include "CheckViewTestKit.h"
 #include "GorlimbChecks.h"
+#include "HelpSection.h"
 #include "PageProvShema.h"
 #include "StandInPage.h"
 #include "TestPicture.h"
@@ -184,6 +185,16 @@ TEST_F(GorlimbRunner, HelpOfTheSchemePageIsTheCheckPagesAndEveryOtherTabsItsOwn)
         })
         .End(plat::IDCANCEL);
     Open(132);
+}
+
+TEST_F(GorlimbRunner, EveryPageHasItsSectionOnTheHelpPage)
+{
+    for (const CSheetRow& row : gorlimb::GorlimbCheckTable().sheets)
+        for (const CSheetPageRow& pageRow : row.pages) {
+            const std::unique_ptr<plat::CPropertyPage> page = pageRow.make(App().PageContext(row.nCheckId));
+            const std::string target = plat::HelpTarget(0x20000 + page->m_nIDHelp);
+            EXPECT_NE(helpsection::Section(target), "") << row.nCheckId << ": " << target;
+        }
 }
 
 // Each sheet with the picture of either model, at its size and enlarged.
