@@ -7,6 +7,12 @@
 #include "CheckAppTestKit.h"
 #include "ProtocolFileBytes.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace protocol_document_test {
@@ -164,6 +170,26 @@ TEST_F(GorlimbDocument, TitleIsDemoUntilTheFirstSetUpThenShowsTheInstrumentAndTh
     Pribor().m_nDeviceNumber = 0;
     App().Document()->SetTitle(" ");
     EXPECT_EQ(App().Document()->GetTitle(), "И6-DODO-DUVU - приёмник - Демо режим (протокол - a.Gorlimb*)");
+}
+
+TEST_F(GorlimbDocument, DroppedProtocolIsLoaded)
+{
+    App().NewProtocol();
+    SetProtocolValue(App().m_protocol, 3, 41, "из файла");
+    std::string path = File("dropped.Gorlimb");
+    ASSERT_TRUE(App().SaveProtocolFile(path, plat::FALSE, 0));
+    App().NewProtocol();
+    CCheckFrame& frame = App().CreateMainFrameForTest();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(App().m_protocol.m_arrays[3].cells[41], "из файла");
+    EXPECT_EQ(App().RecentFile(), path);
 }
 
 TEST_F(GorlimbDocument, ItsCopyIsKnownByTheInstanceName)
