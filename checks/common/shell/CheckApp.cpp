@@ -146,12 +146,13 @@ void CCheckApp::OpenStartProtocol()
         }
         break;
     case CCheckProfile::StartProtocol::commandLine:
-        // Without a file the fresh table is untitled: no save may go into the recent file.
-        opened = !m_arguments.empty();
-        if (opened) {
-            path = m_arguments.front();
-            opened = LoadProtocolFile(path, plat::FALSE, 0);
+        // Without a file, a new protocol: untitled, so that no save goes into the recent file.
+        if (m_arguments.empty()) {
+            NewProtocol();
+            break;
         }
+        path = m_arguments.front();
+        opened = LoadProtocolFile(path, plat::FALSE, 0);
         break;
     case CCheckProfile::StartProtocol::none:
         break;
