@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace scheme_pictures_test {
 
 // The colour type of a PNG's header: 2 RGB, 6 RGB with alpha; -1 for no PNG.
