@@ -14,15 +14,15 @@ CAkaInsulationRule InsulationOfPlaces(const std::vector<CInsulationPlace>& place
     rule.dialog = {420, 206, {
         {DialogControl::group, 991, {4, 2, 412, 202}},
         {DialogControl::label, plat::IDC_STATIC, {12, 14, 150, 8}, "Место измерения"},
-        {DialogControl::label, plat::IDC_STATIC, {166, 14, 110, 8}, "Устанавливаемые перемычки"},
+        {DialogControl::label, plat::IDC_STATIC, {180, 8, 98, 16}, "Устанавливаемые перемычки"},
         {DialogControl::label, plat::IDC_STATIC, {282, 14, 120, 8}, "Сопротивление"},
     }};
     for (int i = 0; i < int(places.size()); ++i) {
         const int y = kTop + i * kRow;
         auto& items = rule.dialog.items;
-        items.push_back({DialogControl::label, plat::IDC_STATIC, {12, y, 60, 18}, places[size_t(i)].place});
-        items.push_back({DialogControl::label, plat::IDC_STATIC, {74, y, 88, 28}, places[size_t(i)].terminals});
-        items.push_back({DialogControl::label, plat::IDC_STATIC, {166, y, 112, 28},
+        items.push_back({DialogControl::label, plat::IDC_STATIC, {12, y, 58, 26}, places[size_t(i)].place});
+        items.push_back({DialogControl::label, plat::IDC_STATIC, {72, y, 106, 28}, places[size_t(i)].terminals});
+        items.push_back({DialogControl::label, plat::IDC_STATIC, {180, y, 98, 28},
                          "КП2:Х1.3 \"+24В\" -\nКП2:Х1.4 \"Общ\" - \nКлемма \"Корпус\" - "});
         items.push_back({DialogControl::custom, 1000 + i, {282, y, 40, 12}, "", nullptr, 0, CTypedEntryPage::NewTextEdit});
         items.push_back({DialogControl::label, plat::IDC_STATIC, {282, y + 14, 130, 8}, "МОм, (норма не менее 20 МОм)"});

@@ -47,6 +47,12 @@ protected:
                 Tree().SelectItem(*it);
     }
     std::string ShownText() { return View().toPlainText().toStdString(); }
+    void UseOwnPages()
+    {
+        App().m_strHelpFolder = File("help/");
+        fs::create_directories(App().m_strHelpFolder);
+        std::ofstream(App().m_strHelpFolder + "NoHelp.html") << "<p>Нет</p>\n";
+    }
     // The titles in order, and the ПА1 half of 143's page filled.
     static void ExpectNinePagesInOrder(const std::string& text)
     {
@@ -109,12 +115,32 @@ TEST_F(TornwiskeView, HeaderPageShowsTheLabelsAsMarkup)
     EXPECT_EQ(text.find("</u>"), std::string::npos) << "the fragments are markup";
 }
 
+// 143's page over types 13, 14 and 15 in the pane and in the HTML report alike; 151 and 301
+// name no cell.
+TEST_F(TornwiskeView, PlaceholdersOfThreeTypesInThePaneAndTheReport)
+{
+    UseOwnPages();
+    for (const char* name : {"2.html", "4.html", "5.html", "8.html", "9.html", "10.html", "11.html", "12.html"})
+        std::ofstream(App().m_strHelpFolder + name) << "<p>" << name << "</p>\n";
+    std::ofstream(App().m_strHelpFolder + "13.html") << "<p><%1%>|<%152%>|<%302%>|<%151%>|<%301%>|<%300%></p>\n";
+    SetCell(13, 0, "КЧ1");
+    SetCell(14, 0, "ПА1");
+    SetCell(14, 148, "ПА1 последняя");
+    SetCell(15, 0, "несущая");
+    const std::string line = "<p>КЧ1|ПА1|несущая|<%151%>|<%301%>|ПА1 последняя</p>\n";
+    Select(143);
+    EXPECT_EQ(plat::ReadRegularFile(View().LocationPath().toStdString(), 1 << 20), line);
+    Answerer().AnswerFile(File("протокол.html"));
+    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
+    Frame().MenuAction(32882)->trigger();
+    const std::string report = plat::ReadRegularFile(File("протокол.html"), 1 << 22);
+    EXPECT_NE(report.find("<p>11.html</p>\n" + line), std::string::npos) << report;
+}
+
 // A page's pictures of every kind go beside it; none is required.
 TEST_F(TornwiskeView, EveryPictureKindIsCopiedBesideThePage)
 {
-    App().m_strHelpFolder = File("help/");
-    fs::create_directories(App().m_strHelpFolder);
-    std::ofstream(App().m_strHelpFolder + "NoHelp.html") << "<p>Нет</p>\n";
+    UseOwnPages();
     std::ofstream(App().m_strHelpFolder + "5.html") << "<p><img src=\"5.png\"> <%1%></p>\n";
     for (const char* name : {"5.png", "5.ico", "5.gif"})
         std::ofstream(App().m_strHelpFolder + name) << name;
