@@ -1,6 +1,7 @@
 // The transmitters' sheet and dispatch rows. Every OK composes the check's page again and saves.
 #include "AkaTransmitterChecks.h"
 
+#include "AkaCheckRows.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv23.h"
 #include "AkaPageProv24.h"
@@ -13,8 +14,6 @@ namespace aka {
 
 namespace {
 
-constexpr unsigned kHelpBase = 0x20000;
-
 // A page of the class made with the transmitters' rule.
 template <class PageClass, class Rule>
 CSheetPageRow RulePage(Rule rule)
@@ -22,11 +21,6 @@ CSheetPageRow RulePage(Rule rule)
     CSheetPageRow row;
     row.make = [rule](const CPageContext& context) { return pagerow::Made<PageClass>(context, rule); };
     return row;
-}
-
-CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpDialog)
-{
-    return FixedHelpSheet(checkId, std::move(pages), picture, picture, kHelpBase + helpDialog);
 }
 
 std::vector<CSheetRow> SheetRows()
@@ -42,16 +36,6 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-CDispatchRow Dispatch(unsigned checkId, bool parentFrame)
-{
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
-    row.bParentFrame = parentFrame;
-    row.bSave = true;
-    return row;
-}
-
 std::vector<CDispatchRow> DispatchRows()
 {
     CDispatchRow header = Dispatch(132, false);
@@ -61,21 +45,11 @@ std::vector<CDispatchRow> DispatchRows()
     return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true)};
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    table.scheme.picture = {7, 30, 335, 170};
-    return table;
-}
-
 }  // namespace
 
 const CCheckTable& AkaTransmitterCheckTable()
 {
-    static const CCheckTable table = MakeTable();
+    static const CCheckTable table = CheckTable(SheetRows(), DispatchRows());
     return table;
 }
 

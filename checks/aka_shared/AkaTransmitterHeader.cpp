@@ -1,6 +1,8 @@
 // The transmitters' header dialogs, their insulation table and their line filter's rule.
 #include "AkaTransmitterPages.h"
 
+#include "AkaDialogItems.h"
+
 namespace aka {
 
 namespace {
@@ -10,16 +12,6 @@ using plat::DialogItem;
 
 constexpr int kFrame = 991;
 constexpr int kNoLabel = plat::IDC_STATIC;
-
-DialogItem Label(const char* text, plat::DialogRect rect, int id = kNoLabel)
-{
-    return {DialogControl::label, id, rect, text};
-}
-
-DialogItem TextEdit(int id, plat::DialogRect rect)
-{
-    return {DialogControl::custom, id, rect, "", nullptr, 0, CTypedEntryPage::NewTextEdit};
-}
 
 // One labelled edit of a column of the blocks page.
 struct CBlockField {
@@ -66,16 +58,7 @@ CBlocksSheetRule TransmitterBlocksSheet()
     return rule;
 }
 
-plat::DialogTemplate TransmitterSoftwareSheet()
-{
-    plat::DialogTemplate dialog = {240, 70, {{DialogControl::group, kFrame, {4, 2, 232, 66}}}};
-    const char* blocks[] = {"Блок ПРЦ", "Блок ГЕН", "Блок УМ", "Блок БР"};
-    for (int i = 0; i < 4; ++i) {
-        dialog.items.push_back(Label(blocks[i], {12 + 56 * i, 20, 50, 8}));
-        dialog.items.push_back(TextEdit(1000 + i, {12 + 56 * i, 32, 50, 12}));
-    }
-    return dialog;
-}
+plat::DialogTemplate TransmitterSoftwareSheet() { return SoftwareSheet({"Блок ПРЦ", "Блок ГЕН", "Блок УМ", "Блок БР"}); }
 
 CAkaInsulationRule TransmitterInsulation()
 {

@@ -2,12 +2,10 @@
 // names, the tree's item pictures, its demo background and the connection schemes. The main
 // window keeps the frame's own icon.
 #include "AkaTransmitterStrings.h"
+#include "AkaTreePictures.h"
 #include "FrameResources.h"
 #include "TornwiskeSchemePictures.h"
-#include "XpmPicture.h"
 #include "platform/resources.h"
-
-#include <string>
 
 namespace {
 
@@ -38,20 +36,10 @@ constexpr const char* kDemoTile[] = {
     "...c.c.c..........c.c.c.........",
     "..c.c.c.c........c.c.c.c........",
     ".c.c.c.c.c......c.c.c.c.c.......",
-    "ccccccccccccccccccccccccccccccccc",
+    "cccccccccccccccccccccccccccccccc",
     "................................",
     "................................",
 };
-
-void AddPictures(plat::ResourceModule& resources)
-{
-    const std::string tile = XpmPicture(kDemoTile, "#F4F4FA", {"c c #C8D0E8"});
-    resources.Resource("BITMAP", 500, tile.data(), tile.size());
-    const std::string item = XpmPicture(kCheckItem, "#FFFFFF", {"a c #004080", "b c #00A000"});
-    const std::string selectedItem = XpmPicture(kCheckItem, "#FFFFFF", {"a c #A00000", "b c #FF6000"});
-    resources.Resource("BITMAP", 103, item.data(), item.size());
-    resources.Resource("BITMAP", 104, selectedItem.data(), selectedItem.size());
-}
 
 }  // namespace
 
@@ -65,6 +53,6 @@ ZEMIL_RESOURCES(tornwiske, plat::ModuleKind::program)
         {57344, "АКА-16 \"Ridu\" - передатчик"},
         {61446, "Файл %1 не архив АКА-16 \"Ridu\" - передатчик или поврежден"},
     });
-    AddPictures(resources);
+    aka::AddTreePictures(resources, {kCheckItem, kDemoTile, "#F4F4FA", "#C8D0E8"});
     AddSchemePictures(resources);
 }
