@@ -7,7 +7,9 @@
 #include "AkaPageProv22.h"
 #include "AkaPageProv41.h"
 #include "AkaPageProv82.h"
+#include "AkaTransmitterChecks.h"
 #include "CheckSheet.h"
+#include "HelpSection.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace checks_test {
@@ -179,6 +182,21 @@ TEST_F(TornwiskeChecks, LineFilterRefusesABandNeverFilledIn)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, plat::LoadString(32858));
     EXPECT_EQ(boxes[0].type & 0xF0u, unsigned(plat::MB_ICONERROR));
+}
+
+// Every help a sheet opens is a section of its own that names its check and says what it
+// measures, how the instrument is connected, the steps and the norm.
+TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
+{
+    std::map<plat::DWORD, std::set<std::string>> checksOf;
+    for (const CSheetRow& row : aka::AkaTransmitterCheckTable().sheets) {
+        EXPECT_EQ(plat::HelpTarget(row.nHelpContext), "zidu/AKA_PRD/help.html#" + std::to_string(row.nHelpContext));
+        WithSheet(
+            row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
+            plat::IDCANCEL);
+    }
+    EXPECT_EQ(checksOf.size(), 4u);
+    helpsection::ExpectSectionsExplain(checksOf);
 }
 
 }  // namespace checks_test

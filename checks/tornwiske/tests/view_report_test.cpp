@@ -137,6 +137,27 @@ TEST_F(TornwiskeView, PlaceholdersOfThreeTypesInThePaneAndTheReport)
     EXPECT_NE(report.find("<p>11.html</p>\n" + line), std::string::npos) << report;
 }
 
+// The rows of commands 17 to 32 are left out while their display cell says "none".
+TEST_F(TornwiskeView, TheLastSixteenCommandsShowOnlyForThirtyTwoChannels)
+{
+    const struct {
+        unsigned checkId;
+        int type, cell;
+    } pages[] = {{139, 9, 33}, {140, 10, 102}, {142, 12, 136}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.checkId);
+        for (const char* marker : {"none", "_inline_"}) {
+            SetCell(p.type, p.cell, marker);
+            Select(130);
+            Select(p.checkId);
+            const std::string text = ShownText();
+            EXPECT_NE(text.find("ПА16"), std::string::npos) << marker;
+            EXPECT_EQ(text.find("ПА17") != std::string::npos, marker[0] == '_') << marker;
+            EXPECT_EQ(text.find("ПА32") != std::string::npos, marker[0] == '_') << marker;
+        }
+    }
+}
+
 // A page's pictures of every kind go beside it; none is required.
 TEST_F(TornwiskeView, EveryPictureKindIsCopiedBesideThePage)
 {
