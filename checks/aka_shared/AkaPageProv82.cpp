@@ -183,6 +183,8 @@ bool CPageProv82::ValidateStart()
     }
     UpdateDataGuarded(plat::TRUE);
     FillNormTexts();
+    // The edits show the reset cells, which the range's choice reads back.
+    UpdateDataGuarded(plat::FALSE);
     return true;
 }
 

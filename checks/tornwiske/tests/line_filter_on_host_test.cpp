@@ -50,4 +50,25 @@ TEST_F(LineFilterOnHost, TheBandIsTheProfilesFilter)
     EXPECT_EQ(Cell(8, 50), "-9999");
 }
 
+// Stopped after three points, below the test frequency: no attenuation there, so no band.
+TEST_F(LineFilterOnHost, AStopBeforeTheTestFrequencyFindsNoBand)
+{
+    StartOn("COM139", [](ProtocolData& table) { SetProtocolValue(table, 2, 1, "100"); });
+    RunFromTree(138, [&](plat::CPropertySheet& sheet) {
+        auto* page = dynamic_cast<CPageProv82*>(sheet.GetPage(1));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(sheet.SetActivePage(page));
+        page->SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page->IsRunning());
+        EXPECT_EQ(page->m_strCell[12], "-9999") << "the kept points reset at Start";
+        ASSERT_TRUE(RunUntil([&] { return page->m_strCell[12] != "-9999"; }));
+        page->SendCommand(CPageProv::IDC_START_STOP);
+        EXPECT_FALSE(page->IsRunning());
+    });
+    for (int cell : {2, 3, 4, 6, 7})
+        EXPECT_EQ(Cell(8, cell), "не изм.") << cell;
+    EXPECT_EQ(Cell(8, 12), "97200.000");
+    EXPECT_EQ(Cell(8, 14), "-9999");
+}
+
 }  // namespace line_filter_on_host_test
