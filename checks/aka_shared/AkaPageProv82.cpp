@@ -49,6 +49,11 @@ double CPageProv82::Attenuation(double u1, double u2) const
     return 10.0 * std::log10(m_dR2 / Range().dR1) + 20.0 * std::log10(u2 / (2.0 * std::max(u1, m_filter.dLeastHfReading)));
 }
 
+CBandRange CPageProv82::BandRange() const
+{
+    return {Range().dLower, Range().dUpper, Range().dNormLow, Range().dNormHigh};
+}
+
 double CPageProv82::TestFrequency() const { return std::atof(m_strCell[0].c_str()) * 1000.0; }
 
 void CPageProv82::BuildTemplate()
@@ -154,7 +159,7 @@ void CPageProv82::SelectRange()
             break;
         }
     }
-    WriteRangeCells(m_strCell, {Range().dLower, Range().dUpper, Range().dNormLow, Range().dNormHigh});
+    WriteRangeCells(m_strCell, BandRange());
     SetDlgItemText(IDC_R1, Text("%0.0f", Range().dR1));
     UpdateDataGuarded(plat::FALSE);
 }
@@ -163,7 +168,7 @@ void CPageProv82::FillNormTexts()
 {
     for (int cell = 1; cell < kCells; ++cell)
         m_strCell[size_t(cell)] = kUnmeasured;
-    WriteRangeCells(m_strCell, {Range().dLower, Range().dUpper, Range().dNormLow, Range().dNormHigh});
+    WriteRangeCells(m_strCell, BandRange());
     m_points.ResetCells(m_strCell);
 }
 

@@ -8,6 +8,7 @@
 // reading the attenuation uses and its message for a band never filled in.
 #pragma once
 
+#include "BandEdgeSearch.h"
 #include "StoredCurve.h"
 #include "WorkingBandPage.h"
 
@@ -39,6 +40,8 @@ public:
     // The working attenuation, dB, of the reading on the load u1 against the source u2.
     double Attenuation(double u1, double u2) const;
     const CLineFilterRange& Range() const { return kRanges[m_nRange]; }
+    // The range and its norm as the band's cells show them.
+    CBandRange BandRange() const;
     // The test frequency, Hz.
     double TestFrequency() const;
 
