@@ -124,9 +124,9 @@ struct CCheckProfile {
     // The pages of the HTML pane, in the help folder under the program's folder (its name
     // exact in case): the home page shown first, the root's page "<root>.html" with its pictures,
     // the page shown for a check without a template; each check from m_nFirstTemplate to
-    // m_nLastTemplate has the template "<type>.html" and the pictures "<type>.jpg" and
-    // "<type>.gif", the type being its id less m_nTypeBase. Pictures are copied beside the
-    // composed page unless m_bCopyPictures is off.
+    // m_nLastTemplate has the template "<type>.html" and the pictures "<type>.<kind>" of each
+    // kind in m_pictureKinds, the type being its id less m_nTypeBase. Pictures are copied beside
+    // the composed page unless m_bCopyPictures is off.
     std::string m_strHelpFolder;
     std::string m_strHomePage = "haupt.html";
     std::string m_strRootPage;
@@ -135,6 +135,7 @@ struct CCheckProfile {
     unsigned m_nFirstTemplate = 0;
     unsigned m_nLastTemplate = 0;
     bool m_bCopyPictures = true;
+    std::vector<std::string> m_pictureKinds = {"jpg", "gif"};
 
     // The cells a page shows: m_nCellLists lists of the types t, t + 1, ... (t the check's type),
     // m_nListSize cells each; a placeholder "<%n%>" with nFirst <= n <= nLast shows cell
