@@ -74,6 +74,11 @@ ZEMIL_RESOURCES(yarvendel, plat::ModuleKind::program)
                 "\"ВН.НАГРУЗКА - ВЧ-ВЫХОД\". Отключите тестовый сигнал, для этого снимите в цифровом ВЧ блоке "
                 "перемычку Хупр.2 (PF5)"},
     });
+    // The control signal power check's warnings.
+    resources.Strings(plat::Language::russian, {
+        {32863, "Внимание!!! Нагрузите ПРД на линию, для этого снимите внешнюю перемычку \"ВН.НАГРУЗКА - ВЧ-ВЫХОД\""},
+        {32864, "Внимание!!! Отключите тестовый сигнал, для этого снимите в цифровом ВЧ блоке перемычку Хупр.2 (PF5)"},
+    });
     AddRorPictures(resources, kTransmitter, kCheckItem);
     AddSchemePictures(resources);
 }

@@ -8,6 +8,9 @@
 #include "LeftView.h"
 #include "TestPicture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace check_tree_test {
@@ -65,6 +68,37 @@ TEST_F(YarvendelTree, TheHeaderSheetShowsThreeTabsAndAsksForItsHelp)
     Open(132);
     EXPECT_EQ(captions, (std::vector<std::string>{"Лист 1", "Лист 2", "Лист 3"}));
     EXPECT_EQ(help, 0x20000u + 163u);
+}
+
+// The header's and the inspection's edits are plain: Enter in one is the sheet's OK.
+TEST_F(YarvendelTree, EnterInAHandFilledFieldClosesTheSheet)
+{
+    const struct {
+        unsigned checkId;
+        int page;
+        int edit;
+    } cases[] = {{132, 0, 1000}, {132, 0, 1005}, {132, 1, 1000}, {132, 1, 1001}, {132, 2, 1003}, {132, 2, 1005},
+                 {133, 0, 1000}, {134, 0, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.checkId << " page " << c.page << " edit " << c.edit);
+        bool ended = false;
+        Answerer()
+            .Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+                ASSERT_TRUE(sheet.SetActivePage(c.page));
+                QWidget* edit = sheet.GetActivePage()->GetDlgItem(c.edit);
+                ASSERT_NE(edit, nullptr);
+                edit->setFocus();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(edit, &press);
+                ended = sheet.ModalEnded();
+            })
+            .EndsItself();
+        Answerer().AnswerFile("");  // the protocol has no name yet: its save is cancelled
+        Open(c.checkId);
+        EXPECT_TRUE(ended);
+    }
 }
 
 // The help follows the sheet's table, not the page's dialog: check 140's page 179 asks for 183.
