@@ -11,6 +11,7 @@
 #include "PageProv41.h"
 #include "PageProv51.h"
 #include "PageProv73.h"
+#include "PageProv81.h"
 #include "PageProv91.h"
 #include "PageRow.h"
 #include "ProtocolData.h"
@@ -68,6 +69,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(134, {Page<CPageProv41>()}, 0, 169),
         Sheet(135, {Page<CPageProv51>()}, 255, 241),
         Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 243),
+        Sheet(138, {Page<CPageProv81>()}, 259, 179),
         Sheet(139, {Page<CPageProv91>()}, 263, 181),
         Sheet(140, {Page<CPageProv102>()}, 250, 183),
     };
