@@ -300,9 +300,10 @@ void CPageProv81::RampTick()
         m_bBusy = 0;
 }
 
+// The input that reports the output signal closes: a closed input reads 0 in the input word.
 bool CPageProv81::InputSet()
 {
-    return (Records().Inputs() >> m_nInput & 1) != 0;
+    return (Records().Inputs() >> m_nInput & 1) == 0;
 }
 
 void CPageProv81::RelayPathTick()

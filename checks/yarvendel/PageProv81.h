@@ -82,6 +82,7 @@ private:
     // The generator back to 0 V after a command's timing.
     void DropLevel();
     void SetLevel(double volts);
+    // Whether the chosen input reports the output signal.
     bool InputSet();
     void EnableSetUp(bool enable);
 

@@ -45,6 +45,7 @@ protected:
         SetProtocolValue(m_table, 2, 15, "220");
         SetProtocolValue(m_table, 2, 26, commands);
         m_frame.m_setup.m_dTimerClockFreq = 6e6;
+        m_frame.m_pribor.m_DigInOut.m_nInputs = 0xFFFF;  // every input open, as the instrument reads it
         auto page = std::make_unique<DelayPageUnderTest>(&m_frame.m_host);
         page->Attach({m_frame.m_host, m_view});
         m_frame.onMessage = [this, gain](const Sent& s) {
