@@ -125,3 +125,39 @@ TEST_F(YarvendelTree, TheControlFrequencySheetShowsItsSchemeFirstAndAsksFor13125
 }
 
 }  // namespace check_tree_test
+
+namespace check_tree_test {
+
+// The measuring sheets: the scheme first, then the check's page, help as the sheet table gives it.
+TEST_F(YarvendelTree, EveryMeasuringSheetShowsItsSchemeFirstAndAsksForItsHelp)
+{
+    const struct {
+        unsigned checkId;
+        unsigned help;
+        const char* page;
+    } cases[] = {{135, 241, "Проверка"}, {137, 243, "Проверка"}, {138, 179, "Проверка"}, {139, 181, "Параметры команд"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checkId);
+        unsigned help = 0;
+        std::vector<std::string> captions;
+        Answerer()
+            .Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+                sheet.resize(760, 560);
+                for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                    ASSERT_TRUE(sheet.SetActivePage(i));
+                    captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
+                    EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_sheet" + std::to_string(c.checkId) + "_" +
+                                                                  std::to_string(i + 1) + ".png"));
+                }
+                help = unsigned(sheet.HelpContext());
+            })
+            .End(plat::IDCANCEL);
+        Open(c.checkId);
+        EXPECT_EQ(captions, (std::vector<std::string>{"Схема соединения", c.page}));
+        EXPECT_EQ(help, 0x20000u + c.help);
+    }
+}
+
+}  // namespace check_tree_test
