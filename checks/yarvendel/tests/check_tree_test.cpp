@@ -1,6 +1,6 @@
 // Yarvendel's tree and main window: the eight checks in the tree's own order (140 before 138
-// and 139, no 136), the header's sheet of three tabs with its help, and the pictures of the
-// window and the header's tabs for a person to look at.
+// and 139, no 136), the header's sheet of three tabs with its help, plain edits on the hand-filled
+// pages, every measuring sheet with its scheme and help, and their pictures for a person to look at.
 #include "YarvendelTestKit.h"
 
 #include "CheckFrame.h"
@@ -101,41 +101,17 @@ TEST_F(YarvendelTree, EnterInAHandFilledFieldClosesTheSheet)
     }
 }
 
-// The help follows the sheet's table, not the page's dialog: check 140's page 179 asks for 183.
-TEST_F(YarvendelTree, TheControlFrequencySheetShowsItsSchemeFirstAndAsksFor131255)
-{
-    unsigned help = 0;
-    std::vector<std::string> captions;
-    Answerer()
-        .Dialog("CCheckSheet")
-        .Call([&](plat::CDialog& dialog) {
-            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
-            sheet.resize(640, 480);
-            for (int i = 0; i < sheet.GetPageCount(); ++i) {
-                ASSERT_TRUE(sheet.SetActivePage(i));
-                captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
-                EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_sheet140_" + std::to_string(i + 1) + ".png"));
-            }
-            help = unsigned(sheet.HelpContext());
-        })
-        .End(plat::IDCANCEL);
-    Open(140);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Схема соединения", "Проверка"}));
-    EXPECT_EQ(help, 131255u);
-}
 
-}  // namespace check_tree_test
-
-namespace check_tree_test {
-
-// The measuring sheets: the scheme first, then the check's page, help as the sheet table gives it.
+// The measuring sheets: the scheme first, then the check's page, help as the sheet table gives it
+// and not the page's dialog (check 140's page 179 asks for 183, 138's page 243 for 179).
 TEST_F(YarvendelTree, EveryMeasuringSheetShowsItsSchemeFirstAndAsksForItsHelp)
 {
     const struct {
         unsigned checkId;
         unsigned help;
         const char* page;
-    } cases[] = {{135, 241, "Проверка"}, {137, 243, "Проверка"}, {138, 179, "Проверка"}, {139, 181, "Параметры команд"}};
+    } cases[] = {{135, 241, "Проверка"}, {137, 243, "Проверка"}, {138, 179, "Проверка"}, {139, 181, "Параметры команд"},
+                 {140, 183, "Проверка"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checkId);
         unsigned help = 0;
