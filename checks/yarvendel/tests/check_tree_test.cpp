@@ -93,6 +93,8 @@ TEST_F(YarvendelTree, EnterInAHandFilledFieldClosesTheSheet)
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                 QApplication::sendEvent(edit, &press);
                 ended = sheet.ModalEnded();
+                if (!ended)
+                    sheet.EndDialog(plat::IDOK);  // as the user would, so that the test goes on
             })
             .EndsItself();
         Answerer().AnswerFile("");  // the protocol has no name yet: its save is cancelled
