@@ -69,7 +69,7 @@ TEST_F(BrennikFrame, TheIndicatorFrownsAfterEachRelayedCommandUntilTheNextNotifi
 }
 
 // The program's own search message and instrument bar; the menu has no "Протокол": the program
-// makes no report.
+// makes no report; the DC source's prompt names the 0...15 V source while the host reports it.
 TEST_F(BrennikFrame, TheProgramsSearchMessageToolBarAndMenus)
 {
     EXPECT_EQ(App().ProfileName(), "Brennik");
@@ -82,6 +82,10 @@ TEST_F(BrennikFrame, TheProgramsSearchMessageToolBarAndMenus)
         menus.push_back(menu->text().toStdString());
     EXPECT_EQ(menus, (std::vector<std::string>{"Файл", "&Справка"}));
     EXPECT_EQ(Frame().MenuAction(32882), nullptr);
+
+    EXPECT_EQ(Frame().GetMessageString(32780), "Источник опертока");
+    Pribor().m_OperTok.m_nAux5 = 1;
+    EXPECT_EQ(Frame().GetMessageString(32780), "Источник постоянного напряжения 0...15 В") << "the DC-source option";
 }
 
 // The root "ПВЗУ-M" over the sixteen checks, 148 last and no 147; Enter opens a check, on the
