@@ -25,7 +25,6 @@ using CPageProv81 = CMeasuringPage<81>;
 using CPageProv92 = CMeasuringPage<92>;
 using CPageProv93 = CMeasuringPage<93>;
 using CPageProv102 = CMeasuringPage<102>;
-using CPageProv112 = CMeasuringPage<112>;
 using CPageProv122 = CMeasuringPage<122>;
 using CPageProv123 = CMeasuringPage<123>;
 using CPageProv132 = CMeasuringPage<132>;

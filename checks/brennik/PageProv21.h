@@ -10,7 +10,11 @@ class CPageProv21 : public CTypedEntryPage {
 public:
     enum : int { IDD = 163 };
 
-    CPageProv21() : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::Dastrel(), EntryDialog21()}) {}
+    CPageProv21()
+        : CTypedEntryPage(IDD, "Лист 1", 7,
+                          {.ids = CCheckPageIds::Dastrel(), .dialog = EntryDialog21(), .choices = {}})
+    {
+    }
 };
 
 }  // namespace brennik

@@ -10,7 +10,11 @@ class CPageProv22 : public CTypedEntryPage {
 public:
     enum : int { IDD = 164 };
 
-    CPageProv22() : CTypedEntryPage(IDD, "Лист 2", 7, {CCheckPageIds::Dastrel(), EntryDialog22()}) {}
+    CPageProv22()
+        : CTypedEntryPage(IDD, "Лист 2", 7,
+                          {.ids = CCheckPageIds::Dastrel(), .dialog = EntryDialog22(), .choices = {}})
+    {
+    }
 };
 
 }  // namespace brennik

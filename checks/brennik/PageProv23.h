@@ -10,7 +10,11 @@ class CPageProv23 : public CTypedEntryPage {
 public:
     enum : int { IDD = 165 };
 
-    CPageProv23() : CTypedEntryPage(IDD, "Лист 3", 7, {CCheckPageIds::Dastrel(), EntryDialog23()}) {}
+    CPageProv23()
+        : CTypedEntryPage(IDD, "Лист 3", 7,
+                          {.ids = CCheckPageIds::Dastrel(), .dialog = EntryDialog23(), .choices = {}})
+    {
+    }
 };
 
 }  // namespace brennik

@@ -10,7 +10,11 @@ class CPageProv31 : public CTypedEntryPage {
 public:
     enum : int { IDD = 166 };
 
-    CPageProv31() : CTypedEntryPage(IDD, "ПРЦ, УУ, ...", 10, {CCheckPageIds::Dastrel(), EntryDialog31()}) {}
+    CPageProv31()
+        : CTypedEntryPage(IDD, "ПРЦ, УУ, ...", 10,
+                          {.ids = CCheckPageIds::Dastrel(), .dialog = EntryDialog31(), .choices = {}})
+    {
+    }
 };
 
 }  // namespace brennik

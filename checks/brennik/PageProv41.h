@@ -10,7 +10,11 @@ class CPageProv41 : public CTypedEntryPage {
 public:
     enum : int { IDD = 168 };
 
-    CPageProv41() : CTypedEntryPage(IDD, "Проверка изоляции поста", 1, {CCheckPageIds::Dastrel(), EntryDialog41()}) {}
+    CPageProv41()
+        : CTypedEntryPage(IDD, "Проверка изоляции поста", 1,
+                          {.ids = CCheckPageIds::Dastrel(), .dialog = EntryDialog41(), .choices = {}})
+    {
+    }
 };
 
 }  // namespace brennik
