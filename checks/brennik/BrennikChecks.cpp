@@ -4,6 +4,7 @@
 #include "HeaderFrequencyStep.h"
 #include "MeasuringPages.h"
 #include "PageProv112.h"
+#include "PageProv142.h"
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv23.h"

@@ -54,7 +54,6 @@ std::map<int, CMeasuringPageRule> MakeRules()
         {122, Plain(183, "Проверка", 30)},
         {123, Plain(210, "График", 0)},
         {132, Plain(185, "Измерение ЛФ", 8)},
-        {142, Plain(217, "Проверка ППП", 7)},
         {152, Plain(189, "Проверка тока приемника", 1)},
         // Thirteen frequencies, stepped by the page itself.
         {511, Stepping(270, "Измерение входного сопротивления", 26, CPageTimerRule::MeasureTime(kHfMeter, 0.5), 13)},

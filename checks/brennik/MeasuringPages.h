@@ -28,7 +28,6 @@ using CPageProv102 = CMeasuringPage<102>;
 using CPageProv122 = CMeasuringPage<122>;
 using CPageProv123 = CMeasuringPage<123>;
 using CPageProv132 = CMeasuringPage<132>;
-using CPageProv142 = CMeasuringPage<142>;
 using CPageProv152 = CMeasuringPage<152>;
 using CPageProv511 = CMeasuringPage<511>;
 using CPageProv1112 = CMeasuringPage<1112>;

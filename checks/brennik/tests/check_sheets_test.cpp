@@ -9,6 +9,7 @@
 #include "CheckViewTestKit.h"
 #include "InstrumentKind.h"
 #include "MeasuringPages.h"
+#include "PageProv142.h"
 #include "PageProvShema.h"
 #include "TestPicture.h"
 #include "platform/files.h"

@@ -77,8 +77,9 @@ TEST_F(SelectivityPage, ThreeFrequenciesThreeOutputsAndTwoAttenuations)
         page.Tick();
         const std::vector<Sent> sent = m_frame.Take();
         run.insert(run.end(), sent.begin(), sent.end());
-        if (tick == 0)
+        if (tick == 0) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "brennik_selectivity_running.png"));
+        }
     }
     EXPECT_FALSE(page.IsRunning()) << "the run ends by itself after the third point";
     EXPECT_EQ(GeneratorKHz(run), (std::vector<double>{103.0, 97.0}));
