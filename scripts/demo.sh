@@ -44,7 +44,7 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
         "ROR-O - передатчик"
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\7]\r\n"title"="%s"\r\n"prog"="fentrasp"\r\n"ID"=dword:00000007\r\n\r\n' \
         "И6-DODO-DUVU - передатчик"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\8]\r\n"title"="%s"\r\n"prog"="brennik"\r\n"ID"=dword:00000008\r\n\r\n' \
+    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\9]\r\n"title"="%s"\r\n"prog"="brennik"\r\n"ID"=dword:00000009\r\n\r\n' \
         "ПВЗУ-М"
 } | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 

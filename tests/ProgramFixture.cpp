@@ -126,7 +126,7 @@ void ProgramFixture::RegisterCheckPrograms()
                     {5, "АКА-32 \"Ridu\" - приемник", "caldrovin"},
                     {6, "ROR-O - передатчик", "yarvendel"},
                     {7, "И6-DODO-DUVU - передатчик", "fentrasp"},
-                    {8, "ПВЗУ-М", "brennik"}};
+                    {9, "ПВЗУ-М", "brennik"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;

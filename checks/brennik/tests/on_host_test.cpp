@@ -33,7 +33,7 @@ void Pump()
         QApplication::processEvents();
 }
 
-// The host's tree starts the program of its "Special" entry 8, which maps the host's four records.
+// The host's tree starts the program of its "Special" entry 9, which maps the host's four records.
 TEST(BrennikStart, StartedFromTheHostsTreeItConnects)
 {
     constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
@@ -44,7 +44,7 @@ TEST(BrennikStart, StartedFromTheHostsTreeItConnects)
     plat::Process host = world.StartHost();
     plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
     ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 8, 0);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 9, 0);
     const auto brennikFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
     ASSERT_TRUE(WaitFor([&] {
         return plat::GetWindowText(brennikFrame()) ==
