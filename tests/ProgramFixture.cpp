@@ -127,7 +127,8 @@ void ProgramFixture::RegisterCheckPrograms()
                     {6, "ROR-O - передатчик", "yarvendel"},
                     {7, "И6-DODO-DUVU - передатчик", "fentrasp"},
                     {8, "И6-DODO-DUVU - приемник", "gorlimb"},
-                    {9, "АКА-16 \"Ridu\" - передатчик", "tornwiske"}};
+                    {9, "АКА-16 \"Ridu\" - передатчик", "tornwiske"},
+                    {10, "ПВЗУ-М", "brennik"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;
