@@ -1,0 +1,16 @@
+// The rules of Dastrel's measuring pages on the first line's bodies besides the point and start
+// unit pages: the transmitter's residual voltage, the input impedance at ten frequencies and
+// the receiver's current.
+#pragma once
+
+#include "ImpedanceRowsPage.h"
+#include "ReceiverCurrentPage.h"
+#include "ResidualVoltagePage.h"
+
+namespace dastrel {
+
+CResidualVoltageRule ResidualVoltageRule81();
+CImpedanceRowsRule ImpedanceRowsRule122();
+CReceiverCurrentRule ReceiverCurrentRule152();
+
+}  // namespace dastrel
