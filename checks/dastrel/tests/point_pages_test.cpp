@@ -4,6 +4,7 @@
 // its readings; pictures of each during a run.
 #include "PageOnSheetTest.h"
 #include "PageProv51.h"
+#include "PageProv52.h"
 #include "PageProv53.h"
 #include "PageProv61.h"
 #include "PageProv71.h"
@@ -103,6 +104,23 @@ TEST_F(DastrelPointPages, TheSupplyPageCaptionsEveryPointAndKeepsTheMetersRange)
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "dastrel_page51_warning.png"));
     Click(kIds.nStartStop);
     EXPECT_EQ(m_frame.Take().back(), (Sent{UM_LFMULT, CMD_OFF, CMD_OFF}));
+}
+
+// Each threshold's caption with its norm; the remarks typed only while no point is current.
+TEST_F(DastrelPointPages, TheThresholdsPageCaptionsEachThresholdAndTakesTheRemarksWhileStopped)
+{
+    OpenPage<CPageProv52>();
+    const int remarks = kIds.Cell(CPageProv52::kRemarksCell);
+    EXPECT_TRUE(Enabled(remarks));
+    Click(kIds.nStartStop);
+    EXPECT_EQ(m_frame.Take()[1], (Sent{UM_LFMULT, CMD_SET_RANGE_U, 4}));
+    EXPECT_FALSE(Enabled(remarks));
+    EXPECT_EQ(Text(CPageProv52::IDC_HINT), "порог откл. при снижении напряжения Uоткл, норма = 132 ... 154 В, В");
+    Click(kIds.nNext);
+    EXPECT_EQ(Text(CPageProv52::IDC_HINT), "порог вкл. при повышении напряжения Uвкл, норма = не более 165 В, В");
+    EXPECT_FALSE(Enabled(kIds.nNext));
+    Click(kIds.nStartStop);
+    EXPECT_TRUE(Enabled(remarks));
 }
 
 // Start writes "не изм." into the ripple's cells and the outside instrument's, hidden ones too;

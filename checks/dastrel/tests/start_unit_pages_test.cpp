@@ -65,7 +65,8 @@ protected:
 
 // The levels in mV as the source gets them: 1 V steps up to 8 V, six ticks held, 7 V, 6.5, 6.0
 // and 5.5 V (each after six ticks of the held change), then 0.1 V steps to 7.4 V; six ticks at
-// 7.4 V record the start voltage, the stop search goes down from 8.14 V.
+// 7.4 V record the start voltage, the stop search goes down from 8.14 V. The levels go as
+// whole millivolts, truncated, as the first line sends every level.
 TEST_F(DastrelStartUnitPages, TheStartAndStopVoltagesAreSoughtWithTheUnitsSteps)
 {
     auto& page = OpenPage<CPageProv92>();
