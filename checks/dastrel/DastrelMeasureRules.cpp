@@ -1,7 +1,8 @@
-// Dastrel's residual voltage, input impedance and receiver current pages as rules.
+// Dastrel's residual voltage, input impedance, receiver current and manipulation pages as rules.
 #include "DastrelMeasureRules.h"
 
 #include "PageControls.h"
+#include "PageProv1121.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
 #include "PageProv81.h"
@@ -100,6 +101,53 @@ plat::DialogTemplate ReceiverCurrentDialog()
     }};
 }
 
+// The characteristic's graph over its results; the cells the page never shows lie outside.
+plat::DialogTemplate ManipulationDialog()
+{
+    using P = CPageProv1121;
+    using C = DialogControl;
+    constexpr int kHiddenCells[] = {3, 6, 7, 11, 12, P::kFrequencyCell};
+    std::vector<plat::DialogItem> controls = {
+        FrameBox(kIds, {4, 4, 392, 262}),
+        {C::group, P::IDC_GRAPH, {14, 14, 374, 110}, "", nullptr, plat::WS_HIDDEN},
+        {C::group, IDC_STATIC, {14, 128, 120, 60}, "Параметры проверки"},
+        {C::label, IDC_STATIC, {20, 142, 50, 8}, "U НЧ ген."},
+        {C::label, P::IDC_LEVEL, {72, 142, 36, 8}},
+        {C::label, IDC_STATIC, {110, 142, 12, 8}, "В"},
+        {C::group, IDC_STATIC, {140, 128, 248, 26}, "Измерено"},
+        {C::label, IDC_STATIC, {148, 140, 20, 8}, "Uм"},
+        {C::label, P::IDC_VOLTAGE, {170, 140, 40, 8}},
+        {C::label, IDC_STATIC, {212, 140, 40, 8}, "В,  Iпрм "},
+        {C::label, P::IDC_CURRENT, {254, 140, 40, 8}},
+        {C::label, IDC_STATIC, {296, 140, 14, 8}, "мА"},
+        {C::group, IDC_STATIC, {140, 158, 248, 86}, "Расчётные значения"},
+        {C::label, IDC_STATIC, {148, 172, 40, 8}, "Iпок"},
+        CellEditItem(kIds, 0, {190, 170, 50, 12}),
+        {C::label, IDC_STATIC, {244, 172, 14, 8}, "мА"},
+        CellEditItem(kIds, 5, {262, 170, 70, 12}),
+        {C::label, IDC_STATIC, {148, 188, 40, 8}, "Uнач.ман."},
+        CellEditItem(kIds, 2, {190, 186, 50, 12}),
+        {C::label, IDC_STATIC, {244, 188, 14, 8}, "В"},
+        {C::label, IDC_STATIC, {148, 204, 40, 8}, "Uполн.м."},
+        CellEditItem(kIds, 4, {190, 202, 50, 12}),
+        {C::label, IDC_STATIC, {244, 204, 14, 8}, "В"},
+        CellEditItem(kIds, 9, {262, 202, 70, 12}),
+        {C::group, IDC_STATIC, {144, 214, 240, 28}, "при Uм = 100В"},
+        {C::label, IDC_STATIC, {148, 226, 20, 8}, "Iпр"},
+        CellEditItem(kIds, 1, {170, 224, 44, 12}),
+        {C::label, IDC_STATIC, {216, 226, 14, 8}, "мА"},
+        {C::label, IDC_STATIC, {234, 226, 8, 8}, "y"},
+        CellEditItem(kIds, 8, {244, 224, 44, 12}),
+        CellEditItem(kIds, 10, {292, 224, 70, 12}),
+        RunButtonItem(kIds, RunButton::startStop, 14, 248),
+        RunButtonItem(kIds, RunButton::next, 70, 248, plat::WS_DISABLED),
+        BusyIndicator(kIds, 126, 251),
+    };
+    for (int cell : kHiddenCells)
+        controls.push_back(CellEditItem(kIds, cell, {0, 0, 10, 12}, plat::WS_HIDDEN));
+    return {400, 270, controls};
+}
+
 }  // namespace
 
 // Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
@@ -167,6 +215,46 @@ CReceiverCurrentRule ReceiverCurrentRule152()
     rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.page.instruments = {UM_LFMULT};
     rule.dialog = ReceiverCurrentDialog();
+    return rule;
+}
+
+// The characteristic's 43 points in cells 14 .. 99; a 5 s start wait; the current asked for and
+// read twice; the 0.25 V step ahead of 95 V; y at 100 V within 160 .. 165, the full
+// manipulation within 7 .. 10 V.
+CManipulationPageRule ManipulationRule1121()
+{
+    using P = CPageProv1121;
+    CManipulationPageRule rule;
+    rule.page.ids = kIds;
+    rule.page.dStartWaitTimes = 0.0;  // the start waits 5 s of its own
+    rule.page.nShownCells = P::kFirstPointCell;
+    rule.page.extraInstruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS};
+    rule.nDialog = P::IDD;
+    rule.dialog = ManipulationDialog();
+    rule.title = "Проверка";
+    rule.nCells = 100;
+    rule.nFrequencyCell = P::kFrequencyCell;
+    rule.nLevel = P::IDC_LEVEL;
+    rule.nVoltage = P::IDC_VOLTAGE;
+    rule.nCurrent = P::IDC_CURRENT;
+    rule.nGraph = P::IDC_GRAPH;
+    rule.nQuiescentRelay = 1;
+    rule.dGeneratorHz = 50.0;
+    rule.dLevelMax = 5.0;
+    rule.dVoltageMax = 105.0;
+    rule.dStep = 0.01;
+    rule.nDiscardedRequest = -9999;
+    rule.dStartWait = 5.0;
+    rule.bCurrentReadTwice = true;
+    rule.bDiscardAfterNoVoltage = true;
+    rule.curve.curve.nBaseCell = P::kFirstPointCell;
+    rule.curve.curve.nPairs = (rule.nCells - P::kFirstPointCell) / 2;
+    rule.curve.voltageSteps = {{15.0, false, 0.05}, {93.0, false, 0.5, 95.0, 0.25}, {101.0, true, 0.025}};
+    rule.curve.dHighStep = 0.5;
+    rule.curve.dY100Low = 160.0;
+    rule.curve.dY100High = 165.0;
+    rule.curve.dFullLow = 7.0;
+    rule.curve.dFullHigh = 10.0;
     return rule;
 }
 

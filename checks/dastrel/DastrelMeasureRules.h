@@ -1,9 +1,10 @@
 // The rules of Dastrel's measuring pages on the first line's bodies besides the point and start
 // unit pages: the transmitter's residual voltage, the input impedance at ten frequencies and
-// the receiver's current.
+// the receiver's current, the manipulation characteristic.
 #pragma once
 
 #include "ImpedanceRowsPage.h"
+#include "ManipulationPage.h"
 #include "ReceiverCurrentPage.h"
 #include "ResidualVoltagePage.h"
 
@@ -12,5 +13,6 @@ namespace dastrel {
 CResidualVoltageRule ResidualVoltageRule81();
 CImpedanceRowsRule ImpedanceRowsRule122();
 CReceiverCurrentRule ReceiverCurrentRule152();
+CManipulationPageRule ManipulationRule1121();
 
 }  // namespace dastrel
