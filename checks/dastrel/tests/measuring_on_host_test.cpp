@@ -5,6 +5,7 @@
 // input impedance and the receiver's current, each checked against the profile.
 #include "DastrelOnHostSetup.h"
 
+#include "PageProv1121.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
 #include "PageProv51.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace measuring_on_host_test {
 
@@ -54,7 +56,11 @@ protected:
     void StartOnProfile(const std::string& com)
     {
         RunFaster(5);
-        StartOn(com, [](ProtocolData& table) { SetProtocolValue(table, 2, 8, "100000"); });
+        // The header's transmitting and receiving frequencies, Hz.
+        StartOn(com, [](ProtocolData& table) {
+            SetProtocolValue(table, 2, 8, "100000");
+            SetProtocolValue(table, 2, 9, "100000");
+        });
         ASSERT_FALSE(HasFatalFailure());
     }
     // The user sets the panel up, waits until the page shows the point's reading and records.
@@ -234,6 +240,49 @@ TEST_F(DastrelMeasuring, TheReceiverCurrentIsTheProfiles)
         page.SendCommand(plat::UINT(kIds.nStartStop));
     });
     EXPECT_EQ(Cell(12, 0), "20.000");
+}
+
+// The receive current by Uм (V, A) of the profile, linear between the points.
+double ProfileCurrent(double voltage)
+{
+    const std::pair<double, double> points[] = {{0, 0},       {2, 0},       {3, 0.002},     {6, 0.0075},
+                                                {10, 0.0085}, {50, 0.0089}, {100, 0.009056}, {130, 0.0092}};
+    for (size_t i = 1; i < std::size(points); ++i) {
+        const auto [u1, i1] = points[i - 1];
+        const auto [u2, i2] = points[i];
+        if (voltage <= u2)
+            return i1 + (i2 - i1) * (voltage - u1) / (u2 - u1);
+    }
+    return points[std::size(points) - 1].second;
+}
+
+// y = 360·I / Iпок by the profile's table: 163 at 100 V, within 160 .. 165; the full
+// manipulation where y falls 15 below that, near 8.9 V, within 7 .. 10 V.
+TEST_F(DastrelMeasuring, TheManipulationCharacteristicIsTheProfilesCurrentTable)
+{
+    StartOnProfile("COM708");
+    ASSERT_TRUE(Select("Манипуляция"));
+    RunCheck<CPageProv1121>(147, [&](CPageProv1121& page, plat::CPropertySheet& sheet) {
+        EXPECT_TRUE(PlayToEnd(page));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check147_done.png"));
+    });
+    EXPECT_NEAR(Number(Cell(17, 0)), 20.0, 0.05) << Cell(17, 0);
+    EXPECT_EQ(Cell(17, 5), "в допуске");
+    EXPECT_EQ(Cell(17, CPageProv1121::kFrequencyCell), "100000");
+    const double quiescent = Number(Cell(17, 0)) / 1000.0;
+    const auto yAt = [&](double u) { return 360.0 * ProfileCurrent(u) / quiescent; };
+    std::vector<std::pair<double, double>> points;
+    for (int k = 0; k < 43 && Number(Cell(17, 14 + 2 * k)) >= 0.0 && Cell(17, 14 + 2 * k) != ""; ++k)
+        points.emplace_back(Number(Cell(17, 14 + 2 * k)), Number(Cell(17, 15 + 2 * k)));
+    ASSERT_GT(points.size(), 20u);
+    for (const auto& [u, y] : points)
+        EXPECT_NEAR(y, yAt(u), 0.005 * yAt(u) + 0.05) << "Uм " << u;
+    if (Cell(17, 8) != "не опр.") {
+        EXPECT_NEAR(Number(Cell(17, 8)), yAt(100.0), 0.01 * yAt(100.0)) << Cell(17, 8);
+        EXPECT_EQ(Cell(17, 10), "в допуске");
+    }
+    EXPECT_NEAR(Number(Cell(17, 4)), 8.9, 0.3) << Cell(17, 4);
+    EXPECT_EQ(Cell(17, 9), "в допуске");
 }
 
 }  // namespace measuring_on_host_test
