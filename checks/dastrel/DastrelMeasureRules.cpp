@@ -1,10 +1,12 @@
-// Dastrel's residual voltage, input impedance, receiver current and manipulation pages as rules.
+// Dastrel's residual voltage, input impedance, receiver current, manipulation and input
+// impedance characteristic pages as rules.
 #include "DastrelMeasureRules.h"
 
 #include "PageControls.h"
 #include "PageProv1121.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
+#include "PageProv511.h"
 #include "PageProv81.h"
 #include "ZemilMessages.h"
 
@@ -148,6 +150,45 @@ plat::DialogTemplate ManipulationDialog()
     return {400, 270, controls};
 }
 
+plat::DialogTemplate ImpedanceGridDialog()
+{
+    using P = CPageProv511;
+    using C = DialogControl;
+    plat::DialogTemplate dialog{400, 236, {
+        FrameBox(kIds, {4, 4, 392, 228}),
+        {C::label, IDC_STATIC, {14, 12, 44, 8}, "F, кГц"},
+        {C::label, IDC_STATIC, {62, 12, 44, 8}, "Rвх, Ом"},
+    }};
+    for (int i = 0; i < P::kPoints; ++i) {
+        const int y = 22 + 14 * i;
+        dialog.items.push_back({C::custom, kIds.Cell(i), {14, y, 44, 12}, "", nullptr, 0, NewCellEdit});
+        dialog.items.push_back(PlainCellItem(kIds, P::kPoints + i, {62, y, 44, 12}));
+    }
+    const std::vector<plat::DialogItem> rest = {
+        {C::group, IDC_STATIC, {114, 10, 110, 30}, "ВЧ генератор"},
+        {C::label, IDC_STATIC, {120, 24, 8, 8}, "U"},
+        {C::custom, P::IDC_LEVEL, {130, 22, 30, 12}, "", nullptr, 0, NewCellEdit},
+        {C::label, IDC_STATIC, {162, 24, 10, 8}, "B,"},
+        {C::label, IDC_STATIC, {174, 24, 8, 8}, "F"},
+        {C::label, P::IDC_GEN_FREQ, {182, 24, 28, 8}},
+        {C::label, IDC_STATIC, {211, 24, 12, 8}, "Гц"},
+        {C::group, IDC_STATIC, {228, 10, 58, 30}, "ВЧ амперметр"},
+        {C::label, IDC_STATIC, {234, 24, 8, 8}, "I"},
+        {C::label, P::IDC_CURRENT, {242, 24, 28, 8}},
+        {C::label, IDC_STATIC, {272, 24, 12, 8}, "mА"},
+        {C::group, IDC_STATIC, {290, 10, 98, 30}, "Селективный вольтметр"},
+        {C::label, IDC_STATIC, {296, 24, 8, 8}, "U"},
+        {C::label, P::IDC_VOLTAGE, {306, 24, 34, 8}},
+        {C::label, IDC_STATIC, {342, 24, 10, 8}, "В"},
+        {C::group, P::IDC_GRAPH, {114, 46, 274, 160}, "", nullptr, plat::WS_HIDDEN},
+        RunButtonItem(kIds, RunButton::startStop, 14, 212),
+        RunButtonItem(kIds, RunButton::next, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(kIds, 70, 215),
+    };
+    dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
+    return dialog;
+}
+
 }  // namespace
 
 // Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
@@ -255,6 +296,33 @@ CManipulationPageRule ManipulationRule1121()
     rule.curve.dY100High = 165.0;
     rule.curve.dFullLow = 7.0;
     rule.curve.dFullHigh = 10.0;
+    return rule;
+}
+
+// The grid in whole kilohertz around the header's receiving frequency in hertz; the level's own
+// edit, 6 V at first; the frequencies and the level typed only while stopped.
+CImpedanceGridRule ImpedanceGridRule511()
+{
+    using P = CPageProv511;
+    CImpedanceGridRule rule;
+    rule.page.ids = kIds;
+    rule.page.timer = CPageTimerRule::MeasureTime(2, 0.5);
+    rule.page.dStartWaitTimes = 0.0;
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
+    rule.page.noValue = {10, CNoValueRule::Then::goOn};
+    for (int i = 0; i < P::kPoints; ++i)
+        rule.page.setupControls.push_back(kIds.Cell(i));
+    rule.page.setupControls.push_back(P::IDC_LEVEL);
+    rule.walk.ids = {P::IDC_CURRENT, P::IDC_VOLTAGE, P::IDC_GEN_FREQ, P::IDC_GRAPH, P::IDC_LEVEL};
+    rule.walk.dLevel = 6.0;
+    rule.walk.selvOn = CResistanceWalkRule::SelVOn::zero;
+    rule.walk.bFaceWhileRunning = true;
+    rule.nDialog = P::IDD;
+    rule.dialog = ImpedanceGridDialog();
+    rule.title = "Измерение входного сопротивления";
+    rule.gridFormat = "%0.0f";
+    rule.noFrequencies = "Частоты не заданы !!!";
     return rule;
 }
 

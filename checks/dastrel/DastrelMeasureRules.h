@@ -1,8 +1,10 @@
 // The rules of Dastrel's measuring pages on the first line's bodies besides the point and start
 // unit pages: the transmitter's residual voltage, the input impedance at ten frequencies and
-// the receiver's current, the manipulation characteristic.
+// the receiver's current, the manipulation characteristic and the input impedance
+// characteristic.
 #pragma once
 
+#include "ImpedanceGridPage.h"
 #include "ImpedanceRowsPage.h"
 #include "ManipulationPage.h"
 #include "ReceiverCurrentPage.h"
@@ -14,5 +16,6 @@ CResidualVoltageRule ResidualVoltageRule81();
 CImpedanceRowsRule ImpedanceRowsRule122();
 CReceiverCurrentRule ReceiverCurrentRule152();
 CManipulationPageRule ManipulationRule1121();
+CImpedanceGridRule ImpedanceGridRule511();
 
 }  // namespace dastrel

@@ -5,7 +5,9 @@
 #include "PageOnSheetTest.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
+#include "PageProv511.h"
 #include "PageProv81.h"
+#include "platform/ui.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 
@@ -175,6 +177,43 @@ TEST_F(DastrelMeasurePages, TheReceiverCurrentIsShownAndRecordedInMilliamperes)
     Click(kIds.nStartStop);
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_LFMULT, CMD_OFF, CMD_OFF}}));
     EXPECT_EQ(page.m_strCell[0], "20.000");
+}
+
+// No receiving frequency in the header: the grid lies around 100 kHz. Emptied cells are passed
+// over; with none left the start is refused.
+TEST_F(DastrelMeasurePages, TheImpedanceGridWalksTheCellsThatHoldANumber)
+{
+    m_frame.m_setup.m_dHFreqMin = 20000.0;
+    m_frame.m_setup.m_dHFreqMax = 1000000.0;
+    // A fresh protocol's cell: the grid is laid at the first activation.
+    auto made = std::make_unique<TickedPage<CPageProv511>>(&m_frame.m_host);
+    made->m_strCell[0] = "T1";
+    auto& page = Open(std::move(made));
+    std::vector<std::string> grid(page.m_strCell.begin(), page.m_strCell.begin() + CPageProv511::kPoints);
+    EXPECT_EQ(grid.front(), "94");
+    EXPECT_EQ(grid[6], "100");
+    EXPECT_EQ(grid.back(), "106");
+    EXPECT_EQ(Text(CPageProv511::IDC_LEVEL), "6");
+    for (int cell = 0; cell < 4; ++cell)
+        page.SetDlgItemText(kIds.Cell(cell), "");
+    plat::TestAnswerer answerer;
+    answerer.Answer(plat::IDOK);
+    Click(kIds.nStartStop);
+    EXPECT_TRUE(page.IsRunning());
+    EXPECT_EQ(page.m_nPoint, 4);
+    EXPECT_EQ(m_frame.Take()[2], (Sent{UM_HFGEN, CMD_SET_FREQ_HF, 9800000}));
+    EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "dastrel_page511_running.png"));
+    Click(kIds.nStartStop);
+
+    for (int cell = 0; cell < CPageProv511::kPoints; ++cell)
+        page.SetDlgItemText(kIds.Cell(cell), cell % 2 ? "" : "T");
+    m_frame.Take();
+    Click(kIds.nStartStop);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].text, "Частоты не заданы !!!");
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(Text(kIds.nStartStop), "Старт");
+    EXPECT_TRUE(m_frame.Take().empty());
 }
 
 }  // namespace measure_pages_test

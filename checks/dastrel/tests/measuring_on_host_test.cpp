@@ -8,6 +8,7 @@
 #include "PageProv1121.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
+#include "PageProv511.h"
 #include "PageProv51.h"
 #include "PageProv61.h"
 #include "PageProv71.h"
@@ -224,6 +225,21 @@ TEST_F(DastrelMeasuring, TheImpedanceRowsAreTheProfilesImpedance)
     for (int row = 0; row < CPageProv122::kRows; ++row) {
         const double z = ProfileImpedance((91 + 2 * row) * 1000.0);
         EXPECT_NEAR(Number(Cell(11, 10 + row)), z, 0.02 * z) << row;
+    }
+}
+
+// The grid around the header's 100 kHz: Rвх = U / I is the profile's |Z| at each frequency.
+TEST_F(DastrelMeasuring, TheInputImpedanceCharacteristicIsTheProfilesImpedance)
+{
+    StartOnProfile("COM709");
+    RunCheck<CPageProv511>(149, [&](CPageProv511& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.GetDlgItemText(kIds.Cell(0)).toStdString(), "94");
+        EXPECT_TRUE(PlayToEnd(page));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check149_done.png"));
+    });
+    for (int point = 0; point < CPageProv511::kPoints; ++point) {
+        const double z = ProfileImpedance((94 + point) * 1000.0);
+        EXPECT_NEAR(Number(Cell(19, CPageProv511::kPoints + point)), z, 0.03 * z) << point;
     }
 }
 
