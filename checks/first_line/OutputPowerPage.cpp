@@ -54,6 +54,15 @@ bool COutputPowerPage::WaitMeasureTimes(double times)
     return WaitStillBusy(halvorsk::GetTime(m_pSetup->m_nTizm[m_powerRule.meter.nMeasureTime].Get()) * times / 1000.0);
 }
 
+void COutputPowerPage::RequestCurrentAndVoltage()
+{
+    const plat::UINT meter = m_powerRule.meter.message;
+    SendMessageToFrame(meter, CMD_READ_I, 0);
+    WaitMeasureTimes(2);
+    SendMessageToFrame(meter, CMD_READ_U, 0);
+    WaitMeasureTimes(2);
+}
+
 void COutputPowerPage::OnRead()
 {
     if (m_powerRule.bAutoRange)
@@ -65,10 +74,7 @@ void COutputPowerPage::OnRead()
 void COutputPowerPage::ReadOnFixedRanges()
 {
     const plat::UINT meter = m_powerRule.meter.message;
-    SendMessageToFrame(meter, CMD_READ_I, 0);
-    WaitMeasureTimes(2);
-    SendMessageToFrame(meter, CMD_READ_U, 0);
-    WaitMeasureTimes(2);
+    RequestCurrentAndVoltage();
     m_dVoltage = Records().HfVoltage();
     m_dCurrent = Records().HfCurrent();
     if (m_dVoltage < 0.0 || m_dCurrent < 0.0 || !m_bBusy) {
@@ -95,10 +101,7 @@ void COutputPowerPage::ReadOnFixedRanges()
 void COutputPowerPage::ReadAutoRanging()
 {
     const plat::UINT meter = m_powerRule.meter.message;
-    SendMessageToFrame(meter, CMD_READ_I, 0);
-    WaitMeasureTimes(2);
-    SendMessageToFrame(meter, CMD_READ_U, 0);
-    WaitMeasureTimes(2);
+    RequestCurrentAndVoltage();
     m_dVoltage = Records().HfVoltage();
     // The current is that of the last frequency count, the frequency that of the last tick.
     m_dMeasFreq = Records().HfFrequency();

@@ -60,6 +60,8 @@ protected:
     void OnPointChanged() override { m_nNoValue = 0; }
 
 private:
+    // The current's and the voltage's requests, each followed by two measurement times.
+    void RequestCurrentAndVoltage();
     // The fixed ranges' reading: the current and the voltage, the frequency on its own range.
     void ReadOnFixedRanges();
     // The reading that moves the ranges after it; see COutputPowerRule::bAutoRange.
