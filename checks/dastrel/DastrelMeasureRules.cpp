@@ -3,6 +3,7 @@
 #include "DastrelMeasureRules.h"
 
 #include "PageControls.h"
+#include "PageProv102.h"
 #include "PageProv1121.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
@@ -189,6 +190,48 @@ plat::DialogTemplate ImpedanceGridDialog()
     return dialog;
 }
 
+plat::DialogTemplate SensitivityDialog()
+{
+    using P = CPageProv102;
+    using C = DialogControl;
+    constexpr plat::UINT kHidden = plat::WS_HIDDEN;
+    struct Row {
+        const char* label;
+        const char* unit;
+    };
+    constexpr Row kRows[] = {{"Частота приема", "кГц"}, {"Uч осн", "В"}, {"Uч груб", "В"},
+                             {"Uч груб / Uч осн", ""}, {"Uч груб / Uч осн", "дБ"}, {"Уставка чувствительности", "В"}};
+    plat::DialogTemplate dialog{342, 236, {FrameBox(kIds, {4, 4, 334, 228})}};
+    for (int cell = 0; cell < 6; ++cell) {
+        const int y = 14 + 15 * cell;
+        dialog.items.push_back({C::label, IDC_STATIC, {14, y + 2, 110, 8}, kRows[cell].label});
+        dialog.items.push_back(CellEditItem(kIds, cell, {126, y, 60, 12}));
+        dialog.items.push_back({C::label, IDC_STATIC, {190, y + 2, 20, 8}, kRows[cell].unit});
+    }
+    const std::vector<plat::DialogItem> rest = {
+        {C::label, IDC_STATIC, {220, 16, 80, 8}, "состояние входа D1"},
+        {C::label, P::IDC_D1, {220, 28, 24, 14}, "contact"},
+        {C::label, P::IDC_D2, {250, 28, 24, 14}, "contact", nullptr, kHidden},
+        {C::group, P::IDC_LED_GROUP, {220, 50, 110, 34}, "Светодиод Uгруб зажегся?", nullptr, kHidden},
+        {C::button, P::IDC_LED_YES, {226, 64, 46, 14}, "Да", nullptr, kHidden},
+        {C::button, P::IDC_LED_NO, {278, 64, 46, 14}, "Нет", nullptr, kHidden},
+        HintBox(kIds, {14, 110, 316, 46}),
+        {C::label, IDC_STATIC, {20, 124, 120, 8}, "Измерено ВЧ Мультиметром"},
+        MeasuredLabel(kIds, {142, 124, 40, 8}, "0"),
+        {C::label, IDC_STATIC, {184, 124, 10, 8}, "В"},
+        {C::label, IDC_STATIC, {20, 140, 120, 8}, "Выдаем ВЧ генератором"},
+        {C::label, P::IDC_LEVEL, {142, 140, 40, 8}, "0"},
+        {C::label, IDC_STATIC, {184, 140, 10, 8}, "В"},
+        RunButtonItem(kIds, RunButton::startStop, 14, 212),
+        RunButtonItem(kIds, RunButton::back, 70, 212, plat::WS_DISABLED),
+        RunButtonItem(kIds, RunButton::next, 126, 212, plat::WS_DISABLED),
+        RunButtonItem(kIds, RunButton::record, 182, 212, plat::WS_DISABLED),
+        BusyIndicator(kIds, 240, 215),
+    };
+    dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
+    return dialog;
+}
+
 }  // namespace
 
 // Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
@@ -323,6 +366,33 @@ CImpedanceGridRule ImpedanceGridRule511()
     rule.title = "Измерение входного сопротивления";
     rule.gridFormat = "%0.0f";
     rule.noFrequencies = "Частоты не заданы !!!";
+    return rule;
+}
+
+// D1 alone, open at the start; the level from 0 V by 0.02 V, a twentieth of it after the first
+// trip; the range by the typed setting; the coarse sensitivity at the LED the user sees.
+CLedSensitivityRule SensitivityRule102()
+{
+    using P = CPageProv102;
+    CLedSensitivityRule rule;
+    rule.page.ids = kIds;
+    rule.page.setupControls = {kIds.Cell(0), kIds.Cell(P::kSettingCell)};
+    rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
+    rule.nDialog = P::IDD;
+    rule.dialog = SensitivityDialog();
+    rule.title = "Проверка и настройка";
+    rule.nSettingCell = P::kSettingCell;
+    rule.d1 = {P::IDC_D1, 2, 1, 0};
+    rule.nLevel = P::IDC_LEVEL;
+    rule.hiddenAtStop = {P::IDC_LED_GROUP, P::IDC_LED_YES, P::IDC_LED_NO};
+    rule.nHint = P::IDS_HINT;
+    rule.search = {.bEveryOtherTick = false, .dFineDivisor = 20.0, .dMinStep = 0.0, .nHeldTicks = 5,
+                   .bInitialFromFirstTick = false, .nCheckedInputs = 1};
+    rule.closedAtStart = "Внимание!!!  \nНевозможно начать проверку, так как контакт D1 находится в замкнутом "
+                         "состоянии ! \nПроверьте схему соединения.";
+    rule.ledQuestion = "Светодиод Uгруб зажегся?";
+    rule.outOfRange = "Напряжение на выходе вышло за границы рабочего диапазона (%0.1f...%0.1f В), "
+                      "\nпроверьте правильность подключения";
     return rule;
 }
 
