@@ -6,6 +6,7 @@
 #include "DastrelOnHostSetup.h"
 
 #include "PageProv1121.h"
+#include "PageProv102.h"
 #include "PageProv122.h"
 #include "PageProv152.h"
 #include "PageProv511.h"
@@ -241,6 +242,29 @@ TEST_F(DastrelMeasuring, TheInputImpedanceCharacteristicIsTheProfilesImpedance)
         const double z = ProfileImpedance((94 + point) * 1000.0);
         EXPECT_NEAR(Number(Cell(19, CPageProv511::kPoints + point)), z, 0.03 * z) << point;
     }
+}
+
+// D1 trips at the profile's 0.137 V: Uч осн within the search's 0.001 V step above it; the
+// user sees the LED at the third question, two decibels higher.
+TEST_F(DastrelMeasuring, TheSensitivitiesAreTheProfilesTripAndTheAnsweredLevel)
+{
+    StartOnProfile("COM710");
+    ASSERT_TRUE(Select("Чувствительность"));
+    for (plat::UINT answer : {plat::IDNO, plat::IDNO, plat::IDYES})
+        m_answerer.Answer(int(answer), "Светодиод Uгруб зажегся?");
+    RunCheck<CPageProv102>(143, [&](CPageProv102& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.GetDlgItemText(kIds.Cell(0)).toStdString(), "100.000");
+        page.SetDlgItemText(kIds.Cell(CPageProv102::kSettingCell), "0.5");
+        EXPECT_TRUE(PlayToEnd(page));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check143_done.png"));
+    });
+    const double u1 = Number(Cell(13, 1));
+    EXPECT_GE(u1, 0.137 - 0.0015);
+    EXPECT_LE(u1, 0.138 + 0.0015);
+    const double u2 = Number(Cell(13, 2));
+    EXPECT_NEAR(u2, u1 * std::pow(1.1220184543019633, 2), 0.003);
+    EXPECT_NEAR(Number(Cell(13, 4)), 20.0 * std::log10(u2 / u1), 0.01);
+    EXPECT_EQ(Cell(13, 5), "0.5");
 }
 
 TEST_F(DastrelMeasuring, TheReceiverCurrentIsTheProfiles)
