@@ -223,6 +223,7 @@ TEST_F(DastrelMeasuring, TheImpedanceRowsAreTheProfilesImpedance)
         EXPECT_TRUE(PlayToEnd(page));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check141_done.png"));
     });
+    EXPECT_EQ(SourceLevel(CWiring::hfGen), 0.0);
     for (int row = 0; row < CPageProv122::kRows; ++row) {
         const double z = ProfileImpedance((91 + 2 * row) * 1000.0);
         EXPECT_NEAR(Number(Cell(11, 10 + row)), z, 0.02 * z) << row;
@@ -238,6 +239,7 @@ TEST_F(DastrelMeasuring, TheInputImpedanceCharacteristicIsTheProfilesImpedance)
         EXPECT_TRUE(PlayToEnd(page));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check149_done.png"));
     });
+    EXPECT_EQ(SourceLevel(CWiring::hfGen), 0.0);
     for (int point = 0; point < CPageProv511::kPoints; ++point) {
         const double z = ProfileImpedance((94 + point) * 1000.0);
         EXPECT_NEAR(Number(Cell(19, CPageProv511::kPoints + point)), z, 0.03 * z) << point;
@@ -258,6 +260,7 @@ TEST_F(DastrelMeasuring, TheSensitivitiesAreTheProfilesTripAndTheAnsweredLevel)
         EXPECT_TRUE(PlayToEnd(page));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check143_done.png"));
     });
+    EXPECT_EQ(SourceLevel(CWiring::hfGen), 0.0);
     const double u1 = Number(Cell(13, 1));
     EXPECT_GE(u1, 0.137 - 0.0015);
     EXPECT_LE(u1, 0.138 + 0.0015);
@@ -306,6 +309,7 @@ TEST_F(DastrelMeasuring, TheManipulationCharacteristicIsTheProfilesCurrentTable)
         EXPECT_TRUE(PlayToEnd(page));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check147_done.png"));
     });
+    EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
     EXPECT_NEAR(Number(Cell(17, 0)), 20.0, 0.05) << Cell(17, 0);
     EXPECT_EQ(Cell(17, 5), "в допуске");
     EXPECT_EQ(Cell(17, CPageProv1121::kFrequencyCell), "100000");
