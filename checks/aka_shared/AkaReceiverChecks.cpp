@@ -9,6 +9,7 @@
 #include "AkaPageProv41.h"
 #include "AkaPageProv52.h"
 #include "AkaPageProv511.h"
+#include "AkaPageProv82.h"
 #include "AkaPageProv91.h"
 #include "AkaPageProv102.h"
 #include "AkaPageProv112.h"
@@ -28,7 +29,6 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned pic
     return FixedHelpSheet(checkId, std::move(pages), picture, picture, kHelpBase + helpDialog);
 }
 
-// The checks without their pages yet keep their sheets' frames: the scheme alone.
 std::vector<CSheetRow> SheetRows()
 {
     std::vector<CSheetRow> rows = {
@@ -37,7 +37,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(134, {Page<CPageProv41>()}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
         Sheet(154, {Page<CPageProv511>()}, 275, 279),
-        Sheet(138, {}, 259, 222),
+        Sheet(138, {Page<CPageProv82>()}, 259, 222),
         Sheet(139, {Page<CPageProv91>()}, 263, 224),
         Sheet(140, {Page<CPageProv102>()}, 250, 179),
         Sheet(141, {Page<CPageProv112>()}, 252, 181),
@@ -69,7 +69,7 @@ std::vector<CDispatchRow> DispatchRows()
         WriteChannelMarkers(ReceiverChannelMarkers(), protocol);
     };
     std::vector<CDispatchRow> rows = {header, Dispatch(134, false)};
-    for (unsigned checkId : {135u, 139u, 140u, 141u, 142u, 144u})
+    for (unsigned checkId : {135u, 138u, 139u, 140u, 141u, 142u, 144u})
         rows.push_back(Dispatch(checkId, true));
     // The input resistance only shows its page again: the file is saved with the next check.
     rows.push_back(Dispatch(154, true));

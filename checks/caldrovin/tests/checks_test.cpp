@@ -216,6 +216,7 @@ TEST_F(CaldrovinChecks, MeasuringChecksRunTheirPagesAndStoreTheirCells)
         bool saves;
     } cases[] = {
         {154, "Измерение входного сопротивления", 14, false},
+        {138, "Измерение ЛФ", 7, true},
         {139, "Параметры команд", 1, true},
         {140, "Проверка напряжений чувствительности и предупреждения", 1, true},
         {141, "Граничные частоты команд", 1, true},
