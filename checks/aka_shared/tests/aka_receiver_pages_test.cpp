@@ -148,6 +148,22 @@ TEST_F(AkaReceiverPagesTest, SelectivityUpperEdgeAloneAndAnUnfilledBand)
     EXPECT_TRUE(m_frame.Take().empty());
 }
 
+// The norms on F0 = 24000 Hz: the lower edge passes up to 600 Hz above F0, the upper from 3400 Hz.
+TEST_F(AkaReceiverPagesTest, SelectivityNormsAboveF0)
+{
+    SelectivityPage page(&m_frame.m_host);
+    struct Case {
+        int index;
+        double frequency;
+        int norm;
+    };
+    for (const Case& c : {Case{0, 24450, 1}, Case{0, 24600, 1}, Case{0, 24650, 0}, Case{1, 27450, 1},
+                          Case{1, 27400, 1}, Case{1, 27350, 0}}) {
+        page.CheckNorm(c.index, c.frequency - 24000.0);
+        EXPECT_EQ(page.m_bNorm[size_t(c.index)], c.norm) << c.frequency;
+    }
+}
+
 class AmplitudePage : public aka::CPageProv142 {
 public:
     using CPageProv142::CPageProv142;
