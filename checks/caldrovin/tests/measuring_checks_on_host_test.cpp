@@ -1,0 +1,77 @@
+// Checks 140 and 154 opened from the tree against the real host on the emulator with the АКА-32
+// receiver's profile (band 24-28 kHz), the answerer playing the user: the warning voltage the HF
+// reading where the warning contact on D1 gives way (the profile's 0.2 V near F0 + 3060 Hz), and
+// the line filter's input resistance the profile's impedance at each point.
+#include "CaldrovinOnHostSetup.h"
+
+#include "AkaPageProv102.h"
+#include "AkaPageProv511.h"
+#include "TestPicture.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace measuring_checks_on_host_test {
+
+void Fill(ProtocolData& table)
+{
+    SetProtocolValue(table, 2, 0, "32");
+    SetProtocolValue(table, 2, 1, "24");
+    SetProtocolValue(table, 2, 2, "28");
+}
+
+double Number(const std::string& text) { return std::atof(text.c_str()); }
+
+// From 500 mV down by 10 mV at 27 060 Hz: 200 mV still holds D1 open, at 190 mV it closes 100 ms
+// later, and the cell is the HF multimeter's reading there (the generator within its 0.5 %, read
+// to the millivolt).
+TEST_F(CaldrovinOnHost, TheWarningCellIsTheHfReadingWhereTheContactCloses)
+{
+    RunFaster(10);
+    StartOn("COM140", Fill);
+    AnswerBox(plat::LoadString(32860));
+    RunCheck<aka::CPageProv102>(140, [&](aka::CPageProv102& page, plat::CPropertySheet& sheet) {
+        page.CheckDlgButton(aka::CPageProv102::IDC_MEASURE_SENSITIVITY, 0);
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        EXPECT_EQ(page.GetDlgItemText(aka::CPageProv102::IDC_FREQUENCY), "27060");
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_140_after_run.png"));
+    });
+    EXPECT_GE(Number(Cell(10, 1)), 190.0) << Cell(10, 1);
+    EXPECT_LE(Number(Cell(10, 1)), 191.0) << Cell(10, 1);
+    EXPECT_EQ(Cell(10, 1), plat::Format("%0.2f", Number(Cell(10, 1))));
+    EXPECT_EQ(Boxes().size(), 2u) << "the sheet and the prompt";
+}
+
+// The thirteen points 20 .. 32 kHz at 6 V: each resistance the profile's impedance there (on log f
+// between its points) within 2 %, 64 .. 86 Ω in the band, the points outside it above 90 or below 60 Ω.
+TEST_F(CaldrovinOnHost, TheInputResistanceIsTheProfilesImpedance)
+{
+    RunFaster(10);
+    StartOn("COM154", Fill);
+    ASSERT_TRUE(Select("Входное сопротивление ЛФ"));
+    const std::vector<std::pair<double, double>> impedance = {{20000, 35}, {23000, 52}, {24000, 64}, {26000, 75},
+                                                               {28000, 86}, {29000, 96}, {32000, 130}};
+    RunCheck<aka::CPageProv511>(154, [&](aka::CPageProv511& page, plat::CPropertySheet& sheet) {
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        QApplication::processEvents();  // the graph's queued redraw with the last point
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_154_after_run.png"));
+        for (int point = 0; point < 13; ++point) {
+            const std::string kHz = page.m_strCell[size_t(point)];
+            const std::string ohms = page.m_strCell[size_t(13 + point)];
+            const double expected = ProfileResponseAt(impedance, Number(kHz) * 1000.0);
+            EXPECT_NEAR(Number(ohms), expected, expected * 0.02) << kHz << " kHz: " << ohms;
+        }
+    });
+    EXPECT_EQ(Boxes().size(), 1u) << "the sheet alone";
+}
+
+}  // namespace measuring_checks_on_host_test
