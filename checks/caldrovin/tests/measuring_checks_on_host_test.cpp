@@ -1,10 +1,12 @@
-// Checks 140 and 154 opened from the tree against the real host on the emulator with the АКА-32
+// Checks 140, 144 and 154 opened from the tree against the real host on the emulator with the АКА-32
 // receiver's profile (band 24-28 kHz), the answerer playing the user: the warning voltage the HF
-// reading where the warning contact on D1 gives way (the profile's 0.2 V near F0 + 3060 Hz), and
-// the line filter's input resistance the profile's impedance at each point.
+// reading where the warning contact on D1 gives way (the profile's 0.2 V near F0 + 3060 Hz), the
+// amplitude characteristic the profile's gains and limits, and the line filter's input
+// resistance the profile's impedance at each point.
 #include "CaldrovinOnHostSetup.h"
 
 #include "AkaPageProv102.h"
+#include "AkaPageProv142.h"
 #include "AkaPageProv511.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace measuring_checks_on_host_test {
@@ -72,6 +75,32 @@ TEST_F(CaldrovinOnHost, TheInputResistanceIsTheProfilesImpedance)
         }
     });
     EXPECT_EQ(Boxes().size(), 1u) << "the sheet alone";
+}
+
+// Eleven levels 50 .. 1000 mV at 27 060 Hz: the HF multimeter reads the level, the selective
+// voltmeter 0.4 of it up to 0.3 V, the LF multimeter 6 times it up to 4.8 V, each within 2 %
+// and a count of its last digit, the meters ranged by the page on the way.
+TEST_F(CaldrovinOnHost, TheAmplitudeCharacteristicIsTheProfilesGainsAndLimits)
+{
+    RunFaster(10);
+    StartOn("COM144", Fill);
+    ASSERT_TRUE(Select("Амплитудная характеристика"));
+    RunCheck<aka::CPageProv142>(144, [&](aka::CPageProv142& page, plat::CPropertySheet& sheet) {
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        QApplication::processEvents();  // the graphs' queued redraw with the last point
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_144_after_run.png"));
+    });
+    const double levels[] = {0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
+    for (int p = 0; p < 11; ++p) {
+        const double expected[] = {1000.0 * levels[p], 1000.0 * std::min(0.4 * levels[p], 0.3),
+                                   std::min(6.0 * levels[p], 4.8)};
+        for (int row = 0; row < 3; ++row) {
+            const std::string cell = Cell(14, 11 * row + p);
+            EXPECT_NEAR(Number(cell), expected[row], expected[row] * 0.02 + 0.001) << row << ", " << p << ": " << cell;
+        }
+    }
 }
 
 }  // namespace measuring_checks_on_host_test
