@@ -1,10 +1,11 @@
-// Checks 140, 144 and 154 opened from the tree against the real host on the emulator with the АКА-32
+// Checks 138, 140, 144 and 154 opened from the tree against the real host on the emulator with the АКА-32
 // receiver's profile (band 24-28 kHz), the answerer playing the user: the warning voltage the HF
 // reading where the warning contact on D1 gives way (the profile's 0.2 V near F0 + 3060 Hz), the
-// amplitude characteristic the profile's gains and limits, and the line filter's input
-// resistance the profile's impedance at each point.
+// amplitude characteristic the profile's gains and limits, the line filter's band its response,
+// and the line filter's input resistance the profile's impedance at each point.
 #include "CaldrovinOnHostSetup.h"
 
+#include "AkaPageProv82.h"
 #include "AkaPageProv102.h"
 #include "AkaPageProv142.h"
 #include "AkaPageProv511.h"
@@ -101,6 +102,39 @@ TEST_F(CaldrovinOnHost, TheAmplitudeCharacteristicIsTheProfilesGainsAndLimits)
             EXPECT_NEAR(Number(cell), expected[row], expected[row] * 0.02 + 0.001) << row << ", " << p << ": " << cell;
         }
     }
+}
+
+// The receiver on the channel 100-104 kHz: 21 points 96 .. 108 kHz by 600 Hz at 10 V around
+// 102 kHz, the filter passing half the level over 100.2 .. 103.8 kHz, 0.8 of it 600 Hz outside
+// (1.938 dB), 0.5 further out (6.021 dB). a_t 0 dB, so the edges lie at 3 dB, worked by hand on
+// the straight line between the points around them: 99 443.9 and 104 556.1 Hz, the width
+// 5112.1 Hz, the centre their geometric mean, 101 968.0 Hz.
+TEST_F(CaldrovinOnHost, TheLineFiltersBandIsItsResponsesThreeDecibels)
+{
+    RunFaster(10);
+    StartOn("COM138", [](ProtocolData& table) {
+        SetProtocolValue(table, 2, 1, "100");
+        SetProtocolValue(table, 2, 2, "104");
+    });
+    ASSERT_TRUE(Select("Линейный фильтр"));
+    RunCheck<aka::CPageProv82>(138, [&](aka::CPageProv82& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.m_strCell[0], "102");
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        QApplication::processEvents();  // the graph's queued redraw with the last point
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_138_after_run.png"));
+    });
+    EXPECT_EQ(Cell(8, 1), "60.5...120.0");
+    EXPECT_EQ(Cell(8, 5), "4.0...6.0");
+    struct Expected {
+        int cell;
+        double kHz;
+    };
+    for (const Expected& e : {Expected{2, 99.4439}, Expected{3, 104.5561}, Expected{4, 5.1121}, Expected{6, 101.9680}})
+        EXPECT_NEAR(Number(Cell(8, e.cell)), e.kHz, 0.002) << e.cell << ": " << Cell(8, e.cell);
+    EXPECT_NEAR(Number(Cell(8, 7)), 0.0, 0.01) << Cell(8, 7);
+    EXPECT_EQ(Boxes().size(), 1u) << "the sheet alone";
 }
 
 }  // namespace measuring_checks_on_host_test
