@@ -51,13 +51,18 @@ const std::vector<CPageProv82::CRange>& CPageProv82::Ranges()
     return ranges;
 }
 
-CPageProv82::CPageProv82(CHostConnection* host, CLineFilterRule rule)
+CPageProv82::CPageProv82(CLineFilterRule rule, CHostConnection* host)
     : CPageProv(IDD, kCells, Rule(), kCells, host), m_lineRule(rule), m_sweep(CurveRule())
 {
     setWindowTitle(QStringLiteral("Измерение ЛФ"));
     m_strCell[0] = "36";
     for (int i = 1; i <= kAttenuationCell; ++i)
         m_strCell[size_t(i)].clear();
+}
+
+double CPageProv82::Attenuation(double u1, double u2) const
+{
+    return LineFilterAttenuation(u2, u1, m_dR1, m_dR2, m_lineRule.dLeastHfReading);
 }
 
 void CPageProv82::BuildTemplate()
@@ -199,7 +204,7 @@ void CPageProv82::OnFirstActivation()
 bool CPageProv82::ValidateStart()
 {
     if (m_dBandLowKHz == 0.0) {
-        plat::AfxMessageBox(m_lineRule.nBandMessage, plat::MB_ICONERROR);
+        plat::AfxMessageBox(m_lineRule.nBandRefusal, plat::MB_ICONERROR);
         return false;
     }
     return true;
@@ -302,7 +307,7 @@ void CPageProv82::OnTick()
 
 void CPageProv82::RecordPoint()
 {
-    m_dAtt = LineFilterAttenuation(m_dSelU, m_dHfU, m_dR1, m_dR2, m_lineRule.dHfFloor);
+    m_dAtt = Attenuation(m_dHfU, m_dSelU);
     ShowNumber(IDC_ATTENUATION, m_dAtt);
     ShowNumber(IDC_HF, m_dHfU);
     ShowNumber(IDC_SELV, m_dSelU);

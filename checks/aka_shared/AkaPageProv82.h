@@ -1,10 +1,12 @@
 // Check 138's page: the line filter swept by the HF generator at 10 V across the transmit
-// frequency's window, its range's half-width D on each side in steps of D / 10, the HF multimeter
-// at the filter's input and the selective voltmeter at its output, both ranged automatically and
-// each point read on the tick after the one that moved the instrument. The working attenuation
-// of each point is plotted and kept in the cells; at the end the 3 dB band about the transmit
-// frequency's attenuation gives the edges, the width beside its range's norm and the centre. The
-// transmit frequency is the header's lower band edge + 2 kHz at every opening.
+// frequency's window, its range's half-width D on each side in steps of D / 10, the selective
+// voltmeter on the generator's output (U2) and the HF multimeter across the load R2 (U1), both
+// ranged automatically and each point read on the tick after the one that moved the instrument.
+// The working attenuation of each point is plotted and kept in the cells; at the end the 3 dB
+// band about the transmit frequency's attenuation gives the edges, the width beside its range's
+// norm and the centre. The transmit frequency is the header's lower band edge + 2 kHz at every
+// opening. A program passes the least HF reading the attenuation uses and its message for a band
+// never filled in.
 #pragma once
 
 #include "BandEdgeSearch.h"
@@ -19,9 +21,9 @@ namespace aka {
 
 struct CLineFilterRule {
     // The HF multimeter's reading below which the attenuation takes this, V.
-    double dHfFloor = 0.001;
+    double dLeastHfReading = 0.001;
     // The message of a header whose band was never filled in.
-    unsigned nBandMessage = 32862;
+    unsigned nBandRefusal = 32862;
 };
 
 class CPageProv82 : public CPageProv {
@@ -53,7 +55,11 @@ public:
     };
     static const std::vector<CRange>& Ranges();
 
-    explicit CPageProv82(CHostConnection* host, CLineFilterRule rule = {});
+    explicit CPageProv82(CHostConnection* host) : CPageProv82(CLineFilterRule{}, host) {}
+    CPageProv82(CLineFilterRule rule, CHostConnection* host);
+
+    // The working attenuation, dB, of the reading on the load u1 against the source u2.
+    double Attenuation(double u1, double u2) const;
 
     double HalfWidth() const { return Ranges()[size_t(m_nRange)].band.normHigh; }
 

@@ -132,6 +132,21 @@ protected:
     plat::CPropertySheet m_sheet{QStringLiteral("Проверка линейного фильтра"), &m_frame};
 };
 
+// U2 = 1 V over the reading on the load, R1 = R2: a reading below the rule's least one counts as
+// that, 1 mV for the receivers, 10 µV as the transmitters' rule has it.
+TEST_F(LineFilterPageTest, TheLeastHfReadingIsTheRulesField)
+{
+    const CPageProv82 receivers(&m_frame.m_host);
+    const CPageProv82 transmitters(aka::CLineFilterRule{.dLeastHfReading = 0.00001, .nBandRefusal = 32858}, &m_frame.m_host);
+    const struct {
+        double u1, receivers, transmitters;
+    } cases[] = {{0.25, 6.021, 6.021}, {0.0005, 53.979, 60.000}, {0.0, 53.979, 93.979}, {-0.5, 53.979, 93.979}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(receivers.Attenuation(c.u1, 1.0), c.receivers, 0.0005) << c.u1;
+        EXPECT_NEAR(transmitters.Attenuation(c.u1, 1.0), c.transmitters, 0.0005) << c.u1;
+    }
+}
+
 // Band edge 100 kHz: f_t 102 kHz in the range of 60.5 ... 120 kHz and its norm 4 ... 6 kHz; 21
 // points from 96 to 108 kHz by 600 Hz at 10 V; -20 dB at f_t, the 3 dB edges at 98.1 and
 // 104.1 kHz where the lines between the points cross -17 dB.
