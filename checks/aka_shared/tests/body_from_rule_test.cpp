@@ -134,6 +134,8 @@ TEST_F(BodyFromRuleTest, TheAkaHeaderGivesTheRowsAndNoWidthIsOutOfNorm)
         EXPECT_EQ(list.GetItemText(c.rows - 3, 0).toStdString(), "ПА" + std::to_string(c.rows - 2));
         EXPECT_EQ(list.GetItemText(c.rows - 2, 0).toStdString(), "КЧ1");
         EXPECT_EQ(list.GetItemText(c.rows - 1, 0).toStdString(), "КЧ2");
+        // КЧ1 and КЧ2 keep the 33rd and 34th command's cells, 96-101 and 134, 135, in either version.
+        EXPECT_EQ(int(list.GetItemData(c.rows - 2)), 32);
         EXPECT_EQ(int(list.GetItemData(c.rows - 1)), 33);
         EXPECT_EQ(c.page.m_dBandFreq, kF0);
         for (int t = 0; t < CCommandEdgesPage::kTableSize; ++t)
