@@ -1,6 +1,7 @@
 // The receivers' sheet and dispatch rows. Every OK composes the check's page again and saves.
 #include "AkaReceiverChecks.h"
 
+#include "AkaCheckRows.h"
 #include "AkaReceiverProfile.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
@@ -20,14 +21,6 @@
 namespace aka {
 
 namespace {
-
-constexpr unsigned kHelpBase = 0x20000;
-
-// A sheet with the scheme first when it has a picture, its help the dialog's context.
-CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpDialog)
-{
-    return FixedHelpSheet(checkId, std::move(pages), picture, picture, kHelpBase + helpDialog);
-}
 
 std::vector<CSheetRow> SheetRows()
 {
@@ -52,16 +45,6 @@ std::vector<CSheetRow> SheetRows()
     return rows;
 }
 
-CDispatchRow Dispatch(unsigned checkId, bool parentFrame)
-{
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
-    row.bParentFrame = parentFrame;
-    row.bSave = true;
-    return row;
-}
-
 std::vector<CDispatchRow> DispatchRows()
 {
     CDispatchRow header = Dispatch(132, false);
@@ -77,21 +60,11 @@ std::vector<CDispatchRow> DispatchRows()
     return rows;
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    table.scheme.picture = {7, 30, 335, 170};
-    return table;
-}
-
 }  // namespace
 
 const CCheckTable& AkaReceiverCheckTable()
 {
-    static const CCheckTable table = MakeTable();
+    static const CCheckTable table = CheckTable(SheetRows(), DispatchRows());
     return table;
 }
 

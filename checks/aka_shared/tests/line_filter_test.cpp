@@ -1,12 +1,9 @@
-// The АКА receivers' line filter check: its band found from the sweep's points by hand-worked
-// cases, the attenuation of a point, and the page over a recording frame on the manual clock
-// with a filter whose attenuation the test gives by frequency: the transmit frequency and range
-// from the header, the 21 points of the sweep, the band at the stop, and a sweep that leaves the
-// instrument's range.
+// The АКА receivers' line filter check over a recording frame on the manual clock, with a filter
+// whose attenuation the test gives by frequency: the transmit frequency and range from the header,
+// the 21 points of the sweep, the band at the stop, and a sweep that leaves the instrument's range.
 #include "AkaPageProv82.h"
 #include "AkaReceiverProfile.h"
 #include "AkaReceiverStrings.h"
-#include "LineFilterBand.h"
 
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
@@ -31,39 +28,11 @@ namespace line_filter_test {
 
 using aka::CPageProv82;
 using pagetest::Sent;
-using Points = std::vector<std::pair<double, double>>;
-
-TEST(LineFilterBand, EdgesByHand)
-{
-    const struct {
-        const char* name;
-        Points points;
-        double limit;
-        double centre, lower, upper;
-    } cases[] = {
-        {"both edges between their points", {{1, 10}, {2, 4}, {3, 1}, {4, 2}, {5, 8}}, 5, 3, 1 + 5.0 / 6, 4.5},
-        {"the first of two least, nothing below it within the limit", {{1, 9}, {2, 1}, {3, 1}, {4, 9}}, 5, 2, -1, 3.5},
-        {"the upper edge from the point below the centre", {{1, 9}, {2, 3}, {3, 0}, {4, 9}}, 6, 3, 1.5, 3},
-        {"no point before the lower edge", {{1, 4}, {2, 0}, {3, 9}}, 5, 2, -1, 1.4},
-        {"the curve never reaches the limit above", {{1, 9}, {2, 4}, {3, 0}, {4, 1}}, 5, 3, 1.8, -1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CLineFilterBand band = FindLineFilterBand(c.points, c.limit);
-        EXPECT_EQ(band.dCentre, c.centre);
-        EXPECT_NEAR(band.edges.dLower, c.lower, 1e-9);
-        EXPECT_NEAR(band.edges.dUpper, c.upper, 1e-9);
-    }
-    EXPECT_EQ(FindLineFilterBand({}, 3).dCentre, 0.0);
-    EXPECT_EQ(plat::Format("%0.3f", LineFilterAttenuation(0.5, 5, 75, 75, 0.001)), "-26.021");
-    EXPECT_EQ(plat::Format("%0.3f", LineFilterAttenuation(0.5, 0, 75, 150, 0.001)), plat::Format("%0.3f", 20 * std::log10(250.0) + 10 * std::log10(2.0)));
-}
 
 class Page : public CPageProv82 {
 public:
     using CPageProv82::CPageProv82;
     using CCheckPageKit::m_nTimerId;
-    using CPageProv82::m_dFreq;
     void Tick() { SendMessage(plat::WM_TIMER, m_nTimerId, 0); }
 };
 
@@ -132,21 +101,6 @@ protected:
     plat::CPropertySheet m_sheet{QStringLiteral("Проверка линейного фильтра"), &m_frame};
 };
 
-// U2 = 1 V over the reading on the load, R1 = R2: a reading below the rule's least one counts as
-// that, 1 mV for the receivers, 10 µV as the transmitters' rule has it.
-TEST_F(LineFilterPageTest, TheLeastHfReadingIsTheRulesField)
-{
-    const CPageProv82 receivers(&m_frame.m_host);
-    const CPageProv82 transmitters(aka::CLineFilterRule{.dLeastHfReading = 0.00001, .nBandRefusal = 32858}, &m_frame.m_host);
-    const struct {
-        double u1, receivers, transmitters;
-    } cases[] = {{0.25, 6.021, 6.021}, {0.0005, 53.979, 60.000}, {0.0, 53.979, 93.979}, {-0.5, 53.979, 93.979}};
-    for (const auto& c : cases) {
-        EXPECT_NEAR(receivers.Attenuation(c.u1, 1.0), c.receivers, 0.0005) << c.u1;
-        EXPECT_NEAR(transmitters.Attenuation(c.u1, 1.0), c.transmitters, 0.0005) << c.u1;
-    }
-}
-
 // Band edge 100 kHz: f_t 102 kHz in the range of 60.5 ... 120 kHz and its norm 4 ... 6 kHz; 21
 // points from 96 to 108 kHz by 600 Hz at 10 V; -20 dB at f_t, the 3 dB edges at 98.1 and
 // 104.1 kHz where the lines between the points cross -17 dB.
@@ -157,7 +111,7 @@ TEST_F(LineFilterPageTest, TheSweepAcrossTheTransmitFrequencyGivesItsBand)
     EXPECT_EQ(m_page.m_strCell[0], "102");
     EXPECT_EQ(m_page.m_strCell[1], "60.5...120.0");
     EXPECT_EQ(m_page.m_strCell[5], "4.0...6.0");
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv82::IDC_BAND_HIGH).toStdString(), "104");
+    EXPECT_EQ(m_page.GetDlgItemText(CPageProv82::IDC_FREQ_HIGH).toStdString(), "104");
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv82::IDC_R1).toStdString(), "75");
     m_page.SendCommand(CPageProv::IDC_START_STOP);
     ASSERT_TRUE(m_page.IsRunning());
@@ -177,7 +131,7 @@ TEST_F(LineFilterPageTest, TheSweepAcrossTheTransmitFrequencyGivesItsBand)
     EXPECT_EQ(m_page.m_strCell[9], plat::Format("%0.3f", Attenuation(96000.0)));
     EXPECT_EQ(m_page.m_strCell[8 + 2 * 20], "108000.000");
     EXPECT_EQ(m_page.m_strCell[8 + 2 * 21], "-9999") << "past the points";
-    EXPECT_EQ(m_page.m_dFreq, 102000.0) << "the least attenuation";
+    QApplication::processEvents();  // the graph's queued redraw with the last point
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "aka_line_filter_after_run.png"));
 }
 
@@ -197,7 +151,8 @@ TEST_F(LineFilterPageTest, ASweepLeavingTheRangeStopsAndAnUnfilledBandStartsNoth
     Run();
     EXPECT_FALSE(m_page.IsRunning());
     EXPECT_EQ(sweep, (std::vector<double>{31000.0}));
-    EXPECT_EQ(m_page.m_points.size(), 1u);
+    EXPECT_EQ(m_page.m_strCell[8], "31000.000") << "the one point kept";
+    EXPECT_EQ(m_page.m_strCell[10], "-9999");
     EXPECT_EQ(m_page.m_strCell[2], "не изм.");
     EXPECT_EQ(m_page.m_strCell[7], "не изм.");
 

@@ -46,6 +46,9 @@ struct CSheetRow {
         firstCheckPage,  // 0x20000 + the dialog of its first check page
         activePage,      // 0x20000 + the dialog of the page shown
         fixed,           // nHelpContext
+        // 0x20000 + the help id of the page shown; the scheme page, which has none, gives the
+        // second tab's
+        activeElseSecond,
     };
 
     unsigned nCheckId = 0;  // also the caption's string

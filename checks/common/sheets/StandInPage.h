@@ -5,6 +5,7 @@
 
 #include "CPP.h"
 #include "CheckCells.h"
+#include "CheckTable.h"
 
 #include <memory>
 
@@ -27,3 +28,6 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
 };
+
+// A sheet's row of a stand-in page; the title lives as long as the row.
+CSheetPageRow StandInRow(unsigned dialogId, const char* title, int nCells);
