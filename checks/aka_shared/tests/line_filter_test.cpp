@@ -113,6 +113,7 @@ TEST_F(LineFilterPageTest, TheSweepAcrossTheTransmitFrequencyGivesItsBand)
     EXPECT_EQ(m_page.m_strCell[5], "4.0...6.0");
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv82::IDC_FREQ_HIGH).toStdString(), "104");
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv82::IDC_R1).toStdString(), "75");
+    EXPECT_EQ(plat::Format("%0.3f", m_page.Attenuation(5.0, 0.5)), "-26.021") << "U1 5 V on the load, U2 0.5 V, R2 = R1";
     m_page.SendCommand(CPageProv::IDC_START_STOP);
     ASSERT_TRUE(m_page.IsRunning());
     const std::vector<Sent> start = m_frame.Take();
