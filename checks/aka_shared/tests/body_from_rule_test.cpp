@@ -3,7 +3,7 @@
 // outputs are open within 22.5 Hz of each command's nominal frequency: the rows and F0 from the
 // АКА header, no width ever out of norm, and a command's edges found with the АКА retuning
 // waits; a picture of the page after the run.
-#include "AkaCommandEdges.h"
+#include "AkaReceiverRules.h"
 #include "RecordingPageFrame.h"
 
 #include "PageProtocolView.h"
@@ -36,7 +36,7 @@ CCheckProfile AkaProfile()
     CCheckProfile profile = SecondLineProfile();
     profile.m_nCells = {50, CCommandEdgesPage::kCells};
     profile.m_typeArrays = {{CPageProtocolView::kHeaderType, 0}, {11, 1}};
-    profile.m_header = secondlinetest::AkaHeaderMap();
+    profile.m_header = aka::AkaReceiverHeaderMap();
     return profile;
 }
 
@@ -107,9 +107,9 @@ protected:
     ProtocolData m_protocol{m_profile};
     CPageProtocolView m_view{m_protocol, {}};
     pagetest::RecordingPageFrame m_frame;
-    TestPage m_page{secondlinetest::AkaCommandEdges(), &m_frame.m_host};
+    TestPage m_page{aka::AkaCommandEdges(), &m_frame.m_host};
     plat::CPropertySheet m_sheet{QStringLiteral("Граничные частоты команд"), &m_frame};
-    TestPage m_otherPage{secondlinetest::AkaCommandEdges(), &m_frame.m_host};
+    TestPage m_otherPage{aka::AkaCommandEdges(), &m_frame.m_host};
     plat::CPropertySheet m_otherSheet{QStringLiteral("Граничные частоты команд"), &m_frame};
     plat::TestAnswerer m_answerer;
     double m_dFreq = 0;
@@ -134,6 +134,8 @@ TEST_F(BodyFromRuleTest, TheAkaHeaderGivesTheRowsAndNoWidthIsOutOfNorm)
         EXPECT_EQ(list.GetItemText(c.rows - 3, 0).toStdString(), "ПА" + std::to_string(c.rows - 2));
         EXPECT_EQ(list.GetItemText(c.rows - 2, 0).toStdString(), "КЧ1");
         EXPECT_EQ(list.GetItemText(c.rows - 1, 0).toStdString(), "КЧ2");
+        // КЧ1 and КЧ2 keep the 33rd and 34th command's cells, 96-101 and 134, 135, in either version.
+        EXPECT_EQ(int(list.GetItemData(c.rows - 2)), 32);
         EXPECT_EQ(int(list.GetItemData(c.rows - 1)), 33);
         EXPECT_EQ(c.page.m_dBandFreq, kF0);
         for (int t = 0; t < CCommandEdgesPage::kTableSize; ++t)

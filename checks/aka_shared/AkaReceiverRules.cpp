@@ -1,31 +1,62 @@
-// The rules of the АКА receivers' selectivity and amplitude pages, for the tests that run the
-// second line's bodies with another family's data: their header map (the command count in
-// cell 0, the band's edges in cells 1 and 2, kHz), their dialogs and their texts.
-#pragma once
+// The АКА receivers' rules: the dialogs as data, the norms and waits of the pages.
+#include "AkaReceiverRules.h"
 
-#include "AkaHeader.h"
-#include "AmplitudePage.h"
-#include "CheckProfile.h"
-#include "PageProtocolView.h"
-#include "SelectivityPage.h"
+#include "SensitivityWarningDialog.h"
 #include "platform/dialogtemplate.h"
 
 #include <utility>
 #include <vector>
 
-namespace secondlinetest {
+namespace aka {
 
-// The header of a protocol of the АКА receivers, alone.
-inline CCheckProfile AkaProfile()
+CHeaderMap AkaReceiverHeaderMap()
 {
-    CCheckProfile profile;
-    profile.m_nCells = {50};
-    profile.m_typeArrays = {{CPageProtocolView::kHeaderType, 0}};
-    profile.m_header = AkaHeaderMap();
-    return profile;
+    using Unit = CHeaderCell::Unit;
+    return {.cells = {{CHeaderField::commandCount, {.nCell = 0, .unit = Unit::number, .nMin = 0, .nMax = 32}},
+                      {CHeaderField::bandLower, {.nCell = 1, .unit = Unit::khz}},
+                      {CHeaderField::bandUpper, {.nCell = 2, .unit = Unit::khz}}}};
 }
 
-inline CSelectivityRule AkaSelectivity()
+CSensitivityWarningRule AkaSensitivityWarning()
+{
+    return {.title = "Проверка напряжений чувствительности и предупреждения",
+            .dialog = SensitivityWarningDialog("U чувствит., мВ", "U предупр., мВ", plat::ES_READONLY),
+            .bandEdge = CHeaderField::bandLower,
+            .bSearchUp = true};
+}
+
+CCommandEdgesRule AkaCommandEdges()
+{
+    using plat::DialogControl;
+    using Page = CCommandEdgesPage;
+    CCommandEdgesRule rule;
+    rule.dialog = {318, 258, {
+        {DialogControl::group, Page::IDC_FRAME, {4, 4, 310, 250}},
+        {DialogControl::custom, Page::IDC_LIST, {12, 14, 294, 158}, "", nullptr, 0, CCommandList::New},
+        {DialogControl::button, Page::IDC_INVERT, {12, 180, 102, 14}, "Инвертировать выделение"},
+        {DialogControl::check, 1272, {12, 200, 10, 10}, "", nullptr, plat::WS_HIDDEN},
+        {DialogControl::check, 1273, {24, 200, 10, 10}, "", nullptr, plat::WS_HIDDEN},
+        {DialogControl::group, 1136, {118, 176, 188, 34}, "Выдаем ВЧ генератором"},
+        {DialogControl::edit, Page::IDC_LEVEL, {126, 191, 34, 12}},
+        {DialogControl::label, 1137, {163, 193, 8, 8}, "В"},
+        {DialogControl::edit, Page::IDC_FREQ, {178, 191, 50, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, 1138, {231, 193, 12, 8}, "Гц"},
+        {DialogControl::upDown, Page::IDC_UPDOWN, {246, 190, 10, 14}, "", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, plat::IDC_STATIC, {200, 221, 12, 8}, "D1"},
+        {DialogControl::label, Page::IDC_CONTACT, {214, 217, 24, 14}, "contact"},
+        {DialogControl::combo, Page::IDC_INPUT, {258, 219, 40, 14}, "D1\nD2"},
+        {DialogControl::button, Page::IDC_START_STOP, {12, 234, 50, 14}, "Старт"},
+        {DialogControl::button, Page::IDC_NEXT, {68, 234, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, Page::IDC_SPIN, {124, 237, 12, 8}, "|"},
+    }};
+    // The list is narrower than the ROR-O page's.
+    rule.columnWidths = {66, 94, 94, 94, 132};
+    rule.dRetuneRestWait = 0.1;
+    rule.dRetuneWait = 0.2;
+    return rule;
+}
+
+CSelectivityRule AkaSelectivity()
 {
     using Page = CSelectivityPage;
     using plat::DialogControl;
@@ -60,7 +91,7 @@ inline CSelectivityRule AkaSelectivity()
 
 // The three readings a row of eleven points each under their labels, the live values under
 // them, the two graphs side by side.
-inline CAmplitudeRule AkaAmplitude()
+CAmplitudeRule AkaAmplitude()
 {
     using Page = CAmplitudePage;
     using plat::DialogControl;
@@ -99,7 +130,7 @@ inline CAmplitudeRule AkaAmplitude()
             .bandEdge = CHeaderField::bandLower,
             .levels = {0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0},
             .dTestOffset = 3060.0,
-            .thresholds = {.dLf = 3.3, .dHf = 0.11, .dSelV = 0.11}};
+            .ranging = CAmplitudeRule::Ranging::automatic};
 }
 
-}  // namespace secondlinetest
+}  // namespace aka
