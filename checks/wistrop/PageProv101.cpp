@@ -8,6 +8,7 @@
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // tuning frequency.
 #include "PageProv51.h"
 
-#include "GraphInscriptions.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -21,15 +20,6 @@ constexpr double kStepParts = 100.0;   // the coarse step is f0 over it
 constexpr double kSettleSeconds = 0.5;
 constexpr double kAtFreq0 = 0.1;  // Hz
 
-CPageProvRule Rule()
-{
-    CPageProvRule rule;
-    rule.timer = CPageTimerRule::MeasureTime(kHfMultimeter, 0.5);
-    rule.instruments = {UM_HFMULT, UM_HFGEN};
-    rule.nShownCells = 5;
-    return rule;
-}
-
 CStoredCurveRule CurveRule()
 {
     // 72 pairs in cells 5 to 148; a fresh protocol's texts read as 0 and draw nothing.
@@ -47,9 +37,10 @@ CSweepRefinementRule RefinementRule()
 }  // namespace
 
 CPageProv51::CPageProv51(CHostConnection* host)
-    : CCurvePage(IDD, kCells, Rule(), CurveRule(), kCells, host), m_sweep(RefinementRule())
+    : CFrequencySweepPage(IDD, kCells, 5, CurveRule(), host), m_sweep(RefinementRule())
 {
     setWindowTitle(QStringLiteral("Проверка"));
+    m_dGenLevel = 5.0;
 }
 
 void CPageProv51::BuildTemplate()
@@ -57,57 +48,32 @@ void CPageProv51::BuildTemplate()
     using plat::DialogControl;
     using plat::IDC_STATIC;
     constexpr plat::UINT readOnly = plat::ES_READONLY;
-    constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
-    plat::BuildDialogTemplate(*this, {433, 322, {
+    plat::DialogTemplate tmpl{433, 322, {
         {DialogControl::group, IDC_FRAME, {4, 4, 425, 314}},
-        {DialogControl::frame, kGraphPlaceholder, {12, 12, 409, 196}},
-        {DialogControl::group, IDC_STATIC, {12, 214, 136, 72}, "Параметры проверки"},
-        {DialogControl::label, IDC_STATIC, {20, 230, 40, 8}, "Fнач"},
-        {DialogControl::edit, IDC_START, {62, 228, 56, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {122, 230, 18, 8}, "Гц"},
-        {DialogControl::label, IDC_STATIC, {20, 248, 40, 8}, "Fкон"},
-        {DialogControl::edit, IDC_END, {62, 246, 56, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {122, 248, 18, 8}, "Гц"},
-        {DialogControl::label, IDC_STATIC, {20, 266, 40, 8}, "U ген."},
-        {DialogControl::edit, IDC_LEVEL, {62, 264, 56, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {122, 266, 18, 8}, "В"},
-        {DialogControl::group, IDC_STATIC, {154, 214, 96, 72}, "Измерено"},
-        {DialogControl::edit, IDC_READING, {162, 230, 56, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {222, 232, 18, 8}, "В"},
-        {DialogControl::edit, IDC_FREQUENCY, {162, 248, 56, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {222, 250, 18, 8}, "Гц"},
-        {DialogControl::group, IDC_STATIC, {256, 214, 165, 72}, "Расчётные значения"},
-        {DialogControl::label, IDC_STATIC, {262, 230, 26, 8}, "Uлф"},
-        {DialogControl::edit, IDC_FIRST_CELL, {290, 228, 40, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {334, 230, 52, 8}, "В, на частоте"},
-        {DialogControl::edit, IDC_FIRST_CELL + 4, {262, 244, 50, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {316, 246, 12, 8}, "Гц"},
-        {DialogControl::edit, IDC_FIRST_CELL + 2, {334, 244, 80, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {262, 264, 26, 8}, "fнастр"},
-        {DialogControl::edit, IDC_FIRST_CELL + 1, {290, 262, 40, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {334, 264, 12, 8}, "Гц"},
-        {DialogControl::edit, IDC_FIRST_CELL + 3, {348, 262, 66, 12}, "", nullptr, readOnly},
-        {DialogControl::button, IDC_START_STOP, {12, 294, 60, 16}, "Старт"},
-        {DialogControl::label, IDC_SPIN, {78, 298, 20, 8}, "|"},
-        {DialogControl::button, 1176, {0, 0, 10, 10}, "Дальше", nullptr, hidden},
-    }});
-}
-
-void CPageProv51::DoDataExchange(plat::CDataExchange* pDX)
-{
-    CCurvePage::DoDataExchange(pDX);
-    plat::DDX_Text(pDX, IDC_START, m_dFreqStart);
-    plat::DDX_Text(pDX, IDC_END, m_dFreqEnd);
-    plat::DDX_Text(pDX, IDC_LEVEL, m_dGenLevel);
+        {DialogControl::frame, kGraphPlaceholder, {12, 12, 409, 170}},
+        {DialogControl::group, IDC_STATIC, {130, 188, 291, 124}, "Расчётные значения"},
+        {DialogControl::label, IDC_STATIC, {136, 204, 26, 8}, "Uлф"},
+        {DialogControl::edit, IDC_FIRST_CELL, {164, 202, 44, 12}, "", nullptr, readOnly},
+        {DialogControl::label, IDC_STATIC, {212, 204, 52, 8}, "В, на частоте"},
+        {DialogControl::edit, IDC_FIRST_CELL + 4, {266, 202, 50, 12}, "", nullptr, readOnly},
+        {DialogControl::label, IDC_STATIC, {320, 204, 12, 8}, "Гц"},
+        {DialogControl::edit, IDC_FIRST_CELL + 2, {336, 202, 78, 12}, "", nullptr, readOnly},
+        {DialogControl::label, IDC_STATIC, {136, 224, 26, 8}, "fнастр"},
+        {DialogControl::edit, IDC_FIRST_CELL + 1, {164, 222, 60, 12}, "", nullptr, readOnly},
+        {DialogControl::label, IDC_STATIC, {228, 224, 12, 8}, "Гц"},
+        {DialogControl::edit, IDC_FIRST_CELL + 3, {336, 222, 78, 12}, "", nullptr, readOnly},
+        {DialogControl::button, IDC_START_STOP, {136, 292, 60, 16}, "Старт"},
+        {DialogControl::label, IDC_SPIN, {202, 296, 20, 8}, "|"},
+        {DialogControl::button, 1176, {0, 0, 10, 10}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+    }};
+    const std::vector<plat::DialogItem> sweep = SweepItems(12, 188, "Fнач", "Fкон");
+    tmpl.items.insert(tmpl.items.end(), sweep.begin(), sweep.end());
+    plat::BuildDialogTemplate(*this, tmpl);
 }
 
 void CPageProv51::OnFirstActivation()
 {
-    PlaceCurveGraph();
-    AddFrequencyInscriptions(m_graph);
-    AddVoltageInscriptions(m_graph, 2);
-    m_graph.SetMinMaxY(0, m_dGenLevel * 0.5);
-    m_dFreq0 = HeaderReader().Hz(CHeaderField::receive);
+    PrepareSweep(m_dGenLevel * 0.5);
     if (m_strCell[4] == "T5")
         m_strCell[4] = plat::Format("%0.0f", m_dFreq0);
     m_dFreqStart = m_dFreq0 - kHalfSpan;
@@ -115,15 +81,6 @@ void CPageProv51::OnFirstActivation()
     UpdateDataGuarded(plat::FALSE);
     m_graph.SetMinMaxX(m_dFreqStart, m_dFreqEnd);
     RedrawKept();
-}
-
-bool CPageProv51::ValidateStart()
-{
-    // Without the transceiver's frequency the sweep would have no step.
-    if (m_dFreq0 > 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе \"Частота приемопередатчика\"");
-    return false;
 }
 
 void CPageProv51::ResetResults()
@@ -139,7 +96,7 @@ void CPageProv51::ResetResults()
 
 void CPageProv51::SwitchOnInstruments()
 {
-    EnableEdits({IDC_START, IDC_END, IDC_LEVEL}, false);
+    LockSetup(true);
     UpdateDataGuarded(plat::TRUE);
     m_dLevel = m_dGenLevel;
     m_sweep.Start(m_dFreqStart, m_dFreq0 / kStepParts, m_dFreqStart);
@@ -147,9 +104,7 @@ void CPageProv51::SwitchOnInstruments()
     m_graph.ShowGraph();
     const int hfTime = int(Records().MeasureTimeCode(kHfMultimeter));
     SendMessageToFrame(UM_HFGEN, CMD_ON, hfTime);
-    SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_sweep.Position()});
-    ShowNumber(IDC_FREQUENCY, "%0.0f", m_sweep.Position());
+    TuneGenerator(m_sweep.Position(), m_dLevel);
     SendMessageToFrame(UM_HFMULT, CMD_ON, hfTime);
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 4);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
@@ -181,9 +136,7 @@ void CPageProv51::OnTick()
 
 void CPageProv51::Retune()
 {
-    SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_sweep.Position()});
-    ShowNumber(IDC_FREQUENCY, "%0.0f", m_sweep.Position());
+    TuneGenerator(m_sweep.Position(), m_dLevel);
     if (WaitStillBusy(kSettleSeconds))
         m_bBusy = 0;
 }
@@ -213,8 +166,7 @@ void CPageProv51::NextFrequency()
 void CPageProv51::OnStopRun()
 {
     m_bAtFreq0 = false;
-    EnableEdits({IDC_START, IDC_END, IDC_LEVEL}, true);
-    ClearEdits({IDC_FREQUENCY, IDC_READING});
+    LockSetup(false);
     FindTuning();
 }
 

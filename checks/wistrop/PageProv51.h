@@ -7,31 +7,24 @@
 // generator's level in 149.
 #pragma once
 
-#include "CurvePage.h"
+#include "FrequencySweepPage.h"
 #include "SweepRefinement.h"
 
 namespace wistrop {
 
-class CPageProv51 : public CCurvePage {
+class CPageProv51 : public CFrequencySweepPage {
 public:
     enum : int { IDD = 169 };
     static constexpr int kCells = 150;
     static constexpr int kLevelCell = 149;
-    enum : int { IDC_READING = 1062, IDC_FREQUENCY = 1061, IDC_LEVEL = 1050, IDC_START = 1051, IDC_END = 1052 };
 
     explicit CPageProv51(CHostConnection* host);
 
-    double m_dFreqStart = 80000.0;
-    double m_dFreqEnd = 100000.0;
-    double m_dGenLevel = 5.0;
-    double Nominal() const { return m_dFreq0; }
     const CSweepRefinement& Sweep() const { return m_sweep; }
 
 protected:
     void BuildTemplate() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
     void OnFirstActivation() override;
-    bool ValidateStart() override;
     void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnTick() override;
@@ -45,7 +38,6 @@ private:
     void FindTuning();
 
     CSweepRefinement m_sweep;
-    double m_dFreq0 = 0.0;
     double m_dLevel = 0.0;
     bool m_bAtFreq0 = false;
 };

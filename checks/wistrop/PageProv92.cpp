@@ -2,7 +2,6 @@
 // band's evaluation.
 #include "PageProv92.h"
 
-#include "GraphInscriptions.h"
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -22,15 +21,6 @@ constexpr double kHighBand = 100000.0;  // Hz: above it the spans and norms go b
 constexpr int kNewNormsYear = 1995;
 constexpr int kStoredPoints = 85;
 constexpr int kStepsInSpan = 20;
-
-CPageProvRule Rule()
-{
-    CPageProvRule rule;
-    rule.timer = CPageTimerRule::MeasureTime(kHfMultimeter, 0.5);
-    rule.instruments = {UM_HFMULT, UM_HFGEN};
-    rule.nShownCells = 14;
-    return rule;
-}
 
 CStoredCurveRule CurveRule()
 {
@@ -60,7 +50,7 @@ std::vector<Point> PointsOf(graph::CGraphWnd& graph)
 }  // namespace
 
 CPageProv92::CPageProv92(CHostConnection* host)
-    : CCurvePage(IDD, kCells, Rule(), CurveRule(), kCells, host), m_sweep(RefinementRule())
+    : CFrequencySweepPage(IDD, kCells, 14, CurveRule(), host), m_sweep(RefinementRule())
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
@@ -83,26 +73,10 @@ void CPageProv92::BuildTemplate()
     using plat::DialogControl;
     using plat::IDC_STATIC;
     constexpr plat::UINT readOnly = plat::ES_READONLY;
-    constexpr plat::UINT hidden = plat::WS_HIDDEN | plat::WS_DISABLED;
     const auto cell = [](int i) { return IDC_FIRST_CELL + i; };
-    plat::BuildDialogTemplate(*this, {433, 322, {
+    plat::DialogTemplate tmpl{433, 322, {
         {DialogControl::group, IDC_FRAME, {4, 4, 425, 314}},
         {DialogControl::frame, kGraphPlaceholder, {12, 12, 409, 170}},
-        {DialogControl::group, IDC_STATIC, {12, 188, 112, 74}, "Параметры проверки"},
-        {DialogControl::label, IDC_STATIC, {18, 204, 30, 8}, "fнач"},
-        {DialogControl::edit, IDC_START, {50, 202, 50, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {104, 204, 14, 8}, "Гц"},
-        {DialogControl::label, IDC_STATIC, {18, 222, 30, 8}, "fкон"},
-        {DialogControl::edit, IDC_END, {50, 220, 50, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {104, 222, 14, 8}, "Гц"},
-        {DialogControl::label, IDC_STATIC, {18, 240, 30, 8}, "U ген."},
-        {DialogControl::edit, IDC_LEVEL, {50, 238, 50, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {104, 240, 14, 8}, "В"},
-        {DialogControl::group, IDC_STATIC, {12, 266, 112, 46}, "Измерено"},
-        {DialogControl::edit, IDC_FREQUENCY, {18, 278, 60, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {82, 280, 14, 8}, "Гц"},
-        {DialogControl::edit, IDC_READING, {18, 294, 60, 12}, "", nullptr, readOnly},
-        {DialogControl::label, IDC_STATIC, {82, 296, 14, 8}, "В"},
         {DialogControl::group, IDC_STATIC, {130, 188, 291, 124}, "Расчётные значения"},
         {DialogControl::label, IDC_STATIC, {136, 204, 26, 8}, "Uвых"},
         {DialogControl::edit, cell(0), {164, 202, 44, 12}, "", nullptr, readOnly},
@@ -132,25 +106,16 @@ void CPageProv92::BuildTemplate()
         {DialogControl::edit, cell(12), {324, 274, 78, 12}, "", nullptr, readOnly},
         {DialogControl::button, IDC_START_STOP, {136, 292, 60, 16}, "Старт"},
         {DialogControl::label, IDC_SPIN, {202, 296, 20, 8}, "|"},
-        {DialogControl::button, 1176, {0, 0, 10, 10}, "Дальше", nullptr, hidden},
-    }});
-}
-
-void CPageProv92::DoDataExchange(plat::CDataExchange* pDX)
-{
-    CCurvePage::DoDataExchange(pDX);
-    plat::DDX_Text(pDX, IDC_LEVEL, m_dGenLevel);
-    plat::DDX_Text(pDX, IDC_START, m_dFreqStart);
-    plat::DDX_Text(pDX, IDC_END, m_dFreqEnd);
+        {DialogControl::button, 1176, {0, 0, 10, 10}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+    }};
+    const std::vector<plat::DialogItem> sweep = SweepItems(12, 188, "fнач", "fкон");
+    tmpl.items.insert(tmpl.items.end(), sweep.begin(), sweep.end());
+    plat::BuildDialogTemplate(*this, tmpl);
 }
 
 void CPageProv92::OnFirstActivation()
 {
-    PlaceCurveGraph();
-    AddFrequencyInscriptions(m_graph);
-    AddVoltageInscriptions(m_graph, 2);
-    m_graph.SetMinMaxY(0, m_dGenLevel / 2.0);
-    m_dFreq0 = HeaderReader().Hz(CHeaderField::receive);
+    PrepareSweep(m_dGenLevel / 2.0);
     m_nYear = HeaderReader().Whole(CHeaderField::year);
     m_strCell[13] = plat::Format("%0.0f", m_dFreq0);
     TakeSpan();
@@ -183,15 +148,6 @@ void CPageProv92::RedrawStored()
     m_graph.ShowGraph();
 }
 
-bool CPageProv92::ValidateStart()
-{
-    // Without the transceiver's frequency there is no band to sweep.
-    if (m_dFreq0 > 0.0)
-        return true;
-    ShowMessage("Укажите рабочую частоту проверки в графе \"Частота приемопередатчика\"");
-    return false;
-}
-
 void CPageProv92::ResetResults()
 {
     UpdateDataGuarded(plat::TRUE);
@@ -203,7 +159,7 @@ void CPageProv92::ResetResults()
 
 void CPageProv92::SwitchOnInstruments()
 {
-    EnableEdits({IDC_START, IDC_END, IDC_LEVEL}, false);
+    LockSetup(true);
     UpdateDataGuarded(plat::TRUE);
     m_dLevel = m_dGenLevel;
     m_sweep.Start(m_dFreqStart, (m_dFreqEnd - m_dFreqStart) / kStepsInSpan, m_dFreqStart);
@@ -212,8 +168,7 @@ void CPageProv92::SwitchOnInstruments()
     m_graph.ShowGraph();
     const int hfTime = int(Records().MeasureTimeCode(kHfMultimeter));
     SendMessageToFrame(UM_HFGEN, CMD_ON, hfTime);
-    SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_sweep.Position()});
-    ShowNumber(IDC_FREQUENCY, "%0.0f", m_sweep.Position());
+    TuneGenerator(m_sweep.Position());
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     SendMessageToFrame(UM_HFMULT, CMD_ON, hfTime);
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 3);
@@ -248,8 +203,7 @@ void CPageProv92::OnTick()
 
 void CPageProv92::Retune()
 {
-    SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_sweep.Position()});
-    ShowNumber(IDC_FREQUENCY, "%0.0f", m_sweep.Position());
+    TuneGenerator(m_sweep.Position());
     if (WaitStillBusy(1.0))
         m_bBusy = 0;
 }
@@ -263,9 +217,8 @@ void CPageProv92::RecordPoint(double volts)
 
 void CPageProv92::OnStopRun()
 {
-    EnableEdits({IDC_START, IDC_END, IDC_LEVEL}, true);
+    LockSetup(false);
     m_graph.SetMinMaxX(m_dFreqStart, m_dFreqEnd);
-    ClearEdits({IDC_FREQUENCY, IDC_READING});
     Evaluate();
 }
 

@@ -8,16 +8,15 @@
 // 10 the output below with its verdict, 11 and 12 above, 13 f0, the points' pairs from 14.
 #pragma once
 
-#include "CurvePage.h"
+#include "FrequencySweepPage.h"
 #include "SweepRefinement.h"
 
 namespace wistrop {
 
-class CPageProv92 : public CCurvePage {
+class CPageProv92 : public CFrequencySweepPage {
 public:
     enum : int { IDD = 284 };
     static constexpr int kCells = 200;
-    enum : int { IDC_READING = 1062, IDC_FREQUENCY = 1061, IDC_LEVEL = 1050, IDC_START = 1051, IDC_END = 1052 };
 
     explicit CPageProv92(CHostConnection* host);
 
@@ -25,16 +24,9 @@ public:
     static bool WidthInTolerance(int year, double f0, double width);
     static bool CentreInTolerance(double f0, double offset);
 
-    double m_dFreqStart = 80000.0;
-    double m_dFreqEnd = 100000.0;
-    double m_dGenLevel = 1.0;
-    double Nominal() const { return m_dFreq0; }
-
 protected:
     void BuildTemplate() override;
-    void DoDataExchange(plat::CDataExchange* pDX) override;
     void OnFirstActivation() override;
-    bool ValidateStart() override;
     void ResetResults() override;
     void SwitchOnInstruments() override;
     void OnTick() override;
@@ -52,7 +44,6 @@ private:
     void WriteDetuned(double detuned, int cell, double atF0);
 
     CSweepRefinement m_sweep;
-    double m_dFreq0 = 0.0;
     int m_nYear = 0;
     double m_dLevel = 0.0;
     bool m_bFreshRead = true;

@@ -2,14 +2,9 @@
 // f0 as its step, a tenth of it past the voltage's minimum, f0 itself measured once, the tuning
 // frequency and the voltage at f0 judged, the set-up locked while running, and a low f0 whose
 // points outrun the cells.
-#include "PageOnSheetTest.h"
-
-#include "PageProtocolView.h"
+#include "FilterSweepTestKit.h"
 #include "PageProv51.h"
-#include "ProtocolData.h"
 #include "TestPicture.h"
-#include "WistropProfile.h"
-#include "ZemilMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace page_prov51_test {
@@ -25,48 +19,18 @@ namespace page_prov51_test {
 using pagetest::Sent;
 using wistrop::CPageProv51;
 
-class LineFilterPage : public PageOnSheetTest {
+class LineFilterPage : public FilterSweepTest<CPageProv51> {
 protected:
-    // The page on a protocol whose "Частота приемопередатчика" reads `header` (kHz); the HF
-    // multimeter reads the filter's voltage at the generator's frequency.
     TickedPage<CPageProv51>& OpenOn(const std::string& header, std::function<double(double)> volts)
     {
-        SetProtocolValue(m_table, 2, 9, header);
-        auto page = std::make_unique<TickedPage<CPageProv51>>(&m_frame.m_host);
-        page->Attach({m_frame.m_host, m_view});
-        page->m_strCell[4] = "T5";
-        m_frame.m_pribor.m_HMult.m_nRangeU = 4;
-        m_frame.onMessage = [this, volts](const Sent& s) {
-            if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
-                m_dGenHz = double(s.value) / 100.0;
-            if (s.message != UM_HFMULT)
-                return;
-            if (s.code == CMD_READ_U)
-                m_frame.m_pribor.m_HMult.m_dU = volts(m_dGenHz);
-            if (s.code == CMD_SET_RANGE_U)
-                m_frame.m_pribor.m_HMult.m_nRangeU = int(s.value);
-        };
-        return Open(std::move(page));
+        return FilterSweepTest::OpenOn(header, std::move(volts), 4);
     }
-    static void RunToEnd(TickedPage<CPageProv51>& page)
-    {
-        for (int ticks = 0; page.IsRunning() && ticks < 400; ++ticks)
-            page.Tick();
-        EXPECT_FALSE(page.IsRunning());
-    }
-    // The kept points' frequencies.
     static std::vector<double> KeptFrequencies(const CPageProv51& page)
     {
-        std::vector<double> kept;
-        for (int cell = 5; cell + 1 < CPageProv51::kLevelCell && page.m_strCell[size_t(cell)] != "-999999"; cell += 2)
-            kept.push_back(std::atof(page.m_strCell[size_t(cell)].c_str()));
-        return kept;
+        return FilterSweepTest::KeptFrequencies(page, 5, CPageProv51::kLevelCell);
     }
 
-    double m_dGenHz = 0.0;
     double m_dNotch = 0.0, m_dDepth = 0.0;
-    ProtocolData m_table{wistrop::WistropProfile()};
-    CPageProtocolView m_view{m_table, {}};
 };
 
 // A notch at 81.5 kHz behind a filter of 80 kHz: coarse steps of 800 Hz from 70 kHz, 80 kHz

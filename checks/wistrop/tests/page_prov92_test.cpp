@@ -1,14 +1,9 @@
 // The receiver filter page on the recording frame: the sweep in twentieths of f0 ± 4 kHz, its
 // refinement past the peak, the band 3 dB below the peak with its norms by year and f0, the
 // outputs at f0 ± 3 kHz against 1 % of the output at f0, and the curve drawn again on reopening.
-#include "PageOnSheetTest.h"
-
-#include "PageProtocolView.h"
+#include "FilterSweepTestKit.h"
 #include "PageProv92.h"
-#include "ProtocolData.h"
 #include "TestPicture.h"
-#include "WistropProfile.h"
-#include "ZemilMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -23,50 +18,20 @@ namespace page_prov92_test {
 using pagetest::Sent;
 using wistrop::CPageProv92;
 
-class FilterPage : public PageOnSheetTest {
+class FilterPage : public FilterSweepTest<CPageProv92> {
 protected:
-    // The page on a protocol of a set made in `year` whose "Частота приемопередатчика" reads
-    // `header` (kHz); the HF multimeter reads the filter's output at the generator's frequency.
+    // A set made in `year`.
     TickedPage<CPageProv92>& OpenOn(const std::string& header, const std::string& year,
                                     std::function<double(double)> volts)
     {
-        SetProtocolValue(m_table, 2, 9, header);
         SetProtocolValue(m_table, 2, 8, year);
-        auto page = std::make_unique<TickedPage<CPageProv92>>(&m_frame.m_host);
-        page->Attach({m_frame.m_host, m_view});
-        for (size_t i = 0; i < page->m_strCell.size(); ++i)
-            page->m_strCell[i] = "T" + std::to_string(i + 1);
-        m_frame.m_pribor.m_HMult.m_nRangeU = 3;
-        m_frame.onMessage = [this, volts](const Sent& s) {
-            if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
-                m_dGenHz = double(s.value) / 100.0;
-            if (s.message != UM_HFMULT)
-                return;
-            if (s.code == CMD_READ_U)
-                m_frame.m_pribor.m_HMult.m_dU = volts(m_dGenHz);
-            if (s.code == CMD_SET_RANGE_U)
-                m_frame.m_pribor.m_HMult.m_nRangeU = int(s.value);
-        };
-        return Open(std::move(page));
-    }
-    static void RunToEnd(TickedPage<CPageProv92>& page)
-    {
-        for (int ticks = 0; page.IsRunning() && ticks < 400; ++ticks)
-            page.Tick();
-        EXPECT_FALSE(page.IsRunning());
+        return FilterSweepTest::OpenOn(header, std::move(volts), 3);
     }
     static std::vector<double> KeptFrequencies(const CPageProv92& page)
     {
-        std::vector<double> kept;
-        for (size_t cell = 14; cell + 1 < 200 && page.m_strCell[cell] != "-999999"; cell += 2)
-            kept.push_back(std::atof(page.m_strCell[cell].c_str()));
-        return kept;
+        return FilterSweepTest::KeptFrequencies(page, 14, CPageProv92::kCells);
     }
     static double Number(const CPageProv92& page, int cell) { return std::atof(page.m_strCell[size_t(cell)].c_str()); }
-
-    double m_dGenHz = 0.0;
-    ProtocolData m_table{wistrop::WistropProfile()};
-    CPageProtocolView m_view{m_table, {}};
 };
 
 TEST(FilterNorms, WidthByYearAndCentreByF0)

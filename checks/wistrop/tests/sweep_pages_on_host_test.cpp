@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace sweep_pages_on_host_test {
 
