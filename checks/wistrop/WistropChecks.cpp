@@ -10,6 +10,7 @@
 #include "PageProv41.h"
 #include "PageProv51.h"
 #include "PageProv73.h"
+#include "PageProv82.h"
 #include "PageProv92.h"
 #include "PageRow.h"
 
@@ -38,7 +39,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(135, {Page<CPageProv51>()}, 255, 284, 169),
         Sheet(136, {}, 256, 278, 282),
         Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 285, 241),
-        Sheet(138, {}, 259, 277, 243),
+        Sheet(138, {Page<CPageProv82>()}, 259, 277, 243),
         Sheet(139, {Page<CPageProv92>()}, 263, 282, 224),
         Sheet(140, {Page<CPageProv101>()}, 250, 283, 285),
         Sheet(141, {Page<CPageProv111>()}, 252, 281, 286),
