@@ -9,6 +9,7 @@
 #include "PageProv31.h"
 #include "PageProv41.h"
 #include "PageProv51.h"
+#include "PageProv61.h"
 #include "PageProv73.h"
 #include "PageProv82.h"
 #include "PageProv92.h"
@@ -37,7 +38,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(133, {Page<CPageProv31>()}, 0, 0, 166),
         Sheet(134, {Page<CPageProv41>()}, 0, 0, 168),
         Sheet(135, {Page<CPageProv51>()}, 255, 284, 169),
-        Sheet(136, {}, 256, 278, 282),
+        Sheet(136, {Page<CPageProv61>()}, 256, 278, 282),
         Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 285, 241),
         Sheet(138, {Page<CPageProv82>()}, 259, 277, 243),
         Sheet(139, {Page<CPageProv92>()}, 263, 282, 224),
