@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 
 #include <array>
+#include <utility>
 
 namespace wistrop {
 

@@ -31,7 +31,7 @@ void CManipulationPage::BuildTemplate()
 plat::BOOL CManipulationPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     // "Дальше" is there and does nothing.
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == m_rule.ids.nNext)
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == m_rule.ids.nNext)
         return plat::TRUE;
     return CCheckPage::OnPageCommand(wParam, lParam);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace output_power_on_host_test {
 
@@ -34,8 +35,9 @@ protected:
             sections[plat::LoadString(first + 1)] = "-УПР" + std::to_string(step);
         }
         WhileBoxShows([this, sections](const std::string& text) {
-            if (auto it = sections.find(text); it != sections.end())
+            if (auto it = sections.find(text); it != sections.end()) {
                 EXPECT_TRUE(Select(it->second)) << it->second;
+            }
         });
         AnswerBoxes(2 * CPageProv82::kSteps);
         std::vector<std::string> cells;

@@ -11,6 +11,7 @@
 
 #include <QPalette>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,9 @@ TEST_F(SupplyVoltagesPage, ReadingWithoutAValueWarns)
         Click(P::IDC_RECORD);
         EXPECT_EQ(page.m_strCell[0], c.cell);
         EXPECT_EQ(Warned(), c.warned) << "Записать leaves the warning as it is";
-        if (c.volts == -9999.0)
+        if (c.volts == -9999.0) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "wistrop_page_61_warned.png"));
+        }
     }
 }
 

@@ -41,8 +41,9 @@ TEST_F(SupplyVoltagesOnHost, EverySocketNotStartedAndStarted)
         for (int position = 1; position <= P::kCells; ++position) {
             const Socket& socket = sockets[(position - 1) / 2];
             SCOPED_TRACE(position);
-            if (position % 2 == 1)
+            if (position % 2 == 1) {
                 ASSERT_TRUE(Select(socket.section));
+            }
             if (position > 1)
                 page.SendCommand(P::IDC_NEXT);
             const double expected = position % 2 == 1 ? socket.notStarted : socket.started;
@@ -50,8 +51,9 @@ TEST_F(SupplyVoltagesOnHost, EverySocketNotStartedAndStarted)
                 return std::fabs(std::atof(page.GetDlgItemText(P::IDC_READING).toStdString().c_str()) - expected) < 0.01;
             })) << "read " << page.GetDlgItemText(P::IDC_READING).toStdString() << ", not " << expected;
             page.SendCommand(P::IDC_RECORD);
-            if (position == 13)
+            if (position == 13) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "wistrop_sheet_136_run.png"));
+            }
         }
         page.SendCommand(P::IDC_START_STOP);
         cells = page.m_strCell;
