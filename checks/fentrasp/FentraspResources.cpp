@@ -1,4 +1,6 @@
-// Fentrasp's strings over the main window's shared texts and menus, and the check tree's pictures.
+// Fentrasp's strings over the main window's shared texts and menus, the check tree's pictures and
+// the connection schemes.
+#include "FentraspSchemePictures.h"
 #include "FrameResources.h"
 #include "TreePictures.h"
 #include "platform/resources.h"
@@ -34,10 +36,26 @@ ZEMIL_RESOURCES(fentrasp, plat::ModuleKind::program)
         {152, "Измерение сопротивления изоляции"},
         {153, "Проверка выходной мощности передатчика"},
         {155, "Полный протокол проверок"},
+        {1198, "Измерение контрольной частоты"},
+        {1199, "%d команда. Подключитесь к соответсвующему входу управления."},
+        {1200, "ВЧП-10"},
+        {1201, "ист.опертока"},
+        {1202, "НЧ Генератор"},
+        {1203, "%d команда. Соберите схему. Подключитесь к необходимому реле УПР"},
+        {1205, "ВЧП-10"},
+        {1206, "ист.опертока"},
+        {1207, "НЧ Генератор"},
+        {1208, "Внимание!!! Идет измерение  команды %d (%0.0f Гц)"},
+        {1209, "Внимание!!! Идет измерение  контрольной частоты (3120 Гц)"},
+        {1228, "Измерение частот и вых. напряжений"},
         {32786, "%s (прибор-%d, протокол - %s%s)"},
         {32787, "%s - Демо режим (протокол - %s)"},
+        {32845, "Установите напряжение Uпит=220В"},
+        {32846, "Установите напряжение 0,8Uпит=176В"},
+        {32847, "Установите напряжение 1,1Uпит=242В"},
         {57344, "Fentrasp"},
         {61446, "Файл %1 не является протоколом Fentrasp или поврежден"},
     });
     AddTreePictures(resources);
+    AddSchemePictures(resources);
 }
