@@ -3,7 +3,9 @@
 #include "FentraspChecks.h"
 
 #include "PageProv141.h"
+#include "PageProv202.h"
 #include "PageProv21.h"
+#include "PageProv212.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
 #include "PageProv24.h"
@@ -23,6 +25,37 @@ struct EntryCheck {
     std::vector<CSheetPageRow> pages;
     std::vector<int> steps;
 };
+
+// A measuring sheet: the connection scheme (pictures for the older and the newer instrument
+// model), then its page filling its step; the main frame is its parent, where the pages' sends go.
+struct MeasuringCheck {
+    unsigned nCheckId;
+    unsigned nOlder, nNewer;
+    CSheetPageRow page;
+    int nStep;
+};
+
+void AddMeasuringChecks(CCheckTable& table)
+{
+    const MeasuringCheck checks[] = {
+        {150, 275, 274, Page<CPageProv202>(), 17},
+        {151, 279, 271, Page<CPageProv212>(), 18},
+    };
+    for (const MeasuringCheck& check : checks) {
+        CSheetRow sheet;
+        sheet.nCheckId = check.nCheckId;
+        sheet.pages = {check.page};
+        sheet.nPicture[0] = check.nOlder;
+        sheet.nPicture[1] = check.nNewer;
+        table.sheets.push_back(std::move(sheet));
+        CDispatchRow row;
+        row.nCheckId = check.nCheckId;
+        row.types = {check.nStep};
+        row.filling = CDispatchRow::Filling::listPerPage;
+        row.readOnlyTypes = {kDeviceStep};
+        table.dispatch.push_back(std::move(row));
+    }
+}
 
 CCheckTable MakeTable()
 {
@@ -47,6 +80,7 @@ CCheckTable MakeTable()
         row.bParentFrame = false;
         table.dispatch.push_back(std::move(row));
     }
+    AddMeasuringChecks(table);
     table.scheme = {.nPictureId = 1214,
                     .frame = {4, 7, 342, 216},
                     .picture = {7, 27, 334, 182},
