@@ -2,6 +2,7 @@
 // page also reading step 1, the device data.
 #include "FentraspChecks.h"
 
+#include "PageProv102.h"
 #include "PageProv141.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
@@ -38,6 +39,7 @@ struct MeasuringCheck {
 void AddMeasuringChecks(CCheckTable& table)
 {
     const MeasuringCheck checks[] = {
+        {140, 277, 264, Page<CPageProv102>(), 8},
         {150, 275, 274, Page<CPageProv202>(), 17},
         {151, 279, 271, Page<CPageProv212>(), 18},
     };

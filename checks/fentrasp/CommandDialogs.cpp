@@ -1,0 +1,81 @@
+// Fentrasp's command signal dialogs.
+#include "CommandDialogs.h"
+
+#include "CheckPageIds.h"
+#include "CommandSource.h"
+#include "platform/text.h"
+
+#include <array>
+#include <string>
+
+namespace fentrasp {
+
+namespace {
+
+constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
+constexpr int kFirstRow = 38, kRowHeight = 12;
+
+// The boxes' captions live as long as the dialog.
+const std::array<std::string, 15>& BoxCaptions()
+{
+    static const std::array<std::string, 15> captions = [] {
+        std::array<std::string, 15> made;
+        for (int k = 1; k <= 14; ++k)
+            made[size_t(k - 1)] = plat::Format("%d: %0.0f", k, CommandFrequency(k));
+        made[14] = "Контрольная";
+        return made;
+    }();
+    return captions;
+}
+
+plat::DialogTemplate MakeDialog102()
+{
+    using plat::DialogControl;
+    plat::DialogTemplate d{360, 262, {
+        {DialogControl::group, kIds.nFrame, {4, 4, 352, 254}, "Измерение частот и вых. напряжений, на нагрузке 600 Ом"},
+        {DialogControl::group, kStepCaption, {8, 12, 232, 208}, ""},
+        {DialogControl::label, plat::IDC_STATIC, {14, 26, 70, 8}, "Команда, Гц"},
+        {DialogControl::label, plat::IDC_STATIC, {90, 26, 68, 8}, "Fком, Гц (+-5 Гц)", nullptr, plat::SS_CENTER},
+        {DialogControl::label, plat::IDC_STATIC, {158, 26, 80, 8}, "Uвых прд, мВ (695-855)", nullptr, plat::SS_CENTER},
+        {DialogControl::group, CCommandSource::IDC_OUTPUT, {246, 12, 104, 46}, "Выдаем через %s"},
+        {DialogControl::edit, CCommandSource::IDC_LEVEL, {252, 24, 56, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {312, 26, 10, 8}, "В"},
+        {DialogControl::edit, CCommandSource::IDC_FREQUENCY, {252, 40, 56, 12}, "", nullptr,
+         plat::ES_READONLY | plat::WS_HIDDEN},
+        {DialogControl::label, CCommandSource::IDC_FREQUENCY_UNIT, {312, 42, 14, 8}, "Гц", nullptr, plat::WS_HIDDEN},
+        {DialogControl::group, plat::IDC_STATIC, {246, 62, 104, 46}, "Измерено НЧ мультиметром"},
+        {DialogControl::edit, kMeasuredVoltage, {252, 74, 56, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {312, 76, 10, 8}, "В"},
+        {DialogControl::edit, kMeasuredFrequency, {252, 90, 56, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {312, 92, 14, 8}, "Гц"},
+        {DialogControl::label, kRelayIndicator, {252, 116, 16, 12}, ""},
+        {DialogControl::label, plat::IDC_STATIC, {272, 118, 80, 8}, "состояние выхода К1"},
+        {DialogControl::check, kEraseBox, {130, 239, 220, 10}, "Стереть результаты предыдущих проверок"},
+        {DialogControl::label, CCommandSource::IDC_WARNING, {14, 222, 336, 8},
+         "Внимание !!! На выходе %s будет присутствовать  опасное для жизни напряжение", nullptr, plat::WS_HIDDEN},
+        {DialogControl::button, kIds.nStartStop, {14, 236, 50, 14}, "Старт"},
+        {DialogControl::label, kIds.nSpin, {70, 239, 16, 8}, ""},
+        {DialogControl::button, 1166, {246, 140, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+        {DialogControl::button, 1167, {246, 158, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+        {DialogControl::button, 1168, {246, 176, 50, 14}, "Записать", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+    }};
+    for (int row = 0; row < 15; ++row) {
+        const int y = kFirstRow + row * kRowHeight;
+        d.items.push_back({DialogControl::check, kFirstCommandBox + row, {14, y + 1, 72, 10}, BoxCaptions()[size_t(row)].c_str()});
+        d.items.push_back({DialogControl::edit, kIds.Cell(2 * row), {96, y, 56, 11}, "", nullptr, plat::ES_READONLY});
+        d.items.push_back({DialogControl::edit, kIds.Cell(2 * row + 1), {170, y, 56, 11}, "", nullptr, plat::ES_READONLY});
+    }
+    return d;
+}
+
+}  // namespace
+
+double CommandFrequency(int command) { return command >= 15 ? 3120.0 : 1380.0 + 120.0 * (command - 1); }
+
+const plat::DialogTemplate& CommandDialog102()
+{
+    static const plat::DialogTemplate dialog = MakeDialog102();
+    return dialog;
+}
+
+}  // namespace fentrasp
