@@ -33,7 +33,7 @@ plat::DialogTemplate MakeDialog102()
     using plat::DialogControl;
     plat::DialogTemplate d{360, 262, {
         {DialogControl::group, kIds.nFrame, {4, 4, 352, 254}, "Измерение частот и вых. напряжений, на нагрузке 600 Ом"},
-        {DialogControl::group, kStepCaption, {8, 12, 232, 208}, ""},
+        {DialogControl::group, kStepCaption, {8, 12, 232, 206}, ""},
         {DialogControl::label, plat::IDC_STATIC, {14, 26, 70, 8}, "Команда, Гц"},
         {DialogControl::label, plat::IDC_STATIC, {90, 26, 68, 8}, "Fком, Гц (+-5 Гц)", nullptr, plat::SS_CENTER},
         {DialogControl::label, plat::IDC_STATIC, {158, 26, 80, 8}, "Uвых прд, мВ (695-855)", nullptr, plat::SS_CENTER},
@@ -51,7 +51,7 @@ plat::DialogTemplate MakeDialog102()
         {DialogControl::label, kRelayIndicator, {252, 116, 16, 12}, ""},
         {DialogControl::label, plat::IDC_STATIC, {272, 118, 80, 8}, "состояние выхода К1"},
         {DialogControl::check, kEraseBox, {130, 239, 220, 10}, "Стереть результаты предыдущих проверок"},
-        {DialogControl::label, CCommandSource::IDC_WARNING, {14, 222, 336, 8},
+        {DialogControl::label, CCommandSource::IDC_WARNING, {14, 221, 336, 16},
          "Внимание !!! На выходе %s будет присутствовать  опасное для жизни напряжение", nullptr, plat::WS_HIDDEN},
         {DialogControl::button, kIds.nStartStop, {14, 236, 50, 14}, "Старт"},
         {DialogControl::label, kIds.nSpin, {70, 239, 16, 8}, ""},

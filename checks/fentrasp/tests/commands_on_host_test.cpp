@@ -1,0 +1,85 @@
+// Check 140 against the real host on the emulated instrument with the transmitter, with each
+// DC source variant: the operator connects the command input each prompt names, the page
+// energises it through relay output 0 from the LF generator (a DC source of 15 V) or from the DC
+// source (250 V) and records the transmitter's frequency and voltage as the device gives them;
+// the source is off after the run.
+#include "FentraspOnHostSetup.h"
+
+#include "CommandDialogs.h"
+#include "PageProv102.h"
+#include "TestPicture.h"
+#include "emulator/ModelVariant.h"
+
+#include <gtest/gtest.h>
+
+namespace commands_on_host_test {
+
+using fentrasp::CPageProv102;
+
+class FentraspCommands : public FentraspOnHost {
+protected:
+    void StartWithDc(const std::string& dc, const std::string& com)
+    {
+        // The host as fast; a command's settling waits are long with the DC source.
+        RunFaster(5);
+        CModelVariant variant;
+        ASSERT_TRUE(variant.Parse("--dc", dc));
+        ASSERT_EQ(StartEmulator(com, Device::program, variant), "");
+        WriteRecentProtocol();
+        StartHost();
+        ASSERT_EQ(StartProgram(), "");
+        // The operator connects the input the prompt names.
+        WhileBoxShows([this](const std::string& text) {
+            if (text.find(" команда.") != std::string::npos)
+                Select("Команда " + text.substr(0, text.find(' ')));
+            else if (text == "Измерение контрольной частоты")
+                Select("Контрольная частота");
+        });
+    }
+    // Commands 2 and the control frequency played to the end; the page's PNG while command 2's
+    // input is energised.
+    void PlayCommands(const std::string& picture)
+    {
+        AnswerBoxes(2);
+        RunFromTree(140, [&](plat::CPropertySheet& sheet) {
+            auto* page = ShowPage<CPageProv102>(sheet);
+            ASSERT_NE(page, nullptr);
+            for (int box : {fentrasp::kFirstCommandBox + 1, fentrasp::kFirstCommandBox + 14}) {
+                page->CheckDlgButton(box, 1);
+                page->SendCommand(plat::UINT(box));
+            }
+            page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
+            ASSERT_TRUE(RunUntil([&] { return page->m_strCell[3] != "не изм."; }, 120000));
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
+            ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 120000));
+        });
+    }
+};
+
+TEST_F(FentraspCommands, TheLfGeneratorDrivesTheCommandsOfASetWithA15VoltDcSource)
+{
+    StartWithDc("15", "COM264");
+    PlayCommands("fentrasp_page_102_lf.png");
+    const std::vector<std::string> cells = Cells(8);
+    ASSERT_EQ(cells.size(), 30u);
+    EXPECT_EQ(cells[2], "1502.00");
+    EXPECT_EQ(cells[3], "0.775");
+    EXPECT_EQ(cells[28], "3120.00");
+    EXPECT_EQ(cells[29], "0.775");
+    EXPECT_EQ(cells[0], "не изм.");
+    EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+}
+
+TEST_F(FentraspCommands, TheDcSourceDrivesTheCommandsOfASetWithA250VoltDcSource)
+{
+    StartWithDc("250", "COM265");
+    PlayCommands("fentrasp_page_102_dc.png");
+    const std::vector<std::string> cells = Cells(8);
+    ASSERT_EQ(cells.size(), 30u);
+    EXPECT_EQ(cells[2], "1502.00");
+    EXPECT_EQ(cells[3], "0.775");
+    EXPECT_EQ(cells[28], "3120.00");
+    EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+}
+
+}  // namespace commands_on_host_test
