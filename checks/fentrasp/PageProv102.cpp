@@ -23,9 +23,8 @@ constexpr int kVoltageTries = 5;
 constexpr int kFrequencyTries = 7;  // counting the discarded first reading
 constexpr int kOffFrequencyTries = 10;
 constexpr double kFrequencyTolerance = 10.0;  // Hz
-constexpr double kDcSettle = 11.25;           // s, the DC source's wait after a change
 constexpr int kLastCell = 29;
-const CCommandSource::Wording kWording{1202, 1201, 1200, 1201};
+constexpr CCommandSource::Wording kWording{1202, 1201, 1200, 1201};
 constexpr const char* kOutOfRange =
     "Выдаваемое напряжение вышло за разрешенные границы, \nпроверьте правильность подключения";
 
@@ -43,82 +42,23 @@ std::string CellText(double value, const char* format) { return value > kGivenUp
 }  // namespace
 
 CPageProv102::CPageProv102(CHostConnection* host)
-    : CCheckPage(IDD, kCells, PageRule(), 32, host), m_source(*host->m_pSetup)
+    : CCommandSignalPage(IDD, kCells, {15, kWording}, PageRule(), host)
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(1228)));
 }
 
 void CPageProv102::BuildTemplate() { plat::BuildDialogTemplate(*this, CommandDialog102()); }
 
-plat::BOOL CPageProv102::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
-{
-    const int id = int(plat::LOWORD(wParam));
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED && id >= kFirstCommandBox && id < kFirstCommandBox + 15) {
-        OnCommandsChanged();
-        return plat::TRUE;
-    }
-    return CCheckPage::OnPageCommand(wParam, lParam);
-}
-
-void CPageProv102::OnFirstActivation()
-{
-    m_source.Word(*this, kWording);
-    CreateContactOverControl(&m_contact, kRelayIndicator);
-    m_contact.SetOnOffContact(2);
-    m_contact.SetBoType(1);
-    m_contact.SetNumber(0);
-    m_contact.setEnabled(false);
-    CheckDlgButton(kEraseBox, 1);
-    for (int id : {kStepCaption, CCommandSource::IDC_WARNING}) {
-        QPalette colours = GetDlgItem(id)->palette();
-        colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        GetDlgItem(id)->setPalette(colours);
-    }
-    OnCommandsChanged();
-}
-
 int CPageProv102::NextSelected(int index) const
 {
     for (int command = std::max(0, (index - 1) / 2); command < 15; ++command)
-        if (IsDlgButtonChecked(kFirstCommandBox + command) != 0)
+        if (IsTicked(command))
             return 2 * command + 1;
     return kNone;
 }
 
-bool CPageProv102::IsSelected(int index) const
-{
-    const int command = (index - 1) / 2;
-    return command >= 0 && command < 15 && IsDlgButtonChecked(kFirstCommandBox + command) != 0;
-}
-
-void CPageProv102::OnCommandsChanged()
-{
-    if (m_bRunning)
-        return;
-    m_nIndex = NextSelected(1);
-    EnableDlgItem(m_rule.ids.nStartStop, m_nIndex <= kCells);
-    m_nIndex = kIdle;
-}
-
-bool CPageProv102::ValidateStart()
-{
-    m_nIndex = NextSelected(1);
-    if (m_nIndex > kCells) {
-        m_nIndex = kIdle;
-        return false;
-    }
-    return true;
-}
-
-void CPageProv102::ResetResults()
-{
-    if (IsDlgButtonChecked(kEraseBox) != 0)
-        m_strCell.assign(kCells, "не изм.");
-}
-
 void CPageProv102::SwitchOnInstruments()
 {
-    ShowDlgItem(CCommandSource::IDC_WARNING, true);
     m_dVoltage = 0.0;
     m_dLowLimit = 0.0;
     m_dHighLimit = m_source.HighLimit();
@@ -129,37 +69,14 @@ void CPageProv102::SwitchOnInstruments()
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
-    m_dGenFreq = 50.0;
-    m_dOutLevel = 0.0;
     m_dStep = m_source.IsGenerator() ? 0.02 : 1.0;
-    m_source.SwitchOn(*this, code);
-    Apply();
-    EnableBoxes(false);
-    ShowStep();
+    SwitchOnSource(code);
 }
-
-void CPageProv102::AfterStartWait() { m_bPrompt = true; }
 
 void CPageProv102::OnStopRun()
 {
-    m_contact.SetOnOffContact(2);
-    m_contact.setEnabled(false);
-    m_bPrompt = false;
-    m_nIndex = kIdle;
     SendMessageToFrame(UM_LFMULT, CMD_OFF, CMD_OFF);
-    m_source.SwitchOff(*this);
-    for (int id : {CCommandSource::IDC_LEVEL, CCommandSource::IDC_FREQUENCY, kMeasuredVoltage, kMeasuredFrequency})
-        SetDlgItemText(id, QString());
-    ShowDlgItem(CCommandSource::IDC_WARNING, false);
-    EnableBoxes(true);
-    ShowStep();
-}
-
-void CPageProv102::EnableBoxes(bool enable)
-{
-    for (int command = 0; command < 15; ++command)
-        EnableDlgItem(kFirstCommandBox + command, enable);
-    EnableDlgItem(kEraseBox, enable);
+    CCommandSignalPage::OnStopRun();
 }
 
 void CPageProv102::ShowStep()
@@ -176,25 +93,6 @@ void CPageProv102::ShowStep()
                     {current ? m_rule.ids.Cell(m_nIndex) : 0});
 }
 
-void CPageProv102::OnTick()
-{
-    if (!IsSelected(m_nIndex)) {
-        m_nIndex = NextSelected(m_nIndex);
-        if (m_nIndex > kCells) {
-            StopPage();
-            return;
-        }
-        ShowStep();
-        m_bBusy = 0;
-        return;
-    }
-    UpdateDataGuarded(plat::FALSE);
-    if (m_bPrompt)
-        PromptTick();
-    else
-        MeasureTick();
-}
-
 // The source to 0, the operator's prompt for the command input, relay 0 on and the source at
 // its command level (the control frequency needs neither).
 void CPageProv102::PromptTick()
@@ -204,7 +102,7 @@ void CPageProv102::PromptTick()
     m_dOutLevel = 0.0;
     Apply();
     const bool generator = m_source.IsGenerator();
-    if (!WaitStillBusy(generator ? MeterMs() * 1.5 / 1000.0 : kDcSettle))
+    if (!WaitStillBusy(SettleSeconds(1.5)))
         return;
     SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, 0);
     m_contact.SetOnOffContact(1);
@@ -220,7 +118,7 @@ void CPageProv102::PromptTick()
         m_contact.SetOnOffContact(0);
         m_dOutLevel = generator ? 3.0 : 150.0;
         Apply();
-        if (!WaitStillBusy(generator ? MeterMs() * 5.0 / 1000.0 : kDcSettle) || (generator && !WaitStillBusy(2.0)))
+        if (!WaitStillBusy(SettleSeconds(5.0)) || (generator && !WaitStillBusy(2.0)))
             return;
     }
     if (!m_bRunning)
