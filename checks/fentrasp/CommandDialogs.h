@@ -21,5 +21,7 @@ double CommandFrequency(int command);
 // Dialog 175: 15 rows (the 14 commands and the control frequency), each a frequency cell and a
 // voltage cell.
 const plat::DialogTemplate& CommandDialog102();
+// Dialog 216: 14 rows, each the command's duration cell (cell 14 hidden).
+const plat::DialogTemplate& CommandDialog113();
 
 }  // namespace fentrasp

@@ -3,6 +3,7 @@
 #include "FentraspChecks.h"
 
 #include "PageProv102.h"
+#include "PageProv113.h"
 #include "PageProv141.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
@@ -40,6 +41,7 @@ void AddMeasuringChecks(CCheckTable& table)
 {
     const MeasuringCheck checks[] = {
         {140, 277, 264, Page<CPageProv102>(), 8},
+        {141, 276, 265, Page<CPageProv113>(), 10},
         {150, 275, 274, Page<CPageProv202>(), 17},
         {151, 279, 271, Page<CPageProv212>(), 18},
     };

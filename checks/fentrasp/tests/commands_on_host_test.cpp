@@ -7,14 +7,18 @@
 
 #include "CommandDialogs.h"
 #include "PageProv102.h"
+#include "PageProv113.h"
 #include "TestPicture.h"
 #include "emulator/ModelVariant.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace commands_on_host_test {
 
 using fentrasp::CPageProv102;
+using fentrasp::CPageProv113;
 
 class FentraspCommands : public FentraspOnHost {
 protected:
@@ -30,7 +34,9 @@ protected:
         ASSERT_EQ(StartProgram(), "");
         // The operator connects the input the prompt names.
         WhileBoxShows([this](const std::string& text) {
-            if (text.find(" команда.") != std::string::npos)
+            if (text.find("реле УПР") != std::string::npos)
+                Select("Команда " + text.substr(0, text.find(' ')) + ", реле УПР");
+            else if (text.find(" команда.") != std::string::npos)
                 Select("Команда " + text.substr(0, text.find(' ')));
             else if (text == "Измерение контрольной частоты")
                 Select("Контрольная частота");
@@ -79,6 +85,34 @@ TEST_F(FentraspCommands, TheDcSourceDrivesTheCommandsOfASetWithA250VoltDcSource)
     EXPECT_EQ(cells[2], "1502.00");
     EXPECT_EQ(cells[3], "0.775");
     EXPECT_EQ(cells[28], "3120.00");
+    EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+}
+
+// Check 141: the УПР relay of each ticked command pulses 50 ms once its input is energised, and
+// the stop-watch times it; the source is off after the run.
+TEST_F(FentraspCommands, TheStopwatchTimesEachCommandsRelay)
+{
+    StartWithDc("15", "COM266");
+    AnswerBoxes(2);
+    RunFromTree(141, [&](plat::CPropertySheet& sheet) {
+        auto* page = ShowPage<CPageProv113>(sheet);
+        ASSERT_NE(page, nullptr);
+        for (int box : {fentrasp::kFirstCommandBox + 6, fentrasp::kFirstCommandBox + 13}) {
+            page->CheckDlgButton(box, 1);
+            page->SendCommand(plat::UINT(box));
+        }
+        page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
+        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 120000));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "fentrasp_page_113_done.png"));
+    });
+    const std::vector<std::string> cells = Cells(10);
+    ASSERT_EQ(cells.size(), 15u);
+    for (int cell : {6, 13}) {
+        const double ms = std::atof(cells[size_t(cell)].c_str());
+        EXPECT_GE(ms, 45.0) << cells[size_t(cell)];
+        EXPECT_LE(ms, 55.0) << cells[size_t(cell)];
+    }
+    EXPECT_EQ(cells[0], "не изм.");
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
 }
 

@@ -47,7 +47,7 @@ TEST(FentraspSchemes, EveryPictureDecodesAtItsSize)
 
 TEST(FentraspSchemes, EachSchemeShowsWhatItsPagesWorkWith)
 {
-    schemetie::ExpectSchemesShowTheirPagesInstruments(fentrasp::FentraspCheckTable(), FentraspSchemes(), 6,
+    schemetie::ExpectSchemesShowTheirPagesInstruments(fentrasp::FentraspCheckTable(), FentraspSchemes(), 8,
                                                       "fentrasp_scheme_");
 }
 
