@@ -21,6 +21,9 @@ double CommandFrequency(int command);
 // Dialog 175: 15 rows (the 14 commands and the control frequency), each a frequency cell and a
 // voltage cell.
 const plat::DialogTemplate& CommandDialog102();
+// Dialog 224: 14 rows, each the pick-up and the drop-out voltage's cell (cells 28 and 29
+// hidden).
+const plat::DialogTemplate& CommandDialog91();
 // Dialog 216: 14 rows, each the command's duration cell (cell 14 hidden).
 const plat::DialogTemplate& CommandDialog113();
 

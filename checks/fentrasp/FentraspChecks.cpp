@@ -7,6 +7,7 @@
 #include "PageProv141.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
+#include "PageProv91.h"
 #include "PageProv212.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
@@ -40,6 +41,7 @@ struct MeasuringCheck {
 void AddMeasuringChecks(CCheckTable& table)
 {
     const MeasuringCheck checks[] = {
+        {139, 278, 263, Page<CPageProv91>(), 7},
         {140, 277, 264, Page<CPageProv102>(), 8},
         {141, 276, 265, Page<CPageProv113>(), 10},
         {150, 275, 274, Page<CPageProv202>(), 17},

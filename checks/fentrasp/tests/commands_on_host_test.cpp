@@ -8,6 +8,7 @@
 #include "CommandDialogs.h"
 #include "PageProv102.h"
 #include "PageProv113.h"
+#include "PageProv91.h"
 #include "TestPicture.h"
 #include "emulator/ModelVariant.h"
 
@@ -19,6 +20,7 @@ namespace commands_on_host_test {
 
 using fentrasp::CPageProv102;
 using fentrasp::CPageProv113;
+using fentrasp::CPageProv91;
 
 class FentraspCommands : public FentraspOnHost {
 protected:
@@ -34,7 +36,9 @@ protected:
         ASSERT_EQ(StartProgram(), "");
         // The operator connects the input the prompt names.
         WhileBoxShows([this](const std::string& text) {
-            if (text.find("реле УПР") != std::string::npos)
+            if (text.find("Соберите схему от ВЧП-10") != std::string::npos)
+                Select("Команда " + text.substr(0, text.find(' ')) + ", срабатывание");
+            else if (text.find("реле УПР") != std::string::npos)
                 Select("Команда " + text.substr(0, text.find(' ')) + ", реле УПР");
             else if (text.find(" команда.") != std::string::npos)
                 Select("Команда " + text.substr(0, text.find(' ')));
@@ -114,6 +118,49 @@ TEST_F(FentraspCommands, TheStopwatchTimesEachCommandsRelay)
     }
     EXPECT_EQ(cells[0], "не изм.");
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+}
+
+// Check 139: the command's output relay picks up at 170 V and drops out below 115 V on its
+// input, which the LF multimeter reads: the pick-up at or above 170 V, the drop-out below 115 V,
+// each within two steps of the source (1 V of the DC source, 0.02 V of the generator's through
+// its 40-fold amplifier): under the scaled clock the host may set a level after the next scan
+// of the inputs.
+class FentraspPickup : public FentraspCommands {
+protected:
+    void PlayPickup(double step)
+    {
+        AnswerBoxes(2);
+        RunFromTree(139, [&](plat::CPropertySheet& sheet) {
+            auto* page = ShowPage<CPageProv91>(sheet);
+            ASSERT_NE(page, nullptr);
+            page->CheckDlgButton(fentrasp::kFirstCommandBox + 2, 1);
+            page->SendCommand(plat::UINT(fentrasp::kFirstCommandBox + 2));
+            page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
+            ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 240000));
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "fentrasp_page_91_done.png"));
+        });
+        const std::vector<std::string> cells = Cells(7);
+        ASSERT_EQ(cells.size(), 30u);
+        const double pickup = std::atof(cells[4].c_str()), dropout = std::atof(cells[5].c_str());
+        EXPECT_GE(pickup, 170.0);
+        EXPECT_LT(pickup, 170.0 + 2.0 * step) << cells[4];
+        EXPECT_LT(dropout, 115.0);
+        EXPECT_GT(dropout, 115.0 - 2.0 * step) << cells[5];
+        EXPECT_EQ(cells[0], "не изм.");
+        EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+    }
+};
+
+TEST_F(FentraspPickup, TheLfGeneratorRampsThePickupAndDropout)
+{
+    StartWithDc("15", "COM267");
+    PlayPickup(0.02 * 40.0);
+}
+
+TEST_F(FentraspPickup, TheDcSourceRampsThePickupAndDropout)
+{
+    StartWithDc("250", "COM268");
+    PlayPickup(1.0);
 }
 
 }  // namespace commands_on_host_test

@@ -47,7 +47,7 @@ TEST(FentraspSchemes, EveryPictureDecodesAtItsSize)
 
 TEST(FentraspSchemes, EachSchemeShowsWhatItsPagesWorkWith)
 {
-    schemetie::ExpectSchemesShowTheirPagesInstruments(fentrasp::FentraspCheckTable(), FentraspSchemes(), 8,
+    schemetie::ExpectSchemesShowTheirPagesInstruments(fentrasp::FentraspCheckTable(), FentraspSchemes(), 10,
                                                       "fentrasp_scheme_");
 }
 
