@@ -13,6 +13,7 @@
 #include "PageProv23.h"
 #include "PageProv24.h"
 #include "PageProv41.h"
+#include "PageProv51.h"
 #include "PageProv71.h"
 #include "PageRow.h"
 
@@ -41,6 +42,7 @@ struct MeasuringCheck {
 void AddMeasuringChecks(CCheckTable& table)
 {
     const MeasuringCheck checks[] = {
+        {135, 285, 255, Page<CPageProv51>(), 5},
         {139, 278, 263, Page<CPageProv91>(), 7},
         {140, 277, 264, Page<CPageProv102>(), 8},
         {141, 276, 265, Page<CPageProv113>(), 10},
