@@ -11,6 +11,7 @@
 #include "PageProv91.h"
 #include "TestPicture.h"
 #include "emulator/ModelVariant.h"
+#include "host/include/HostInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,32 @@ TEST_F(FentraspCommands, TheStopwatchTimesEachCommandsRelay)
     }
     EXPECT_EQ(cells[0], "не изм.");
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+}
+
+// The host closing the program while command 2's input stands at 250 V: the page stops, the
+// sheet closes, the program ends, and neither the source nor relay 0 stays on.
+TEST_F(FentraspCommands, TheHostsCloseMidRunSwitchesTheSourceAndRelayOff)
+{
+    StartWithDc("250", "COM270");
+    AnswerBoxes(4);
+    const auto relayOn = [this] { return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3.Get() != 0; };
+    // The sheet ends itself: the host's close cancels it.
+    m_answerer.Dialog("CCheckSheet").Call([&](plat::CDialog& dialog) {
+        auto* page = ShowPage<CPageProv102>(dynamic_cast<plat::CPropertySheet&>(dialog));
+        ASSERT_NE(page, nullptr);
+        page->CheckDlgButton(fentrasp::kFirstCommandBox + 1, 1);
+        page->SendCommand(plat::UINT(fentrasp::kFirstCommandBox + 1));
+        page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
+        ASSERT_TRUE(RunUntil([&] { return SourceLevel(CWiring::lfGen) > 100.0 && relayOn(); }, 120000))
+            << SourceLevel(CWiring::lfGen) << " V, relay " << relayOn() << ", " << page->m_strCell[3];
+        plat::SendMessage(m_app.MainFrame()->GetSafeHwnd(), m_app.FindChildMessage(), CMD_CLOSE_PROGRAM, 0);
+        EXPECT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
+    }).EndsItself();
+    OpenFromTree(*m_app.MainFrame()->TreeView(), 140);
+    EXPECT_TRUE(RunUntil([&] { return !m_app.MainFrame()->isVisible(); }));
+    EXPECT_TRUE(RunUntil([&] { return SourceLevel(CWiring::lfGen) == 0.0 && !relayOn(); }));
+    EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
+    EXPECT_FALSE(relayOn());
 }
 
 // Check 139: the command's output relay picks up at 170 V and drops out below 115 V on its
