@@ -1,15 +1,19 @@
-// The receiver current (dialog 189).
+// The receiver current (dialog 189 "Проверка тока приемника"): the LF multimeter's current shown
+// in milliamperes while the user adjusts it, and recorded on "Записать".
 #pragma once
 
-#include "BarePage.h"
+#include "DastrelMeasureRules.h"
 
 namespace dastrel {
 
-class CPageProv152 : public CBarePage {
+class CPageProv152 : public CReceiverCurrentPage {
 public:
-    enum : int { IDD = 189 };
+    enum : int {
+        IDD = 189,
+        IDC_MEASURED = 1218,
+    };
 
-    CPageProv152() : CBarePage(IDD, "Проверка тока приемника", 1) {}
+    explicit CPageProv152(CHostConnection* host) : CReceiverCurrentPage(ReceiverCurrentRule152(), host) {}
 };
 
 }  // namespace dastrel

@@ -1,15 +1,25 @@
-// The input impedance characteristic around the receiving frequency (dialog 270).
+// The input impedance characteristic around the receiving frequency (dialog 270): 13
+// frequencies 1 kHz apart around the header's receiving frequency; at each frequency the grid
+// holds, the HF generator feeds the input at the typed level, the selective voltmeter reads the
+// voltage and the HF ammeter the current, and Rвх = U / I is plotted and written.
 #pragma once
 
-#include "BarePage.h"
+#include "DastrelMeasureRules.h"
 
 namespace dastrel {
 
-class CPageProv511 : public CBarePage {
+class CPageProv511 : public CImpedanceGridPage {
 public:
-    enum : int { IDD = 270 };
+    enum : int {
+        IDD = 270,
+        IDC_LEVEL = 1029,
+        IDC_CURRENT = 1030,
+        IDC_VOLTAGE = 1031,
+        IDC_GEN_FREQ = 1032,
+        IDC_GRAPH = 1213,
+    };
 
-    CPageProv511() : CBarePage(IDD, "Измерение входного сопротивления", 26) {}
+    explicit CPageProv511(CHostConnection* host) : CImpedanceGridPage(ImpedanceGridRule511(), host) {}
 };
 
 }  // namespace dastrel

@@ -1,15 +1,24 @@
-// The power supply's switch-off and switch-on thresholds (dialog 170).
+// The power supply's switch-off and switch-on thresholds (dialog 170 "Проверка порогов и
+// защищенности"), read by the LF multimeter on range 4, with the remarks typed while the page is
+// stopped. Its sheet builds it without a tab.
 #pragma once
 
-#include "BarePage.h"
+#include "DastrelPointRules.h"
 
 namespace dastrel {
 
-class CPageProv52 : public CBarePage {
+class CPageProv52 : public CMeterPointPage {
 public:
-    enum : int { IDD = 170 };
+    enum : int {
+        IDD = 170,
+        IDC_THRESHOLD = 1126,  // 1126, 1127
+        IDC_NORM = 1136,       // 1136, 1137
+        IDC_MEASURED = 1171,
+        IDC_HINT = 1173,       // and its caption "%s, норма = %s, В"
+        kRemarksCell = 2,
+    };
 
-    CPageProv52() : CBarePage(IDD, "Проверка порогов и защищенности", 3) {}
+    explicit CPageProv52(CHostConnection* host) : CMeterPointPage(MeterRule52(), host) {}
 };
 
 }  // namespace dastrel

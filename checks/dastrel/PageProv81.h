@@ -1,15 +1,21 @@
-// The transmitter's residual voltage once it is stopped (dialog 173).
+// The transmitter's residual voltage (dialog 173): with the post stopped, the selective
+// voltmeter tuned to the transmitting frequency is read on every tick, and once the reading has
+// settled "Записать" stores it in millivolts.
 #pragma once
 
-#include "BarePage.h"
+#include "DastrelMeasureRules.h"
 
 namespace dastrel {
 
-class CPageProv81 : public CBarePage {
+class CPageProv81 : public CResidualVoltagePage {
 public:
-    enum : int { IDD = 173 };
+    enum : int {
+        IDD = 173,
+        IDC_POINT_BOX = 1180,
+        IDC_FREQUENCY = 1182,
+    };
 
-    CPageProv81() : CBarePage(IDD, "Остаточное напряжение передатчика", 1) {}
+    explicit CPageProv81(CHostConnection* host) : CResidualVoltagePage(ResidualVoltageRule81(), host) {}
 };
 
 }  // namespace dastrel

@@ -1,15 +1,28 @@
-// The start unit's return delay (dialog 176).
+// The start unit's return delay (dialog 176 "Проверка задержки БИ ПУСКА на возврат"): 15 V from
+// the DC source start the transmitter through the unit; once D1 shows it running, the stop-watch
+// is armed to start on relay 0 and stop when D1 changes, and the delay is stored in milliseconds.
 #pragma once
 
-#include "BarePage.h"
+#include "DastrelStartRules.h"
 
 namespace dastrel {
 
-class CPageProv93 : public CBarePage {
+class CPageProv93 : public CStartBlockReturnDelayPage {
 public:
-    enum : int { IDD = 176 };
+    enum : int {
+        IDD = 176,
+        IDC_PICTURE = 124,
+        IDC_D1 = 1120,
+        IDC_POINT_BOX = 1180,
+        IDC_ACTION_TIME = 1188,
+        IDB_CIRCUIT = 265,
+        IDB_CIRCUIT_NEWER = 283,
+        IDS_NO_START = 1122,
+        IDS_NO_STOP = 1123,
+        kD1Number = 17,
+    };
 
-    CPageProv93() : CBarePage(IDD, "Проверка задержки БИ ПУСКА на возврат", 1) {}
+    explicit CPageProv93(CHostConnection* host) : CStartBlockReturnDelayPage(DastrelStartBlockReturnDelay(), host) {}
 };
 
 }  // namespace dastrel

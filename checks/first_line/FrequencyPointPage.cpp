@@ -18,11 +18,17 @@ constexpr int kLfMeasureTime = 1;
 }  // namespace
 
 CFrequencyPointPage::CFrequencyPointPage(CFrequencyPointRule rule, CHostConnection* host)
-    : CPointPage(rule.nDialog, rule.points.nGridCells,
-                 PointRule(rule.ids, {rule.lf.message, rule.hf.message}, rule.ids.nHint, rule.ids.nMeasured),
+    : CPointPage(rule.nDialog, rule.points.nGridCells, PointRule(rule.ids, Meters(rule), rule.ids.nHint, rule.ids.nMeasured),
                  rule.points, host),
       m_socketRule(std::move(rule))
 {
+}
+
+std::vector<plat::UINT> CFrequencyPointPage::Meters(const CFrequencyPointRule& rule)
+{
+    if (rule.lf.message == 0)
+        return {rule.hf.message};
+    return {rule.lf.message, rule.hf.message};
 }
 
 void CFrequencyPointPage::DoDataExchange(plat::CDataExchange* pDX)
@@ -34,7 +40,8 @@ void CFrequencyPointPage::DoDataExchange(plat::CDataExchange* pDX)
 void CFrequencyPointPage::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    SwitchOn(m_socketRule.lf);
+    if (m_socketRule.lf.message != 0)
+        SwitchOn(m_socketRule.lf);
     SwitchOn(m_socketRule.hf);
 }
 
@@ -79,7 +86,9 @@ bool CFrequencyPointPage::ReadLfSocket()
 void CFrequencyPointPage::Record(int point, double)
 {
     const int sockets = m_points.nPoints;
-    if (point >= 1 && point <= sockets) {
+    if (point >= 1 && point <= sockets && m_socketRule.frequencyOnlyFormat) {
+        m_strCell[size_t(point - 1)] = RecordText(m_socketRule.frequencyOnlyFormat, m_dMeasFreq);
+    } else if (point >= 1 && point <= sockets) {
         m_strCell[size_t(point - 1)] = RecordText("%0.3f", m_dVoltage);
         m_strCell[size_t(sockets + point - 1)] = RecordText(FrequencyFormat(), m_dMeasFreq);
     }

@@ -17,13 +17,16 @@ struct CFrequencyPointRule {
     CCheckPageIds ids;
     // One point a socket; the grid's first row the voltages, its second the frequencies.
     CPointPageRule points;
-    // The LF multimeter is switched on and read with its nOnCode.
+    // The LF multimeter is switched on and read with its nOnCode (message 0: none).
     CMeterSetup lf;
     CMeterSetup hf;
     // The point read by the LF multimeter.
     int nLfSocket = 0;
     // The frequency's format at point n, at n - 1.
     std::vector<const char*> formatOfPoint;
+    // The grid holds the frequencies only, recorded in this format (nullptr: the voltages and
+    // the frequencies, each frequency in its point's format).
+    const char* frequencyOnlyFormat = nullptr;
     // The frequency's label, and the meter's label with its format ("%s": "НЧ" or "ВЧ").
     int nFrequency = 0;
     int nMeterLabel = 0;
@@ -50,6 +53,8 @@ protected:
     void SetCurrentPoint(int point) override;
 
 private:
+    // The meters the page switches off.
+    static std::vector<plat::UINT> Meters(const CFrequencyPointRule& rule);
     // The LF multimeter's reading at the LF socket; false when a stop came meanwhile.
     bool ReadLfSocket();
     const char* FrequencyFormat() const;

@@ -121,11 +121,20 @@ void CImpedanceRowsPage::OnStopRun()
     m_strLevel.clear();
 }
 
-double CImpedanceRowsPage::SettleSeconds() { return halvorsk::GetTime(MeasureTimeCode()) / 500.0; }
+double CImpedanceRowsPage::MeasureTimes(double times)
+{
+    return halvorsk::GetTime(MeasureTimeCode()) * times / 1000.0;
+}
+
+void CImpedanceRowsPage::AfterStartWait()
+{
+    if (m_rows.dStartWaitTimes > 0.0)
+        WaitStillBusy(MeasureTimes(m_rows.dStartWaitTimes));
+}
 
 void CImpedanceRowsPage::OnTick()
 {
-    if (!WaitStillBusy(SettleSeconds()))
+    if (!WaitStillBusy(MeasureTimes(m_rows.dTickWaitTimes)))
         return;
     UpdateDataGuarded(plat::FALSE);
     if (!ReadRow())
@@ -144,7 +153,7 @@ void CImpedanceRowsPage::OnTick()
         // A current of exactly 0 gives no resistance.
         Record(m_nPoint, m_dCurrent == 0.0 ? NAN : m_dVoltage / m_dCurrent);
     }
-    switch (m_walk.Advance([this](int row) { SendRowOutput(row); }, SettleSeconds())) {
+    switch (m_walk.Advance([this](int row) { SendRowOutput(row); }, MeasureTimes(m_rows.dOutputWaitTimes))) {
     case CRowWalk::Next::pastLast:
         OnStartStop();
         m_bBusy = 0;
@@ -162,11 +171,11 @@ bool CImpedanceRowsPage::ReadRow()
 {
     const int tizm = int(MeasureTimeCode());
     SendMessageToFrame(UM_HFMULT, CMD_READ_I, tizm);
-    if (!WaitStillBusy(SettleSeconds()))
+    if (!WaitStillBusy(MeasureTimes(m_rows.dCurrentWaitTimes)))
         return false;
     m_dCurrent = Records().HfCurrent();
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, tizm);
-    if (!WaitStillBusy(SettleSeconds()))
+    if (!WaitStillBusy(MeasureTimes(m_rows.dVoltageWaitTimes)))
         return false;
     m_dVoltage = Records().HfVoltage();
     return true;

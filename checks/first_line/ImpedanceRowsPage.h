@@ -37,6 +37,13 @@ struct CImpedanceRowsRule {
     int nFillButton = 0;
     // A row outside the HF band or the generator's levels at Start.
     const char* badRows = "";
+    // The waits in that measurement time: after the switching on, before a tick's readings,
+    // after the current's request and the voltage's, and after a row's output.
+    double dStartWaitTimes = 0.0;
+    double dTickWaitTimes = 2.0;
+    double dCurrentWaitTimes = 2.0;
+    double dVoltageWaitTimes = 2.0;
+    double dOutputWaitTimes = 2.0;
 };
 
 class CImpedanceRowsPage : public CFirstLinePage {
@@ -64,6 +71,7 @@ protected:
     void ResetResults() override {}
     bool ValidateStart() override;
     void SwitchOnInstruments() override;
+    void AfterStartWait() override;
     void OnStopRun() override;
     void OnTick() override;
     // Its point buttons stay hidden and disabled: the rows advance with the ticks only.
@@ -79,8 +87,8 @@ private:
     void ResetResistances();
     int VoltageRange(double level) const;
     long MeasureTimeCode();
-    // Two measurement times of the multimeter, s.
-    double SettleSeconds();
+    // That many measurement times of the multimeter, s.
+    double MeasureTimes(double times);
 
     CImpedanceRowsRule m_rows;
     CRowWalk m_walk;

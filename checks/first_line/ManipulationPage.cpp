@@ -105,7 +105,7 @@ void CManipulationPage::SwitchOnInstruments()
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
 }
 
-void CManipulationPage::AfterStartWait() { WaitStillBusy(1.0); }
+void CManipulationPage::AfterStartWait() { WaitStillBusy(m_manipulation.dStartWait); }
 
 void CManipulationPage::OnTick()
 {
@@ -137,12 +137,28 @@ bool CManipulationPage::TakeCurrent(double& current)
             return false;
     }
     SendMessageToFrame(UM_LFMULT, CMD_READ_I, m_bDiscard ? m_manipulation.nDiscardedRequest : 0);
+    if (m_manipulation.bCurrentReadTwice)
+        SendMessageToFrame(UM_LFMULT, CMD_READ_I, 0);
     if (!WaitStillBusy(halvorsk::GetTime(MeasureTimeLF()) / 250.0))
         return false;
     current = Records().LfCurrent();
     // The reading after a point or after no reading comes from the level before: it is not used.
     if (current < 0.0 || m_bDiscard) {
         m_bDiscard = 0;
+        m_bBusy = 0;
+        return false;
+    }
+    SetDlgItemText(m_manipulation.nCurrent, QString::fromStdString(plat::Format("%0.2f", current * 1000.0)));
+    return !m_manipulation.bCurrentReadTwice || TakeCurrentAgain(current);
+}
+
+bool CManipulationPage::TakeCurrentAgain(double& current)
+{
+    if (!WaitStillBusy(halvorsk::GetTime(MeasureTimeLF()) / 250.0))
+        return false;
+    current = Records().LfCurrent();
+    if (current < 0.0) {
+        m_bDiscard = 1;
         m_bBusy = 0;
         return false;
     }
@@ -170,7 +186,7 @@ bool CManipulationPage::TakeVoltage(double& voltage)
         return false;
     voltage = Records().LfVoltage();
     if (voltage < 0.0) {
-        m_bDiscard = 0;
+        m_bDiscard = m_manipulation.bDiscardAfterNoVoltage ? 1 : 0;
         m_bBusy = 0;
         return false;
     }

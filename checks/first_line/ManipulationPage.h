@@ -34,6 +34,13 @@ struct CManipulationPageRule {
     double dStep = 0.01;         // V, the level's first step
     // The request whose reading the LF multimeter discards.
     int nDiscardedRequest = -9999;
+    // The wait after the start's commands, s.
+    double dStartWait = 1.0;
+    // The current asked for again with 0 after the first request, and read anew after a second
+    // wait (a missing second reading discards the next); a missing voltage discards the next
+    // reading too.
+    bool bCurrentReadTwice = false;
+    bool bDiscardAfterNoVoltage = false;
     CManipulationRule curve;
 };
 
@@ -66,6 +73,8 @@ private:
     void FitVoltageAxis();
     // The current of the tick; false when the tick ends (a stop, no reading, or one discarded).
     bool TakeCurrent(double& current);
+    // The second reading of a current read twice; false when the tick ends.
+    bool TakeCurrentAgain(double& current);
     void TakeQuiescent(double current);
     bool TakeVoltage(double& voltage);
     void StepLevel(double voltage);

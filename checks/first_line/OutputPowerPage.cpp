@@ -38,11 +38,13 @@ void COutputPowerPage::DoDataExchange(plat::CDataExchange* pDX)
 void COutputPowerPage::SwitchOnInstruments()
 {
     m_nPoint = 1;
+    m_nNoValue = 0;
     SwitchOn(m_powerRule.meter);
 }
 
 void COutputPowerPage::OnStopRun()
 {
+    m_nNoValue = 0;
     m_strCurrent.clear();
     m_strFrequency.clear();
 }
@@ -52,13 +54,27 @@ bool COutputPowerPage::WaitMeasureTimes(double times)
     return WaitStillBusy(halvorsk::GetTime(m_pSetup->m_nTizm[m_powerRule.meter.nMeasureTime].Get()) * times / 1000.0);
 }
 
-void COutputPowerPage::OnRead()
+void COutputPowerPage::RequestCurrentAndVoltage()
 {
     const plat::UINT meter = m_powerRule.meter.message;
     SendMessageToFrame(meter, CMD_READ_I, 0);
     WaitMeasureTimes(2);
     SendMessageToFrame(meter, CMD_READ_U, 0);
     WaitMeasureTimes(2);
+}
+
+void COutputPowerPage::OnRead()
+{
+    if (m_powerRule.bAutoRange)
+        ReadAutoRanging();
+    else
+        ReadOnFixedRanges();
+}
+
+void COutputPowerPage::ReadOnFixedRanges()
+{
+    const plat::UINT meter = m_powerRule.meter.message;
+    RequestCurrentAndVoltage();
     m_dVoltage = Records().HfVoltage();
     m_dCurrent = Records().HfCurrent();
     if (m_dVoltage < 0.0 || m_dCurrent < 0.0 || !m_bBusy) {
@@ -82,6 +98,70 @@ void COutputPowerPage::OnRead()
     m_bBusy = 0;
 }
 
+void COutputPowerPage::ReadAutoRanging()
+{
+    const plat::UINT meter = m_powerRule.meter.message;
+    RequestCurrentAndVoltage();
+    m_dVoltage = Records().HfVoltage();
+    // The current is that of the last frequency count, the frequency that of the last tick.
+    m_dMeasFreq = Records().HfFrequency();
+    if (EndsWithoutValue()) {
+        m_bBusy = 0;
+        return;
+    }
+    const bool currentMoved = AutoRange(meter, m_dCurrent, CMD_READ_I);
+    if (!m_bBusy)
+        return;
+    const bool voltageMoved = AutoRange(meter, m_dVoltage, CMD_READ_U);
+    if (!m_bBusy)
+        return;
+    if (currentMoved || voltageMoved) {
+        m_bBusy = 0;
+        return;
+    }
+    if (!CountFrequencyBelow(Records().MeterRange(meter)))
+        return;
+    m_strMeasured = plat::Format("%0.3f", m_dVoltage);
+    m_strFrequency = plat::Format("%0.1f", m_dMeasFreq);
+    m_strCurrent = plat::Format("%0.3f", m_dCurrent);
+    UpdateDataGuarded(plat::FALSE);
+    m_bBusy = 0;
+}
+
+bool COutputPowerPage::EndsWithoutValue()
+{
+    if (m_dVoltage >= 0.0 && m_dCurrent >= 0.0) {
+        m_nNoValue = 0;
+        return false;
+    }
+    if (++m_nNoValue < m_powerRule.nNoValueTicks)
+        return true;
+    m_nNoValue = 0;
+    return false;
+}
+
+bool COutputPowerPage::CountFrequencyBelow(int voltageRange)
+{
+    const plat::UINT meter = m_powerRule.meter.message;
+    constexpr int kLowestVoltageRange = 2;
+    constexpr double kRangeSettle = 2.0;  // s
+    const bool shift = voltageRange > kLowestVoltageRange;
+    if (shift) {
+        SendMessageToFrame(meter, CMD_SET_RANGE_U, voltageRange - 1);
+        if (!WaitStillBusy(kRangeSettle))
+            return false;
+    }
+    SendMessageToFrame(meter, CMD_READ_F_U, 0);
+    WaitMeasureTimes(4);
+    m_dCurrent = Records().HfCurrent();
+    if (shift) {
+        SendMessageToFrame(meter, CMD_SET_RANGE_U, voltageRange);
+        if (!WaitStillBusy(kRangeSettle))
+            return false;
+    }
+    return m_bBusy != 0;
+}
+
 double COutputPowerPage::PowerCurrent(int base) const
 {
     const double typed = std::atof(m_strCell[size_t(base + typedCurrent)].c_str());
@@ -103,6 +183,7 @@ void COutputPowerPage::Record(int point, double)
     m_strCell[size_t(base + power)] = std::isnan(watts) ? "не опр." : plat::Format("%0.3f", watts);
     m_strCell[size_t(base + level)] =
         watts > 0.0 ? plat::Format("%0.3f", 10.0 * std::log10(watts / 0.001)) : std::string("не опр.");
+    m_nNoValue = 0;
     UpdateDataGuarded(plat::FALSE);
 }
 

@@ -26,6 +26,12 @@ struct COutputPowerRule {
     // The labels of the measured current and frequency.
     int nCurrent = 0;
     int nFrequency = 0;
+    // The ranges follow the readings: a tick that moves the current's or the voltage's range
+    // (2 s each) ends there, the next one reads on the new ranges; the frequency is counted one
+    // voltage range below the voltage's (none below range 2). Ticks without a reading end
+    // silently until nNoValueTicks of them came in a row; that one goes on with what it has.
+    bool bAutoRange = false;
+    int nNoValueTicks = 10;
 };
 
 class COutputPowerPage : public CPointPage {
@@ -51,8 +57,20 @@ protected:
     void OnStopRun() override;
     void OnRead() override;
     void SetCurrentPoint(int point) override;
+    void OnPointChanged() override { m_nNoValue = 0; }
 
 private:
+    // The current's and the voltage's requests, each followed by two measurement times.
+    void RequestCurrentAndVoltage();
+    // The fixed ranges' reading: the current and the voltage, the frequency on its own range.
+    void ReadOnFixedRanges();
+    // The reading that moves the ranges after it; see COutputPowerRule::bAutoRange.
+    void ReadAutoRanging();
+    // Whether a tick without a reading ends here.
+    bool EndsWithoutValue();
+    // The frequency counted one range below the voltage's and the current taken; false when a
+    // stop came meanwhile.
+    bool CountFrequencyBelow(int voltageRange);
     // The rule's points with each point's typed-current edit.
     static CPointPageRule WithTypedEdits(const COutputPowerRule& rule);
     // Waits `times` measurement times of the meter; false when a stop came meanwhile.
@@ -62,4 +80,6 @@ private:
     double PowerCurrent(int base) const;
 
     const COutputPowerRule m_powerRule;
+    // Ticks without a reading in a row (the auto-ranging tick).
+    int m_nNoValue = 0;
 };

@@ -39,7 +39,8 @@ void CPickupDropoutPage::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPickupDropoutPage::OnFirstActivation()
 {
-    ShowModelPicture(plat::UINT(m_pickup.nPicture), m_pickup.nFirstBitmap);
+    ShowModelPicture(plat::UINT(m_pickup.nPicture), m_pickup.nFirstBitmap,
+                     m_pickup.nNewerBitmap != 0 ? m_pickup.nNewerBitmap : m_pickup.nFirstBitmap + 1);
     CreateContactOverControl(&m_contactD1, plat::UINT(m_pickup.d1.nPlaceholder));
     DressContact(m_contactD1, m_pickup.d1);
     // It only shows D1.
@@ -52,7 +53,7 @@ void CPickupDropoutPage::ResetResults()
         m_strCell[size_t(i)] = "не изм.";
 }
 
-void CPickupDropoutPage::PrepareRun() { m_ramp.Start(0.0, +1); }
+void CPickupDropoutPage::PrepareRun() { m_ramp.Start(0.0, +1, m_pickup.ramp); }
 
 void CPickupDropoutPage::SwitchOnInstruments()
 {
@@ -78,7 +79,7 @@ void CPickupDropoutPage::OnStopRun()
 bool CPickupDropoutPage::Read()
 {
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(LfCode()) / 200.0))
+    if (!WaitStillBusy(halvorsk::GetTime(LfCode()) * m_pickup.dReadWaitTimes / 1000.0))
         return false;
     m_dValue = Records().LfVoltage();
     m_strMeasured = plat::Format("%0.3f", m_dValue);
@@ -97,6 +98,15 @@ void CPickupDropoutPage::OnTick()
     const CLevelRamp::Watch watch = m_ramp.OnInput(d1);
     m_contactD1.SetOnOffContact(short(d1));
     UpdateDataGuarded(plat::FALSE);
+    if (watch == CLevelRamp::Watch::confirming) {
+        m_bBusy = 0;
+        return;
+    }
+    if (watch == CLevelRamp::Watch::backedOff) {
+        OutputLevel();
+        m_bBusy = 0;
+        return;
+    }
     if (watch == CLevelRamp::Watch::firstChange)
         m_nSpin = 0;
     if (watch == CLevelRamp::Watch::found) {
@@ -106,7 +116,7 @@ void CPickupDropoutPage::OnTick()
             m_bBusy = 0;
             return;
         }
-        m_ramp.Start(m_pickup.dReturnStart * m_ramp.Level(), -1);
+        m_ramp.Start(m_pickup.dReturnStart * m_ramp.Level(), -1, m_pickup.returnRamp.value_or(m_pickup.ramp));
         EnableDlgItem(m_rule.ids.nRecord, true);
         m_nSpin = 0;
     }
@@ -125,13 +135,18 @@ void CPickupDropoutPage::StepLevel()
         OnStartStop();
         break;
     case CLevelRamp::Step::moved:
-        m_strLevel = plat::Format("%0.2f", m_ramp.Level());
-        SendMessageToFrame(UM_DCSOURCE, CMD_SET_LEVEL_DC, Volts{m_ramp.Level()});
-        WaitStillBusy(m_pickup.dStepWait);
+        OutputLevel();
         break;
     case CLevelRamp::Step::held:
         break;
     }
+}
+
+void CPickupDropoutPage::OutputLevel()
+{
+    m_strLevel = plat::Format("%0.2f", m_ramp.Level());
+    SendMessageToFrame(UM_DCSOURCE, CMD_SET_LEVEL_DC, Volts{m_ramp.Level()});
+    WaitStillBusy(m_pickup.dStepWait + halvorsk::GetTime(LfCode()) * m_pickup.dStepWaitTimes / 1000.0);
 }
 
 void CPickupDropoutPage::Record(int point, double volts)

@@ -11,6 +11,7 @@
 #include "platform/dialogtemplate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct CPickupDropoutRule {
@@ -20,18 +21,23 @@ struct CPickupDropoutRule {
     // The skeleton's part: ids, timer, instruments.
     CFirstLinePageRule page;
     CLevelRamp::Steps ramp{1.0, 0.1, 4};
-    // Pass 2 starts from this times the pickup level.
+    // Pass 2 starts from this times the pickup level, on its own steps (none: pass 1's).
     double dReturnStart = 1.5;
+    std::optional<CLevelRamp::Steps> returnRamp;
     // The LF multimeter's measurement time (the set-up's index) and its voltage range.
     int nMeter = 1;
     int nRange = 3;
     double dStepWait = 0.5;    // s after a level step
+    double dStepWaitTimes = 0.0;  // and this many of the LF multimeter's measurement times
+    double dReadWaitTimes = 5.0;  // the measurement times for the voltage's reading
     double dInputsWait = 0.5;  // s for the inputs' reading
     // The label of the source's level.
     int nLevel = 0;
-    // The picture static and its first bitmap (+ the instrument's model).
+    // The picture static and its first bitmap (+ the instrument's model), or the newer
+    // model's own bitmap when not 0.
     int nPicture = 0;
     unsigned nFirstBitmap = 0;
+    unsigned nNewerBitmap = 0;
     CContactIndicatorRule d1;
     // The hint's string, "%s" replaced by string nHintText + pass.
     unsigned nHintText = 0;
@@ -64,6 +70,8 @@ private:
     // The LF multimeter's reading and the inputs; false when a stop came meanwhile.
     bool Read();
     void StepLevel();
+    // The level the ramp holds output, with its wait.
+    void OutputLevel();
 
     const CPickupDropoutRule m_pickup;
     CPointColours m_colours;

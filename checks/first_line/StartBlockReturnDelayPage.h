@@ -36,9 +36,11 @@ struct CStartBlockReturnDelayRule {
     CStopwatchRequest request;
     unsigned nNoStart = 0;
     unsigned nNoStop = 0;
-    // The picture static and its first bitmap (+ the instrument's model).
+    // The picture static and its first bitmap (+ the instrument's model), or the newer
+    // model's own bitmap when not 0.
     int nPicture = 0;
     unsigned nFirstBitmap = 0;
+    unsigned nNewerBitmap = 0;
 };
 
 class CStartBlockReturnDelayPage : public CFirstLinePage {

@@ -29,7 +29,7 @@ bool CTripSearch::CheckInitial(uint32_t inputs)
     if (m_rule.bInitialFromFirstTick) {
         m_nInit[0] = d1;
         m_nInit[1] = d2;
-    } else if (d1 != m_nInit[0] || d2 != m_nInit[1]) {
+    } else if (d1 != m_nInit[0] || (m_rule.nCheckedInputs > 1 && d2 != m_nInit[1])) {
         return false;
     }
     m_bCheckInitial = 0;

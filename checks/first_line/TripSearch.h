@@ -18,6 +18,8 @@ struct CTripSearchRule {
     // The initial states of the inputs are the expected ones the page sets (its radio
     // buttons), or the states read at the first tick.
     bool bInitialFromFirstTick = false;
+    // The inputs the first tick checks: D1 and D2, or D1 alone.
+    int nCheckedInputs = 2;
 };
 
 class CTripSearch {

@@ -136,10 +136,15 @@ plat::BOOL CCheckPageKit::PlaceOver(QWidget* widget, plat::UINT id)
 
 plat::BOOL CCheckPageKit::ShowModelPicture(plat::UINT id, unsigned firstBitmap)
 {
+    return ShowModelPicture(id, firstBitmap, firstBitmap + 1);
+}
+
+plat::BOOL CCheckPageKit::ShowModelPicture(plat::UINT id, unsigned olderBitmap, unsigned newerBitmap)
+{
     auto* picture = dynamic_cast<plat::CPictureStatic*>(m_page.GetDlgItem(int(id)));
     if (!picture)
         return plat::FALSE;
-    const QPixmap bitmap = plat::LoadPicture(plat::ResourceName(firstBitmap + unsigned(m_records.NewHfModel())));
+    const QPixmap bitmap = plat::LoadPicture(plat::ResourceName(m_records.NewHfModel() ? newerBitmap : olderBitmap));
     if (bitmap.isNull())
         return plat::FALSE;
     picture->setAlignment(Qt::AlignCenter);

@@ -76,6 +76,8 @@ public:
     // scaled into the picture static `id` with its proportions kept; FALSE when the page has no
     // such static or no module has the bitmap.
     plat::BOOL ShowModelPicture(plat::UINT id, unsigned firstBitmap);
+    // The same with the two models' bitmaps apart.
+    plat::BOOL ShowModelPicture(plat::UINT id, unsigned olderBitmap, unsigned newerBitmap);
     // A picture static, for the pages' templates.
     static QWidget* NewPictureStatic(QWidget* parent);
 

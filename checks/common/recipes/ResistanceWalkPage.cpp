@@ -27,7 +27,7 @@ bool Unmeasured(const std::string& text) { return text.empty() || text[0] == 'T'
 CResistanceWalkPage::CResistanceWalkPage(plat::UINT templateId, int nCells, CCheckPageRule rule, int capacity,
                                          CResistanceWalkRule walk, CHostConnection* host)
     : CCheckPage(templateId, nCells, std::move(rule), capacity, host), m_dLevel(walk.dLevel),
-      m_walkRule(std::move(walk)), m_bNorm(size_t(m_walkRule.nPoints), 1), m_walk(*this, {m_walkRule.nPoints, 0})
+      m_walkRule(std::move(walk)), m_bNorm(size_t(m_walkRule.nPoints), 1), m_walk(*this, {m_walkRule.nPoints, 0, m_walkRule.walked})
 {
 }
 
@@ -80,14 +80,16 @@ void CResistanceWalkPage::JudgePoint(int point, double ohms)
         m_bNorm[size_t(point)] = ohms >= norm->dMin && ohms <= norm->dMax;
 }
 
-void CResistanceWalkPage::StartWalk()
+bool CResistanceWalkPage::StartWalk()
 {
-    m_walk.Start();
+    if (!m_walk.Start())
+        return false;
     for (int k = 0; k < Points(); ++k) {
         m_strCell[size_t(ResultCell(k))] = "---";
         m_bNorm[size_t(k)] = 1;
     }
-    m_dFreq = CellNumber(0) * 1000.0;
+    m_dFreq = CellNumber(m_walk.Row()) * 1000.0;
+    return true;
 }
 
 void CResistanceWalkPage::SwitchOnInstruments()
@@ -96,7 +98,7 @@ void CResistanceWalkPage::SwitchOnInstruments()
     SendMessageToFrame(UM_HFGEN, CMD_ON, tizm);
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     if (m_walkRule.ids.nLevel != 0)
-        ShowNumber(m_walkRule.ids.nLevel, "%0.0f", m_dLevel);
+        ShowNumber(m_walkRule.ids.nLevel, m_walkRule.levelFormat, m_dLevel);
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     ShowNumber(m_walkRule.ids.nGenFreq, "%0.0f", m_dFreq);
     SendMessageToFrame(UM_HFMULT, CMD_ON, tizm);

@@ -41,6 +41,8 @@ struct CResistanceWalkRule {
     // The cell holding the generator's level (V) as typed (-1: the level's own edit).
     int nLevelCell = -1;
     double dLevel = 2.0;  // V, until the user types another
+    // How the level's edit shows it at the start.
+    const char* levelFormat = "%0.0f";
     // The norm and the points it judges; none: no point is judged.
     std::optional<CResistanceNorm> norm;
     std::function<bool(int point)> judged;
@@ -50,6 +52,8 @@ struct CResistanceWalkRule {
     SelVOn selvOn = SelVOn::recordAddress;
     // While running, the other points' resistances on the button face.
     bool bFaceWhileRunning = false;
+    // The points walked (none: every point); the others keep their results.
+    std::function<bool(int point)> walked;
 };
 
 class CResistanceWalkPage : public CCheckPage {
@@ -73,8 +77,9 @@ protected:
     void OnTick() override;
     void SetCurrentPoint(int point) override;
 
-    // The walk from the first point at the frequency of cell 0, every resistance unmeasured.
-    void StartWalk();
+    // The walk from the first point walked at its frequency, every resistance unmeasured;
+    // false when no point is walked.
+    bool StartWalk();
     // The graph laid over its placeholder with the units of frequency and resistance, 0..1 up.
     void PlaceGraph();
     // A stored resistance judged and drawn at x (Hz); a cell never filled or unmeasured is

@@ -11,6 +11,8 @@ class CCheckPageKit;
 struct CRowWalkRule {
     int nRows = 10;
     int nFirstPoint = 0;  // the kit's point at the first row
+    // The rows walked (none: every row); the others are passed over.
+    std::function<bool(int row)> walked;
 };
 
 class CRowWalk {
@@ -23,13 +25,16 @@ public:
 
     CRowWalk(CCheckPageKit& kit, CRowWalkRule rule) : m_kit(kit), m_rule(rule) {}
 
-    void Start();
+    // From the first row walked; false when there is none.
+    bool Start();
     int Row() const;
     int Rows() const { return m_rule.nRows; }
     // The next row: `retune` sets the instruments to it, then they settle for `settleSeconds`.
     Next Advance(const std::function<void(int row)>& retune, double settleSeconds);
 
 private:
+    bool Walked(int row) const;
+
     CCheckPageKit& m_kit;
     CRowWalkRule m_rule;
 };

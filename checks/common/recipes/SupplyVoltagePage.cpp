@@ -189,7 +189,7 @@ void CSupplyVoltagePage::ShowReading()
     const double reading = m_dReading;
     if (m_supply.nPolarityWarning != 0 && reading < 0.0) {
         ShowDlgItem(m_supply.nPolarityWarning, true);
-        SetDlgItemText(m_supply.ids.nReading, QStringLiteral("-----------"));
+        SetDlgItemText(m_supply.ids.nReading, QString::fromUtf8(kNoReading));
         return;
     }
     if (m_supply.nPolarityWarning != 0 && reading == 0.0)
@@ -217,11 +217,18 @@ void CSupplyVoltagePage::OnNext()
         return;
     const int cell = m_nPoint - 1;
     const double reading = m_dReading;
-    const double value = IsReversed(cell / m_supply.nPointsPerColumn) ? -reading : reading;
-    char text[32];
-    std::snprintf(text, sizeof text, "%0.2f", value);
-    m_strCell[size_t(cell)] = text;
-    CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn, value);
+    if (m_supply.nPolarityWarning != 0 && reading < 0.0) {
+        // The meter has no value for a negative voltage: the point keeps the dashes shown and
+        // fails, never a number the meter did not read.
+        m_strCell[size_t(cell)] = kNoReading;
+        m_bNorm[size_t(cell)] = 0;
+    } else {
+        const double value = IsReversed(cell / m_supply.nPointsPerColumn) ? -reading : reading;
+        char text[32];
+        std::snprintf(text, sizeof text, "%0.2f", value);
+        m_strCell[size_t(cell)] = text;
+        CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn, value);
+    }
     if (m_nPoint == m_nCells) {
         OnStartStop();
         return;

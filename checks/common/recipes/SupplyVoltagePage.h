@@ -60,6 +60,8 @@ public:
     static constexpr int IDC_SPIN = CCheckPageIds::SecondLine().nSpin;
     // "Установите напряжение ...", one per column.
     static constexpr unsigned kFirstSupplyPrompt = 32845;
+    // The live reading, and the point recorded, while the meter has no value.
+    static constexpr const char* kNoReading = "-----------";
 
     // `page` gives the skeleton's ids, flow and timer.
     CSupplyVoltagePage(plat::UINT templateId, CSupplyVoltageRule rule, CCheckPageRule page, CHostConnection* host);

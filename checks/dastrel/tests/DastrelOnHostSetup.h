@@ -1,4 +1,4 @@
-// Dastrel against the real host (ProgramOnHost.h): the instrument in the emulator, a fresh
+// Dastrel against the real host (ProgramOnHost.h): the ПВЗУ-Е panel in the emulator, a fresh
 // recent protocol, the Dastrel dialogs' start button.
 #pragma once
 
@@ -11,7 +11,7 @@ struct DastrelProgram {
     using App = dastrel::CDastrelApp;
     static CProgramOnHostSetup Setup()
     {
-        return {.device = "", .protocolFile = "onhost.dastrel", .programCells = {}, .nWaitMs = 20000,
+        return {.device = "pvzu-e", .protocolFile = "onhost.dastrel", .programCells = {}, .nWaitMs = 20000,
                 .nStartButton = CCheckPageIds::Dastrel().nStartStop};
     }
 };

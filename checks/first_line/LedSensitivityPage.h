@@ -1,0 +1,94 @@
+// A receiver's basic and coarse sensitivity: the HF generator feeds the receiver at its
+// receiving frequency with a rising level; the basic sensitivity is the HF multimeter's reading
+// once D1 has tripped and held (the trip search), the coarse one the reading at which the user
+// answers that the panel's LED lit, the level rising a decibel a tick until then. The results
+// are the two voltages, their ratio and its decibels. The user's setting of the receiver's
+// sensitivity chooses the multimeter's range. A program passes its ids, dialog and texts as its
+// rule.
+#pragma once
+
+#include "Contact.h"
+#include "ContactIndicatorRule.h"
+#include "FirstLinePage.h"
+#include "PointColours.h"
+#include "TripSearch.h"
+
+#include <string>
+#include <vector>
+
+struct CLedSensitivityRule {
+    CFirstLinePageRule page;
+    plat::UINT nDialog = 0;
+    plat::DialogTemplate dialog;
+    const char* title = "";
+    // The cell the user types the sensitivity setting into (V), and the multimeter's range by
+    // it: rangeOfSetting[k] when the setting lies strictly between settingBounds[k] and the
+    // next bound (the last: above it), else nOtherRange.
+    int nSettingCell = 5;
+    std::vector<double> settingBounds{0.2, 2.0, 20.0, 1e300};
+    std::vector<int> rangeOfSetting{3, 4, 5};
+    int nOtherRange = 2;
+    // The range the coarse search reads on.
+    int nCoarseRange = 3;
+    CContactIndicatorRule d1;
+    // The generator's level shown, and the hidden group of the LED's question hidden at a stop.
+    int nLevel = 0;
+    std::vector<int> hiddenAtStop;
+    // The hint with the string nHint + point for its "%s".
+    unsigned nHint = 0;
+    CTripSearchRule search;
+    double dStartStep = 0.02;  // V
+    double dCoarseFactor = 1.1220184543019633;  // a decibel a tick
+    int nMissesAtCoarse = 5;  // readings without a value in a row before the level goes on
+    // The element of the set-up's measurement times the HF instruments work with.
+    int nMeasureTime = 2;
+    // D1 closed at the first tick, the LED's question, the level out of its bounds (a format of
+    // the two bounds, V).
+    const char* closedAtStart = "";
+    const char* ledQuestion = "";
+    const char* outOfRange = "";
+};
+
+class CLedSensitivityPage : public CFirstLinePage {
+public:
+    CLedSensitivityPage(CLedSensitivityRule rule, CHostConnection* host);
+
+    // The multimeter's range for a setting (V).
+    int RangeOfSetting(double volts) const;
+
+    double m_dLevel = 0.0;
+    std::string m_strLevel;
+    double m_dU1 = 0.0;
+    uint32_t m_dwInputs = 0;
+    contact::CContact m_contactD1;
+    CTripSearch m_search;
+
+protected:
+    void BuildTemplate() override;
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    void OnFirstActivation() override;
+    void ResetResults() override;
+    bool ValidateStart() override;
+    void PrepareRun() override;
+    void SwitchOnInstruments() override;
+    void OnStopRun() override;
+    void OnTick() override;
+    void OnBackReset() override;
+    void SetCurrentPoint(int point) override;
+
+private:
+    long Tizm();
+    // The HF multimeter's reading, auto-ranged; false when the tick ends here.
+    bool Read(double& volts);
+    void SearchBasic(bool tripped);
+    void SearchCoarse();
+    void StoreCoarse(double volts);
+    // The level moved by the search: out of its bounds the run stops.
+    void OutputLevel(bool outOfRange);
+    void SendGeneratorOutput();
+
+    const CLedSensitivityRule m_led;
+    CPointColours m_colours;
+    int m_nMisses = 0;
+    bool m_bMeasureAgain = false;
+};
