@@ -1,7 +1,9 @@
 // The supply voltage pages' dialog.
 #include "SupplyVoltageTemplate.h"
 
+#include "PageProv.h"
 #include "SupplyVoltagePage.h"
+#include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 
 void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms)
@@ -34,4 +36,9 @@ void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const cha
                                   {kFirstColumn + column * kColumnWidth, y, 60, 12}});
     }
     plat::BuildDialogTemplate(page, tmpl);
+}
+
+CCheckPageRule SecondLineSupplyPageRule()
+{
+    return SecondLinePageRule({CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_LFMULT}});
 }

@@ -1,7 +1,9 @@
 // The dialog of the supply and stabiliser voltage pages: one row of cells per test point with
 // its norm, one column per supply voltage headed by its box, the live reading and the run's
-// buttons.
+// buttons; and the skeleton's rule of the second line's supply pages.
 #pragma once
+
+#include "CheckPage.h"
 
 #include <vector>
 
@@ -10,3 +12,6 @@ class CDialog;
 }
 
 void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms);
+
+// Second-line ids and flow, the LF multimeter switched off at the stop.
+CCheckPageRule SecondLineSupplyPageRule();
