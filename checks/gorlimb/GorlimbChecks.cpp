@@ -4,7 +4,9 @@
 // typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv202.h"
 #include "PageProv21.h"
+#include "PageProv212.h"
 #include "PageProv22.h"
 #include "PageProv222.h"
 #include "PageProv23.h"
@@ -56,8 +58,8 @@ const Check kChecks[] = {
     {147, 281, 268, {{226, 15, 16, nullptr}}},
     {148, 282, 269, {{195, 16, 17, nullptr}}},
     {149, 283, 270, {{197, 17, 17, nullptr}}},
-    {150, 284, 271, {{199, 18, 12, nullptr}}},
-    {151, 285, 272, {{227, 19, 3, nullptr}}},
+    {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},
+    {151, 285, 272, {{227, 19, 3, nullptr, Page<CPageProv212>}}},
     {152, 286, 273, {{203, 20, 9, nullptr, Page<CPageProv222>}}},
     {153, 287, 274, {{205, 21, 14, nullptr, Page<CPageProv232>}}},
 };
