@@ -40,14 +40,16 @@ protected:
     ~GorlimbSupplyWorker() override { m_sheet->DestroyWindow(); }
 
     void StartStop() { m_pPage->SendCommand(CPageProv::IDC_START_STOP); }
-    // The worker's next read, of `volts`, shown on the page.
+    // The worker's reads of `volts` until the page shows it; the clock moved on meanwhile, so
+    // that every wait of the worker ends, however late it began.
     void Read(double volts)
     {
         m_control.m_dReading = volts;
-        const int reads = m_control.m_nReads;
-        m_frame.m_clock.Advance(60);
-        ASSERT_TRUE(WaitFor([&] { return m_control.m_nReads > reads; }));
-        ASSERT_TRUE(WaitFor([&] { return m_pPage->GetDlgItemText(CSupplyVoltagePage::IDC_READING) != ""; }));
+        const QString shown = QString::number(volts, 'f', 2);
+        ASSERT_TRUE(WaitFor([&] {
+            m_frame.m_clock.Advance(60);
+            return m_pPage->GetDlgItemText(CSupplyVoltagePage::IDC_READING) == shown;
+        }));
     }
     static bool WaitFor(const std::function<bool()>& condition)
     {
@@ -116,8 +118,10 @@ TEST_F(GorlimbSupplyWorker, StopInsideTheWorkersSendEndsItAndANewStartReadsAgain
         // The worker's next read, while this thread serves nothing: the worker is held in its
         // send to the control window or to the page when the stop comes.
         const int reads = m_control.m_nReads;
-        m_frame.m_clock.Advance(60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 10; ++i) {
+            m_frame.m_clock.Advance(60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         StartStop();
         EXPECT_FALSE(m_pPage->IsMeasureThreadRunning());
         EXPECT_FALSE(m_pPage->IsRunning());
