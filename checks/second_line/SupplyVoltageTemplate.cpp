@@ -6,7 +6,7 @@
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 
-void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms)
+void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms, int nWarning)
 {
     using plat::DialogControl;
     using Page = CSupplyVoltagePage;
@@ -34,6 +34,12 @@ void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const cha
         for (int column = 0; column < kColumns; ++column)
             tmpl.items.push_back({DialogControl::edit, Page::IDC_FIRST_CELL + column * rows + row,
                                   {kFirstColumn + column * kColumnWidth, y, 60, 12}});
+    }
+    if (nWarning != 0) {
+        tmpl.cy += 12;
+        tmpl.items.front().rect.cy += 12;
+        tmpl.items.push_back({DialogControl::label, nWarning, {14, gridBottom + 62, 300, 8},
+                              "Измените полярность сигнала на входе НЧ мультиметра", nullptr, plat::WS_HIDDEN});
     }
     plat::BuildDialogTemplate(page, tmpl);
 }

@@ -11,7 +11,8 @@ namespace plat {
 class CDialog;
 }
 
-void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms);
+// `nWarning`: the hidden polarity warning's id, on a row of its own below the buttons (0: none).
+void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms, int nWarning = 0);
 
 // Second-line ids and flow, the LF multimeter switched off at the stop.
 CCheckPageRule SecondLineSupplyPageRule();
