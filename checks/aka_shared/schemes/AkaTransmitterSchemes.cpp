@@ -1,5 +1,6 @@
 // The transmitters' connection schemes: what the instrument is wired to for each check, the same
-// for both instrument models.
+// for both instrument models unless a check has a picture for each. The alarm's meter and input
+// are read by the user, no page drives them.
 #include "AkaTransmitterSchemes.h"
 
 #include "ZemilMessages.h"
@@ -16,6 +17,20 @@ const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
           {"Селективный вольтметр", "Выход ВЧ генератора (U2)", UM_SELV},
           {"ВЧ мультиметр", "ЛФ: нагрузка R2 (U1)", UM_HFMULT}},
          "Переключатель ЛИН-75 фильтра в положение 75, если вместо R2 включен эквивалент Rэкв",
+         500, 275},
+        {250, 0, "Параметры передачи команд",
+         {{"ВЧ мультиметр", "Выход ВЧ (частота)", UM_HFMULT},
+          {"Селективный вольтметр", "Выход ВЧ (уровень)", UM_SELV}},
+         "Выход передатчика нагружен на 75 Ом; передатчик в режиме теста выдает сигнал выбранной строки",
+         500, 275},
+        {277, 252, "Проверка сигнализации",
+         {{"НЧ мультиметр", "Выход усилителя (КЧ, КОМ)"},
+          {"Вход D1", "Сигнализация (предупр.)"}},
+         "Уровень выхода снижают регуляторами КЧ и КОМ до срабатывания сигнализации и записывают вручную",
+         500, 275},
+        {254, 275, "Выходная мощность",
+         {{"ВЧ мультиметр", "Линия 75 Ом: U и I", UM_HFMULT}},
+         "Ток линии через вход I ВЧ мультиметра, напряжение между выходом передатчика и корпусом",
          500, 275},
     };
     return schemes;

@@ -195,7 +195,7 @@ TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
             row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
             plat::IDCANCEL);
     }
-    EXPECT_EQ(checksOf.size(), 4u);
+    EXPECT_EQ(checksOf.size(), 8u);
     helpsection::ExpectSectionsExplain(checksOf);
 }
 

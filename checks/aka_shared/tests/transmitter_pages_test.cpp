@@ -1,0 +1,284 @@
+// The transmitters' signal pages in a sheet over a recording frame on the manual clock, the
+// readings answered as the host does: the command transmission parameters' levels in dB, the
+// retuning of the selective voltmeter, its range coupled to the HF multimeter's, "Дальше" before
+// a reading; the output power's cells and norms, also from stored cells.
+#include "AkaTransmitterProfile.h"
+#include "AkaTxPageProv102.h"
+#include "AkaTxPageProv122.h"
+#include "CommandList.h"
+#include "CommandValue.h"
+#include "PageProtocolView.h"
+#include "ProtocolData.h"
+#include "RecordingPageFrame.h"
+#include "TestPicture.h"
+#include "ZemilMessages.h"
+#include "platform/propertysheet.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace transmitter_pages_test {
+
+using pagetest::Sent;
+
+constexpr int kHeader = CPageProtocolView::kHeaderType;
+
+template <class Body>
+class Ticked : public Body {
+public:
+    using Body::Body;
+    void Tick() { this->OnTimer(this->m_nTimerId); }
+};
+
+class TransmitterPagesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_frame.m_setup.m_nTizm[2] = 2344;  // 100 ms
+        m_frame.m_setup.m_nTizm[3] = 2344;
+        ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 1, "100"));
+        m_frame.onMessage = [this](const Sent& sent) { Answer(sent); };
+    }
+    void TearDown() override
+    {
+        if (m_sheet.GetSafeHwnd())
+            m_sheet.DestroyWindow();
+    }
+    // The host fills the readings in before the request returns.
+    void Answer(const Sent& sent)
+    {
+        auto& pribor = m_frame.m_pribor;
+        if (sent.message == UM_HFMULT && sent.code == CMD_READ_F_U)
+            pribor.m_HMult.m_dFreqU.Set(m_dFreq);
+        if (sent.message == UM_HFMULT && sent.code == CMD_READ_U)
+            pribor.m_HMult.m_dU.Set(m_dU);
+        if (sent.message == UM_HFMULT && sent.code == CMD_READ_I)
+            pribor.m_HMult.m_dI.Set(m_dI);
+        if (sent.message == UM_SELV && sent.code == CMD_READ_U)
+            pribor.m_SelV.m_dU.Set(m_dSelV);
+    }
+    void Open(CPageProv& page)
+    {
+        page.Attach({m_frame.m_host, m_view});
+        m_sheet.AddPage(&page);
+        ASSERT_TRUE(m_sheet.CreateModeless("#32770"));
+        m_sheet.resize(m_sheet.sizeHint());
+        page.m_pFrame = &m_frame;
+        m_frame.Take();
+    }
+    bool Picture(const std::string& name)
+    {
+        QApplication::processEvents();
+        return zemiltest::SavePicture(m_sheet, name);
+    }
+    static std::string Text(CPageProv& page, int id) { return page.GetDlgItemText(id).toStdString(); }
+    static bool Coloured(CPageProv& page, int id, QColor colour)
+    {
+        return page.GetDlgItem(id)->palette().color(QPalette::Base) == colour;
+    }
+    // Only row `row` ticked.
+    static void TickOnly(aka::tx::CSignalRunPage& page, int row)
+    {
+        for (int r = 0; r < page.m_nRows; ++r)
+            page.List()->SetCheck(r, r == row);
+    }
+
+    const CCheckProfile m_profile = aka::AkaTransmitterProfile("16");
+    ProtocolData m_table{m_profile};
+    const CPageProtocolView m_view{m_table, {}};
+    pagetest::RecordingPageFrame m_frame;
+    plat::CPropertySheet m_sheet{QStringLiteral("Проверка"), &m_frame};
+    double m_dFreq = 0.0, m_dU = 0.0, m_dI = 0.0, m_dSelV = -9999.0;
+};
+
+using Transmission = Ticked<aka::tx::CPageProv102>;
+using Power = Ticked<aka::tx::CPageProv122>;
+
+// КЧ1 at 0.775 V, then (ПА1 at 1.55 V): the level in dB against 0.775 V, the offset from Fн;
+// the frequency seen again within a ten-thousandth keeps the voltmeter's tuning and shows
+// green; "Дальше" before any reading keeps "не изм.".
+TEST_F(TransmitterPagesTest, TransmissionLevelsOffsetsAndTheVoltmetersTuning)
+{
+    Transmission page(&m_frame.m_host);
+    Open(page);
+    ASSERT_EQ(page.m_nRows, 18) << "16 commands and two control frequencies";
+    EXPECT_EQ(page.List()->GetItemText(17, 0).toStdString(), "ПА16");
+    m_frame.m_pribor.m_SelV.m_nRange.Set(3);
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_START_STOP);
+    ASSERT_TRUE(page.IsRunning());
+    const std::vector<Sent> start = m_frame.Take();
+    ASSERT_GE(start.size(), 7u);
+    EXPECT_EQ(std::vector<Sent>(start.begin(), start.begin() + 6),
+              (std::vector<Sent>{{UM_HFMULT, CMD_ON, 2344},
+                                 {UM_HFMULT, CMD_ON, PART_VOLTMETER},
+                                 {UM_HFMULT, CMD_ON, PART_FREQ_U},
+                                 {UM_HFMULT, CMD_SET_RANGE_U, 3},
+                                 {UM_HFMULT, CMD_RESTART_FREQ, 1},
+                                 {UM_HFMULT, CMD_SET_FREQ_SOURCE, 0}}));
+    EXPECT_EQ(m_frame.m_selv.m_nRange.Get(), 4);
+    EXPECT_EQ(m_frame.m_selv.m_dFreq.Get(), 100000.0);
+    EXPECT_EQ(page.m_strCell[101], "не изм.") << "every cell of the page";
+
+    m_dFreq = 101000.0;
+    m_dSelV = 0.775;
+    page.Tick();
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_HFMULT, CMD_READ_F_U, 0},
+                                                 {UM_SELV, CMD_SET_FREQ_HF, 10100000},
+                                                 {UM_SELV, CMD_READ_U, 0}}));
+    EXPECT_TRUE(Coloured(page, aka::tx::CSignalRunPage::IDC_SECOND_READING, QColor(255, 0, 0)));
+    m_dFreq = 101009.0;
+    page.Tick();
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_HFMULT, CMD_READ_F_U, 0}, {UM_SELV, CMD_READ_U, 0}}))
+        << "9 Hz is within a ten-thousandth of 101 kHz";
+    EXPECT_TRUE(Coloured(page, aka::tx::CSignalRunPage::IDC_SECOND_READING, QColor(0, 127, 0)));
+    EXPECT_TRUE(Coloured(page, aka::tx::CSignalRunPage::IDC_FIRST_READING, QColor(0, 127, 0)));
+    EXPECT_EQ(Text(page, aka::tx::CSignalRunPage::IDC_FIRST_READING), "0.775");
+    EXPECT_EQ(Text(page, aka::tx::CSignalRunPage::IDC_SECOND_READING), "101009.0");
+    EXPECT_TRUE(Picture("tornwiske_page_140_run.png"));
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+    EXPECT_EQ(page.m_strCell[0], "1009.0");
+    EXPECT_EQ(page.m_strCell[1], "0.775");
+    EXPECT_EQ(page.m_strCell[2], "0.000");
+
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+    EXPECT_EQ(page.m_nRow, 2) << "КЧ2 left before a reading";
+    EXPECT_EQ(page.m_strCell[3], "не изм.");
+    m_frame.m_pribor.m_SelV.m_nRange.Set(4);
+    m_dSelV = 1.55;
+    page.Tick();
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+    EXPECT_EQ(page.m_strCell[7], "1.550");
+    EXPECT_EQ(page.m_strCell[8], "6.021");
+    TickOnly(page, -1);
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+    EXPECT_FALSE(page.IsRunning()) << "no row ticked after ПА2";
+}
+
+// A level that takes the selective voltmeter from range 5 to 4 sets the HF multimeter to 3 and
+// shows nothing in that tick; a reading without a value keeps the level and shows red.
+TEST_F(TransmitterPagesTest, TransmissionRangeChangeMovesBothMeters)
+{
+    Transmission page(&m_frame.m_host);
+    Open(page);
+    TickOnly(page, 2);
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_START_STOP);
+    EXPECT_EQ(m_frame.m_selv.m_nRange.Get(), 5) << "a command's row";
+    m_frame.m_pribor.m_SelV.m_nRange.Set(5);
+    m_frame.Take();
+    m_dFreq = 102000.0;
+    m_dSelV = 5.0;
+    page.Tick();
+    const std::vector<Sent> sent = m_frame.Take();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(std::vector<Sent>(sent.end() - 2, sent.end()),
+              (std::vector<Sent>{{UM_SELV, CMD_SET_RANGE_U, 4}, {UM_HFMULT, CMD_SET_RANGE_U, 3}}));
+    EXPECT_EQ(Text(page, aka::tx::CSignalRunPage::IDC_FIRST_READING), "");
+    m_frame.m_pribor.m_SelV.m_nRange.Set(4);
+    page.Tick();
+    EXPECT_EQ(Text(page, aka::tx::CSignalRunPage::IDC_FIRST_READING), "5.000");
+    m_dSelV = -9999.0;
+    page.Tick();
+    EXPECT_EQ(page.m_dLevel, 5.0);
+    EXPECT_TRUE(Coloured(page, aka::tx::CSignalRunPage::IDC_FIRST_READING, QColor(255, 0, 0)));
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(page.m_strCell[6], "2000.0");
+    EXPECT_EQ(page.m_strCell[7], "5.000");
+}
+
+// No row ticked: Start switches the meters off and the page stays stopped.
+TEST_F(TransmitterPagesTest, StartWithoutATickedRowSwitchesOff)
+{
+    Transmission page(&m_frame.m_host);
+    Open(page);
+    TickOnly(page, -1);
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_START_STOP);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_HFMULT, CMD_OFF, CMD_OFF}, {UM_SELV, CMD_OFF, CMD_OFF}}));
+    EXPECT_EQ(page.m_strCell[0], "");
+}
+
+// The output power of КЧ1, КЧ2 and ПА1 as the host's meter reads them, КЧ2 at a command's power
+// out of its norm; the norms at their ends.
+TEST_F(TransmitterPagesTest, PowerCellsAndNorms)
+{
+    Power page(&m_frame.m_host);
+    Open(page);
+    struct Row {
+        int row;
+        double u, i;
+        std::vector<std::string> cells;  // U, I, P, dBm
+        bool pass;
+    };
+    const Row rows[] = {{0, 9.72, 0.1296, {"9.720", "0.130", "1.260", "31.003"}, true},
+                        {1, 48.0, 0.640, {"48.000", "0.640", "30.720", "44.874"}, false},
+                        {2, 48.7, 0.64935, {"48.700", "0.649", "31.623", "45.000"}, true}};
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_START_STOP);
+    ASSERT_TRUE(page.IsRunning());
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_HFMULT, CMD_ON, 2344},
+                                                 {UM_HFMULT, CMD_ON, PART_VOLTMETER},
+                                                 {UM_HFMULT, CMD_SET_RANGE_U, 5},
+                                                 {UM_HFMULT, CMD_ON, PART_AMMETER},
+                                                 {UM_HFMULT, CMD_SET_RANGE_I, 2}}));
+    EXPECT_EQ(page.m_strCell[135], "не изм.");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.row);
+        while (page.m_nRow < row.row)
+            page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+        m_frame.m_pribor.m_HMult.m_nRangeU.Set(row.u > 10.0 ? 5 : 4);
+        m_frame.m_pribor.m_HMult.m_nRangeI.Set(2);
+        m_dU = row.u;
+        m_dI = row.i;
+        page.Tick();
+        page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+        const int r = row.row;
+        EXPECT_EQ((std::vector<std::string>{page.m_strCell[3 * r], page.m_strCell[3 * r + 1], page.m_strCell[3 * r + 2],
+                                            page.m_strCell[102 + r]}),
+                  row.cells);
+        EXPECT_EQ(page.m_bPass[size_t(r)], row.pass);
+    }
+    EXPECT_EQ(page.m_strCell[9], "не изм.") << "ПА2 not reached";
+    EXPECT_TRUE(Picture("tornwiske_page_142_run.png"));
+    for (auto [row, dbm, pass] : {std::tuple{0, 30.5, true}, {1, 31.5, true}, {0, 30.4, false}, {2, 44.5, true},
+                                  {5, 45.5, true}, {17, 45.6, false}})
+        EXPECT_EQ(aka::tx::CPageProv122::InNorm(row, dbm), pass) << row << " " << dbm;
+}
+
+// Stored powers judged again when the check opens; "T…" and "не изм." are not judged.
+TEST_F(TransmitterPagesTest, PowerRowsOutOfNormFromStoredCells)
+{
+    Power page(&m_frame.m_host);
+    const std::vector<std::string> stored = {"30.4", "44.874", "не изм.", "45.000", "45.6", "T108"};
+    for (size_t r = 0; r < stored.size(); ++r)
+        page.m_strCell[102 + r] = stored[r];
+    Open(page);
+    EXPECT_EQ(std::vector<int>(page.m_bPass.begin(), page.m_bPass.begin() + 6), (std::vector<int>{0, 0, 1, 1, 0, 1}));
+    EXPECT_TRUE(Picture("tornwiske_page_142_stored.png"));
+}
+
+// Nine ticks without a value show nothing; the tenth shows the reading, which "Дальше" does
+// not record.
+TEST_F(TransmitterPagesTest, PowerTenthReadingWithoutAValueIsShownNotRecorded)
+{
+    Power page(&m_frame.m_host);
+    Open(page);
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_START_STOP);
+    m_dU = -9999.0;
+    m_dI = 0.1;
+    for (int tick = 1; tick <= 9; ++tick) {
+        page.Tick();
+        EXPECT_EQ(Text(page, aka::tx::CSignalRunPage::IDC_FIRST_READING), "") << tick;
+    }
+    page.Tick();
+    EXPECT_EQ(Text(page, aka::tx::CSignalRunPage::IDC_FIRST_READING), "-9999.000");
+    page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
+    EXPECT_EQ(page.m_strCell[0], "не изм.");
+    EXPECT_EQ(page.m_strCell[102], "не изм.");
+}
+
+}  // namespace transmitter_pages_test
