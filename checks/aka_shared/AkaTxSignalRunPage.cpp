@@ -42,7 +42,7 @@ void CSignalRunPage::BuildTemplate()
     plat::BuildDialogTemplate(*this, {400, 232, {
         {DialogControl::group, IDC_FRAME, {4, 4, 392, 224}},
         {DialogControl::custom, IDC_LIST, {12, 14, 376, 146}, "", nullptr, 0, CCommandList::New},
-        {DialogControl::button, IDC_INVERT, {12, 166, 100, 14}, "Инвертировать выделение"},
+        {DialogControl::button, IDC_INVERT, {12, 166, 112, 14}, "Инвертировать выделение"},
         {DialogControl::button, IDC_START_STOP, {12, 204, 50, 14}, "Старт"},
         {DialogControl::button, IDC_NEXT, {68, 204, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
         {DialogControl::label, IDC_SPIN, {126, 207, 12, 8}, "|"},

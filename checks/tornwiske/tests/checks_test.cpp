@@ -8,12 +8,17 @@
 #include "AkaPageProv41.h"
 #include "AkaPageProv82.h"
 #include "AkaTransmitterChecks.h"
+#include "AkaTxPageProv111.h"
+#include "AkaTxPageProv141.h"
+#include "PageProvShema.h"
 #include "CheckSheet.h"
 #include "HelpSection.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -182,6 +187,64 @@ TEST_F(TornwiskeChecks, LineFilterRefusesABandNeverFilledIn)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, plat::LoadString(32858));
     EXPECT_EQ(boxes[0].type & 0xF0u, unsigned(plat::MB_ICONERROR));
+}
+
+// The insulation form: below 20 MΩ and a blank are red, 20 and the fresh "T3" are not, the
+// warning is red; what was typed goes back to type 14 after OK.
+TEST_F(TornwiskeChecks, InsulationFormMarksValuesBelowTwentyMegohms)
+{
+    const char* typed[] = {"19.99", "", "20", "T3"};
+    const bool red[] = {true, true, false, false};
+    WithSheet(144, [&](CCheckSheet& sheet) {
+        EXPECT_EQ(sheet.SchemePage(), nullptr);
+        auto& page = PageOf<aka::tx::CPageProv141>(sheet, 0);
+        for (int i = 0; i < 4; ++i)
+            page.Item<QLineEdit>(1000 + i)->setText(QString::fromUtf8(typed[i]));
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Red(page.GetDlgItem(1000 + i)), red[i]) << typed[i];
+        EXPECT_EQ(page.GetDlgItem(aka::tx::CPageProv141::IDC_WARNING)->palette().color(QPalette::WindowText),
+                  QColor(255, 0, 0));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_144.png"));
+    });
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Cell(14, i), typed[i]);
+}
+
+// The alarm form keeps what is typed; its scheme is the picture of the instrument's model.
+TEST_F(TornwiskeChecks, AlarmFormKeepsItsTextAndShowsTheModelsScheme)
+{
+    for (int model : {0, 1}) {
+        SCOPED_TRACE(model);
+        HostSetup().m_bNewHF25 = model;
+        WithSheet(141, [&](CCheckSheet& sheet) {
+            ASSERT_NE(sheet.SchemePage(), nullptr);
+            EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, model ? 252u : 277u);
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            auto& page = PageOf<aka::tx::CPageProv111>(sheet, 1);
+            page.Item<QLineEdit>(1000)->setText("abc");
+            page.Item<QLineEdit>(1001)->setText("2,5");
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_141.png"));
+        });
+        EXPECT_EQ(Cell(11, 0), "abc");
+        EXPECT_EQ(Cell(11, 1), "2,5");
+    }
+}
+
+// The measuring sheets of the signals keep their size; the typed forms and the out-of-band
+// check's may be resized.
+TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
+{
+    for (auto [checkId, fixed] : {std::pair{140u, true}, {142u, true}, {141u, false}, {144u, false}}) {
+        SCOPED_TRACE(checkId);
+        WithSheet(checkId, [&](CCheckSheet& sheet) {
+            EXPECT_EQ(sheet.layout()->sizeConstraint() == QLayout::SetFixedSize, fixed);
+            if (checkId == 140u || checkId == 142u) {
+                ASSERT_TRUE(sheet.SetActivePage(1));
+                EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_" + std::to_string(checkId) + ".png"));
+            }
+        }, plat::IDCANCEL);
+    }
 }
 
 // Every help a sheet opens is a section of its own that names its check and says what it
