@@ -12,6 +12,7 @@
 #include "AkaTxPageProv111.h"
 #include "AkaTxPageProv122.h"
 #include "AkaTxPageProv141.h"
+#include "AkaTxPageProv92.h"
 #include "PageRow.h"
 
 namespace aka {
@@ -50,6 +51,7 @@ std::vector<CSheetRow> SheetRows()
         Sheet(134, {RulePage<CPageProv41>(TransmitterInsulation())}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
         Sheet(138, {RulePage<CPageProv82>(TransmitterLineFilter())}, 259, 222),
+        FixedSheet(Sheet(139, {Page<tx::CPageProv92>()}, 263, 224)),
         FixedSheet(Sheet(140, {RulePage<tx::CPageProv102>(tx::CCommandTransmissionRule{})}, 250, 179)),
         ModelSheet(Sheet(141, {Page<tx::CPageProv111>()}, 277, 181), 252),
         FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
@@ -63,7 +65,7 @@ std::vector<CDispatchRow> DispatchRows()
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
         WriteChannelMarkers(TransmitterChannelMarkers(), protocol);
     };
-    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(140, true),
+    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
             Dispatch(141, true),      Dispatch(142, true),  Dispatch(144, true)};
 }
 

@@ -1,10 +1,11 @@
-// The transmitters' signal pages in a sheet over a recording frame on the manual clock, the
+// The transmitters' signal pages and the switch-on voltages' page in a sheet over a recording frame on the manual clock, the
 // readings answered as the host does: the command transmission parameters' levels in dB, the
 // retuning of the selective voltmeter, its range coupled to the HF multimeter's, "Дальше" before
 // a reading; the output power's cells and norms, also from stored cells.
 #include "AkaTransmitterProfile.h"
 #include "AkaTxPageProv102.h"
 #include "AkaTxPageProv122.h"
+#include "AkaTxPageProv92.h"
 #include "CommandList.h"
 #include "CommandValue.h"
 #include "PageProtocolView.h"
@@ -13,12 +14,15 @@
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -279,6 +283,146 @@ TEST_F(TransmitterPagesTest, PowerTenthReadingWithoutAValueIsShownNotRecorded)
     page.SendCommand(aka::tx::CSignalRunPage::IDC_NEXT);
     EXPECT_EQ(page.m_strCell[0], "не изм.");
     EXPECT_EQ(page.m_strCell[102], "не изм.");
+}
+
+}  // namespace transmitter_pages_test
+
+namespace transmitter_pages_test {
+
+using Switching = Ticked<aka::tx::CPageProv92>;
+
+// A stand-in of the command input: the generator's level times the step-up's gain on the input,
+// D1 closed (0) from the switch-on voltage on.
+class SwitchOnTest : public TransmitterPagesTest {
+protected:
+    void SetUp() override
+    {
+        TransmitterPagesTest::SetUp();
+        m_frame.m_setup.m_nTizm[1] = 4688;
+        m_frame.m_setup.m_dLGenUMin.Set(0.0);
+        m_frame.m_setup.m_dLGenUMax.Set(3.0);
+        m_frame.onMessage = [this](const Sent& sent) {
+            if (sent.message == UM_LFGEN && sent.code == CMD_SET_LEVEL_LF)
+                m_dGenerator = double(sent.value) / 1000.0;
+            if (sent.message == UM_LFMULT && sent.code == CMD_READ_U)
+                m_frame.m_pribor.m_LMult.m_dU.Set(m_dGenerator * m_dGain);
+            if (sent.message == UM_RELAYS && sent.code == CMD_READ_INPUTS)
+                m_frame.m_pribor.m_DigInOut.m_nInputs.Set(m_bClosedAtStart || m_dGenerator * m_dGain >= m_dSwitchOn ? 0 : 1);
+        };
+    }
+    void Expect(unsigned stringId, int button = plat::IDOK) { m_answerer.Answer(button, plat::LoadString(stringId)); }
+    // Ticks until the page stops or `ticks` have passed.
+    void RunTicks(Switching& page, int ticks)
+    {
+        for (int tick = 0; tick < ticks && page.IsRunning(); ++tick)
+            page.Tick();
+    }
+
+    plat::TestAnswerer m_answerer;
+    double m_dGenerator = 0.0, m_dGain = 50.0, m_dSwitchOn = 147.75;
+    bool m_bClosedAtStart = false;
+};
+
+// The variant from the cell: its norm, start level and range; "24 В" starts at 0 V on range 3;
+// an unknown text takes 220 V.
+TEST_F(SwitchOnTest, TheVariantComesFromItsCell)
+{
+    const struct {
+        const char* cell;
+        int variant;
+        const char* text;
+    } cases[] = {{"110В (77±3)В", 1, "110В (77±3)В"}, {"24В (16±2)В", 2, "24В (16±2)В"}, {"T33", 0, "220В (148±5)В"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        auto page = std::make_unique<Switching>(&m_frame.m_host);
+        page->m_strCell[32] = c.cell;
+        page->m_strCell[0] = "77.0";
+        page->Attach({m_frame.m_host, m_view});
+        plat::CPropertySheet sheet(QStringLiteral("Проверка"), &m_frame);
+        sheet.AddPage(page.get());
+        ASSERT_TRUE(sheet.CreateModeless("#32770"));
+        page->m_pFrame = &m_frame;
+        EXPECT_EQ(page->m_nVariant, c.variant);
+        EXPECT_EQ(page->m_strCell[32], c.text);
+        EXPECT_EQ(page->IsDlgButtonChecked(aka::tx::CPageProv92::IDC_220V + c.variant), 1);
+        EXPECT_EQ(page->m_bPass[0], c.variant == 1) << "77 V is in the 110 V norm alone";
+        m_frame.Take();
+        page->SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
+        const std::vector<Sent> sent = m_frame.Take();
+        const auto& variant = aka::tx::CPageProv92::Variants()[size_t(c.variant)];
+        EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{UM_LFGEN, CMD_SET_LEVEL_LF, int(variant.dStartLevel * 1000)}), sent.end());
+        EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{UM_LFMULT, CMD_SET_RANGE_U, variant.nMeterRange}), sent.end());
+        page->SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
+        sheet.DestroyWindow();
+    }
+    for (auto [volts, pass] : {std::pair{143.0, true}, {153.0, true}, {153.1, false}, {142.9, false}}) {
+        Switching page(&m_frame.m_host);
+        page.CheckNorm(0, volts);
+        EXPECT_EQ(page.m_bPass[0], pass) << volts;
+    }
+}
+
+// D1 open: the instruments in their order; D1 closed at the start: "Неверная схема подключения".
+TEST_F(SwitchOnTest, StartReadsTheContactFirst)
+{
+    Switching page(&m_frame.m_host);
+    page.m_strCell[32] = "110В (77±3)В";
+    Open(page);
+    page.SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
+    ASSERT_TRUE(page.IsRunning());
+    EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_RELAYS, CMD_ON, 0},
+                                                 {UM_RELAYS, CMD_READ_INPUTS, 0},
+                                                 {UM_LFGEN, CMD_SWITCH_OPTION, CMD_ON},
+                                                 {UM_LFGEN, CMD_ON, 4688},
+                                                 {UM_LFGEN, CMD_SET_LEVEL_LF, 1400},
+                                                 {UM_LFGEN, CMD_SET_FREQ_LF, 5000},
+                                                 {UM_LFMULT, CMD_ON, 4688},
+                                                 {UM_LFMULT, CMD_SET_RANGE_U, 4},
+                                                 {UM_LFMULT, CMD_RESTART_FREQ, 1},
+                                                 {UM_LFMULT, CMD_ON, PART_VOLTMETER}}));
+    EXPECT_TRUE(page.GetDlgItem(aka::tx::CPageProv92::IDC_UPDOWN)->isEnabled());
+    EXPECT_FALSE(page.GetDlgItem(aka::tx::CPageProv92::IDC_LIST)->isEnabled());
+    page.SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
+    m_bClosedAtStart = true;
+    Expect(32795);
+    page.SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(m_answerer.Texts().size(), 1u);
+}
+
+// 220 V, gain 50, switching on at 147.75 V: 2.80 to 2.96 V in 16 steps, 148.0 V in norm; OK at
+// "Переключите команду" starts ПА2 at 2.8 V; a contact that never closes ends at the maximum with
+// "Контакт не сработал".
+TEST_F(SwitchOnTest, TheLevelClimbsToTheContact)
+{
+    Switching page(&m_frame.m_host);
+    Open(page);
+    for (int row = 0; row < page.m_nCommands; ++row)
+        page.List()->SetCheck(row, row < 2);
+    page.SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
+    m_frame.Take();
+    int steps = 0;
+    Expect(32857);
+    while (page.IsRunning() && page.m_nCommand == 0 && steps < 50) {
+        page.Tick();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 17) << "16 steps and the tick that reads the contact closed";
+    EXPECT_EQ(page.m_strCell[0], "148.0");
+    EXPECT_EQ(page.m_bPass[0], 1);
+    EXPECT_EQ(page.m_nCommand, 1);
+    EXPECT_EQ(m_dGenerator, 2.8) << "the next command from the start level";
+    const std::vector<Sent> first = m_frame.Take();
+    EXPECT_EQ(std::count(first.begin(), first.end(), Sent{UM_LFGEN, CMD_SET_LEVEL_LF, 2960}), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), Sent{UM_LFGEN, CMD_SET_LEVEL_LF, 2970}), 0);
+    EXPECT_TRUE(Picture("tornwiske_page_139_run.png"));
+    m_dSwitchOn = 1000.0;
+    Expect(32859);
+    RunTicks(page, 40);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(m_dGenerator, 3.0) << "driven up to the maximum";
+    EXPECT_EQ(m_answerer.Texts().size(), 2u);
+    EXPECT_EQ(page.m_strCell[1], "") << "ПА2 never taken";
 }
 
 }  // namespace transmitter_pages_test

@@ -235,11 +235,11 @@ TEST_F(TornwiskeChecks, AlarmFormKeepsItsTextAndShowsTheModelsScheme)
 // check's may be resized.
 TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
 {
-    for (auto [checkId, fixed] : {std::pair{140u, true}, {142u, true}, {141u, false}, {144u, false}}) {
+    for (auto [checkId, fixed] : {std::pair{139u, true}, {140u, true}, {142u, true}, {141u, false}, {144u, false}}) {
         SCOPED_TRACE(checkId);
         WithSheet(checkId, [&](CCheckSheet& sheet) {
             EXPECT_EQ(sheet.layout()->sizeConstraint() == QLayout::SetFixedSize, fixed);
-            if (checkId == 140u || checkId == 142u) {
+            if (fixed) {
                 ASSERT_TRUE(sheet.SetActivePage(1));
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_" + std::to_string(checkId) + ".png"));
             }
@@ -258,7 +258,7 @@ TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
             row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
             plat::IDCANCEL);
     }
-    EXPECT_EQ(checksOf.size(), 8u);
+    EXPECT_EQ(checksOf.size(), 9u);
     helpsection::ExpectSectionsExplain(checksOf);
 }
 
