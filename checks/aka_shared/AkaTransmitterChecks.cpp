@@ -12,6 +12,7 @@
 #include "AkaTxPageProv111.h"
 #include "AkaTxPageProv122.h"
 #include "AkaTxPageProv141.h"
+#include "AkaTxPageProv262.h"
 #include "AkaTxPageProv92.h"
 #include "PageRow.h"
 
@@ -55,6 +56,7 @@ std::vector<CSheetRow> SheetRows()
         FixedSheet(Sheet(140, {RulePage<tx::CPageProv102>(tx::CCommandTransmissionRule{})}, 250, 179)),
         ModelSheet(Sheet(141, {Page<tx::CPageProv111>()}, 277, 181), 252),
         FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
+        Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
         Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
     };
 }
@@ -65,8 +67,11 @@ std::vector<CDispatchRow> DispatchRows()
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
         WriteChannelMarkers(TransmitterChannelMarkers(), protocol);
     };
+    CDispatchRow emission = Dispatch(143, true);
+    emission.types = {13, 14};
+    emission.filling = CDispatchRow::Filling::listPerPage;
     return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
-            Dispatch(141, true),      Dispatch(142, true),  Dispatch(144, true)};
+            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true)};
 }
 
 }  // namespace

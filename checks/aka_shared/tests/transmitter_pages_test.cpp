@@ -5,6 +5,7 @@
 #include "AkaTransmitterProfile.h"
 #include "AkaTxPageProv102.h"
 #include "AkaTxPageProv122.h"
+#include "AkaTxPageProv262.h"
 #include "AkaTxPageProv92.h"
 #include "CommandList.h"
 #include "CommandValue.h"
@@ -423,6 +424,118 @@ TEST_F(SwitchOnTest, TheLevelClimbsToTheContact)
     EXPECT_EQ(m_dGenerator, 3.0) << "driven up to the maximum";
     EXPECT_EQ(m_answerer.Texts().size(), 2u);
     EXPECT_EQ(page.m_strCell[1], "") << "ПА2 never taken";
+}
+
+}  // namespace transmitter_pages_test
+
+namespace transmitter_pages_test {
+
+using Emission = Ticked<aka::tx::CPageProv262>;
+
+// A stand-in of the transmitter's line under the selective voltmeter: a level in volts at each
+// frequency it is tuned to, its range set as the page asks.
+class EmissionTest : public TransmitterPagesTest {
+protected:
+    void SetUp() override
+    {
+        TransmitterPagesTest::SetUp();
+        ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 2, "104"));
+        m_frame.m_setup.m_dHFreqMin.Set(24000.0);
+        m_frame.m_setup.m_dHFreqMax.Set(1000000.0);
+        m_frame.onMessage = [this](const Sent& sent) {
+            auto& selv = m_frame.m_pribor.m_SelV;
+            if (sent.message != UM_SELV)
+                return;
+            if (sent.code == CMD_ON) {
+                m_dTuned = m_frame.m_selv.m_dFreq.Get();
+                selv.m_nRange.Set(m_frame.m_selv.m_nRange.Get());
+            }
+            if (sent.code == CMD_SET_FREQ_HF)
+                m_dTuned = FrequencyOfParam(sent.value);
+            if (sent.code == CMD_SET_RANGE_U)
+                selv.m_nRange.Set(int(sent.value));
+            if (sent.code == CMD_READ_U) {
+                selv.m_dU.Set(m_level(m_dTuned));
+                m_reads.push_back({m_dTuned, sent.value});
+            }
+        };
+    }
+    void Expect(const std::string& text) { m_answerer.Answer(plat::IDOK, text); }
+    void Run(Emission& page, int ticks)
+    {
+        for (int tick = 0; tick < ticks && page.IsRunning(); ++tick)
+            page.Tick();
+    }
+
+    plat::TestAnswerer m_answerer;
+    double m_dTuned = 0.0;
+    std::function<double(double)> m_level = [](double hertz) { return hertz / 1e6; };
+    std::vector<std::pair<double, plat::LPARAM>> m_reads;
+};
+
+// Band 100-104 kHz: 49 points from 90 to 114 kHz after one discarded reading carrying -9999;
+// the results at 92, 96, 108 and 112 kHz; 0.1 V is -8.751 dBm, 1 mV below -40.
+TEST_F(EmissionTest, TheSweepAroundTheBandAndItsResults)
+{
+    Emission page(1, &m_frame.m_host);
+    Open(page);
+    EXPECT_EQ(page.windowTitle(), "ПА1");
+    EXPECT_EQ(page.m_strCell[0], "102");
+    EXPECT_EQ(Text(page, aka::tx::CPageProv262::IDC_LOW_RANGE), "92");
+    EXPECT_EQ(Text(page, aka::tx::CPageProv262::IDC_HIGH_RANGE), "112");
+    m_level = [](double hertz) { return hertz == 96000.0 ? 0.1 : hertz == 108000.0 ? 0.001 : hertz / 1e6; };
+    Expect("В режиме теста подайте сигнал ПА1");
+    page.SendCommand(aka::tx::CPageProv262::IDC_START_STOP);
+    ASSERT_TRUE(page.IsRunning());
+    EXPECT_EQ(m_frame.m_selv.m_nAux1.Get(), 1) << "the 1740 Hz band";
+    EXPECT_EQ(m_frame.m_selv.m_dFreq.Get(), 90000.0);
+    EXPECT_EQ(page.m_strCell[1], "не изм.");
+    EXPECT_EQ(page.m_strCell[150 - 1], "-999999");
+    Run(page, 200);
+    EXPECT_FALSE(page.IsRunning());
+    ASSERT_FALSE(m_reads.empty());
+    EXPECT_EQ(m_reads.front().second, -9999);
+    EXPECT_EQ(std::count_if(m_reads.begin(), m_reads.end(), [](auto& r) { return r.second == -9999; }), 1);
+    EXPECT_EQ(page.m_strCell[7], "90000.00000");
+    EXPECT_EQ(page.m_strCell[7 + 2 * 48], "114000.00000");
+    EXPECT_EQ(page.m_strCell[7 + 2 * 49], "-999999") << "49 points";
+    EXPECT_EQ(page.m_strCell[3], plat::Format("%0.3f", 10.0 * std::log10(0.092 * 0.092 / 75.0 / 0.001)));
+    EXPECT_EQ(page.m_strCell[4], "-8.751");
+    EXPECT_EQ(page.m_strCell[5], " < -40");
+    EXPECT_EQ(page.m_strCell[6], plat::Format("%0.3f", 10.0 * std::log10(0.112 * 0.112 / 75.0 / 0.001)));
+    EXPECT_EQ(m_answerer.Texts().size(), 1u);
+    EXPECT_TRUE(Picture("tornwiske_page_143_run.png"));
+}
+
+// A band never filled in refuses to start.
+TEST_F(EmissionTest, ABandNeverFilledInStartsNothing)
+{
+    ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 1, "T2"));
+    Emission page(0, &m_frame.m_host);
+    Open(page);
+    m_answerer.Answer(plat::IDOK, plat::LoadString(32858));
+    page.SendCommand(aka::tx::CPageProv262::IDC_START_STOP);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(m_answerer.Texts().size(), 1u);
+    EXPECT_TRUE(m_reads.empty());
+}
+
+// A sweep that begins below the allowed band measures its first point and stops at the next
+// with the band's bounds.
+TEST_F(EmissionTest, TheSweepStopsOutsideTheAllowedBand)
+{
+    ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 1, "34"));
+    ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 2, "38"));
+    Emission page(0, &m_frame.m_host);
+    Open(page);
+    Expect("В режиме теста подайте сигнал КЧ1");
+    Expect("Частота на выходе вышла за границы рабочего диапазона (34000.0...990000.0 Гц), \nпроверьте правильность подключения");
+    page.SendCommand(aka::tx::CPageProv262::IDC_START_STOP);
+    Run(page, 20);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(page.m_strCell[7], "24000.00000");
+    EXPECT_EQ(page.m_strCell[9], "-999999");
+    EXPECT_EQ(m_answerer.Texts().size(), 2u);
 }
 
 }  // namespace transmitter_pages_test

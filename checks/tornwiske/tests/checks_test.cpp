@@ -10,6 +10,7 @@
 #include "AkaTransmitterChecks.h"
 #include "AkaTxPageProv111.h"
 #include "AkaTxPageProv141.h"
+#include "AkaTxPageProv262.h"
 #include "PageProvShema.h"
 #include "CheckSheet.h"
 #include "HelpSection.h"
@@ -231,11 +232,35 @@ TEST_F(TornwiskeChecks, AlarmFormKeepsItsTextAndShowsTheModelsScheme)
     }
 }
 
+// The out-of-band check's "КЧ1" page works on type 13, its "ПА1" page on type 14, whose first
+// four cells are the insulation form's; both go back after OK.
+TEST_F(TornwiskeChecks, OutOfBandPagesTakeTheirTypesAndGiveThemBack)
+{
+    SetCell(14, 2, "25");
+    WithSheet(143, [&](CCheckSheet& sheet) {
+        ASSERT_NE(sheet.SchemePage(), nullptr);
+        EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, 276u);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        auto& control = PageOf<aka::tx::CPageProv262>(sheet, 1);
+        ASSERT_TRUE(sheet.SetActivePage(2));
+        auto& command = PageOf<aka::tx::CPageProv262>(sheet, 2);
+        EXPECT_EQ(control.windowTitle(), "КЧ1");
+        EXPECT_EQ(command.windowTitle(), "ПА1");
+        EXPECT_EQ(command.m_strCell[2], "25");
+        control.m_strCell[20] = "92000.00000";
+        command.m_strCell[21] = "-50.00000";
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_143.png"));
+    });
+    EXPECT_EQ(Cell(13, 20), "92000.00000");
+    EXPECT_EQ(Cell(14, 21), "-50.00000");
+    EXPECT_EQ(Cell(14, 2), "25");
+}
+
 // The measuring sheets of the signals keep their size; the typed forms and the out-of-band
 // check's may be resized.
 TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
 {
-    for (auto [checkId, fixed] : {std::pair{139u, true}, {140u, true}, {142u, true}, {141u, false}, {144u, false}}) {
+    for (auto [checkId, fixed] : {std::pair{139u, true}, {140u, true}, {142u, true}, {141u, false}, {143u, false}, {144u, false}}) {
         SCOPED_TRACE(checkId);
         WithSheet(checkId, [&](CCheckSheet& sheet) {
             EXPECT_EQ(sheet.layout()->sizeConstraint() == QLayout::SetFixedSize, fixed);
