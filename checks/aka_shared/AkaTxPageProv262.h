@@ -1,7 +1,7 @@
 // One signal's page of the transmitters' out-of-band emission check (check 143, dialog 228): the
 // selective voltmeter in its 1740 Hz band swept in 500 Hz steps from 10 kHz below the band's
 // lower edge f1 to 10 kHz above its upper edge f2, each reading in dBm on 75 Ω drawn and stored
-// as a point (72 at most); the levels at f1 − 8, f1 − 4, f2 + 4 and f2 + 8 kHz are the results.
+// as a point (71 at most: a 72nd would have its level past the type's 150 cells); the levels at f1 − 8, f1 − 4, f2 + 4 and f2 + 8 kHz are the results.
 // The sheet holds two: "КЧ1" on the cells of type 13, "ПА1" on those of type 14, each started
 // with the prompt to put the transmitter's test mode on its signal.
 #pragma once
@@ -27,7 +27,7 @@ public:
     };
     static constexpr int kCells = 150;
     static constexpr int kFirstPoint = 7;
-    static constexpr int kStoredPoints = 72;
+    static constexpr int kStoredPoints = (kCells - kFirstPoint) / 2;
     static constexpr int kRedrawnPoints = 60;
     static constexpr double kStep = 500.0;  // Hz
     static constexpr const char* kNoPoint = "-999999";

@@ -507,6 +507,41 @@ TEST_F(EmissionTest, TheSweepAroundTheBandAndItsResults)
     EXPECT_TRUE(Picture("tornwiske_page_143_run.png"));
 }
 
+// A band wider than 15 kHz keeps its first 71 points of the 81 it draws: a 72nd would have its
+// level past the page's 150 cells (cell 149 keeps "-999999").
+TEST_F(EmissionTest, AWideBandKeepsSeventyTwoPoints)
+{
+    ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 2, "120"));
+    Emission page(0, &m_frame.m_host);
+    Open(page);
+    Expect("В режиме теста подайте сигнал КЧ1");
+    page.SendCommand(aka::tx::CPageProv262::IDC_START_STOP);
+    Run(page, 300);
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(page.m_graph.GetCountPoints(), 81) << "90 to 130 kHz";
+    EXPECT_EQ(page.m_strCell[7 + 2 * 70], plat::Format("%0.5f", 90000.0 + 70 * 500.0));
+    EXPECT_NE(page.m_strCell[8 + 2 * 70], aka::tx::CPageProv262::kNoPoint);
+    EXPECT_EQ(page.m_strCell[149], aka::tx::CPageProv262::kNoPoint);
+}
+
+// Opened on 71 stored points the page draws the first 60; a start clears every cell again.
+TEST_F(EmissionTest, StoredPointsRedrawnAndClearedAtStart)
+{
+    Emission page(0, &m_frame.m_host);
+    for (int i = 0; i < 71; ++i) {
+        page.m_strCell[size_t(7 + 2 * i)] = plat::Format("%0.5f", 90000.0 + 500.0 * i);
+        page.m_strCell[size_t(8 + 2 * i)] = "-45.00000";
+    }
+    Open(page);
+    EXPECT_EQ(page.m_graph.GetCountPoints(), 60);
+    Expect("В режиме теста подайте сигнал КЧ1");
+    page.SendCommand(aka::tx::CPageProv262::IDC_START_STOP);
+    EXPECT_EQ(page.m_strCell[3], "не изм.");
+    EXPECT_EQ(page.m_strCell[7], "-999999");
+    EXPECT_EQ(page.m_strCell[149], "-999999");
+    page.SendCommand(aka::tx::CPageProv262::IDC_START_STOP);
+}
+
 // A band never filled in refuses to start.
 TEST_F(EmissionTest, ABandNeverFilledInStartsNothing)
 {
