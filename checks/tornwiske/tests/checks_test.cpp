@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace checks_test {
 
@@ -254,6 +255,21 @@ TEST_F(TornwiskeChecks, OutOfBandPagesTakeTheirTypesAndGiveThemBack)
     EXPECT_EQ(Cell(13, 20), "92000.00000");
     EXPECT_EQ(Cell(14, 21), "-50.00000");
     EXPECT_EQ(Cell(14, 2), "25");
+}
+
+// The checks whose schemes differ by the instrument's model show the model's picture.
+TEST_F(TornwiskeChecks, SchemesOfTheInstrumentsModel)
+{
+    for (auto [checkId, older, newer] : {std::tuple{141u, 277u, 252u}, {142u, 254u, 275u}, {140u, 250u, 250u}}) {
+        for (int model : {0, 1}) {
+            SCOPED_TRACE(std::to_string(checkId) + " model " + std::to_string(model));
+            HostSetup().m_bNewHF25 = model;
+            WithSheet(checkId, [&](CCheckSheet& sheet) {
+                ASSERT_NE(sheet.SchemePage(), nullptr);
+                EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, model ? newer : older);
+            }, plat::IDCANCEL);
+        }
+    }
 }
 
 // The measuring sheets of the signals keep their size; the typed forms and the out-of-band
