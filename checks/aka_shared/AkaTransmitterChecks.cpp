@@ -8,6 +8,12 @@
 #include "AkaPageProv52.h"
 #include "AkaTransmitterPages.h"
 #include "AkaTransmitterProfile.h"
+#include "AkaTxPageProv102.h"
+#include "AkaTxPageProv111.h"
+#include "AkaTxPageProv122.h"
+#include "AkaTxPageProv141.h"
+#include "AkaTxPageProv262.h"
+#include "AkaTxPageProv92.h"
 #include "PageRow.h"
 
 namespace aka {
@@ -23,6 +29,19 @@ CSheetPageRow RulePage(Rule rule)
     return row;
 }
 
+// A sheet whose scheme has a picture of its own for the newer instrument model.
+CSheetRow ModelSheet(CSheetRow sheet, unsigned newerPicture)
+{
+    sheet.nPicture[1] = newerPicture;
+    return sheet;
+}
+
+CSheetRow FixedSheet(CSheetRow sheet)
+{
+    sheet.bResizable = false;
+    return sheet;
+}
+
 std::vector<CSheetRow> SheetRows()
 {
     return {
@@ -33,6 +52,12 @@ std::vector<CSheetRow> SheetRows()
         Sheet(134, {RulePage<CPageProv41>(TransmitterInsulation())}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
         Sheet(138, {RulePage<CPageProv82>(TransmitterLineFilter())}, 259, 222),
+        FixedSheet(Sheet(139, {Page<tx::CPageProv92>()}, 263, 224)),
+        FixedSheet(Sheet(140, {RulePage<tx::CPageProv102>(tx::CCommandTransmissionRule{})}, 250, 179)),
+        ModelSheet(Sheet(141, {Page<tx::CPageProv111>()}, 277, 181), 252),
+        FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
+        Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
+        Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
     };
 }
 
@@ -42,7 +67,11 @@ std::vector<CDispatchRow> DispatchRows()
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
         WriteChannelMarkers(TransmitterChannelMarkers(), protocol);
     };
-    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true)};
+    CDispatchRow emission = Dispatch(143, true);
+    emission.types = {13, 14};
+    emission.filling = CDispatchRow::Filling::listPerPage;
+    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
+            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true)};
 }
 
 }  // namespace

@@ -3,21 +3,15 @@
 // No instrument is used.
 #pragma once
 
-#include "PageProv.h"
+#include "AlarmLevelPage.h"
 
 namespace quilbrex {
 
-class CPageProv152 : public CPageProv {
+class CPageProv152 : public CAlarmLevelPage {
 public:
     enum : int { IDD = 189 };
 
-    explicit CPageProv152(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
-    // A cell's edit is repainted at once as it loses the focus (an edit repaints itself as it
-    // changes).
-    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    explicit CPageProv152(CHostConnection* host) : CAlarmLevelPage(IDD, host) {}
 };
 
 }  // namespace quilbrex

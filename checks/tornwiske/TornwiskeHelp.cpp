@@ -9,6 +9,11 @@ const plat::HelpContextTable kHelp({
     {131240, "zidu/AKA_PRD/help.html#131240"},
     {131241, "zidu/AKA_PRD/help.html#131241"},
     {131294, "zidu/AKA_PRD/help.html#131294"},
+    {131296, "zidu/AKA_PRD/help.html#131296"},
+    {131251, "zidu/AKA_PRD/help.html#131251"},
+    {131253, "zidu/AKA_PRD/help.html#131253"},
+    {131255, "zidu/AKA_PRD/help.html#131255"},
+    {131297, "zidu/AKA_PRD/help.html#131297"},
 });
 
 }  // namespace

@@ -8,12 +8,18 @@
 #include "AkaPageProv41.h"
 #include "AkaPageProv82.h"
 #include "AkaTransmitterChecks.h"
+#include "AkaTxPageProv111.h"
+#include "AkaTxPageProv141.h"
+#include "AkaTxPageProv262.h"
+#include "PageProvShema.h"
 #include "CheckSheet.h"
 #include "HelpSection.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -22,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace checks_test {
 
@@ -184,6 +191,103 @@ TEST_F(TornwiskeChecks, LineFilterRefusesABandNeverFilledIn)
     EXPECT_EQ(boxes[0].type & 0xF0u, unsigned(plat::MB_ICONERROR));
 }
 
+// The insulation form: below 20 MΩ and a blank are red, 20 and the fresh "T3" are not, the
+// warning is red; what was typed goes back to type 14 after OK.
+TEST_F(TornwiskeChecks, InsulationFormMarksValuesBelowTwentyMegohms)
+{
+    const char* typed[] = {"19.99", "", "20", "T3"};
+    const bool red[] = {true, true, false, false};
+    WithSheet(144, [&](CCheckSheet& sheet) {
+        EXPECT_EQ(sheet.SchemePage(), nullptr);
+        auto& page = PageOf<aka::tx::CPageProv141>(sheet, 0);
+        for (int i = 0; i < 4; ++i)
+            page.Item<QLineEdit>(1000 + i)->setText(QString::fromUtf8(typed[i]));
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Red(page.GetDlgItem(1000 + i)), red[i]) << typed[i];
+        EXPECT_EQ(page.GetDlgItem(aka::tx::CPageProv141::IDC_WARNING)->palette().color(QPalette::WindowText),
+                  QColor(255, 0, 0));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_144.png"));
+    });
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Cell(14, i), typed[i]);
+}
+
+// The alarm form keeps what is typed; its scheme is the picture of the instrument's model.
+TEST_F(TornwiskeChecks, AlarmFormKeepsItsTextAndShowsTheModelsScheme)
+{
+    for (int model : {0, 1}) {
+        SCOPED_TRACE(model);
+        HostSetup().m_bNewHF25 = model;
+        WithSheet(141, [&](CCheckSheet& sheet) {
+            ASSERT_NE(sheet.SchemePage(), nullptr);
+            EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, model ? 252u : 277u);
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            auto& page = PageOf<aka::tx::CPageProv111>(sheet, 1);
+            page.Item<QLineEdit>(1000)->setText("abc");
+            page.Item<QLineEdit>(1001)->setText("2,5");
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_141.png"));
+        });
+        EXPECT_EQ(Cell(11, 0), "abc");
+        EXPECT_EQ(Cell(11, 1), "2,5");
+    }
+}
+
+// The out-of-band check's "КЧ1" page works on type 13, its "ПА1" page on type 14, whose first
+// four cells are the insulation form's; both go back after OK.
+TEST_F(TornwiskeChecks, OutOfBandPagesTakeTheirTypesAndGiveThemBack)
+{
+    SetCell(14, 2, "25");
+    WithSheet(143, [&](CCheckSheet& sheet) {
+        ASSERT_NE(sheet.SchemePage(), nullptr);
+        EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, 276u);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        auto& control = PageOf<aka::tx::CPageProv262>(sheet, 1);
+        ASSERT_TRUE(sheet.SetActivePage(2));
+        auto& command = PageOf<aka::tx::CPageProv262>(sheet, 2);
+        EXPECT_EQ(control.windowTitle(), "КЧ1");
+        EXPECT_EQ(command.windowTitle(), "ПА1");
+        EXPECT_EQ(command.m_strCell[2], "25");
+        control.m_strCell[20] = "92000.00000";
+        command.m_strCell[21] = "-50.00000";
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_143.png"));
+    });
+    EXPECT_EQ(Cell(13, 20), "92000.00000");
+    EXPECT_EQ(Cell(14, 21), "-50.00000");
+    EXPECT_EQ(Cell(14, 2), "25");
+}
+
+// The checks whose schemes differ by the instrument's model show the model's picture.
+TEST_F(TornwiskeChecks, SchemesOfTheInstrumentsModel)
+{
+    for (auto [checkId, older, newer] : {std::tuple{141u, 277u, 252u}, {142u, 254u, 275u}, {140u, 250u, 250u}}) {
+        for (int model : {0, 1}) {
+            SCOPED_TRACE(std::to_string(checkId) + " model " + std::to_string(model));
+            HostSetup().m_bNewHF25 = model;
+            WithSheet(checkId, [&](CCheckSheet& sheet) {
+                ASSERT_NE(sheet.SchemePage(), nullptr);
+                EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, model ? newer : older);
+            }, plat::IDCANCEL);
+        }
+    }
+}
+
+// The measuring sheets of the signals keep their size; the typed forms and the out-of-band
+// check's may be resized.
+TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
+{
+    for (auto [checkId, fixed] : {std::pair{139u, true}, {140u, true}, {142u, true}, {141u, false}, {143u, false}, {144u, false}}) {
+        SCOPED_TRACE(checkId);
+        WithSheet(checkId, [&](CCheckSheet& sheet) {
+            EXPECT_EQ(sheet.layout()->sizeConstraint() == QLayout::SetFixedSize, fixed);
+            if (fixed) {
+                ASSERT_TRUE(sheet.SetActivePage(1));
+                EXPECT_TRUE(zemiltest::SavePicture(sheet, "tornwiske_sheet_" + std::to_string(checkId) + ".png"));
+            }
+        }, plat::IDCANCEL);
+    }
+}
+
 // Every help a sheet opens is a section of its own that names its check and says what it
 // measures, how the instrument is connected, the steps and the norm.
 TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
@@ -195,7 +299,7 @@ TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
             row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
             plat::IDCANCEL);
     }
-    EXPECT_EQ(checksOf.size(), 4u);
+    EXPECT_EQ(checksOf.size(), 9u);
     helpsection::ExpectSectionsExplain(checksOf);
 }
 

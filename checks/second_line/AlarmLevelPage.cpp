@@ -1,18 +1,16 @@
-// CPageProv152: two typed cells.
-#include "PageProv152.h"
+// CAlarmLevelPage: two typed cells.
+#include "AlarmLevelPage.h"
 
 #include "platform/dialogtemplate.h"
 
 #include <QWidget>
 
-namespace quilbrex {
-
-CPageProv152::CPageProv152(CHostConnection* host) : CPageProv(IDD, 2, {}, 50, host)
+CAlarmLevelPage::CAlarmLevelPage(plat::UINT dialogId, CHostConnection* host) : CPageProv(dialogId, 2, {}, 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка сигнализации"));
 }
 
-void CPageProv152::BuildTemplate()
+void CAlarmLevelPage::BuildTemplate()
 {
     using plat::DialogControl;
     plat::BuildDialogTemplate(*this, {290, 100, {
@@ -25,7 +23,7 @@ void CPageProv152::BuildTemplate()
     }});
 }
 
-plat::BOOL CPageProv152::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+plat::BOOL CAlarmLevelPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     const int id = plat::LOWORD(wParam);
     if (id < IDC_FIRST_CELL || id >= IDC_FIRST_CELL + m_nCells || plat::HIWORD(wParam) != plat::EN_KILLFOCUS)
@@ -34,5 +32,3 @@ plat::BOOL CPageProv152::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
         edit->repaint();
     return plat::TRUE;
 }
-
-}  // namespace quilbrex
