@@ -9,11 +9,6 @@ namespace {
 
 using namespace device;
 
-bool Holds(const Condition& when, const DeviceSockets& sockets)
-{
-    return when.relay < 0 || bool(sockets.relays >> when.relay & 1) == when.whileOn;
-}
-
 // Tones of one frequency add up; bands of noise stand apart, their powers adding.
 void Add(CDeviceCircuit::Signal& signal, const DeviceComponent& component)
 {
@@ -39,6 +34,13 @@ double PowerShare(const DeviceComponent& c, double low, double high)
 
 }  // namespace
 
+bool CDeviceCircuit::Holds(const Condition& when, const DeviceSockets& sockets, Seen& seen) const
+{
+    if (when.relay >= 0)
+        return bool(sockets.relays >> when.relay & 1) == when.whileOn;
+    return when.signal.empty() || (Level(Of(when.signal, sockets, seen)) > when.level) == when.whileOn;
+}
+
 std::complex<double> CDeviceCircuit::Impedance(const Load& load, double frequency)
 {
     if (load.kind != Load::impedance)
@@ -49,13 +51,13 @@ std::complex<double> CDeviceCircuit::Impedance(const Load& load, double frequenc
 
 // The loads on the point in parallel; a load by level is no impedance and counts for nothing.
 std::optional<std::complex<double>> CDeviceCircuit::LoadOn(const std::string& point, double frequency,
-                                                           const DeviceSockets& sockets) const
+                                                           const DeviceSockets& sockets, Seen& seen) const
 {
     std::complex<double> admittance = 0.0;
     bool loaded = false;
     for (const Line& line : m_lines) {
         const auto* load = std::get_if<Load>(&line.kind);
-        if (!load || load->from != point || load->kind == Load::current || !Holds(load->when, sockets))
+        if (!load || load->from != point || load->kind == Load::current || !Holds(load->when, sockets, seen))
             continue;
         admittance += 1.0 / Impedance(*load, frequency);
         loaded = true;
@@ -64,7 +66,7 @@ std::optional<std::complex<double>> CDeviceCircuit::LoadOn(const std::string& po
 }
 
 double CDeviceCircuit::Staged(const Path& path, const std::string& target, DeviceComponent c,
-                              const DeviceSockets& sockets) const
+                              const DeviceSockets& sockets, Seen& seen) const
 {
     for (const Stage& stage : path.stages) {
         if (stage.kind == Stage::gain)
@@ -73,7 +75,7 @@ double CDeviceCircuit::Staged(const Path& path, const std::string& target, Devic
             c.level *= OnLogFrequency(stage.points, c.frequency);
         else if (stage.kind == Stage::limit)
             c.level = std::clamp(c.level, -stage.value, stage.value);
-        else if (const auto z = LoadOn(target, c.frequency, sockets))
+        else if (const auto z = LoadOn(target, c.frequency, sockets, seen))
             c.level *= std::abs(*z) / std::abs(stage.value + *z);
     }
     return c.level;
@@ -178,7 +180,7 @@ CDeviceCircuit::Signal CDeviceCircuit::Through(const Path& path, const std::stri
 {
     Signal out;
     for (const DeviceComponent& c : Of(path.from, sockets, seen))
-        Add(out, {c.frequency, Staged(path, target, c, sockets), c.width});
+        Add(out, {c.frequency, Staged(path, target, c, sockets, seen), c.width});
     return out;
 }
 
@@ -218,17 +220,17 @@ CDeviceCircuit::Signal CDeviceCircuit::Into(const std::string& target, const Dev
         if (line.target != target)
             continue;
         Signal part;
-        if (const auto* path = std::get_if<Path>(&line.kind); path && Holds(path->when, sockets))
+        if (const auto* path = std::get_if<Path>(&line.kind); path && Holds(path->when, sockets, seen))
             part = Through(*path, target, sockets, seen);
-        else if (const auto* point = std::get_if<Point>(&line.kind); point && Holds(point->when, sockets))
+        else if (const auto* point = std::get_if<Point>(&line.kind); point && Holds(point->when, sockets, seen))
             part = {{point->frequency, point->level}};
-        else if (const auto* load = std::get_if<Load>(&line.kind); load && Holds(load->when, sockets))
+        else if (const auto* load = std::get_if<Load>(&line.kind); load && Holds(load->when, sockets, seen))
             part = Drawn(*load, sockets, seen);
-        else if (const auto* tx = std::get_if<Transmitter>(&line.kind); tx && Holds(tx->when, sockets) && tx->level > 0)
+        else if (const auto* tx = std::get_if<Transmitter>(&line.kind); tx && Holds(tx->when, sockets, seen) && tx->level > 0)
             part = {{tx->frequency, tx->level}};
-        else if (const auto* d = std::get_if<Discriminator>(&line.kind); d && Holds(d->when, sockets))
+        else if (const auto* d = std::get_if<Discriminator>(&line.kind); d && Holds(d->when, sockets, seen))
             part = Discriminated(*d, sockets, seen);
-        else if (const auto* noise = std::get_if<Noise>(&line.kind); noise && Holds(noise->when, sockets))
+        else if (const auto* noise = std::get_if<Noise>(&line.kind); noise && Holds(noise->when, sockets, seen))
             part = Noisy(*noise);
         for (const DeviceComponent& c : part)
             Add(out, c);

@@ -66,9 +66,11 @@ private:
     Signal Source(const std::string& name, const DeviceSockets& sockets) const;
     // The impedance the loads on the point make at the frequency; nothing when none loads it.
     std::optional<std::complex<double>> LoadOn(const std::string& point, double frequency,
-                                               const DeviceSockets& sockets) const;
+                                               const DeviceSockets& sockets, Seen& seen) const;
     double Staged(const device::Path& path, const std::string& target, DeviceComponent c,
-                  const DeviceSockets& sockets) const;
+                  const DeviceSockets& sockets, Seen& seen) const;
+    // Whether a line's condition holds: its relay's state, or its signal's level.
+    bool Holds(const device::Condition& when, const DeviceSockets& sockets, Seen& seen) const;
     Signal Through(const device::Path& path, const std::string& target, const DeviceSockets& sockets, Seen& seen) const;
     Signal Drawn(const device::Load& load, const DeviceSockets& sockets, Seen& seen) const;
     Signal Discriminated(const device::Discriminator& discriminator, const DeviceSockets& sockets, Seen& seen) const;

@@ -17,10 +17,13 @@ namespace device {
 using Points = std::vector<std::pair<double, double>>;  // by their first value, ascending
 
 // A line that holds only while a relay output of the instrument is on ("while relay N") or off
-// ("unless relay N").
+// ("unless relay N"), or while a signal's level is above a level or not ("while SIGNAL above
+// LEVEL", "unless SIGNAL above LEVEL").
 struct Condition {
     int relay = -1;  // -1: always
     bool whileOn = true;
+    std::string signal;  // none: no signal's level counts
+    double level = 0;
 };
 
 // One step of a path: a gain, a frequency response (gains at frequencies, linear on log f), a

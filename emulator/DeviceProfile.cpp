@@ -109,9 +109,14 @@ Condition ReadCondition(Words& words)
     Condition when;
     when.whileOn = words.Take("while");
     if (when.whileOn || words.Take("unless")) {
-        if (!words.Take("relay"))
+        if (words.Take("relay")) {
+            when.relay = words.Whole(0, 1);
+            return when;
+        }
+        when.signal = words.Word();
+        if (!IsSignal(when.signal) || !words.Take("above"))
             words.Fail();
-        when.relay = words.Whole(0, 1);
+        when.level = words.Number();
     }
     return when;
 }
@@ -394,18 +399,18 @@ std::string Trimmed(const std::string& text)
 const char* UsageOf(const std::string& kind)
 {
     if (kind == "path")
-        return "path FROM TO [gain G | response F G... | limit L | series R]... [while|unless relay R]";
+        return "path FROM TO [gain G | response F G... | limit L | series R]... [while|unless relay R|SIGNAL above LEVEL]";
     if (kind == "point")
-        return "point METER LEVEL [FREQUENCY] [while|unless relay R]";
+        return "point METER LEVEL [FREQUENCY] [while|unless relay R|SIGNAL above LEVEL]";
     if (kind == "load")
         return "load FROM lf-i|hf-i resistance R | impedance F Z... [phase F DEGREES...] | current U I..."
-               " [while|unless relay R]";
+               " [while|unless relay R|SIGNAL above LEVEL]";
     if (kind == "transmitter")
-        return "transmitter LEVEL FREQUENCY [while|unless relay R]";
+        return "transmitter LEVEL FREQUENCY [while|unless relay R|SIGNAL above LEVEL]";
     if (kind == "discriminator")
-        return "discriminator FROM TO F V [F V]... [while|unless relay R]";
+        return "discriminator FROM TO F V [F V]... [while|unless relay R|SIGNAL above LEVEL]";
     if (kind == "noise")
-        return "noise TO DENSITY LOW HIGH [tone LEVEL FREQUENCY] [while|unless relay R]";
+        return "noise TO DENSITY LOW HIGH [tone LEVEL FREQUENCY] [while|unless relay R|SIGNAL above LEVEL]";
     if (kind == "contact")
         return "contact INPUT [SIGNAL TRIP [band LOW HIGH] [below] [release LEVEL] [pulse MS]] [delay PICK [DROP]]"
                " [open|closed],"
@@ -414,6 +419,19 @@ const char* UsageOf(const std::string& kind)
         return "command INPUT SIGNAL TRIP TONE [TONE] width W [delay PICK [DROP]] [open|closed],"
                " resting as the input's other lines";
     return "follow INPUT relay R|input N [delay PICK [DROP]] [open|closed], resting as the input's other lines";
+}
+
+// A line whose condition is its own output's level could never settle.
+bool HangsOnItself(const Line& line)
+{
+    return std::visit(
+        [&](const auto& kind) {
+            if constexpr (requires { kind.when; })
+                return !kind.when.signal.empty() && kind.when.signal == line.target;
+            else
+                return false;
+        },
+        line.kind);
 }
 
 }  // namespace
@@ -456,6 +474,8 @@ bool CDeviceProfile::Read(const std::string& text, std::string& error)
         line.number = number;
         if (!ReadDeviceLine(content, line) || !RestsAsTheOthers(layers.back().lines, line))
             return refuse(std::string("expected ") + UsageOf(kind) + ": " + content);
+        if (HangsOnItself(line))
+            return refuse("a line's condition is on its own output " + line.target + ": " + content);
         layers.back().lines.push_back(std::move(line));
     }
     m_layers = std::move(layers);

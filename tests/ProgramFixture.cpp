@@ -125,7 +125,10 @@ void ProgramFixture::RegisterCheckPrograms()
                     {4, "ПВЗЛ", "wistrop"},
                     {5, "АКА-32 \"Ridu\" - приемник", "caldrovin"},
                     {6, "ROR-O - передатчик", "yarvendel"},
-                    {7, "И6-DODO-DUVU - передатчик", "fentrasp"}};
+                    {7, "И6-DODO-DUVU - передатчик", "fentrasp"},
+                    {8, "И6-DODO-DUVU - приемник", "gorlimb"},
+                    {9, "АКА-16 \"Ridu\" - передатчик", "tornwiske"},
+                    {10, "ПВЗУ-М", "brennik"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;

@@ -15,6 +15,14 @@ struct CAkaInsulationRule {
     std::vector<int> judgedCells;
 };
 
+// One row of the table: the group of circuits and its terminals.
+struct CInsulationPlace {
+    const char* place;
+    const char* terminals;
+};
+// The table of four places, every row with the same three jumpers.
+CAkaInsulationRule InsulationOfPlaces(const std::vector<CInsulationPlace>& places, std::vector<int> judgedCells);
+
 // The receivers' circuits; the signalling field is not judged.
 CAkaInsulationRule ReceiverInsulation();
 

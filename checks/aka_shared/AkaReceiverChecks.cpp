@@ -1,6 +1,7 @@
 // The receivers' sheet and dispatch rows. Every OK composes the check's page again and saves.
 #include "AkaReceiverChecks.h"
 
+#include "AkaCheckRows.h"
 #include "AkaReceiverProfile.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
@@ -8,21 +9,19 @@
 #include "AkaPageProv24.h"
 #include "AkaPageProv41.h"
 #include "AkaPageProv52.h"
+#include "AkaPageProv511.h"
+#include "AkaPageProv82.h"
+#include "AkaPageProv91.h"
+#include "AkaPageProv102.h"
+#include "AkaPageProv112.h"
+#include "AkaPageProv122.h"
+#include "AkaPageProv142.h"
 #include "PageRow.h"
 
 namespace aka {
 
 namespace {
 
-constexpr unsigned kHelpBase = 0x20000;
-
-// A sheet with the scheme first when it has a picture, its help the dialog's context.
-CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpDialog)
-{
-    return FixedHelpSheet(checkId, std::move(pages), picture, picture, kHelpBase + helpDialog);
-}
-
-// The checks without their pages yet keep their sheets' frames: the scheme alone.
 std::vector<CSheetRow> SheetRows()
 {
     std::vector<CSheetRow> rows = {
@@ -30,13 +29,13 @@ std::vector<CSheetRow> SheetRows()
               163),
         Sheet(134, {Page<CPageProv41>()}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
-        Sheet(154, {}, 275, 279),
-        Sheet(138, {}, 259, 222),
-        Sheet(139, {}, 263, 224),
-        Sheet(140, {}, 250, 179),
-        Sheet(141, {}, 252, 181),
-        Sheet(142, {}, 254, 183),
-        Sheet(144, {}, 262, 225),
+        Sheet(154, {Page<CPageProv511>()}, 275, 279),
+        Sheet(138, {Page<CPageProv82>()}, 259, 222),
+        Sheet(139, {Page<CPageProv91>()}, 263, 224),
+        Sheet(140, {Page<CPageProv102>()}, 250, 179),
+        Sheet(141, {Page<CPageProv112>()}, 252, 181),
+        Sheet(142, {Page<CPageProv122>()}, 254, 183),
+        Sheet(144, {Page<CPageProv142>()}, 262, 225),
     };
     // The input resistance's wiring differs between the instrument's two front panels.
     rows[3].nPicture[1] = 276;
@@ -46,40 +45,26 @@ std::vector<CSheetRow> SheetRows()
     return rows;
 }
 
-CDispatchRow Dispatch(unsigned checkId, bool parentFrame)
-{
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
-    row.bParentFrame = parentFrame;
-    row.bSave = true;
-    return row;
-}
-
 std::vector<CDispatchRow> DispatchRows()
 {
     CDispatchRow header = Dispatch(132, false);
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
         WriteChannelMarkers(ReceiverChannelMarkers(), protocol);
     };
-    return {header, Dispatch(134, false), Dispatch(135, true)};
-}
-
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    table.scheme.picture = {7, 30, 335, 170};
-    return table;
+    std::vector<CDispatchRow> rows = {header, Dispatch(134, false)};
+    for (unsigned checkId : {135u, 138u, 139u, 140u, 141u, 142u, 144u})
+        rows.push_back(Dispatch(checkId, true));
+    // The input resistance only shows its page again: the file is saved with the next check.
+    rows.push_back(Dispatch(154, true));
+    rows.back().bSave = false;
+    return rows;
 }
 
 }  // namespace
 
 const CCheckTable& AkaReceiverCheckTable()
 {
-    static const CCheckTable table = MakeTable();
+    static const CCheckTable table = CheckTable(SheetRows(), DispatchRows());
     return table;
 }
 

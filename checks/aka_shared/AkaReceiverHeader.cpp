@@ -1,4 +1,6 @@
-// The receivers' header dialogs: what each page shows, where, and what it hides.
+// The receivers' header dialogs: what each page shows, where, and what it hides; the software
+// versions page both families lay out alike.
+#include "AkaDialogItems.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
 #include "AkaPageProv23.h"
@@ -11,24 +13,8 @@ namespace aka {
 namespace {
 
 using plat::DialogControl;
-using plat::DialogItem;
 
 constexpr int kFrame = 991;
-
-DialogItem Label(const char* text, plat::DialogRect rect, int id = plat::IDC_STATIC)
-{
-    return {DialogControl::label, id, rect, text};
-}
-
-DialogItem TextEdit(int id, plat::DialogRect rect)
-{
-    return {DialogControl::custom, id, rect, "", nullptr, 0, CTypedEntryPage::NewTextEdit};
-}
-
-DialogItem DigitsEdit(int id, plat::DialogRect rect)
-{
-    return {DialogControl::custom, id, rect, "", nullptr, 0, CTypedEntryPage::NewDigitsEdit};
-}
 
 }  // namespace
 
@@ -104,16 +90,17 @@ CBlocksSheetRule ReceiverBlocksSheet()
     return rule;
 }
 
-plat::DialogTemplate ReceiverSoftwareSheet()
+plat::DialogTemplate SoftwareSheet(const std::array<const char*, 4>& blocks)
 {
     plat::DialogTemplate dialog = {240, 70, {{DialogControl::group, kFrame, {4, 2, 232, 66}}}};
-    const char* blocks[] = {"Блок ПРЦ", "Блок ГЕН", "Блок ТЧ", "Блок БР"};
     for (int i = 0; i < 4; ++i) {
-        dialog.items.push_back(Label(blocks[i], {12 + 56 * i, 20, 50, 8}));
+        dialog.items.push_back(Label(blocks[size_t(i)], {12 + 56 * i, 20, 50, 8}));
         dialog.items.push_back(TextEdit(1000 + i, {12 + 56 * i, 32, 50, 12}));
     }
     return dialog;
 }
+
+plat::DialogTemplate ReceiverSoftwareSheet() { return SoftwareSheet({"Блок ПРЦ", "Блок ГЕН", "Блок ТЧ", "Блок БР"}); }
 
 plat::DialogTemplate ReceiverTaskSheet()
 {

@@ -2,6 +2,7 @@
 #include "AkaReceiverProfile.h"
 
 #include "AkaReceiverChecks.h"
+#include "AkaReceiverRules.h"
 #include "WistropFamilyProfile.h"
 
 namespace aka {
@@ -35,17 +36,6 @@ std::vector<CCheckProfile::CellDefault> CellDefaults(const CChannelMarkers& mark
     return defaults;
 }
 
-// The number of commands and the band in kHz, all on "Лист 1".
-std::map<CHeaderField, CHeaderCell> HeaderCells()
-{
-    using Unit = CHeaderCell::Unit;
-    return {
-        {CHeaderField::commandCount, {.nCell = 0, .unit = Unit::number, .nMin = 0, .nMax = 32}},
-        {CHeaderField::bandLower, {.nCell = 1}},
-        {CHeaderField::bandUpper, {.nCell = 2}},
-    };
-}
-
 CCheckProfile MakeProfile()
 {
     CCheckProfile profile = WistropFamilyProfile();
@@ -56,7 +46,7 @@ CCheckProfile MakeProfile()
     profile.m_cellDefaults = CellDefaults(markers);
     profile.m_strExtension = "aka_PRM";
     profile.m_strFilter = "Файлы АКА ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";
-    profile.m_header.cells = HeaderCells();
+    profile.m_header = AkaReceiverHeaderMap();
     profile.m_treeChecks = {132, 134, 135, 154, 138, 139, 140, 141, 142, 144};
     profile.m_reportChecks = profile.m_treeChecks;
     profile.m_strHelpFolder = "doc/zidu/AKA_PRM/";

@@ -1,5 +1,5 @@
 // The texts the АКА receivers' programs share: their checks' names, which are the tree's items
-// and the sheets' captions.
+// and the sheets' captions, and their pages' messages.
 #pragma once
 
 namespace plat {

@@ -4,6 +4,7 @@
 #include "ZemilMessages.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,17 +15,22 @@ namespace {
 // LF multimeter's, the selective voltmeter's.
 constexpr int kHfGen = 2, kLfMult = 1, kSelV = 3;
 
-CPageProvRule Rule()
+CPageProvRule Rule(CAmplitudeRule::Ranging ranging)
 {
-    return {CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_LFMULT, UM_HFGEN, UM_HFMULT, UM_SELV}};
+    const CPageTimerRule timer = ranging == CAmplitudeRule::Ranging::automatic
+                                     ? CPageTimerRule::MeasureTime(kLfMult, 0.5, kHfGen, kSelV)
+                                     : CPageTimerRule::MeasureTime(kHfGen, 0.5);
+    return {timer, 10, {UM_LFMULT, UM_HFGEN, UM_HFMULT, UM_SELV}};
 }
+
+constexpr const char* kNotMeasured = "---";
 
 QString Text(double value) { return QString::fromStdString(plat::Format("%0.3f", value)); }
 
 }  // namespace
 
 CAmplitudePage::CAmplitudePage(CAmplitudeRule rule, CHostConnection* host)
-    : CPageProv(IDD, 3 * kPoints, Rule(), 44, host), m_rule(std::move(rule))
+    : CPageProv(IDD, 3 * kPoints, Rule(rule.ranging), 44, host), m_rule(std::move(rule))
 {
     setWindowTitle(QString::fromUtf8(m_rule.title));
     for (int i = 1; i < m_nCells; ++i)
@@ -83,6 +89,10 @@ void CAmplitudePage::ResetResults()
     m_nPoint = 0;
     m_dLevel = m_rule.levels[0];
     m_bRangeLf = m_bRangeHf = m_bRangeSel = false;
+    if (m_rule.ranging == CAmplitudeRule::Ranging::automatic) {
+        std::fill(m_strCell.begin(), m_strCell.begin() + m_nCells, std::string(kNotMeasured));
+        UpdateDataGuarded(plat::FALSE);
+    }
 }
 
 void CAmplitudePage::SwitchOnInstruments()
@@ -93,7 +103,7 @@ void CAmplitudePage::SwitchOnInstruments()
     m_dFreq = m_dBandFreq + m_rule.dTestOffset;
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMult)));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 2);
+    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, m_rule.ranging == CAmplitudeRule::Ranging::automatic ? 3 : 2);
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
@@ -129,6 +139,14 @@ bool CAmplitudePage::TakeReading(plat::UINT meter, double threshold, bool& range
 
 void CAmplitudePage::OnTick()
 {
+    if (m_rule.ranging == CAmplitudeRule::Ranging::automatic)
+        AutoRangedTick();
+    else
+        ThresholdTick();
+}
+
+void CAmplitudePage::ThresholdTick()
+{
     const int p = m_nPoint;
     double a = 0.0, b = 0.0, d = 0.0;
     if (!TakeReading(UM_LFMULT, m_rule.thresholds.dLf, m_bRangeLf, a))
@@ -146,11 +164,75 @@ void CAmplitudePage::OnTick()
     SetDlgItemText(IDC_FIRST_CELL + kFirstLf + p, Text(d * 1000.0));
     m_graphLf.AddPointToColl(b, d, 1, 1, 0, 0);
     UpdateDataGuarded(plat::TRUE);
-    if (p + 1 == kPoints) {
+    NextPoint();
+}
+
+bool CAmplitudePage::ReadAllMeters(double& lf, double& hf, double& selV)
+{
+    SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
+    if (!WaitStillBusy(MeterTimeMs(kLfMult) / 400.0))
+        return false;
+    lf = Records().LfVoltage();
+    SendMessageToFrame(UM_HFMULT, CMD_READ_U, 0);
+    if (!WaitStillBusy(MeterTimeMs(kHfGen) / 400.0))
+        return false;
+    hf = Records().HfVoltage();
+    SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
+    if (!WaitStillBusy(MeterTimeMs(kSelV) / 400.0))
+        return false;
+    selV = Records().SelVLevel();
+    return m_bRunning != 0;
+}
+
+void CAmplitudePage::AutoRangedTick()
+{
+    double a = 0.0, b = 0.0, d = 0.0;
+    if (!ReadAllMeters(a, b, d))
+        return;
+    if ((a < 0.0 || b < 0.0 || d < 0.0) && !BadReading()) {
+        m_bBusy = 0;
+        return;
+    }
+    GoodReading();
+    // A meter without a value is not ranged on it: its point is left unmeasured instead.
+    const std::pair<plat::UINT, double> meters[] = {{UM_SELV, d}, {UM_HFMULT, b}, {UM_LFMULT, a}};
+    for (const auto& [meter, value] : meters)
+        if (value >= 0.0 && AutoRange(meter, value, CMD_READ_U)) {
+            if (m_bRunning)
+                m_bBusy = 0;
+            return;
+        }
+    RecordPoint(a, b, d);
+    NextPoint();
+}
+
+void CAmplitudePage::RecordPoint(double lf, double hf, double selV)
+{
+    const int p = m_nPoint;
+    const auto show = [this](int id, int cell, double value) {
+        SetDlgItemText(id, Text(value));
+        m_strCell[size_t(cell)] = Text(value).toStdString();
+        SetDlgItemText(IDC_FIRST_CELL + cell, Text(value));
+    };
+    if (lf >= 0.0)
+        show(IDC_LF_MULT, kFirstHf + p, lf);
+    if (hf >= 0.0)
+        show(IDC_HF_MULT, p, hf * 1000.0);
+    if (selV >= 0.0)
+        show(IDC_SELV, kFirstLf + p, selV * 1000.0);
+    if (hf >= 0.0 && lf >= 0.0)
+        m_graphHf.AddPointToColl(hf, lf, 1, 1, 0, 0);
+    if (hf >= 0.0 && selV >= 0.0)
+        m_graphLf.AddPointToColl(hf, selV, 1, 1, 0, 0);
+}
+
+void CAmplitudePage::NextPoint()
+{
+    if (m_nPoint + 1 == kPoints) {
         OnStartStop();
         return;
     }
-    m_nPoint = p + 1;
+    m_nPoint = m_nPoint + 1;
     m_dLevel = m_rule.levels[size_t(m_nPoint)];
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     ShowLevel();

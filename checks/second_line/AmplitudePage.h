@@ -1,9 +1,10 @@
 // The amplitude characteristic (dialog 225): eleven levels of the HF generator at the test
 // frequency above F0; at each the HF multimeter reads the receiver's input Uвх, the selective
 // voltmeter Uлф and the LF multimeter Uвч, plotted as Uлф(Uвх) and Uвч(Uвх). A meter reading
-// above its threshold is moved once a run to range 3 and the point measured again. Cells
-// 0 .. 10 hold Uвх (mV), 11 .. 21 Uлф (mV), 22 .. 32 Uвч (V). A program passes its title,
-// dialog, band field, levels, test offset and thresholds.
+// above its threshold is moved once a run to range 3 and the point measured again, or, ranged
+// automatically, every reading may move one meter's range. Cells 0 .. 10 hold Uвх (mV),
+// 11 .. 21 Uлф (mV), 22 .. 32 Uвч (V). A program passes its title, dialog, band field, levels,
+// test offset and its ranging.
 #pragma once
 
 #include "GraphWnd.h"
@@ -15,6 +16,14 @@
 
 struct CAmplitudeRule {
     static constexpr int kPoints = 11;
+
+    // Once a run a meter past its threshold to range 3; or, after all three have read, the
+    // instrument's automatic ranging of the selective voltmeter, the HF and the LF multimeter in
+    // that order, the first change only, and the point measured again. Ranged automatically
+    // the page starts with every cell "---", its timer follows the slowest of the three meters
+    // and a meter still without a value after ten readings leaves its cells so and draws no
+    // point.
+    enum class Ranging { thresholds, automatic };
 
     // The readings (V) above which a meter is moved to range 3.
     struct CThresholds {
@@ -32,6 +41,7 @@ struct CAmplitudeRule {
     std::array<double, kPoints> levels = {};
     // Hz above F0 the generator and the selective voltmeter are tuned to.
     double dTestOffset = 0.0;
+    Ranging ranging = Ranging::thresholds;
     CThresholds thresholds;
 };
 
@@ -72,6 +82,13 @@ private:
     // One meter's reading of the point; false when the tick ends there (the range moved, or a
     // reading without a value after the move is asked for again).
     bool TakeReading(plat::UINT meter, double threshold, bool& ranged, double& value);
+    void ThresholdTick();
+    void AutoRangedTick();
+    // The three meters read, each after its measurement time; false when stopped meanwhile.
+    bool ReadAllMeters(double& lf, double& hf, double& selV);
+    // The point's values shown and kept, one without a value left as it was.
+    void RecordPoint(double lf, double hf, double selV);
+    void NextPoint();
     void ResetGraph(graph::CGraphWnd& graph);
     void SetupGraph(graph::CGraphWnd& graph, plat::UINT placeholder, const char* yName);
     void ShowLevel();

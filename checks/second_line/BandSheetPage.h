@@ -4,6 +4,7 @@
 // replace a fresh protocol's placeholders at every activation.
 #pragma once
 
+#include "EntryEdits.h"
 #include "TypedEntryPage.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ struct CBandSheetRule {
     const char* phase;    // the phase the device works on
     bool bPhaseDigitsOnly;
     std::vector<UsualValue> usualValues;
+    CEntryEdits edits = CEntryEdits::MovingOn();
 };
 
 class CBandSheetPage : public CTypedEntryPage {

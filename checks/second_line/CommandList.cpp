@@ -7,7 +7,10 @@ constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 
 }  // namespace
 
-CCommandList::CCommandList(QWidget* parent) : plat::CListCtrl(parent) {}
+CCommandList::CCommandList(QWidget* parent) : plat::CListCtrl(parent)
+{
+    QObject::connect(model(), &QAbstractItemModel::dataChanged, this, [this] { KeepPinnedRowTicked(); });
+}
 
 QWidget* CCommandList::New(QWidget* parent)
 {
@@ -35,6 +38,12 @@ void CCommandList::Fill(int rows)
     }
 }
 
+void CCommandList::KeepPinnedRowTicked()
+{
+    if (m_rule.nPinnedRow >= 0 && m_rule.nPinnedRow < GetItemCount() && !IsTicked(m_rule.nPinnedRow))
+        SetCheck(m_rule.nPinnedRow, plat::TRUE);
+}
+
 void CCommandList::RedrawRow(int row)
 {
     if (row < 0 || row >= GetItemCount())
@@ -53,7 +62,7 @@ void CCommandList::Repaint()
 void CCommandList::Invert()
 {
     for (int row = 0; row < GetItemCount(); ++row)
-        SetCheck(row, !GetCheck(row));
+        SetCheck(row, row == m_rule.nPinnedRow || !GetCheck(row));
 }
 
 bool CCommandList::IsTicked(int row) const

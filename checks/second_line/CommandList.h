@@ -27,6 +27,8 @@ struct CCommandListRule {
     std::function<bool(int row, int column)> isCurrent;
     // Whether the row's result is outside its norm (none: every row is in norm).
     std::function<bool(int row)> outOfNorm = {};
+    // A row that stays ticked whatever the user clicks or inverts (-1: none).
+    int nPinnedRow = -1;
 };
 
 class CCommandList : public plat::CListCtrl {
@@ -57,6 +59,8 @@ public:
     void OnCustomDraw(plat::NMLVCUSTOMDRAW& draw) override;
 
 private:
+    void KeepPinnedRowTicked();
+
     CCommandListRule m_rule;
     CPointColours m_colours;
 };

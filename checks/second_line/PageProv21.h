@@ -2,13 +2,17 @@
 // protocol number and kind of maintenance (header cells 0-6).
 #pragma once
 
+#include "EntryEdits.h"
 #include "TypedEntryPage.h"
 
 class CPageProv21 : public CTypedEntryPage {
 public:
     enum : int { IDD = 163 };
-    CPageProv21();
+    explicit CPageProv21(CEntryEdits edits = CEntryEdits::MovingOn());
 
 protected:
     void BuildTemplate() override;
+
+private:
+    const CEntryEdits m_edits;
 };

@@ -15,9 +15,9 @@ void CPageProv31::BuildTemplate()
          "интерфейса связи в части состояния их контактных поверхностей, а также элементов управления на "
          "отсутствие механических повреждений."},
         {DialogControl::label, plat::IDC_STATIC, {20, 76, 50, 8}, "Состояние"},
-        {DialogControl::custom, m_ids.Cell(0), {74, 74, 266, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, m_ids.Cell(0), {74, 74, 266, 12}, "", nullptr, 0, m_edits.text},
         {DialogControl::label, plat::IDC_STATIC, {20, 94, 50, 8}, "Замечания"},
-        {DialogControl::custom, m_ids.Cell(1), {74, 92, 266, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, m_ids.Cell(1), {74, 92, 266, 12}, "", nullptr, 0, m_edits.text},
         {DialogControl::group, plat::IDC_STATIC, {12, 120, 336, 100}, "Внутренний осмотр"},
         {DialogControl::label, plat::IDC_STATIC, {20, 132, 320, 18},
          "Удалить пыль, осмотреть элементы цепей и дорожек на предмет отсутствия следов перегрева, ослабления "
@@ -26,8 +26,8 @@ void CPageProv31::BuildTemplate()
          "окисления. Проконтролировать сочленения разъемов, механических креплений элементов и затяжку винтовых "
          "соединений."},
         {DialogControl::label, plat::IDC_STATIC, {20, 182, 50, 8}, "Состояние"},
-        {DialogControl::custom, m_ids.Cell(2), {74, 180, 266, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, m_ids.Cell(2), {74, 180, 266, 12}, "", nullptr, 0, m_edits.text},
         {DialogControl::label, plat::IDC_STATIC, {20, 200, 50, 8}, "Замечания"},
-        {DialogControl::custom, m_ids.Cell(3), {74, 198, 266, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, m_ids.Cell(3), {74, 198, 266, 12}, "", nullptr, 0, m_edits.text},
     }});
 }

@@ -2,14 +2,21 @@
 // inspection, typed as text.
 #pragma once
 
+#include "EntryEdits.h"
 #include "TypedEntryPage.h"
 
 class CPageProv31 : public CTypedEntryPage {
 public:
     enum : int { IDD = 166 };
 
-    CPageProv31() : CTypedEntryPage(IDD, "Осмотр", 4, {CCheckPageIds::SecondLine()}) {}
+    explicit CPageProv31(CEntryEdits edits = CEntryEdits::MovingOn())
+        : CTypedEntryPage(IDD, "Осмотр", 4, {CCheckPageIds::SecondLine()}), m_edits(edits)
+    {
+    }
 
 protected:
     void BuildTemplate() override;
+
+private:
+    const CEntryEdits m_edits;
 };

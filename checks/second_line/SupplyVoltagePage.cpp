@@ -111,7 +111,7 @@ void CSupplyVoltagePage::ShowReading()
 {
     if (m_supply.nPolarityWarning != 0 && m_dReading < 0.0) {
         ShowDlgItem(m_supply.nPolarityWarning, true);
-        SetDlgItemText(IDC_READING, QStringLiteral("-----------"));
+        SetDlgItemText(IDC_READING, QString::fromUtf8(kNoReading));
         return;
     }
     if (m_supply.nPolarityWarning != 0 && m_dReading == 0.0)
@@ -134,11 +134,18 @@ void CSupplyVoltagePage::OnNext()
     if (!m_bRunning || m_nPoint < 1)
         return;
     const int cell = m_nPoint - 1;
-    const double value = IsReversed(cell / m_supply.nPointsPerColumn) ? -m_dReading : m_dReading;
-    char text[32];
-    std::snprintf(text, sizeof text, "%0.2f", value);
-    m_strCell[size_t(cell)] = text;
-    CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn, value);
+    if (m_supply.nPolarityWarning != 0 && m_dReading < 0.0) {
+        // The meter has no value for a negative voltage: the point keeps the dashes shown and
+        // fails, never a number the meter did not read.
+        m_strCell[size_t(cell)] = kNoReading;
+        m_bNorm[size_t(cell)] = 0;
+    } else {
+        const double value = IsReversed(cell / m_supply.nPointsPerColumn) ? -m_dReading : m_dReading;
+        char text[32];
+        std::snprintf(text, sizeof text, "%0.2f", value);
+        m_strCell[size_t(cell)] = text;
+        CheckNorm(cell % m_supply.nPointsPerColumn, cell / m_supply.nPointsPerColumn, value);
+    }
     if (m_nPoint == m_nCells) {
         OnStartStop();
         return;

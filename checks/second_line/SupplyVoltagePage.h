@@ -36,6 +36,8 @@ public:
     enum : int { IDC_NEXT = 1176, IDC_READING = 1012, IDC_FIRST_SUPPLY = 1254 };
     // "Установите напряжение ...", one per column.
     static constexpr unsigned kFirstSupplyPrompt = 32845;
+    // The live reading, and the point recorded, while the meter has no value.
+    static constexpr const char* kNoReading = "-----------";
 
     CSupplyVoltagePage(plat::UINT templateId, CSupplyVoltageRule rule, CHostConnection* host);
 

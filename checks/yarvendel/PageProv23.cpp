@@ -1,6 +1,8 @@
 // CPageProv23: the channel's dialog, its lists and Yarvendel's channel cells.
 #include "PageProv23.h"
 
+#include "EntryEdits.h"
+
 namespace yarvendel {
 
 namespace {
@@ -20,6 +22,9 @@ CChannelRule YarvendelChannel()
 }
 
 QWidget* NewList(QWidget* parent) { return new controls::CTeskComboBox(parent); }
+
+// Only the four lists are the kit's controls; Enter in an edit closes the sheet.
+CEntryEdits PlainEdits() { return CEntryEdits::Plain(); }
 
 }  // namespace
 
@@ -43,28 +48,28 @@ void CPageProv23::BuildTemplate()
         {DialogControl::custom, IDC_CONTROL, {170, 34, 44, 12}, "", nullptr, 0, NewList},
         {DialogControl::label, plat::IDC_STATIC, {218, 36, 12, 8}, "Гц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 50, 180, 16}, "Номинальный уровень передачи контрольного сигнала"},
-        {DialogControl::custom, 1003, {200, 51, 40, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, 1003, {200, 51, 40, 12}, "", nullptr, 0, PlainEdits().text},
         {DialogControl::label, plat::IDC_STATIC, {244, 53, 20, 8}, "дБм"},
         {DialogControl::label, plat::IDC_STATIC, {14, 68, 180, 16}, "Номинальный уровень передачи сигналов автоматики"},
-        {DialogControl::custom, 1004, {200, 69, 40, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, 1004, {200, 69, 40, 12}, "", nullptr, 0, PlainEdits().text},
         {DialogControl::label, plat::IDC_STATIC, {244, 71, 20, 8}, "дБм"},
         {DialogControl::label, plat::IDC_STATIC, {14, 88, 180, 8}, "Время длительности передачи команд"},
-        {DialogControl::custom, 1005, {200, 86, 40, 12}, "", nullptr, 0, NewDigitsEdit},
+        {DialogControl::custom, 1005, {200, 86, 40, 12}, "", nullptr, 0, PlainEdits().digits},
         {DialogControl::label, plat::IDC_STATIC, {244, 88, 20, 8}, "мсек"},
         {DialogControl::label, plat::IDC_STATIC, {14, 104, 180, 8}, "Команда, передаваемая длительно"},
-        {DialogControl::custom, 1006, {200, 102, 40, 12}, "", nullptr, 0, NewTextEdit},
+        {DialogControl::custom, 1006, {200, 102, 40, 12}, "", nullptr, 0, PlainEdits().text},
         {DialogControl::label, plat::IDC_STATIC, {14, 120, 180, 8}, "Напряжение ВЛ"},
-        {DialogControl::custom, 1007, {200, 118, 40, 12}, "", nullptr, 0, NewDigitsEdit},
+        {DialogControl::custom, 1007, {200, 118, 40, 12}, "", nullptr, 0, PlainEdits().digits},
         {DialogControl::label, plat::IDC_STATIC, {244, 120, 20, 8}, "кВ"},
         {DialogControl::label, plat::IDC_STATIC, {14, 136, 180, 8}, "Длина ВЛ"},
-        {DialogControl::custom, 1008, {200, 134, 40, 12}, "", nullptr, 0, NewDigitsEdit},
+        {DialogControl::custom, 1008, {200, 134, 40, 12}, "", nullptr, 0, PlainEdits().digits},
         {DialogControl::label, plat::IDC_STATIC, {244, 136, 20, 8}, "км"},
         {DialogControl::label, plat::IDC_STATIC, {14, 152, 180, 8}, "Телемеханика"},
         {DialogControl::custom, IDC_TELEMECH, {200, 150, 40, 12}, "", nullptr, 0, NewList},
         {DialogControl::group, plat::IDC_STATIC, {14, 164, 264, 30}, "Число команд, стыковка с аппаратурой"},
         {DialogControl::custom, IDC_EQUIPMENT, {24, 176, 120, 12}, "", nullptr, 0, NewList},
-        {DialogControl::custom, 1011, {160, 176, 40, 12}, "", nullptr, hidden, NewTextEdit},
-        {DialogControl::custom, 1012, {204, 176, 40, 12}, "", nullptr, hidden, NewTextEdit},
+        {DialogControl::custom, 1011, {160, 176, 40, 12}, "", nullptr, hidden, PlainEdits().text},
+        {DialogControl::custom, 1012, {204, 176, 40, 12}, "", nullptr, hidden, PlainEdits().text},
     }});
     m_cbCarrier = Item<controls::CTeskComboBox>(IDC_CARRIER);
     m_cbControl = Item<controls::CTeskComboBox>(IDC_CONTROL);

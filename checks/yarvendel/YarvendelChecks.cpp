@@ -1,6 +1,7 @@
 // Yarvendel's sheet and dispatch rows, each check with its own pages. Every OK saves the protocol.
 #include "YarvendelChecks.h"
 
+#include "EntryEdits.h"
 #include "HeldCellsPage.h"
 #include "PageProv102.h"
 #include "PageProv21.h"
@@ -8,6 +9,10 @@
 #include "PageProv23.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv51.h"
+#include "PageProv73.h"
+#include "PageProv81.h"
+#include "PageProv91.h"
 #include "PageRow.h"
 #include "ProtocolData.h"
 
@@ -38,6 +43,15 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned pic
 // the empty texts it was made with go back into the header after OK.
 CSheetPageRow HiddenHeaderPage(int cells) { return GivingBackOnly(HeldCells(cells)); }
 
+// A hand-filled page of the second line's with plain edits: Enter closes the sheet.
+template <class PageClass>
+CSheetPageRow PlainEntry()
+{
+    CSheetPageRow row;
+    row.make = [](const CPageContext&) { return std::make_unique<PageClass>(CEntryEdits::Plain()); };
+    return row;
+}
+
 // A page under the title of string titleId.
 CSheetPageRow Titled(CSheetPageRow row, unsigned titleId)
 {
@@ -48,11 +62,15 @@ CSheetPageRow Titled(CSheetPageRow row, unsigned titleId)
 std::vector<CSheetRow> SheetRows()
 {
     return {
-        Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), HiddenHeaderPage(16),
+        Sheet(132, {PlainEntry<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), HiddenHeaderPage(16),
                     HiddenHeaderPage(16), HiddenHeaderPage(16), HiddenHeaderPage(16), HiddenHeaderPage(4)},
               0, 163),
-        Sheet(133, {Titled(Page<CPageProv31>(), 133)}, 0, 168),
+        Sheet(133, {Titled(PlainEntry<CPageProv31>(), 133)}, 0, 168),
         Sheet(134, {Page<CPageProv41>()}, 0, 169),
+        Sheet(135, {Page<CPageProv51>()}, 255, 241),
+        Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 243),
+        Sheet(138, {Page<CPageProv81>()}, 259, 179),
+        Sheet(139, {Page<CPageProv91>()}, 263, 181),
         Sheet(140, {Page<CPageProv102>()}, 250, 183),
     };
 }

@@ -17,7 +17,9 @@ constexpr int kLongArrays[] = {3, 7};
 constexpr int kLongArrayCells = 200;
 
 // The header's cells the pages read: the band's lower edge and the transmitter's carrier in kHz,
-// the control signal's offset in Hz, and "Число команд, стыковка с аппаратурой".
+// the control signal's offset in Hz, "Число команд, стыковка с аппаратурой", the control
+// voltage, the nominal levels of the control signal and the automation signals, and the
+// command sent in long mode.
 std::map<CHeaderField, CHeaderCell> HeaderCells()
 {
     using Unit = CHeaderCell::Unit;
@@ -26,6 +28,10 @@ std::map<CHeaderField, CHeaderCell> HeaderCells()
         {CHeaderField::carrier, {.nCell = 16}},
         {CHeaderField::controlOffset, {.nCell = 17, .unit = Unit::hz}},
         {CHeaderField::commandCount, {.nCell = 26, .unit = Unit::number, .nMin = 0, .nMax = 32}},
+        {CHeaderField::controlVoltage, {.nCell = 15, .unit = Unit::number}},
+        {CHeaderField::controlLevel, {.nCell = 19, .unit = Unit::number}},
+        {CHeaderField::automationLevel, {.nCell = 20, .unit = Unit::number}},
+        {CHeaderField::longCommand, {.nCell = 22, .unit = Unit::number}},
     };
 }
 

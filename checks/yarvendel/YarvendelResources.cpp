@@ -74,6 +74,15 @@ ZEMIL_RESOURCES(yarvendel, plat::ModuleKind::program)
                 "\"ВН.НАГРУЗКА - ВЧ-ВЫХОД\". Отключите тестовый сигнал, для этого снимите в цифровом ВЧ блоке "
                 "перемычку Хупр.2 (PF5)"},
     });
+    // The command delay check's connection.
+    resources.Strings(plat::Language::russian, {
+        {32870, "Внимание!!! Подключите выход ВЧП-10 на вход команды %d"},
+    });
+    // The control signal power check's warnings.
+    resources.Strings(plat::Language::russian, {
+        {32863, "Внимание!!! Нагрузите ПРД на линию, для этого снимите внешнюю перемычку \"ВН.НАГРУЗКА - ВЧ-ВЫХОД\""},
+        {32864, "Внимание!!! Отключите тестовый сигнал, для этого снимите в цифровом ВЧ блоке перемычку Хупр.2 (PF5)"},
+    });
     AddRorPictures(resources, kTransmitter, kCheckItem);
     AddSchemePictures(resources);
 }

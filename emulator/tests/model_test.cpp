@@ -332,6 +332,21 @@ TEST_F(ModelOnManualClock, StopWatchStartByStateAndContactPosition)
     }
 }
 
+// Start and stop on the same input by its two states: state 1 is met at arming while the
+// contact is closed, state 0 once it opens, here 35 ms later.
+TEST_F(ModelOnManualClock, StopWatchStartAndStopByTheTwoStatesOfOneInput)
+{
+    m_model.SetInputs(0xFFFE);  // input 0 closed
+    Send(30, {0x00, 0, 0x01, 0, 0x01, 0, 0x00, 0, 0x00, 0, 0x01, 0});
+    EXPECT_EQ(Send(31).status, 1);
+    m_clock.Advance(35);
+    EXPECT_EQ(Send(32).status, 0) << "not stopped while the contact stays closed";
+    m_model.SetInputs(0xFFFF);
+    EXPECT_EQ(Send(32).status, 1);
+    // 35 ms in the instrument's units, the 6 MHz clock over 256: 820 (820.3)
+    EXPECT_EQ(Send(33).data, (Bytes{0x34, 0x03, 0, 0}));
+}
+
 // A relay's contact closes its input 20 ms after the relay goes on. A start by a relay
 // switches it to the state's bit (1 on, 0 off); the stop here is its own contact leaving the
 // position it had: closing after state 1, opening after state 0, 20 ms later.

@@ -1,8 +1,20 @@
-// Caldrovin's connection schemes: what the instrument is wired to for each check, the same for
-// both instrument models.
+// Caldrovin's connection schemes: what the instrument is wired to for each check; the input
+// resistance's differs between the instrument's two models.
 #include "CaldrovinSchemes.h"
 
 #include "ZemilMessages.h"
+
+namespace {
+
+constexpr CSchemeLink kGeneratorIn = {"ВЧ генератор", "Вход ПРМ (линия)", UM_HFGEN};
+constexpr CSchemeLink kInputVoltage = {"ВЧ мультиметр", "Вход ПРМ (линия)", UM_HFMULT};
+
+CSchemeDrawing Scheme(unsigned id, const char* title, std::vector<CSchemeLink> links, const char* note)
+{
+    return {id, 0, title, std::move(links), note, 500, 275};
+}
+
+}  // namespace
 
 const std::vector<CSchemeDrawing>& CaldrovinSchemes()
 {
@@ -11,6 +23,29 @@ const std::vector<CSchemeDrawing>& CaldrovinSchemes()
          "Щупы НЧ мультиметра на контрольной точке каждого источника; источник -12 В измеряется с обратной "
          "полярностью щупов",
          500, 275},
+        Scheme(250, "Проверка напряжений чувствительности и предупреждения",
+               {kGeneratorIn, kInputVoltage, {"Дискретный вход D1 (D2)", "Контакт предупреждения", UM_RELAYS}},
+               "Uч: уровень генератора повышается вручную до срабатывания ПРМ; Uпр: уровень понижается до "
+               "возврата контакта предупреждения"),
+        Scheme(252, "Граничные частоты команд", {kGeneratorIn, {"Дискретный вход D1 (D2)", "Выход команды", UM_RELAYS}},
+               "Частота генератора изменяется до возврата каждой команды вниз и вверх от номинала"),
+        Scheme(254, "Проверка избирательности приемника", {kGeneratorIn},
+               "Частота генератора подстраивается вручную до наступления ограничения в ПРМ"),
+        Scheme(259, "Проверка линейного фильтра",
+               {kGeneratorIn, {"ВЧ мультиметр", "Вход ЛФ", UM_HFMULT}, {"Селективный вольтметр", "Выход ЛФ", UM_SELV}},
+               "Частота генератора проходит окно вокруг частоты передачи; затухание по показаниям ВЧ "
+               "мультиметра и селективного вольтметра"),
+        Scheme(262, "Амплитудная характеристика",
+               {kGeneratorIn, {"ВЧ мультиметр, Uвх", "Вход ПРМ (линия)", UM_HFMULT},
+                {"Сел. вольтметр, Uлф", "Выход ЛФ", UM_SELV}, {"НЧ мультиметр, Uвч", "Выход усилителя", UM_LFMULT}},
+               "Uлф и Uвч при каждом входном уровне Uвх"),
+        Scheme(263, "Параметры команд",
+               {kGeneratorIn, {"Дискретные входы D1 ... D16", "Выходы команд", UM_RELAYS},
+                {"Миллисекундомер (по входу команды)", "Выход команды", UM_STOPWATCH}},
+               "Время от подачи частоты команды до срабатывания ее выхода"),
+        {275, 276, "Характеристика Rвх ЛФ",
+         {kGeneratorIn, {"Селективный вольтметр, U", "Вход ЛФ", UM_SELV}, {"ВЧ мультиметр, I", "Вход ЛФ", UM_HFMULT}},
+         "Rвх = U / I на каждой частоте", 500, 275},
     };
     return schemes;
 }

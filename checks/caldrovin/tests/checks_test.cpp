@@ -8,6 +8,8 @@
 #include "AkaPageProv22.h"
 #include "AkaPageProv24.h"
 #include "AkaPageProv41.h"
+#include "CheckPage.h"
+#include "PageProv.h"
 #include "CheckSheet.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
@@ -200,6 +202,57 @@ TEST_F(CaldrovinChecks, SourceVoltagesSheetShowsItsSchemeFirst)
             EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_135_scheme.png"));
         },
         plat::IDCANCEL);
+}
+
+// The measuring checks: each sheet shows its scheme, then its page, whose cells the dispatcher
+// hands over from the check's type and stores back on OK; every OK saves the protocol but the
+// input resistance's, which only shows its page again.
+TEST_F(CaldrovinChecks, MeasuringChecksRunTheirPagesAndStoreTheirCells)
+{
+    const struct {
+        unsigned checkId;
+        const char* page;
+        int cell;  // one the page writes
+        bool saves;
+    } cases[] = {
+        {154, "Измерение входного сопротивления", 14, false},
+        {138, "Измерение ЛФ", 7, true},
+        {139, "Параметры команд", 1, true},
+        {140, "Проверка напряжений чувствительности и предупреждения", 1, true},
+        {141, "Граничные частоты команд", 1, true},
+        {142, "Проверка избирательности приемника", 1, true},
+        {144, "Амплитудная характеристика", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checkId);
+        const int type = int(c.checkId) - 130;
+        SetCell(type, 0, "96");  // a protocol measured before
+        SetCell(type, c.cell, "сохранено");
+        ASSERT_TRUE(App().SaveProtocolFile(m_strPath, plat::FALSE, 0));
+        SetCell(type, c.cell, "введено");
+        std::vector<std::string> titles;
+        std::string handed;
+        WithSheet(c.checkId, [&](CCheckSheet& sheet) {
+            for (int i = 0; i < sheet.GetPageCount(); ++i)
+                titles.push_back(sheet.GetPage(i)->windowTitle().toStdString());
+            auto* page = dynamic_cast<CCheckPage*>(sheet.GetPage(1));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            handed = page->m_strCell[size_t(c.cell)];
+            // What a run leaves: in the cell's edit where the page has one.
+            page->m_strCell[size_t(c.cell)] = "измерено";
+            if (page->GetDlgItem(CPageProv::IDC_FIRST_CELL + c.cell))
+                page->SetDlgItemText(CPageProv::IDC_FIRST_CELL + c.cell, QStringLiteral("измерено"));
+            QApplication::processEvents();
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_" + std::to_string(c.checkId) + ".png"));
+        });
+        EXPECT_EQ(titles, (std::vector<std::string>{"Схема соединения", c.page}));
+        EXPECT_EQ(handed, "введено");
+        EXPECT_EQ(Cell(type, c.cell), "измерено");
+        App().NewProtocol();
+        ASSERT_TRUE(App().LoadProtocolFile(m_strPath, plat::FALSE, 0));
+        EXPECT_EQ(Cell(type, c.cell), c.saves ? "измерено" : "сохранено");
+    }
 }
 
 }  // namespace checks_test

@@ -79,6 +79,7 @@ TEST_F(CaldrovinOnHost, TheMinusTwelveVoltSupplyIsProbedReversed)
         EXPECT_TRUE(page->GetDlgItem(CPageProv52::IDC_POLARITY)->isVisible());
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_135_polarity.png"));
         page->OnNext();
+        EXPECT_EQ(page->m_strCell[2], "-----------") << "no value is recorded as one";
         EXPECT_EQ(page->Norms()[2], 0);
         EXPECT_FALSE(page->GetDlgItem(CPageProv52::IDC_POLARITY)->isVisible()) << "hidden at the stop";
         page->CheckNorm(0, 0, 5.15);
@@ -88,7 +89,7 @@ TEST_F(CaldrovinOnHost, TheMinusTwelveVoltSupplyIsProbedReversed)
         page->CheckNorm(0, 3, 22.8);
         EXPECT_EQ(page->Norms()[3], 1);
     });
-    EXPECT_NE(Cell(5, 2), "-12.10") << "the negative reading recorded fails";
+    EXPECT_EQ(Cell(5, 2), "-----------") << "the negative reading recorded fails";
 }
 
 }  // namespace supply_voltages_on_host_test

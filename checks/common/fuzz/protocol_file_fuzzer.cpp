@@ -1,8 +1,8 @@
 // Fuzz target of the protocol file reader: any bytes, read as a table of 23 arrays of 100
-// cells (version 203) and as one whose arrays 15 and 16 hold 150 and 50, that must end after
-// its cells and keeps its header's frequencies in hertz (version 101); then every header value a
-// page reads of it through a map of every field. Quilbrex's own table has a target of its own,
-// on its profile.
+// cells (version 203), as one whose arrays 15 and 16 hold 150 and 50, that must end after its
+// cells and keeps its header's frequencies in hertz (version 101), and as the same with every
+// array 100 long; then every header value a page reads of it through a map of every field.
+// Quilbrex's own table has a target of its own, on its profile.
 #include "CellTableCodec.h"
 #include "HeaderReader.h"
 #include "PageProtocolView.h"
@@ -68,6 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             profile.m_nCells[16] = 50;
             profile.m_nVersion = 101;
             profile.m_typeArrays = {{2, 0}, {17, 15}, {19, 17}};
+            profile.m_bWholeFileOnly = true;
+            profile.m_header.cells = {{CHeaderField::transmit, {.nCell = 8, .unit = CHeaderCell::Unit::hz}},
+                                      {CHeaderField::receive, {.nCell = 9, .unit = CHeaderCell::Unit::hz}}};
+            return profile;
+        }(),
+        [] {
+            CCheckProfile profile;
+            profile.m_nCells.assign(23, 100);
+            profile.m_nVersion = 101;
+            profile.m_typeArrays = {{2, 0}, {16, 14}, {18, 15}};
             profile.m_bWholeFileOnly = true;
             profile.m_header.cells = {{CHeaderField::transmit, {.nCell = 8, .unit = CHeaderCell::Unit::hz}},
                                       {CHeaderField::receive, {.nCell = 9, .unit = CHeaderCell::Unit::hz}}};

@@ -11,7 +11,8 @@ unsigned CPageTimerRule::Period(const CPageRecords& records) const
     if (nMeter < 0)
         return nFixedMs;
     long code = records.MeasureTimeCode(nMeter);
-    if (nOtherMeter >= 0)
-        code = std::max(code, records.MeasureTimeCode(nOtherMeter));
+    for (int other : {nOtherMeter, nThirdMeter})
+        if (other >= 0)
+            code = std::max(code, records.MeasureTimeCode(other));
     return unsigned(halvorsk::GetTime(code) * dFactor);
 }

@@ -1,5 +1,5 @@
 // How a page sets its timer's period: a fixed number of milliseconds, or a multiple of the
-// measurement time of the meter it reads (of the slower of two meters).
+// measurement time of the meter it reads (of the slowest of two or three meters).
 #pragma once
 
 class CPageRecords;
@@ -7,9 +7,9 @@ class CPageRecords;
 struct CPageTimerRule {
     static CPageTimerRule Fixed(unsigned ms) { return {ms, 0.0, -1, -1}; }
     // factor × GetTime of the meter's code: 0.5 for most pages, 1 or 2 for the slower ones.
-    static CPageTimerRule MeasureTime(int meter, double factor, int otherMeter = -1)
+    static CPageTimerRule MeasureTime(int meter, double factor, int otherMeter = -1, int thirdMeter = -1)
     {
-        return {0, factor, meter, otherMeter};
+        return {0, factor, meter, otherMeter, thirdMeter};
     }
 
     // Milliseconds, truncated.
@@ -19,4 +19,5 @@ struct CPageTimerRule {
     double dFactor;
     int nMeter;       // element of the set-up's measurement-time list
     int nOtherMeter;  // -1: none; else the larger of the two codes counts
+    int nThirdMeter = -1;
 };

@@ -26,9 +26,11 @@ struct CCheckProfile {
         unchanged,  // the output keeps its text
     };
 
-    // The program's name: its mutex "<Name>-088FA840-B10D-11D3-BC36-006067709674" and its own
-    // search message "<Name>_FIND2".
+    // The program's name, and the name of its copy among the running programs: its mutex
+    // "<Instance>-088FA840-B10D-11D3-BC36-006067709674" and its own search message
+    // "<Instance>_FIND2" (empty: the program's name).
     std::string m_strName;
+    std::string m_strInstanceName;
     StartProtocol m_startProtocol = StartProtocol::recentOrAsk;
     // The main window's big and small icons, "ICON" resources of the program (0: none).
     unsigned m_nBigIcon = 0;
@@ -122,9 +124,9 @@ struct CCheckProfile {
     // The pages of the HTML pane, in the help folder under the program's folder (its name
     // exact in case): the home page shown first, the root's page "<root>.html" with its pictures,
     // the page shown for a check without a template; each check from m_nFirstTemplate to
-    // m_nLastTemplate has the template "<type>.html" and the pictures "<type>.jpg" and
-    // "<type>.gif", the type being its id less m_nTypeBase. Pictures are copied beside the
-    // composed page unless m_bCopyPictures is off.
+    // m_nLastTemplate has the template "<type>.html" and the pictures "<type>.<kind>" of each
+    // kind in m_pictureKinds, the type being its id less m_nTypeBase. Pictures are copied beside
+    // the composed page unless m_bCopyPictures is off.
     std::string m_strHelpFolder;
     std::string m_strHomePage = "haupt.html";
     std::string m_strRootPage;
@@ -133,6 +135,7 @@ struct CCheckProfile {
     unsigned m_nFirstTemplate = 0;
     unsigned m_nLastTemplate = 0;
     bool m_bCopyPictures = true;
+    std::vector<std::string> m_pictureKinds = {"jpg", "gif"};
 
     // The cells a page shows: m_nCellLists lists of the types t, t + 1, ... (t the check's type),
     // m_nListSize cells each; a placeholder "<%n%>" with nFirst <= n <= nLast shows cell
@@ -180,6 +183,7 @@ struct CCheckProfile {
     // The checks' sheets and how each runs (null: no check opens a sheet).
     const CCheckTable* m_pCheckTable = nullptr;
 
-    std::string MutexName() const { return m_strName + "-088FA840-B10D-11D3-BC36-006067709674"; }
-    std::string FindMessageName() const { return m_strName + "_FIND2"; }
+    const std::string& InstanceName() const { return m_strInstanceName.empty() ? m_strName : m_strInstanceName; }
+    std::string MutexName() const { return InstanceName() + "-088FA840-B10D-11D3-BC36-006067709674"; }
+    std::string FindMessageName() const { return InstanceName() + "_FIND2"; }
 };

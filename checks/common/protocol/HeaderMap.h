@@ -19,6 +19,10 @@ enum class CHeaderField {
     counterpartIndex,  // the counterpart's index in the header's list
     commandTones,      // each command's tones as offsets from the carrier
     year,              // the device's year of make
+    controlVoltage,    // the voltage that drives the commands, V
+    controlLevel,      // the control signal's nominal level, dBm
+    automationLevel,   // the automation signals' nominal level, dBm
+    longCommand,       // the command sent in long mode
 };
 
 struct CHeaderCell {

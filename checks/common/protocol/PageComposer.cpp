@@ -83,7 +83,10 @@ std::vector<std::string> CPageComposer::PictureNames(unsigned checkId) const
     checkId = ShownCheck(checkId);
     const bool root = checkId < m_profile.m_nFirstTemplate || checkId > m_profile.m_nLastTemplate;
     const std::string stem = root ? m_profile.m_strRootPage : std::to_string(TypeOf(checkId));
-    return {stem + ".jpg", stem + ".gif"};
+    std::vector<std::string> names;
+    for (const std::string& kind : m_profile.m_pictureKinds)
+        names.push_back(stem + "." + kind);
+    return names;
 }
 
 std::vector<CCellList> CPageComposer::EmptyLists() const

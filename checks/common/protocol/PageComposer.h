@@ -28,8 +28,8 @@ public:
     }
 
     // The template of a check, "<type>.html", or the root's page for an id outside the
-    // templates' range; and its pictures, "<type>.jpg" and "<type>.gif". A check that shows
-    // another's page has that check's names.
+    // templates' range; and its pictures, "<type>.<kind>" of each kind the profile names, in
+    // its order. A check that shows another's page has that check's names.
     std::string TemplateName(unsigned checkId) const;
     std::vector<std::string> PictureNames(unsigned checkId) const;
     int TypeOf(unsigned checkId) const { return int(checkId) - int(m_profile.m_nTypeBase); }

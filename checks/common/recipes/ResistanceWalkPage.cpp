@@ -98,7 +98,7 @@ void CResistanceWalkPage::SwitchOnInstruments()
     SendMessageToFrame(UM_HFGEN, CMD_ON, tizm);
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     if (m_walkRule.ids.nLevel != 0)
-        ShowNumber(m_walkRule.ids.nLevel, "%0.0f", m_dLevel);
+        ShowNumber(m_walkRule.ids.nLevel, m_walkRule.levelFormat, m_dLevel);
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     ShowNumber(m_walkRule.ids.nGenFreq, "%0.0f", m_dFreq);
     SendMessageToFrame(UM_HFMULT, CMD_ON, tizm);

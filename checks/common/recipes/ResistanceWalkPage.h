@@ -41,6 +41,8 @@ struct CResistanceWalkRule {
     // The cell holding the generator's level (V) as typed (-1: the level's own edit).
     int nLevelCell = -1;
     double dLevel = 2.0;  // V, until the user types another
+    // How the level's edit shows it at the start.
+    const char* levelFormat = "%0.0f";
     // The norm and the points it judges; none: no point is judged.
     std::optional<CResistanceNorm> norm;
     std::function<bool(int point)> judged;

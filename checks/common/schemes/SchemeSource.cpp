@@ -32,7 +32,7 @@ void WriteArray(QByteArray& source, unsigned id, const QByteArray& png)
 }  // namespace
 
 int WriteSchemeSource(int argc, char** argv, const std::vector<CSchemeDrawing>& schemes, const char* device,
-                      const char* header)
+                      const char* header, bool newerWithAlpha)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
@@ -47,7 +47,9 @@ int WriteSchemeSource(int argc, char** argv, const std::vector<CSchemeDrawing>& 
             const unsigned id = newModel ? scheme.nNewer : scheme.nOlder;
             if (id == 0)
                 continue;
-            WriteArray(source, id, Png(DrawScheme(scheme, device, newModel)));
+            const QImage picture = DrawScheme(scheme, device, newModel);
+            const bool alpha = newModel && newerWithAlpha;
+            WriteArray(source, id, Png(alpha ? picture.convertToFormat(QImage::Format_ARGB32) : picture));
             adds += "    resources.Resource(\"PNG\", " + QByteArray::number(id) + ", kPicture" + QByteArray::number(id) +
                     ", sizeof kPicture" + QByteArray::number(id) + ");\n";
         }

@@ -5,6 +5,8 @@
 
 #include "SchemeDrawing.h"
 
-// The generator's main: <program> <output.cpp>; 0 when the file was written.
+// The generator's main: <program> <output.cpp>; 0 when the file was written. newerWithAlpha:
+// the newer model's pictures are stored with an alpha channel (8-bit RGBA, opaque), the older
+// model's without.
 int WriteSchemeSource(int argc, char** argv, const std::vector<CSchemeDrawing>& schemes, const char* device,
-                      const char* header);
+                      const char* header, bool newerWithAlpha = false);

@@ -129,6 +129,8 @@ plat::DWORD CCheckSheet::HelpContext() const
     if (m_row.help == CSheetRow::Help::firstCheckPage)
         if (const plat::CPropertyPage* first = FirstCheckPage())
             return 0x20000 + first->m_nIDTemplate;
+    if (m_row.help == CSheetRow::Help::activeElseSecond && active && active == m_pScheme && GetPageCount() >= 2)
+        return 0x20000 + GetPage(1)->m_nIDHelp;
     return active ? 0x20000 + active->m_nIDHelp : 0;
 }
 

@@ -46,6 +46,9 @@ struct CSheetRow {
         firstCheckPage,  // 0x20000 + the dialog of its first check page
         activePage,      // 0x20000 + the dialog of the page shown
         fixed,           // nHelpContext
+        // 0x20000 + the help id of the page shown; the scheme page, which has none, gives the
+        // second tab's
+        activeElseSecond,
     };
 
     unsigned nCheckId = 0;  // also the caption's string
@@ -97,6 +100,9 @@ struct CDispatchRow {
     };
     // What the dispatcher hands a post-OK step: the table, the view's lists, the sheet.
     using AfterOk = std::function<void(ProtocolData&, std::vector<CCellList>&, CCheckSheet&)>;
+    // What the dispatcher hands a step before the pages take their cells: the protocol as the
+    // pages read it (the header and the lent types, read-only) and the view's lists.
+    using BeforeRun = std::function<void(const CPageProtocolView&, std::vector<CCellList>&)>;
 
     unsigned nCheckId = 0;
     // List k is loaded from type types[k] and stored back into it.
@@ -111,6 +117,8 @@ struct CDispatchRow {
     std::vector<int> readOnlyTypes;
     // The sheet's parent is the main frame (else none).
     bool bParentFrame = true;
+    // Once the lists are loaded, before the pages take their cells: the program's own step.
+    BeforeRun beforeRun;
     // After OK, once the cells are stored: the program's own step, the page composed again,
     // the protocol saved.
     AfterOk afterOk;

@@ -146,10 +146,13 @@ void CCheckApp::OpenStartProtocol()
         }
         break;
     case CCheckProfile::StartProtocol::commandLine:
-        if (!m_arguments.empty()) {
-            path = m_arguments.front();
-            opened = LoadProtocolFile(path, plat::FALSE, 0);
+        // Without a file, a new protocol: untitled, so that no save goes into the recent file.
+        if (m_arguments.empty()) {
+            NewProtocol();
+            break;
         }
+        path = m_arguments.front();
+        opened = LoadProtocolFile(path, plat::FALSE, 0);
         break;
     case CCheckProfile::StartProtocol::none:
         break;

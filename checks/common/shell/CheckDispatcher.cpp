@@ -31,6 +31,8 @@ int CCheckDispatcher::Run(unsigned checkId)
     CCheckSheet sheet(*sheetRow, m_pTable->scheme, row->bParentFrame ? &m_frame : nullptr, NewModel(),
                       {m_app, protocolView});
     LoadLists(*row);
+    if (row->beforeRun)
+        row->beforeRun(protocolView, m_lists);
     const std::vector<Placement> places = PlacePages(*row, sheet);
     CopyCells(places, true);
     LoadArrays(*row, places);

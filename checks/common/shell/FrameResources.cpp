@@ -54,7 +54,7 @@ void AddMenus(plat::ResourceModule& resources, const CFrameMenuIds& ids)
         {ids.nReportHtmlCommand, kReportHtml},
         {ID_COPY_LF_MULTIMETER_DATA, kCopyLfMultimeter},
     });
-    resources.Menu(IDR_MAINFRAME, {
+    std::vector<plat::MenuItem> menu = {
         {0, "Файл", {
             {57601, "&Открыть файл"},
             {57603, "&Сохранить файл"},
@@ -72,7 +72,10 @@ void AddMenus(plat::ResourceModule& resources, const CFrameMenuIds& ids)
         {0, "&Справка", {
             {57664, "&О программе..."},
         }},
-    });
+    };
+    if (!ids.bReportMenu)
+        menu.erase(menu.begin() + 1);
+    resources.Menu(IDR_MAINFRAME, std::move(menu));
     resources.Menu(ids.nPageMenu, {
         {0, "контекстное меню", {
             {ID_COPY_LF_MULTIMETER_DATA, kCopyLfMultimeter},

@@ -13,6 +13,7 @@ struct CFrameMenuIds {
     unsigned nReportWordCommand = 0;      // "в Word" of the menu "Протокол"
     unsigned nReportHtmlCommand = 32882;  // "в HTML" of the same menu
     unsigned nPageMenu = 0;               // the HTML pane's context menu on a check page
+    bool bReportMenu = true;              // the menu "Протокол" (off: the program has no report)
 };
 
 void AddFrameResources(plat::ResourceModule& resources, const CFrameMenuIds& ids);

@@ -222,6 +222,7 @@ TEST_F(PageKitTest, TimerPeriodsFollowTheirRules)
         {CPageTimerRule::MeasureTime(2, 2.0), 400},   {CPageTimerRule::MeasureTime(2, 1.0, 3), 1000},
         {CPageTimerRule::MeasureTime(3, 1.0, 2), 1000}, {CPageTimerRule::Fixed(100), 100},
         {CPageTimerRule::Fixed(1), 1},                 {CPageTimerRule::Fixed(250), 250},
+        {CPageTimerRule::MeasureTime(1, 0.5, 2, 3), 500}, {CPageTimerRule::MeasureTime(3, 0.5, 1, 2), 500},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rule.Period(m_kit.Records()), c.ms);

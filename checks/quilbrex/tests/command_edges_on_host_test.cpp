@@ -6,7 +6,7 @@
 // map, in a check sheet on Quilbrex's main frame: the first command's edges where its band ends.
 #include "QuilbrexOnHostSetup.h"
 
-#include "AkaCommandEdges.h"
+#include "AkaReceiverRules.h"
 #include "CheckSheet.h"
 #include "CommandList.h"
 #include "PageProtocolView.h"
@@ -157,14 +157,14 @@ TEST_F(CommandEdgesOnHost, EachCommandsEdgesWhereItsBandEnds)
 TEST_F(CommandEdgesOnHost, TheAkaRulesBodyFindsTheFirstCommandsEdgesWhereItsBandEnds)
 {
     CCheckProfile profile = m_app.Profile();
-    profile.m_header = secondlinetest::AkaHeaderMap();
+    profile.m_header = aka::AkaReceiverHeaderMap();
     ProtocolData protocol(profile);
     ASSERT_TRUE(SetProtocolValue(protocol, 2, 0, "16"));
     ASSERT_TRUE(SetProtocolValue(protocol, 2, 1, "100"));
     const CPageProtocolView view(protocol, {});
     CSheetRow row{.nCheckId = 141, .bScheme = false};
     row.pages.push_back({.make = [](const CPageContext& context) {
-        return pagerow::Made<CCommandEdgesPage>(context, secondlinetest::AkaCommandEdges());
+        return pagerow::Made<CCommandEdgesPage>(context, aka::AkaCommandEdges());
     }});
     CCheckSheet sheet(row, {}, m_app.MainFrame(), false, {m_app, view});
 

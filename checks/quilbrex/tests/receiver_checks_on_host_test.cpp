@@ -6,6 +6,7 @@
 // the same amplitude body built from the АКА receivers' rule and header, on the same receiver.
 #include "QuilbrexOnHostSetup.h"
 
+#include "AkaReceiverProfile.h"
 #include "AkaReceiverRules.h"
 #include "BandEdgeSearch.h"
 #include "PageProv142.h"
@@ -164,11 +165,11 @@ TEST_F(ReceiverChecksOnHost, AmplitudeCharacteristicFollowsTheProfilesGains)
 // АКА receiver's header, its own dialog, the ROR-O receiver's answer on the real host.
 TEST_F(ReceiverChecksOnHost, AmplitudeBodyOfTheAkaRuleFollowsTheProfilesGains)
 {
-    const CCheckProfile profile = secondlinetest::AkaProfile();
+    const CCheckProfile profile = aka::AkaReceiverProfile();
     ProtocolData protocol(profile);
     ASSERT_TRUE(SetProtocolValue(protocol, CPageProtocolView::kHeaderType, 1, "100"));
     const CPageProtocolView view(protocol, {});
-    CAmplitudePage page(secondlinetest::AkaAmplitude(), &m_app);
+    CAmplitudePage page(aka::AkaAmplitude(), &m_app);
     page.Attach({m_app, view});
     plat::CPropertySheet sheet(QStringLiteral("Амплитудная характеристика"), m_app.MainFrame());
     sheet.AddPage(&page);

@@ -1,12 +1,15 @@
 // Yarvendel's tree and main window: the eight checks in the tree's own order (140 before 138
-// and 139, no 136), the header's sheet of three tabs with its help, and the pictures of the
-// window and the header's tabs for a person to look at.
+// and 139, no 136), the header's sheet of three tabs with its help, plain edits on the hand-filled
+// pages, every measuring sheet with its scheme and help, and their pictures for a person to look at.
 #include "YarvendelTestKit.h"
 
 #include "CheckFrame.h"
 #include "CheckSheet.h"
 #include "LeftView.h"
 #include "TestPicture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -67,27 +70,72 @@ TEST_F(YarvendelTree, TheHeaderSheetShowsThreeTabsAndAsksForItsHelp)
     EXPECT_EQ(help, 0x20000u + 163u);
 }
 
-// The help follows the sheet's table, not the page's dialog: check 140's page 179 asks for 183.
-TEST_F(YarvendelTree, TheControlFrequencySheetShowsItsSchemeFirstAndAsksFor131255)
+// The header's and the inspection's edits are plain: Enter in one is the sheet's OK.
+TEST_F(YarvendelTree, EnterInAHandFilledFieldClosesTheSheet)
 {
-    unsigned help = 0;
-    std::vector<std::string> captions;
-    Answerer()
-        .Dialog("CCheckSheet")
-        .Call([&](plat::CDialog& dialog) {
-            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
-            sheet.resize(640, 480);
-            for (int i = 0; i < sheet.GetPageCount(); ++i) {
-                ASSERT_TRUE(sheet.SetActivePage(i));
-                captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
-                EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_sheet140_" + std::to_string(i + 1) + ".png"));
-            }
-            help = unsigned(sheet.HelpContext());
-        })
-        .End(plat::IDCANCEL);
-    Open(140);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Схема соединения", "Проверка"}));
-    EXPECT_EQ(help, 131255u);
+    const struct {
+        unsigned checkId;
+        int page;
+        int edit;
+    } cases[] = {{132, 0, 1000}, {132, 0, 1005}, {132, 1, 1000}, {132, 1, 1001}, {132, 2, 1003}, {132, 2, 1005},
+                 {133, 0, 1000}, {134, 0, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.checkId << " page " << c.page << " edit " << c.edit);
+        bool ended = false;
+        Answerer()
+            .Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+                ASSERT_TRUE(sheet.SetActivePage(c.page));
+                QWidget* edit = sheet.GetActivePage()->GetDlgItem(c.edit);
+                ASSERT_NE(edit, nullptr);
+                edit->setFocus();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(edit, &press);
+                ended = sheet.ModalEnded();
+                if (!ended)
+                    sheet.EndDialog(plat::IDOK);  // as the user would, so that the test goes on
+            })
+            .EndsItself();
+        Answerer().AnswerFile("");  // the protocol has no name yet: its save is cancelled
+        Open(c.checkId);
+        EXPECT_TRUE(ended);
+    }
+}
+
+
+// The measuring sheets: the scheme first, then the check's page, help as the sheet table gives it
+// and not the page's dialog (check 140's page 179 asks for 183, 138's page 243 for 179).
+TEST_F(YarvendelTree, EveryMeasuringSheetShowsItsSchemeFirstAndAsksForItsHelp)
+{
+    const struct {
+        unsigned checkId;
+        unsigned help;
+        const char* page;
+    } cases[] = {{135, 241, "Проверка"}, {137, 243, "Проверка"}, {138, 179, "Проверка"}, {139, 181, "Параметры команд"},
+                 {140, 183, "Проверка"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checkId);
+        unsigned help = 0;
+        std::vector<std::string> captions;
+        Answerer()
+            .Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+                sheet.resize(760, 560);
+                for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                    ASSERT_TRUE(sheet.SetActivePage(i));
+                    captions.push_back(sheet.GetPage(i)->TabCaption().toStdString());
+                    EXPECT_TRUE(zemiltest::SavePicture(sheet, "yarvendel_sheet" + std::to_string(c.checkId) + "_" +
+                                                                  std::to_string(i + 1) + ".png"));
+                }
+                help = unsigned(sheet.HelpContext());
+            })
+            .End(plat::IDCANCEL);
+        Open(c.checkId);
+        EXPECT_EQ(captions, (std::vector<std::string>{"Схема соединения", c.page}));
+        EXPECT_EQ(help, 0x20000u + c.help);
+    }
 }
 
 }  // namespace check_tree_test

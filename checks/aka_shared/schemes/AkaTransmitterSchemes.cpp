@@ -1,0 +1,22 @@
+// The transmitters' connection schemes: what the instrument is wired to for each check, the same
+// for both instrument models.
+#include "AkaTransmitterSchemes.h"
+
+#include "ZemilMessages.h"
+
+const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
+{
+    static const std::vector<CSchemeDrawing> schemes = {
+        {255, 0, "Напряжения источников", {{"НЧ мультиметр", "Контрольные точки", UM_LFMULT}},
+         "Щупы НЧ мультиметра на контрольной точке каждого источника; источник -12 В измеряется с обратной "
+         "полярностью щупов",
+         500, 275},
+        {259, 0, "Проверка линейного фильтра",
+         {{"ВЧ генератор", "ЛФ: ВХ1/ВХ2 через R1", UM_HFGEN},
+          {"Селективный вольтметр", "Выход ВЧ генератора (U2)", UM_SELV},
+          {"ВЧ мультиметр", "ЛФ: нагрузка R2 (U1)", UM_HFMULT}},
+         "Переключатель ЛИН-75 фильтра в положение 75, если вместо R2 включен эквивалент Rэкв",
+         500, 275},
+    };
+    return schemes;
+}

@@ -1,0 +1,35 @@
+// Brennik's measuring pages as they stand before their measurements: each is the first line's
+// bare page made from its rule (MeasuringPageRules.cpp), one class per page number.
+#pragma once
+
+#include "BareMeasuringPage.h"
+
+namespace brennik {
+
+// The rule of page `page` (51 for CPageProv51 and so on); std::out_of_range for another.
+const CMeasuringPageRule& MeasuringPageRule(int page);
+
+template <int PageNumber>
+class CMeasuringPage : public CBareMeasuringPage {
+public:
+    CMeasuringPage() : CBareMeasuringPage(MeasuringPageRule(PageNumber)) {}
+};
+
+using CPageProv51 = CMeasuringPage<51>;
+using CPageProv52 = CMeasuringPage<52>;
+using CPageProv53 = CMeasuringPage<53>;
+using CPageProv61 = CMeasuringPage<61>;
+using CPageProv63 = CMeasuringPage<63>;
+using CPageProv71 = CMeasuringPage<71>;
+using CPageProv81 = CMeasuringPage<81>;
+using CPageProv92 = CMeasuringPage<92>;
+using CPageProv93 = CMeasuringPage<93>;
+using CPageProv102 = CMeasuringPage<102>;
+using CPageProv122 = CMeasuringPage<122>;
+using CPageProv123 = CMeasuringPage<123>;
+using CPageProv132 = CMeasuringPage<132>;
+using CPageProv152 = CMeasuringPage<152>;
+using CPageProv511 = CMeasuringPage<511>;
+using CPageProv1112 = CMeasuringPage<1112>;
+
+}  // namespace brennik

@@ -1,0 +1,110 @@
+// Brennik against the real host: started from the host's tree it maps the host's records; in this
+// process, with the emulated instrument, it shows the instrument in its title and runs a check
+// from its tree into the protocol, and without one it is in demo mode; pictures of its main
+// window and About box.
+#include "BrennikOnHostSetup.h"
+
+#include "BrennikProfile.h"
+#include "CheckAppTestKit.h"
+#include "CheckDoc.h"
+#include "CheckFrame.h"
+#include "LeftView.h"
+#include "ProgramFixture.h"
+#include "RecentProtocol.h"
+#include "TestPicture.h"
+#include "WindowSearch.h"
+#include "platform/ipc.h"
+#include "platform/ui.h"
+#include "platform/windowlist.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace on_host_test {
+
+constexpr int kFirstEdit = 1000;
+
+void Pump()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// The host's tree starts the program of its "Special" entry 9, which maps the host's four records.
+TEST(BrennikStart, StartedFromTheHostsTreeItConnects)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    const std::string path = WriteProtocolFile(world, "tree.Brennik", brennik::BrennikProfile());
+    MakeRecentProtocol(path, brennik::BrennikProfile());
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 10, 0);
+    const auto brennikFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
+    ASSERT_TRUE(WaitFor([&] {
+        return plat::GetWindowText(brennikFrame()) ==
+               "Земил ВЧ проверка и настройка - Демо режим (протокол -tree.Brennik)";
+    })) << plat::GetWindowText(brennikFrame());
+    plat::WindowRecord brennik;
+    ASSERT_TRUE(plat::WindowList::Find(brennikFrame(), brennik));
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(brennik.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+class BrennikWithInstrument : public BrennikOnHost {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(StartEmulator("COM201", Device::none), "");
+        WriteRecentProtocol();
+        StartHost();
+    }
+};
+
+// The host reports the instrument: its number in the title, no demo picture; the header sheet
+// opened from the tree stores its cells.
+TEST_F(BrennikWithInstrument, ConnectsAndRunsACheckFromItsTree)
+{
+    ASSERT_EQ(StartProgram(), "");
+    CCheckFrame& frame = *m_app.MainFrame();
+    frame.resize(1000, 640);
+    const int device = Pribor().m_nDeviceNumber.Get();
+    m_app.Document()->SetTitle(" ");
+    EXPECT_EQ(m_app.Document()->GetTitle(), "Земил ВЧ проверка и настройка (прибор-" + std::to_string(device) +
+                                                 ", протокол -onhost.Brennik)");
+    EXPECT_FALSE(frame.TreeView()->HasBackground());
+
+    RunFromTree(132, [](plat::CPropertySheet& sheet) {
+        plat::CPropertyPage* first = sheet.GetActivePage();
+        ASSERT_NE(first, nullptr);
+        first->SetDlgItemText(kFirstEdit, QStringLiteral("ПС Северная"));
+    });
+    EXPECT_EQ(Cell(2, 0), "ПС Северная");
+    Pump();
+    EXPECT_TRUE(zemiltest::SavePicture(frame, "brennik_main_connected.png"));
+}
+
+using BrennikWithoutInstrument = BrennikOnHost;
+
+TEST_F(BrennikWithoutInstrument, DemoModeBesideTheRootPageAndTheAboutBox)
+{
+    WriteRecentProtocol();
+    StartHost();
+    ASSERT_TRUE(m_app.InitInstance());
+    CCheckFrame& frame = *m_app.MainFrame();
+    frame.resize(1000, 640);
+    EXPECT_EQ(m_app.Document()->GetTitle(), "Земил ВЧ проверка и настройка - Демо режим (протокол -onhost.Brennik)");
+    EXPECT_TRUE(frame.TreeView()->HasBackground());
+    Pump();
+    EXPECT_TRUE(zemiltest::SavePicture(frame, "brennik_main_demo.png"));
+
+    const CAboutTexts about = ShowAboutBox(frame, m_answerer, "brennik_about.png");
+    EXPECT_EQ(about.name, "Специальная программа ПВЗУ-M ");
+}
+
+}  // namespace on_host_test

@@ -1,0 +1,98 @@
+// Gorlimb's sheets and their runs: each check's scheme pictures (the first for the newer
+// instrument model, the second for the older) and its pages, each filling one protocol step and
+// reading step 1, the receiver's data. The checks' own pages come with their checks; until then
+// each step's cells are typed into a stand-in page on the page's dialog.
+#include "GorlimbChecks.h"
+
+#include "StandInPage.h"
+
+namespace gorlimb {
+
+namespace {
+
+constexpr int kDeviceStep = 1;
+
+struct CheckPage {
+    unsigned nDialogId;
+    int nStep;
+    int nCells;
+    const char* title;  // null: the check's
+};
+
+struct Check {
+    unsigned nCheckId;
+    unsigned nNewerPicture;  // 0: no scheme
+    unsigned nOlderPicture;
+    std::vector<CheckPage> pages;
+};
+
+const Check kChecks[] = {
+    {132, 0, 0, {{163, 0, 6, "Лист 1"}, {164, 1, 6, "Лист 2"}, {165, 2, 8, "Лист 3"}, {219, 3, 42, "Лист 4"}}},
+    {134, 0, 0, {{168, 4, 3, nullptr}}},
+    {135, 288, 255, {{169, 5, 63, nullptr}}},
+    {137, 0, 0, {{221, 6, 3, nullptr}}},
+    {138, 289, 259, {{222, 7, 5, nullptr}}},
+    {139, 290, 263, {{224, 8, 120, nullptr}}},
+    {140, 275, 250, {{179, 9, 70, nullptr}}},
+    {141, 276, 252, {{181, 10, 126, nullptr}}},
+    {142, 277, 254, {{183, 11, 42, nullptr}}},
+    {144, 0, 0, {{225, 12, 4, nullptr}}},
+    {145, 278, 266, {{189, 13, 6, nullptr}}},
+    {146, 280, 267, {{191, 14, 12, nullptr}}},
+    {147, 281, 268, {{226, 15, 16, nullptr}}},
+    {148, 282, 269, {{195, 16, 17, nullptr}}},
+    {149, 283, 270, {{197, 17, 17, nullptr}}},
+    {150, 284, 271, {{199, 18, 12, nullptr}}},
+    {151, 285, 272, {{227, 19, 3, nullptr}}},
+    {152, 286, 273, {{203, 20, 9, nullptr}}},
+    {153, 287, 274, {{205, 21, 14, nullptr}}},
+};
+
+CSheetRow SheetOf(const Check& check)
+{
+    CSheetRow sheet;
+    sheet.nCheckId = check.nCheckId;
+    sheet.bScheme = check.nNewerPicture != 0;
+    sheet.nPicture[0] = check.nOlderPicture;
+    sheet.nPicture[1] = check.nNewerPicture;
+    sheet.help = CSheetRow::Help::activeElseSecond;
+    for (const CheckPage& page : check.pages) {
+        CSheetPageRow row = StandInRow(page.nDialogId, page.title ? page.title : "", page.nCells);
+        if (!page.title)
+            row.nTitleId = check.nCheckId;
+        sheet.pages.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+CDispatchRow RunOf(const Check& check)
+{
+    CDispatchRow run;
+    run.nCheckId = check.nCheckId;
+    for (const CheckPage& page : check.pages)
+        run.types.push_back(page.nStep);
+    run.filling = CDispatchRow::Filling::listPerPage;
+    run.readOnlyTypes = {kDeviceStep};
+    return run;
+}
+
+CCheckTable MakeTable()
+{
+    CCheckTable table;
+    for (const Check& check : kChecks) {
+        table.sheets.push_back(SheetOf(check));
+        table.dispatch.push_back(RunOf(check));
+    }
+    table.scheme = {.nPictureId = 1224, .frame = {4, 7, 342, 216}, .picture = {7, 27, 334, 182}};
+    return table;
+}
+
+}  // namespace
+
+const CCheckTable& GorlimbCheckTable()
+{
+    static const CCheckTable table = MakeTable();
+    return table;
+}
+
+}  // namespace gorlimb
