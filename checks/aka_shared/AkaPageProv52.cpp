@@ -1,9 +1,10 @@
 // CPageProv52: the four supplies' norms and the page's dialog.
 #include "AkaPageProv52.h"
 
+#include "SupplyVoltageTemplate.h"
+
 #include "platform/dialogtemplate.h"
 
-#include <QLabel>
 
 namespace aka {
 
@@ -24,7 +25,7 @@ CSupplyVoltageRule SupplyRule()
 
 }  // namespace
 
-CPageProv52::CPageProv52(CHostConnection* host) : CSupplyVoltagePage(IDD, SupplyRule(), host)
+CPageProv52::CPageProv52(CHostConnection* host) : CSupplyVoltagePage(IDD, SupplyRule(), SecondLineSupplyPageRule(), host)
 {
     setWindowTitle(QStringLiteral("Напряжения источников"));
 }
@@ -52,15 +53,6 @@ void CPageProv52::BuildTemplate()
         tmpl.items.push_back({DialogControl::edit, IDC_FIRST_CELL + source, {x, 38, 56, 12}, "", nullptr, plat::ES_READONLY});
     }
     plat::BuildDialogTemplate(*this, tmpl);
-}
-
-void CPageProv52::OnFirstActivation()
-{
-    auto* warning = Item<QLabel>(IDC_POLARITY);
-    QPalette palette = warning->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    warning->setPalette(palette);
-    CSupplyVoltagePage::OnFirstActivation();
 }
 
 }  // namespace aka

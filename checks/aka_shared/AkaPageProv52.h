@@ -17,7 +17,6 @@ public:
 
 protected:
     void BuildTemplate() override;
-    void OnFirstActivation() override;
 };
 
 }  // namespace aka

@@ -2,12 +2,18 @@
 // page also reading step 1, the device data.
 #include "FentraspChecks.h"
 
+#include "PageProv102.h"
+#include "PageProv113.h"
 #include "PageProv141.h"
+#include "PageProv202.h"
 #include "PageProv21.h"
+#include "PageProv91.h"
+#include "PageProv212.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
 #include "PageProv24.h"
 #include "PageProv41.h"
+#include "PageProv51.h"
 #include "PageProv71.h"
 #include "PageRow.h"
 
@@ -23,6 +29,41 @@ struct EntryCheck {
     std::vector<CSheetPageRow> pages;
     std::vector<int> steps;
 };
+
+// A measuring sheet: the connection scheme (pictures for the older and the newer instrument
+// model), then its page filling its step; the main frame is its parent, where the pages' sends go.
+struct MeasuringCheck {
+    unsigned nCheckId;
+    unsigned nOlder, nNewer;
+    CSheetPageRow page;
+    int nStep;
+};
+
+void AddMeasuringChecks(CCheckTable& table)
+{
+    const MeasuringCheck checks[] = {
+        {135, 285, 255, Page<CPageProv51>(), 5},
+        {139, 278, 263, Page<CPageProv91>(), 7},
+        {140, 277, 264, Page<CPageProv102>(), 8},
+        {141, 276, 265, Page<CPageProv113>(), 10},
+        {150, 275, 274, Page<CPageProv202>(), 17},
+        {151, 279, 271, Page<CPageProv212>(), 18},
+    };
+    for (const MeasuringCheck& check : checks) {
+        CSheetRow sheet;
+        sheet.nCheckId = check.nCheckId;
+        sheet.pages = {check.page};
+        sheet.nPicture[0] = check.nOlder;
+        sheet.nPicture[1] = check.nNewer;
+        table.sheets.push_back(std::move(sheet));
+        CDispatchRow row;
+        row.nCheckId = check.nCheckId;
+        row.types = {check.nStep};
+        row.filling = CDispatchRow::Filling::listPerPage;
+        row.readOnlyTypes = {kDeviceStep};
+        table.dispatch.push_back(std::move(row));
+    }
+}
 
 CCheckTable MakeTable()
 {
@@ -47,6 +88,7 @@ CCheckTable MakeTable()
         row.bParentFrame = false;
         table.dispatch.push_back(std::move(row));
     }
+    AddMeasuringChecks(table);
     table.scheme = {.nPictureId = 1214,
                     .frame = {4, 7, 342, 216},
                     .picture = {7, 27, 334, 182},

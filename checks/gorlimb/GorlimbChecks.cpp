@@ -1,9 +1,18 @@
 // Gorlimb's sheets and their runs: each check's scheme pictures (the first for the newer
 // instrument model, the second for the older) and its pages, each filling one protocol step and
-// reading step 1, the receiver's data. The checks' own pages come with their checks; until then
-// each step's cells are typed into a stand-in page on the page's dialog.
+// reading step 1, the receiver's data. A check without its own page yet has its step's cells
+// typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv202.h"
+#include "PageProv21.h"
+#include "PageProv212.h"
+#include "PageProv22.h"
+#include "PageProv222.h"
+#include "PageProv23.h"
+#include "PageProv232.h"
+#include "PageProv24.h"
+#include "PageRow.h"
 #include "StandInPage.h"
 
 namespace gorlimb {
@@ -17,6 +26,7 @@ struct CheckPage {
     int nStep;
     int nCells;
     const char* title;  // null: the check's
+    CSheetPageRow (*own)() = nullptr;  // the page's own class (null: a stand-in)
 };
 
 struct Check {
@@ -27,7 +37,13 @@ struct Check {
 };
 
 const Check kChecks[] = {
-    {132, 0, 0, {{163, 0, 6, "Лист 1"}, {164, 1, 6, "Лист 2"}, {165, 2, 8, "Лист 3"}, {219, 3, 42, "Лист 4"}}},
+    {132,
+     0,
+     0,
+     {{163, 0, 6, "Лист 1", Page<CPageProv21>},
+      {164, 1, 6, "Лист 2", Page<CPageProv22>},
+      {165, 2, 8, "Лист 3", Page<CPageProv23>},
+      {219, 3, 42, "Лист 4", Page<CPageProv24>}}},
     {134, 0, 0, {{168, 4, 3, nullptr}}},
     {135, 288, 255, {{169, 5, 63, nullptr}}},
     {137, 0, 0, {{221, 6, 3, nullptr}}},
@@ -42,10 +58,10 @@ const Check kChecks[] = {
     {147, 281, 268, {{226, 15, 16, nullptr}}},
     {148, 282, 269, {{195, 16, 17, nullptr}}},
     {149, 283, 270, {{197, 17, 17, nullptr}}},
-    {150, 284, 271, {{199, 18, 12, nullptr}}},
-    {151, 285, 272, {{227, 19, 3, nullptr}}},
-    {152, 286, 273, {{203, 20, 9, nullptr}}},
-    {153, 287, 274, {{205, 21, 14, nullptr}}},
+    {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},
+    {151, 285, 272, {{227, 19, 3, nullptr, Page<CPageProv212>}}},
+    {152, 286, 273, {{203, 20, 9, nullptr, Page<CPageProv222>}}},
+    {153, 287, 274, {{205, 21, 14, nullptr, Page<CPageProv232>}}},
 };
 
 CSheetRow SheetOf(const Check& check)
@@ -57,6 +73,10 @@ CSheetRow SheetOf(const Check& check)
     sheet.nPicture[1] = check.nNewerPicture;
     sheet.help = CSheetRow::Help::activeElseSecond;
     for (const CheckPage& page : check.pages) {
+        if (page.own) {
+            sheet.pages.push_back(page.own());
+            continue;
+        }
         CSheetPageRow row = StandInRow(page.nDialogId, page.title ? page.title : "", page.nCells);
         if (!page.title)
             row.nTitleId = check.nCheckId;

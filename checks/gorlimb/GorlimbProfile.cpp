@@ -37,6 +37,10 @@ CCheckProfile MakeProfile()
     profile.m_pCodec = &StepCodec();
     profile.m_strFilter = "Файлы Gorlimb (*.Gorlimb)|*.Gorlimb|Все файлы (*.*)|*.*||";
     SetTree(profile);
+    // The receive band's edges in kHz, typed into the receiver's data.
+    using Unit = CHeaderCell::Unit;
+    profile.m_header.cells = {{CHeaderField::bandLower, {.nType = 1, .nCell = 1, .unit = Unit::khz}},
+                              {CHeaderField::bandUpper, {.nType = 1, .nCell = 2, .unit = Unit::khz}}};
     // The pages show what the templates hold, as written: no links, inputs or menus of their
     // own, nothing hidden left out.
     profile.m_bPageEvents = false;

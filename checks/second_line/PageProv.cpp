@@ -13,6 +13,7 @@ CCheckPageRule SecondLinePageRule(const CPageProvRule& page)
     rule.instruments = page.instruments;
     rule.extraInstruments = page.extraInstruments;
     rule.noValue = {page.nBadReadingLimit, CNoValueRule::Then::goOn};
+    rule.nShownCells = page.nShownCells;
     return rule;
 }
 

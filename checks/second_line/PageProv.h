@@ -19,6 +19,8 @@ struct CPageProvRule {
     int nStartStopId = 1179;
     // What the page works with beyond those: the skeleton never switches it off.
     std::vector<plat::UINT> extraInstruments = {};
+    // The cells shown in edits from the first cell's on (-1: all).
+    int nShownCells = -1;
 };
 
 // The skeleton's rule of a second line page.

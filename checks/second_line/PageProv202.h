@@ -9,7 +9,7 @@ public:
     enum : int { IDD = 199 };
 
     explicit CPageProv202(CHostConnection* host)
-        : CSupplyVoltagePage(IDD, {4, {{5.5, 6.5}, {5.5, 6.5}, {4.5, 5.5}, {23.0, 25.0}}}, host)
+        : CSupplyVoltagePage(IDD, {4, {{5.5, 6.5}, {5.5, 6.5}, {4.5, 5.5}, {23.0, 25.0}}}, SecondLineSupplyPageRule(), host)
     {
         setWindowTitle(QStringLiteral("Напряжения"));
     }

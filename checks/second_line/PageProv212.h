@@ -8,7 +8,7 @@ class CPageProv212 : public CSupplyVoltagePage {
 public:
     enum : int { IDD = 227 };
 
-    explicit CPageProv212(CHostConnection* host) : CSupplyVoltagePage(IDD, {1, {{4.5, 5.5}}}, host)
+    explicit CPageProv212(CHostConnection* host) : CSupplyVoltagePage(IDD, {1, {{4.5, 5.5}}}, SecondLineSupplyPageRule(), host)
     {
         setWindowTitle(QStringLiteral("Напряжения"));
     }

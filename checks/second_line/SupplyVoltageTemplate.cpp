@@ -1,10 +1,12 @@
 // The supply voltage pages' dialog.
 #include "SupplyVoltageTemplate.h"
 
+#include "PageProv.h"
 #include "SupplyVoltagePage.h"
+#include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 
-void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms)
+void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms, int nWarning)
 {
     using plat::DialogControl;
     using Page = CSupplyVoltagePage;
@@ -33,5 +35,16 @@ void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const cha
             tmpl.items.push_back({DialogControl::edit, Page::IDC_FIRST_CELL + column * rows + row,
                                   {kFirstColumn + column * kColumnWidth, y, 60, 12}});
     }
+    if (nWarning != 0) {
+        tmpl.cy += 12;
+        tmpl.items.front().rect.cy += 12;
+        tmpl.items.push_back({DialogControl::label, nWarning, {14, gridBottom + 62, 300, 8},
+                              "Измените полярность сигнала на входе НЧ мультиметра", nullptr, plat::WS_HIDDEN});
+    }
     plat::BuildDialogTemplate(page, tmpl);
+}
+
+CCheckPageRule SecondLineSupplyPageRule()
+{
+    return SecondLinePageRule({CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_LFMULT}});
 }

@@ -1,7 +1,9 @@
 // The dialog of the supply and stabiliser voltage pages: one row of cells per test point with
 // its norm, one column per supply voltage headed by its box, the live reading and the run's
-// buttons.
+// buttons; and the skeleton's rule of the second line's supply pages.
 #pragma once
+
+#include "CheckPage.h"
 
 #include <vector>
 
@@ -9,4 +11,8 @@ namespace plat {
 class CDialog;
 }
 
-void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms);
+// `nWarning`: the hidden polarity warning's id, on a row of its own below the buttons (0: none).
+void BuildSupplyVoltageTemplate(plat::CDialog& page, const std::vector<const char*>& rowNorms, int nWarning = 0);
+
+// Second-line ids and flow, the LF multimeter switched off at the stop.
+CCheckPageRule SecondLineSupplyPageRule();

@@ -2,11 +2,17 @@
 #include "WistropChecks.h"
 
 #include "HeldCellsPage.h"
+#include "PageProv101.h"
+#include "PageProv111.h"
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv51.h"
+#include "PageProv61.h"
 #include "PageProv73.h"
+#include "PageProv82.h"
+#include "PageProv92.h"
 #include "PageRow.h"
 
 namespace wistrop {
@@ -31,13 +37,13 @@ std::vector<CSheetRow> SheetRows()
               0, 0, 163),
         Sheet(133, {Page<CPageProv31>()}, 0, 0, 166),
         Sheet(134, {Page<CPageProv41>()}, 0, 0, 168),
-        Sheet(135, {}, 255, 284, 169),
-        Sheet(136, {}, 256, 278, 282),
+        Sheet(135, {Page<CPageProv51>()}, 255, 284, 169),
+        Sheet(136, {Page<CPageProv61>()}, 256, 278, 282),
         Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 285, 241),
-        Sheet(138, {}, 259, 277, 243),
-        Sheet(139, {}, 263, 282, 224),
-        Sheet(140, {}, 250, 283, 285),
-        Sheet(141, {}, 252, 281, 286),
+        Sheet(138, {Page<CPageProv82>()}, 259, 277, 243),
+        Sheet(139, {Page<CPageProv92>()}, 263, 282, 224),
+        Sheet(140, {Page<CPageProv101>()}, 250, 283, 285),
+        Sheet(141, {Page<CPageProv111>()}, 252, 281, 286),
         Sheet(142, {}, 254, 279, 183),
         Sheet(143, {}, 257, 276, 287),
         Sheet(144, {}, 262, 280, 225),

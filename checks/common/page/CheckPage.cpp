@@ -6,6 +6,7 @@
 #include "HostConnection.h"
 #include "MeasurementHelpers.h"
 #include "PageProtocolView.h"
+#include "SheetButtons.h"
 #include "ZemilMessages.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -252,6 +253,12 @@ int CCheckPage::StopMeasureThread() { return m_measureWorker.Stop(); }
 plat::LRESULT CCheckPage::SendToControlWindow(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     return m_measureWorker.SendToControlWindow(Records().HostWindow(), message, wParam, lParam);
+}
+
+void CCheckPage::EnableSheetButtons(bool enable)
+{
+    if (auto* buttons = dynamic_cast<CSheetButtons*>(GetParentSheet()))
+        buttons->EnableSheetButtons(enable);
 }
 
 void CCheckPage::OnDestroy()

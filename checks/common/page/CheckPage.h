@@ -151,6 +151,9 @@ public:
     // To the host's control window, which runs instrument commands while the remote mode is
     // on; nothing is sent when the host has none.
     plat::LRESULT SendToControlWindow(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+    // The sheet's OK, Cancel and Help, and its closing, while the body runs (nothing on a sheet
+    // without them).
+    void EnableSheetButtons(bool enable);
     using CCheckPageKit::m_nPoint;
     using CCheckPageKit::m_nTimerId;
     using CCheckPageKit::m_pFrame;

@@ -35,6 +35,17 @@ struct CManipulationRule {
     double dQuiescentLow = 0.018, dQuiescentHigh = 0.022;
     double dY100Low = 160.0, dY100High = 175.0;
     double dFullLow = 5.0, dFullHigh = 15.0;
+    // A level step that lands above this voltage (0: none) before the fine rows (the last
+    // voltage row) were reached is taken back by half the step, again and again, until the
+    // voltage lies in the fine rows or the halved step falls below dOvershootMinStep, when the
+    // step becomes dOvershootFineStep and the fine rows count as reached. Past a step back the
+    // rows between the first and the fine ones keep the step.
+    double dOvershootAbove = 0.0;
+    double dOvershootMinStep = 0.001;
+    double dOvershootFineStep = 0.002;
+    // The full-manipulation voltage: where y meets its target between two points, or (above 0)
+    // the point nearest to the target within this many degrees.
+    double dFullNearest = 0.0;
 };
 
 class CManipulationCurve {
@@ -61,6 +72,11 @@ public:
     // The point at (U, I): drawn, kept while slots remain, and the start and the point nearest
     // 100 V followed; the level step it calls for. Nothing is drawn while Iпок is 0 (y has no value).
     double AddPoint(std::vector<std::string>& cells, graph::CGraphWnd& graph, double voltage, double current);
+    // Whether the reading lies above the overshoot's limit while the fine rows are still ahead.
+    bool Overshoots(double voltage) const;
+    // The level taken back by half the step (or kept, once the step is too small): the step
+    // from here on.
+    double StepBack(double& level, double step);
     // At the stop: the full-manipulation voltage over the graph's points in their order.
     void FindFullManipulation(std::vector<std::string>& cells, graph::CGraphWnd& graph) const;
     void Redraw(const std::vector<std::string>& cells, graph::CGraphWnd& graph) const { m_curve.Redraw(cells, graph); }
@@ -71,6 +87,8 @@ public:
 private:
     double Step(double voltage, double current);
     void FollowNearest100(std::vector<std::string>& cells, double voltage, double current, double y);
+    double FullByInterpolation(graph::CGraphWnd& graph, double target) const;
+    double FullByNearest(graph::CGraphWnd& graph, double target) const;
     static std::string Verdict(double value, double low, double high);
 
     CManipulationRule m_rule;
@@ -79,4 +97,7 @@ private:
     double m_dStart = -9999.0;
     double m_dPrevU = kNoPrevious;  // the previous point's U past the first voltage row's limit
     double m_dI100 = -9999.0, m_dY100 = -9999.0, m_dDist100 = -9999.0;
+    bool m_bFine = false;  // the fine rows reached
+    bool m_bBack = false;  // the last level change was a step back
+    double m_dBackStep = 0.0;
 };

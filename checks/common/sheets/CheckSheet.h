@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CheckTable.h"
+#include "SheetButtons.h"
 #include "platform/propertysheet.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class Window;
 }
 class CPageProvShema;
 
-class CCheckSheet : public plat::CPropertySheet {
+class CCheckSheet : public plat::CPropertySheet, public CSheetButtons {
 public:
     enum : int { kMargin = 7 };
 
@@ -46,7 +47,7 @@ public:
     plat::CRect PageArea() const;
     // OK, Cancel and Help, and the sheet's closing, allowed or refused (while a page's worker
     // runs).
-    void EnableSheetButtons(bool enable);
+    void EnableSheetButtons(bool enable) override;
     bool AreSheetButtonsEnabled() const { return m_bButtonsEnabled; }
     void OnOK() override;
     void OnCancel() override;

@@ -142,4 +142,21 @@ TEST_F(ManipulationCurveTest, AQuiescentCurrentOf0LeavesYUndefined)
     EXPECT_EQ(m_cells[14], "-999999");
 }
 
+// A program may take the point nearest to y(100) − 15° within a degree, point 0 aside.
+TEST_F(ManipulationCurveTest, TheFullManipulationVoltageMayBeTheNearestPointWithinADegree)
+{
+    CManipulationRule rule;
+    rule.dFullNearest = 1.0;
+    CManipulationCurve curve(rule);
+    curve.Start(m_cells);
+    curve.SetQuiescent(m_cells, 0.01);
+    // y = 36000·I: 144.0° (point 0), 145.8°, 144.6°, 145.44°, and 160° at 100 V: the target is 145°.
+    const std::pair<double, double> points[] = {{0.0, 0.004}, {9.0, 0.00405}, {10.0, 0.004017}, {11.0, 0.00404}, {100.0, 0.0044444}};
+    for (const auto& [voltage, current] : points)
+        curve.AddPoint(m_cells, m_graph, voltage, current);
+    curve.FindFullManipulation(m_cells, m_graph);
+    EXPECT_EQ(m_cells[4], "10.00");
+    EXPECT_EQ(m_cells[9], "в допуске");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// Fentrasp against the real host (ProgramOnHost.h): the emulated instrument, a fresh protocol.
+// Fentrasp against the real host (ProgramOnHost.h): the emulated instrument with the
+// И6-DODO-DUVU transmitter, a fresh protocol.
 #pragma once
 
 #include "ProgramOnHostTest.h"
@@ -9,7 +10,7 @@ struct FentraspProgram {
     using App = fentrasp::CFentraspApp;
     static CProgramOnHostSetup Setup()
     {
-        return {.device = "", .protocolFile = "a.Fentrasp", .programCells = {}, .nWaitMs = 20000, .nStartButton = 0};
+        return {.device = "dodo-duvu-tx", .protocolFile = "a.Fentrasp", .programCells = {}, .nWaitMs = 20000, .nStartButton = 0};
     }
 };
 

@@ -7,10 +7,12 @@
 #include "CheckSheet.h"
 #include "CheckViewTestKit.h"
 #include "GorlimbChecks.h"
+#include "HeaderDialogs.h"
 #include "HelpSection.h"
 #include "PageProvShema.h"
 #include "StandInPage.h"
 #include "TestPicture.h"
+#include "TypedEntryPage.h"
 #include "platform/picturestatic.h"
 
 #include <QTreeWidgetItemIterator>
@@ -89,7 +91,7 @@ TEST_F(GorlimbRunner, HeaderPagesTakeTheirStepsAndOkStoresThemAndMarksTheProtoco
             EXPECT_EQ(sheet.SchemePage(), nullptr);
             ASSERT_EQ(sheet.Pages().size(), 4u);
             for (int step = 0; step < 4; ++step) {
-                auto& page = dynamic_cast<CStandInPage&>(*sheet.Pages()[size_t(step)]);
+                auto& page = dynamic_cast<CTypedEntryPage&>(*sheet.Pages()[size_t(step)]);
                 EXPECT_EQ(page.windowTitle().toStdString(), "Лист " + std::to_string(step + 1));
                 ASSERT_EQ(size_t(page.m_nCells), Step(step).size()) << step;
                 EXPECT_EQ(std::vector<std::string>(page.m_strCell.begin(), page.m_strCell.begin() + page.m_nCells),
@@ -97,11 +99,11 @@ TEST_F(GorlimbRunner, HeaderPagesTakeTheirStepsAndOkStoresThemAndMarksTheProtoco
                     << step;
             }
             EXPECT_TRUE(sheet.SetActivePage(3));
-            dynamic_cast<CStandInPage&>(*sheet.Pages()[3]).SetDlgItemText(CStandInPage::IDC_FIRST_CELL + 41, "правка");
+            sheet.Pages()[3]->SetDlgItemText(gorlimb::kHeaderIds.Cell(39), "правка");
         })
         .End(plat::IDOK);
     SelectAndOpen(132);
-    EXPECT_EQ(Step(3)[41], "правка");
+    EXPECT_EQ(Step(3)[39], "правка");
     EXPECT_EQ(Step(3)[40], "3/40");
     EXPECT_TRUE(App().IsModified());
     EXPECT_EQ(App().Document()->GetTitle(), "И6-DODO-DUVU - приёмник (прибор-5, протокол - Без названия*)");
@@ -109,8 +111,7 @@ TEST_F(GorlimbRunner, HeaderPagesTakeTheirStepsAndOkStoresThemAndMarksTheProtoco
 
     Sheet()
         .Call([](plat::CDialog& dialog) {
-            auto& first = dynamic_cast<CStandInPage&>(*AsSheet(dialog).Pages()[0]);
-            first.SetDlgItemText(CStandInPage::IDC_FIRST_CELL, "отменено");
+            AsSheet(dialog).Pages()[0]->SetDlgItemText(gorlimb::kHeaderIds.Cell(0), "отменено");
         })
         .End(plat::IDCANCEL);
     Open(132);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 
@@ -119,6 +121,33 @@ TEST_F(WistropPages, EveryCheckShowsItsPageWithItsCellsUnderTheirLabels)
         Select(checkId);
         const QString name = QString::fromStdString(plat::LoadString(checkId));
         EXPECT_TRUE(View().toPlainText().startsWith(name)) << checkId;
+    }
+}
+
+// The pages of the sweeping checks and those still to come show each cell under its label.
+TEST_F(WistropPages, TemplatesShowTheirCellsUnderTheirLabels)
+{
+    const struct {
+        unsigned checkId;
+        int cell;
+        const char* label;
+    } cases[] = {
+        {135, 1, "fнастр, Гц"}, {135, 149, "U ген., В"},   {136, 13, "ПП ±120 В"},     {138, 2, "Pвых, Вт"},
+        {139, 4, "df, Гц"},     {139, 11, "Uвых (fв1), В"}, {140, 11, "Zвх, Ом"},      {140, 8, "K"},
+        {141, 4, "Uполн.м., В"}, {141, 8, "y, °"},          {142, 11, "ВЧ кабель с ФП"}, {143, 5, "Zк, Ом"},
+        {144, 15, "прд на другом конце линии"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checkId);
+        Set(int(c.checkId) - 130, c.cell, "42.125");
+        Select(132);  // so that the check's page is composed anew
+        Select(c.checkId);
+        const std::string text = View().toPlainText().toStdString();
+        const size_t label = text.find(c.label);
+        ASSERT_NE(label, std::string::npos) << text;
+        const size_t value = text.find("42.125", label);
+        ASSERT_NE(value, std::string::npos) << text;
+        EXPECT_LT(value - label, std::strlen(c.label) + 40) << "in the label's row: " << text;
     }
 }
 

@@ -1,4 +1,4 @@
-// The colours of a second-line page's fields: while a point is measured its result edit and the
+// The colours of a check page's result fields: while a point is measured its result edit and the
 // page's live edits white on blue; a result outside its norm white on red; the rest as the
 // class library draws them.
 #pragma once

@@ -2,18 +2,18 @@
 // reads the quiescent current Iпок; then the LF generator raises the manipulation voltage Uм
 // step by step while the LF multimeter reads Uм and the receive current, a point every second
 // tick, until the level or Uм passes its top; the characteristic y = 360·I / Iпок and its
-// results come from the kit's manipulation curve. A program passes its ids, dialog, cells,
-// relay, generator frequency, tops and curve as its rule.
+// results come from the kit's manipulation curve. A program of either line passes its
+// skeleton's rule, dialog, cells, relay, generator frequency, waits, tops and curve as its rule.
 #pragma once
 
-#include "FirstLinePage.h"
+#include "CheckPage.h"
 #include "GraphWnd.h"
 #include "ManipulationCurve.h"
 
 #include <vector>
 
 struct CManipulationPageRule {
-    CFirstLinePageRule page;
+    CCheckPageRule page;
     plat::UINT nDialog = 0;
     plat::DialogTemplate dialog;
     const char* title = "";
@@ -41,10 +41,15 @@ struct CManipulationPageRule {
     // reading too.
     bool bCurrentReadTwice = false;
     bool bDiscardAfterNoVoltage = false;
+    // The waits (s): after the meter is switched between direct and alternating values, after
+    // a read request (0: four of its measurement times), after a level step.
+    double dSwitchSettle = 0.5;
+    double dReadWait = 0.0;
+    double dLevelSettle = 1.0;
     CManipulationRule curve;
 };
 
-class CManipulationPage : public CFirstLinePage {
+class CManipulationPage : public CCheckPage {
 public:
     // The records of `host` (never null).
     CManipulationPage(CManipulationPageRule rule, CHostConnection* host);
@@ -78,6 +83,10 @@ private:
     void TakeQuiescent(double current);
     bool TakeVoltage(double& voltage);
     void StepLevel(double voltage);
+    // The level taken back from a step past the fine rows; the tick ends.
+    void StepBack();
+    void SetLevel();
+    double ReadWait();
     long MeasureTimeLF() { return Records().MeasureTimeCode(1); }
 
     CManipulationPageRule m_manipulation;

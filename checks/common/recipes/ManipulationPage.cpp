@@ -9,8 +9,11 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 CManipulationPage::CManipulationPage(CManipulationPageRule rule, CHostConnection* host)
-    : CFirstLinePage(rule.nDialog, rule.nCells, rule.page, 100, host), m_dStep(rule.dStep), m_curve(rule.curve),
+    : CCheckPage(rule.nDialog, rule.nCells, rule.page, std::max(rule.nCells, 100), host), m_dStep(rule.dStep),
+      m_curve(rule.curve),
       m_manipulation(std::move(rule))
 {
     setWindowTitle(QString::fromUtf8(m_manipulation.title));
@@ -28,9 +31,9 @@ void CManipulationPage::BuildTemplate()
 plat::BOOL CManipulationPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     // "Дальше" is there and does nothing.
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == m_rule.ids.nNext)
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == m_rule.ids.nNext)
         return plat::TRUE;
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
+    return CCheckPage::OnPageCommand(wParam, lParam);
 }
 
 void CManipulationPage::OnFirstActivation()
@@ -118,6 +121,10 @@ void CManipulationPage::OnTick()
     }
     if (!TakeVoltage(voltage))
         return;
+    if (m_curve.Overshoots(voltage)) {
+        StepBack();
+        return;
+    }
     m_dStep = m_curve.AddPoint(m_strCell, m_graph, voltage, current);
     if (m_graph.GetCountPoints() == 1)
         FitVoltageAxis();
@@ -129,7 +136,7 @@ void CManipulationPage::OnTick()
 bool CManipulationPage::TakeCurrent(double& current)
 {
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
-    if (!WaitStillBusy(0.5))
+    if (!WaitStillBusy(m_manipulation.dSwitchSettle))
         return false;
     if (m_bFirstPoint) {
         SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_ON, m_manipulation.nQuiescentRelay);
@@ -139,7 +146,7 @@ bool CManipulationPage::TakeCurrent(double& current)
     SendMessageToFrame(UM_LFMULT, CMD_READ_I, m_bDiscard ? m_manipulation.nDiscardedRequest : 0);
     if (m_manipulation.bCurrentReadTwice)
         SendMessageToFrame(UM_LFMULT, CMD_READ_I, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(MeasureTimeLF()) / 250.0))
+    if (!WaitStillBusy(ReadWait()))
         return false;
     current = Records().LfCurrent();
     // The reading after a point or after no reading comes from the level before: it is not used.
@@ -154,7 +161,7 @@ bool CManipulationPage::TakeCurrent(double& current)
 
 bool CManipulationPage::TakeCurrentAgain(double& current)
 {
-    if (!WaitStillBusy(halvorsk::GetTime(MeasureTimeLF()) / 250.0))
+    if (!WaitStillBusy(ReadWait()))
         return false;
     current = Records().LfCurrent();
     if (current < 0.0) {
@@ -179,10 +186,10 @@ void CManipulationPage::TakeQuiescent(double current)
 bool CManipulationPage::TakeVoltage(double& voltage)
 {
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
-    if (!WaitStillBusy(0.5))
+    if (!WaitStillBusy(m_manipulation.dSwitchSettle))
         return false;
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(MeasureTimeLF()) / 250.0))
+    if (!WaitStillBusy(ReadWait()))
         return false;
     voltage = Records().LfVoltage();
     if (voltage < 0.0) {
@@ -209,10 +216,28 @@ void CManipulationPage::StepLevel(double voltage)
         OnStartStop();
         return;
     }
+    SetLevel();
+    if (WaitStillBusy(m_manipulation.dLevelSettle))
+        m_bBusy = 0;
+}
+
+void CManipulationPage::StepBack()
+{
+    m_dStep = m_curve.StepBack(m_dLevel, m_dStep);
+    SetLevel();
+    if (WaitStillBusy(m_manipulation.dLevelSettle))
+        m_bBusy = 0;
+}
+
+void CManipulationPage::SetLevel()
+{
     SendMessageToFrame(UM_LFGEN, CMD_SET_LEVEL_LF, Volts{m_dLevel});
     SetDlgItemText(m_manipulation.nLevel, QString::fromStdString(plat::Format("%0.3f", m_dLevel)));
-    if (WaitStillBusy(1.0))
-        m_bBusy = 0;
+}
+
+double CManipulationPage::ReadWait()
+{
+    return m_manipulation.dReadWait > 0.0 ? m_manipulation.dReadWait : halvorsk::GetTime(MeasureTimeLF()) / 250.0;
 }
 
 void CManipulationPage::OnStopRun()
@@ -231,5 +256,5 @@ void CManipulationPage::OnDestroy()
 {
     SwitchOff({UM_LFMULT, UM_LFGEN});
     SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_OFF, m_manipulation.nQuiescentRelay);
-    CFirstLinePage::OnDestroy();
+    CCheckPage::OnDestroy();
 }

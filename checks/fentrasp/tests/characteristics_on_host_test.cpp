@@ -1,0 +1,116 @@
+// Check 135 against the real host on the emulated instrument with the И6 inverter: at 220 V, in
+// each of its three states, the operator types the supply and the input current, then holds the
+// LF multimeter on "~220 В", "ВЫХ ЗГ" and "ВЫХ" as the page asks; "Записать" stores what the
+// device gives there, and the check's cells are those of the profile.
+#include "FentraspOnHostSetup.h"
+
+#include "PageProv51.h"
+#include "TestPicture.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace characteristics_on_host_test {
+
+using fentrasp::CPageProv51;
+
+const char* const kStates[] = {"DODO и DUVU выкл.", "DODO вкл.", "DODO и DUVU вкл."};
+const char* const kSockets[] = {"~220 В", "ВЫХ ЗГ", "ВЫХ"};
+
+class FentraspCharacteristics : public FentraspOnHost {
+protected:
+    void SetUp() override
+    {
+        StartOn("COM269");
+        // The operator moves the probe while the page asks for the socket, before answering.
+        WhileBoxShows([this](const std::string& text) {
+            for (int socket = 0; socket < 3; ++socket)
+                if (text.find(std::string("\"") + kSockets[socket] + "\"") != std::string::npos)
+                    Select(Section(m_nState, socket));
+        });
+    }
+    int m_nState = 0;
+
+    static std::string Section(int state, int socket)
+    {
+        return std::string("Инвертор при 220 В, ") + kStates[state] + ", " + kSockets[socket];
+    }
+    // The level (and frequency) the section's point puts on the meter input.
+    std::pair<double, double> PointOf(const std::string& section, const std::string& meter) const
+    {
+        for (const device::Line& line : m_device.Section(section)->lines)
+            if (const auto* point = std::get_if<device::Point>(&line.kind); point && line.target == meter)
+                return {point->level, point->frequency};
+        return {0.0, 0.0};
+    }
+    ::testing::AssertionResult Shows(CPageProv51& page, int id, const std::string& text)
+    {
+        if (RunUntil([&] { return page.GetDlgItemText(id).toStdString() == text; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "shows \"" << page.GetDlgItemText(id).toStdString() << "\", not \"" << text << "\"";
+    }
+    // One column of the 220 V block: typed, then each socket probed and recorded.
+    void PlayColumn(CPageProv51& page, int state)
+    {
+        m_nState = state;
+        const int column = 3 + state;
+        page.SetDlgItemText(1000 + 7 * column, "220");
+        page.SendCommand(plat::UINT(1000 + 7 * column), plat::EN_KILLFOCUS);
+        page.SetDlgItemText(1000 + 7 * column + 1, "1.25");
+        page.SendCommand(plat::UINT(1000 + 7 * column + 1), plat::EN_KILLFOCUS);
+        for (int socket = 0; socket < 3; ++socket) {
+            page.SendCommand(1166);
+            const auto [volts, hertz] = PointOf(Section(state, socket), "lf-u");
+            ASSERT_TRUE(Shows(page, CPageProv51::IDC_VOLTAGE, plat::Format("%0.3f", volts))) << Section(state, socket);
+            if (socket == 1)
+                ASSERT_TRUE(Shows(page, CPageProv51::IDC_FREQUENCY, plat::Format("%0.1f", hertz)));
+            if (socket == 0)
+                ASSERT_TRUE(Shows(page, CPageProv51::IDC_CURRENT,
+                                  plat::Format("%0.3f", PointOf(Section(state, socket), "lf-i").first)));
+            page.SendCommand(1168);
+        }
+        if (state < 2)
+            page.SendCommand(1166);
+    }
+};
+
+TEST_F(FentraspCharacteristics, TheInvertersColumnsAt220VAreStoredFromTheDevice)
+{
+    AnswerBoxes(12);
+    RunFromTree(135, [&](plat::CPropertySheet& sheet) {
+        auto* page = ShowPage<CPageProv51>(sheet);
+        ASSERT_NE(page, nullptr);
+        page->CheckDlgButton(CPageProv51::kFirstSupplyBox, 0);
+        page->CheckDlgButton(CPageProv51::kFirstSupplyBox + 2, 0);
+        page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
+        ASSERT_EQ(page->Position(), 13);
+        for (int state = 0; state < 3; ++state)
+            PlayColumn(*page, state);
+        EXPECT_EQ(page->Position(), 24);
+        EXPECT_FALSE(page->GetDlgItem(1166)->isEnabled());
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "fentrasp_page_51_done.png"));
+        page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
+    });
+    const std::vector<std::string> cells = Cells(5);
+    ASSERT_EQ(cells.size(), 63u);
+    for (int state = 0; state < 3; ++state) {
+        SCOPED_TRACE(kStates[state]);
+        const int first = 7 * (3 + state);
+        const auto [out, outHertz] = PointOf(Section(state, 0), "lf-u");
+        const auto [oscillator, hertz] = PointOf(Section(state, 1), "lf-u");
+        const std::vector<std::string> expected = {"220",
+                                                   "1.25",
+                                                   plat::Format("%0.1f", out),
+                                                   plat::Format("%0.3f", PointOf(Section(state, 0), "lf-i").first),
+                                                   plat::Format("%0.2f", oscillator),
+                                                   plat::Format("%0.1f", hertz),
+                                                   plat::Format("%0.2f", PointOf(Section(state, 2), "lf-u").first)};
+        EXPECT_EQ(std::vector<std::string>(cells.begin() + first, cells.begin() + first + 7), expected);
+    }
+    EXPECT_EQ(cells[0], "T1") << "the 176 V block was not ticked";
+    const std::vector<std::string> boxes = Boxes();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Установите напряжение Uпит=220В\nDODO - выключить, DUVU - выключить"),
+              boxes.end());
+}
+
+}  // namespace characteristics_on_host_test
