@@ -6,6 +6,7 @@
 #include "PageProv102.h"
 #include "PageProv1121.h"
 #include "PageProv122.h"
+#include "PageProv132.h"
 #include "PageProv152.h"
 #include "PageProv511.h"
 #include "PageProv81.h"
@@ -236,6 +237,54 @@ plat::DialogTemplate SensitivityDialog()
 
 // Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
 // reading in whole millivolts, "Записать" after seven settled ticks.
+plat::DialogTemplate LineFilterDialog()
+{
+    using P = CPageProv132;
+    using C = DialogControl;
+    return {400, 250, {
+        FrameBox(kIds, {4, 4, 392, 242}),
+        {C::label, IDC_STATIC, {14, 18, 40, 8}, "F прм."},
+        CellEditItem(kIds, 0, {56, 16, 50, 12}),
+        {C::label, IDC_STATIC, {110, 18, 20, 8}, "кГц"},
+        {C::custom, P::IDC_R2, {56, 34, 50, 12}, "", nullptr, plat::WS_HIDDEN, NewCellEdit},
+        {C::label, IDC_STATIC, {14, 52, 40, 8}, "R1"},
+        {C::label, P::IDC_R1, {56, 52, 50, 8}},
+        {C::label, IDC_STATIC, {110, 52, 20, 8}, "Ом"},
+        {C::group, IDC_STATIC, {140, 10, 248, 70}, "Расчетные значения, в кГц"},
+        CellEditItem(kIds, 1, {206, 22, 60, 12}, plat::WS_HIDDEN),
+        CellEditItem(kIds, 5, {318, 22, 60, 12}, plat::WS_HIDDEN),
+        {C::label, IDC_STATIC, {148, 24, 56, 8}, "Fн"},
+        CellEditItem(kIds, 2, {206, 22, 60, 12}, plat::WS_DISABLED),
+        {C::label, IDC_STATIC, {274, 24, 40, 8}, "Fв"},
+        CellEditItem(kIds, 3, {318, 22, 60, 12}, plat::WS_DISABLED),
+        {C::label, IDC_STATIC, {148, 42, 56, 8}, "f (полоса)"},
+        CellEditItem(kIds, 4, {206, 40, 60, 12}, plat::WS_DISABLED),
+        {C::label, IDC_STATIC, {274, 42, 40, 8}, "F0ср"},
+        CellEditItem(kIds, 6, {318, 40, 60, 12}, plat::WS_DISABLED),
+        {C::label, IDC_STATIC, {148, 60, 56, 8}, "A0, дБ"},
+        CellEditItem(kIds, P::kCentreCell, {206, 58, 60, 12}, plat::WS_DISABLED),
+        {C::label, IDC_STATIC, {14, 70, 90, 8}, "Выдаем ВЧ генератором"},
+        {C::label, P::IDC_LEVEL, {14, 80, 30, 8}},
+        {C::label, IDC_STATIC, {46, 80, 12, 8}, "В,"},
+        {C::label, P::IDC_FREQ_KHZ, {60, 80, 40, 8}},
+        {C::label, IDC_STATIC, {102, 80, 20, 8}, "кГц"},
+        {C::label, IDC_STATIC, {14, 90, 150, 8}, "Измерено ВЧ Мультиметром"},
+        MeasuredLabel(kIds, {166, 90, 40, 8}),
+        {C::label, IDC_STATIC, {208, 90, 10, 8}, "В"},
+        {C::label, IDC_STATIC, {14, 100, 150, 8}, "Измерено селективным вольтметром", nullptr, plat::WS_HIDDEN},
+        {C::label, P::IDC_U2, {166, 100, 40, 8}, "", nullptr, plat::WS_HIDDEN},
+        {C::label, IDC_STATIC, {240, 100, 44, 8}, "Затухание"},
+        {C::label, P::IDC_ATTEN, {286, 100, 40, 8}},
+        {C::label, IDC_STATIC, {328, 100, 12, 8}, "дБ"},
+        {C::group, P::IDC_GRAPH, {14, 112, 374, 108}, "", nullptr, plat::WS_HIDDEN},
+        RunButtonItem(kIds, RunButton::startStop, 14, 226),
+        RunButtonItem(kIds, RunButton::back, 70, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kIds, RunButton::next, 126, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kIds, RunButton::record, 182, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(kIds, 70, 229),
+    }};
+}
+
 CResidualVoltageRule ResidualVoltageRule81()
 {
     using P = CPageProv81;
@@ -250,6 +299,37 @@ CResidualVoltageRule ResidualVoltageRule81()
     rule.dialog = ResidualDialog();
     rule.nFrequency = P::IDC_FREQUENCY;
     rule.nPointBox = P::IDC_POINT_BOX;
+    return rule;
+}
+
+// The line filter swept at 10 V from F − 1.35·W up to F + 1.35·W by W / 10, a reading every fourth
+// tick; W from F, R1 75 Ω in every range.
+CLineFilterSweepRule LineFilterRule132()
+{
+    using P = CPageProv132;
+    CLineFilterSweepRule rule;
+    rule.nDialog = P::IDD;
+    rule.title = "Измерение ЛФ";
+    rule.dialog = LineFilterDialog();
+    rule.page.ids = kIds;
+    rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
+    rule.page.setupControls = {kIds.Cell(0), P::IDC_R2};
+    rule.page.dFrequencyTolerance = 0.01;
+    rule.page.nShownCells = 8;
+    rule.page.bFrequencyEdit = true;
+    rule.page.bClampFrequency = true;
+    rule.page.bWorkingMargins = false;
+    rule.nLevelText = P::IDC_LEVEL;
+    rule.nFrequencyText = P::IDC_FREQ_KHZ;
+    rule.nU2Text = P::IDC_U2;
+    rule.nR1Text = P::IDC_R1;
+    rule.nAttenuationText = P::IDC_ATTEN;
+    rule.nR2Edit = P::IDC_R2;
+    rule.nGraph = P::IDC_GRAPH;
+    rule.nCentreCell = P::kCentreCell;
+    rule.curve = {P::kFirstPairCell, 45, "-9999", "%0.3f", true, true, 0.0, "%0.5f"};
     return rule;
 }
 

@@ -1,12 +1,13 @@
 // The rules of Dastrel's measuring pages on the first line's bodies besides the point and start
 // unit pages: the transmitter's residual voltage, the input impedance at ten frequencies and
 // the receiver's current, the manipulation characteristic, the input impedance characteristic
-// and the receiver's sensitivity.
+// the receiver's sensitivity and the line filter.
 #pragma once
 
 #include "ImpedanceGridPage.h"
 #include "ImpedanceRowsPage.h"
 #include "LedSensitivityPage.h"
+#include "LineFilterSweepPage.h"
 #include "ManipulationPage.h"
 #include "ReceiverCurrentPage.h"
 #include "ResidualVoltagePage.h"
@@ -19,5 +20,6 @@ CReceiverCurrentRule ReceiverCurrentRule152();
 CManipulationPageRule ManipulationRule1121();
 CImpedanceGridRule ImpedanceGridRule511();
 CLedSensitivityRule SensitivityRule102();
+CLineFilterSweepRule LineFilterRule132();
 
 }  // namespace dastrel

@@ -374,9 +374,9 @@ void CCheckPage::OnKillFocusFrequency()
     UpdateDataGuarded(plat::FALSE);
 }
 
-double CCheckPage::WorkingMin() const { return double(m_pSetup->m_dHFreqMin) + 12000.0; }
+double CCheckPage::WorkingMin() const { return double(m_pSetup->m_dHFreqMin) + (m_rule.bWorkingMargins ? 12000.0 : 0.0); }
 
-double CCheckPage::WorkingMax() const { return double(m_pSetup->m_dHFreqMax) - 30000.0; }
+double CCheckPage::WorkingMax() const { return double(m_pSetup->m_dHFreqMax) - (m_rule.bWorkingMargins ? 30000.0 : 0.0); }
 
 bool CCheckPage::LeftWorkingRange(double hertz)
 {

@@ -92,6 +92,8 @@ struct CCheckPageRule {
     // below and 30 kHz above).
     bool bFrequencyEdit = false;
     bool bClampFrequency = false;
+    // The HF band the pages work in keeps those margins (false: the generator's band itself).
+    bool bWorkingMargins = true;
     CFrequencyRefusal refusal;
     // What the page switches off when it stops or closes, and what it switches off after
     // them when it closes only.

@@ -13,7 +13,7 @@ void CStoredCurve::AddPoint(std::vector<std::string>& cells, graph::CGraphWnd& g
     if (m_nKept >= m_rule.nPairs || cell + 1 >= cells.size())
         return;
     cells[cell] = plat::Format(m_rule.format, x);
-    cells[cell + 1] = plat::Format(m_rule.format, y);
+    cells[cell + 1] = plat::Format(m_rule.yFormat ? m_rule.yFormat : m_rule.format, y);
     ++m_nKept;
 }
 

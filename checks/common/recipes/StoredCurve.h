@@ -22,6 +22,8 @@ struct CStoredCurveRule {
     bool bStopAtNegative = true;
     // The redraw passes over pairs whose x lies below it (cells never filled read as 0).
     double dRedrawFrom = 0.0;
+    // The y cells' format (none: `format`).
+    const char* yFormat = nullptr;
 };
 
 class CStoredCurve {

@@ -8,6 +8,7 @@
 #include "PageProv1121.h"
 #include "PageProv102.h"
 #include "PageProv122.h"
+#include "PageProv132.h"
 #include "PageProv152.h"
 #include "PageProv511.h"
 #include "PageProv51.h"
@@ -228,6 +229,27 @@ TEST_F(DastrelMeasuring, TheImpedanceRowsAreTheProfilesImpedance)
         const double z = ProfileImpedance((91 + 2 * row) * 1000.0);
         EXPECT_NEAR(Number(Cell(11, 10 + row)), z, 0.02 * z) << row;
     }
+}
+
+// The line filter swept around the header's 100 kHz: its 3 dB points lie at 97 and 103 kHz, the
+// attenuation at F is 20·lg(1 / 0.9); the points straddling each edge are 450 Hz apart.
+TEST_F(DastrelMeasuring, TheLineFiltersBandIsTheProfilesThreeDecibelPoints)
+{
+    StartOnProfile("COM711");
+    ASSERT_TRUE(Select("Линейный фильтр"));
+    RunCheck<CPageProv132>(136, [&](CPageProv132& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.m_strCell[0], "100.000");
+        EXPECT_TRUE(PlayToEnd(page));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check136_done.png"));
+    });
+    EXPECT_EQ(SourceLevel(CWiring::hfGen), 0.0);
+    EXPECT_NEAR(Number(Cell(6, 7)), 20.0 * std::log10(1.0 / 0.9), 0.05) << Cell(6, 7);
+    EXPECT_NEAR(Number(Cell(6, 2)), 97.0, 0.1) << Cell(6, 2);
+    EXPECT_NEAR(Number(Cell(6, 3)), 103.0, 0.1) << Cell(6, 3);
+    EXPECT_NEAR(Number(Cell(6, 6)), std::sqrt(Number(Cell(6, 2)) * Number(Cell(6, 3))), 0.001);
+    EXPECT_EQ(Cell(6, 5), "3.5...4.5");
+    EXPECT_EQ(Cell(6, 10), "93925.000");
+    EXPECT_EQ(Cell(6, 10 + 2 * 28), "-9999");
 }
 
 // The grid around the header's 100 kHz: Rвх = U / I is the profile's |Z| at each frequency.

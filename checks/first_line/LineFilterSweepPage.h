@@ -1,0 +1,87 @@
+// A ПВЗУ panel's line filter swept once around its receiving frequency F: the HF generator at a
+// fixed level feeds the filter, the HF multimeter reads its output U1 and the attenuation is
+// 20·lg(U2 / 2U1) + 10·lg(R2 / R1) with U2 the generator's level. The sweep goes from
+// F − reach·W up to F + reach·W by W / 10 and measures F itself on the way; a reading is taken
+// every few ticks, after the generator has settled. W, the band's norm, follows F. The stop
+// finds where the attenuation rose 3 dB above its value at F.
+#pragma once
+
+#include "BandEdgeSearch.h"
+#include "FirstLinePage.h"
+#include "GraphWnd.h"
+#include "SweptCharacteristic.h"
+#include "platform/dialogtemplate.h"
+
+struct CLineFilterSweepRule {
+    plat::UINT nDialog = 0;
+    const char* title = "";
+    plat::DialogTemplate dialog;
+    CFirstLinePageRule page;
+    // The texts: the generator's level and frequency, U2 (the level), R1, the attenuation; the
+    // hidden edit of R2 and the graph's placeholder.
+    int nLevelText = 0, nFrequencyText = 0, nU2Text = 0, nR1Text = 0, nAttenuationText = 0;
+    int nR2Edit = 0, nGraph = 0;
+    // The band of the range row (Hz) and the norm of the width: lower and upper fractions of F,
+    // each at least dNormLeast (Hz); the upper one is W.
+    double dBandLow = 36000.0, dBandHigh = 60000.0;
+    double dNormLowFraction = 0.035, dNormHighFraction = 0.045, dNormLeast = 3500.0;
+    double dR1 = 75.0, dR2 = 75.0;
+    double dLevel = 10.0;  // V
+    // The sweep reaches reach·W on either side of F by W / nSteps.
+    double dReach = 1.35;
+    int nSteps = 10;
+    // Ticks passed over before each reading.
+    int nSettleTicks = 3;
+    // The attenuation at F.
+    int nCentreCell = 7;
+    CSweptCurveRule curve;
+};
+
+class CLineFilterSweepPage : public CFirstLinePage {
+public:
+    CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host);
+
+    void OnKillFocusFrequency() override;
+    // The band's norm, Hz: its low end and W.
+    double NormLow() const;
+    double Width() const;
+
+    double m_dLevel = 0.0;
+    double m_dR2 = 75.0;
+    double m_dU1 = 0.0, m_dU2 = 0.0;
+    double m_dAtten = 0.0;
+    double m_dAtten0 = 0.0;
+    int m_bStepping = 0;
+    int m_nSettle = 0;
+    int m_nBadCount = 0;
+    std::string m_strR1, m_strU2, m_strAtten, m_strLevel, m_strFreqKHz;
+    graph::CGraphWnd m_graph;
+
+protected:
+    void BuildTemplate() override;
+    void DoDataExchange(plat::CDataExchange* pDX) override;
+    plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
+    void OnFirstActivation() override;
+    void ResetResults() override;
+    bool ValidateStart() override;
+    void SwitchOnInstruments() override;
+    void OnStopRun() override;
+    void OnTick() override;
+
+private:
+    void ShowNormText();
+    void ClearGraph();
+    // The tick passed over while the generator settles; false then.
+    bool Settled();
+    // A bad reading is retried up to ten readings; false while it is.
+    bool Accepted();
+    void StoreReading();
+    // The next frequency set; false when the sweep ended.
+    bool StepFrequency();
+    void SendFrequency();
+    void ShowGeneratorTexts();
+    CBandRange Range() const;
+
+    const CLineFilterSweepRule m_filter;
+    CSweptCharacteristic m_sweep;
+};
