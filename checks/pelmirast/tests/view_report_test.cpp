@@ -1,14 +1,16 @@
 // Pelmirast's tree, HTML pane and report: the ten checks in the receivers' order under the bold
 // root, which opens nothing, an item moved elsewhere still opening its check; a check page's
 // placeholders and hidden rows, its links refused and the root page's followed, New composing
-// the page shown again; "в HTML" and the OpenDocument text with the ten pages in the tree's
-// order; the About box and the main window with and without an instrument.
+// the page shown again; only the source voltages' page driving the LF multimeter; "в HTML" and
+// the OpenDocument text with the ten pages in the tree's order; the About box and the main
+// window with and without an instrument.
 #include "PelmirastTestKit.h"
 
 #include "CheckView.h"
 #include "LeftView.h"
 #include "TestPicture.h"
 #include "TreeItemMove.h"
+#include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/testing/HtmlViewClicks.h"
 #include "platform/zipparts.h"
@@ -188,6 +190,49 @@ TEST_F(PelmirastView, TheReportHoldsTheTenPagesInTreeOrder)
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
     ASSERT_NE(parts.Find("content.xml"), nullptr);
     ExpectTenPagesInOrder(parts.Find("content.xml")->data);
+}
+
+// Only the source voltages' page starts and stops the LF multimeter and, while it is open,
+// offers its menu over an input; "LOAD", "SAVE" and "SUBMIT" change nothing anywhere.
+TEST_F(PelmirastView, TheSourceVoltagesPageAloneDrivesTheLfMultimeter)
+{
+    UseOwnPages();
+    const std::string inputs = "<p><input id=\"STARTLM\" value=\"Включить\"> <input id=\"STOPLM\" value=\"Выключить\">"
+                               " <input id=\"LOAD\" value=\"Загрузить\"> <input id=\"SAVE\" value=\"Сохранить\">"
+                               " <input id=\"SUBMIT\" value=\"Записать\"> <%1%></p>\n";
+    Page("5.html", inputs);
+    Page("10.html", inputs);
+    std::vector<std::vector<plat::MenuEntry>> menus;
+    plat::SetMenuTracker([&](const std::vector<plat::MenuEntry>& entries, QPoint) {
+        menus.push_back(entries);
+        return plat::UINT(0);
+    });
+    Select(140);
+    EXPECT_TRUE(plattest::ClickText(View(), "Включить"));
+    EXPECT_FALSE(Frame().IsLfMultimeterOpen()) << "not on 140";
+    Select(135);
+    EXPECT_TRUE(plattest::RightClickText(View(), "Включить"));
+    EXPECT_TRUE(menus.empty()) << "the LF multimeter is closed";
+    EXPECT_TRUE(plattest::ClickText(View(), "Включить"));
+    ASSERT_TRUE(Frame().IsLfMultimeterOpen());
+    EXPECT_TRUE(plattest::RightClickText(View(), "Включить"));
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].size(), 1u);
+    EXPECT_EQ(menus[0][0].id, 32774u);
+    Select(140);
+    EXPECT_TRUE(plattest::RightClickText(View(), "Включить"));
+    EXPECT_EQ(menus.size(), 1u) << "no menu on 140";
+    Select(135);
+    SetCell(5, 0, "после");
+    const QString page = View().LocationPath();
+    for (const char* text : {"Загрузить", "Сохранить", "Записать"})
+        EXPECT_TRUE(plattest::ClickText(View(), text)) << text;
+    EXPECT_EQ(Cell(5, 0), "после");
+    EXPECT_EQ(View().LocationPath(), page);
+    EXPECT_TRUE(plattest::ClickText(View(), "Выключить"));
+    EXPECT_FALSE(Frame().IsLfMultimeterOpen());
+    plat::SetMenuTracker(nullptr);
+    EXPECT_TRUE(Answerer().Shown().empty());
 }
 
 // Each page in the report with every ":inline" rewritten, on pages of the test's own.
