@@ -39,8 +39,9 @@ TEST_F(PelmirastOnHost, TheFourSuppliesAreTheProfilesReadings)
             SCOPED_TRACE(supply.section);
             ASSERT_TRUE(Select(supply.section));
             ASSERT_TRUE(RunUntil([&] { return Text(*page, CPageProv52::IDC_READING) == supply.reading; }));
-            if (supply.reading[0] == '2')
+            if (supply.reading[0] == '2') {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_135_running.png"));
+            }
             page->OnNext();
         }
         EXPECT_FALSE(page->IsRunning());
