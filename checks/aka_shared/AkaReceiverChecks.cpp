@@ -52,11 +52,9 @@ std::vector<CDispatchRow> DispatchRows()
         WriteChannelMarkers(ReceiverChannelMarkers(), protocol);
     };
     std::vector<CDispatchRow> rows = {header, Dispatch(134, false)};
-    for (unsigned checkId : {135u, 138u, 139u, 140u, 141u, 142u, 144u})
+    // The input resistance saves too: nothing asks to save at exit.
+    for (unsigned checkId : {135u, 154u, 138u, 139u, 140u, 141u, 142u, 144u})
         rows.push_back(Dispatch(checkId, true));
-    // The input resistance only shows its page again: the file is saved with the next check.
-    rows.push_back(Dispatch(154, true));
-    rows.back().bSave = false;
     return rows;
 }
 

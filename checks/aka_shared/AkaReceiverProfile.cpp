@@ -3,6 +3,7 @@
 
 #include "AkaReceiverChecks.h"
 #include "AkaReceiverRules.h"
+#include "ChannelMarkerDefaults.h"
 #include "WistropFamilyProfile.h"
 
 namespace aka {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kArrays = 23;
 constexpr int kCells = 150;
-constexpr int kHeaderType = 2;
 constexpr int kCommandParametersType = 9;
 constexpr int kCommandEdgesType = 11;
 
@@ -25,17 +25,6 @@ CChannelMarkers MakeMarkers()
     return markers;
 }
 
-// A fresh protocol is one of 32 channels with its rows shown.
-std::vector<CCheckProfile::CellDefault> CellDefaults(const CChannelMarkers& markers)
-{
-    std::vector<CCheckProfile::CellDefault> defaults = {{kHeaderType, 0, "32"}};
-    for (const auto& [cell, text] : markers.labels)
-        defaults.push_back({markers.nLabelType, cell, text});
-    for (const auto& [type, cell] : markers.markerCells)
-        defaults.push_back({type, cell, markers.shown});
-    return defaults;
-}
-
 CCheckProfile MakeProfile()
 {
     CCheckProfile profile = WistropFamilyProfile();
@@ -43,7 +32,8 @@ CCheckProfile MakeProfile()
     for (int type = 2; type <= 24; ++type)
         profile.m_typeArrays.emplace_back(type, type - 2);
     const CChannelMarkers& markers = ReceiverChannelMarkers();
-    profile.m_cellDefaults = CellDefaults(markers);
+    // A fresh protocol is one of 32 channels with its rows shown.
+    profile.m_cellDefaults = ChannelMarkerDefaults(markers, "32");
     profile.m_strExtension = "aka_PRM";
     profile.m_strFilter = "Файлы АКА ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";
     profile.m_header = AkaReceiverHeaderMap();

@@ -1,6 +1,7 @@
 // Caldrovin's name, open filter and root page; the window shows the frame's own icon.
 #include "CaldrovinProfile.h"
 
+#include "AkaReceiverHelp.h"
 #include "AkaReceiverProfile.h"
 
 namespace caldrovin {
@@ -9,6 +10,7 @@ namespace {
 
 CCheckProfile MakeProfile()
 {
+    aka::UseReceiverHelp();
     CCheckProfile profile = aka::AkaReceiverProfile();
     profile.m_strName = "Caldrovin";
     profile.m_strOpenFilter = "Файлы АКА32 ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";

@@ -205,8 +205,7 @@ TEST_F(CaldrovinChecks, SourceVoltagesSheetShowsItsSchemeFirst)
 }
 
 // The measuring checks: each sheet shows its scheme, then its page, whose cells the dispatcher
-// hands over from the check's type and stores back on OK; every OK saves the protocol but the
-// input resistance's, which only shows its page again.
+// hands over from the check's type and stores back on OK; every OK saves the protocol.
 TEST_F(CaldrovinChecks, MeasuringChecksRunTheirPagesAndStoreTheirCells)
 {
     const struct {
@@ -215,7 +214,7 @@ TEST_F(CaldrovinChecks, MeasuringChecksRunTheirPagesAndStoreTheirCells)
         int cell;  // one the page writes
         bool saves;
     } cases[] = {
-        {154, "Измерение входного сопротивления", 14, false},
+        {154, "Измерение входного сопротивления", 14, true},
         {138, "Измерение ЛФ", 7, true},
         {139, "Параметры команд", 1, true},
         {140, "Проверка напряжений чувствительности и предупреждения", 1, true},

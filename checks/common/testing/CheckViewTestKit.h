@@ -5,6 +5,7 @@
 
 #include "CheckAppTestKit.h"
 
+#include "CheckSheet.h"
 #include "CheckView.h"
 #include "LeftView.h"
 #include "ProtocolData.h"
@@ -41,6 +42,12 @@ protected:
     void SetCell(int type, int index, const std::string& text)
     {
         ASSERT_TRUE(SetProtocolValue(this->App().m_protocol, type, index, text)) << type << "/" << index;
+    }
+    // The check's sheet as the tree opens it, played by `step`, ended with `button`.
+    void WithSheet(unsigned checkId, std::function<void(CCheckSheet&)> step, int button = plat::IDOK)
+    {
+        Sheet().Call([step](plat::CDialog& dialog) { step(dynamic_cast<CCheckSheet&>(dialog)); }).End(button);
+        Open(checkId);
     }
     // The script of the next check's sheet.
     plat::DialogScript& Sheet() { return this->Answerer().Dialog("CCheckSheet"); }

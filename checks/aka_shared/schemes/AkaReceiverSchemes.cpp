@@ -1,6 +1,6 @@
-// Caldrovin's connection schemes: what the instrument is wired to for each check; the input
-// resistance's differs between the instrument's two models.
-#include "CaldrovinSchemes.h"
+// The АКА receivers' connection schemes: what the instrument is wired to for each check; the
+// input resistance's differs between the instrument's two models.
+#include "AkaReceiverSchemes.h"
 
 #include "ZemilMessages.h"
 
@@ -16,7 +16,7 @@ CSchemeDrawing Scheme(unsigned id, const char* title, std::vector<CSchemeLink> l
 
 }  // namespace
 
-const std::vector<CSchemeDrawing>& CaldrovinSchemes()
+const std::vector<CSchemeDrawing>& AkaReceiverSchemes()
 {
     static const std::vector<CSchemeDrawing> schemes = {
         {255, 0, "Напряжения источников", {{"НЧ мультиметр", "Контрольные точки", UM_LFMULT}},

@@ -1,0 +1,25 @@
+// The receivers' help topics: every context of their check sheets has its section on the checks'
+// help page, the same for both receivers.
+#include "AkaReceiverHelp.h"
+
+#include "platform/help.h"
+
+namespace aka {
+
+void UseReceiverHelp()
+{
+    static const plat::HelpContextTable help({
+        {131235, "zidu/AKA_PRM/help.html#131235"},
+        {131240, "zidu/AKA_PRM/help.html#131240"},
+        {131241, "zidu/AKA_PRM/help.html#131241"},
+        {131251, "zidu/AKA_PRM/help.html#131251"},
+        {131253, "zidu/AKA_PRM/help.html#131253"},
+        {131255, "zidu/AKA_PRM/help.html#131255"},
+        {131294, "zidu/AKA_PRM/help.html#131294"},
+        {131296, "zidu/AKA_PRM/help.html#131296"},
+        {131297, "zidu/AKA_PRM/help.html#131297"},
+        {131351, "zidu/AKA_PRM/help.html#131351"},
+    });
+}
+
+}  // namespace aka

@@ -1,0 +1,65 @@
+// Pelmirast started by the host's tree from its "Special" entry: it connects, titled with its
+// recent protocol in the demo mode; a second copy ends at once, starting no host, and brings the
+// first to the front, restored.
+#include "ProgramFixture.h"
+#include "RecentProtocol.h"
+
+#include "ProtocolData.h"
+#include "PelmirastProfile.h"
+#include "WindowSearch.h"
+#include "platform/ipc.h"
+#include "platform/ui.h"
+#include "platform/windowlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace start_test {
+
+constexpr char kFrameClass[] = "ZemilCheckFrame";
+
+plat::HWND PelmirastFrame() { return plat::FindWindow(kFrameClass, nullptr); }
+
+int WindowsOfClass(const std::string& name)
+{
+    int count = 0;
+    for (const plat::WindowRecord& record : plat::WindowList::Read())
+        count += record.className == name && record.parent == 0;
+    return count;
+}
+
+TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
+{
+    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
+    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
+    ProgramFixture world;
+    const std::string path =
+        WriteProtocolFile(world, "start.aka_PRM", pelmirast::PelmirastProfile(), [](ProtocolData&) {});
+    MakeRecentProtocol(path, pelmirast::PelmirastProfile());
+    plat::Process host = world.StartHost();
+    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
+    ASSERT_NE(frame, 0u);
+    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 11, 0);
+    ASSERT_TRUE(WaitFor([] {
+        return plat::GetWindowText(PelmirastFrame()) ==
+               "Земил ВЧ проверка и настройка - Демо режим (протокол -start.aka_PRM)";
+    })) << plat::GetWindowText(PelmirastFrame());
+    plat::WindowRecord pelmirast;
+    ASSERT_TRUE(plat::WindowList::Find(PelmirastFrame(), pelmirast));
+    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(pelmirast.pid)).size(), 4u);
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+
+    const plat::HWND first = PelmirastFrame();
+    plat::ShowWindow(first, plat::SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return plat::IsIconic(first) != 0; }));
+    plat::Process second = world.StartProgram(PELMIRAST_PATH);
+    EXPECT_EQ(second.Wait(10000), 0) << "the second copy ends";
+    EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "the first copy restored";
+    EXPECT_EQ(PelmirastFrame(), first);
+    EXPECT_EQ(WindowsOfClass(kFrameClass), 1);
+    EXPECT_EQ(WindowsOfClass("HollcarnMainFrame"), 1) << "no second host";
+    EXPECT_TRUE(ProgramFixture::Boxes().empty());
+}
+
+}  // namespace start_test
