@@ -15,6 +15,8 @@
 #include "PageProv31.h"
 #include "PageProv41.h"
 #include "PageProv511.h"
+#include "PageProv61.h"
+#include "PageProv71.h"
 #include "PageRow.h"
 
 namespace brennik {

@@ -18,9 +18,7 @@ public:
 using CPageProv51 = CMeasuringPage<51>;
 using CPageProv52 = CMeasuringPage<52>;
 using CPageProv53 = CMeasuringPage<53>;
-using CPageProv61 = CMeasuringPage<61>;
 using CPageProv63 = CMeasuringPage<63>;
-using CPageProv71 = CMeasuringPage<71>;
 using CPageProv92 = CMeasuringPage<92>;
 using CPageProv93 = CMeasuringPage<93>;
 using CPageProv123 = CMeasuringPage<123>;
