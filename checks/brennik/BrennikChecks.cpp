@@ -3,13 +3,20 @@
 
 #include "HeaderFrequencyStep.h"
 #include "MeasuringPages.h"
+#include "PageProv102.h"
 #include "PageProv112.h"
+#include "PageProv122.h"
 #include "PageProv142.h"
+#include "PageProv81.h"
+#include "PageProv152.h"
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv23.h"
 #include "PageProv31.h"
 #include "PageProv41.h"
+#include "PageProv511.h"
+#include "PageProv61.h"
+#include "PageProv71.h"
 #include "PageRow.h"
 
 namespace brennik {

@@ -9,7 +9,6 @@ namespace brennik {
 namespace {
 
 constexpr int kLfMeter = 1;  // the LF multimeter's element of the measurement-time list
-constexpr int kHfMeter = 2;  // the HF multimeter's
 
 // A page that steps through `lastPoint` points with its timer; the caption box named after the
 // point from `captionString` (0: only cleared).
@@ -41,22 +40,13 @@ std::map<int, CMeasuringPageRule> MakeRules()
         {51, Gridded(Stepping(169, "Измерение БП", 72, tenth, 36, 1172, 1172), 1036, 9, 4)},
         {52, Gridded(Stepping(170, "Проверка порогов и защищенности", 3, tenth, 2, 1173, 1173), 1000, 1, 2)},
         {53, Gridded(Stepping(211, "Измерение напряжения пульсаций", 11, tenth, 5, 1172), 1000, 1, 5)},
-        {61, Gridded(Stepping(171, "Проверка ГСЧ", 3, tenth, 3, 1179, 1179), 1000, 1, 3)},
         // No cells and no last point: the page shows the sockets' voltages only.
         {63, Gridded(Stepping(214, "Измерение 1К1, 2К1, 1К4, 2К4", 0, tenth, 0, 1178, 1178), 1000, 1, 1)},
-        {71, Gridded(Stepping(172, "Выходная мощность и частота передатчика на 75 Ом", 18, tenth, 3, 1180, 1180),
-                     1000, 3, 6)},
-        {81, Stepping(173, "Остаточное напряжение передатчика", 1, tenth, 1, 1180)},
         {92, Gridded(Stepping(175, "Проверка БИ ПУСКА", 2, CPageTimerRule::MeasureTime(kLfMeter, 2.0), 2, 1190, 1190),
                      1000, 1, 2)},
         {93, Stepping(216, "Проверка задержки БИ ПУСКА на возврат", 1, CPageTimerRule::Fixed(1), 1)},
-        {102, Plain(179, "Проверка и настройка", 6)},
-        {122, Plain(183, "Проверка", 30)},
         {123, Plain(210, "График", 0)},
         {132, Plain(185, "Измерение ЛФ", 8)},
-        {152, Plain(189, "Проверка тока приемника", 1)},
-        // Thirteen frequencies, stepped by the page itself.
-        {511, Stepping(270, "Измерение входного сопротивления", 26, CPageTimerRule::MeasureTime(kHfMeter, 0.5), 13)},
         {1112, Plain(218, "Снятие амплитудной хар-ки тракта приема", 17)},
     };
 }

@@ -18,18 +18,11 @@ public:
 using CPageProv51 = CMeasuringPage<51>;
 using CPageProv52 = CMeasuringPage<52>;
 using CPageProv53 = CMeasuringPage<53>;
-using CPageProv61 = CMeasuringPage<61>;
 using CPageProv63 = CMeasuringPage<63>;
-using CPageProv71 = CMeasuringPage<71>;
-using CPageProv81 = CMeasuringPage<81>;
 using CPageProv92 = CMeasuringPage<92>;
 using CPageProv93 = CMeasuringPage<93>;
-using CPageProv102 = CMeasuringPage<102>;
-using CPageProv122 = CMeasuringPage<122>;
 using CPageProv123 = CMeasuringPage<123>;
 using CPageProv132 = CMeasuringPage<132>;
-using CPageProv152 = CMeasuringPage<152>;
-using CPageProv511 = CMeasuringPage<511>;
 using CPageProv1112 = CMeasuringPage<1112>;
 
 }  // namespace brennik

@@ -3,13 +3,10 @@
 #include "DastrelMeasureRules.h"
 
 #include "PageControls.h"
-#include "PageProv102.h"
 #include "PageProv1121.h"
-#include "PageProv122.h"
 #include "PageProv132.h"
-#include "PageProv152.h"
-#include "PageProv511.h"
 #include "PageProv81.h"
+#include "PvzuReceiverRules.h"
 #include "ZemilMessages.h"
 
 namespace dastrel {
@@ -43,65 +40,6 @@ plat::DialogTemplate ResidualDialog()
         RunButtonItem(kIds, RunButton::startStop, 14, 188),
         RunButtonItem(kIds, RunButton::record, 70, 188, plat::WS_DISABLED),
         BusyIndicator(kIds, 128, 191),
-    }};
-}
-
-plat::DialogTemplate ImpedanceDialog(const CImpedanceRowsRule& rule)
-{
-    using P = CPageProv122;
-    plat::DialogTemplate dialog{342, 236, {
-        FrameBox(kIds, {4, 4, 334, 228}),
-        {DialogControl::label, IDC_STATIC, {14, 12, 56, 16}, "F, кГц"},
-        {DialogControl::label, IDC_STATIC, {74, 12, 56, 16}, "R, Ом"},
-        {DialogControl::label, IDC_STATIC, {134, 12, 56, 16}, "Uвых, В"},
-    }};
-    for (int row = 0; row < rule.nRows; ++row) {
-        const int y = 28 + 15 * row;
-        dialog.items.push_back(CellEditItem(kIds, row, {14, y, 56, 12}));
-        dialog.items.push_back(PlainCellItem(kIds, rule.nResultCell + row, {74, y, 56, 12}));
-        dialog.items.push_back(PlainCellItem(kIds, rule.nOutputCell + row, {134, y, 56, 12}, 0));
-    }
-    const int bottom = 28 + 15 * rule.nRows;
-    const std::vector<plat::DialogItem> rest = {
-        {DialogControl::button, P::IDC_FILL_OUTPUT, {14, bottom + 2, 176, 14}, "Заполнить столбец Uвых по первому значению"},
-        {DialogControl::label, IDC_STATIC, {200, 30, 60, 8}, "Выдаем:"},
-        {DialogControl::label, P::IDC_LEVEL, {200, 42, 50, 8}},
-        {DialogControl::label, IDC_STATIC, {252, 42, 10, 8}, "B"},
-        {DialogControl::label, P::IDC_FREQ_KHZ, {200, 54, 50, 8}},
-        {DialogControl::label, IDC_STATIC, {252, 54, 20, 8}, "кГц"},
-        {DialogControl::label, IDC_STATIC, {200, 74, 60, 8}, "Измерено:"},
-        MeasuredLabel(kIds, {200, 86, 50, 8}),
-        {DialogControl::label, IDC_STATIC, {252, 86, 10, 8}, "B"},
-        {DialogControl::label, P::IDC_CURRENT, {200, 98, 50, 8}},
-        {DialogControl::label, IDC_STATIC, {252, 98, 14, 8}, "мА"},
-        RunButtonItem(kIds, RunButton::startStop, 14, bottom + 22),
-        RunButtonItem(kIds, RunButton::back, 70, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
-        BusyIndicator(kIds, 72, bottom + 25),
-    };
-    dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
-    return dialog;
-}
-
-plat::DialogTemplate ReceiverCurrentDialog()
-{
-    using P = CPageProv152;
-    return {342, 216, {
-        FrameBox(kIds, {4, 4, 334, 208}),
-        {DialogControl::label, IDC_STATIC, {14, 18, 80, 8}, "Ток приемника"},
-        PlainCellItem(kIds, 0, {96, 16, 60, 12}),
-        {DialogControl::label, IDC_STATIC, {160, 18, 120, 8}, "мА, норма 19-21 мА"},
-        {DialogControl::group, IDC_STATIC, {14, 40, 316, 34}},
-        {DialogControl::label, IDC_STATIC, {20, 56, 120, 8}, "Измерено НЧ Мультиметром"},
-        {DialogControl::label, P::IDC_MEASURED, {142, 56, 50, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {194, 56, 12, 8}, "мА"},
-        {DialogControl::label, IDC_STATIC, {14, 90, 316, 8}, "При работе с НЗ необходимо запустить передатчик"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 188),
-        RunButtonItem(kIds, RunButton::back, 70, 188, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, 188, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, 188, plat::WS_DISABLED),
-        BusyIndicator(kIds, 240, 191),
     }};
 }
 
@@ -152,91 +90,7 @@ plat::DialogTemplate ManipulationDialog()
     return {400, 270, controls};
 }
 
-plat::DialogTemplate ImpedanceGridDialog()
-{
-    using P = CPageProv511;
-    using C = DialogControl;
-    plat::DialogTemplate dialog{400, 236, {
-        FrameBox(kIds, {4, 4, 392, 228}),
-        {C::label, IDC_STATIC, {14, 12, 44, 8}, "F, кГц"},
-        {C::label, IDC_STATIC, {62, 12, 44, 8}, "Rвх, Ом"},
-    }};
-    for (int i = 0; i < P::kPoints; ++i) {
-        const int y = 22 + 14 * i;
-        dialog.items.push_back({C::custom, kIds.Cell(i), {14, y, 44, 12}, "", nullptr, 0, NewCellEdit});
-        dialog.items.push_back(PlainCellItem(kIds, P::kPoints + i, {62, y, 44, 12}));
-    }
-    const std::vector<plat::DialogItem> rest = {
-        {C::group, IDC_STATIC, {114, 10, 110, 30}, "ВЧ генератор"},
-        {C::label, IDC_STATIC, {120, 24, 8, 8}, "U"},
-        {C::custom, P::IDC_LEVEL, {130, 22, 30, 12}, "", nullptr, 0, NewCellEdit},
-        {C::label, IDC_STATIC, {162, 24, 10, 8}, "B,"},
-        {C::label, IDC_STATIC, {174, 24, 8, 8}, "F"},
-        {C::label, P::IDC_GEN_FREQ, {182, 24, 28, 8}},
-        {C::label, IDC_STATIC, {211, 24, 12, 8}, "Гц"},
-        {C::group, IDC_STATIC, {228, 10, 58, 30}, "ВЧ амперметр"},
-        {C::label, IDC_STATIC, {234, 24, 8, 8}, "I"},
-        {C::label, P::IDC_CURRENT, {242, 24, 28, 8}},
-        {C::label, IDC_STATIC, {272, 24, 12, 8}, "mА"},
-        {C::group, IDC_STATIC, {290, 10, 98, 30}, "Селективный вольтметр"},
-        {C::label, IDC_STATIC, {296, 24, 8, 8}, "U"},
-        {C::label, P::IDC_VOLTAGE, {306, 24, 34, 8}},
-        {C::label, IDC_STATIC, {342, 24, 10, 8}, "В"},
-        {C::group, P::IDC_GRAPH, {114, 46, 274, 160}, "", nullptr, plat::WS_HIDDEN},
-        RunButtonItem(kIds, RunButton::startStop, 14, 212),
-        RunButtonItem(kIds, RunButton::next, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
-        BusyIndicator(kIds, 70, 215),
-    };
-    dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
-    return dialog;
-}
-
-plat::DialogTemplate SensitivityDialog()
-{
-    using P = CPageProv102;
-    using C = DialogControl;
-    constexpr plat::UINT kHidden = plat::WS_HIDDEN;
-    struct Row {
-        const char* label;
-        const char* unit;
-    };
-    constexpr Row kRows[] = {{"Частота приема", "кГц"}, {"Uч осн", "В"}, {"Uч груб", "В"},
-                             {"Uч груб / Uч осн", ""}, {"Uч груб / Uч осн", "дБ"}, {"Уставка чувствительности", "В"}};
-    plat::DialogTemplate dialog{342, 236, {FrameBox(kIds, {4, 4, 334, 228})}};
-    for (int cell = 0; cell < 6; ++cell) {
-        const int y = 14 + 15 * cell;
-        dialog.items.push_back({C::label, IDC_STATIC, {14, y + 2, 110, 8}, kRows[cell].label});
-        dialog.items.push_back(CellEditItem(kIds, cell, {126, y, 60, 12}));
-        dialog.items.push_back({C::label, IDC_STATIC, {190, y + 2, 20, 8}, kRows[cell].unit});
-    }
-    const std::vector<plat::DialogItem> rest = {
-        {C::label, IDC_STATIC, {220, 16, 80, 8}, "состояние входа D1"},
-        {C::label, P::IDC_D1, {220, 28, 24, 14}, "contact"},
-        {C::label, P::IDC_D2, {250, 28, 24, 14}, "contact", nullptr, kHidden},
-        {C::group, P::IDC_LED_GROUP, {220, 50, 110, 34}, "Светодиод Uгруб зажегся?", nullptr, kHidden},
-        {C::button, P::IDC_LED_YES, {226, 64, 46, 14}, "Да", nullptr, kHidden},
-        {C::button, P::IDC_LED_NO, {278, 64, 46, 14}, "Нет", nullptr, kHidden},
-        HintBox(kIds, {14, 110, 316, 46}),
-        {C::label, IDC_STATIC, {20, 124, 120, 8}, "Измерено ВЧ Мультиметром"},
-        MeasuredLabel(kIds, {142, 124, 40, 8}, "0"),
-        {C::label, IDC_STATIC, {184, 124, 10, 8}, "В"},
-        {C::label, IDC_STATIC, {20, 140, 120, 8}, "Выдаем ВЧ генератором"},
-        {C::label, P::IDC_LEVEL, {142, 140, 40, 8}, "0"},
-        {C::label, IDC_STATIC, {184, 140, 10, 8}, "В"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 212),
-        RunButtonItem(kIds, RunButton::back, 70, 212, plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, 212, plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, 212, plat::WS_DISABLED),
-        BusyIndicator(kIds, 240, 215),
-    };
-    dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
-    return dialog;
-}
-
-}  // namespace
-
-// Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
-// reading in whole millivolts, "Записать" after seven settled ticks.
+// The sweep's readings, the computed band and the stored curve of the line filter.
 plat::DialogTemplate LineFilterDialog()
 {
     using P = CPageProv132;
@@ -285,6 +139,10 @@ plat::DialogTemplate LineFilterDialog()
     }};
 }
 
+}  // namespace
+
+// Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
+// reading in whole millivolts, "Записать" after seven settled ticks.
 CResidualVoltageRule ResidualVoltageRule81()
 {
     using P = CPageProv81;
@@ -333,54 +191,9 @@ CLineFilterSweepRule LineFilterRule132()
     return rule;
 }
 
-// Both HF instruments on the code 11719 (500 ms) whatever the set-up says, a 250 ms timer; the
-// waits 0.5 s after the switching on and before a row's readings, 1 s after the current's
-// request, 1.67 s after the voltage's and 0.5 s after a row's output.
-CImpedanceRowsRule ImpedanceRowsRule122()
-{
-    using P = CPageProv122;
-    CImpedanceRowsRule rule;
-    rule.page.ids = kIds;
-    rule.page.timer = CPageTimerRule::Fixed(250);
-    rule.page.dStartWaitTimes = 0.0;
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
-    rule.page.instruments = {UM_HFMULT, UM_HFGEN};
-    rule.page.noValue = {5, CNoValueRule::Then::skip};
-    rule.nDialog = P::IDD;
-    rule.title = "Проверка";
-    rule.nRows = P::kRows;
-    rule.nMeasureCode = P::kMeasureCode;
-    rule.nLevel = P::IDC_LEVEL;
-    rule.nFreqKHz = P::IDC_FREQ_KHZ;
-    rule.nCurrent = P::IDC_CURRENT;
-    rule.nFillButton = P::IDC_FILL_OUTPUT;
-    rule.badRows = "Условия проверки заданы не верно !!!";
-    rule.dStartWaitTimes = 1.0;
-    rule.dTickWaitTimes = 1.0;
-    rule.dCurrentWaitTimes = 2.0;
-    rule.dVoltageWaitTimes = 10.0 / 3.0;
-    rule.dOutputWaitTimes = 1.0;
-    rule.dialog = ImpedanceDialog(rule);
-    return rule;
-}
+CImpedanceRowsRule ImpedanceRowsRule122() { return pvzu::ImpedanceRowsRule(); }
 
-// The LF multimeter's ammeter on range 1, read every half measurement time; the start waits
-// two measurement times.
-CReceiverCurrentRule ReceiverCurrentRule152()
-{
-    using P = CPageProv152;
-    CReceiverCurrentRule rule;
-    rule.nDialog = P::IDD;
-    rule.title = "Проверка тока приемника";
-    rule.page.ids = kIds;
-    rule.page.ids.nMeasured = P::IDC_MEASURED;
-    rule.page.timer = CPageTimerRule::MeasureTime(1, 0.5);
-    rule.page.dStartWaitTimes = 2.0;
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
-    rule.page.instruments = {UM_LFMULT};
-    rule.dialog = ReceiverCurrentDialog();
-    return rule;
-}
+CReceiverCurrentRule ReceiverCurrentRule152() { return pvzu::ReceiverCurrentRule(); }
 
 // The characteristic's 43 points in cells 14 .. 99; a 5 s start wait; the current asked for and
 // read twice; the 0.25 V step ahead of 95 V; y at 100 V within 160 .. 165, the full
@@ -422,58 +235,8 @@ CManipulationPageRule ManipulationRule1121()
     return rule;
 }
 
-// The grid in whole kilohertz around the header's receiving frequency in hertz; the level's own
-// edit, 6 V at first; the frequencies and the level typed only while stopped.
-CImpedanceGridRule ImpedanceGridRule511()
-{
-    using P = CPageProv511;
-    CImpedanceGridRule rule;
-    rule.page.ids = kIds;
-    rule.page.timer = CPageTimerRule::MeasureTime(2, 0.5);
-    rule.page.dStartWaitTimes = 0.0;
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
-    rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
-    rule.page.noValue = {10, CNoValueRule::Then::goOn};
-    for (int i = 0; i < P::kPoints; ++i)
-        rule.page.setupControls.push_back(kIds.Cell(i));
-    rule.page.setupControls.push_back(P::IDC_LEVEL);
-    rule.walk.ids = {P::IDC_CURRENT, P::IDC_VOLTAGE, P::IDC_GEN_FREQ, P::IDC_GRAPH, P::IDC_LEVEL};
-    rule.walk.dLevel = 6.0;
-    rule.walk.selvOn = CResistanceWalkRule::SelVOn::zero;
-    rule.walk.bFaceWhileRunning = true;
-    rule.nDialog = P::IDD;
-    rule.dialog = ImpedanceGridDialog();
-    rule.title = "Измерение входного сопротивления";
-    rule.gridFormat = "%0.0f";
-    rule.noFrequencies = "Частоты не заданы !!!";
-    return rule;
-}
+CImpedanceGridRule ImpedanceGridRule511() { return pvzu::ImpedanceGridRule(); }
 
-// D1 alone, open at the start; the level from 0 V by 0.02 V, a twentieth of it after the first
-// trip; the range by the typed setting; the coarse sensitivity at the LED the user sees.
-CLedSensitivityRule SensitivityRule102()
-{
-    using P = CPageProv102;
-    CLedSensitivityRule rule;
-    rule.page.ids = kIds;
-    rule.page.setupControls = {kIds.Cell(0), kIds.Cell(P::kSettingCell)};
-    rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
-    rule.nDialog = P::IDD;
-    rule.dialog = SensitivityDialog();
-    rule.title = "Проверка и настройка";
-    rule.nSettingCell = P::kSettingCell;
-    rule.d1 = {P::IDC_D1, 2, 1, 0};
-    rule.nLevel = P::IDC_LEVEL;
-    rule.hiddenAtStop = {P::IDC_LED_GROUP, P::IDC_LED_YES, P::IDC_LED_NO};
-    rule.nHint = P::IDS_HINT;
-    rule.search = {.bEveryOtherTick = false, .dFineDivisor = 20.0, .dMinStep = 0.0, .nHeldTicks = 5,
-                   .bInitialFromFirstTick = false, .nCheckedInputs = 1};
-    rule.closedAtStart = "Внимание!!!  \nНевозможно начать проверку, так как контакт D1 находится в замкнутом "
-                         "состоянии ! \nПроверьте схему соединения.";
-    rule.ledQuestion = "Светодиод Uгруб зажегся?";
-    rule.outOfRange = "Напряжение на выходе вышло за границы рабочего диапазона (%0.1f...%0.1f В), "
-                      "\nпроверьте правильность подключения";
-    return rule;
-}
+CLedSensitivityRule SensitivityRule102() { return pvzu::SensitivityRule(); }
 
 }  // namespace dastrel

@@ -7,8 +7,7 @@
 #include "PageProv51.h"
 #include "PageProv52.h"
 #include "PageProv53.h"
-#include "PageProv61.h"
-#include "PageProv71.h"
+#include "PvzuPointRules.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
 
@@ -19,22 +18,8 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-// The Dastrel ids with the page's hint box and reading label.
-CCheckPageIds PageIds(int hintId, int measuredId)
-{
-    CCheckPageIds ids = CCheckPageIds::Dastrel();
-    ids.nHint = hintId;
-    ids.nMeasured = measuredId;
-    return ids;
-}
-
-// A cell the user never types into.
-QWidget* NewShownCell(QWidget* parent)
-{
-    auto* edit = new controls::CTeskEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
-}
+using pvzu::NewShownCell;
+using pvzu::PageIds;
 
 // The LF multimeter on its measurement time and range, with the voltmeter and the frequency
 // counter, its count restarted.
@@ -138,76 +123,6 @@ plat::DialogTemplate Dialog53(const CCheckPageIds& ids)
     return dialog;
 }
 
-constexpr int kGeneratorPlaces = 3;
-
-plat::DialogTemplate Dialog61(const CCheckPageIds& ids)
-{
-    using P = CPageProv61;
-    constexpr const char* kPlaces[kGeneratorPlaces] = {"НЕС", "Г1", "Г2"};
-    plat::DialogTemplate dialog{342, 216, {
-        FrameBox(ids, {4, 4, 334, 208}),
-        {DialogControl::label, IDC_STATIC, {14, 18, 40, 8}, "Блок"},
-        {DialogControl::label, P::IDC_PLACE_COLUMN, {58, 18, 80, 8}, "Место измерения"},
-        {DialogControl::label, P::IDC_FREQUENCY_COLUMN, {142, 18, 80, 8}, "Частота, Гц", nullptr, plat::SS_CENTER},
-        {DialogControl::label, IDC_STATIC, {14, 34, 40, 8}, "ГЕН"},
-    }};
-    for (int place = 0; place < kGeneratorPlaces; ++place) {
-        const int y = 32 + 16 * place;
-        dialog.items.push_back({DialogControl::label, P::IDC_PLACE + place, {58, y + 2, 80, 8}, kPlaces[place]});
-        dialog.items.push_back({DialogControl::edit, ids.Cell(place), {142, y, 80, 12}, "", nullptr, plat::ES_READONLY});
-    }
-    dialog.items.insert(dialog.items.end(), {
-        HintBox(ids, {14, 86, 316, 34}),
-        {DialogControl::label, P::IDC_METER, {20, 102, 120, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, P::IDC_FREQUENCY, {142, 102, 70, 8}, "0"},
-        {DialogControl::label, IDC_STATIC, {214, 102, 14, 8}, "Гц"},
-        // The voltage is read and kept, not shown.
-        MeasuredLabel(ids, {250, 102, 40, 8}, "", plat::WS_HIDDEN),
-        {DialogControl::label, IDC_STATIC, {14, 130, 316, 24},
-         "Внимание !!! Данная проверка проводится только при проверке поста с супергетеродинным приемником и не "
-         "проводится при работе с цифровым приемником. "},
-    });
-    return dialog;
-}
-
-constexpr int kSupplyLevels = 3;
-
-plat::DialogTemplate Dialog71(const CCheckPageIds& ids)
-{
-    using P = CPageProv71;
-    constexpr int kRows = COutputPowerPage::kRows;
-    constexpr const char* kLevels[kSupplyLevels] = {"0,8 Uном", "Uном", "1,1 Uном"};
-    constexpr const char* kRowLabels[kRows] = {"Частота, Гц", "Iвых, А измер. ЗЕМИЛ-ВЧ", "Iвых, А по прибору ПВЗУ",
-                                               "Uвых, В", "Pвых, Вт (расчетная)", "Pвых, дБ (расчетная)"};
-    plat::DialogTemplate dialog{342, 216, {FrameBox(ids, {4, 4, 334, 208})}};
-    for (int point = 0; point < kSupplyLevels; ++point)
-        dialog.items.push_back({DialogControl::label, P::IDC_LEVEL + point, {140 + 64 * point, 16, 60, 8}, kLevels[point],
-                                nullptr, plat::SS_CENTER});
-    for (int row = 0; row < kRows; ++row) {
-        const int y = 28 + 14 * row;
-        dialog.items.push_back({DialogControl::label, P::IDC_ROW + row, {14, y + 2, 124, 8}, kRowLabels[row]});
-        for (int point = 0; point < kSupplyLevels; ++point) {
-            const int id = ids.Cell(kRows * point + row);
-            const plat::DialogRect rect{140 + 64 * point, y, 60, 12};
-            if (row == COutputPowerPage::typedCurrent)
-                dialog.items.push_back({DialogControl::custom, id, rect, "", nullptr, 0, NewShownCell});
-            else
-                dialog.items.push_back({DialogControl::edit, id, rect, "", nullptr, plat::ES_READONLY});
-        }
-    }
-    dialog.items.insert(dialog.items.end(), {
-        HintBox(ids, {14, 118, 316, 34}),
-        {DialogControl::label, IDC_STATIC, {20, 134, 120, 8}, "Измерено ВЧ Мультиметром"},
-        MeasuredLabel(ids, {140, 134, 36, 8}, "0", plat::SS_RIGHT),
-        {DialogControl::label, IDC_STATIC, {178, 134, 10, 8}, "B,"},
-        {DialogControl::label, P::IDC_CURRENT, {190, 134, 30, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {222, 134, 10, 8}, "А,"},
-        {DialogControl::label, P::IDC_FREQUENCY, {234, 134, 56, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {292, 134, 14, 8}, "Гц"},
-    });
-    return dialog;
-}
-
 }  // namespace
 
 // Output by output, each through the four positions of the switch; the LF multimeter keeps
@@ -276,52 +191,8 @@ CMeterPointRule MeterRule53()
     return rule;
 }
 
-// The three places on the HF multimeter alone (range 3); the frequencies in cells 0 .. 2 with
-// three decimals, shown with one but at the third.
-CFrequencyPointRule FrequencyRule61()
-{
-    using P = CPageProv61;
-    CFrequencyPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = kGeneratorPlaces;
-    rule.points.nCaption = P::IDC_HINT;
-    for (int place = 0; place < kGeneratorPlaces; ++place)
-        rule.points.captionLabels.push_back({P::IDC_PLACE + place});
-    rule.points.dialog = Dialog61(rule.ids);
-    rule.points.title = "Проверка ГСЧ";
-    rule.hf = {UM_HFMULT, 2, 0, 3, std::nullopt, {PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.formatOfPoint = {"%0.1f", "%0.1f", "%0.3f"};
-    rule.frequencyOnlyFormat = "%0.3f";
-    rule.nFrequency = P::IDC_FREQUENCY;
-    rule.nMeterLabel = P::IDC_METER;
-    rule.nMeterString = P::IDS_METER;
-    return rule;
-}
+CFrequencyPointRule FrequencyRule61() { return pvzu::FrequencyRule(); }
 
-// Into 75 Ω at the three supply levels: the HF multimeter from range 5 for the voltage and 2
-// for the current, its ranges following the readings.
-COutputPowerRule OutputPowerRule71()
-{
-    using P = CPageProv71;
-    COutputPowerRule rule;
-    rule.nDialog = P::IDD;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = kSupplyLevels;
-    rule.points.nGridCells = kSupplyLevels * COutputPowerPage::kRows;
-    rule.points.nCellsPerPoint = COutputPowerPage::kRows;
-    rule.points.nCaption = P::IDC_HINT;
-    for (int point = 0; point < kSupplyLevels; ++point)
-        rule.points.captionLabels.push_back({P::IDC_LEVEL + point});
-    rule.points.dialog = Dialog71(rule.ids);
-    rule.points.title = "Выходная мощность и частота передатчика на 75 Ом";
-    rule.meter = {UM_HFMULT, 2, 0, 5, 2, {PART_AMMETER, PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.dLeastTypedCurrent = 0.0001;
-    rule.nCurrent = P::IDC_CURRENT;
-    rule.nFrequency = P::IDC_FREQUENCY;
-    rule.bAutoRange = true;
-    rule.nNoValueTicks = 10;
-    return rule;
-}
+COutputPowerRule OutputPowerRule71() { return pvzu::OutputPowerRule(); }
 
 }  // namespace dastrel

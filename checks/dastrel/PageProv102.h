@@ -4,23 +4,12 @@
 #pragma once
 
 #include "DastrelMeasureRules.h"
+#include "PvzuReceiverRules.h"
 
 namespace dastrel {
 
-class CPageProv102 : public CLedSensitivityPage {
+class CPageProv102 : public CLedSensitivityPage, public pvzu::SensitivityIds {
 public:
-    enum : int {
-        IDD = 179,
-        IDC_D1 = 1120,
-        IDC_D2 = 1121,
-        IDC_LEVEL = 1183,
-        IDS_HINT = 1194,  // "Ищем напряжение %s" with 1194 + point
-        IDC_LED_YES = 1212,
-        IDC_LED_NO = 1213,
-        IDC_LED_GROUP = 1216,
-        kSettingCell = 5,
-    };
-
     explicit CPageProv102(CHostConnection* host) : CLedSensitivityPage(SensitivityRule102(), host) {}
 };
 

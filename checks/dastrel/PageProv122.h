@@ -4,21 +4,12 @@
 #pragma once
 
 #include "DastrelMeasureRules.h"
+#include "PvzuReceiverRules.h"
 
 namespace dastrel {
 
-class CPageProv122 : public CImpedanceRowsPage {
+class CPageProv122 : public CImpedanceRowsPage, public pvzu::ImpedanceRowsIds {
 public:
-    enum : int {
-        IDD = 183,
-        kRows = 10,
-        kMeasureCode = 11719,  // 500 ms
-        IDC_FILL_OUTPUT = 1133,
-        IDC_CURRENT = 1174,
-        IDC_LEVEL = 1183,
-        IDC_FREQ_KHZ = 1187,
-    };
-
     explicit CPageProv122(CHostConnection* host) : CImpedanceRowsPage(ImpedanceRowsRule122(), host) {}
 };
 

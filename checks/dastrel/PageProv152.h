@@ -3,16 +3,12 @@
 #pragma once
 
 #include "DastrelMeasureRules.h"
+#include "PvzuReceiverRules.h"
 
 namespace dastrel {
 
-class CPageProv152 : public CReceiverCurrentPage {
+class CPageProv152 : public CReceiverCurrentPage, public pvzu::ReceiverCurrentIds {
 public:
-    enum : int {
-        IDD = 189,
-        IDC_MEASURED = 1218,
-    };
-
     explicit CPageProv152(CHostConnection* host) : CReceiverCurrentPage(ReceiverCurrentRule152(), host) {}
 };
 

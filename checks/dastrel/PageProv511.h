@@ -5,20 +5,12 @@
 #pragma once
 
 #include "DastrelMeasureRules.h"
+#include "PvzuReceiverRules.h"
 
 namespace dastrel {
 
-class CPageProv511 : public CImpedanceGridPage {
+class CPageProv511 : public CImpedanceGridPage, public pvzu::ImpedanceGridIds {
 public:
-    enum : int {
-        IDD = 270,
-        IDC_LEVEL = 1029,
-        IDC_CURRENT = 1030,
-        IDC_VOLTAGE = 1031,
-        IDC_GEN_FREQ = 1032,
-        IDC_GRAPH = 1213,
-    };
-
     explicit CPageProv511(CHostConnection* host) : CImpedanceGridPage(ImpedanceGridRule511(), host) {}
 };
 

@@ -3,23 +3,12 @@
 #pragma once
 
 #include "DastrelPointRules.h"
+#include "PvzuPointRules.h"
 
 namespace dastrel {
 
-class CPageProv61 : public CFrequencyPointPage {
+class CPageProv61 : public CFrequencyPointPage, public pvzu::FrequencyIds {
 public:
-    enum : int {
-        IDD = 171,
-        IDC_PLACE = 1126,  // 1126..1128, "НЕС", "Г1", "Г2"
-        IDC_PLACE_COLUMN = 1136,
-        IDC_FREQUENCY_COLUMN = 1137,
-        IDC_MEASURED = 1171,
-        IDC_FREQUENCY = 1175,
-        IDC_METER = 1177,
-        IDS_METER = 1177,  // "Измерено %s Мультиметром"
-        IDC_HINT = 1179,   // and its caption 'Место измерения "%s"'
-    };
-
     explicit CPageProv61(CHostConnection* host) : CFrequencyPointPage(FrequencyRule61(), host) {}
 };
 

@@ -6,21 +6,12 @@
 #pragma once
 
 #include "DastrelPointRules.h"
+#include "PvzuPointRules.h"
 
 namespace dastrel {
 
-class CPageProv71 : public COutputPowerPage {
+class CPageProv71 : public COutputPowerPage, public pvzu::OutputPowerIds {
 public:
-    enum : int {
-        IDD = 172,
-        IDC_ROW = 1126,    // 1126..1131
-        IDC_LEVEL = 1136,  // 1136..1138, "0,8 Uном", "Uном", "1,1 Uном"
-        IDC_CURRENT = 1174,
-        IDC_FREQUENCY = 1175,
-        IDC_MEASURED = 1176,
-        IDC_HINT = 1180,   // and its caption "Оперативное питание %s, В"
-    };
-
     explicit CPageProv71(CHostConnection* host) : COutputPowerPage(OutputPowerRule71(), host) {}
 };
 

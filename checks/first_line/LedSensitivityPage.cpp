@@ -71,6 +71,8 @@ void CLedSensitivityPage::PrepareRun()
     m_search.Start(0.0, m_led.dStartStep, 0.0, double(m_pSetup->m_dHGenUMax));
     m_dLevel = 0.0;
     m_nMisses = 0;
+    m_nRangeChanges = 0;
+    m_bRangeChanged = false;
     m_bMeasureAgain = false;
 }
 
@@ -109,7 +111,8 @@ void CLedSensitivityPage::OnTick()
     if (!ReadInputs(m_dwInputs))
         return;
     if (!m_search.CheckInitial(m_dwInputs)) {
-        ShowMessage(m_led.closedAtStart);
+        if (*m_led.closedAtStart)
+            ShowMessage(m_led.closedAtStart);
         m_bBusy = 0;
         OnStartStop();
         return;
@@ -122,15 +125,28 @@ void CLedSensitivityPage::OnTick()
     m_bBusy = 0;
 }
 
-bool CLedSensitivityPage::Read(double& volts)
+bool CLedSensitivityPage::Read(double& volts, bool fitRange)
 {
     const long tizm = Tizm();
-    if (!RequestReadingSettled(UM_HFMULT, halvorsk::GetTime(tizm) / 150.0, int(tizm)))
+    if (!RequestReadingSettled(UM_HFMULT, halvorsk::GetTime(tizm) / m_led.dReadWaitDivisor, int(tizm)))
         return false;
     volts = Records().HfVoltage();
     m_strMeasured = plat::Format("%0.3f", volts);
     UpdateDataGuarded(plat::FALSE);
-    return volts < 0.0 || !AutoRange(UM_HFMULT, volts, CMD_READ_U);
+    return volts < 0.0 || !fitRange || !FitRange(volts);
+}
+
+bool CLedSensitivityPage::FitRange(double volts)
+{
+    const bool mayChange = m_led.nRangeChangesPerReading == 0 || m_nRangeChanges < m_led.nRangeChangesPerReading;
+    const double settle = m_led.dRangeSettleTimes > 0.0 ? m_led.dRangeSettleTimes * halvorsk::GetTime(Tizm()) / 1000.0 : 2.0;
+    if (mayChange && AutoRange(UM_HFMULT, volts, CMD_READ_U, settle)) {
+        ++m_nRangeChanges;
+        m_bRangeChanged = true;
+        return true;
+    }
+    m_nRangeChanges = 0;
+    return false;
 }
 
 void CLedSensitivityPage::SearchBasic(bool tripped)
@@ -147,7 +163,7 @@ void CLedSensitivityPage::SearchBasic(bool tripped)
     double volts = 0.0;
     // Uч осн is never a missing reading: it is read again on the next tick.
     m_bMeasureAgain = true;
-    if (!Read(volts) || volts < 0.0)
+    if (!Read(volts, m_led.bFitRangeAtBasic) || volts < 0.0)
         return;
     m_bMeasureAgain = false;
     m_dU1 = volts;
@@ -157,11 +173,15 @@ void CLedSensitivityPage::SearchBasic(bool tripped)
     m_nMisses = 0;
     SetCurrentPoint(m_nPoint);
     UpdateDataGuarded(plat::FALSE);
+    if (m_led.bCoarseStepAtBasic)
+        StepCoarse();
 }
 
 void CLedSensitivityPage::SearchCoarse()
 {
-    const bool lit = plat::AfxMessageBox(m_led.ledQuestion, plat::MB_YESNO) == plat::IDYES;
+    const bool ask = m_led.bAskAfterRangeChange || !m_bRangeChanged;
+    m_bRangeChanged = false;
+    const bool lit = ask && plat::AfxMessageBox(m_led.ledQuestion, plat::MB_YESNO) == plat::IDYES;
     double volts = 0.0;
     if (!Read(volts))
         return;
@@ -176,6 +196,11 @@ void CLedSensitivityPage::SearchCoarse()
             return;
         }
     }
+    StepCoarse();
+}
+
+void CLedSensitivityPage::StepCoarse()
+{
     m_dLevel *= m_led.dCoarseFactor;
     OutputLevel(m_dLevel > m_search.m_dUpper || m_dLevel < m_search.m_dLower);
 }

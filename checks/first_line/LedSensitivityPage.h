@@ -40,9 +40,20 @@ struct CLedSensitivityRule {
     double dStartStep = 0.02;  // V
     double dCoarseFactor = 1.1220184543019633;  // a decibel a tick
     int nMissesAtCoarse = 5;  // readings without a value in a row before the level goes on
+    // The HF multimeter's reading waits this share of a measurement time's milliseconds (s);
+    // the basic sensitivity is read on a fitted range or on the range as it is; after a range
+    // change the meter settles for that many measurement times (0: 2 s), at most that many
+    // changes per reading (0: no limit), and the coarse search asks nothing on the next tick.
+    double dReadWaitDivisor = 150.0;
+    bool bFitRangeAtBasic = true;
+    double dRangeSettleTimes = 0.0;
+    int nRangeChangesPerReading = 0;
+    bool bAskAfterRangeChange = true;
+    // The level rises a decibel in the tick that took the basic sensitivity.
+    bool bCoarseStepAtBasic = false;
     // The element of the set-up's measurement times the HF instruments work with.
     int nMeasureTime = 2;
-    // D1 closed at the first tick, the LED's question, the level out of its bounds (a format of
+    // D1 closed at the first tick (empty: the page stops without a word), the LED's question, the level out of its bounds (a format of
     // the two bounds, V).
     const char* closedAtStart = "";
     const char* ledQuestion = "";
@@ -78,11 +89,15 @@ protected:
 
 private:
     long Tizm();
-    // The HF multimeter's reading, auto-ranged; false when the tick ends here.
-    bool Read(double& volts);
+    // The HF multimeter's reading, auto-ranged when `fitRange`; false when the tick ends here.
+    bool Read(double& volts, bool fitRange = true);
+    // One step of the range for the reading; true when the range moved (the tick ends).
+    bool FitRange(double volts);
     void SearchBasic(bool tripped);
     void SearchCoarse();
     void StoreCoarse(double volts);
+    // The level a decibel up.
+    void StepCoarse();
     // The level moved by the search: out of its bounds the run stops.
     void OutputLevel(bool outOfRange);
     void SendGeneratorOutput();
@@ -90,5 +105,7 @@ private:
     const CLedSensitivityRule m_led;
     CPointColours m_colours;
     int m_nMisses = 0;
+    int m_nRangeChanges = 0;
+    bool m_bRangeChanged = false;
     bool m_bMeasureAgain = false;
 };

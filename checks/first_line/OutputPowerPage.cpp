@@ -67,8 +67,25 @@ void COutputPowerPage::OnRead()
 {
     if (m_powerRule.bAutoRange)
         ReadAutoRanging();
+    else if (m_powerRule.bPlainReads)
+        ReadPlainly();
     else
         ReadOnFixedRanges();
+}
+
+void COutputPowerPage::ReadPlainly()
+{
+    const plat::UINT meter = m_powerRule.meter.message;
+    for (int code : {CMD_READ_I, CMD_READ_U, CMD_READ_F_U})
+        SendMessageToFrame(meter, code, 0);
+    m_dCurrent = Records().HfCurrent();
+    m_dVoltage = Records().HfVoltage();
+    m_dMeasFreq = Records().HfFrequency();
+    m_strMeasured = plat::Format("%0.3f", m_dVoltage);
+    m_strCurrent = plat::Format("%0.3f", m_dCurrent);
+    m_strFrequency = plat::Format("%0.1f", m_dMeasFreq);
+    UpdateDataGuarded(plat::FALSE);
+    m_bBusy = 0;
 }
 
 void COutputPowerPage::ReadOnFixedRanges()

@@ -32,6 +32,9 @@ struct COutputPowerRule {
     // silently until nNoValueTicks of them came in a row; that one goes on with what it has.
     bool bAutoRange = false;
     int nNoValueTicks = 10;
+    // Else the current, the voltage and the frequency are read in one go on the ranges set at
+    // the start, with no waits, and shown as they come.
+    bool bPlainReads = false;
 };
 
 class COutputPowerPage : public CPointPage {
@@ -64,6 +67,8 @@ private:
     void RequestCurrentAndVoltage();
     // The fixed ranges' reading: the current and the voltage, the frequency on its own range.
     void ReadOnFixedRanges();
+    // The three readings in one go; see COutputPowerRule::bPlainReads.
+    void ReadPlainly();
     // The reading that moves the ranges after it; see COutputPowerRule::bAutoRange.
     void ReadAutoRanging();
     // Whether a tick without a reading ends here.

@@ -79,8 +79,8 @@ void CResidualVoltagePage::OnTick()
     if (m_dValue < 0.0 || std::isnan(m_dValue)) {
         ForgetLastReading();
     } else {
-        m_strMeasured = plat::Format(m_residual.shownFormat, m_dValue * 1000.0);
-        if (AutoRange(UM_SELV, m_dValue, CMD_READ_U, m_residual.dRangeSettle)) {
+        m_strMeasured = plat::Format(m_residual.shownFormat, m_dValue * m_residual.dShownScale);
+        if (m_residual.bAutoRange && AutoRange(UM_SELV, m_dValue, CMD_READ_U, m_residual.dRangeSettle)) {
             EnableDlgItem(m_rule.ids.nRecord, false);
             ForgetLastReading();
             SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
@@ -88,7 +88,10 @@ void CResidualVoltagePage::OnTick()
             m_bBusy = 0;
             return;
         }
-        CountSettling();
+        if (m_residual.bSettle)
+            CountSettling();
+        else
+            EnableDlgItem(m_rule.ids.nRecord, true);
     }
     UpdateDataGuarded(plat::FALSE);
     m_bBusy = 0;

@@ -21,7 +21,9 @@ struct CResidualVoltageRule {
     int nRange = 1;
     int nBand = 0;
     int nMeter = 3;
-    // The millivolts shown and recorded.
+    // The reading shown (in millivolts, or in volts when dShownScale is 1) and the millivolts
+    // recorded.
+    double dShownScale = 1000.0;
     const char* shownFormat = "%0.0f";
     const char* recordFormat = "%0.0f";
     // "Записать" comes on at the settled tick after nSettledTicks settled ones in a row; a
@@ -32,6 +34,10 @@ struct CResidualVoltageRule {
     double dSettleLeast = 0.0025;
     // The range's settling, and the reading's after it, s.
     double dRangeSettle = 2.0;
+    // Whether the range follows the reading, and whether "Записать" waits for it to settle
+    // (else any reading turns it on).
+    bool bAutoRange = true;
+    bool bSettle = true;
 };
 
 class CResidualVoltagePage : public CFirstLinePage {

@@ -48,14 +48,15 @@ CTripSearch::Action CTripSearch::OnTick(bool tripped)
         m_nConfirm = 0;
         return StepUp();
     }
+    // Backing off never goes below the lower bound.
     if (m_bConfirming) {
-        m_dLevel -= m_dStep;
+        m_dLevel = std::max(m_dLevel - m_dStep, m_dLower);
         return Action::lowered;
     }
     if (!m_bRefined) {
         m_bRefined = true;
         m_bConfirming = true;
-        m_dLevel -= m_dStep;
+        m_dLevel = std::max(m_dLevel - m_dStep, m_dLower);
         m_dStep = std::max(m_dStep / m_rule.dFineDivisor, m_rule.dMinStep);
         return Action::lowered;
     }

@@ -135,6 +135,17 @@ TEST(TripSearch, TheLevelLeavingItsBoundsEndsTheSearch)
     EXPECT_LT(search.m_dLevel, 2.27);
 }
 
+// A device tripped from the lower bound on: the back-offs stay at the bound, never below it.
+TEST(TripSearch, BackingOffNeverGoesBelowTheLowerBound)
+{
+    CTripSearch search(CTripSearchRule{.bEveryOtherTick = false, .dFineDivisor = 10.0, .dMinStep = 0.0});
+    search.Start(0.0, 0.1, 0.0, 10.0);
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(search.OnTick(true), Action::lowered) << tick;
+        EXPECT_EQ(search.m_dLevel, 0.0) << tick;
+    }
+}
+
 TEST(TripSearch, TheInitialStatesAreCheckedOnceOrTakenFromTheFirstTick)
 {
     CTripSearch expected({});
