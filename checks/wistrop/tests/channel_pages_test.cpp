@@ -1,6 +1,7 @@
 // The HF cable and channel pages of checks 142, 143 and 144 on the recording frame: the
 // prompted set-ups with the typed far-end values, one impedance result per Start against its
 // norms, and the channel impedance Zк a fresh protocol shows and which Start resets.
+#include "ChannelMeterAnswers.h"
 #include "PageOnSheetTest.h"
 
 #include "PageProv122.h"
@@ -36,27 +37,9 @@ protected:
         auto page = std::make_unique<TickedPage<Page>>(&m_frame.m_host);
         for (size_t i = 0; i < cells.size(); ++i)
             page->m_strCell[i] = cells[i];
-        m_frame.onMessage = [this](const Sent& s) { Answer(s); };
+        m_frame.onMessage = [this](const Sent& s) { pagetest::AnswerChannelMeters(m_frame, s, m_readings); };
         m_pCells = &page->m_strCell;
         return Open(std::move(page));
-    }
-    void Answer(const Sent& s)
-    {
-        halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-        if (s.message == UM_HFMULT && s.code == CMD_READ_I)
-            p.m_HMult.m_dI = m_current;
-        else if (s.message == UM_HFMULT && s.code == CMD_READ_U)
-            p.m_HMult.m_dU = m_voltage;
-        else if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U)
-            p.m_HMult.m_nRangeU = int(s.value);
-        else if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_I)
-            p.m_HMult.m_nRangeI = int(s.value);
-        else if (s.message == UM_SELV && s.code == CMD_ON)
-            p.m_SelV.m_nRange = m_frame.m_selv.m_nRange.Get();
-        else if (s.message == UM_SELV && s.code == CMD_READ_U)
-            p.m_SelV.m_dU = m_level;
-        else if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
-            p.m_SelV.m_nRange = int(s.value);
     }
     std::vector<std::string> Cells(int first, int count) const
     {
@@ -79,7 +62,7 @@ protected:
 
     plat::TestAnswerer m_answerer;
     std::vector<std::string>* m_pCells = nullptr;
-    double m_voltage = 20.0, m_current = 0.1, m_level = 1.5;
+    pagetest::ChannelReadings m_readings{0.1, 20.0, 1.5};
 };
 
 // Each set-up is measured after "Дальше" and two more ticks, none while the prompt holds;
@@ -166,8 +149,8 @@ TEST_F(ChannelPages, CableImpedanceJudgesPowerAndImpedance)
     auto& page = OpenPage<CPageProv132>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.voltage);
-        m_voltage = c.voltage;
-        m_current = c.current;
+        m_readings.voltage = c.voltage;
+        m_readings.current = c.current;
         Prompt(CPageProv132::IDS_START_TRANSMITTER);
         const size_t prompts = m_answerer.Texts().size();
         Click(kStartStop);
@@ -231,7 +214,7 @@ TEST_F(ChannelPages, FarTransmitterKeepsZkAndWorksOutTheAttenuation)
 TEST_F(ChannelPages, FarTransmitterWithoutALevelComputesNothing)
 {
     auto& page = OpenPage<CPageProv143>({"", "", "", "", "", "", "", "75"});
-    m_level = 0.0;
+    m_readings.level = 0.0;
     Prompt(CPageProv143::IDS_FAR_END_TRANSMITTER);
     Click(kStartStop);
     Settle(page);
