@@ -57,7 +57,7 @@ protected:
 // With it 14 V into 70 Ω: 0.2 A, 2.8 W; 13 V on 75 Ω is 2.25 W, 0.94 dB.
 TEST_F(ChannelOnHost, Check142WorksOutTheCableAttenuationWithoutAndWithTheFilter)
 {
-    StartOn("COM3142");
+    StartOn("COM3242");
     AnswerBox(plat::LoadString(wistrop::CPageProv122::IDS_WITHOUT_FILTER));
     AnswerBox(plat::LoadString(wistrop::CPageProv122::IDS_WITH_FILTER));
     RunCheck<wistrop::CPageProv122>(142, [&](wistrop::CPageProv122& page, plat::CPropertySheet& sheet) {
@@ -88,7 +88,7 @@ TEST_F(ChannelOnHost, Check142WorksOutTheCableAttenuationWithoutAndWithTheFilter
 // 16 V into 100 Ω: 0.16 A, 2.56 W (34.08 dBm, at least 2 W), Zк 100 Ω within 50–150.
 TEST_F(ChannelOnHost, Check143FindsTheCablesInputImpedanceWithinItsNorm)
 {
-    StartOn("COM3143");
+    StartOn("COM3243");
     AnswerBox(plat::LoadString(wistrop::CPageProv132::IDS_START_TRANSMITTER));
     // The user starts the transmitter before answering.
     WhileBoxShows([&](const std::string&) { Select("Zвх кабеля"); });
@@ -107,7 +107,7 @@ TEST_F(ChannelOnHost, Check143FindsTheCablesInputImpedanceWithinItsNorm)
 // 75 Ω a fresh protocol shows, 0.03 W, 20 dB.
 TEST_F(ChannelOnHost, Check144WorksOutTheChannelAttenuationFromEitherEnd)
 {
-    StartOn("COM3144");
+    StartOn("COM3244");
     AnswerBox(plat::LoadString(wistrop::CPageProv142::IDS_FAR_END_RECEIVER));
     AnswerBox(plat::LoadString(wistrop::CPageProv143::IDS_FAR_END_TRANSMITTER));
     RunCheck(144, [&](plat::CPropertySheet& sheet) {

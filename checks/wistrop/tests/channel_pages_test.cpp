@@ -3,6 +3,7 @@
 // norms, and the channel impedance Zк a fresh protocol shows and which Start resets.
 #include "ChannelMeterAnswers.h"
 #include "PageOnSheetTest.h"
+#include "PageProv.h"
 
 #include "PageProv122.h"
 #include "PageProv132.h"
