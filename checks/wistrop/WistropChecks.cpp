@@ -4,6 +4,10 @@
 #include "HeldCellsPage.h"
 #include "PageProv101.h"
 #include "PageProv111.h"
+#include "PageProv122.h"
+#include "PageProv132.h"
+#include "PageProv142.h"
+#include "PageProv143.h"
 #include "PageProv21.h"
 #include "PageProv22.h"
 #include "PageProv31.h"
@@ -44,9 +48,9 @@ std::vector<CSheetRow> SheetRows()
         Sheet(139, {Page<CPageProv92>()}, 263, 282, 224),
         Sheet(140, {Page<CPageProv101>()}, 250, 283, 285),
         Sheet(141, {Page<CPageProv111>()}, 252, 281, 286),
-        Sheet(142, {}, 254, 279, 183),
-        Sheet(143, {}, 257, 276, 287),
-        Sheet(144, {}, 262, 280, 225),
+        Sheet(142, {Page<CPageProv122>()}, 254, 279, 183),
+        Sheet(143, {Page<CPageProv132>()}, 257, 276, 287),
+        Sheet(144, {Page<CPageProv142>(), Page<CPageProv143>()}, 262, 280, 225),
     };
 }
 

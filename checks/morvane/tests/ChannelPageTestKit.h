@@ -3,6 +3,7 @@
 // ranges the page sets, and the protocol header's receiving frequency.
 #pragma once
 
+#include "ChannelMeterAnswers.h"
 #include "PageFrameTestKit.h"
 #include "RecordingPageFrame.h"
 #include "TestPicture.h"
@@ -29,24 +30,7 @@ protected:
         m_pPage = Made<TestPage>();
     }
 
-    void Answer(const pagetest::Sent& s)
-    {
-        halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-        if (s.message == UM_HFMULT && s.code == CMD_READ_I)
-            p.m_HMult.m_dI = m_current;
-        else if (s.message == UM_HFMULT && s.code == CMD_READ_U)
-            p.m_HMult.m_dU = m_voltage;
-        else if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U)
-            p.m_HMult.m_nRangeU = int(s.value);
-        else if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_I)
-            p.m_HMult.m_nRangeI = int(s.value);
-        else if (s.message == UM_SELV && s.code == CMD_ON)
-            p.m_SelV.m_nRange = m_frame.m_selv.m_nRange.Get();  // the host takes the request's range
-        else if (s.message == UM_SELV && s.code == CMD_READ_U)
-            p.m_SelV.m_dU = m_level;
-        else if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
-            p.m_SelV.m_nRange = int(s.value);
-    }
+    void Answer(const pagetest::Sent& s) { pagetest::AnswerChannelMeters(m_frame, s, {m_current, m_voltage, m_level}); }
 
     TestPage& Page() const { return *m_pPage; }
     void Open(const char* sheetClass)

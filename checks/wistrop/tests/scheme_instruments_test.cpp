@@ -11,10 +11,8 @@ namespace scheme_instruments_test {
 
 TEST(WistropSchemeInstruments, EverySchemeShowsTheInstrumentsOfItsPages)
 {
-    CCheckTable built = wistrop::WistropCheckTable();
-    // The sheets whose pages are still to come tie their schemes to nothing yet.
-    std::erase_if(built.sheets, [](const CSheetRow& sheet) { return sheet.pages.empty(); });
-    schemetie::ExpectSchemesShowTheirPagesInstruments(built, WistropSchemes(), 14, "wistrop_scheme_");
+    schemetie::ExpectSchemesShowTheirPagesInstruments(wistrop::WistropCheckTable(), WistropSchemes(), 20,
+                                                      "wistrop_scheme_");
 }
 
 }  // namespace scheme_instruments_test

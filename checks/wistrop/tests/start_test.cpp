@@ -6,6 +6,7 @@
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "CheckView.h"
 #include "ProtocolData.h"
 #include "WistropApp.h"
 #include "WindowSearch.h"

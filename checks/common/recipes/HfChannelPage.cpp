@@ -1,5 +1,5 @@
 // The HF cable and channel pages' common part.
-#include "ChannelPowerPage.h"
+#include "HfChannelPage.h"
 
 #include "MeasurementHelpers.h"
 #include "PowerAttenuation.h"
@@ -13,8 +13,6 @@
 #include <cstdlib>
 #include <limits>
 
-namespace morvane {
-
 namespace {
 
 constexpr int kHfMeter = 2;
@@ -22,9 +20,10 @@ constexpr int kSelVMeter = 3;
 constexpr int kMissesGoOn = 10;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-CFirstLinePageRule Rule(const CChannelPageRule& channel)
+CCheckPageRule Rule(const CChannelPageRule& channel)
 {
-    CFirstLinePageRule rule;
+    CCheckPageRule rule;
+    rule.ids = channel.ids;
     rule.timer = CPageTimerRule::MeasureTime(kSelVMeter, 1.0);
     rule.nStartWaitMeter = channel.nWaitMeter;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
@@ -41,29 +40,29 @@ bool InitialText(const std::string& text)
 
 }  // namespace
 
-CChannelPowerPage::CChannelPowerPage(plat::UINT templateId, int nCells, CChannelPageRule rule, CHostConnection* host)
-    : CFirstLinePage(templateId, nCells, Rule(rule), 50, host), m_channel(std::move(rule)),
+CHfChannelPage::CHfChannelPage(plat::UINT templateId, int nCells, CChannelPageRule rule, CHostConnection* host)
+    : CCheckPage(templateId, nCells, Rule(rule), 50, host), m_channel(std::move(rule)),
       m_stages(m_channel.nLastStage)
 {
 }
 
-std::string CChannelPowerPage::ResultText(double value)
+std::string CHfChannelPage::ResultText(double value)
 {
     return std::isfinite(value) ? plat::Format("%0.2f", value) : "не опр.";
 }
 
-double CChannelPowerPage::PowerIn(double volts, double ohms) { return ohms != 0.0 ? volts * volts / ohms : kNaN; }
+double CHfChannelPage::PowerIn(double volts, double ohms) { return ohms != 0.0 ? volts * volts / ohms : kNaN; }
 
-plat::BOOL CChannelPowerPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+plat::BOOL CHfChannelPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == IDC_NEXT) {
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == m_rule.ids.nNext) {
         m_stages.OnNext(*this);
         return plat::TRUE;
     }
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
+    return CCheckPage::OnPageCommand(wParam, lParam);
 }
 
-void CChannelPowerPage::OnFirstActivation()
+void CHfChannelPage::OnFirstActivation()
 {
     m_dFreq = HeaderReader().Hz(CHeaderField::receive);
     if (m_channel.nImpedanceCell >= 0 && InitialText(m_strCell[size_t(m_channel.nImpedanceCell)])) {
@@ -72,28 +71,28 @@ void CChannelPowerPage::OnFirstActivation()
     }
 }
 
-void CChannelPowerPage::ResetResults()
+void CHfChannelPage::ResetResults()
 {
     for (int i = 0; i < m_channel.nResetCells; ++i)
         SetCell(i, "не изм.");
 }
 
-void CChannelPowerPage::PrepareRun()
+void CHfChannelPage::PrepareRun()
 {
     m_noValue.Hit();
     m_stages.Start();
 }
 
-void CChannelPowerPage::AfterStartWait() { m_stages.Arm(); }
+void CHfChannelPage::AfterStartWait() { m_stages.Arm(); }
 
-void CChannelPowerPage::OnStopRun()
+void CHfChannelPage::OnStopRun()
 {
     EnableTypedEdits(false);
-    EnableDlgItem(IDC_NEXT, false);
+    EnableDlgItem(m_rule.ids.nNext, false);
     m_stages.Stop();
 }
 
-void CChannelPowerPage::OnTick()
+void CHfChannelPage::OnTick()
 {
     if (m_stages.Paused()) {
         m_bBusy = 0;
@@ -104,7 +103,7 @@ void CChannelPowerPage::OnTick()
     EndTick();
 }
 
-void CChannelPowerPage::EndTick()
+void CHfChannelPage::EndTick()
 {
     UpdateDataGuarded(plat::FALSE);
     const bool done = m_stages.EndTick();
@@ -113,7 +112,7 @@ void CChannelPowerPage::EndTick()
         OnStartStop();
 }
 
-bool CChannelPowerPage::TakeReadings()
+bool CHfChannelPage::TakeReadings()
 {
     if (!ReadHf(CMD_READ_I, m_dCurrent) || !ReadHf(CMD_READ_U, m_dVoltage))
         return false;
@@ -126,7 +125,7 @@ bool CChannelPowerPage::TakeReadings()
     return true;
 }
 
-void CChannelPowerPage::SwitchOnHfMultimeter(int voltageRange)
+void CHfChannelPage::SwitchOnHfMultimeter(int voltageRange)
 {
     SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, voltageRange);
@@ -135,7 +134,7 @@ void CChannelPowerPage::SwitchOnHfMultimeter(int voltageRange)
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
 }
 
-bool CChannelPowerPage::ReadHf(int code, double& value)
+bool CHfChannelPage::ReadHf(int code, double& value)
 {
     SendMessageToFrame(UM_HFMULT, code, 0);
     if (!WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kHfMeter)) / 400.0))
@@ -144,7 +143,7 @@ bool CChannelPowerPage::ReadHf(int code, double& value)
     return true;
 }
 
-bool CChannelPowerPage::HoldForMissing(bool missing)
+bool CHfChannelPage::HoldForMissing(bool missing)
 {
     if (!missing) {
         m_noValue.Hit();
@@ -156,22 +155,22 @@ bool CChannelPowerPage::HoldForMissing(bool missing)
     return true;
 }
 
-void CChannelPowerPage::Ask(unsigned promptId, std::initializer_list<int> edits)
+void CHfChannelPage::Ask(unsigned promptId, std::initializer_list<int> cells)
 {
     ShowMessage(plat::LoadString(promptId));
-    EnableDlgItem(IDC_NEXT, true);
-    for (int id : edits)
-        EnableDlgItem(id, true);
+    EnableDlgItem(m_rule.ids.nNext, true);
+    for (int cell : cells)
+        EnableCellEdit(cell, true);
     m_stages.Pause();
 }
 
-void CChannelPowerPage::EnableTypedEdits(bool enable)
+void CHfChannelPage::EnableTypedEdits(bool enable)
 {
-    for (int id : m_channel.typedEdits)
-        EnableDlgItem(id, enable);
+    for (int cell : m_channel.typedCells)
+        EnableCellEdit(cell, enable);
 }
 
-void CChannelPowerPage::WriteOwnTransmitter(int first, int voltageCell, int resistanceCell)
+void CHfChannelPage::WriteOwnTransmitter(int first, int voltageCell, int resistanceCell)
 {
     const double load = PowerIn(CellValue(voltageCell), CellValue(resistanceCell));
     SetCell(first + 3, ResultText(load));
@@ -186,9 +185,9 @@ void CChannelPowerPage::WriteOwnTransmitter(int first, int voltageCell, int resi
     }
 }
 
-double CChannelPowerPage::CellValue(int i) const { return std::atof(m_strCell[size_t(i)].c_str()); }
+double CHfChannelPage::CellValue(int i) const { return std::atof(m_strCell[size_t(i)].c_str()); }
 
-void CChannelPowerPage::AddCellRow(std::vector<plat::DialogItem>& items, int x, int y, const char* name, int cellId,
+void CHfChannelPage::AddCellRow(std::vector<plat::DialogItem>& items, int x, int y, const char* name, int cellId,
                                    const char* unit)
 {
     using plat::DialogControl;
@@ -197,7 +196,7 @@ void CChannelPowerPage::AddCellRow(std::vector<plat::DialogItem>& items, int x, 
     items.push_back({DialogControl::label, plat::IDC_STATIC, {x + 108, y + 2, 20, 8}, unit});
 }
 
-void CChannelPowerPage::BuildChannelTemplate(bool ownTransmitter)
+void CHfChannelPage::BuildChannelTemplate(bool ownTransmitter)
 {
     const CCheckPageIds& ids = m_rule.ids;
     using plat::DialogControl;
@@ -225,11 +224,9 @@ void CChannelPowerPage::BuildChannelTemplate(bool ownTransmitter)
     EnableTypedEdits(false);
 }
 
-void CChannelPowerPage::MakeReadOnly(std::initializer_list<int> cells)
+void CHfChannelPage::MakeReadOnly(std::initializer_list<int> cells)
 {
     for (int i : cells)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
             edit->setReadOnly(true);
 }
-
-}  // namespace morvane
