@@ -4,6 +4,7 @@
 #include "ANKAApp.h"
 #include "CheckSheet.h"
 #include "CheckViewTestKit.h"
+#include "PageProv.h"
 #include "PageProv202.h"
 #include "PageProv212.h"
 
