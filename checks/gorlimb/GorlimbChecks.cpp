@@ -4,6 +4,7 @@
 // typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv112.h"
 #include "PageProv162.h"
 #include "PageProv172.h"
 #include "PageProv182.h"
@@ -73,7 +74,7 @@ const Check kChecks[] = {
     {138, 289, 259, {{222, 7, 5, nullptr}}},
     {139, 290, 263, {{224, 8, 120, nullptr}}},
     {140, 275, 250, {{179, 9, 70, nullptr}}},
-    {141, 276, 252, {{181, 10, 126, nullptr}}},
+    {141, 276, 252, {{181, 10, 126, nullptr, Page<CPageProv112>}}},
     {142, 277, 254, {{183, 11, 42, nullptr}}},
     {144, 0, 0, {{225, 12, 4, nullptr}}},
     {145, 278, 266, {{189, 13, 6, nullptr}}},
