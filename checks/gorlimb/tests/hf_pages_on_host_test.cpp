@@ -121,14 +121,18 @@ TEST_F(GorlimbHfPages, Check146MeasuresTheChannelFilterAroundTheCarrier)
             << frequencies[i] << " Hz: " << Cell(kChannelFilterStep, 6 + i);
 }
 
-// The input filter swept around the working band's centre: edges, centre and stop-band cells are
-// those of the profile's response.
+// The working band comes from the receiver's data (step 1), whatever the step held; the input
+// filter swept around its centre: edges, centre and stop-band cells are those of the profile's
+// response.
 TEST_F(GorlimbHfPages, Check147SweepsTheInputFilterAroundTheWorkingBand)
 {
     StartWith("COM290", "Фвх");
+    SetProtocolValue(m_app.m_protocol, 1, 1, "400");
+    SetProtocolValue(m_app.m_protocol, 1, 2, "440");
+    SetProtocolValue(m_app.m_protocol, kInputFilterStep, 14, "100");
     Run<CPageProv172>(147, [](CPageProv172& page) {
-        page.SetDlgItemText(CBandFilterPage::IDC_WORK_LOW, "400");
-        page.SetDlgItemText(CBandFilterPage::IDC_WORK_HIGH, "440");
+        EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_LOW), "400");
+        EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_HIGH), "440");
     });
     ExpectBandCells(kInputFilterStep, 5.0, 420000.0, 3000.0, 15000.0, 100000.0, 208000.0);
     EXPECT_EQ(Cell(kInputFilterStep, 14), "400");
