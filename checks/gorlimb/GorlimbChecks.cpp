@@ -4,6 +4,11 @@
 // typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv112.h"
+#include "PageProv162.h"
+#include "PageProv172.h"
+#include "PageProv182.h"
+#include "PageProv192.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
 #include "PageProv212.h"
@@ -14,6 +19,8 @@
 #include "PageProv24.h"
 #include "PageRow.h"
 #include "StandInPage.h"
+
+#include <memory>
 
 namespace gorlimb {
 
@@ -28,6 +35,31 @@ struct CheckPage {
     const char* title;  // null: the check's
     CSheetPageRow (*own)() = nullptr;  // the page's own class (null: a stand-in)
 };
+
+// The receive path's page holding the HF multimeter within ±10 % of its target, the level moved
+// by a quarter of the target a tick.
+CSheetPageRow ReceivePathRow()
+{
+    CSheetPageRow row;
+    row.make = [](const CPageContext& context) -> std::unique_ptr<plat::CPropertyPage> {
+        CReceivePathRule rule = CPageProv192::Rule();
+        rule.bRelative = true;
+        rule.dTolerance = 0.1;
+        rule.dStep = 0.25;
+        auto page = std::make_unique<CPageProv192>(std::move(rule), &context.host);
+        page->Attach(context);
+        return page;
+    };
+    return row;
+}
+
+// The input filter's page on the working band of step 1, the receiver's data.
+CSheetPageRow InputFilterRow()
+{
+    CSheetPageRow row;
+    row.make = [](const CPageContext& context) { return pagerow::Made<CPageProv172>(context, kDeviceStep); };
+    return row;
+}
 
 struct Check {
     unsigned nCheckId;
@@ -50,14 +82,14 @@ const Check kChecks[] = {
     {138, 289, 259, {{222, 7, 5, nullptr}}},
     {139, 290, 263, {{224, 8, 120, nullptr}}},
     {140, 275, 250, {{179, 9, 70, nullptr}}},
-    {141, 276, 252, {{181, 10, 126, nullptr}}},
+    {141, 276, 252, {{181, 10, 126, nullptr, Page<CPageProv112>}}},
     {142, 277, 254, {{183, 11, 42, nullptr}}},
     {144, 0, 0, {{225, 12, 4, nullptr}}},
     {145, 278, 266, {{189, 13, 6, nullptr}}},
-    {146, 280, 267, {{191, 14, 12, nullptr}}},
-    {147, 281, 268, {{226, 15, 16, nullptr}}},
-    {148, 282, 269, {{195, 16, 17, nullptr}}},
-    {149, 283, 270, {{197, 17, 17, nullptr}}},
+    {146, 280, 267, {{191, 14, 12, nullptr, Page<CPageProv162>}}},
+    {147, 281, 268, {{226, 15, 16, nullptr, InputFilterRow}}},
+    {148, 282, 269, {{195, 16, 17, nullptr, Page<CPageProv182>}}},
+    {149, 283, 270, {{197, 17, 17, nullptr, ReceivePathRow}}},
     {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},
     {151, 285, 272, {{227, 19, 3, nullptr, Page<CPageProv212>}}},
     {152, 286, 273, {{203, 20, 9, nullptr, Page<CPageProv222>}}},

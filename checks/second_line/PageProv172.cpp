@@ -1,6 +1,8 @@
 // CPageProv172: the input filter's band and its stop-band offsets.
 #include "PageProv172.h"
 
+#include "PageProtocolView.h"
+
 namespace {
 
 CFilterSweepRule Rule()
@@ -18,9 +20,22 @@ constexpr double kHalfWidth = 15000.0;
 
 }  // namespace
 
-CPageProv172::CPageProv172(CHostConnection* host) : CBandFilterPage(IDD, 16, Rule(), kLayout, host)
+CPageProv172::CPageProv172(CHostConnection* host) : CPageProv172(-1, host) {}
+
+CPageProv172::CPageProv172(int nWorkBandType, CHostConnection* host)
+    : CBandFilterPage(IDD, 16, Rule(), kLayout, host), m_nWorkBandType(nWorkBandType)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фвх"));
+}
+
+void CPageProv172::OnFirstActivation()
+{
+    if (m_nWorkBandType >= 0) {
+        for (int i = 0; i < 2; ++i)
+            m_strCell[size_t(kLayout.nLowCell + i)] = ProtocolView().Cell(m_nWorkBandType, 1 + i);
+        UpdateDataGuarded(plat::FALSE);
+    }
+    CBandFilterPage::OnFirstActivation();
 }
 
 CFilterBand CPageProv172::Band()

@@ -10,9 +10,16 @@ public:
     enum : int { IDD = 226 };
 
     explicit CPageProv172(CHostConnection* host);
+    // A page that takes its working band, at each opening, from cells 1 and 2 of a type its
+    // check lends it.
+    CPageProv172(int nWorkBandType, CHostConnection* host);
 
 protected:
+    void OnFirstActivation() override;
     CFilterBand Band() override;
     void GraphRange(double& xMin, double& xMax, double& marker) override;
     double PassLimit() const override { return 10.0; }
+
+private:
+    const int m_nWorkBandType = -1;
 };

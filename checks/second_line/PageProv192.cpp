@@ -4,21 +4,25 @@
 #include "platform/dialogtemplate.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
 const std::vector<double> kOffsets = {24, 300, 400, 800, 1000, 1400, 1600, 2000, 2400, 3000, 3200, 3400, 3700};
 
-CReceivePathRule Rule()
+}  // namespace
+
+CReceivePathRule CPageProv192::Rule()
 {
     CReceivePathRule rule;
     rule.offsets = kOffsets;
     return rule;
 }
 
-}  // namespace
+CPageProv192::CPageProv192(CHostConnection* host) : CPageProv192(Rule(), host) {}
 
-CPageProv192::CPageProv192(CHostConnection* host) : CReceivePathPage(IDD, 17, Rule(), host)
+CPageProv192::CPageProv192(CReceivePathRule rule, CHostConnection* host)
+    : CReceivePathPage(IDD, 17, std::move(rule), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика тракта приема"));
 }

@@ -10,6 +10,11 @@ public:
     enum : int { IDD = 197 };
 
     explicit CPageProv192(CHostConnection* host);
+    // The same page regulating by another rule.
+    CPageProv192(CReceivePathRule rule, CHostConnection* host);
+
+    // The offsets of the response and the regulation within ±0.1 V by 0.05 V.
+    static CReceivePathRule Rule();
 
 protected:
     void BuildTemplate() override;

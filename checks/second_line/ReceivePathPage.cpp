@@ -171,8 +171,10 @@ void CReceivePathPage::AutomaticTick()
     if (!HfWait(200.0))
         return;
     m_dReading = Records().HfVoltage();
-    if (m_dReading < m_dTarget - m_rule.dTolerance || m_dReading > m_dTarget + m_rule.dTolerance) {
-        m_dLevel += m_dReading < m_dTarget ? m_rule.dStep : -m_rule.dStep;
+    const double scale = m_rule.bRelative ? m_dTarget : 1.0;
+    const double tolerance = m_rule.dTolerance * scale, step = m_rule.dStep * scale;
+    if (m_dReading < m_dTarget - tolerance || m_dReading > m_dTarget + tolerance) {
+        m_dLevel += m_dReading < m_dTarget ? step : -step;
         SendLevel();
         if (HfWait(200.0))
             m_bBusy = 0;

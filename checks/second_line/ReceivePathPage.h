@@ -18,6 +18,7 @@ struct CReceivePathRule {
     // by dStep (V) a tick.
     double dTolerance = 0.1;
     double dStep = 0.05;
+    bool bRelative = false;  // dTolerance and dStep are fractions of the target
     double dManualStep = 0.01;  // V an up-down step
     double dMaxLevel = 20.0;
     double dManualOffset = 3120.0;  // Hz inside the channel

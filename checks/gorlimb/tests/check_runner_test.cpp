@@ -9,6 +9,7 @@
 #include "GorlimbChecks.h"
 #include "HeaderDialogs.h"
 #include "HelpSection.h"
+#include "PageProv.h"
 #include "PageProvShema.h"
 #include "StandInPage.h"
 #include "TestPicture.h"
@@ -125,15 +126,16 @@ TEST_F(GorlimbRunner, LongStepsReachTheirLastCell)
         unsigned checkId;
         int step;
         int nCells;
-    } cases[] = {{139, 8, 120}, {141, 10, 126}};
+        int nFirstCell;  // the edit of cell 0
+    } cases[] = {{139, 8, 120, CStandInPage::IDC_FIRST_CELL}, {141, 10, 126, CPageProv::IDC_FIRST_CELL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checkId);
         MarkStep(c.step);
         Sheet()
             .Call([&](plat::CDialog& dialog) {
-                auto& page = dynamic_cast<CStandInPage&>(*AsSheet(dialog).Pages()[1]);
+                plat::CDialog& page = *AsSheet(dialog).Pages()[1];
                 ASSERT_TRUE(AsSheet(dialog).SetActivePage(1));
-                const int last = CStandInPage::IDC_FIRST_CELL + c.nCells - 1;
+                const int last = c.nFirstCell + c.nCells - 1;
                 EXPECT_EQ(page.GetDlgItemText(last).toStdString(),
                           std::to_string(c.step) + "/" + std::to_string(c.nCells - 1));
                 page.SetDlgItemText(last, "последняя");

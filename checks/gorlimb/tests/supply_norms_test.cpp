@@ -1,9 +1,11 @@
-// The norms of checks 150 and 151 as the sheet opens on stored values: each bound is within
+// The norms of checks 141, 150 and 151 as the sheet opens on stored values: each bound is within
 // its norm and a hundredth past it is not; a value out of its norm is painted white on red at
 // once, a cell never measured counts as within.
 #include "ANKAApp.h"
 #include "CheckSheet.h"
 #include "CheckViewTestKit.h"
+#include "PageProv.h"
+#include "PageProv112.h"
 #include "PageProv202.h"
 #include "PageProv212.h"
 
@@ -72,6 +74,28 @@ TEST_F(GorlimbSupplyNorms, TheSingleStabilisersNormIsFiveVoltsWithinFiveHundredt
     OnPage<gorlimb::CPageProv212>(151, [&](gorlimb::CPageProv212& page) {
         EXPECT_EQ(page.Norms(), (std::vector<int>{1, 0, 1}));
         EXPECT_TRUE(Red(page, 1));
+    });
+}
+
+// The output filters' norms, bounds included: 9.0 dB passes point 1, 12.0 point 6 and 17.0
+// point 4, where 16.99 is red; a "T" cell is neither judged nor coloured.
+TEST_F(GorlimbSupplyNorms, OutputFiltersAreJudgedByTheirPoints)
+{
+    const struct {
+        int cell;
+        const char* value;
+        bool within;
+    } cases[] = {{0, "9.0", true}, {9, "9.01", false}, {18, "7.0", true}, {27, "6.99", false}, {5, "12.0", true},
+                 {3, "17.0", true}, {12, "16.99", false}, {13, "19.0", true}, {22, "18.99", false},
+                 {125, "T126", true}};
+    for (const auto& c : cases)
+        SetCell(10, c.cell, c.value);
+    OnPage<gorlimb::CPageProv112>(141, [&](gorlimb::CPageProv112& page) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.value);
+            EXPECT_EQ(page.Norms()[size_t(c.cell)], c.within ? 1 : 0);
+            EXPECT_EQ(Red(page, c.cell), !c.within);
+        }
     });
 }
 
