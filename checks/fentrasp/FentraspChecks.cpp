@@ -5,6 +5,7 @@
 #include "PageProv102.h"
 #include "PageProv113.h"
 #include "PageProv141.h"
+#include "PageProv152.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
 #include "PageProv91.h"
@@ -46,6 +47,7 @@ void AddMeasuringChecks(CCheckTable& table)
         {139, 278, 263, Page<CPageProv91>(), 7},
         {140, 277, 264, Page<CPageProv102>(), 8},
         {141, 276, 265, Page<CPageProv113>(), 10},
+        {145, 282, 266, Page<CPageProv152>(), 12},
         {150, 275, 274, Page<CPageProv202>(), 17},
         {151, 279, 271, Page<CPageProv212>(), 18},
     };

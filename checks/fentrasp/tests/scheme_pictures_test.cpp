@@ -47,7 +47,7 @@ TEST(FentraspSchemes, EveryPictureDecodesAtItsSize)
 
 TEST(FentraspSchemes, EachSchemeShowsWhatItsPagesWorkWith)
 {
-    schemetie::ExpectSchemesShowTheirPagesInstruments(fentrasp::FentraspCheckTable(), FentraspSchemes(), 12,
+    schemetie::ExpectSchemesShowTheirPagesInstruments(fentrasp::FentraspCheckTable(), FentraspSchemes(), 14,
                                                       "fentrasp_scheme_");
 }
 
