@@ -82,7 +82,6 @@ void AddUnreachedOutputPower(CCheckTable& table)
     CDispatchRow row;
     row.nCheckId = 153;
     row.filling = CDispatchRow::Filling::listPerPage;
-    row.readOnlyTypes = {kDeviceStep};
     table.dispatch.push_back(std::move(row));
 }
 

@@ -74,7 +74,7 @@ TEST_F(FentraspOutputPower, TheNineteenPointsAreStoredFromTheDevice)
 TEST_F(FentraspOutputPower, CheckFiftyThreeOpensItsEmptySchemeAndLeavesStepZero)
 {
     StartOn("COM7703");
-    const std::vector<std::string> before = Cells(0);
+    const std::vector<std::string> before = Cells(0), device = Cells(1);
     RunCheck(153, [&](plat::CPropertySheet& sheet) {
         ASSERT_EQ(sheet.GetPageCount(), 2);
         EXPECT_NE(dynamic_cast<CPageProvShema*>(sheet.GetPage(0)), nullptr);
@@ -84,6 +84,7 @@ TEST_F(FentraspOutputPower, CheckFiftyThreeOpensItsEmptySchemeAndLeavesStepZero)
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "fentrasp_page_232.png"));
     });
     EXPECT_EQ(Cells(0), before);
+    EXPECT_EQ(Cells(1), device);
 }
 
 }  // namespace output_power_on_host_test
