@@ -5,11 +5,14 @@
 #include "PageProv102.h"
 #include "PageProv113.h"
 #include "PageProv141.h"
+#include "PageProv152.h"
+#include "PageProv192.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
 #include "PageProv91.h"
 #include "PageProv212.h"
 #include "PageProv22.h"
+#include "PageProv232.h"
 #include "PageProv23.h"
 #include "PageProv24.h"
 #include "PageProv41.h"
@@ -46,6 +49,8 @@ void AddMeasuringChecks(CCheckTable& table)
         {139, 278, 263, Page<CPageProv91>(), 7},
         {140, 277, 264, Page<CPageProv102>(), 8},
         {141, 276, 265, Page<CPageProv113>(), 10},
+        {145, 282, 266, Page<CPageProv152>(), 12},
+        {149, 280, 270, Page<CPageProv192>(), 16},
         {150, 275, 274, Page<CPageProv202>(), 17},
         {151, 279, 271, Page<CPageProv212>(), 18},
     };
@@ -63,6 +68,21 @@ void AddMeasuringChecks(CCheckTable& table)
         row.readOnlyTypes = {kDeviceStep};
         table.dispatch.push_back(std::move(row));
     }
+}
+
+// Check 153: the output power page on a scheme whose picture the program lacks; no tree item
+// opens it. Its page keeps its texts to itself: step 0, which the row names, comes back as it was.
+void AddUnreachedOutputPower(CCheckTable& table)
+{
+    CSheetRow sheet;
+    sheet.nCheckId = 153;
+    sheet.pages = {Page<CPageProv232>()};
+    sheet.nPicture[0] = sheet.nPicture[1] = 272;
+    table.sheets.push_back(std::move(sheet));
+    CDispatchRow row;
+    row.nCheckId = 153;
+    row.filling = CDispatchRow::Filling::listPerPage;
+    table.dispatch.push_back(std::move(row));
 }
 
 CCheckTable MakeTable()
@@ -89,6 +109,7 @@ CCheckTable MakeTable()
         table.dispatch.push_back(std::move(row));
     }
     AddMeasuringChecks(table);
+    AddUnreachedOutputPower(table);
     table.scheme = {.nPictureId = 1214,
                     .frame = {4, 7, 342, 216},
                     .picture = {7, 27, 334, 182},
