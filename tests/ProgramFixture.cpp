@@ -128,7 +128,8 @@ void ProgramFixture::RegisterCheckPrograms()
                     {7, "И6-DODO-DUVU - передатчик", "fentrasp"},
                     {8, "И6-DODO-DUVU - приемник", "gorlimb"},
                     {9, "АКА-16 \"Ridu\" - передатчик", "tornwiske"},
-                    {10, "ПВЗУ-М", "brennik"}};
+                    {10, "ПВЗУ-М", "brennik"},
+                    {12, "АКА-32 \"Ridu\" - передатчик", "sabrintel"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;
