@@ -85,6 +85,10 @@ TEST_F(SabrintelView, TheTreeListsTheNineChecksUnderItsRoot)
     App().Document()->SetTitle("");
     EXPECT_EQ(App().Document()->GetTitle(), "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)");
     EXPECT_TRUE(Tree().HasBackground()) << "the demo background, bitmap 500";
+    Select(132);
+    Select(130);
+    EXPECT_NE(View().toPlainText().toStdString().find("АКА-32 \"Ridu\" - передатчик"), std::string::npos)
+        << View().toPlainText().toStdString();
     QApplication::processEvents();
     EXPECT_TRUE(zemiltest::SavePicture(Frame(), "sabrintel_main_window.png"));
 }
