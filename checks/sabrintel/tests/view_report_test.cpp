@@ -3,8 +3,11 @@
 // over three types, 151 kept; the nine pages in tree order in "в HTML" and the OpenDocument text.
 #include "SabrintelTestKit.h"
 
+#include "AkaTransmitterProfile.h"
 #include "CheckView.h"
 #include "LeftView.h"
+#include "PageComposer.h"
+#include "SabrintelProfile.h"
 #include "TestPicture.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
@@ -123,6 +126,30 @@ TEST_F(SabrintelView, ThePagesOfThreeTypesInTheReport)
     SetCell(14, 0, "ПА1");
     const std::string report = ReportHtml();
     EXPECT_NE(report.find("<p>КЧ1|ПА1|<%151%></p>"), std::string::npos) << report;
+}
+
+// The shared folder's templates compose to the same pages in both transmitters.
+TEST_F(SabrintelView, EverySharedPageComposesAsInTheOtherTransmitter)
+{
+    const CCheckProfile sixteen = aka::AkaTransmitterProfile("16");
+    const CPageComposer own(sabrintel::SabrintelProfile(), CPageComposer::Use::report);
+    const CPageComposer other(sixteen, CPageComposer::Use::report);
+    SetCell(14, 0, "уровень ПА1");
+    for (unsigned checkId : {132u, 134u, 135u, 138u, 139u, 140u, 141u, 142u, 143u}) {
+        SCOPED_TRACE(checkId);
+        ASSERT_EQ(own.TemplateName(checkId), other.TemplateName(checkId));
+        std::string pages[2];
+        int i = 0;
+        for (const CPageComposer* composer : {&own, &other}) {
+            std::vector<CCellList> lists = composer->EmptyLists();
+            composer->LoadLists(App().m_protocol, composer->TypeOf(checkId), lists);
+            const std::string page = File("страница" + std::to_string(i) + ".html");
+            ASSERT_TRUE(composer->Compose(App().HelpFolder() + composer->TemplateName(checkId), page, lists));
+            pages[i++] = plat::ReadRegularFile(page, 1 << 22);
+        }
+        EXPECT_EQ(pages[0], pages[1]);
+        EXPECT_FALSE(pages[0].empty());
+    }
 }
 
 TEST_F(SabrintelView, TheReportHoldsTheNinePagesInTreeOrder)
