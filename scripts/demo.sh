@@ -9,7 +9,7 @@ PORT=COM5
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target hollcarn morvane quilbrex dastrel wistrop caldrovin yarvendel fentrasp gorlimb tornwiske brennik pelmirast zemil-emulator
+cmake --build "$BUILD" --target hollcarn morvane quilbrex dastrel wistrop caldrovin yarvendel fentrasp gorlimb tornwiske brennik pelmirast sabrintel zemil-emulator
 
 DEMO="$(mktemp -d "${TMPDIR:-/tmp}/zemil-demo.XXXXXX")"
 chmod 700 "$DEMO"
@@ -52,6 +52,8 @@ printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileNa
         "ПВЗУ-М"
     printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\11]\r\n"title"="%s"\r\n"prog"="pelmirast"\r\n"ID"=dword:0000000b\r\n\r\n' \
         'АКА-16 \"Ridu\" - приемник'
+    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\12]\r\n"title"="%s"\r\n"prog"="sabrintel"\r\n"ID"=dword:0000000c\r\n\r\n' \
+        'АКА-32 \"Ridu\" - передатчик'
 } | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 
 # The instrument's own loop-backs, as the self-tests' schemes wire them: the HF generator into

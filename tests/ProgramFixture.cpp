@@ -129,7 +129,8 @@ void ProgramFixture::RegisterCheckPrograms()
                     {8, "И6-DODO-DUVU - приемник", "gorlimb"},
                     {9, "АКА-16 \"Ridu\" - передатчик", "tornwiske"},
                     {10, "ПВЗУ-М", "brennik"},
-                    {11, "АКА-16 \"Ridu\" - приемник", "pelmirast"}};
+                    {11, "АКА-16 \"Ridu\" - приемник", "pelmirast"},
+                    {12, "АКА-32 \"Ridu\" - передатчик", "sabrintel"}};
     for (const auto& program : programs) {
         const std::string path = "software\\Talvirex\\Zemil KLD\\Special\\" + std::to_string(program.n);
         plat::HKEY key = nullptr;

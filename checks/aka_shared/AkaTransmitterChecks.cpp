@@ -8,7 +8,6 @@
 #include "AkaPageProv52.h"
 #include "AkaTransmitterPages.h"
 #include "AkaTransmitterProfile.h"
-#include "AkaTxPageProv102.h"
 #include "AkaTxPageProv111.h"
 #include "AkaTxPageProv122.h"
 #include "AkaTxPageProv141.h"
@@ -42,7 +41,7 @@ CSheetRow FixedSheet(CSheetRow sheet)
     return sheet;
 }
 
-std::vector<CSheetRow> SheetRows()
+std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
 {
     return {
         Sheet(132,
@@ -53,8 +52,8 @@ std::vector<CSheetRow> SheetRows()
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
         Sheet(138, {RulePage<CPageProv82>(TransmitterLineFilter())}, 259, 222),
         FixedSheet(Sheet(139, {Page<tx::CPageProv92>()}, 263, 224)),
-        FixedSheet(Sheet(140, {RulePage<tx::CPageProv102>(tx::CCommandTransmissionRule{})}, 250, 179)),
-        ModelSheet(Sheet(141, {Page<tx::CPageProv111>()}, 277, 181), 252),
+        FixedSheet(Sheet(140, {RulePage<tx::CPageProv102>(rules.transmission)}, 250, 179)),
+        ModelSheet(Sheet(141, {Page<tx::CPageProv111>()}, rules.nAlarmPicture, 181), rules.nAlarmNewerPicture),
         FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
         Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
         Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
@@ -78,8 +77,13 @@ std::vector<CDispatchRow> DispatchRows()
 
 const CCheckTable& AkaTransmitterCheckTable()
 {
-    static const CCheckTable table = CheckTable(SheetRows(), DispatchRows());
+    static const CCheckTable table = AkaTransmitterCheckTable(CTransmitterTableRules{});
     return table;
+}
+
+CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
+{
+    return CheckTable(SheetRows(rules), DispatchRows());
 }
 
 }  // namespace aka

@@ -5,7 +5,7 @@ namespace aka::tx {
 
 namespace {
 
-constexpr CInsulationRule kInsulation{20.0, "T", 10};
+const CInsulationRule kInsulation{20.0, "T", 10};
 
 struct CCircuit {
     const char* name;

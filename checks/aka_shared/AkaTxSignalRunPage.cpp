@@ -106,8 +106,8 @@ void CSignalRunPage::OnFirstActivation()
                    int(IDC_SECOND_UNIT)})
         m_pTies->Tie(GetDlgItem(id), Sides::bottomRight);
     m_nRows = HeaderReader().Whole(CHeaderField::commandCount) + 2;
-    OnRowsKnown();
     m_pList->Fill(m_nRows);
+    OnRowsKnown();
 }
 
 void CSignalRunPage::OnInvertSelection()

@@ -90,7 +90,7 @@ protected:
     virtual bool OutOfNorm(int) const { return false; }
     // The current row's cells from the readings shown.
     virtual void RecordRow(int row) = 0;
-    // The page's own set-up at its first activation, the rows known.
+    // The page's own set-up at its first activation, the rows and the list's columns made.
     virtual void OnRowsKnown() {}
     // Both readings held against nothing again, for a new row.
     void StartRow();

@@ -264,7 +264,7 @@ TEST_F(TornwiskeChecks, SchemesOfTheInstrumentsModel)
         for (int model : {0, 1}) {
             SCOPED_TRACE(std::to_string(checkId) + " model " + std::to_string(model));
             HostSetup().m_bNewHF25 = model;
-            WithSheet(checkId, [&](CCheckSheet& sheet) {
+            WithSheet(checkId, [&, older = older, newer = newer](CCheckSheet& sheet) {
                 ASSERT_NE(sheet.SchemePage(), nullptr);
                 EXPECT_EQ(sheet.SchemePage()->m_nBitmapId, model ? newer : older);
             }, plat::IDCANCEL);
@@ -278,7 +278,7 @@ TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
 {
     for (auto [checkId, fixed] : {std::pair{139u, true}, {140u, true}, {142u, true}, {141u, false}, {143u, false}, {144u, false}}) {
         SCOPED_TRACE(checkId);
-        WithSheet(checkId, [&](CCheckSheet& sheet) {
+        WithSheet(checkId, [&, checkId = checkId, fixed = fixed](CCheckSheet& sheet) {
             EXPECT_EQ(sheet.layout()->sizeConstraint() == QLayout::SetFixedSize, fixed);
             if (fixed) {
                 ASSERT_TRUE(sheet.SetActivePage(1));

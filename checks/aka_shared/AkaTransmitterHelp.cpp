@@ -1,0 +1,17 @@
+#include "AkaTransmitterHelp.h"
+
+namespace aka {
+
+const std::vector<plat::HelpTopic>& TransmitterHelpTopics()
+{
+    static const std::vector<plat::HelpTopic> topics = {
+        {131235, "zidu/AKA_PRD/help.html#131235"}, {131240, "zidu/AKA_PRD/help.html#131240"},
+        {131241, "zidu/AKA_PRD/help.html#131241"}, {131294, "zidu/AKA_PRD/help.html#131294"},
+        {131296, "zidu/AKA_PRD/help.html#131296"}, {131251, "zidu/AKA_PRD/help.html#131251"},
+        {131253, "zidu/AKA_PRD/help.html#131253"}, {131255, "zidu/AKA_PRD/help.html#131255"},
+        {131297, "zidu/AKA_PRD/help.html#131297"},
+    };
+    return topics;
+}
+
+}  // namespace aka

@@ -1,0 +1,6 @@
+// Sabrintel's connection schemes, drawn when the program is built.
+#pragma once
+
+#include "platform/resources.h"
+
+void AddSchemePictures(plat::ResourceModule& resources);
