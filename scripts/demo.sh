@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds the host program and starts it against the instrument emulator. The emulator serves a
 # pseudo-terminal named COM5; the host runs with a private registry and runtime folder, so the
-# user's own settings are never touched. Usage: scripts/demo.sh [build-folder]
+# user's own settings are never touched. Usage: [DEVICE=name] scripts/demo.sh [build-folder], where
+# DEVICE names the device under test, a profile of emulator/devices (pvz90 when not given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build}"
 PORT=COM5
+DEVICE="${DEVICE:-pvz90}"
+if [[ "$DEVICE" == */* || ! -f "emulator/devices/$DEVICE.txt" ]]; then
+    echo "no device profile emulator/devices/$DEVICE.txt; there are:" $(cd emulator/devices && ls *.txt | sed 's/\.txt$//') >&2
+    exit 2
+fi
 
 scripts/install-deps.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -67,12 +73,12 @@ for meter in lf-u lf-i lf-fu lf-fi hf-i hf-fi; do LOOPBACKS+=(--wire "gain hf $m
 for meter in lf-i lf-fi hf-u hf-i hf-fu hf-fi selv-1 selv-2; do LOOPBACKS+=(--wire "gain lf $meter 0"); done
 
 # The emulator reads commands on its standard input: keep it open until the host has ended.
-# A ПВЗ-90 stands on its sockets as the device under test while a check program shows a check's
-# sheet (its scheme page is the wiring); "select NAME" written to $DEMO/emulator.in lays a
-# section of its profile over the rest (an operator's action).
+# The device under test (a ПВЗ-90 unless DEVICE names another) stands on its sockets while a
+# check program shows a check's sheet (its scheme page is the wiring); "select NAME" written to
+# $DEMO/emulator.in lays a section of its profile over the rest (an operator's action).
 mkfifo "$DEMO/emulator.in"
 "$BUILD/bin/zemil-emulator" --com "$PORT" "${LOOPBACKS[@]}" \
-    --device "$BUILD/bin/devices/pvz90.txt" --device-on-sheet \
+    --device "$BUILD/bin/devices/$DEVICE.txt" --device-on-sheet \
     < "$DEMO/emulator.in" > "$DEMO/emulator.out" &
 EMULATOR=$!
 exec 3> "$DEMO/emulator.in"
