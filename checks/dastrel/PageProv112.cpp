@@ -78,13 +78,9 @@ plat::DialogTemplate Dialog()
         {C::label, IDC_STATIC, {14, 188, 120, 8}, "Выдаем ВЧ генератором, F = "},
         {C::label, P::IDC_FREQ, {136, 188, 40, 8}, ""},
         {C::label, IDC_STATIC, {178, 188, 16, 8}, "кГц"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 212),
-        RunButtonItem(kIds, RunButton::back, 70, 212, plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, 212, plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, 212, plat::WS_DISABLED),
-        BusyIndicator(kIds, 240, 215),
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
+    AddRunButtons(dialog.items, kIds, {.y = 212});
     return dialog;
 }
 
