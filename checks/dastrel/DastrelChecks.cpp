@@ -94,6 +94,10 @@ std::vector<CDispatchRow> DispatchRows(const std::vector<CSheetRow>& sheets)
         row.types = {int(sheet.nCheckId) - 130};
         row.bParentFrame = !Parentless(sheet.nCheckId);
         row.bSave = sheet.nCheckId == kSavingCheck;
+        // The selectivity, the pass band and the amplitude characteristic start from the
+        // sensitivity check's Uч осн.
+        if (sheet.nCheckId >= 144 && sheet.nCheckId <= 146)
+            row.readOnlyTypes = {13};
         rows.push_back(std::move(row));
     }
     return rows;

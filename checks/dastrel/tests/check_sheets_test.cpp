@@ -181,7 +181,7 @@ TEST_F(DastrelSheets, SelectivityAndPassBandShareTheirPageButNotTheirCells)
             checkId,
             [&, checkId = checkId, mode = mode](CCheckSheet& sheet) {
                 auto& page = dynamic_cast<dastrel::CPageProv112&>(*sheet.Pages().at(1));
-                EXPECT_EQ(page.m_bSelectivity, mode);
+                EXPECT_EQ(page.m_nMode, mode);
                 page.m_strCell[9] = "проверка " + std::to_string(checkId);
             },
             plat::IDOK);

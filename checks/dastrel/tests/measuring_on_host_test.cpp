@@ -6,6 +6,7 @@
 #include "DastrelOnHostSetup.h"
 
 #include "PageProv1121.h"
+#include "PageProv112.h"
 #include "PageProv102.h"
 #include "PageProv122.h"
 #include "PageProv132.h"
@@ -350,5 +351,76 @@ TEST_F(DastrelMeasuring, TheManipulationCharacteristicIsTheProfilesCurrentTable)
     EXPECT_NEAR(Number(Cell(17, 4)), 8.9, 0.3) << Cell(17, 4);
     EXPECT_EQ(Cell(17, 9), "в допуске");
 }
+
+
+// The receiver's band response of the profile's selectivity section and the frequency below or
+// above 100 kHz at which it equals `gain` (log f between the points).
+double ResponseEdge(double gain, bool above)
+{
+    const std::vector<std::pair<double, double>> response = {{94000, 0.05}, {95000, 0.1}, {97000, 0.7142857}, {98000, 1}, {102000, 1},
+                                      {103000, 0.7142857}, {105000, 0.1}, {106000, 0.05}};
+    double low = above ? 100000.0 : 94000.0;
+    double high = above ? 106000.0 : 100000.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (low + high) / 2.0;
+        const bool passes = ProfileResponseAt(response, mid) >= gain;
+        (passes == above ? low : high) = mid;
+    }
+    return (low + high) / 2.0;
+}
+
+struct EdgeCase {
+    unsigned check;
+    const char* com;
+    const char* usens;  // the sensitivity check's Uч осн in the protocol
+    double lowestUsens;  // Uч the page may record, at least
+    double k;
+};
+
+class DastrelEdges : public DastrelMeasuring, public testing::WithParamInterface<EdgeCase> {};
+
+// The level held at k·Uч within 5 %: D1 trips where the response lets 0.137 V through, so f1 and
+// f2 lie between the response's points for 1.05·k and 0.95·k, to the search's 10 Hz. The
+// selectivity takes the sensitivity check's Uч осн (the user answers Yes), the pass band finds
+// its own at D1's trip (within the search's 0.01 V step and the meter's error above 0.137 V).
+TEST_P(DastrelEdges, TheEdgesAreTheProfilesResponseAtTheHeldMultiple)
+{
+    const EdgeCase& c = GetParam();
+    RunFaster(5);
+    StartOn(c.com, [&](ProtocolData& table) {
+        SetProtocolValue(table, 2, 8, "100000");
+        SetProtocolValue(table, 2, 9, "100000");
+        SetProtocolValue(table, 13, 1, c.usens);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Select("Избирательность"));
+    if (*c.usens)
+        m_answerer.Answer(plat::IDYES, "В проверке 'Проверка чувствительности приемника' была измерена Uч осн = "
+                                       "137.0 мВ. Использовать значение в текущей проверке?");
+    RunCheck<CPageProv112>(c.check, [&](CPageProv112& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.m_strCell[0], "100.000");
+        EXPECT_TRUE(PlayToEnd(page));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, plat::Format("dastrel_check%u_done.png", c.check)));
+    });
+    EXPECT_EQ(SourceLevel(CWiring::hfGen), 0.0);
+    const int type = int(c.check) - 130;
+    const double usens = Number(Cell(type, 1));
+    EXPECT_GE(usens, c.lowestUsens);
+    EXPECT_LE(usens, c.lowestUsens + 0.015) << "one step of the search and the meter's error above the trip";
+    const double f1 = Number(Cell(type, 2)) * 1000.0;
+    const double f2 = Number(Cell(type, 4)) * 1000.0;
+    // At 1.05·T the response lets 0.137 V through farthest from 100 kHz, at 0.95·T nearest.
+    const double ratio = 0.137 / (c.k * usens);
+    EXPECT_GE(f1, ResponseEdge(ratio / 1.05, false) - 10.0) << f1;
+    EXPECT_LE(f1, ResponseEdge(ratio / 0.95, false) + 10.0) << f1;
+    EXPECT_GE(f2, ResponseEdge(ratio / 0.95, true) - 10.0) << f2;
+    EXPECT_LE(f2, ResponseEdge(ratio / 1.05, true) + 10.0) << f2;
+    EXPECT_EQ(Cell(type, 3), plat::Format("%0.1f", f2 - f1));
+    EXPECT_EQ(Cell(13, 1), c.usens) << "the sensitivity check's cells stay as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectivityAndPassBand, DastrelEdges,
+                         testing::Values(EdgeCase{144, "COM712", "0.137", 0.137, 10.0},
+                                         EdgeCase{145, "COM713", "", 0.137, 1.4}));
 
 }  // namespace measuring_on_host_test
