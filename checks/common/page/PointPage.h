@@ -18,10 +18,13 @@
 
 struct CPointPageRule {
     int nPoints = 1;
-    // The grid's cells are cells 0 .. nGridCells - 1; each point has nCellsPerPoint cells in a
-    // row, and the points go round the grid: cell i belongs to point (i / nCellsPerPoint) mod
-    // nPoints + 1.
+    // The grid's cells are cells nFirstGridCell .. nFirstGridCell + nGridCells - 1, and a
+    // reading is recorded into the grid; each point has nCellsPerPoint cells in a row, and the
+    // points go round the grid: its cell i belongs to point (i / nCellsPerPoint) mod nPoints + 1.
     int nGridCells = 1;
+    int nFirstGridCell = 0;
+    // The page's protocol cells, used or not.
+    int nCapacity = 50;
     int nCellsPerPoint = 1;
     // The caption's format in the string table (0: the page sets no caption); its "%s" take
     // the texts of the labels of captionLabels (point n's at n - 1), in their order.
