@@ -22,9 +22,6 @@ struct CPointPageRule {
     // reading is recorded into the grid; each point has nCellsPerPoint cells in a row, and the
     // points go round the grid: its cell i belongs to point (i / nCellsPerPoint) mod nPoints + 1.
     int nGridCells = 1;
-    int nFirstGridCell = 0;
-    // The page's protocol cells, used or not.
-    int nCapacity = 50;
     int nCellsPerPoint = 1;
     // The caption's format in the string table (0: the page sets no caption); its "%s" take
     // the texts of the labels of captionLabels (point n's at n - 1), in their order.
@@ -36,6 +33,10 @@ struct CPointPageRule {
     // ids, and its title (a page that builds its own dialog leaves them empty).
     plat::DialogTemplate dialog{0, 0, {}};
     const char* title = "";
+    // The grid's first cell and the page's protocol cells, used or not (last: some rules are
+    // written in the order of the fields).
+    int nFirstGridCell = 0;
+    int nCapacity = 50;
 };
 
 // A multimeter as a point page switches it on at Start: on with a measurement time, its voltage
