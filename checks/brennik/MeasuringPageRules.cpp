@@ -37,9 +37,6 @@ std::map<int, CMeasuringPageRule> MakeRules()
 {
     const CPageTimerRule tenth = CPageTimerRule::Fixed(100);
     return {
-        {51, Gridded(Stepping(169, "Измерение БП", 72, tenth, 36, 1172, 1172), 1036, 9, 4)},
-        {52, Gridded(Stepping(170, "Проверка порогов и защищенности", 3, tenth, 2, 1173, 1173), 1000, 1, 2)},
-        {53, Gridded(Stepping(211, "Измерение напряжения пульсаций", 11, tenth, 5, 1172), 1000, 1, 5)},
         // No cells and no last point: the page shows the sockets' voltages only.
         {63, Gridded(Stepping(214, "Измерение 1К1, 2К1, 1К4, 2К4", 0, tenth, 0, 1178, 1178), 1000, 1, 1)},
         {92, Gridded(Stepping(175, "Проверка БИ ПУСКА", 2, CPageTimerRule::MeasureTime(kLfMeter, 2.0), 2, 1190, 1190),

@@ -15,9 +15,6 @@ public:
     CMeasuringPage() : CBareMeasuringPage(MeasuringPageRule(PageNumber)) {}
 };
 
-using CPageProv51 = CMeasuringPage<51>;
-using CPageProv52 = CMeasuringPage<52>;
-using CPageProv53 = CMeasuringPage<53>;
 using CPageProv63 = CMeasuringPage<63>;
 using CPageProv92 = CMeasuringPage<92>;
 using CPageProv93 = CMeasuringPage<93>;

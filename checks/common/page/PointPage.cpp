@@ -29,7 +29,7 @@ CCheckPageRule PointTimer(CCheckPageRule rule)
 
 CPointPage::CPointPage(plat::UINT templateId, int nCells, CCheckPageRule rule, CPointPageRule points,
                        CHostConnection* host)
-    : CCheckPage(templateId, nCells, PointTimer(std::move(rule)), 50, host), m_points(std::move(points))
+    : CCheckPage(templateId, nCells, PointTimer(std::move(rule)), points.nCapacity, host), m_points(std::move(points))
 {
 }
 
@@ -42,7 +42,7 @@ void CPointPage::OnFirstActivation()
 {
     m_pCellWnd.clear();
     for (int i = 0; i < m_points.nGridCells; ++i)
-        m_pCellWnd.push_back(CellEdit(i));
+        m_pCellWnd.push_back(CellEdit(m_points.nFirstGridCell + i));
 }
 
 void CPointPage::DoDataExchange(plat::CDataExchange* pDX)
@@ -149,8 +149,8 @@ void CPointPage::OnTick()
 
 void CPointPage::Record(int point, double value)
 {
-    if (point >= 1 && point <= m_nCells)
-        m_strCell[size_t(point - 1)] = RecordText("%0.3f", value);
+    if (const int cell = m_points.nFirstGridCell + point - 1; point >= 1 && cell < std::min(m_nCells, int(m_strCell.size())))
+        m_strCell[size_t(cell)] = RecordText("%0.3f", value);
     CCheckPage::Record(point, value);
 }
 

@@ -18,9 +18,9 @@
 
 struct CPointPageRule {
     int nPoints = 1;
-    // The grid's cells are cells 0 .. nGridCells - 1; each point has nCellsPerPoint cells in a
-    // row, and the points go round the grid: cell i belongs to point (i / nCellsPerPoint) mod
-    // nPoints + 1.
+    // The grid's cells are cells nFirstGridCell .. nFirstGridCell + nGridCells - 1, and a
+    // reading is recorded into the grid; each point has nCellsPerPoint cells in a row, and the
+    // points go round the grid: its cell i belongs to point (i / nCellsPerPoint) mod nPoints + 1.
     int nGridCells = 1;
     int nCellsPerPoint = 1;
     // The caption's format in the string table (0: the page sets no caption); its "%s" take
@@ -33,6 +33,10 @@ struct CPointPageRule {
     // ids, and its title (a page that builds its own dialog leaves them empty).
     plat::DialogTemplate dialog{0, 0, {}};
     const char* title = "";
+    // The grid's first cell and the page's protocol cells, used or not (last: some rules are
+    // written in the order of the fields).
+    int nFirstGridCell = 0;
+    int nCapacity = 50;
 };
 
 // A multimeter as a point page switches it on at Start: on with a measurement time, its voltage
