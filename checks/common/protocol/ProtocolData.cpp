@@ -39,7 +39,7 @@ int GetProtocolValue(const ProtocolData& table, int type, int index, std::string
     const ProtocolArray* array = table.ArrayOfType(type);
     if (!array) {
         if (table.Profile().m_missingType == CCheckProfile::MissingType::blank)
-            text = " ";
+            text.assign(1, ' ');
         return 0;
     }
     if (index < 0 || index >= array->nCells)

@@ -236,7 +236,7 @@ void CCharacteristicGridPage::OnTick()
         return;
     }
     const double wait = MeterTimeMs(kLfMeter) / 400.0;
-    for (const auto [code, value] : {std::pair{CMD_READ_U, &m_dVoltage}, std::pair{CMD_READ_I, &m_dCurrent},
+    for (const auto& [code, value] : {std::pair{CMD_READ_U, &m_dVoltage}, std::pair{CMD_READ_I, &m_dCurrent},
                                      std::pair{CMD_READ_F_U, &m_dFrequency}}) {
         SendMessageToFrame(UM_LFMULT, code, 0);
         if (!WaitStillBusy(wait) || m_bSuspended)

@@ -64,7 +64,7 @@ void CSupplyVoltagePage::OnFirstActivation()
 
 plat::BOOL CSupplyVoltagePage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    if (plat::HIWORD(wParam) == plat::BN_CLICKED && plat::LOWORD(wParam) == m_supply.ids.nNext) {
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == m_supply.ids.nNext) {
         OnNext();
         return plat::TRUE;
     }
