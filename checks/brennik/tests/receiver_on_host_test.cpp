@@ -107,9 +107,14 @@ TEST_F(ReceiverOnHost, TheSensitivitiesAreTheProfilesTripAndTheAnsweredLevel)
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "brennik_check143_done.png"));
     });
     EXPECT_EQ(SourceLevel(CWiring::hfGen), 0.0);
+    // D1 closes 30 ms after the level reaches the trip; a tick that reads the inputs sooner after
+    // the level went out sees it open and steps once more, so Uч осн is the 0.35 V step or the
+    // next one, and Uч груб two decibels above the step held.
     const double basic = std::atof(Cell(13, 1).c_str());
-    EXPECT_NEAR(basic, 0.35, 0.004) << Cell(13, 1);
-    EXPECT_NEAR(std::atof(Cell(13, 2).c_str()), 0.35 * 1.1220184543019633 * 1.1220184543019633, 0.005) << Cell(13, 2);
+    EXPECT_GE(basic, 0.35 - 0.004) << Cell(13, 1);
+    EXPECT_LE(basic, 0.36 + 0.004) << Cell(13, 1);
+    const double held = basic < 0.355 ? 0.35 : 0.36;
+    EXPECT_NEAR(std::atof(Cell(13, 2).c_str()), held * 1.1220184543019633 * 1.1220184543019633, 0.005) << Cell(13, 2);
     EXPECT_NEAR(std::atof(Cell(13, 4).c_str()), 2.0, 0.1) << Cell(13, 4);
     EXPECT_EQ(Cell(13, 5), "0.5");
 }
