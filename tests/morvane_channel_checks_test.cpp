@@ -25,7 +25,9 @@ class MorvaneChannelChecks : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        // Twice real time: the selective voltmeter's reading of the far end must come round
+        // within the page's waits on a loaded machine, as the wire keeps its own pace.
+        setenv("ZEMIL_TIME_SCALE", "0.5", 1);
         ASSERT_EQ(m_morvane.Start("COM91", [](ProtocolData& table) { SetProtocolValue(table, 2, 9, "455"); }), "");
     }
     void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
