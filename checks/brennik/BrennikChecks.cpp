@@ -6,6 +6,7 @@
 #include "PageProv102.h"
 #include "PageProv112.h"
 #include "PageProv122.h"
+#include "PageProv132.h"
 #include "PageProv142.h"
 #include "PageProv81.h"
 #include "PageProv152.h"
