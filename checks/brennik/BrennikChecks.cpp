@@ -21,6 +21,8 @@
 #include "PageProv511.h"
 #include "PageProv61.h"
 #include "PageProv71.h"
+#include "PageProv92.h"
+#include "PageProv93.h"
 #include "PageRow.h"
 
 namespace brennik {
