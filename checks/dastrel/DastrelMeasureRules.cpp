@@ -165,28 +165,8 @@ CResidualVoltageRule ResidualVoltageRule81()
 CLineFilterSweepRule LineFilterRule132()
 {
     using P = CPageProv132;
-    CLineFilterSweepRule rule;
-    rule.nDialog = P::IDD;
-    rule.title = "Измерение ЛФ";
-    rule.dialog = LineFilterDialog();
-    rule.page.ids = kIds;
-    rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    CLineFilterSweepRule rule = pvzu::LineFilterRule(LineFilterDialog(), P::IDC_R2);
     rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
-    rule.page.setupControls = {kIds.Cell(0), P::IDC_R2};
-    rule.page.dFrequencyTolerance = 0.01;
-    rule.page.nShownCells = 8;
-    rule.page.bFrequencyEdit = true;
-    rule.page.bClampFrequency = true;
-    rule.page.bWorkingMargins = false;
-    rule.nLevelText = P::IDC_LEVEL;
-    rule.nFrequencyText = P::IDC_FREQ_KHZ;
-    rule.nU2Text = P::IDC_U2;
-    rule.nR1Text = P::IDC_R1;
-    rule.nAttenuationText = P::IDC_ATTEN;
-    rule.nR2Edit = P::IDC_R2;
-    rule.nGraph = P::IDC_GRAPH;
-    rule.nCentreCell = P::kCentreCell;
     rule.curve = {P::kFirstPairCell, 45, "-9999", "%0.3f", true, true, 0.0, "%0.5f"};
     return rule;
 }
