@@ -4,6 +4,7 @@
 #include "HeaderFrequencyStep.h"
 #include "MeasuringPages.h"
 #include "PageProv102.h"
+#include "PageProv1112.h"
 #include "PageProv112.h"
 #include "PageProv122.h"
 #include "PageProv132.h"

@@ -38,7 +38,6 @@ std::map<int, CMeasuringPageRule> MakeRules()
         // No cells and no last point: the page shows the sockets' voltages only.
         {63, Gridded(Stepping(214, "Измерение 1К1, 2К1, 1К4, 2К4", 0, tenth, 0, 1178, 1178), 1000, 1, 1)},
         {123, Plain(210, "График", 0)},
-        {1112, Plain(218, "Снятие амплитудной хар-ки тракта приема", 17)},
     };
 }
 

@@ -17,6 +17,5 @@ public:
 
 using CPageProv63 = CMeasuringPage<63>;
 using CPageProv123 = CMeasuringPage<123>;
-using CPageProv1112 = CMeasuringPage<1112>;
 
 }  // namespace brennik

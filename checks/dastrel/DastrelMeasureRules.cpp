@@ -219,4 +219,25 @@ CImpedanceGridRule ImpedanceGridRule511() { return pvzu::ImpedanceGridRule(); }
 
 CLedSensitivityRule SensitivityRule102() { return pvzu::SensitivityRule(); }
 
+// The selective voltmeter behind the line filter (red), then D1's state, with a record of both;
+// the climb by a fiftieth of the target until the input reads 97.5 % of it, on range 2 and
+// ranged by the readings; the sensitivity check's Uч осн offered as the setting.
+CAmplitudeCharacteristicRule AmplitudeRule1112()
+{
+    CAmplitudeCharacteristicRule rule;
+    rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 1);
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.instruments = {UM_RELAYS, UM_LFMULT, UM_HFMULT, UM_HFGEN, UM_SELV};
+    rule.page.switchedOffOnly = {UM_LFMULT};
+    rule.nCells = 50;
+    rule.inputLabel = "Uвх ЛФ (ВЧ Мультиметр)";
+    rule.secondRowLabel = "КОМП";
+    rule.d1 = {CAmplitudeCharacteristicPage::IDC_D1, 2, 1, 0};
+    rule.nSensitivityType = 13;
+    rule.hfRanges = {{}, {}, 2};
+    rule.outputs = {CAmplitudeOutputRule{.nMeter = UM_SELV}, CAmplitudeOutputRule{}};
+    rule.nRecordCell = 18;
+    return rule;
+}
+
 }  // namespace dastrel
