@@ -1,0 +1,133 @@
+// CPageProv51: the grid's rows, norms, prompts and walk, and its dialog.
+#include "PageProv51.h"
+
+#include "PageProv.h"
+#include "TypedEntryPage.h"
+#include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
+
+namespace gorlimb {
+
+namespace {
+
+using P = CPageProv51;
+using Value = CGridRowReading::Value;
+
+constexpr int kRows = 7, kColumns = 9;
+
+CCharacteristicGridRule GridRule()
+{
+    CCharacteristicGridRule rule;
+    rule.columnStates = {"DODO - выключить, DUVU - выключить", "DODO - включить, DUVU - выключить",
+                         "DODO - включить, DUVU - включить"};
+    rule.subSteps = {
+        {"Подключите НЧ вольтметр к \"~220 B\"",
+         {{2, Value::voltage, "%0.1f", std::nullopt}, {3, Value::current, "%0.3f", std::nullopt}}, 4, true, true, false, 0},
+        {"Подключите НЧ вольтметр к гнездам \"ВЫХ ЗГ\"",
+         {{4, Value::voltage, "%0.2f", std::pair{6.0, 12.0}}, {5, Value::frequency, "%0.1f", std::pair{47.0, 53.0}}},
+         3, true, false, true, 0},
+        {"Подключите НЧ вольтметр к гнездам \"ВЫХ\"", {{6, Value::voltage, "%0.2f", std::pair{10.0, 13.0}}}, 3, true,
+         false, false, 1},
+    };
+    rule.walk = {{P::IDC_FIRST_SUPPLY, 0, "Установите напряжение 0,8Uпит=176В"},
+                 {P::IDC_FIRST_SUPPLY + 1, 3, "Установите напряжение Uпит=220В"},
+                 {P::IDC_FIRST_SUPPLY + 2, 6, "Установите напряжение 1,1Uпит=242В"}};
+    rule.subStepBoxes = {P::IDC_FIRST_PARAMETER, P::IDC_FIRST_PARAMETER + 1, P::IDC_FIRST_PARAMETER + 2,
+                         P::IDC_FIRST_PARAMETER + 3};
+    rule.bBackward = false;
+    rule.bBlockPrompt = true;
+    rule.meterSetup = {{CMD_SET_RANGE_U, 4},    {CMD_SET_RANGE_I, 2}, {CMD_ON, PART_VOLTMETER},
+                       {CMD_ON, PART_AMMETER}, {CMD_ON, PART_FREQ_U}, {CMD_RESTART_FREQ, 0}};
+    rule.nVoltageReadout = P::IDC_VOLTAGE;
+    rule.nCurrentReadout = P::IDC_CURRENT;
+    rule.nFrequencyReadout = P::IDC_FREQUENCY;
+    rule.nReadoutGroup = P::IDC_READOUTS;
+    return rule;
+}
+
+CCheckPageRule PageRule()
+{
+    CCheckPageRule rule = SecondLinePageRule({.timer = CPageTimerRule::Fixed(100)});
+    rule.ids.nNext = P::IDC_NEXT;
+    rule.ids.nRecord = P::IDC_RECORD;
+    rule.closingInstruments = {UM_LFMULT};
+    return rule;
+}
+
+constexpr int kLeft = 62, kColumnWidth = 36, kFirstRow = 50, kRowHeight = 14;
+
+void AddGrid(plat::DialogTemplate& d)
+{
+    using plat::DialogControl;
+    constexpr CCheckPageIds ids = CCheckPageIds::SecondLine();
+    static const char* const rows[kRows] = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
+    static const char* const norms[kRows] = {"", "", "", "", "6-12 В", "50±3 Гц ", "10-13 В"};
+    static const char* const states[] = {"выкл.", "DODO", "все"};
+    // A sub-step's box stands beside its first row.
+    static const int parameterRows[] = {0, 2, 4, 6};
+    for (int box = 0; box < 4; ++box)
+        d.items.push_back({DialogControl::check, P::IDC_FIRST_PARAMETER + box,
+                           {8, kFirstRow + parameterRows[box] * kRowHeight + 1, 10, 10}, ""});
+    for (int row = 0; row < kRows; ++row) {
+        const int y = kFirstRow + row * kRowHeight;
+        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {20, y + 2, 42, 8}, rows[row]});
+        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + kColumns * kColumnWidth + 2, y + 2, 40, 8}, norms[row]});
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        const int x = kLeft + column * kColumnWidth;
+        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 34, kColumnWidth - 2, 8}, states[column % 3],
+                           nullptr, plat::SS_CENTER});
+        for (int row = 0; row < kRows; ++row) {
+            const plat::DialogRect rect{x, kFirstRow + row * kRowHeight, kColumnWidth - 2, 12};
+            const int id = ids.Cell(kRows * column + row);
+            // The typed rows move the focus on with Enter; the measured ones are read-only.
+            if (row < 2)
+                d.items.push_back({DialogControl::custom, id, rect, "", nullptr, plat::WS_DISABLED, CTypedEntryPage::NewTextEdit});
+            else
+                d.items.push_back({DialogControl::edit, id, rect, "", nullptr, plat::ES_READONLY | plat::WS_DISABLED});
+        }
+    }
+    d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + kColumns * kColumnWidth + 2, 34, 40, 8}, "Норма"});
+}
+
+plat::DialogTemplate Dialog()
+{
+    using plat::DialogControl;
+    constexpr CCheckPageIds ids = CCheckPageIds::SecondLine();
+    plat::DialogTemplate d{432, 230, {
+        {DialogControl::group, ids.nFrame, {4, 4, 424, 222}, "Проверка электрических характеристик"},
+        {DialogControl::check, P::IDC_FIRST_SUPPLY, {kLeft, 16, 100, 10}, "0.8Uн = 176 В"},
+        {DialogControl::check, P::IDC_FIRST_SUPPLY + 1, {kLeft + 3 * kColumnWidth, 16, 100, 10}, "Uн = 220 В"},
+        {DialogControl::check, P::IDC_FIRST_SUPPLY + 2, {kLeft + 6 * kColumnWidth, 16, 100, 10}, "1,1Uн = 242 В"},
+        {DialogControl::group, P::IDC_READOUTS, {12, 156, 306, 30}, ""},
+        {DialogControl::label, plat::IDC_STATIC, {18, 170, 120, 8}, "Измерено НЧ Мультиметром"},
+        {DialogControl::edit, P::IDC_VOLTAGE, {140, 168, 40, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {182, 170, 8, 8}, "В"},
+        {DialogControl::edit, P::IDC_CURRENT, {194, 168, 40, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {236, 170, 8, 8}, "А"},
+        {DialogControl::edit, P::IDC_FREQUENCY, {248, 168, 40, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {290, 170, 14, 8}, "Гц"},
+        {DialogControl::button, ids.nStartStop, {12, 204, 50, 14}, "Старт"},
+        {DialogControl::button, P::IDC_BACK, {70, 204, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
+        {DialogControl::button, P::IDC_NEXT, {70, 204, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+        {DialogControl::button, P::IDC_RECORD, {126, 204, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
+        {DialogControl::label, ids.nSpin, {184, 207, 16, 8}, ""},
+    }};
+    AddGrid(d);
+    return d;
+}
+
+}  // namespace
+
+CPageProv51::CPageProv51(CHostConnection* host) : CCharacteristicGridPage(IDD, GridRule(), PageRule(), host)
+{
+    setWindowTitle(QStringLiteral("Проверка электрических характеристик"));
+}
+
+void CPageProv51::BuildTemplate()
+{
+    static const plat::DialogTemplate dialog = Dialog();
+    plat::BuildDialogTemplate(*this, dialog);
+}
+
+}  // namespace gorlimb
