@@ -1,6 +1,7 @@
 // CPageProv51: the grid's rows, norms, prompts and walk, and its dialog.
 #include "PageProv51.h"
 
+#include "CharacteristicGridDialog.h"
 #include "FentraspPageRule.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -79,23 +80,16 @@ plat::DialogTemplate Dialog()
         {DialogControl::button, 1168, {182, 204, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
         {DialogControl::label, ids.nSpin, {240, 207, 16, 8}, ""},
     }};
-    static const char* const rows[] = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
-    static const char* const norms[] = {"", "", "", "", "6-12 В", "50±3 Гц", "10-13 В"};
-    static const char* const states[] = {"выкл.", "DODO", "все"};
-    for (int row = 0; row < 7; ++row) {
-        const int y = kFirstRow + row * kRowHeight;
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {10, y + 2, 48, 8}, rows[row]});
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + 9 * kColumnWidth + 2, y + 2, 60, 8}, norms[row]});
-    }
-    for (int column = 0; column < 9; ++column) {
-        const int x = kLeft + column * kColumnWidth;
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 34, kColumnWidth - 2, 8}, states[column % 3],
-                           nullptr, plat::SS_CENTER});
-        for (int row = 0; row < 7; ++row)
-            d.items.push_back({DialogControl::edit, ids.Cell(7 * column + row),
-                               {x, kFirstRow + row * kRowHeight, kColumnWidth - 2, 12}, "", nullptr, plat::WS_DISABLED});
-    }
-    d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + 9 * kColumnWidth + 2, 34, 60, 8}, "Норма"});
+    CGridDialogLayout grid;
+    grid.ids = ids;
+    grid.nLeft = kLeft;
+    grid.nColumnWidth = kColumnWidth;
+    grid.nFirstRow = kFirstRow;
+    grid.nRowHeight = kRowHeight;
+    grid.rows = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
+    grid.norms = {"", "", "", "", "6-12 В", "50±3 Гц", "10-13 В"};
+    grid.states = {"выкл.", "DODO", "все"};
+    AddCharacteristicGrid(d, grid);
     return d;
 }
 

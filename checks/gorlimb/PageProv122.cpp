@@ -173,12 +173,8 @@ plat::BOOL CPageProv122::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (plat::HIWORD(wParam) == plat::BN_CLICKED) {
         const int id = int(plat::LOWORD(wParam));
-        if (id == IDC_NEXT) {
-            OnNextSocket();
-            return plat::TRUE;
-        }
-        if (id == IDC_SKIP) {
-            OnSkip();
+        if (id == IDC_NEXT || id == IDC_SKIP) {
+            LeaveSocket(id == IDC_NEXT);
             return plat::TRUE;
         }
     }
@@ -200,10 +196,14 @@ void CPageProv122::OnFirstActivation()
 void CPageProv122::JudgeStored(int socket, int base)
 {
     const std::string& text = m_strCell[size_t(base + socket - 1)];
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
     if (IsPlaceholder(text))
         m_bNorm[size_t(base + socket - 1)] = 1;
+    else if (end == text.c_str())
+        m_bNorm[size_t(base + socket - 1)] = 0;  // "не изм.", or what is no voltage
     else
-        CheckNorm(socket - 1, base, std::atof(text.c_str()));
+        CheckNorm(socket - 1, base, value);
 }
 
 void CPageProv122::SwitchOnInstruments()
@@ -226,7 +226,7 @@ void CPageProv122::SwitchOnInstruments()
         SendMessageToFrame(UM_LFGEN, CMD_SET_LEVEL_LF, Volts{kSignalLevel});
         SendMessageToFrame(UM_LFGEN, CMD_SET_FREQ_LF, Hertz{kSignalFrequency});
     }
-    m_dValue = 0.0;
+    m_dValue = kNoValue;
     m_nPoint = m_nModeBase + socket;
     EnableSocketEdit(true);
     EnableDlgItem(IDC_NEXT, true);
@@ -265,7 +265,7 @@ bool CPageProv122::AskSocket()
     }
     if (answer == plat::IDNO) {
         m_bBusy = 0;
-        OnSkip();
+        LeaveSocket(false);
         return false;
     }
     if (answer != plat::IDYES) {
@@ -284,7 +284,9 @@ bool CPageProv122::AskSocket()
     return true;
 }
 
-void CPageProv122::OnNextSocket()
+// "Дальше" stores the live reading into the socket's cell and judges it, "Пропустить" and "Нет"
+// leave the cell as it is; at the power unit's socket both end the check.
+void CPageProv122::LeaveSocket(bool store)
 {
     if (!m_bRunning)
         return;
@@ -294,6 +296,15 @@ void CPageProv122::OnNextSocket()
         return;
     }
     UpdateDataGuarded(plat::TRUE);
+    if (store)
+        StoreReading(socket);
+    else
+        JudgeStored(socket, m_nModeBase);
+    MoveOn();
+}
+
+void CPageProv122::StoreReading(int socket)
+{
     // The host's mark of a meter without a value is no voltage: it fails every norm.
     const bool noValue = m_dValue <= kNoValue;
     m_strCell[size_t(m_nPoint - 1)] = noValue ? std::string("не изм.") : plat::Format("%0.3f", m_dValue);
@@ -302,21 +313,6 @@ void CPageProv122::OnNextSocket()
         m_bNorm[size_t(m_nPoint - 1)] = 0;
     else
         CheckNorm(socket - 1, m_nModeBase, m_dValue);
-    MoveOn();
-}
-
-void CPageProv122::OnSkip()
-{
-    if (!m_bRunning)
-        return;
-    const int socket = Socket();
-    if (socket == kSockets) {
-        FinishCheck();
-        return;
-    }
-    UpdateDataGuarded(plat::TRUE);
-    JudgeStored(socket, m_nModeBase);
-    MoveOn();
 }
 
 void CPageProv122::MoveOn()
@@ -329,6 +325,7 @@ void CPageProv122::MoveOn()
         return;
     }
     m_nPoint = m_nModeBase + next;
+    m_dValue = kNoValue;  // "Дальше" before the socket's first reading stores none
     SetRangeForSocket(next);
     m_bAskSocket = true;
     EnableSocketEdit(true);

@@ -57,13 +57,14 @@ private:
     static CCheckPageRule Rule();
     // The prompt of the current socket; false when the tick ends with it.
     bool AskSocket();
-    void OnNextSocket();
-    void OnSkip();
+    void LeaveSocket(bool store);
+    void StoreReading(int socket);
     // The current socket's edit closed and the run moved to the next socket, or ended.
     void MoveOn();
     // Socket 21's typed divisions judged, and the run stopped.
     void FinishCheck();
-    // The cell's flag from what it holds: a cell never filled in is not judged.
+    // The cell's flag from what it holds: a cell never filled in is not judged, one that holds
+    // no number fails.
     void JudgeStored(int socket, int base);
     void SetRangeForSocket(int socket);
     void EnableSocketEdit(bool enable);

@@ -1,8 +1,8 @@
 // CPageProv51: the grid's rows, norms, prompts and walk, and its dialog.
 #include "PageProv51.h"
 
+#include "CharacteristicGridDialog.h"
 #include "PageProv.h"
-#include "TypedEntryPage.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 
@@ -12,8 +12,6 @@ namespace {
 
 using P = CPageProv51;
 using Value = CGridRowReading::Value;
-
-constexpr int kRows = 7, kColumns = 9;
 
 CCharacteristicGridRule GridRule()
 {
@@ -58,36 +56,27 @@ constexpr int kLeft = 62, kColumnWidth = 36, kFirstRow = 50, kRowHeight = 14;
 
 void AddGrid(plat::DialogTemplate& d)
 {
-    using plat::DialogControl;
-    constexpr CCheckPageIds ids = CCheckPageIds::SecondLine();
-    static const char* const rows[kRows] = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
-    static const char* const norms[kRows] = {"", "", "", "", "6-12 В", "50±3 Гц ", "10-13 В"};
-    static const char* const states[] = {"выкл.", "DODO", "все"};
     // A sub-step's box stands beside its first row.
     static const int parameterRows[] = {0, 2, 4, 6};
     for (int box = 0; box < 4; ++box)
-        d.items.push_back({DialogControl::check, P::IDC_FIRST_PARAMETER + box,
+        d.items.push_back({plat::DialogControl::check, P::IDC_FIRST_PARAMETER + box,
                            {8, kFirstRow + parameterRows[box] * kRowHeight + 1, 10, 10}, ""});
-    for (int row = 0; row < kRows; ++row) {
-        const int y = kFirstRow + row * kRowHeight;
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {20, y + 2, 42, 8}, rows[row]});
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + kColumns * kColumnWidth + 2, y + 2, 40, 8}, norms[row]});
-    }
-    for (int column = 0; column < kColumns; ++column) {
-        const int x = kLeft + column * kColumnWidth;
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 34, kColumnWidth - 2, 8}, states[column % 3],
-                           nullptr, plat::SS_CENTER});
-        for (int row = 0; row < kRows; ++row) {
-            const plat::DialogRect rect{x, kFirstRow + row * kRowHeight, kColumnWidth - 2, 12};
-            const int id = ids.Cell(kRows * column + row);
-            // The typed rows move the focus on with Enter; the measured ones are read-only.
-            if (row < 2)
-                d.items.push_back({DialogControl::custom, id, rect, "", nullptr, plat::WS_DISABLED, CTypedEntryPage::NewTextEdit});
-            else
-                d.items.push_back({DialogControl::edit, id, rect, "", nullptr, plat::ES_READONLY | plat::WS_DISABLED});
-        }
-    }
-    d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + kColumns * kColumnWidth + 2, 34, 40, 8}, "Норма"});
+    CGridDialogLayout grid;
+    grid.ids = CCheckPageIds::SecondLine();
+    grid.nLeft = kLeft;
+    grid.nColumnWidth = kColumnWidth;
+    grid.nFirstRow = kFirstRow;
+    grid.nRowHeight = kRowHeight;
+    grid.nRowLabelX = 20;
+    grid.nRowLabelWidth = 42;
+    grid.nNormWidth = 40;
+    grid.rows = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
+    grid.norms = {"", "", "", "", "6-12 В", "50±3 Гц ", "10-13 В"};
+    grid.states = {"выкл.", "DODO", "все"};
+    // The typed rows move the focus on with Enter; the measured ones are read-only.
+    grid.nTypedRows = 2;
+    grid.measuredStyle = plat::ES_READONLY | plat::WS_DISABLED;
+    AddCharacteristicGrid(d, grid);
 }
 
 plat::DialogTemplate Dialog()

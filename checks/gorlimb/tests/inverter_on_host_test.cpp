@@ -36,20 +36,6 @@ protected:
     {
         return std::string("Инвертор при 220 В, ") + kStates[state] + ", " + kSockets[socket];
     }
-    // The level (and frequency) the section's point puts on the meter input.
-    std::pair<double, double> PointOf(const std::string& section, const std::string& meter) const
-    {
-        for (const device::Line& line : m_device.Section(section)->lines)
-            if (const auto* point = std::get_if<device::Point>(&line.kind); point && line.target == meter)
-                return {point->level, point->frequency};
-        return {0.0, 0.0};
-    }
-    ::testing::AssertionResult Shows(CPageProv51& page, int id, const std::string& text)
-    {
-        if (RunUntil([&] { return page.GetDlgItemText(id).toStdString() == text; }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "shows \"" << page.GetDlgItemText(id).toStdString() << "\", not \"" << text << "\"";
-    }
     // One column of the 220 V block: typed, then each socket probed and recorded.
     void PlayColumn(CPageProv51& page, int state)
     {
@@ -63,11 +49,11 @@ protected:
         for (int socket = 0; socket < 3; ++socket) {
             page.SendCommand(P::IDC_NEXT);
             const std::string section = Section(state, socket);
-            ASSERT_TRUE(Shows(page, P::IDC_VOLTAGE, plat::Format("%0.3f", PointOf(section, "lf-u").first))) << section;
+            ASSERT_TRUE(Shows(page, P::IDC_VOLTAGE, plat::Format("%0.3f", ProfilePoint(section, "lf-u").first))) << section;
             if (socket == 0)
-                ASSERT_TRUE(Shows(page, P::IDC_CURRENT, plat::Format("%0.3f", PointOf(section, "lf-i").first)));
+                ASSERT_TRUE(Shows(page, P::IDC_CURRENT, plat::Format("%0.3f", ProfilePoint(section, "lf-i").first)));
             if (socket == 1)
-                ASSERT_TRUE(Shows(page, P::IDC_FREQUENCY, plat::Format("%0.1f", PointOf(section, "lf-u").second)));
+                ASSERT_TRUE(Shows(page, P::IDC_FREQUENCY, plat::Format("%0.1f", ProfilePoint(section, "lf-u").second)));
             page.SendCommand(P::IDC_RECORD);
         }
         if (state < 2)
@@ -95,26 +81,21 @@ TEST_F(GorlimbInverter, TheColumnsAt220VAreStoredFromTheInverter)
     for (int state = 0; state < 3; ++state) {
         SCOPED_TRACE(kStates[state]);
         const int first = 7 * (3 + state);
-        const std::pair<double, double> oscillator = PointOf(Section(state, 1), "lf-u");
+        const std::pair<double, double> oscillator = ProfilePoint(Section(state, 1), "lf-u");
         const std::vector<std::string> expected = {"220",
                                                    "0.35",
-                                                   plat::Format("%0.1f", PointOf(Section(state, 0), "lf-u").first),
-                                                   plat::Format("%0.3f", PointOf(Section(state, 0), "lf-i").first),
+                                                   plat::Format("%0.1f", ProfilePoint(Section(state, 0), "lf-u").first),
+                                                   plat::Format("%0.3f", ProfilePoint(Section(state, 0), "lf-i").first),
                                                    plat::Format("%0.2f", oscillator.first),
                                                    plat::Format("%0.1f", oscillator.second),
-                                                   plat::Format("%0.2f", PointOf(Section(state, 2), "lf-u").first)};
+                                                   plat::Format("%0.2f", ProfilePoint(Section(state, 2), "lf-u").first)};
         EXPECT_EQ(std::vector<std::string>(cells.begin() + first, cells.begin() + first + 7), expected);
     }
     EXPECT_EQ(cells[0], "T1") << "the 176 V block was not ticked";
     const std::vector<std::string> boxes = Boxes();
     EXPECT_EQ(boxes.at(1), "Установите напряжение Uпит=220В\n");
     EXPECT_EQ(boxes.at(2), "Установите напряжение Uпит=220В\nDODO - выключить, DUVU - выключить");
-    ASSERT_TRUE(RunUntil([&] {
-        for (int part = 0; part < 4; ++part)
-            if (Pribor().m_LMult.m_bScan[part].Get())
-                return false;
-        return true;
-    }));
+    EXPECT_TRUE(RunUntilOff(Pribor().m_LMult));
 }
 
 }  // namespace inverter_on_host_test

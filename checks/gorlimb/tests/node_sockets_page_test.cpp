@@ -191,6 +191,22 @@ TEST_F(NodeSockets, ThePowerUnitsTypedDivisionsAreJudgedAtTheEnd)
     }
 }
 
+// "Дальше" before the socket's first reading, or on the host's mark of a meter without a value,
+// stores none, and the cell fails its norm (socket 1 would pass a 0).
+TEST_F(NodeSockets, WithoutAReadingTheCellStoresNoneAndFails)
+{
+    CPageProv122& page = Open(142);
+    TickBoards({0});
+    Click(kStart);
+    Click(P::IDC_NEXT);
+    EXPECT_EQ(Cell(0), "не изм.");
+    EXPECT_TRUE(Red(1000));
+    Measure(2, -9999.0);
+    Click(P::IDC_NEXT);
+    EXPECT_EQ(Cell(1), "не изм.");
+    EXPECT_EQ(page.Norms()[1], 0);
+}
+
 // No board ticked: the start switches both instruments off again at once.
 TEST_F(NodeSockets, NoBoardTickedStopsAtOnce)
 {
@@ -211,8 +227,10 @@ TEST_F(NodeSockets, StoredResultsAreJudgedWhenTheSheetOpens)
     cells[0] = "0.9";
     cells[4] = "0.24";
     cells[41] = "19";
+    cells[21] = "не изм.";
     Open(142, cells);
     EXPECT_TRUE(Red(1000));
+    EXPECT_TRUE(Red(1021)) << "no reading passes no norm";
     EXPECT_FALSE(Red(1004));
     EXPECT_TRUE(Red(1041));
     EXPECT_FALSE(Red(1001));
