@@ -1,7 +1,7 @@
-// CPageProv51: the grid's rows, norms, prompts and walk, and its dialog.
+// CPageProv51: the inverter's grid with Gorlimb's prompts and walk, and its dialog.
 #include "PageProv51.h"
 
-#include "CharacteristicGridDialog.h"
+#include "DodoDuvuInverter.h"
 #include "PageProv.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -11,31 +11,18 @@ namespace gorlimb {
 namespace {
 
 using P = CPageProv51;
-using Value = CGridRowReading::Value;
 
 CCharacteristicGridRule GridRule()
 {
-    CCharacteristicGridRule rule;
-    rule.columnStates = {"DODO - выключить, DUVU - выключить", "DODO - включить, DUVU - выключить",
-                         "DODO - включить, DUVU - включить"};
-    rule.subSteps = {
-        {"Подключите НЧ вольтметр к \"~220 B\"",
-         {{2, Value::voltage, "%0.1f", std::nullopt}, {3, Value::current, "%0.3f", std::nullopt}}, 4, true, true, false, 0},
-        {"Подключите НЧ вольтметр к гнездам \"ВЫХ ЗГ\"",
-         {{4, Value::voltage, "%0.2f", std::pair{6.0, 12.0}}, {5, Value::frequency, "%0.1f", std::pair{47.0, 53.0}}},
-         3, true, false, true, 0},
-        {"Подключите НЧ вольтметр к гнездам \"ВЫХ\"", {{6, Value::voltage, "%0.2f", std::pair{10.0, 13.0}}}, 3, true,
-         false, false, 1},
-    };
-    rule.walk = {{P::IDC_FIRST_SUPPLY, 0, "Установите напряжение 0,8Uпит=176В"},
-                 {P::IDC_FIRST_SUPPLY + 1, 3, "Установите напряжение Uпит=220В"},
-                 {P::IDC_FIRST_SUPPLY + 2, 6, "Установите напряжение 1,1Uпит=242В"}};
-    rule.subStepBoxes = {P::IDC_FIRST_PARAMETER, P::IDC_FIRST_PARAMETER + 1, P::IDC_FIRST_PARAMETER + 2,
-                         P::IDC_FIRST_PARAMETER + 3};
+    CCharacteristicGridRule rule = InverterGridRule({"Подключите НЧ вольтметр к \"~220 B\"",
+                                                     "Подключите НЧ вольтметр к гнездам \"ВЫХ ЗГ\"",
+                                                     "Подключите НЧ вольтметр к гнездам \"ВЫХ\"", 1});
+    for (int supply = 0; supply < 3; ++supply)
+        rule.walk.push_back(InverterSupplyBlock(supply, P::IDC_FIRST_SUPPLY + supply));
+    for (int subStep = 0; subStep < 4; ++subStep)
+        rule.subStepBoxes.push_back(P::IDC_FIRST_PARAMETER + subStep);
     rule.bBackward = false;
     rule.bBlockPrompt = true;
-    rule.meterSetup = {{CMD_SET_RANGE_U, 4},    {CMD_SET_RANGE_I, 2}, {CMD_ON, PART_VOLTMETER},
-                       {CMD_ON, PART_AMMETER}, {CMD_ON, PART_FREQ_U}, {CMD_RESTART_FREQ, 0}};
     rule.nVoltageReadout = P::IDC_VOLTAGE;
     rule.nCurrentReadout = P::IDC_CURRENT;
     rule.nFrequencyReadout = P::IDC_FREQUENCY;
@@ -61,7 +48,7 @@ void AddGrid(plat::DialogTemplate& d)
     for (int box = 0; box < 4; ++box)
         d.items.push_back({plat::DialogControl::check, P::IDC_FIRST_PARAMETER + box,
                            {8, kFirstRow + parameterRows[box] * kRowHeight + 1, 10, 10}, ""});
-    CGridDialogLayout grid;
+    CGridDialogLayout grid = InverterGridLayout("50±3 Гц ");
     grid.ids = CCheckPageIds::SecondLine();
     grid.nLeft = kLeft;
     grid.nColumnWidth = kColumnWidth;
@@ -70,9 +57,6 @@ void AddGrid(plat::DialogTemplate& d)
     grid.nRowLabelX = 20;
     grid.nRowLabelWidth = 42;
     grid.nNormWidth = 40;
-    grid.rows = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
-    grid.norms = {"", "", "", "", "6-12 В", "50±3 Гц ", "10-13 В"};
-    grid.states = {"выкл.", "DODO", "все"};
     // The typed rows move the focus on with Enter; the measured ones are read-only.
     grid.nTypedRows = 2;
     grid.measuredStyle = plat::ES_READONLY | plat::WS_DISABLED;

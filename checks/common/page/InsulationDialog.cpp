@@ -30,13 +30,15 @@ void AddRow(std::vector<DialogItem>& items, const CInsulationDialogRule& rule, i
             break;
         }
         case Kind::terminals:
-            items.push_back({DialogControl::label, IDC_STATIC, {column.x, y + 2, column.cx, 16}, row.terminals ? row.terminals : ""});
+            items.push_back(
+                {DialogControl::label, IDC_STATIC, {column.x, y + 2, column.cx, 16}, row.terminals ? row.terminals : ""});
             break;
         case Kind::volts:
             items.push_back({DialogControl::label, IDC_STATIC, {column.x, y + 2, column.cx, 8}, row.volts});
             break;
         case Kind::resistance:
-            items.push_back({DialogControl::edit, rule.ids.Cell(cell), {column.x, y, column.cxField ? column.cxField : column.cx, 12}});
+            items.push_back(
+                {DialogControl::edit, rule.ids.Cell(cell), {column.x, y, column.cxField ? column.cxField : column.cx, 12}});
             break;
         case Kind::norm:
             items.push_back({DialogControl::label, IDC_STATIC, {column.x, y + 2, column.cx, 8}, rule.rowNorm});
@@ -56,7 +58,8 @@ plat::DialogTemplate InsulationDialog(const CInsulationDialogRule& rule)
         y += 14;
     }
     for (const CInsulationColumn& column : rule.columns)
-        dialog.items.push_back({DialogControl::label, IDC_STATIC, {column.x, y, column.cx, rule.nHeadingHeight}, column.heading});
+        dialog.items.push_back(
+            {DialogControl::label, IDC_STATIC, {column.x, y, column.cx, rule.nHeadingHeight}, column.heading});
     const int firstRow = y + rule.nHeadingHeight + 8;
     for (int cell = 0; cell < int(rule.circuits.size()); ++cell)
         AddRow(dialog.items, rule, cell, firstRow + kRowPitch * cell);

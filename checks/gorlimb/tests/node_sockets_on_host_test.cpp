@@ -79,7 +79,10 @@ protected:
         EXPECT_NEAR(std::atof(Cell(kStep, cell).c_str()), expected, kTolerance) << cell << ": " << Cell(kStep, cell);
     }
     // The LF multimeter and the LF generator switched off.
-    bool SourcesOff() { return RunUntilOff(Pribor().m_LMult) && RunUntil([&] { return SourceLevel(CWiring::lfGen) == 0.0; }); }
+    bool SourcesOff()
+    {
+        return RunUntilOff(Pribor().m_LMult) && RunUntil([&] { return SourceLevel(CWiring::lfGen) == 0.0; });
+    }
 
     std::vector<std::string> m_sections;  // selected at the prompts, in order
     std::vector<double> m_generatorAtPrompts;  // the LF generator's level as each prompt shows
