@@ -93,13 +93,16 @@ protected:
         for (size_t column = 0; column < boxes.size(); ++column)
             m_pPage->CheckDlgButton(fentrasp::kSupplyIds.nFirstSupply + int(column), boxes[column] ? 1 : 0);
     }
-    // The worker's next read, of `volts`, shown on the page.
+    // The worker's next read, of `volts`, shown on the page; the clock moved on meanwhile, so
+    // that the worker's wait ends however late it began on a loaded machine.
     void Read(double volts)
     {
         m_control.m_dReading = volts;
         const int reads = m_control.m_nReads;
-        m_frame.m_clock.Advance(60);
-        ASSERT_TRUE(WaitFor([&] { return m_control.m_nReads > reads; }));
+        ASSERT_TRUE(WaitFor([&] {
+            m_frame.m_clock.Advance(60);
+            return m_control.m_nReads > reads;
+        }));
         plat::SleepWithMessages(5);
     }
     // A point read and taken with "Дальше".
