@@ -10,8 +10,6 @@
 #include "platform/resources.h"
 #include "platform/text.h"
 
-#include <QApplication>
-
 #include <cmath>
 #include <cstdlib>
 
