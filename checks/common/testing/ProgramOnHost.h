@@ -174,6 +174,27 @@ public:
     const halvorsk::tagVirtualPribor& Pribor() const { return *m_app.m_pVirtualPribor; }
     // The operator's action at the device.
     bool Select(const std::string& section) { return m_emulator.Model().SelectSection(section); }
+    // The level and frequency the section's point puts on the meter input (0, 0: none).
+    std::pair<double, double> ProfilePoint(const std::string& section, const std::string& meter) const
+    {
+        if (const CDeviceProfile::Layer* layer = m_device.Section(section))
+            for (const device::Line& line : layer->lines)
+                if (const auto* point = std::get_if<device::Point>(&line.kind); point && line.target == meter)
+                    return {point->level, point->frequency};
+        return {0.0, 0.0};
+    }
+    // The events of the program flow until none of the multimeter's parts scans (false after
+    // the program's wait): the multimeter is off.
+    template <class Multimeter>
+    static bool RunUntilOff(const Multimeter& meter)
+    {
+        return RunUntil([&] {
+            for (const auto& scanning : meter.m_bScan)
+                if (scanning.Get())
+                    return false;
+            return true;
+        });
+    }
     // What the emulated instrument's source puts out now (V; 0 when off).
     double SourceLevel(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
     // What the LF multimeter sees of the device with the sections selected so far and the LF

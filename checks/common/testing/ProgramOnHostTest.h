@@ -21,6 +21,15 @@ protected:
     }
     void TearDown() override { this->Exit(); }
 
+    // The control of the page shows `text` within the program's wait.
+    ::testing::AssertionResult Shows(const plat::CDialog& page, int id, const std::string& text)
+    {
+        if (this->RunUntil([&] { return page.GetDlgItemText(id).toStdString() == text; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "shows \"" << page.GetDlgItemText(id).toStdString() << "\", not \"" << text
+                                             << "\"";
+    }
+
     // The check's sheet with its page of that class in front, played by `play`, then OK; opened
     // as the tree opens it.
     template <class Page>
