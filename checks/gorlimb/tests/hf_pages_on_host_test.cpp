@@ -130,7 +130,7 @@ TEST_F(GorlimbHfPages, Check147SweepsTheInputFilterAroundTheWorkingBand)
     SetProtocolValue(m_app.m_protocol, 1, 1, "400");
     SetProtocolValue(m_app.m_protocol, 1, 2, "440");
     SetProtocolValue(m_app.m_protocol, kInputFilterStep, 14, "100");
-    Run<CPageProv172>(147, [](CPageProv172& page) {
+    Run<gorlimb::CPageProv172>(147, [](gorlimb::CPageProv172& page) {
         EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_LOW), "400");
         EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_HIGH), "440");
     });
