@@ -12,26 +12,18 @@ namespace {
 CFilterSweepRule Rule()
 {
     CFilterSweepRule rule;
-    rule.ranging = CFilterSweepRule::Ranging::automatic;
     rule.dLevel = rule.dStopBandLevel = 2.0;
-    rule.dStartDivisor = rule.dGeneratorDivisor = 200.0;
+    rule.dStartDivisor = 200.0;
     rule.dReadDivisor = rule.dRetuneDivisor = 150.0;
-    rule.bTuneByFrequency = true;
     rule.sweepBounds = {};
-    rule.pointBounds = {0.0, CAttenuationBounds{}.dHigh};
-    rule.bPlotStopBand = true;
     rule.bZeroIsMiss = false;
     rule.missText = "----";
     rule.dMaxShown = 9999.0;
-    rule.nFirstCleared = 0;
-    rule.nClearedCells = 14;
-    rule.invalidStart = "Условия проверки заданы не верно !!!";
     rule.nNoEdgeMessage = 1230;
-    rule.bEdgeMarker = true;
     rule.dStateMarker = -1.0;
     rule.dYMax = 70.0;
     rule.nGraph = CPageProv182::IDC_GRAPH;
-    return rule;
+    return TunedAtEachPoint(rule);
 }
 
 CBandFilterLayout Layout()

@@ -128,6 +128,8 @@ void CBandFilterPage::OnFirstActivation()
     bool filled = true;
     for (int i = 0; i < m_nCells; ++i)
         filled = filled && !IsInitial(m_strCell[size_t(i)]);
+    if (m_layout.bRedrawStored)
+        PrepareGraph(0.0, 1.0, kNoMarker);
     if (m_layout.bRedrawStored && filled) {
         std::vector<std::pair<int, int>> rows;
         for (int row = 0; row < kRows; ++row)

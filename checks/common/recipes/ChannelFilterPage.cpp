@@ -92,19 +92,18 @@ void CChannelFilterPage::RedrawStored()
         points.emplace_back(i, kFirstResult + i);
         complete = complete && !IsInitial(m_strCell[size_t(kFirstResult + i)]);
     }
-    if (m_layout.bRedrawWhenComplete) {
-        if (complete)
-            RedrawStoredPoints(points);
-        return;
-    }
-    if (IsInitial(m_strCell[0]))
+    const bool measured = m_layout.bRedrawWhenComplete ? complete : !IsInitial(m_strCell[0]);
+    if (!measured && !m_layout.bRedrawWhenComplete)
         return;
     m_dCarrier = std::atof(m_strCell[4].c_str()) * 1000.0;
     double xMin = 0.0, xMax = 0.0, marker = 0.0;
     GraphRange(xMin, xMax, marker);
     PrepareGraph(xMin, xMax, marker);
+    if (!measured)
+        return;
     RedrawStoredPoints(points);
-    m_graph.SetMinMaxX(xMin, xMax);
+    if (!m_layout.bRedrawWhenComplete)
+        m_graph.SetMinMaxX(xMin, xMax);
 }
 
 void CChannelFilterPage::ShowStoredCarrier()

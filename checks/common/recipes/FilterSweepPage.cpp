@@ -44,6 +44,20 @@ CCheckPageRule EngineRule(const CFilterSweepRule& filter, CCheckPageRule page)
 
 }  // namespace
 
+CFilterSweepRule TunedAtEachPoint(CFilterSweepRule rule)
+{
+    rule.ranging = CFilterSweepRule::Ranging::automatic;
+    rule.dGeneratorDivisor = 200.0;
+    rule.bTuneByFrequency = true;
+    rule.pointBounds = {0.0, CAttenuationBounds{}.dHigh};
+    rule.bPlotStopBand = true;
+    rule.nFirstCleared = 0;
+    rule.nClearedCells = 14;
+    rule.invalidStart = "Условия проверки заданы не верно !!!";
+    rule.bEdgeMarker = true;
+    return rule;
+}
+
 double CAttenuationBounds::Apply(double attenuation) const
 {
     return std::isnan(attenuation) ? attenuation : std::clamp(attenuation, dLow, dHigh);
@@ -182,8 +196,11 @@ std::string CFilterSweepPage::FrequencyText(double hertz) const
 bool CFilterSweepPage::ValidateStart()
 {
     UpdateDataGuarded(plat::TRUE);
-    for (int i = 0; i < m_filter.nClearedCells; ++i)
-        m_strCell[size_t(m_filter.nFirstCleared + i)] = "не изм.";
+    // A cleared result takes its verdict with it.
+    for (int cell = m_filter.nFirstCleared; cell < m_filter.nFirstCleared + m_filter.nClearedCells; ++cell) {
+        m_strCell[size_t(cell)] = "не изм.";
+        m_bNorm[size_t(cell)] = 1;
+    }
     UpdateDataGuarded(plat::FALSE);
     if (!m_filter.invalidStart || StartConditionsHold())
         return true;

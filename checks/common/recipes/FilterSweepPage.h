@@ -122,6 +122,13 @@ struct CFilterSweepRule {
     int nFreqToResult = 7;
 };
 
+// The sweep of both DODO-DUVU programs on `rule`: the generator given its frequency and level
+// at every point within the HF band, the selective voltmeter retuned by its frequency and
+// ranged automatically, the stop-band points plotted and kept at 0 dB or above, the table's
+// 14 cells cleared at Start and the band checked ("Условия проверки заданы не верно !!!"), the
+// edges' level marked on the graph.
+CFilterSweepRule TunedAtEachPoint(CFilterSweepRule rule);
+
 class CFilterSweepPage : public CCheckPage {
 public:
     static constexpr double kMaxAttenuation = 70.0;

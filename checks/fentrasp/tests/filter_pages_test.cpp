@@ -3,8 +3,9 @@
 // drawn again; the ПФВЧ-1 sweep from Fрабн down and up with the generator set and the voltmeter
 // retuned and auto-ranged at each point, its band rows by Fрабн, the refused start and the
 // missing edges; the line filter's seven points on the HF multimeter with R1 by Fл.
+#include "FentraspChecks.h"
+#include "FentraspProfile.h"
 #include "FilterSheetTest.h"
-
 #include "PageProv162.h"
 #include "PageProv171.h"
 #include "PageProv182.h"
@@ -15,12 +16,21 @@
 
 namespace filter_pages_test {
 
-using filtersheet::FilterResponse;
-using filtersheet::FilterSheetTest;
-using filtersheet::Sent;
+using pagetest::FilterResponse;
+using pagetest::Sent;
 using fentrasp::CPageProv162;
 using fentrasp::CPageProv171;
 using fentrasp::CPageProv182;
+
+template <class Page>
+class FilterSheetTest : public pagetest::FilterSheetTest<Page> {
+protected:
+    FilterSheetTest()
+        : pagetest::FilterSheetTest<Page>(fentrasp::FentraspCheckTable(), fentrasp::FentraspProfile(),
+                                          CCheckPageIds::Dastrel())
+    {
+    }
+};
 
 // A reading at the level for the attenuation (dB), the pages' reference being half the level.
 double ReadingFor(double level, double attenuation) { return level / 2.0 * std::pow(10.0, -attenuation / 20.0); }

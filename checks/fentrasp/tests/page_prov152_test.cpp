@@ -4,6 +4,7 @@
 // activation, and the meter off at the stop.
 #include "CheckSheetTest.h"
 #include "FentraspChecks.h"
+#include "FentraspProfile.h"
 #include "MeasurementHelpers.h"
 #include "PageProtocolView.h"
 #include "PageProv152.h"
@@ -30,6 +31,7 @@ std::string Prompt(const char* sockets) { return std::string("Подключит
 
 class Page152 : public CheckSheetTest<CPageProv152> {
 protected:
+    Page152() : CheckSheetTest(fentrasp::FentraspCheckTable(), fentrasp::FentraspProfile()) {}
     // The page of a sheet on the frame, its cells as `cells` give them before it first shows.
     CPageProv152& Open(const std::vector<std::string>& cells = {})
     {

@@ -3,6 +3,7 @@
 // for a negative reading, a stop that keeps what was measured, and the graph of stored cells.
 #include "CheckSheetTest.h"
 #include "FentraspChecks.h"
+#include "FentraspProfile.h"
 #include "PageProtocolView.h"
 #include "PageProv192.h"
 #include "ProtocolData.h"
@@ -27,6 +28,7 @@ constexpr int kStartStop = CCheckPageIds::Dastrel().nStartStop;
 
 class Page192 : public CheckSheetTest<CPageProv192> {
 protected:
+    Page192() : CheckSheetTest(fentrasp::FentraspCheckTable(), fentrasp::FentraspProfile()) {}
     CPageProv192& Open(const std::vector<std::string>& cells = {})
     {
         m_frame.m_setup.m_nTizm[1] = 2344;

@@ -1,10 +1,11 @@
-// Fentrasp's filter pages in their check's sheet on a recording frame on the manual clock, with a
-// filter the test describes (FollowingMeters.h). The pages read Fentrasp's protocol, whose step 1
-// holds the transmission band; their ticks are driven by hand.
+// A program's filter page in its check's sheet on a recording frame on the manual clock, with a
+// filter the test describes (FollowingMeters.h), its ticks driven by hand; the header's band
+// typed into the protocol the page reads.
 #pragma once
 
 #include "CheckSheetTest.h"
 #include "FollowingMeters.h"
+#include "HeaderMap.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/ui.h"
@@ -13,39 +14,35 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <memory>
+#include <string>
+#include <vector>
 
-namespace filtersheet {
-
-using pagetest::Sent;
-using pagetest::MeterResponse;
-using pagetest::FilterResponse;
-
-constexpr int kStartStop = CCheckPageIds::Dastrel().nStartStop;
+namespace pagetest {
 
 template <class Page>
-class FilterSheetTest : public CheckSheetTest<Page>, protected pagetest::FollowingMeters {
+class FilterSheetTest : public CheckSheetTest<Page>, protected FollowingMeters {
 protected:
     using CheckSheetTest<Page>::m_frame;
     using CheckSheetTest<Page>::m_pSheet;
     using CheckSheetTest<Page>::m_pPage;
 
-    FilterSheetTest()
+    // The program's table and profile; its pages' ids.
+    FilterSheetTest(const CCheckTable& checks, const CCheckProfile& profile, CCheckPageIds ids)
+        : CheckSheetTest<Page>(checks, profile), m_ids(ids)
     {
         for (int meter : {2, 3})
             m_frame.m_setup.m_nTizm[meter] = 2344;
         m_frame.onMessage = [this](const Sent& sent) { Answer(m_frame, sent); };
     }
     Page& Open(unsigned checkId, const std::vector<std::string>& cells = {}) { return this->OpenSheet(checkId, cells); }
-    // The transmission band typed into the device's data (kHz).
+    // The band's edges (kHz) typed where the program's header map keeps them.
     void Band(const char* low, const char* high)
     {
-        SetProtocolValue(this->m_table, 1, 1, low);
-        SetProtocolValue(this->m_table, 1, 2, high);
+        const CHeaderMap& map = this->m_view.HeaderMap();
+        for (const auto& [field, text] : {std::pair{CHeaderField::bandLower, low}, std::pair{CHeaderField::bandUpper, high}})
+            SetProtocolValue(this->m_table, map.Find(field)->nType, map.Find(field)->nCell, text);
     }
-    void Start() { m_pPage->SendCommand(unsigned(kStartStop)); }
+    void Start() { m_pPage->SendCommand(unsigned(m_ids.nStartStop)); }
     // Ticks until the page stops (at most `limit`); the ticks taken.
     int RunToEnd(int limit = 500)
     {
@@ -82,11 +79,12 @@ protected:
     }
     bool IsRed(int cell) const
     {
-        const QWidget* edit = m_pPage->GetDlgItem(CCheckPageIds::Dastrel().Cell(cell));
+        const QWidget* edit = m_pPage->GetDlgItem(m_ids.Cell(cell));
         return edit->palette().color(QPalette::Base) == QColor(255, 0, 0);
     }
 
+    const CCheckPageIds m_ids;
     plat::TestAnswerer m_answerer;
 };
 
-}  // namespace filtersheet
+}  // namespace pagetest

@@ -1,10 +1,9 @@
-// A Fentrasp check's sheet as its check table makes it, on a recording frame, with its page of
-// the class under test in front; the pages read Fentrasp's protocol.
+// A check's sheet as its program's check table makes it, on a recording frame, with its page of
+// the class under test in front; the pages read a protocol of the program's profile.
 #pragma once
 
 #include "CheckSheet.h"
-#include "FentraspChecks.h"
-#include "FentraspProfile.h"
+#include "CheckTable.h"
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
 #include "RecordingPageFrame.h"
@@ -18,6 +17,7 @@
 template <class Page>
 class CheckSheetTest : public testing::Test {
 protected:
+    CheckSheetTest(const CCheckTable& checks, const CCheckProfile& profile) : m_checks(checks), m_table(profile) {}
     ~CheckSheetTest() override
     {
         // The test's answers are gone with it: what the page sends as it closes is only recorded.
@@ -29,8 +29,7 @@ protected:
     // it sent until then dropped.
     Page& OpenSheet(unsigned checkId, const std::vector<std::string>& cells = {})
     {
-        const CCheckTable& table = fentrasp::FentraspCheckTable();
-        m_pSheet = std::make_unique<CCheckSheet>(*table.FindSheet(checkId), table.scheme, &m_frame, false,
+        m_pSheet = std::make_unique<CCheckSheet>(*m_checks.FindSheet(checkId), m_checks.scheme, &m_frame, false,
                                                  CPageContext{m_frame.m_host, m_view});
         EXPECT_TRUE(m_pSheet->CreateModeless("#32770"));
         for (auto& page : m_pSheet->Pages())
@@ -43,8 +42,9 @@ protected:
         return *m_pPage;
     }
 
+    const CCheckTable& m_checks;
     pagetest::RecordingPageFrame m_frame;
-    ProtocolData m_table{fentrasp::FentraspProfile()};
+    ProtocolData m_table;
     CPageProtocolView m_view{m_table, {}};
     std::unique_ptr<CCheckSheet> m_pSheet;
     Page* m_pPage = nullptr;
