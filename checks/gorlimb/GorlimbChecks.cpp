@@ -79,7 +79,7 @@ const Check kChecks[] = {
     {144, 0, 0, {{225, 12, 4, nullptr}}},
     {145, 278, 266, {{189, 13, 6, nullptr}}},
     {146, 280, 267, {{191, 14, 12, nullptr, Page<CPageProv162>}}},
-    {147, 281, 268, {{226, 15, 16, nullptr, Page<gorlimb::CPageProv172>}}},
+    {147, 281, 268, {{226, 15, 16, nullptr, Page<CPageProv172>}}},
     {148, 282, 269, {{195, 16, 17, nullptr, Page<CPageProv182>}}},
     {149, 283, 270, {{197, 17, 17, nullptr, ReceivePathRow}}},
     {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},

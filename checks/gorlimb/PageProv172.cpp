@@ -1,5 +1,8 @@
-// gorlimb::CPageProv172: the input filter's layout on the receiver's working band.
+// gorlimb::CPageProv172: the input filter's layout on the receiver's working band, its edits
+// taking five characters, the stored characteristic drawn again.
 #include "PageProv172.h"
+
+#include "GorlimbFilterRules.h"
 
 namespace gorlimb {
 
@@ -8,14 +11,16 @@ namespace {
 CBandFilterLayout Layout()
 {
     CBandFilterLayout layout = InputFilterLayout();
+    layout.nWorkLength = 5;
     layout.bWorkBandFromHeader = true;
+    layout.bRedrawStored = true;
     return layout;
 }
 
 }  // namespace
 
 CPageProv172::CPageProv172(CHostConnection* host)
-    : CBandFilterPage(IDD, 16, CFilterSweepRule{}, Layout(), SecondLinePageRule({}), host)
+    : CBandFilterPage(IDD, 16, InputFilterRule(), Layout(), SecondLinePageRule({}), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фвх"));
 }
