@@ -126,7 +126,7 @@ void CPageProv171::OnFirstActivation()
     PrepareGraph(0.0, 1.0, kNoMarker);
     std::vector<std::pair<int, int>> stored;
     for (int point = 0; point < kPoints; ++point)
-        if (m_strCell[size_t(point)].rfind('T', 0) != 0)
+        if (!IsUnfilled(m_strCell[size_t(point)]))
             stored.emplace_back(point, kFirstResult + point);
     RedrawStoredPoints(stored);
     Repaint();

@@ -15,8 +15,6 @@ namespace {
 constexpr int kRows = 7;
 constexpr int kFirstResult = 7;
 
-bool IsInitial(const std::string& text) { return !text.empty() && text.front() == 'T'; }
-
 }  // namespace
 
 CBandFilterLayout InputFilterLayout()
@@ -127,7 +125,7 @@ void CBandFilterPage::OnFirstActivation()
     CheckStoredNorms(m_layout.bStoredTextIsZero);
     bool filled = true;
     for (int i = 0; i < m_nCells; ++i)
-        filled = filled && !IsInitial(m_strCell[size_t(i)]);
+        filled = filled && !IsUnfilled(m_strCell[size_t(i)]);
     if (m_layout.bRedrawStored)
         PrepareGraph(0.0, 1.0, kNoMarker);
     if (m_layout.bRedrawStored && filled) {

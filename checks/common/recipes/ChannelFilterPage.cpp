@@ -18,8 +18,6 @@ constexpr double kOffsets[CChannelFilterPage::kPoints] = {-4.3, -4.0, -3.3, -0.3
 constexpr int kRanges[CChannelFilterPage::kPoints] = {1, 3, 3, 3, 3, 1};
 const char* const kNorms[CChannelFilterPage::kPoints] = {">56", ">13", "<5", "<5", ">13", ">56"};
 
-bool IsInitial(const std::string& text) { return !text.empty() && text.front() == 'T'; }
-
 }  // namespace
 
 CChannelFilterPage::CChannelFilterPage(plat::UINT templateId, CFilterSweepRule rule, CChannelFilterLayout layout,
@@ -74,7 +72,7 @@ void CChannelFilterPage::OnFirstActivation()
     if (combo && combo->lineEdit())
         combo->lineEdit()->setMaxLength(m_layout.nCarrierLength);
     SetupGraph();
-    if (combo && m_layout.bListStoredCarrier && !IsInitial(m_strCell[0]))
+    if (combo && m_layout.bListStoredCarrier && !IsUnfilled(m_strCell[0]))
         combo->insertItem(0, QString::fromStdString(m_strCell[4]));
     RedrawStored();
     ShowStoredCarrier();
@@ -90,9 +88,9 @@ void CChannelFilterPage::RedrawStored()
     bool complete = true;
     for (int i = 0; i < kPoints; ++i) {
         points.emplace_back(i, kFirstResult + i);
-        complete = complete && !IsInitial(m_strCell[size_t(kFirstResult + i)]);
+        complete = complete && !IsUnfilled(m_strCell[size_t(kFirstResult + i)]);
     }
-    const bool measured = m_layout.bRedrawWhenComplete ? complete : !IsInitial(m_strCell[0]);
+    const bool measured = m_layout.bRedrawWhenComplete ? complete : !IsUnfilled(m_strCell[0]);
     if (!measured && !m_layout.bRedrawWhenComplete)
         return;
     m_dCarrier = std::atof(m_strCell[4].c_str()) * 1000.0;

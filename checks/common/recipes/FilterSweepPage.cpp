@@ -21,8 +21,6 @@ constexpr int kHfMultimeter = 2;  // the meters' elements of the measurement-tim
 constexpr int kSelV = 3;
 constexpr int kHfGen = 2;
 
-bool IsInitial(const std::string& text) { return !text.empty() && text.front() == 'T'; }
-
 int MeterElement(const CFilterSweepRule& rule)
 {
     return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMultimeter : kSelV;
@@ -85,7 +83,7 @@ void CFilterSweepPage::CheckStoredNorms(bool textIsZero)
         const std::string& text = m_strCell[size_t(cell)];
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
-        if (!IsInitial(text) && (end != text.c_str() || textIsZero))
+        if (!IsUnfilled(text) && (end != text.c_str() || textIsZero))
             CheckNorm(cell, value);
     }
 }

@@ -190,6 +190,8 @@ protected:
     void Repaint();
     // Whether the frequency lies in the instrument's HF band.
     bool InHfBand(double hertz) const;
+    // A cell still holding its initial text ("T" and its number) was never filled.
+    static bool IsUnfilled(const std::string& text) { return !text.empty() && text.front() == 'T'; }
     // The cell's text shows a frequency in kHz.
     std::string FrequencyText(double hertz) const;
 

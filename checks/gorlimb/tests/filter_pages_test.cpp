@@ -35,25 +35,34 @@ using ChannelFilter = GorlimbFilter<CPageProv162>;
 
 // "108" puts the six points; Start clears their results; 1.5 V at 3 V is 0.00 dB, inside the
 // norms of points 3 and 4 only; the voltmeter's range follows the reading up, the point read
-// again after each change; ten readings without a value leave "не изм." unjudged.
+// again after each change. In a second run ten readings without a value at point 2 leave it
+// "не изм.", unjudged: its red of the first run goes with the value.
 TEST_F(ChannelFilter, SixPointsRangedAutomaticallyAndReadAgain)
 {
     CPageProv162& page = Open(146, {"T1", "T2", "T3", "T4", "T5", "T6", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00"});
     dynamic_cast<QComboBox*>(page.GetDlgItem(CPageProv162::IDC_CARRIER))->setCurrentIndex(1);
     EXPECT_EQ(Cells(0, 6), (std::vector<std::string>{"103.7", "104.0", "104.7", "107.7", "108.0", "108.9"}));
-    int misses = 0;
+    int misses = 10;
     selv = [&](double, double f) { return f == 104000 && misses++ < 10 ? -1.0 : 1.5; };
-    Start();
-    EXPECT_EQ(Cells(6, 12), std::vector<std::string>(6, "не изм."));
-    RunToEnd();
-    EXPECT_FALSE(page.IsRunning());
-    EXPECT_EQ(Cells(6, 12), (std::vector<std::string>{"0.00", "не изм.", "0.00", "0.00", "0.00", "0.00"}));
-    const std::vector<bool> red = {true, false, false, false, true, true};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(IsRed(6 + i), red[size_t(i)]) << i;
+    const struct {
+        std::vector<std::string> cells;
+        std::vector<bool> red;
+    } runs[] = {
+        {std::vector<std::string>(6, "0.00"), {true, true, false, false, true, true}},
+        {{"0.00", "не изм.", "0.00", "0.00", "0.00", "0.00"}, {true, false, false, false, true, true}},
+    };
+    for (const auto& run : runs) {
+        Start();
+        EXPECT_EQ(Cells(6, 12), std::vector<std::string>(6, "не изм."));
+        RunToEnd();
+        EXPECT_FALSE(page.IsRunning());
+        EXPECT_EQ(Cells(6, 12), run.cells);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(IsRed(6 + i), run.red[size_t(i)]) << i;
+        misses = 0;
+    }
     // From the 10 mV range of point 1 up to 10 V: 1.5 V is above 1.3 times 10 mV, 100 mV, 1 V.
-    const std::vector<Sent> sent = m_frame.Take();
-    const std::vector<plat::LPARAM> ranges = Values(sent, UM_SELV, CMD_SET_RANGE_U);
+    const std::vector<plat::LPARAM> ranges = Values(m_frame.Take(), UM_SELV, CMD_SET_RANGE_U);
     ASSERT_GE(ranges.size(), 3u);
     EXPECT_EQ(std::vector<plat::LPARAM>(ranges.begin(), ranges.begin() + 3), (std::vector<plat::LPARAM>{2, 3, 4}));
     EXPECT_EQ(page.m_graph.GetCountPoints(), 5);
