@@ -59,14 +59,6 @@ CSheetPageRow ReceivePathRow()
     return row;
 }
 
-// The input filter's page on the working band of step 1, the receiver's data.
-CSheetPageRow InputFilterRow()
-{
-    CSheetPageRow row;
-    row.make = [](const CPageContext& context) { return pagerow::Made<CPageProv172>(context, kDeviceStep); };
-    return row;
-}
-
 struct Check {
     unsigned nCheckId;
     unsigned nNewerPicture;  // 0: no scheme
@@ -93,7 +85,7 @@ const Check kChecks[] = {
     {144, 0, 0, {{225, 12, 4, nullptr, Page<CPageProv141>}}},
     {145, 278, 266, {{189, 13, 6, nullptr, Page<CPageProv152>}}},
     {146, 280, 267, {{191, 14, 12, nullptr, Page<CPageProv162>}}},
-    {147, 281, 268, {{226, 15, 16, nullptr, InputFilterRow}}},
+    {147, 281, 268, {{226, 15, 16, nullptr, Page<CPageProv172>}}},
     {148, 282, 269, {{195, 16, 17, nullptr, Page<CPageProv182>}}},
     {149, 283, 270, {{197, 17, 17, nullptr, ReceivePathRow}}},
     {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},

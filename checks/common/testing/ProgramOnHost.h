@@ -201,13 +201,20 @@ public:
     // generator at the level and frequency.
     double LfReading(const std::vector<std::string>& sections, double level, double frequency) const
     {
+        return MeterReading(sections, CWiring::lfU, CWiring::lfGen, level, frequency);
+    }
+    // What the meter sees of the device with the sections selected so far and the source at the
+    // level and frequency.
+    double MeterReading(const std::vector<std::string>& sections, CWiring::Meter meter, CWiring::Source source,
+                        double level, double frequency) const
+    {
         DeviceSockets sockets;
-        sockets.level[CWiring::lfGen] = level;
-        sockets.frequency[CWiring::lfGen] = frequency;
+        sockets.level[source] = level;
+        sockets.frequency[source] = frequency;
         CDeviceModel device(m_device);
         for (const std::string& section : sections)
             device.Select(section, 0, sockets);
-        const auto input = device.MeterInput(CWiring::lfU, sockets);
+        const auto input = device.MeterInput(meter, sockets);
         return input ? CDeviceCircuit::Reading(*input) : 0.0;
     }
 
