@@ -5,6 +5,14 @@
 
 namespace aka {
 
+// What a receiver's table takes of its own.
+struct CReceiverTableRules {
+    // The highest band edge F0 (Hz) the command parameters (139) start in.
+    double dHighestCommandBand = 2500000.0;
+};
+
+// The table with the default rules (the АКА-32 receiver's).
 const CCheckTable& AkaReceiverCheckTable();
+CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules);
 
 }  // namespace aka

@@ -1,7 +1,9 @@
-// Pelmirast's name, its 16 channels, open filter and root page; the window shows the frame's own
-// icon.
+// Pelmirast's name, its 16 channels, open filter and root page, and its own rules of the
+// receivers' table: the command parameters start in a band up to 1 MHz. The window shows the
+// frame's own icon.
 #include "PelmirastProfile.h"
 
+#include "AkaReceiverChecks.h"
 #include "AkaReceiverHelp.h"
 #include "AkaReceiverProfile.h"
 #include "ChannelMarkerDefaults.h"
@@ -9,6 +11,12 @@
 namespace pelmirast {
 
 namespace {
+
+const CCheckTable& PelmirastCheckTable()
+{
+    static const CCheckTable table = aka::AkaReceiverCheckTable({.dHighestCommandBand = 1000000.0});
+    return table;
+}
 
 CCheckProfile MakeProfile()
 {
@@ -18,6 +26,7 @@ CCheckProfile MakeProfile()
     profile.m_cellDefaults = ChannelMarkerDefaults(aka::ReceiverChannelMarkers(), "16");
     profile.m_strOpenFilter = "Файлы Pelmirast(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";
     profile.m_strRootPage = "Pelmirast";
+    profile.m_pCheckTable = &PelmirastCheckTable();
     return profile;
 }
 
