@@ -31,9 +31,9 @@ TEST_F(PelmirastOnHost, TheFourSuppliesAreTheProfilesReadings)
         const struct {
             const char* section;
             const char* reading;
-        } supplies[] = {{"Источник +5 В", "4.98"},
-                        {"Источник +12 В", "11.96"},
-                        {"Источник -12 В", "12.10"},
+        } supplies[] = {{"Источник +5 В", "5.02"},
+                        {"Источник +12 В", "12.05"},
+                        {"Источник -12 В", "12.05"},
                         {"Источник +24 В", "24.10"}};
         for (const auto& supply : supplies) {
             SCOPED_TRACE(supply.section);
@@ -47,13 +47,13 @@ TEST_F(PelmirastOnHost, TheFourSuppliesAreTheProfilesReadings)
         EXPECT_FALSE(page->IsRunning());
         EXPECT_EQ(page->Norms(), (std::vector<int>{1, 1, 1, 1}));
     });
-    EXPECT_EQ(Cell(5, 0), "4.98");
-    EXPECT_EQ(Cell(5, 1), "11.96");
-    EXPECT_EQ(Cell(5, 2), "-12.10");
+    EXPECT_EQ(Cell(5, 0), "5.02");
+    EXPECT_EQ(Cell(5, 1), "12.05");
+    EXPECT_EQ(Cell(5, 2), "-12.05");
     EXPECT_EQ(Cell(5, 3), "24.10");
     const protocolbytes::Bytes saved = protocolbytes::ReadFile(m_world.Path("frame.aka_PRM"));
     const std::string text(saved.begin(), saved.end());
-    EXPECT_NE(text.find("\x05" "11.96\x06-12.10\x05" "24.10"), std::string::npos) << "OK saved the readings";
+    EXPECT_NE(text.find("\x05" "12.05\x06-12.05\x05" "24.10"), std::string::npos) << "OK saved the readings";
 }
 
 }  // namespace supply_voltages_on_host_test
