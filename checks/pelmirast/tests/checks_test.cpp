@@ -1,14 +1,26 @@
-// Pelmirast's check dispatcher as the tree opens the checks: the header's OK writes the rows a
-// 16-channel device has not by the number of channels and saves; checks without a sheet only
-// close the instruments; Cancel changes nothing; the input resistance's OK saves too.
+// Pelmirast's check dispatcher as the tree opens the checks: the header's pages of a 16-command
+// protocol (the version list, the rows a 16-command device has not, the band's edges, the
+// fourth page passed through), the header's OK writing those rows by the number of channels and
+// saving; checks without a sheet only close the instruments; Cancel changes nothing; the input
+// resistance's OK saves too.
 #include "PelmirastTestKit.h"
 
+#include "AkaPageProv21.h"
+#include "AkaPageProv22.h"
+#include "AkaPageProv24.h"
 #include "CheckSheet.h"
 #include "ProtocolFileBytes.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace checks_test {
 
@@ -29,8 +41,88 @@ protected:
         return Cell(type, cell);
     }
 
+    template <class Page>
+    static Page& PageOf(CCheckSheet& sheet, int index)
+    {
+        auto* page = dynamic_cast<Page*>(sheet.Pages().at(size_t(index)).get());
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+
     std::string m_strPath = File("протокол.aka_PRM");
 };
+
+// A fresh protocol is one of 16 commands: "Лист 1" shows "16", and "Зав. № и версии блоков"
+// hides exactly the edits and labels of the boards КП5-3 and КП5-4 (the sheets' test pictures
+// them).
+TEST_F(PelmirastChecks, AFreshProtocolShowsSixteenCommandsWithoutTheLastBoards)
+{
+    const int hidden[] = {1005, 1006, 1011, 1012, 1136, 1137, 1138, 1139};
+    WithSheet(132, [&](CCheckSheet& sheet) {
+        auto* list = PageOf<aka::CPageProv21>(sheet, 0).Item<QComboBox>(1000);
+        EXPECT_EQ(list->currentText().toStdString(), "16");
+        EXPECT_FALSE(list->isEnabled());
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        auto& blocks = PageOf<aka::CPageProv22>(sheet, 1);
+        for (int id = 1000; id < 1032; ++id)
+            EXPECT_EQ(blocks.GetDlgItem(id)->isVisible(), std::find(std::begin(hidden), std::end(hidden), id) == std::end(hidden)) << id;
+        for (int id = 1136; id <= 1139; ++id)
+            EXPECT_FALSE(blocks.GetDlgItem(id)->isVisible()) << id;
+    }, plat::IDCANCEL);
+}
+
+// The version list selects by the cell's start: the placeholder "T1" and "3" show "32", which OK
+// stores; "48" starts no item, and OK stores an empty cell.
+TEST_F(PelmirastChecks, TheVersionListSelectsByTheCellsStart)
+{
+    const struct {
+        const char* cell;
+        const char* stored;
+    } cases[] = {{"T1", "32"}, {"3", "32"}, {"48", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        SetCell(2, 0, c.cell);
+        WithSheet(132, [&](CCheckSheet& sheet) {
+            EXPECT_EQ(PageOf<aka::CPageProv21>(sheet, 0).Item<QComboBox>(1000)->currentText().toStdString(), c.stored);
+        });
+        EXPECT_EQ(Cell(2, 0), c.stored);
+    }
+}
+
+// The band's edges take digits, four at most: a letter and a fifth digit typed are refused.
+TEST_F(PelmirastChecks, TheBandEdgesTakeFourDigits)
+{
+    WithSheet(132, [](CCheckSheet& sheet) {
+        for (int id : {1001, 1002}) {
+            auto* edge = PageOf<aka::CPageProv21>(sheet, 0).Item<QLineEdit>(id);
+            edge->setFocus();
+            edge->clear();
+            for (const char* key : {"1", "0", "к", "4", "0", "5"}) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(key));
+                QApplication::sendEvent(edge, &press);
+            }
+            EXPECT_EQ(edge->text(), "1040") << id;
+        }
+    });
+    EXPECT_EQ(Cell(2, 1), "1040");
+    EXPECT_EQ(Cell(2, 2), "1040");
+}
+
+// The fourth page is never shown: its 42 cells come back from OK as they went in.
+TEST_F(PelmirastChecks, TheFourthPagesCellsComeBackUnchanged)
+{
+    std::vector<std::string> task;
+    for (int cell = 47; cell < 89; ++cell) {
+        task.push_back("задание " + std::to_string(cell));
+        SetCell(2, cell, task.back());
+    }
+    WithSheet(132, [&](CCheckSheet& sheet) {
+        auto& page = PageOf<aka::CPageProv24>(sheet, 3);
+        EXPECT_EQ(std::vector<std::string>(page.m_strCell.begin(), page.m_strCell.begin() + 42), task);
+    });
+    for (int cell = 50; cell < 89; ++cell)
+        EXPECT_EQ(Cell(2, cell), task[size_t(cell - 47)]) << cell;
+}
 
 // The version list shows only its items: a text that starts none of them ("32.5", "32.0") is
 // stored empty, and so counts as fewer than 32 channels.
