@@ -27,9 +27,9 @@ std::vector<CSheetRow> SheetRows(const CReceiverTableRules& rules)
     std::vector<CSheetRow> rows = {
         Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), Untabbed(Page<CPageProv24>())}, 0,
               163),
-        Sheet(134, {Page<CPageProv41>()}, 0, 168),
+        Sheet(134, {RulePage<CPageProv41>(ReceiverInsulation(rules.insulationJudged))}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
-        Sheet(154, {Page<CPageProv511>()}, 275, 279),
+        Sheet(154, {RulePage<CPageProv511>(rules.inputResistance)}, 275, 279),
         Sheet(138, {Page<CPageProv82>()}, 259, 222),
         Sheet(139, {RulePage<CPageProv91>(rules.dHighestCommandBand)}, 263, 224),
         Sheet(140, {Page<CPageProv102>()}, 250, 179),

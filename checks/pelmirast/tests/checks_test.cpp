@@ -1,15 +1,17 @@
 // Pelmirast's check dispatcher as the tree opens the checks: the header's pages of a 16-command
 // protocol (the version list, the rows a 16-command device has not, the band's edges, the
 // fourth page passed through), the header's OK writing those rows by the number of channels and
-// saving; checks without a sheet only close the instruments; Cancel changes nothing; the input
-// resistance's OK saves too.
+// saving; the insulation's four fields judged at every keystroke; checks without a sheet only
+// close the instruments; Cancel changes nothing; the input resistance's OK saves too.
 #include "PelmirastTestKit.h"
 
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
 #include "AkaPageProv24.h"
+#include "AkaPageProv41.h"
 #include "CheckSheet.h"
 #include "ProtocolFileBytes.h"
+#include "TestPicture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,6 +150,43 @@ TEST_F(PelmirastChecks, HeaderOkWritesTheRowsByTheNumberOfChannelsAndSaves)
         EXPECT_EQ(Cell(2, 88), "задержка 14");
         EXPECT_EQ(Reloaded(11, 136), c.full ? "_inline_" : "none") << "saved";
     }
+}
+
+// Every one of the four insulation fields, the signalling one too, is red below 20 MΩ by the text
+// as the C library reads it (a comma ends the number, an empty field is 0); a placeholder keeps
+// the normal colours. The colour follows each keystroke.
+TEST_F(PelmirastChecks, TheInsulationJudgesAllFourFields)
+{
+    auto red = [](QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); };
+    SetCell(4, 3, "15");
+    WithSheet(134, [&](CCheckSheet& sheet) {
+        auto& page = PageOf<aka::CPageProv41>(sheet, 0);
+        EXPECT_TRUE(red(page.GetDlgItem(1003))) << "the signalling field at 15";
+        const struct {
+            const char* text;
+            bool red;
+        } cases[] = {{"19.9", true}, {"20", false}, {"1000", false}, {"", true},
+                     {"5,5", true},  {"25,5", false}, {"T3", false}};
+        for (int field = 0; field < 4; ++field) {
+            auto* edit = page.Item<QLineEdit>(1000 + field);
+            for (const auto& c : cases) {
+                edit->setText(QString::fromUtf8(c.text));
+                EXPECT_EQ(red(edit), c.red) << field << ": " << c.text;
+            }
+        }
+        auto* edit = page.Item<QLineEdit>(1003);
+        edit->setFocus();
+        edit->clear();
+        for (const char* key : {"2", "5"}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(key));
+            QApplication::sendEvent(edit, &press);
+            EXPECT_EQ(red(edit), key[0] == '2') << "typed up to " << key;
+        }
+        page.Item<QLineEdit>(1000)->setText("19.9");
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_134_after_entry.png"));
+    });
+    EXPECT_EQ(Cell(4, 0), "19.9");
+    EXPECT_EQ(Cell(4, 3), "25");
 }
 
 TEST_F(PelmirastChecks, ChecksWithoutASheetOnlyCloseTheInstruments)
