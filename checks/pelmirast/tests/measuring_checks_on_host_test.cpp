@@ -1,13 +1,16 @@
-// Checks 140 and 144 opened as the tree opens them against the real host on the emulator with
-// the АКА-16 receiver's profile (band 100-104 kHz), the answerer playing the user: the
-// sensitivity set by the up-down's arrows and kept by "Дальше", the warning voltage where the
+// Checks 140, 144, 138 and 154 opened as the tree opens them against the real host on the
+// emulator with the АКА-16 receiver's profile (band 100-104 kHz), the answerer playing the user:
+// the sensitivity set by the up-down's arrows and kept by "Дальше", the warning voltage where the
 // warning contact on D1 closes again (it opens from 0.8 V and closes below 0.745 V near
 // F0 + 3060 Hz), a warning relay without its supply found by the search passing the generator's
-// maximum, and the amplitude characteristic the profile's gains and limits.
+// maximum, the amplitude characteristic the profile's gains and limits, the line filter's band
+// its response's 3 dB edges, and the line filter's input resistance its impedance.
 #include "PelmirastOnHostSetup.h"
 
 #include "AkaPageProv102.h"
 #include "AkaPageProv142.h"
+#include "AkaPageProv511.h"
+#include "AkaPageProv82.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -168,6 +171,67 @@ TEST_F(PelmirastMeasuringOnHost, TheAmplitudeCharacteristicIsTheProfilesGainsAnd
         EXPECT_EQ(y, Number(Cell(14, 32)));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_144_reopened.png"));
     });
+}
+
+// 21 points 96 .. 108 kHz by 600 Hz at 10 V around 102 kHz: 0.45 of the level on the load in the
+// band (0.915 dB), 0.8 and 0.7 of that 600 Hz below and above it (2.853 and 4.013 dB), half from
+// 1200 Hz outside (6.936 dB). The edges lie 3 dB above the test frequency's 0.915 dB, worked by
+// hand on the straight lines between the points around them: 99 443.9 Hz between 99 000 and
+// 99 600 Hz, 104 381.0 Hz between 103 800 and 104 400 Hz; the width 4 937.1 Hz, the centre
+// their geometric mean, 101 882.6 Hz. Both meters read the generator's own error alike, each
+// to its last millivolt: 1 mV of 4.5 V and of 10 V moves the attenuation by up to 0.0014 dB, an
+// edge by a fifth of a hertz.
+TEST_F(PelmirastMeasuringOnHost, TheLineFiltersBandIsItsResponsesThreeDecibels)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithBand("COM138"));
+    ASSERT_TRUE(Select("Линейный фильтр"));
+    RunCheck<aka::CPageProv82>(138, [&](aka::CPageProv82& page, plat::CPropertySheet& sheet) {
+        EXPECT_EQ(page.m_strCell[0], "102");
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        QApplication::processEvents();  // the graph's queued redraw with the last point
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_138_after_run.png"));
+    });
+    EXPECT_EQ(Cell(8, 1), "60.5...120.0");
+    EXPECT_EQ(Cell(8, 5), "4.0...6.0");
+    const struct {
+        int cell;
+        double value, within;
+    } expected[] = {{2, 99.4439, 0.001}, {3, 104.3810, 0.001}, {4, 4.9371, 0.001}, {6, 101.8826, 0.001},
+                    {7, 0.9151, 0.002}};
+    for (const auto& e : expected) {
+        EXPECT_NEAR(Number(Cell(8, e.cell)), e.value, e.within) << e.cell << ": " << Cell(8, e.cell);
+        EXPECT_EQ(Cell(8, e.cell), plat::Format("%0.3f", Number(Cell(8, e.cell)))) << e.cell;
+    }
+    EXPECT_EQ(Cell(8, 8 + 2 * 20), "108000.000") << "the 21st point";
+    EXPECT_EQ(Boxes().size(), 1u) << "the sheet alone";
+}
+
+// The thirteen points 96 .. 108 kHz at 6 V: each resistance is the profile's impedance there,
+// written to three significant digits; the points in the widened band (99.25 .. 104.75 kHz) lie
+// within 60 .. 90 Ω, none red.
+TEST_F(PelmirastMeasuringOnHost, TheInputResistanceIsTheProfilesImpedance)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithBand("COM154"));
+    ASSERT_TRUE(Select("Входное сопротивление ЛФ"));
+    RunCheck<aka::CPageProv511>(154, [&](aka::CPageProv511& page, plat::CPropertySheet& sheet) {
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }));
+        for (int k = 0; k < 13; ++k)
+            EXPECT_NE(page.GetDlgItem(aka::CPageProv511::IDC_FIRST_CELL + 13 + k)->palette().color(QPalette::Base),
+                      QColor(255, 0, 0))
+                << 96 + k;
+        QApplication::processEvents();  // the graph's queued redraw with the last point
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_154_after_run.png"));
+    });
+    const std::vector<std::string> impedance = {"38.2", "44.6", "51.0", "56.3", "61.8", "68.4", "74.9",
+                                                "80.1", "85.7", "89.2", "97.5", "112",  "131"};
+    for (int k = 0; k < 13; ++k) {
+        EXPECT_EQ(Cell(24, k), std::to_string(96 + k));
+        EXPECT_EQ(Cell(24, 13 + k), impedance[size_t(k)]) << 96 + k;
+    }
 }
 
 }  // namespace measuring_checks_on_host_test

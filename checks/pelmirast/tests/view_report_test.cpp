@@ -236,13 +236,19 @@ TEST_F(PelmirastView, TheSourceVoltagesPageAloneDrivesTheLfMultimeter)
     EXPECT_TRUE(Answerer().Shown().empty());
 }
 
-// The program's templates on a 16-command protocol: every cell the check's pages write is shown;
-// the rows of commands 17 to 32 are left out by their "none", and the boards КП5-3 and КП5-4 of
-// the header are blank.
+// The program's templates on a 16-command protocol: every cell the check's pages write is shown
+// (of the line filter its results; the swept points only redraw its graph); the rows of commands
+// 17 to 32 are left out by their "none", and the boards КП5-3 and КП5-4 of the header are blank.
 TEST_F(PelmirastView, TheTemplatesShowEveryCellOfASixteenCommandProtocol)
 {
     auto mark = [](int cell) { return "<" + std::to_string(cell) + ">"; };
-    std::vector<int> command, commandHidden, edges, edgesHidden, header, all33;
+    auto upTo = [](int count) {
+        std::vector<int> cells;
+        for (int cell = 0; cell < count; ++cell)
+            cells.push_back(cell);
+        return cells;
+    };
+    std::vector<int> command, commandHidden, edges, edgesHidden, header;
     for (int k = 0; k < 32; ++k) {
         (k < 16 ? command : commandHidden).push_back(3 * k + 1);
         for (int cell : {3 * k, 3 * k + 1, 3 * k + 2, 102 + k})
@@ -254,13 +260,13 @@ TEST_F(PelmirastView, TheTemplatesShowEveryCellOfASixteenCommandProtocol)
     for (int cell = 0; cell < 89; ++cell)
         if (std::find(blank.begin(), blank.end(), cell) == blank.end())
             header.push_back(cell);
-    for (int cell = 0; cell < 33; ++cell)
-        all33.push_back(cell);
     const struct {
         unsigned checkId;
         std::vector<int> shown, hidden;
-    } pages[] = {{132, header, {}},           {139, command, commandHidden}, {140, {0, 1}, {}},
-                 {141, edges, edgesHidden},   {142, {0, 1}, {}},             {144, all33, {}}};
+    } pages[] = {{132, header, {}},         {134, upTo(4), {}},   {135, upTo(4), {}},
+                 {154, upTo(26), {}},       {138, upTo(8), {}},   {139, command, commandHidden},
+                 {140, upTo(2), {}},        {141, edges, edgesHidden}, {142, upTo(2), {}},
+                 {144, upTo(33), {}}};
     for (const auto& page : pages) {
         SCOPED_TRACE(page.checkId);
         const int type = int(page.checkId) - 130;
