@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace command_checks_on_host_test {
 
@@ -56,7 +57,7 @@ void TuneAndRecord(CPageProv112& page, int steps)
 TEST_F(PelmirastOnHost, TheCommandsEdgesWhereTheirOutputsBandsEnd)
 {
     RunFaster(20);
-    StartOn("COM141", Band);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM141", Band));
     ASSERT_TRUE(Select("граничные частоты команд"));
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<CPageProv112>(sheet);
@@ -89,11 +90,19 @@ TEST_F(PelmirastOnHost, TheCommandsEdgesWhereTheirOutputsBandsEnd)
 // ПА1 on D1, ПА2 and ПА4 on D2: each time is the delay the profile gives its output after its
 // tone (38, 45 and 59 ms). The stop-watch starts as it is armed (the output stands closed) and
 // the tone follows through the host, so a time is never shorter than its delay, and longer by
-// the host's way to the instrument (a few milliseconds, more on a loaded machine).
+// the host's way from the one command to the other: a few milliseconds, on a loaded machine
+// a few hundred; well short of the 2 s an output that never opens runs to. The user
+// presses "Пуск" and OK a moment later, once the host's scan has read the inputs again: ПА2's
+// output has closed by then, back at the rest frequency, for ПА4 on the same input.
 TEST_F(PelmirastOnHost, EachCommandsTimeIsItsOutputsDelay)
 {
-    StartOn("COM139", Band);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM139", Band));
     ASSERT_TRUE(Select("команды на D1 и D2"));
+    WhileBoxShows([&](const std::string& text) {
+        if (text == plat::LoadString(CPageProv91::kPressStart) &&
+            !RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2))
+            ADD_FAILURE() << "the host's scan read no binary inputs";
+    });
     RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<CPageProv91>(sheet);
         ASSERT_NE(page, nullptr);
@@ -111,7 +120,7 @@ TEST_F(PelmirastOnHost, EachCommandsTimeIsItsOutputsDelay)
     for (const auto& e : expected) {
         const double ms = std::atof(Cell(9, e.cell).c_str());
         EXPECT_GE(ms, e.delay - 0.1) << e.cell << ": " << Cell(9, e.cell);
-        EXPECT_LT(ms, e.delay + 30.0) << e.cell << ": " << Cell(9, e.cell);
+        EXPECT_LT(ms, e.delay + 500.0) << e.cell << ": " << Cell(9, e.cell);
         EXPECT_EQ(Cell(9, e.cell), plat::Format("%0.1f", ms));
     }
     EXPECT_EQ(Cell(9, 7), "T8") << "ПА3 unticked";
@@ -121,7 +130,7 @@ TEST_F(PelmirastOnHost, EachCommandsTimeIsItsOutputsDelay)
 // ПА1's output stuck closed: 2 s after arming message 1133 names D1 and the run stops.
 TEST_F(PelmirastOnHost, AnOutputThatNeverOpensIsNamed)
 {
-    StartOn("COM1391", Band);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Band));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
     RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<CPageProv91>(sheet);

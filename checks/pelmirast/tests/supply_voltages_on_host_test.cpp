@@ -22,7 +22,7 @@ std::string Text(CPageProv52& page, int id) { return page.Item<QLineEdit>(id)->t
 
 TEST_F(PelmirastOnHost, TheFourSuppliesAreTheProfilesReadings)
 {
-    StartOn("COM89");
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM89"));
     EXPECT_EQ(Cell(2, 0), "16");
     ASSERT_TRUE(Select("Источник +5 В"));
     RunFromTree(135, [&](plat::CPropertySheet& sheet) {
