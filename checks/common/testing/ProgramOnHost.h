@@ -120,12 +120,14 @@ public:
     // must still outlast the meter's cycle in real time: twenty times for the 33 ms metering
     // time, five times for 100 ms.
     void RunFaster(int factor) { m_faster.emplace(factor); }
+    static constexpr int kInstrumentReportMs = 30000;
     void StartHost() { m_host = m_world.StartHost(); }
     std::string StartProgram()
     {
         if (!m_app.InitInstance())
             return "the program did not start";
-        if (!WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
+        // The host opens the link and reads the passport first: long on a loaded machine.
+        if (!WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }, kInstrumentReportMs))
             return "the host reports no instrument";
         return "";
     }

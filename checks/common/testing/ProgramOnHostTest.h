@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 template <class Program>
@@ -14,10 +15,13 @@ class ProgramOnHostTest : public testing::Test, public CProgramOnHost<Program> {
 protected:
     using CProgramOnHost<Program>::RunCheck;
 
-    // Start, each step asserted.
+    // Start, each step checked; a failed start ends the test at once, as what follows would act
+    // on a program or a host that is not there.
     void StartOn(const std::string& com, const std::function<void(ProtocolData&)>& fill = {})
     {
-        ASSERT_EQ(this->Start(com, fill), "");
+        const std::string error = this->Start(com, fill);
+        if (!error.empty())
+            throw std::runtime_error("no start on " + com + ": " + error);
     }
     void TearDown() override { this->Exit(); }
 
