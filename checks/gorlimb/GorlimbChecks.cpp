@@ -4,6 +4,7 @@
 // typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv102.h"
 #include "PageProv112.h"
 #include "PageProv162.h"
 #include "PageProv172.h"
@@ -81,7 +82,7 @@ const Check kChecks[] = {
     {137, 0, 0, {{221, 6, 3, nullptr}}},
     {138, 289, 259, {{222, 7, 5, nullptr}}},
     {139, 290, 263, {{224, 8, 120, nullptr}}},
-    {140, 275, 250, {{179, 9, 70, nullptr}}},
+    {140, 275, 250, {{179, 9, 70, nullptr, Page<CPageProv102>}}},
     {141, 276, 252, {{181, 10, 126, nullptr, Page<CPageProv112>}}},
     {142, 277, 254, {{183, 11, 42, nullptr}}},
     {144, 0, 0, {{225, 12, 4, nullptr}}},
