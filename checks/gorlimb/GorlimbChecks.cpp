@@ -19,6 +19,7 @@
 #include "PageProv232.h"
 #include "PageProv24.h"
 #include "PageProv81.h"
+#include "PageProv91.h"
 #include "PageRow.h"
 #include "StandInPage.h"
 
@@ -82,7 +83,7 @@ const Check kChecks[] = {
     {135, 288, 255, {{169, 5, 63, nullptr}}},
     {137, 0, 0, {{221, 6, 3, nullptr}}},
     {138, 289, 259, {{222, 7, 5, nullptr, Page<CPageProv81>}}},
-    {139, 290, 263, {{224, 8, 120, nullptr}}},
+    {139, 290, 263, {{224, 8, 120, nullptr, Page<CPageProv91>}}},
     {140, 275, 250, {{179, 9, 70, nullptr, Page<CPageProv102>}}},
     {141, 276, 252, {{181, 10, 126, nullptr, Page<CPageProv112>}}},
     {142, 277, 254, {{183, 11, 42, nullptr}}},
