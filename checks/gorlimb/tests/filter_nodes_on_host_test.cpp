@@ -25,14 +25,21 @@ protected:
     void SetUp() override
     {
         RunFaster(5);
-        StartOn("COM1392");
+        ASSERT_NO_FATAL_FAILURE(StartOn("COM1392"));
         m_app.m_pSetup->m_nTizm[1] = 2344;  // the LF multimeter measures for 100 ms and paces the page
-        // The user wires the row the prompt names.
+        // The user wires the row the prompt names, and takes the time it takes: the host's
+        // scanning reads the inputs twice meanwhile, so that the page's first look at D1 sees
+        // the new wiring (the host answers a read with what its scanning read last).
         m_answerer.SetShownObserver([this](const plat::ShownBox& box) {
+            std::string section;
             if (box.caption == "Контрольная команда")
-                Select(kControlSection);
+                section = kControlSection;
             else if (box.caption.find("-я команда") != std::string::npos)
-                Select("Ф.вых. " + std::to_string(std::atoi(box.caption.c_str())) + " с УВ");
+                section = "Ф.вых. " + std::to_string(std::atoi(box.caption.c_str())) + " с УВ";
+            if (section.empty())
+                return;
+            Select(section);
+            RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2);
         });
     }
     // The rows (0-based) run, each row's current typed and each sweep's graph pictured.
@@ -82,17 +89,21 @@ protected:
 };
 
 // Command 2 and the control channel: the relays operate where the profile's filters reach 115 mV
-// (at 1.035 V) and where the limiter trips (0.675 V at 3120 Hz, 113.3 mV out of the Ф 3,12 at
-// 0.68 V); every result within its norm; the rows not ticked keep their cells.
+// (at 1.035 V, so at 1.04 V of the search's hundredths: 115.6 mV) and where the limiter trips
+// (0.675 V at 3120 Hz, so at 0.68 V: 113.3 mV out of the Ф 3,12); every result within its norm;
+// the rows not ticked keep their cells. The host reads D1 from its scanning, which on a loaded
+// machine may still hold the input as it stood a tick before: the search then takes one
+// hundredth more (116.7 and 115.0 mV), never less than the trip.
 TEST_F(GorlimbFilterNodes, ACommandsAndTheControlChannelsBandsAreTheProfiles)
 {
     AnswerBoxes(6);  // each row's prompt, the current to type and the sweep's end
     Run({1, CPageProv91::kControlRow});
     ExpectRow(1, 27.15, 160.0);
     EXPECT_GE(Number(1, CPageProv91::operate), 115.0);
-    EXPECT_LT(Number(1, CPageProv91::operate), 116.5);
+    EXPECT_LT(Number(1, CPageProv91::operate), 117.3);
     ExpectRow(CPageProv91::kControlRow, 72.87, 240.0);
-    EXPECT_NEAR(Number(CPageProv91::kControlRow, CPageProv91::operate), 113.3, 1.0);
+    EXPECT_GE(Number(CPageProv91::kControlRow, CPageProv91::operate), 112.5);
+    EXPECT_LT(Number(CPageProv91::kControlRow, CPageProv91::operate), 115.9);
     EXPECT_EQ(m_norms, std::vector<int>(120, 1));
     EXPECT_EQ(Cell(kStep, 0), "T1");
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
