@@ -38,6 +38,7 @@ int Bit(uint32_t inputs, int input) { return halvorsk::GetBit(inputs, input + 1)
 
 CPageProv102::CPageProv102(CHostConnection* host)
     : CPageProv(IDD, kRows * kRowCells, Rule(), kRows * kRowCells, host),
+      m_rows(*this, {IDC_FIRST_ROW, kRows, IDC_ALL, IDC_NONE, IDC_START_STOP}),
       m_arming(*this, *this, {.onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QStringLiteral("Проверка выходных узлов (УВ) и выходных реле"));
@@ -81,33 +82,9 @@ void CPageProv102::BuildTemplate()
 
 plat::BOOL CPageProv102::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    if (plat::HIWORD(wParam) != plat::BN_CLICKED)
-        return CPageProv::OnPageCommand(wParam, lParam);
-    const int id = plat::LOWORD(wParam);
-    if (id == IDC_ALL || id == IDC_NONE) {
-        TickAllRows(id == IDC_ALL);
-        OnRowBox();
-    } else if (id >= IDC_FIRST_ROW && id < IDC_FIRST_ROW + kRows) {
-        OnRowBox();
-    } else {
-        return CPageProv::OnPageCommand(wParam, lParam);
-    }
-    return plat::TRUE;
-}
-
-void CPageProv102::TickAllRows(bool checked)
-{
-    for (int row = 0; row < kRows; ++row)
-        CheckDlgButton(IDC_FIRST_ROW + row, checked ? 1 : 0);
-}
-
-void CPageProv102::OnRowBox()
-{
-    UpdateDataGuarded(plat::TRUE);
-    bool any = false;
-    for (int row = 0; row < kRows; ++row)
-        any |= IsDlgButtonChecked(IDC_FIRST_ROW + row) != 0;
-    EnableDlgItem(IDC_START_STOP, any);
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && m_rows.OnClick(plat::LOWORD(wParam)))
+        return plat::TRUE;
+    return CPageProv::OnPageCommand(wParam, lParam);
 }
 
 void CPageProv102::OnFirstActivation()
@@ -120,22 +97,20 @@ void CPageProv102::OnFirstActivation()
     }
     m_contactStart.SetNumber(0);
     m_contactStop.SetNumber(1);
-    TickAllRows(true);
     // Row k stops by the relay of its command on D(k + 2).
     for (int row = 0; row < kRows; ++row)
         Item<QComboBox>(IDC_FIRST_STOP_INPUT + row)->setCurrentIndex(row + 2);
     Item<QComboBox>(IDC_START_INPUT)->setCurrentIndex(0);
-    OnRowBox();
+    m_rows.TickAll(true);
+    m_rows.OnClick(IDC_FIRST_ROW);
 }
 
 void CPageProv102::EnableSetup(bool enable)
 {
-    for (int row = 0; row < kRows; ++row) {
-        EnableDlgItem(IDC_FIRST_ROW + row, enable);
+    m_rows.Enable(enable);
+    for (int row = 0; row < kRows; ++row)
         EnableDlgItem(IDC_FIRST_STOP_INPUT + row, enable);
-    }
-    for (int id : {int(IDC_START_INPUT), int(IDC_ALL), int(IDC_NONE)})
-        EnableDlgItem(id, enable);
+    EnableDlgItem(IDC_START_INPUT, enable);
 }
 
 void CPageProv102::EnableRowCells(int first, int last, bool enable)
@@ -146,9 +121,7 @@ void CPageProv102::EnableRowCells(int first, int last, bool enable)
 
 bool CPageProv102::ValidateStart()
 {
-    m_nRow = 0;
-    while (m_nRow < kRows && !IsDlgButtonChecked(IDC_FIRST_ROW + m_nRow))
-        ++m_nRow;
+    m_nRow = m_rows.NextTicked(0);
     UpdateDataGuarded(plat::TRUE);
     return m_nRow < kRows;
 }
@@ -306,9 +279,7 @@ void CPageProv102::NextRowStep()
 {
     UpdateDataGuarded(plat::TRUE);
     EnableRowCells(2, 4, false);
-    do
-        ++m_nRow;
-    while (m_nRow < kRows && !IsDlgButtonChecked(IDC_FIRST_ROW + m_nRow));
+    m_nRow = m_rows.NextTicked(m_nRow + 1);
     if (m_nRow >= kRows) {
         m_nRow = 0;
         OnStartStop();

@@ -10,6 +10,7 @@
 #include "PageProv.h"
 #include "PointColours.h"
 #include "RelayEdgeSearch.h"
+#include "RowBoxes.h"
 #include "StopwatchArming.h"
 
 #include <cstdint>
@@ -64,8 +65,6 @@ protected:
     void OnTick() override;
 
 private:
-    void OnRowBox();
-    void TickAllRows(bool checked);
     void EnableSetup(bool enable);
     void EnableRowCells(int first, int last, bool enable);
 
@@ -90,6 +89,7 @@ private:
     void Repaint();
     double PaceMs();
 
+    CRowBoxes m_rows;
     CStopwatchArming m_arming;
     CRelayEdgeSearch m_edge;
     CPointColours m_colours;

@@ -78,7 +78,7 @@ int Verdict(int row, int column, const std::string& judged)
 
 CPageProv91::CPageProv91(CHostConnection* host)
     : CPageProv(IDD, kRows * kRowCells, Rule(), kRows * kRowCells, host), m_search(SearchRule()),
-      m_bNorm(size_t(kRows * kRowCells), 1)
+      m_rows(*this, {IDC_FIRST_ROW, kRows, IDC_ALL, IDC_NONE, IDC_START_STOP}), m_bNorm(size_t(kRows * kRowCells), 1)
 {
     setWindowTitle(QStringLiteral("Проверка совместной работы Ф.ВЫХ с выходными узлами УВ"));
 }
@@ -161,16 +161,11 @@ plat::BOOL CPageProv91::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     if (plat::HIWORD(wParam) != plat::BN_CLICKED)
         return CPageProv::OnPageCommand(wParam, lParam);
     const int id = plat::LOWORD(wParam);
-    if (id == IDC_ALL || id == IDC_NONE) {
-        TickAllRows(id == IDC_ALL);
-        OnRowBox();
-    } else if (id >= IDC_FIRST_ROW && id < IDC_FIRST_ROW + kRows) {
-        OnRowBox();
-    } else if (id == IDC_NEXT) {
-        OnNextButton();
-    } else {
+    if (m_rows.OnClick(id))
+        return plat::TRUE;
+    if (id != IDC_NEXT)
         return CPageProv::OnPageCommand(wParam, lParam);
-    }
+    OnNextButton();
     return plat::TRUE;
 }
 
@@ -183,29 +178,6 @@ void CPageProv91::keyPressEvent(QKeyEvent* e)
         return;
     }
     CPageProv::keyPressEvent(e);
-}
-
-void CPageProv91::TickAllRows(bool checked)
-{
-    for (int row = 0; row < kRows; ++row)
-        CheckDlgButton(IDC_FIRST_ROW + row, checked ? 1 : 0);
-}
-
-void CPageProv91::OnRowBox()
-{
-    UpdateDataGuarded(plat::TRUE);
-    bool any = false;
-    for (int row = 0; row < kRows; ++row)
-        any |= IsDlgButtonChecked(IDC_FIRST_ROW + row) != 0;
-    EnableDlgItem(IDC_START_STOP, any);
-}
-
-void CPageProv91::EnableRows(bool enable)
-{
-    for (int row = 0; row < kRows; ++row)
-        EnableDlgItem(IDC_FIRST_ROW + row, enable);
-    EnableDlgItem(IDC_ALL, enable);
-    EnableDlgItem(IDC_NONE, enable);
 }
 
 void CPageProv91::EnableRowCells(std::initializer_list<int> columns, bool enable)
@@ -224,13 +196,13 @@ void CPageProv91::OnFirstActivation()
     m_contact.SetBoType(1);
     m_contact.SetNumber(0);
     m_contact.setEnabled(false);
-    TickAllRows(true);
+    m_rows.TickAll(true);
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kRowCells; ++column) {
             const int judgedBy = column <= upperEdge ? Cell(row, centre) : Cell(row, column);
             m_bNorm[size_t(Cell(row, column))] = Verdict(row, column, m_strCell[size_t(judgedBy)]);
         }
-    OnRowBox();
+    m_rows.OnClick(IDC_FIRST_ROW);
     Repaint();
 }
 
@@ -265,9 +237,7 @@ double CPageProv91::PaceMs() { return MeterTimeMs(kPaceMeter); }
 
 bool CPageProv91::ValidateStart()
 {
-    m_nRow = 0;
-    while (m_nRow < kRows && !IsDlgButtonChecked(IDC_FIRST_ROW + m_nRow))
-        ++m_nRow;
+    m_nRow = m_rows.NextTicked(0);
     return m_nRow < kRows;
 }
 
@@ -283,7 +253,7 @@ void CPageProv91::SwitchOnInstruments()
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
     if (!WaitStillBusy(PaceMs() / 500.0) || !IsRunning())
         return;
-    EnableRows(false);
+    m_rows.Enable(false);
     m_contact.setEnabled(true);
     Enter(relaySearch);
 }
@@ -301,7 +271,7 @@ void CPageProv91::OnStopRun()
     m_contact.setEnabled(false);
     SetDlgItemText(IDC_LEVEL, QString());
     SetDlgItemText(IDC_READING, QString());
-    EnableRows(true);
+    m_rows.Enable(true);
     Repaint();
 }
 
@@ -404,9 +374,7 @@ void CPageProv91::EnterNextRow()
     m_bBusy = 1;
     ShowView(false);
     EnableRowCells({lowerEdge, centre, upperEdge, output, peak, operate, reserve, current}, false);
-    do
-        ++m_nRow;
-    while (m_nRow < kRows && !IsDlgButtonChecked(IDC_FIRST_ROW + m_nRow));
+    m_nRow = m_rows.NextTicked(m_nRow + 1);
     if (m_nRow >= kRows) {
         OnStartStop();
         return;

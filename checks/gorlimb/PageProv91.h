@@ -12,6 +12,7 @@
 #include "GraphWnd.h"
 #include "PageProv.h"
 #include "PointColours.h"
+#include "RowBoxes.h"
 #include "TripSearch.h"
 
 #include <string>
@@ -90,9 +91,6 @@ protected:
     void OnTick() override;
 
 private:
-    void OnRowBox();
-    void TickAllRows(bool checked);
-    void EnableRows(bool enable);
     void EnableRowCells(std::initializer_list<int> columns, bool enable);
     void OnNextButton();
 
@@ -119,6 +117,7 @@ private:
     double PaceMs();
     const SweepRule& Sweep() const;
 
+    CRowBoxes m_rows;
     std::vector<int> m_bNorm;
     int m_nSettle = 0;  // readings at the frequency so far
     CPointColours m_colours;

@@ -5,7 +5,7 @@
 // its limiter opens D1 from 0.675 V at the input on. The LF multimeter reads the filter's output.
 #include "PageProv91.h"
 
-#include "RecordingPageFrame.h"
+#include "PageOnSheetTest.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -21,19 +21,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace filter_nodes_page_test {
 
 using gorlimb::CPageProv91;
 using pagetest::Sent;
 
-class Page : public CPageProv91 {
-public:
-    using CPageProv91::CPageProv91;
-    void Tick() { SendMessage(plat::WM_TIMER, m_nTimerId, 0); }
-};
+using Page = TickedPage<CPageProv91>;
 
-class FilterNodesPage : public testing::Test {
+class FilterNodesPage : public PageOnSheetTest {
 protected:
     void SetUp() override
     {
@@ -49,18 +46,13 @@ protected:
                 m_nWired = std::atoi(box.caption.c_str()) - 1;
         });
     }
-    void TearDown() override
+    // The page opened with its cells as `cells` sets them.
+    void Open(const std::function<void(Page&)>& cells = {})
     {
-        if (m_sheet.GetSafeHwnd())
-            m_sheet.DestroyWindow();
-    }
-    void Open()
-    {
-        m_sheet.AddPage(&m_page);
-        ASSERT_TRUE(m_sheet.CreateModeless("#32770"));
-        m_sheet.resize(m_sheet.sizeHint());
-        m_page.m_pFrame = &m_frame;
-        m_frame.Take();
+        auto page = std::make_unique<Page>(&m_frame.m_host);
+        if (cells)
+            cells(*page);
+        m_page = &PageOnSheetTest::Open(std::move(page));
     }
     // The filter's gain of the row wired now at f.
     double Gain(double f) const
@@ -83,37 +75,35 @@ protected:
         }
         if (s.message == UM_LFMULT && s.code == CMD_READ_U)
             m_frame.m_pribor.m_LMult.m_dU = Gain(m_dFreq) * m_dLevel;
-        if (s.message == UM_LFGEN && s.code == CMD_SET_FREQ_LF && m_page.m_nState == CPageProv91::sweep)
+        if (s.message == UM_LFGEN && s.code == CMD_SET_FREQ_LF && m_page->m_nState == CPageProv91::sweep)
             m_swept.push_back(m_dFreq);
     }
     void TickOnly(std::initializer_list<int> rows)
     {
-        m_page.SendCommand(CPageProv91::IDC_NONE);
+        m_page->SendCommand(CPageProv91::IDC_NONE);
         for (int row : rows)
-            m_page.CheckDlgButton(CPageProv91::IDC_FIRST_ROW + row, 1);
-        m_page.SendCommand(unsigned(CPageProv91::IDC_FIRST_ROW + *rows.begin()));
+            m_page->CheckDlgButton(CPageProv91::IDC_FIRST_ROW + row, 1);
+        m_page->SendCommand(unsigned(CPageProv91::IDC_FIRST_ROW + *rows.begin()));
     }
     // Ticks while the page runs in the state (at most `ticks`).
     void TickWhile(int state, int ticks = 1000)
     {
-        for (int i = 0; i < ticks && m_page.IsRunning() && m_page.m_nState == state; ++i)
-            m_page.Tick();
+        for (int i = 0; i < ticks && m_page->IsRunning() && m_page->m_nState == state; ++i)
+            m_page->Tick();
     }
     void TypeCurrent(int row, const char* divisions)
     {
-        auto* edit = m_page.Item<QLineEdit>(CPageProv::IDC_FIRST_CELL + CPageProv91::Cell(row, CPageProv91::current));
+        auto* edit = m_page->Item<QLineEdit>(CPageProv::IDC_FIRST_CELL + CPageProv91::Cell(row, CPageProv91::current));
         EXPECT_TRUE(edit->isEnabled());
         edit->setText(QString::fromUtf8(divisions));
-        m_page.SendCommand(CPageProv91::IDC_NEXT);
+        m_page->SendCommand(CPageProv91::IDC_NEXT);
     }
-    std::string Cell(int row, int column) const { return m_page.m_strCell[size_t(CPageProv91::Cell(row, column))]; }
+    std::string Cell(int row, int column) const { return m_page->m_strCell[size_t(CPageProv91::Cell(row, column))]; }
     double Number(int row, int column) const { return std::atof(Cell(row, column).c_str()); }
-    int NormOf(int row, int column) const { return m_page.Norms()[size_t(CPageProv91::Cell(row, column))]; }
+    int NormOf(int row, int column) const { return m_page->Norms()[size_t(CPageProv91::Cell(row, column))]; }
 
-    pagetest::RecordingPageFrame m_frame;
     plat::TestAnswerer m_answerer;
-    Page m_page{&m_frame.m_host};
-    plat::CPropertySheet m_sheet{QStringLiteral("Проверка совместной работы Ф.ВЫХ с выходными узлами УВ"), &m_frame};
+    Page* m_page = nullptr;
     int m_nWired = 0;
     double m_dWidth = 80.0;  // Hz, where a command's filter passes nothing
     bool m_bStuck = false;   // the node's relay closed whatever the level
@@ -141,45 +131,45 @@ TEST_F(FilterNodesPage, TheControlRowOperatesOnD1OpeningAndSweepsWideInTenHertzS
     m_answerer.Answer(plat::IDOK, "Подключите НЧВ на Ф3.12(1-3), D1 на УС.ОГР(1-3)");
     m_answerer.Answer(plat::IDOK, CPageProv91::kTypeCurrent);
     m_answerer.Answer(plat::IDOK, "Построение АЧХ заверешено.");
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
-    ASSERT_TRUE(m_page.IsRunning());
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
+    ASSERT_TRUE(m_page->IsRunning());
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_LFMULT, CMD_ON, 2344}, {UM_LFMULT, CMD_SET_RANGE_U, 1},
                                                  {UM_LFMULT, CMD_RESTART_FREQ, 0}, {UM_LFMULT, CMD_ON, PART_VOLTMETER},
                                                  {UM_LFGEN, CMD_ON, 2344}, {UM_RELAYS, CMD_ON, 0},
                                                  {UM_LFGEN, CMD_SET_FREQ_LF, 312000}, {UM_LFGEN, CMD_SET_LEVEL_LF, 0}}));
     EXPECT_EQ(m_answerer.Shown().back().caption, "Контрольная команда");
     const int output = CPageProv::IDC_FIRST_CELL + CPageProv91::Cell(14, CPageProv91::output);
-    EXPECT_EQ(m_page.GetDlgItem(output)->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(m_page->GetDlgItem(output)->palette().color(QPalette::Base), QColor(0, 0, 255));
     TickWhile(CPageProv91::relaySearch);
-    ASSERT_EQ(m_page.m_nState, CPageProv91::currentEntry);
+    ASSERT_EQ(m_page->m_nState, CPageProv91::currentEntry);
     EXPECT_NEAR(m_dLevel, 1.44, 1e-9);
     EXPECT_NEAR(Number(14, CPageProv91::operate), 0.68 * 166.67, 0.3);
     EXPECT_EQ(Cell(14, CPageProv91::output), "240.0");
-    EXPECT_TRUE(m_page.GetDlgItem(CPageProv91::IDC_NEXT)->isVisible());
+    EXPECT_TRUE(m_page->GetDlgItem(CPageProv91::IDC_NEXT)->isVisible());
     TypeCurrent(14, "20");
-    ASSERT_EQ(m_page.m_nState, CPageProv91::sweep);
-    EXPECT_TRUE(m_page.GraphShown());
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv91::IDC_CAPTION), "Контр.");
+    ASSERT_EQ(m_page->m_nState, CPageProv91::sweep);
+    EXPECT_TRUE(m_page->GraphShown());
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv91::IDC_CAPTION), "Контр.");
     TickWhile(CPageProv91::sweep);
-    ASSERT_EQ(m_page.m_nState, CPageProv91::sweepDone);
+    ASSERT_EQ(m_page->m_nState, CPageProv91::sweepDone);
     ASSERT_EQ(m_swept.size(), 33u);
     EXPECT_EQ(m_swept.front(), 2960.0);
     EXPECT_EQ(m_swept.back(), 3280.0);
-    EXPECT_EQ(m_page.m_graph.GetCountPoints(), 33);
+    EXPECT_EQ(m_page->m_graph.GetCountPoints(), 33);
     EXPECT_EQ(Cell(14, CPageProv91::lowerEdge), "3061.4");
     EXPECT_EQ(Cell(14, CPageProv91::upperEdge), "3178.6");
     EXPECT_EQ(Cell(14, CPageProv91::centre), "3120.0");
     EXPECT_EQ(Cell(14, CPageProv91::peak), "240.0");
-    EXPECT_EQ(Cell(14, CPageProv91::reserve), plat::Format("%0.2f", m_page.m_dPeak / m_page.m_dOperate));
+    EXPECT_EQ(Cell(14, CPageProv91::reserve), plat::Format("%0.2f", m_page->m_dPeak / m_page->m_dOperate));
     EXPECT_EQ(Cell(14, CPageProv91::current), "20");
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv91::IDC_FIRST_RESULT + 3), "240.0");
-    EXPECT_EQ(m_page.Norms(), std::vector<int>(120, 1));
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv91::IDC_FIRST_RESULT + 3), "240.0");
+    EXPECT_EQ(m_page->Norms(), std::vector<int>(120, 1));
     QApplication::processEvents();
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "gorlimb_page_91_graph.png"));
-    m_page.SendCommand(CPageProv91::IDC_NEXT);
-    EXPECT_FALSE(m_page.IsRunning()) << "the only ticked row";
-    EXPECT_FALSE(m_page.GraphShown());
-    EXPECT_TRUE(m_page.GetDlgItem(CPageProv::IDC_FIRST_CELL)->isVisible());
+    m_page->SendCommand(CPageProv91::IDC_NEXT);
+    EXPECT_FALSE(m_page->IsRunning()) << "the only ticked row";
+    EXPECT_FALSE(m_page->GraphShown());
+    EXPECT_TRUE(m_page->GetDlgItem(CPageProv::IDC_FIRST_CELL)->isVisible());
     const std::vector<Sent>& sent = m_frame.Sent_();
     for (const Sent& off : {Sent{UM_LFMULT, CMD_OFF, CMD_OFF}, Sent{UM_LFGEN, CMD_OFF, CMD_OFF}, Sent{UM_RELAYS, CMD_OFF, 0}})
         EXPECT_NE(std::find(sent.begin(), sent.end(), off), sent.end()) << off;
@@ -200,7 +190,7 @@ TEST_F(FilterNodesPage, ACommandOperatesOnD1ClosingAndDalsheLeavesASweep)
     m_answerer.Answer(plat::IDOK, "Подключите НЧВ на Ф.ВЫХ(1-5), D1 на УВ(1-3)");
     m_answerer.Answer(plat::IDOK, CPageProv91::kTypeCurrent);
     m_answerer.Answer(plat::IDOK, "Подключите НЧВ на Ф.ВЫХ(1-4), D1 на УВ(1-6)");
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     EXPECT_EQ(m_answerer.Shown().back().caption, "2-я команда");
     TickWhile(CPageProv91::relaySearch);
     EXPECT_NEAR(Number(1, CPageProv91::operate), 1.04 * 111.11, 0.2);
@@ -213,23 +203,23 @@ TEST_F(FilterNodesPage, ACommandOperatesOnD1ClosingAndDalsheLeavesASweep)
     EXPECT_EQ(Cell(1, CPageProv91::upperEdge), "1523.4");
     EXPECT_EQ(Cell(1, CPageProv91::centre), "1500.0");
     EXPECT_EQ(Cell(1, CPageProv91::peak), "160.0");
-    EXPECT_EQ(Cell(1, CPageProv91::reserve), plat::Format("%0.2f", m_page.m_dPeak / m_page.m_dOperate));
+    EXPECT_EQ(Cell(1, CPageProv91::reserve), plat::Format("%0.2f", m_page->m_dPeak / m_page->m_dOperate));
     EXPECT_EQ(NormOf(1, CPageProv91::reserve), 1);
-    m_page.SendCommand(CPageProv91::IDC_NEXT);
+    m_page->SendCommand(CPageProv91::IDC_NEXT);
     EXPECT_EQ(m_answerer.Shown().back().caption, "3-я команда");
     TickWhile(CPageProv91::relaySearch);
     TypeCurrent(2, "30");
     for (int i = 0; i < 12; ++i)
-        m_page.Tick();
-    ASSERT_EQ(m_page.m_nState, CPageProv91::sweep);
-    m_page.SendCommand(CPageProv91::IDC_NEXT);
+        m_page->Tick();
+    ASSERT_EQ(m_page->m_nState, CPageProv91::sweep);
+    m_page->SendCommand(CPageProv91::IDC_NEXT);
     EXPECT_EQ(m_answerer.Shown().back().caption, "4-я команда");
-    EXPECT_EQ(m_page.m_nState, CPageProv91::relaySearch);
-    EXPECT_FALSE(m_page.GraphShown());
+    EXPECT_EQ(m_page->m_nState, CPageProv91::relaySearch);
+    EXPECT_FALSE(m_page->GraphShown());
     EXPECT_TRUE(Cell(2, CPageProv91::lowerEdge).empty());
     EXPECT_EQ(Cell(2, CPageProv91::current), "30");
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
-    EXPECT_FALSE(m_page.IsRunning());
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
+    EXPECT_FALSE(m_page->IsRunning());
 }
 
 // A response already at the threshold at the sweep's first point has no lower edge: the row's
@@ -242,24 +232,24 @@ TEST_F(FilterNodesPage, AnEdgeMissingStoresNoBandAndARelayClosedAtNothingStops)
     TickOnly({0});
     m_answerer.Answer(plat::IDOK);
     m_answerer.Answer(plat::IDOK, CPageProv91::kTypeCurrent);
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     TickWhile(CPageProv91::relaySearch);
     TypeCurrent(0, "10");
     TickWhile(CPageProv91::sweep);
-    EXPECT_EQ(m_page.m_nState, CPageProv91::sweepDone);
+    EXPECT_EQ(m_page->m_nState, CPageProv91::sweepDone);
     for (int column : {CPageProv91::lowerEdge, CPageProv91::centre, CPageProv91::upperEdge, CPageProv91::peak,
                        CPageProv91::reserve})
         EXPECT_TRUE(Cell(0, column).empty()) << column;
     EXPECT_EQ(m_answerer.Texts().size(), 2u);
-    m_page.SendCommand(CPageProv91::IDC_NEXT);
-    EXPECT_FALSE(m_page.IsRunning());
+    m_page->SendCommand(CPageProv91::IDC_NEXT);
+    EXPECT_FALSE(m_page->IsRunning());
 
     m_bStuck = true;
     m_answerer.Answer(plat::IDOK);
     m_answerer.Answer(plat::IDOK, CPageProv91::kOverVoltage);
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     TickWhile(CPageProv91::relaySearch, 5);
-    EXPECT_FALSE(m_page.IsRunning());
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_EQ(m_answerer.Texts().back(), "Напряжение превысило максимум,\nпроверьте правильность подключения");
 }
 
@@ -280,13 +270,14 @@ TEST_F(FilterNodesPage, StoredResultsAreJudgedByTheirOwnRows)
         {14, CPageProv91::reserve, "2.20", true},   {14, CPageProv91::operate, "50.0", true},
         {7, CPageProv91::operate, "не изм.", true}, {8, CPageProv91::peak, "T69", true},
     };
-    for (const auto& c : cases)
-        m_page.m_strCell[size_t(CPageProv91::Cell(c.row, c.column))] = c.text;
-    Open();
+    Open([&](Page& page) {
+        for (const auto& c : cases)
+            page.m_strCell[size_t(CPageProv91::Cell(c.row, c.column))] = c.text;
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(NormOf(c.row, c.column), c.within ? 1 : 0);
-        const QColor base = m_page.GetDlgItem(CPageProv::IDC_FIRST_CELL + CPageProv91::Cell(c.row, c.column))
+        const QColor base = m_page->GetDlgItem(CPageProv::IDC_FIRST_CELL + CPageProv91::Cell(c.row, c.column))
                                 ->palette()
                                 .color(QPalette::Base);
         EXPECT_EQ(base == QColor(255, 0, 0), !c.within);

@@ -4,7 +4,7 @@
 // delay, the counts turned into milliseconds, the edge search and the run's refusals.
 #include "PageProv102.h"
 
-#include "RecordingPageFrame.h"
+#include "PageOnSheetTest.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -26,34 +26,25 @@ namespace output_relays_page_test {
 using gorlimb::CPageProv102;
 using pagetest::Sent;
 
-class Page : public CPageProv102 {
+class Page : public TickedPage<CPageProv102> {
 public:
-    using CPageProv102::CPageProv102;
-    void Tick() { SendMessage(plat::WM_TIMER, m_nTimerId, 0); }
+    using TickedPage::TickedPage;
+    // One millisecond of the stop-watch's poll.
     void Poll(pagetest::RecordingPageFrame& frame)
     {
         frame.m_clock.Advance(1);
-        SendMessage(plat::WM_TIMER, CStopwatchArming::kPollTimer, 0);
+        OnTimer(CStopwatchArming::kPollTimer);
     }
 };
 
-class OutputRelaysPage : public testing::Test {
+class OutputRelaysPage : public PageOnSheetTest {
 protected:
     void SetUp() override
     {
         m_frame.m_setup.m_nTizm[1] = 2344;  // the LF multimeter's 100 ms pace the page
         m_frame.m_setup.m_dTimerClockFreq = 256000.0;  // a count is 1 ms
         m_frame.onMessage = [this](const Sent& s) { Device(s); };
-        m_sheet.AddPage(&m_page);
-        ASSERT_TRUE(m_sheet.CreateModeless("#32770"));
-        m_sheet.resize(m_sheet.sizeHint());
-        m_page.m_pFrame = &m_frame;
-        m_frame.Take();
-    }
-    void TearDown() override
-    {
-        if (m_sheet.GetSafeHwnd())
-            m_sheet.DestroyWindow();
+        m_page = &Open(std::make_unique<Page>(&m_frame.m_host));
     }
     // The receiver's inputs by the generator's frequency (a closed contact reads 0), the
     // stop-watch's request kept as it was when switched on.
@@ -85,36 +76,34 @@ protected:
     }
     void TickOnly(int row)
     {
-        m_page.SendCommand(CPageProv102::IDC_NONE);
-        m_page.CheckDlgButton(CPageProv102::IDC_FIRST_ROW + row, 1);
-        m_page.SendCommand(unsigned(CPageProv102::IDC_FIRST_ROW + row));
+        m_page->SendCommand(CPageProv102::IDC_NONE);
+        m_page->CheckDlgButton(CPageProv102::IDC_FIRST_ROW + row, 1);
+        m_page->SendCommand(unsigned(CPageProv102::IDC_FIRST_ROW + row));
     }
     // The stop-watch's start seen, then its count of `ms` after that many polls.
     void Count(int ms)
     {
         m_frame.m_pribor.m_MSec.m_nAux12 = 1;
         for (int i = 0; i < ms; ++i)
-            m_page.Poll(m_frame);
+            m_page->Poll(m_frame);
         m_frame.m_pribor.m_MSec.m_nAux18 = ms;
-        m_page.Poll(m_frame);
+        m_page->Poll(m_frame);
     }
     // Timer 1's ticks of the edge search until the step is left (at most `ticks`).
     void SearchEdge(int ticks = 60)
     {
-        const int step = m_page.m_nStep;
-        for (int i = 0; i < ticks && m_page.IsRunning() && m_page.m_nStep == step; ++i)
-            m_page.Tick();
+        const int step = m_page->m_nStep;
+        for (int i = 0; i < ticks && m_page->IsRunning() && m_page->m_nStep == step; ++i)
+            m_page->Tick();
     }
     std::string Cell(int row, int column) const
     {
-        return m_page.m_strCell[size_t(CPageProv102::Cell(row, column))];
+        return m_page->m_strCell[size_t(CPageProv102::Cell(row, column))];
     }
-    bool Blue(int id) const { return m_page.GetDlgItem(id)->palette().color(QPalette::Base) == QColor(0, 0, 255); }
+    bool Blue(int id) const { return m_page->GetDlgItem(id)->palette().color(QPalette::Base) == QColor(0, 0, 255); }
 
-    pagetest::RecordingPageFrame m_frame;
     plat::TestAnswerer m_answerer;
-    Page m_page{&m_frame.m_host};
-    plat::CPropertySheet m_sheet{QStringLiteral("Проверка выходных узлов (УВ) и выходных реле"), &m_frame};
+    Page* m_page = nullptr;
     double m_dFreq = 0.0;
     double m_dBand[2] = {1351.0, 1409.0};
     unsigned char m_record[sizeof(halvorsk::tagMSEC_W)] = {};
@@ -125,19 +114,19 @@ protected:
 // disables "Старт", one row enables it again.
 TEST_F(OutputRelaysPage, TheRowsStartTickedWithTheirCommandsInputs)
 {
-    EXPECT_EQ(m_page.Item<QComboBox>(CPageProv102::IDC_START_INPUT)->currentText(), "D1");
+    EXPECT_EQ(m_page->Item<QComboBox>(CPageProv102::IDC_START_INPUT)->currentText(), "D1");
     for (int row = 0; row < CPageProv102::kRows; ++row) {
-        EXPECT_TRUE(m_page.IsDlgButtonChecked(CPageProv102::IDC_FIRST_ROW + row)) << row;
-        EXPECT_EQ(m_page.Item<QComboBox>(CPageProv102::IDC_FIRST_STOP_INPUT + row)->currentText().toStdString(),
+        EXPECT_TRUE(m_page->IsDlgButtonChecked(CPageProv102::IDC_FIRST_ROW + row)) << row;
+        EXPECT_EQ(m_page->Item<QComboBox>(CPageProv102::IDC_FIRST_STOP_INPUT + row)->currentText().toStdString(),
                   "D" + std::to_string(row + 3));
     }
     EXPECT_EQ(CPageProv102::RowFrequency(0), 1380.0);
     EXPECT_EQ(CPageProv102::RowFrequency(13), 2940.0);
-    m_page.SendCommand(CPageProv102::IDC_NONE);
-    EXPECT_FALSE(m_page.GetDlgItem(CPageProv::IDC_START_STOP)->isEnabled());
+    m_page->SendCommand(CPageProv102::IDC_NONE);
+    EXPECT_FALSE(m_page->GetDlgItem(CPageProv::IDC_START_STOP)->isEnabled());
     TickOnly(4);
-    EXPECT_TRUE(m_page.GetDlgItem(CPageProv::IDC_START_STOP)->isEnabled());
-    EXPECT_FALSE(m_page.GetDlgItem(CPageProv::IDC_FIRST_CELL)->isEnabled()) << "edits open only while measured";
+    EXPECT_TRUE(m_page->GetDlgItem(CPageProv::IDC_START_STOP)->isEnabled());
+    EXPECT_FALSE(m_page->GetDlgItem(CPageProv::IDC_FIRST_CELL)->isEnabled()) << "edits open only while measured";
 }
 
 // Row 1: both contacts open at 3120 Hz, the stop-watch armed to time their closing (states 1)
@@ -147,8 +136,8 @@ TEST_F(OutputRelaysPage, TheRowsStartTickedWithTheirCommandsInputs)
 TEST_F(OutputRelaysPage, ARowsDelaysComeFromTheStopwatchAndItsEdgesFromTheSearch)
 {
     TickOnly(0);
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
-    ASSERT_TRUE(m_page.IsRunning());
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
+    ASSERT_TRUE(m_page->IsRunning());
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_RELAYS, CMD_ON, 0}, {UM_LFGEN, CMD_ON, 2344},
                                                  {UM_LFGEN, CMD_SET_LEVEL_LF, 1440},
                                                  {UM_LFGEN, CMD_SET_FREQ_LF, 312000},
@@ -162,7 +151,7 @@ TEST_F(OutputRelaysPage, ARowsDelaysComeFromTheStopwatchAndItsEdgesFromTheSearch
     for (const auto& [offset, value] : doubles)
         EXPECT_EQ(At<double>(int(offset)), value) << offset;
     EXPECT_TRUE(Blue(CPageProv::IDC_FIRST_CELL));
-    EXPECT_TRUE(m_page.GetDlgItem(CPageProv::IDC_FIRST_CELL)->isEnabled());
+    EXPECT_TRUE(m_page->GetDlgItem(CPageProv::IDC_FIRST_CELL)->isEnabled());
 
     Count(12);
     EXPECT_EQ(Cell(0, 0), "12.0");
@@ -172,17 +161,17 @@ TEST_F(OutputRelaysPage, ARowsDelaysComeFromTheStopwatchAndItsEdgesFromTheSearch
     EXPECT_EQ(m_dFreq, 3120.0);
     Count(25);
     EXPECT_EQ(Cell(0, 1), "25.0");
-    ASSERT_EQ(m_page.m_nStep, CPageProv102::lowerEdge);
+    ASSERT_EQ(m_page->m_nStep, CPageProv102::lowerEdge);
     EXPECT_EQ(m_dFreq, 1380.0);
     EXPECT_TRUE(Blue(CPageProv::IDC_FIRST_CELL + 2) && Blue(CPageProv::IDC_FIRST_CELL + 4));
     SearchEdge();
     EXPECT_EQ(Cell(0, 2), "1350");
-    ASSERT_EQ(m_page.m_nStep, CPageProv102::upperEdge);
+    ASSERT_EQ(m_page->m_nStep, CPageProv102::upperEdge);
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "gorlimb_page_102_searching.png"));
     SearchEdge();
     EXPECT_EQ(Cell(0, 4), "1410");
     EXPECT_EQ(Cell(0, 3), "1380");
-    EXPECT_FALSE(m_page.IsRunning()) << "the only ticked row";
+    EXPECT_FALSE(m_page->IsRunning()) << "the only ticked row";
     EXPECT_FALSE(Blue(CPageProv::IDC_FIRST_CELL + 2));
     const std::vector<Sent>& stop = m_frame.Sent_();
     for (const Sent& off : {Sent{UM_LFGEN, CMD_OFF, CMD_OFF}, Sent{UM_RELAYS, CMD_OFF, 0}, Sent{UM_STOPWATCH, CMD_OFF, 0}})
@@ -227,17 +216,17 @@ TEST_F(OutputRelaysPage, ContactsOutOfTheirStatesAreAWrongConnection)
         if (s.message == UM_RELAYS && s.code == CMD_READ_INPUTS)
             m_frame.m_pribor.m_DigInOut.m_nInputs = 0xFFFE;
     };
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
-    EXPECT_FALSE(m_page.IsRunning());
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_EQ(m_nArms, 0);
 
     m_frame.onMessage = [this](const Sent& s) { Device(s); };
     m_answerer.Answer(plat::IDOK, plat::LoadString(CPageProv102::kWrongConnection));
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     Count(12);
     m_dBand[0] = m_dBand[1] = 0.0;  // the relay no longer closes at 1380 Hz
     Count(25);
-    EXPECT_FALSE(m_page.IsRunning());
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_EQ(Cell(0, 1), "25.0");
     EXPECT_TRUE(Cell(0, 2).empty());
     EXPECT_EQ(m_answerer.Texts().size(), 2u);
@@ -248,18 +237,18 @@ TEST_F(OutputRelaysPage, ContactsOutOfTheirStatesAreAWrongConnection)
 TEST_F(OutputRelaysPage, ADelayNotMeasuredWithinTwoSecondsNamesTheContact)
 {
     TickOnly(0);
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     m_answerer.Answer(plat::IDOK, plat::Format(plat::LoadString(CPageProv102::kNoStart).c_str(), 1));
-    for (int ms = 0; ms < 2100 && m_page.IsRunning(); ++ms)
-        m_page.Poll(m_frame);
-    EXPECT_FALSE(m_page.IsRunning());
+    for (int ms = 0; ms < 2100 && m_page->IsRunning(); ++ms)
+        m_page->Poll(m_frame);
+    EXPECT_FALSE(m_page->IsRunning());
 
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     m_answerer.Answer(plat::IDOK, plat::Format(plat::LoadString(CPageProv102::kNoStop).c_str(), 3));
     m_frame.m_pribor.m_MSec.m_nAux12 = 1;
-    for (int ms = 0; ms < 2100 && m_page.IsRunning(); ++ms)
-        m_page.Poll(m_frame);
-    EXPECT_FALSE(m_page.IsRunning());
+    for (int ms = 0; ms < 2100 && m_page->IsRunning(); ++ms)
+        m_page->Poll(m_frame);
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_GT(std::atof(Cell(0, 0).c_str()), 1900.0);
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{
                                       "\"Стартовый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.",
@@ -271,18 +260,18 @@ TEST_F(OutputRelaysPage, ADelayNotMeasuredWithinTwoSecondsNamesTheContact)
 TEST_F(OutputRelaysPage, StopKeepsWhatWasMeasured)
 {
     TickOnly(0);
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
     Count(12);
     m_frame.Take();
-    m_page.SendCommand(CPageProv::IDC_START_STOP);
-    EXPECT_FALSE(m_page.IsRunning());
+    m_page->SendCommand(CPageProv::IDC_START_STOP);
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_EQ(Cell(0, 0), "12.0");
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_STOPWATCH, CMD_OFF, 0}, {UM_LFGEN, CMD_OFF, CMD_OFF},
                                                  {UM_RELAYS, CMD_OFF, 0}}));
     EXPECT_FALSE(Blue(CPageProv::IDC_FIRST_CELL + 1));
-    EXPECT_FALSE(m_page.GetDlgItem(CPageProv::IDC_FIRST_CELL + 1)->isEnabled());
-    EXPECT_TRUE(m_page.GetDlgItem(CPageProv102::IDC_FIRST_ROW)->isEnabled());
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv102::IDC_FREQUENCY), "");
+    EXPECT_FALSE(m_page->GetDlgItem(CPageProv::IDC_FIRST_CELL + 1)->isEnabled());
+    EXPECT_TRUE(m_page->GetDlgItem(CPageProv102::IDC_FIRST_ROW)->isEnabled());
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv102::IDC_FREQUENCY), "");
 }
 
 }  // namespace output_relays_page_test

@@ -4,7 +4,7 @@
 // there) and the user's answers.
 #include "PageProv81.h"
 
-#include "RecordingPageFrame.h"
+#include "PageOnSheetTest.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -24,13 +24,9 @@ namespace sensitivity_page_test {
 using gorlimb::CPageProv81;
 using pagetest::Sent;
 
-class Page : public CPageProv81 {
-public:
-    using CPageProv81::CPageProv81;
-    void Tick() { SendMessage(plat::WM_TIMER, m_nTimerId, 0); }
-};
+using Page = TickedPage<CPageProv81>;
 
-class SensitivityPage : public testing::Test {
+class SensitivityPage : public PageOnSheetTest {
 protected:
     void SetUp() override
     {
@@ -43,16 +39,7 @@ protected:
             else if (box.text == CPageProv81::kOscilloscopePrompt)
                 m_bOnLimiter = false;
         });
-        m_sheet.AddPage(&m_page);
-        ASSERT_TRUE(m_sheet.CreateModeless("#32770"));
-        m_sheet.resize(m_sheet.sizeHint());
-        m_page.m_pFrame = &m_frame;
-        m_frame.Take();
-    }
-    void TearDown() override
-    {
-        if (m_sheet.GetSafeHwnd())
-            m_sheet.DestroyWindow();
+        m_page = &Open(std::make_unique<Page>(&m_frame.m_host));
     }
     void Device(const Sent& s)
     {
@@ -65,18 +52,18 @@ protected:
     }
     void Start(int threshold)
     {
-        m_page.CheckDlgButton(CPageProv81::IDC_SENSITIVITY, threshold & 1);
-        m_page.CheckDlgButton(CPageProv81::IDC_LIMITING, threshold & 2);
-        m_page.SendCommand(CPageProv81::IDC_SENSITIVITY);
-        m_page.SendCommand(CPageProv::IDC_START_STOP);
+        m_page->CheckDlgButton(CPageProv81::IDC_SENSITIVITY, threshold & 1);
+        m_page->CheckDlgButton(CPageProv81::IDC_LIMITING, threshold & 2);
+        m_page->SendCommand(CPageProv81::IDC_SENSITIVITY);
+        m_page->SendCommand(CPageProv::IDC_START_STOP);
     }
     // Ticks while the page runs (at most `ticks`).
     void Run(int ticks = 400)
     {
-        for (int i = 0; i < ticks && m_page.IsRunning(); ++i)
-            m_page.Tick();
+        for (int i = 0; i < ticks && m_page->IsRunning(); ++i)
+            m_page->Tick();
     }
-    std::string Cell(int i) const { return m_page.m_strCell[size_t(i)]; }
+    std::string Cell(int i) const { return m_page->m_strCell[size_t(i)]; }
     // A cell's millivolts: the level goes to the generator in whole millivolts, truncated, so a
     // level summed from hundredths may lose one.
     void ExpectMillivolts(int cell, double mv) const
@@ -90,10 +77,8 @@ protected:
             EXPECT_NE(std::find(sent.begin(), sent.end(), off), sent.end()) << off;
     }
 
-    pagetest::RecordingPageFrame m_frame;
     plat::TestAnswerer m_answerer;
-    Page m_page{&m_frame.m_host};
-    plat::CPropertySheet m_sheet{QStringLiteral("Проверка чувствительности и ограничения"), &m_frame};
+    Page* m_page = nullptr;
     double m_dLevel = 0.0;
     int m_nReads = 0;
     bool m_bOnLimiter = false;
@@ -114,26 +99,26 @@ TEST_F(SensitivityPage, TheSensitivityIsWhereD1TripsAndHoldsTheLimitingWhereTheU
     m_answerer.Answer(plat::IDYES, "Есть ограничение?");
     m_answerer.Answer(plat::IDOK, CPageProv81::kLimiterPrompt);
     Start(3);
-    ASSERT_TRUE(m_page.IsRunning());
+    ASSERT_TRUE(m_page->IsRunning());
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_RELAYS, CMD_ON, 0}, {UM_LFMULT, CMD_ON, 2344},
                                                  {UM_LFMULT, CMD_SET_RANGE_U, 2}, {UM_LFMULT, CMD_RESTART_FREQ, 0},
                                                  {UM_LFMULT, CMD_ON, PART_VOLTMETER}, {UM_LFGEN, CMD_ON, 2344},
                                                  {UM_LFGEN, CMD_SET_FREQ_LF, 312000}, {UM_LFGEN, CMD_SET_LEVEL_LF, 0}}));
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv81::IDC_SEARCHED), "Ищем напряжение U чувс");
-    EXPECT_EQ(m_page.GetDlgItem(CPageProv::IDC_FIRST_CELL)->palette().color(QPalette::Base), QColor(0, 0, 255));
-    EXPECT_FALSE(m_page.GetDlgItem(CPageProv81::IDC_SENSITIVITY)->isEnabled());
-    for (int i = 0; i < 40 && m_page.m_nThreshold == CPageProv81::sensitivity; ++i)
-        m_page.Tick();
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv81::IDC_SEARCHED), "Ищем напряжение U чувс");
+    EXPECT_EQ(m_page->GetDlgItem(CPageProv::IDC_FIRST_CELL)->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_FALSE(m_page->GetDlgItem(CPageProv81::IDC_SENSITIVITY)->isEnabled());
+    for (int i = 0; i < 40 && m_page->m_nThreshold == CPageProv81::sensitivity; ++i)
+        m_page->Tick();
     ExpectMillivolts(0, 680.0);
     ExpectMillivolts(1, 1360.0);
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv81::IDC_SEARCHED), "Ищем напряжение U огр");
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv81::IDC_SEARCHED), "Ищем напряжение U огр");
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "gorlimb_page_81_limiting.png"));
     Run();
-    EXPECT_FALSE(m_page.IsRunning());
+    EXPECT_FALSE(m_page->IsRunning());
     // Asked at 0.68, 0.78, 0.88 V: "Нет"; at 0.98 V "Да".
     ExpectMillivolts(2, 980.0);
     ExpectMillivolts(3, 1960.0);
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv81::IDC_SEARCHED), "");
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv81::IDC_SEARCHED), "");
     ExpectSwitchedOff();
     EXPECT_EQ(m_answerer.Texts().size(), 8u);
 }
@@ -158,14 +143,14 @@ TEST_F(SensitivityPage, TheRunsRefusalsAndTheLevelsBound)
 {
     m_answerer.Answer(plat::IDOK, CPageProv81::kChooseCheck);
     Start(0);
-    EXPECT_FALSE(m_page.IsRunning());
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_TRUE(m_frame.Take().empty());
 
     m_tripped = [](double, int) { return true; };
     m_answerer.Answer(plat::IDOK, CPageProv81::kGeneratorPrompt);
     Start(1);
-    m_page.Tick();
-    EXPECT_FALSE(m_page.IsRunning());
+    m_page->Tick();
+    EXPECT_FALSE(m_page->IsRunning());
     ExpectSwitchedOff();
     EXPECT_EQ(m_answerer.Texts().size(), 2u);
 
@@ -175,9 +160,9 @@ TEST_F(SensitivityPage, TheRunsRefusalsAndTheLevelsBound)
         m_answerer.Answer(plat::IDNO, "Есть ограничение?");
     m_answerer.Answer(plat::IDOK, CPageProv81::kOverVoltage);
     Start(2);
-    EXPECT_EQ(m_page.GetDlgItemText(CPageProv81::IDC_SEARCHED), "Ищем напряжение U огр");
+    EXPECT_EQ(m_page->GetDlgItemText(CPageProv81::IDC_SEARCHED), "Ищем напряжение U огр");
     Run();
-    EXPECT_FALSE(m_page.IsRunning());
+    EXPECT_FALSE(m_page->IsRunning());
     EXPECT_EQ(m_answerer.Texts().back(), "Напряжение превысило максимум, \nпроверьте правильность подключения");
     EXPECT_EQ(m_answerer.Texts().size(), 2u + 1u + 11u + 1u);
     EXPECT_TRUE(Cell(2).empty());
