@@ -301,6 +301,12 @@ void CPageProv102::OnTimer(plat::UINT_PTR id)
     PollTick();
 }
 
+void CPageProv102::OnDestroy()
+{
+    m_arming.KillPollTimer();
+    CPageProv::OnDestroy();
+}
+
 void CPageProv102::OnTick()
 {
     if (m_nStep == lowerEdge || m_nStep == upperEdge)

@@ -58,6 +58,7 @@ protected:
     void BuildTemplate() override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnTimer(plat::UINT_PTR id) override;
+    void OnDestroy() override;
     void OnFirstActivation() override;
     bool ValidateStart() override;
     void SwitchOnInstruments() override;

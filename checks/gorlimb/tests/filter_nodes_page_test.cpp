@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -91,12 +92,19 @@ protected:
         for (int i = 0; i < ticks && m_page->IsRunning() && m_page->m_nState == state; ++i)
             m_page->Tick();
     }
-    void TypeCurrent(int row, const char* divisions)
+    // The current typed and "Дальше" clicked, or Enter pressed in the field ("Дальше" is the
+    // default button meanwhile).
+    void TypeCurrent(int row, const char* divisions, bool enter = false)
     {
         auto* edit = m_page->Item<QLineEdit>(CPageProv::IDC_FIRST_CELL + CPageProv91::Cell(row, CPageProv91::current));
         EXPECT_TRUE(edit->isEnabled());
         edit->setText(QString::fromUtf8(divisions));
-        m_page->SendCommand(CPageProv91::IDC_NEXT);
+        if (!enter) {
+            m_page->SendCommand(CPageProv91::IDC_NEXT);
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &press);
     }
     std::string Cell(int row, int column) const { return m_page->m_strCell[size_t(CPageProv91::Cell(row, column))]; }
     double Number(int row, int column) const { return std::atof(Cell(row, column).c_str()); }
@@ -208,7 +216,7 @@ TEST_F(FilterNodesPage, ACommandOperatesOnD1ClosingAndDalsheLeavesASweep)
     m_page->SendCommand(CPageProv91::IDC_NEXT);
     EXPECT_EQ(m_answerer.Shown().back().caption, "3-я команда");
     TickWhile(CPageProv91::relaySearch);
-    TypeCurrent(2, "30");
+    TypeCurrent(2, "30", true);
     for (int i = 0; i < 12; ++i)
         m_page->Tick();
     ASSERT_EQ(m_page->m_nState, CPageProv91::sweep);
