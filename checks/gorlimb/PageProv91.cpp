@@ -17,7 +17,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace gorlimb {

@@ -15,6 +15,7 @@
 #include "RowBoxes.h"
 #include "TripSearch.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
