@@ -4,6 +4,7 @@
 // typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv102.h"
 #include "PageProv112.h"
 #include "PageProv122.h"
 #include "PageProv141.h"
@@ -23,6 +24,8 @@
 #include "PageProv41.h"
 #include "PageProv51.h"
 #include "PageProv71.h"
+#include "PageProv81.h"
+#include "PageProv91.h"
 #include "PageRow.h"
 #include "StandInPage.h"
 
@@ -77,9 +80,9 @@ const Check kChecks[] = {
     {134, 0, 0, {{168, 4, 3, nullptr, Page<CPageProv41>}}},
     {135, 288, 255, {{169, 5, 63, nullptr, Page<CPageProv51>}}},
     {137, 0, 0, {{221, 6, 3, nullptr, Page<CPageProv71>}}},
-    {138, 289, 259, {{222, 7, 5, nullptr}}},
-    {139, 290, 263, {{224, 8, 120, nullptr}}},
-    {140, 275, 250, {{179, 9, 70, nullptr}}},
+    {138, 289, 259, {{222, 7, 5, nullptr, Page<CPageProv81>}}},
+    {139, 290, 263, {{224, 8, 120, nullptr, Page<CPageProv91>}}},
+    {140, 275, 250, {{179, 9, 70, nullptr, Page<CPageProv102>}}},
     {141, 276, 252, {{181, 10, 126, nullptr, Page<CPageProv112>}}},
     {142, 277, 254, {{183, 11, 42, nullptr, Page<CPageProv122>}}},
     {144, 0, 0, {{225, 12, 4, nullptr, Page<CPageProv141>}}},
