@@ -146,6 +146,26 @@ TEST(TripSearch, BackingOffNeverGoesBelowTheLowerBound)
     }
 }
 
+// Stepping back by the fine step from the first trip on: 1.1 trips, 1.09 … 1.04 still hold
+// the contact, 1.03 releases it, 1.04 trips again and holds. Where the rule does not stop at the
+// lower bound, a contact tripped at 0 leaves the bounds.
+TEST(TripSearch, TheFirstStepBackMayBeFineAndTheLowerBoundMayEndTheSearch)
+{
+    const CTripSearchRule fine{.bEveryOtherTick = false, .bCoarseStepBack = false, .bStopAtLowerBound = false};
+    CTripSearch search(fine);
+    search.Start(0.0, 0.1, 0.0, 10.0);
+    const SearchRun run = Search(search, {1.035, 1.035});
+    ASSERT_GE(run.sent.size(), 11u);
+    const std::vector<double> expected = {1.09, 1.08, 1.07, 1.06, 1.05, 1.04, 1.03, 1.04};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(run.sent[11 + i], expected[i], 1e-9) << i;
+    EXPECT_NEAR(run.measuredAt, 1.04, 1e-9);
+
+    search.Start(0.0, 0.1, 0.0, 10.0);
+    EXPECT_EQ(search.OnTick(true), Action::outOfRange);
+    EXPECT_LT(search.m_dLevel, 0.0);
+}
+
 TEST(TripSearch, TheInitialStatesAreCheckedOnceOrTakenFromTheFirstTick)
 {
     CTripSearch expected({});

@@ -1,5 +1,6 @@
 // The search for the level at which a binary input of the device trips: the level climbs by a
-// coarse step; at the first trip it goes one step back and the step becomes fine; while the
+// coarse step; at the first trip it goes one step back (coarse or fine, as the page's rule says)
+// and the step becomes fine; while the
 // input stays tripped the level drops one fine step per tick; after the release it climbs one
 // fine step again; when the input trips again the level is held, and the trip counts once it
 // lasted a number of ticks in a row. The pages that search a trip pass their rule as data.
@@ -20,6 +21,10 @@ struct CTripSearchRule {
     bool bInitialFromFirstTick = false;
     // The inputs the first tick checks: D1 and D2, or D1 alone.
     int nCheckedInputs = 2;
+    // The first trip steps back by the coarse step, or by the fine one.
+    bool bCoarseStepBack = true;
+    // The level stepping back stops at the lower bound, or leaves the bounds there.
+    bool bStopAtLowerBound = true;
 };
 
 class CTripSearch {
@@ -63,6 +68,7 @@ public:
 
 private:
     double CoarseStep() const;
+    Action Lower(double step);
 
     CTripSearchRule m_rule;
 };

@@ -48,17 +48,14 @@ CTripSearch::Action CTripSearch::OnTick(bool tripped)
         m_nConfirm = 0;
         return StepUp();
     }
-    // Backing off never goes below the lower bound.
-    if (m_bConfirming) {
-        m_dLevel = std::max(m_dLevel - m_dStep, m_dLower);
-        return Action::lowered;
-    }
+    if (m_bConfirming)
+        return Lower(m_dStep);
     if (!m_bRefined) {
         m_bRefined = true;
         m_bConfirming = true;
-        m_dLevel = std::max(m_dLevel - m_dStep, m_dLower);
+        const double coarse = m_dStep;
         m_dStep = std::max(m_dStep / m_rule.dFineDivisor, m_rule.dMinStep);
-        return Action::lowered;
+        return Lower(m_rule.bCoarseStepBack ? coarse : m_dStep);
     }
     if (++m_nConfirm < m_rule.nHeldTicks)
         return Action::held;
@@ -80,6 +77,16 @@ CTripSearch::Action CTripSearch::StepUp()
     m_bOddTick = 0;
     m_dLevel += m_dStep;
     return m_dLevel > m_dUpper || m_dLevel < m_dLower ? Action::outOfRange : Action::raised;
+}
+
+CTripSearch::Action CTripSearch::Lower(double step)
+{
+    if (!m_rule.bStopAtLowerBound && m_dLevel - step < m_dLower) {
+        m_dLevel -= step;
+        return Action::outOfRange;
+    }
+    m_dLevel = std::max(m_dLevel - step, m_dLower);
+    return Action::lowered;
 }
 
 double CTripSearch::CoarseStep() const { return std::max(m_dStartStep, m_rule.dMinStep); }
