@@ -2,7 +2,7 @@
 #include "AkaTransmitterChecks.h"
 
 #include "AkaCheckRows.h"
-#include "AkaOffTreeRules.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv23.h"
 #include "AkaPageProv24.h"
@@ -14,11 +14,6 @@
 #include "AkaTxPageProv141.h"
 #include "AkaTxPageProv262.h"
 #include "AkaTxPageProv92.h"
-#include "PageProv192.h"
-#include "PageProv202.h"
-#include "PageProv212.h"
-#include "PageProv222.h"
-#include "PageProv232.h"
 #include "PageRow.h"
 
 namespace aka {
@@ -54,11 +49,6 @@ std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
         FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
         Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
         Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
-        Sheet(149, {RulePage<CPageProv192>(ReceivePathRule(kTransmitterLevelUpDown))}, 270, 197),
-        Sheet(150, {RulePage<CPageProv202>(kSupplyColumns)}, 271, 199),
-        Sheet(151, {RulePage<CPageProv212>(kSupplyColumns)}, 272, 227),
-        Sheet(152, {Page<CPageProv222>()}, 273, 203),
-        Sheet(153, {Page<CPageProv232>()}, 274, 205),
     };
 }
 
@@ -71,13 +61,8 @@ std::vector<CDispatchRow> DispatchRows()
     CDispatchRow emission = Dispatch(143, true);
     emission.types = {13, 14};
     emission.filling = CDispatchRow::Filling::listPerPage;
-    std::vector<CDispatchRow> rows = {header,        Dispatch(134, false), Dispatch(135, true), Dispatch(138, true),
-                                      Dispatch(139, true), Dispatch(140, true), Dispatch(141, true), Dispatch(142, true),
-                                      emission,      Dispatch(144, true)};
-    // The checks no tree item offers, opened by their numbers.
-    for (unsigned checkId : {149u, 150u, 151u, 152u, 153u})
-        rows.push_back(Dispatch(checkId, true));
-    return rows;
+    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
+            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true)};
 }
 
 }  // namespace
@@ -90,7 +75,9 @@ const CCheckTable& AkaTransmitterCheckTable()
 
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    AddOffTreeChecks(table, kTransmitterLevelUpDown);
+    return table;
 }
 
 }  // namespace aka

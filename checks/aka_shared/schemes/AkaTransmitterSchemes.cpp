@@ -4,7 +4,6 @@
 #include "AkaTransmitterSchemes.h"
 
 #include "AkaCommonSchemes.h"
-#include "AkaOffTreeSchemes.h"
 #include "ZemilMessages.h"
 
 const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()

@@ -1,9 +1,10 @@
-// The transmitters' checks no tree item offers, as their check table makes them, in a sheet over
-// a recording frame on the manual clock: the receive path's level on the transmitters' up-down,
-// its regulation held at the generator's bound, what its stop and its closing switch off; the
-// supply voltages' "Дальше" before a reading; the Ф 3,12 response reopened after a run stopped
-// at its first point.
-#include "AkaOffTreeRules.h"
+// The АКА checks no tree item offers, as the check tables make them, in a sheet over a recording
+// frame on the manual clock: which receiver has them, the receive path's level on each family's
+// up-down, its regulation held at the generator's bound, what its stop and its closing switch
+// off; the supply voltages' "Дальше" before a reading; the Ф 3,12 response reopened after a run
+// stopped at its first point.
+#include "AkaOffTreeChecks.h"
+#include "AkaReceiverChecks.h"
 #include "AkaTransmitterChecks.h"
 #include "AkaTransmitterProfile.h"
 #include "CommandValue.h"
@@ -59,13 +60,15 @@ protected:
         if (sent.message == UM_LFMULT && sent.code == CMD_READ_U)
             m_frame.m_pribor.m_LMult.m_dU.Set(m_dLfReading);
     }
-    // The check's page as the transmitters' table makes it, with the cells given, in the sheet.
+    // The check's page as the table (the transmitters' unless given) makes it, with the cells
+    // given, in the sheet.
     template <class Page>
-    Page& Open(unsigned checkId, const std::vector<std::string>& cells = {})
+    Page& Open(unsigned checkId, const std::vector<std::string>& cells = {},
+               const CCheckTable& table = aka::AkaTransmitterCheckTable())
     {
         Close();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка"), &m_frame);
-        const CSheetRow* sheet = aka::AkaTransmitterCheckTable().FindSheet(checkId);
+        const CSheetRow* sheet = table.FindSheet(checkId);
         EXPECT_NE(sheet, nullptr);
         m_pPage = sheet->pages.back().make({m_frame.m_host, m_view});
         auto* page = dynamic_cast<Page*>(m_pPage.get());
@@ -104,36 +107,61 @@ protected:
     double m_dLevel = 0.0, m_dHfGain = 1.0, m_dLfReading = 0.0;
 };
 
-// The transmitters' level up-down is 1292: each click moves the level by 0.01 V and sends it;
-// the receivers' 1390 is none of theirs.
-TEST_F(OffTreePagesTest, TheTransmittersUpDownMovesTheLevelByTenMillivolts)
+// Each family's level up-down, the transmitters' 1292 and the receivers' 1390 (the other's is
+// none of theirs): each click moves the level by 0.01 V and sends it, never below 0 V.
+TEST_F(OffTreePagesTest, EachFamilysUpDownMovesTheLevelByTenMillivolts)
 {
-    auto& page = Open<CReceivePathPage>(149, {"T1", "0", "", "", "", "", "", "", "", "", "", "", "", "", "", "100", "104"});
-    EXPECT_EQ(page.GetDlgItem(aka::kReceiverLevelUpDown), nullptr);
-    m_answerer.Answer(plat::IDOK);
-    page.SendCommand(CPageProv::IDC_START_STOP);
-    ASSERT_EQ(page.StateNow(), CReceivePathPage::manual);
-    EXPECT_EQ(page.PointFrequencies().front(), 104000.0 - 3120.0);
-    m_frame.Take();
+    const CCheckTable receivers = aka::AkaReceiverCheckTable({.bOffTreeChecks = true});
     const struct {
-        bool up;
-        int clicks;
-        double level;
-    } steps[] = {{true, 1, 0.01}, {true, 29, 0.30}, {false, 5, 0.25}, {false, 40, 0.0}};
-    for (const auto& step : steps) {
-        for (int i = 0; i < step.clicks; ++i)
-            ClickSpin(page, aka::kTransmitterLevelUpDown, step.up);
-        EXPECT_DOUBLE_EQ(page.m_dLevel, step.level);
-        EXPECT_EQ(page.GetDlgItemText(1017).toStdString(), plat::Format("%0.3f", step.level));
+        const CCheckTable* table;
+        int upDown, other;
+    } families[] = {{&aka::AkaTransmitterCheckTable(), aka::kTransmitterLevelUpDown, aka::kReceiverLevelUpDown},
+                    {&receivers, aka::kReceiverLevelUpDown, aka::kTransmitterLevelUpDown}};
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.upDown);
+        auto& page = Open<CReceivePathPage>(
+            149, {"T1", "0", "", "", "", "", "", "", "", "", "", "", "", "", "", "100", "104"}, *family.table);
+        EXPECT_EQ(page.GetDlgItem(family.other), nullptr);
+        m_answerer.Answer(plat::IDOK);
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        ASSERT_EQ(page.StateNow(), CReceivePathPage::manual);
+        EXPECT_EQ(page.PointFrequencies().front(), 104000.0 - 3120.0);
+        m_frame.Take();
+        const struct {
+            bool up;
+            int clicks;
+            double level;
+        } steps[] = {{true, 1, 0.01}, {true, 29, 0.30}, {false, 5, 0.25}, {false, 40, 0.0}};
+        for (const auto& step : steps) {
+            for (int i = 0; i < step.clicks; ++i)
+                ClickSpin(page, family.upDown, step.up);
+            EXPECT_DOUBLE_EQ(page.m_dLevel, step.level);
+            EXPECT_EQ(page.GetDlgItemText(1017).toStdString(), plat::Format("%0.3f", step.level));
+        }
+        // A level summed from 0.01 V steps travels as whole millivolts: 30 clicks are 300 mV.
+        std::vector<double> sent;
+        for (const Sent& s : m_frame.Take())
+            if (s.message == UM_HFGEN && s.code == CMD_SET_LEVEL_HF)
+                sent.push_back(double(s.value));
+        ASSERT_EQ(sent.size(), 60u) << "none below 0 V";
+        EXPECT_EQ(sent[29], 300.0);
+        EXPECT_EQ(sent.back(), 0.0);
     }
-    // A level summed from 0.01 V steps travels as whole millivolts: 30 clicks are 300 mV.
-    std::vector<double> sent;
-    for (const Sent& s : m_frame.Take())
-        if (s.message == UM_HFGEN && s.code == CMD_SET_LEVEL_HF)
-            sent.push_back(double(s.value));
-    ASSERT_EQ(sent.size(), 60u) << "none below 0 V";
-    EXPECT_EQ(sent[29], 300.0);
-    EXPECT_EQ(sent.back(), 0.0);
+}
+
+// The receivers' table offers them and the alarm form only to a receiver whose rule says so.
+TEST_F(OffTreePagesTest, OnlyAReceiverWithThemHasTheChecksOffTheTree)
+{
+    const CCheckTable with = aka::AkaReceiverCheckTable({.bOffTreeChecks = true});
+    for (unsigned checkId : {145u, 149u, 150u, 151u, 152u, 153u}) {
+        SCOPED_TRACE(checkId);
+        EXPECT_EQ(aka::AkaReceiverCheckTable().FindSheet(checkId), nullptr);
+        EXPECT_EQ(aka::AkaReceiverCheckTable().FindDispatch(checkId), nullptr);
+        ASSERT_NE(with.FindDispatch(checkId), nullptr);
+        EXPECT_EQ(with.FindDispatch(checkId)->types, std::vector<int>{int(checkId) - 130});
+        EXPECT_TRUE(with.FindDispatch(checkId)->bSave);
+    }
+    EXPECT_EQ(with.FindSheet(145)->nPicture[0], 0u) << "the alarm form has no scheme";
 }
 
 // A device that reads a tenth of the level asks for more than the generator gives: the level
