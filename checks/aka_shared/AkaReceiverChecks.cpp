@@ -17,7 +17,7 @@
 #include "AkaPageProv112.h"
 #include "AkaPageProv122.h"
 #include "AkaPageProv142.h"
-#include "AkaPageProv152.h"
+#include "PageProv152.h"
 #include "PageRow.h"
 
 namespace aka {

@@ -10,9 +10,9 @@
 #include "AkaPageProv22.h"
 #include "AkaPageProv24.h"
 #include "AkaPageProv41.h"
-#include "AkaPageProv152.h"
 #include "CheckSheet.h"
 #include "HelpSection.h"
+#include "PageProv152.h"
 #include "ProtocolFileBytes.h"
 #include "TestPicture.h"
 
@@ -239,7 +239,7 @@ TEST_F(PelmirastChecks, TheAlarmFormKeepsWhatIsTypedOnOkOnly)
             EXPECT_EQ(sheet.SchemePage(), nullptr);
             ASSERT_EQ(sheet.GetPageCount(), 1);
             EXPECT_EQ(sheet.HelpContext(), 131261u);
-            auto& page = PageOf<aka::CPageProv152>(sheet, 0);
+            auto& page = PageOf<CPageProv152>(sheet, 0);
             auto* command = page.Item<QLineEdit>(1000);
             auto* control = page.Item<QLineEdit>(1001);
             EXPECT_EQ(command->text(), "T1");
