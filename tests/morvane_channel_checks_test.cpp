@@ -11,6 +11,7 @@
 #include "PageProv293.h"
 #include "TestPicture.h"
 #include "TestTimeScale.h"
+#include "platform/thread.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,9 @@ protected:
                 return page.Stages().Paused();
             })) << pause;
             act(pause);
-            if (pause == 0)
+            if (pause == 0) {
                 EXPECT_TRUE(zemiltest::SavePicture(*page.GetParentSheet(), picture + "_running.png"));
+            }
             page.SendCommand(morvane::CChannelPowerPage::IDC_NEXT);
         }
         EXPECT_TRUE(MorvaneOnHost::RunUntil([&] { return !page.IsRunning(); }, 60000));
@@ -137,6 +139,9 @@ TEST_F(MorvaneChannelChecks, Check163WorksOutTheChannelAttenuationFromEitherEnd)
             EXPECT_TRUE(m_morvane.Select("ВЧ канал, прд другого конца"));
             far->SetDlgItemText(998, "400");
             far->SetDlgItemText(999, "40");
+            // Typing the far end's values takes the user a few seconds: the host's scan of the
+            // selective voltmeter, whose last value the page's reading takes, comes round meanwhile.
+            plat::SleepWithMessages(3000);
         });
     });
     ExpectCells(33, 0, {400.0, 40.0, 16.0, 0.08}, 0.06);
