@@ -2,6 +2,7 @@
 #include "AkaReceiverChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaReceiverProfile.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
@@ -16,6 +17,7 @@
 #include "AkaPageProv112.h"
 #include "AkaPageProv122.h"
 #include "AkaPageProv142.h"
+#include "PageProv152.h"
 #include "PageRow.h"
 
 namespace aka {
@@ -68,7 +70,14 @@ const CCheckTable& AkaReceiverCheckTable()
 
 CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    if (rules.bOffTreeChecks) {
+        // The alarm form has no scheme page.
+        table.sheets.push_back(Sheet(145, {Page<CPageProv152>()}, 0, 189));
+        table.dispatch.push_back(Dispatch(145, true));
+        AddOffTreeChecks(table, kReceiverLevelUpDown);
+    }
+    return table;
 }
 
 }  // namespace aka

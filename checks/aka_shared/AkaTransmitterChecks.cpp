@@ -2,6 +2,7 @@
 #include "AkaTransmitterChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv23.h"
 #include "AkaPageProv24.h"
@@ -74,7 +75,9 @@ const CCheckTable& AkaTransmitterCheckTable()
 
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    AddOffTreeChecks(table, kTransmitterLevelUpDown);
+    return table;
 }
 
 }  // namespace aka

@@ -42,6 +42,11 @@ const std::vector<CSchemeDrawing>& AkaReceiverSchemes()
         {275, 276, "Характеристика Rвх ЛФ",
          {kGeneratorIn, {"Селективный вольтметр, U", "Вход ЛФ", UM_SELV}, {"ВЧ мультиметр, I", "Вход ЛФ", UM_HFMULT}},
          "Rвх = U / I на каждой частоте", 500, 275},
+        AkaReceivePathScheme(),
+        AkaStabilisersScheme(),
+        AkaStabiliserScheme(),
+        AkaFilter312Scheme(),
+        AkaDiscriminatorScheme(),
     };
     return schemes;
 }

@@ -37,6 +37,11 @@ const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
          {{"ВЧ мультиметр", "Линия 75 Ом: U и I", UM_HFMULT}},
          "Ток линии через вход I ВЧ мультиметра, напряжение между выходом передатчика и корпусом",
          500, 275},
+        AkaReceivePathScheme(),
+        AkaStabilisersScheme(),
+        AkaStabiliserScheme(),
+        AkaFilter312Scheme(),
+        AkaDiscriminatorScheme(),
     };
     return schemes;
 }
