@@ -9,7 +9,9 @@ const std::vector<plat::HelpTopic>& TransmitterHelpTopics()
         {131241, "zidu/AKA_PRD/help.html#131241"}, {131294, "zidu/AKA_PRD/help.html#131294"},
         {131296, "zidu/AKA_PRD/help.html#131296"}, {131251, "zidu/AKA_PRD/help.html#131251"},
         {131253, "zidu/AKA_PRD/help.html#131253"}, {131255, "zidu/AKA_PRD/help.html#131255"},
-        {131297, "zidu/AKA_PRD/help.html#131297"},
+        {131297, "zidu/AKA_PRD/help.html#131297"}, {131293, "zidu/AKA_PRD/help.html#131293"},
+        {131261, "zidu/AKA_PRD/help.html#131261"}, {131263, "zidu/AKA_PRD/help.html#131263"},
+        {131298, "zidu/AKA_PRD/help.html#131298"}, {131267, "zidu/AKA_PRD/help.html#131267"},
     };
     return topics;
 }

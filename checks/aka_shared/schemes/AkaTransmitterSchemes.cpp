@@ -3,6 +3,7 @@
 // are read by the user, no page drives them.
 #include "AkaTransmitterSchemes.h"
 
+#include "AkaOffTreeSchemes.h"
 #include "ZemilMessages.h"
 
 const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
@@ -44,6 +45,11 @@ const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
          {{"ВЧ мультиметр", "Линия 75 Ом: U и I", UM_HFMULT}},
          "Ток линии через вход I ВЧ мультиметра, напряжение между выходом передатчика и корпусом",
          500, 275},
+        AkaInputResistanceRowsScheme(),
+        AkaCarrierScheme(),
+        AkaChannelFilterScheme(),
+        AkaInputFilterScheme(),
+        AkaHfFilterScheme(),
     };
     return schemes;
 }

@@ -4,6 +4,7 @@
 // The sheets are played by the answerer as a user does.
 #include "SabrintelTestKit.h"
 
+#include "AkaOffTreeSheets.h"
 #include "AkaTxPageProv102.h"
 #include "CheckSheet.h"
 #include "CommandList.h"
@@ -87,6 +88,15 @@ TEST_F(SabrintelChecks, CommandTransmissionSheetListsThirtyFourRows)
         QApplication::processEvents();
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "sabrintel_sheet_140.png"));
     }, plat::IDCANCEL);
+}
+
+// The checks the tree leaves out open by their numbers with their schemes and help.
+TEST_F(SabrintelChecks, ChecksOffTheTreeOpenByTheirNumbers)
+{
+    akatest::ExpectOffTreeSheetsOpen(
+        {{137, 258, 131293}, {145, 266, 131261}},
+        [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
+        "sabrintel_sheet_");
 }
 
 }  // namespace checks_test
