@@ -22,16 +22,16 @@ namespace aka {
 
 namespace {
 
-std::vector<CSheetRow> SheetRows()
+std::vector<CSheetRow> SheetRows(const CReceiverTableRules& rules)
 {
     std::vector<CSheetRow> rows = {
         Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), Untabbed(Page<CPageProv24>())}, 0,
               163),
-        Sheet(134, {Page<CPageProv41>()}, 0, 168),
+        Sheet(134, {RulePage<CPageProv41>(ReceiverInsulation(rules.insulationJudged))}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
-        Sheet(154, {Page<CPageProv511>()}, 275, 279),
+        Sheet(154, {RulePage<CPageProv511>(rules.inputResistance)}, 275, 279),
         Sheet(138, {Page<CPageProv82>()}, 259, 222),
-        Sheet(139, {Page<CPageProv91>()}, 263, 224),
+        Sheet(139, {RulePage<CPageProv91>(rules.dHighestCommandBand)}, 263, 224),
         Sheet(140, {Page<CPageProv102>()}, 250, 179),
         Sheet(141, {Page<CPageProv112>()}, 252, 181),
         Sheet(142, {Page<CPageProv122>()}, 254, 183),
@@ -62,8 +62,13 @@ std::vector<CDispatchRow> DispatchRows()
 
 const CCheckTable& AkaReceiverCheckTable()
 {
-    static const CCheckTable table = CheckTable(SheetRows(), DispatchRows());
+    static const CCheckTable table = AkaReceiverCheckTable(CReceiverTableRules{});
     return table;
+}
+
+CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
+{
+    return CheckTable(SheetRows(rules), DispatchRows());
 }
 
 }  // namespace aka

@@ -21,15 +21,6 @@ namespace aka {
 
 namespace {
 
-// A page of the class made with the transmitters' rule.
-template <class PageClass, class Rule>
-CSheetPageRow RulePage(Rule rule)
-{
-    CSheetPageRow row;
-    row.make = [rule](const CPageContext& context) { return pagerow::Made<PageClass>(context, rule); };
-    return row;
-}
-
 // A sheet whose scheme has a picture of its own for the newer instrument model.
 CSheetRow ModelSheet(CSheetRow sheet, unsigned newerPicture)
 {

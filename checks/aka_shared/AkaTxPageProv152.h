@@ -12,9 +12,6 @@ public:
     enum : int { IDD = 189, IDC_FIRST_PAIR = 1254, IDC_NEXT = 1176, IDC_LIVE_LEVEL = 1006, IDC_LIVE_FREQUENCY = 1007 };
 
     explicit CPageProv152(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
 };
 
 }  // namespace aka::tx

@@ -32,7 +32,9 @@ double AlarmTime(const std::string& cell)
 
 class AlarmSignallingOnHost : public RorOnHost {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 1); }
+    // Twice real time: the page reads the receiver's outputs as the host last scanned them, and
+    // five times as fast a tick on a loaded machine could still see them before the alarm's change.
+    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.5", 1); }
     void TearDown() override
     {
         RorOnHost::TearDown();
