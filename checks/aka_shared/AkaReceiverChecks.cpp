@@ -10,6 +10,7 @@
 #include "AkaPageProv41.h"
 #include "AkaPageProv52.h"
 #include "AkaPageProv511.h"
+#include "AkaPageProv72.h"
 #include "AkaPageProv82.h"
 #include "AkaPageProv91.h"
 #include "AkaPageProv102.h"
@@ -42,10 +43,13 @@ std::vector<CSheetRow> SheetRows(const CReceiverTableRules& rules)
     // The command parameters and edges keep the frame they are made with.
     rows[5].bResizable = false;
     rows[7].bResizable = false;
+    if (rules.bOffTreeChecks)
+        for (CSheetRow& offTree : OffTreeSheets(ReceiverInputResistanceRows()))
+            rows.push_back(std::move(offTree));
     return rows;
 }
 
-std::vector<CDispatchRow> DispatchRows()
+std::vector<CDispatchRow> DispatchRows(const CReceiverTableRules& rules)
 {
     CDispatchRow header = Dispatch(132, false);
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
@@ -55,6 +59,9 @@ std::vector<CDispatchRow> DispatchRows()
     // The input resistance saves too: nothing asks to save at exit.
     for (unsigned checkId : {135u, 154u, 138u, 139u, 140u, 141u, 142u, 144u})
         rows.push_back(Dispatch(checkId, true));
+    if (rules.bOffTreeChecks)
+        for (CDispatchRow& offTree : OffTreeDispatch())
+            rows.push_back(std::move(offTree));
     return rows;
 }
 
@@ -68,7 +75,7 @@ const CCheckTable& AkaReceiverCheckTable()
 
 CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows());
+    return CheckTable(SheetRows(rules), DispatchRows(rules));
 }
 
 }  // namespace aka

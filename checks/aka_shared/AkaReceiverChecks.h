@@ -16,6 +16,9 @@ struct CReceiverTableRules {
     std::vector<int> insulationJudged = {0, 1, 2};
     // The line filter's input resistance (154).
     CInputResistanceRule inputResistance;
+    // The checks no tree offers: the line filter's input resistance by rows (137) and the
+    // filters' responses (146-148).
+    bool bOffTreeChecks = false;
 };
 
 // The table with the default rules (the АКА-32 receiver's).

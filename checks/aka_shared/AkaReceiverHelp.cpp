@@ -19,6 +19,10 @@ void UseReceiverHelp()
         {131296, "zidu/AKA_PRM/help.html#131296"},
         {131297, "zidu/AKA_PRM/help.html#131297"},
         {131351, "zidu/AKA_PRM/help.html#131351"},
+        {131293, "zidu/AKA_PRM/help.html#131293"},
+        {131263, "zidu/AKA_PRM/help.html#131263"},
+        {131298, "zidu/AKA_PRM/help.html#131298"},
+        {131267, "zidu/AKA_PRM/help.html#131267"},
     });
 }
 

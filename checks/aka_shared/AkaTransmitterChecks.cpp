@@ -36,7 +36,7 @@ CSheetRow FixedSheet(CSheetRow sheet)
 
 std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
 {
-    return {
+    std::vector<CSheetRow> rows = {
         Sheet(132,
               {Page<CPageProv21>(), RulePage<CPageProv22>(TransmitterBlocksSheet()),
                RulePage<CPageProv23>(TransmitterSoftwareSheet()), Untabbed(Page<CPageProv24>())},
@@ -51,9 +51,11 @@ std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
         Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
         Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
         // Off the tree: opened by their numbers only.
-        Sheet(137, {RulePage<CPageProv72>(TransmitterInputResistanceRows())}, 258, 221),
-        Sheet(145, {Page<tx::CPageProv152>()}, 266, 189),
+        Sheet(145, {Page<tx::CPageProv152>()}, 266, tx::CPageProv152::IDD),
     };
+    for (CSheetRow& offTree : OffTreeSheets(TransmitterInputResistanceRows()))
+        rows.push_back(std::move(offTree));
+    return rows;
 }
 
 std::vector<CDispatchRow> DispatchRows()
@@ -65,9 +67,20 @@ std::vector<CDispatchRow> DispatchRows()
     CDispatchRow emission = Dispatch(143, true);
     emission.types = {13, 14};
     emission.filling = CDispatchRow::Filling::listPerPage;
-    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
-            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true),
-            Dispatch(137, true),      Dispatch(145, true)};
+    std::vector<CDispatchRow> rows = {header,
+                                      Dispatch(134, false),
+                                      Dispatch(135, true),
+                                      Dispatch(138, true),
+                                      Dispatch(139, true),
+                                      Dispatch(140, true),
+                                      Dispatch(141, true),
+                                      Dispatch(142, true),
+                                      emission,
+                                      Dispatch(144, true),
+                                      Dispatch(145, true)};
+    for (CDispatchRow& offTree : OffTreeDispatch())
+        rows.push_back(std::move(offTree));
+    return rows;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Pelmirast's name, its 16 channels, open filter and root page, and its own rules of the
 // receivers' table: the command parameters start in a band up to 1 MHz, all four insulation
-// fields are judged, and the input resistance is written with no decimals from 1000 Ω on under
-// its own note of the norm. The window shows the frame's own icon.
+// fields are judged, the input resistance is written with no decimals from 1000 Ω on under its
+// own note of the norm, and it has the checks no tree offers. The window shows the frame's own
+// icon.
 #include "PelmirastProfile.h"
 
 #include "AkaReceiverChecks.h"
@@ -20,7 +21,8 @@ const CCheckTable& PelmirastCheckTable()
          .insulationJudged = {0, 1, 2, 3},
          .inputResistance = {.large = LargeResistance::whole,
                              .normNote = "Номинальное значение входного сопротивления должно составлять (75±15) Ом "
-                                         "в полосе пропускания 4% от частоты настройки (но не менее 5,5  кГц)"}});
+                                         "в полосе пропускания 4% от частоты настройки (но не менее 5,5  кГц)"},
+         .bOffTreeChecks = true});
     return table;
 }
 

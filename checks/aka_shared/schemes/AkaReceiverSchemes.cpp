@@ -42,6 +42,10 @@ const std::vector<CSchemeDrawing>& AkaReceiverSchemes()
         {275, 276, "Характеристика Rвх ЛФ",
          {kGeneratorIn, {"Селективный вольтметр, U", "Вход ЛФ", UM_SELV}, {"ВЧ мультиметр, I", "Вход ЛФ", UM_HFMULT}},
          "Rвх = U / I на каждой частоте", 500, 275},
+        AkaInputResistanceRowsScheme(),
+        AkaChannelFilterScheme(),
+        AkaInputFilterScheme(),
+        AkaHfFilterScheme(),
     };
     return schemes;
 }

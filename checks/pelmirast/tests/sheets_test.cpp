@@ -3,6 +3,7 @@
 // opens the section of the receivers' help page headed by its check; a picture of each.
 #include "PelmirastTestKit.h"
 
+#include "AkaOffTreeSheets.h"
 #include "AkaReceiverChecks.h"
 #include "CheckSheet.h"
 #include "HelpSection.h"
@@ -51,6 +52,15 @@ TEST_F(PelmirastSheets, EachSheetOfTheTreeWithItsFrameAndHelp)
         const std::string name = helpsection::CheckName(*aka::AkaReceiverCheckTable().FindSheet(c.checkId));
         EXPECT_EQ(section.find(name), section.find('>') + 1) << "the section's heading names its check";
     }
+}
+
+// The checks the tree leaves out open by their numbers with their schemes and help.
+TEST_F(PelmirastSheets, ChecksOffTheTreeOpenByTheirNumbers)
+{
+    akatest::ExpectOffTreeSheetsOpen(
+        {{137, 258, 131293}, {146, 267, 131263}, {147, 268, 131298}, {148, 269, 131267}},
+        [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
+        "pelmirast_sheet_");
 }
 
 TEST_F(PelmirastSheets, TheInputResistanceShowsTheSchemeOfTheInstrumentsModel)

@@ -94,7 +94,7 @@ TEST_F(SabrintelChecks, CommandTransmissionSheetListsThirtyFourRows)
 TEST_F(SabrintelChecks, ChecksOffTheTreeOpenByTheirNumbers)
 {
     akatest::ExpectOffTreeSheetsOpen(
-        {{137, 258, 131293}, {145, 266, 131261}},
+        {{137, 258, 131293}, {145, 266, 131261}, {146, 267, 131263}, {147, 268, 131298}, {148, 269, 131267}},
         [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
         "sabrintel_sheet_");
 }

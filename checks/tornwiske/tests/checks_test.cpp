@@ -294,7 +294,7 @@ TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
 TEST_F(TornwiskeChecks, ChecksOffTheTreeOpenByTheirNumbers)
 {
     akatest::ExpectOffTreeSheetsOpen(
-        {{137, 258, 131293}, {145, 266, 131261}},
+        {{137, 258, 131293}, {145, 266, 131261}, {146, 267, 131263}, {147, 268, 131298}, {148, 269, 131267}},
         [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
         "tornwiske_sheet_");
     const auto typing = [](int id, const char* text) {
@@ -322,7 +322,7 @@ TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
             row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
             plat::IDCANCEL);
     }
-    EXPECT_EQ(checksOf.size(), 11u);
+    EXPECT_EQ(checksOf.size(), 14u);
     helpsection::ExpectSectionsExplain(checksOf);
 }
 
