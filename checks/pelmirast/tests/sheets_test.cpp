@@ -63,6 +63,13 @@ TEST_F(PelmirastSheets, ChecksOffTheTreeOpenByTheirNumbers)
         "pelmirast_sheet_");
 }
 
+// Their protocol pages show every cell their pages write.
+TEST_F(PelmirastSheets, ChecksOffTheTreeHaveTheirProtocolPages)
+{
+    akatest::ExpectOffTreeTemplatesShowTheirCells(App().Profile(), {{137, 33}, {146, 12}, {147, 16}, {148, 17}}, File(""),
+                                                  "pelmirast_page_");
+}
+
 TEST_F(PelmirastSheets, TheInputResistanceShowsTheSchemeOfTheInstrumentsModel)
 {
     for (int model : {0, 1}) {

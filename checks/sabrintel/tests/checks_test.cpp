@@ -99,4 +99,10 @@ TEST_F(SabrintelChecks, ChecksOffTheTreeOpenByTheirNumbers)
         "sabrintel_sheet_");
 }
 
+// Their protocol pages show every cell their pages write.
+TEST_F(SabrintelChecks, ChecksOffTheTreeHaveTheirProtocolPages)
+{
+    akatest::ExpectOffTreeTemplatesShowTheirCells(App().Profile(), {{137, 30}, {145, 6}, {146, 12}, {147, 16}, {148, 17}}, File(""), "sabrintel_page_");
+}
+
 }  // namespace checks_test

@@ -311,6 +311,12 @@ TEST_F(TornwiskeChecks, ChecksOffTheTreeOpenByTheirNumbers)
     EXPECT_EQ(Cell(7, 20), "2.5");
 }
 
+// Their protocol pages show every cell their pages write.
+TEST_F(TornwiskeChecks, ChecksOffTheTreeHaveTheirProtocolPages)
+{
+    akatest::ExpectOffTreeTemplatesShowTheirCells(App().Profile(), {{137, 30}, {145, 6}, {146, 12}, {147, 16}, {148, 17}}, File(""), "tornwiske_page_");
+}
+
 // Every help a sheet opens is a section of its own that names its check and says what it
 // measures, how the instrument is connected, the steps and the norm.
 TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
