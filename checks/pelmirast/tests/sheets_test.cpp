@@ -1,6 +1,7 @@
 // Pelmirast's ten check sheets as the tree opens them: the input resistance's scheme by the
 // instrument's model, the command parameters and edges in a fixed frame, every help a sheet
-// opens the section of the receivers' help page headed by its check; a picture of each.
+// opens the section of the receivers' help page headed by its check; a picture of each. The
+// checks off the tree opened by their numbers with their schemes, help and protocol pages.
 #include "PelmirastTestKit.h"
 
 #include "AkaOffTreeSheets.h"

@@ -1,7 +1,8 @@
 // Sabrintel's checks opened from the HTML pane as the tree opens them: the header's OK writes the
 // markers of the number of channels; the alarm's scheme is 277 on the newer instrument model and
-// 278 on the older, the output power's 275 and 254; the command transmission sheet lists 34 rows.
-// The sheets are played by the answerer as a user does.
+// 278 on the older, the output power's 275 and 254; the command transmission sheet lists 34 rows;
+// the checks off the tree open with their schemes, help and protocol pages. The sheets are played
+// by the answerer as a user does.
 #include "SabrintelTestKit.h"
 
 #include "AkaOffTreeSheets.h"

@@ -1,7 +1,8 @@
 // Tornwiske's checks run from the HTML pane as the tree opens them: the header's blocks page
 // with the transmitter's rows a 16-channel set has not, the channel markers after the header's
 // OK, the insulation's four judged fields, the line filter's attenuation and its refusal of a
-// band never filled in. The sheets are played by the answerer as a user does.
+// band never filled in, the checks off the tree with their schemes, help and protocol pages. The
+// sheets are played by the answerer as a user does.
 #include "TornwiskeTestKit.h"
 
 #include "AkaOffTreeSheets.h"
