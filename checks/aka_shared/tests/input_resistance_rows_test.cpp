@@ -218,6 +218,7 @@ TEST_F(InputResistanceRows, AnEmptyTableStartsNothing)
 // The receivers' eleven rows must all lie in the generator's band and levels: a bound itself is
 // inside, anything else refuses the start with the message and sends nothing.
 struct RowCase {
+    const char* name;
     const char* kHz;
     const char* volts;
     bool runs;
@@ -246,10 +247,15 @@ TEST_P(ReceiversRowCheck, TheEighthRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BelowAboveAndAtTheBounds, ReceiversRowCheck,
-                         testing::Values(RowCase{"19.999", "1", false}, RowCase{"2000.001", "1", false},
-                                         RowCase{"100", "0", false}, RowCase{"100", "10.001", false},
-                                         RowCase{"", "", false}, RowCase{"20", "1", true}, RowCase{"2000", "1", true},
-                                         RowCase{"100", "10", true}));
+                         testing::Values(RowCase{"BelowTheBand", "19.999", "1", false},
+                                         RowCase{"AboveTheBand", "2000.001", "1", false},
+                                         RowCase{"AtNoLevel", "100", "0", false},
+                                         RowCase{"AboveTheGeneratorsMost", "100", "10.001", false},
+                                         RowCase{"Empty", "", "", false},
+                                         RowCase{"AtTheBandsLowest", "20", "1", true},
+                                         RowCase{"AtTheBandsHighest", "2000", "1", true},
+                                         RowCase{"AtTheGeneratorsMost", "100", "10", true}),
+                         [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 // "Заполнить столбец Uвых по первому значению": the eleven resistances "не изм.", every level
 // the first's text.
