@@ -1,11 +1,6 @@
 // The АКА check tables' rows.
 #include "AkaCheckRows.h"
 
-#include "AkaPageProv72.h"
-#include "PageProv162.h"
-#include "PageProv172.h"
-#include "PageProv182.h"
-
 namespace aka {
 
 namespace {
@@ -37,21 +32,6 @@ CCheckTable CheckTable(std::vector<CSheetRow> sheets, std::vector<CDispatchRow> 
     table.scheme.nPictureId = 1224;
     table.scheme.picture = {7, 30, 335, 170};
     return table;
-}
-
-std::vector<CSheetRow> OffTreeSheets(const CImpedanceRowsRule& inputResistanceRows)
-{
-    return {
-        Sheet(137, {RulePage<CPageProv72>(inputResistanceRows)}, 258, CPageProv72::IDD),
-        Sheet(146, {Page<CPageProv162>()}, 267, CPageProv162::IDD),
-        Sheet(147, {Page<CPageProv172>()}, 268, CPageProv172::IDD),
-        Sheet(148, {Page<CPageProv182>()}, 269, CPageProv182::IDD),
-    };
-}
-
-std::vector<CDispatchRow> OffTreeDispatch()
-{
-    return {Dispatch(137, true), Dispatch(146, true), Dispatch(147, true), Dispatch(148, true)};
 }
 
 }  // namespace aka

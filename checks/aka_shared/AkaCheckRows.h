@@ -1,11 +1,10 @@
 // The rows every АКА program's check table is made of: a sheet with its scheme first when it
 // has a picture and the help of its dialog's context, a check run on its own type that composes
-// its page again and saves after OK, the table with the scheme page's place, a page made with a
-// program's rule, and the rows of the checks no tree offers.
+// its page again and saves after OK, the table with the scheme page's place, and a page made with
+// a program's rule.
 #pragma once
 
 #include "CheckTable.h"
-#include "ImpedanceRowsPage.h"
 #include "PageRow.h"
 
 #include <vector>
@@ -24,11 +23,5 @@ CSheetPageRow RulePage(Rule rule)
     row.make = [rule](const CPageContext& context) { return pagerow::Made<PageClass>(context, rule); };
     return row;
 }
-
-// The checks no tree offers that every АКА program having them shares: the line filter's input
-// resistance by rows (137) on its family's rule and the filters' responses (146-148), each
-// dispatched on its own type and saved after OK.
-std::vector<CSheetRow> OffTreeSheets(const CImpedanceRowsRule& inputResistanceRows);
-std::vector<CDispatchRow> OffTreeDispatch();
 
 }  // namespace aka

@@ -2,6 +2,7 @@
 #include "AkaReceiverChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaReceiverProfile.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
@@ -17,6 +18,7 @@
 #include "AkaPageProv112.h"
 #include "AkaPageProv122.h"
 #include "AkaPageProv142.h"
+#include "PageProv152.h"
 #include "PageRow.h"
 
 namespace aka {
@@ -43,13 +45,10 @@ std::vector<CSheetRow> SheetRows(const CReceiverTableRules& rules)
     // The command parameters and edges keep the frame they are made with.
     rows[5].bResizable = false;
     rows[7].bResizable = false;
-    if (rules.bOffTreeChecks)
-        for (CSheetRow& offTree : OffTreeSheets(ReceiverInputResistanceRows()))
-            rows.push_back(std::move(offTree));
     return rows;
 }
 
-std::vector<CDispatchRow> DispatchRows(const CReceiverTableRules& rules)
+std::vector<CDispatchRow> DispatchRows()
 {
     CDispatchRow header = Dispatch(132, false);
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
@@ -59,9 +58,6 @@ std::vector<CDispatchRow> DispatchRows(const CReceiverTableRules& rules)
     // The input resistance saves too: nothing asks to save at exit.
     for (unsigned checkId : {135u, 154u, 138u, 139u, 140u, 141u, 142u, 144u})
         rows.push_back(Dispatch(checkId, true));
-    if (rules.bOffTreeChecks)
-        for (CDispatchRow& offTree : OffTreeDispatch())
-            rows.push_back(std::move(offTree));
     return rows;
 }
 
@@ -75,7 +71,14 @@ const CCheckTable& AkaReceiverCheckTable()
 
 CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows(rules));
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    if (rules.bOffTreeChecks) {
+        // The alarm form has no scheme page.
+        table.sheets.push_back(Sheet(145, {Page<CPageProv152>()}, 0, 189));
+        table.dispatch.push_back(Dispatch(145, true));
+        AddOffTreeChecks(table, kReceiverLevelUpDown, ReceiverInputResistanceRows());
+    }
+    return table;
 }
 
 }  // namespace aka

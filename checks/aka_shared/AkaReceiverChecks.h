@@ -16,8 +16,8 @@ struct CReceiverTableRules {
     std::vector<int> insulationJudged = {0, 1, 2};
     // The line filter's input resistance (154).
     CInputResistanceRule inputResistance;
-    // The checks no tree offers: the line filter's input resistance by rows (137) and the
-    // filters' responses (146-148).
+    // The alarm levels (145), the line filter's input resistance by rows (137) and the checks of
+    // 146-153, none of them a tree item, each opened by its number (the АКА-16 receiver's).
     bool bOffTreeChecks = false;
 };
 

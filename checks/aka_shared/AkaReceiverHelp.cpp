@@ -23,6 +23,12 @@ void UseReceiverHelp()
         {131263, "zidu/AKA_PRM/help.html#131263"},
         {131298, "zidu/AKA_PRM/help.html#131298"},
         {131267, "zidu/AKA_PRM/help.html#131267"},
+        {131261, "zidu/AKA_PRM/help.html#131261"},
+        {131269, "zidu/AKA_PRM/help.html#131269"},
+        {131271, "zidu/AKA_PRM/help.html#131271"},
+        {131275, "zidu/AKA_PRM/help.html#131275"},
+        {131277, "zidu/AKA_PRM/help.html#131277"},
+        {131299, "zidu/AKA_PRM/help.html#131299"},
     });
 }
 

@@ -2,6 +2,7 @@
 #include "AkaTransmitterChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv23.h"
 #include "AkaPageProv24.h"
@@ -36,7 +37,7 @@ CSheetRow FixedSheet(CSheetRow sheet)
 
 std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
 {
-    std::vector<CSheetRow> rows = {
+    return {
         Sheet(132,
               {Page<CPageProv21>(), RulePage<CPageProv22>(TransmitterBlocksSheet()),
                RulePage<CPageProv23>(TransmitterSoftwareSheet()), Untabbed(Page<CPageProv24>())},
@@ -50,12 +51,9 @@ std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
         FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
         Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
         Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
-        // Off the tree: opened by their numbers only.
+        // Off the tree, opened by its number; the other checks off the tree are every АКА program's.
         Sheet(145, {Page<tx::CPageProv152>()}, 266, tx::CPageProv152::IDD),
     };
-    for (CSheetRow& offTree : OffTreeSheets(TransmitterInputResistanceRows()))
-        rows.push_back(std::move(offTree));
-    return rows;
 }
 
 std::vector<CDispatchRow> DispatchRows()
@@ -67,20 +65,8 @@ std::vector<CDispatchRow> DispatchRows()
     CDispatchRow emission = Dispatch(143, true);
     emission.types = {13, 14};
     emission.filling = CDispatchRow::Filling::listPerPage;
-    std::vector<CDispatchRow> rows = {header,
-                                      Dispatch(134, false),
-                                      Dispatch(135, true),
-                                      Dispatch(138, true),
-                                      Dispatch(139, true),
-                                      Dispatch(140, true),
-                                      Dispatch(141, true),
-                                      Dispatch(142, true),
-                                      emission,
-                                      Dispatch(144, true),
-                                      Dispatch(145, true)};
-    for (CDispatchRow& offTree : OffTreeDispatch())
-        rows.push_back(std::move(offTree));
-    return rows;
+    return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
+            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true), Dispatch(145, true)};
 }
 
 }  // namespace
@@ -93,7 +79,9 @@ const CCheckTable& AkaTransmitterCheckTable()
 
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    AddOffTreeChecks(table, kTransmitterLevelUpDown, TransmitterInputResistanceRows());
+    return table;
 }
 
 }  // namespace aka

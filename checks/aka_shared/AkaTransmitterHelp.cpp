@@ -12,6 +12,10 @@ const std::vector<plat::HelpTopic>& TransmitterHelpTopics()
         {131297, "zidu/AKA_PRD/help.html#131297"}, {131293, "zidu/AKA_PRD/help.html#131293"},
         {131261, "zidu/AKA_PRD/help.html#131261"}, {131263, "zidu/AKA_PRD/help.html#131263"},
         {131298, "zidu/AKA_PRD/help.html#131298"}, {131267, "zidu/AKA_PRD/help.html#131267"},
+        {131297, "zidu/AKA_PRD/help.html#131297"},
+        {131269, "zidu/AKA_PRD/help.html#131269"}, {131271, "zidu/AKA_PRD/help.html#131271"},
+        {131299, "zidu/AKA_PRD/help.html#131299"}, {131275, "zidu/AKA_PRD/help.html#131275"},
+        {131277, "zidu/AKA_PRD/help.html#131277"},
     };
     return topics;
 }

@@ -1,8 +1,8 @@
 // Pelmirast's name, its 16 channels, open filter and root page, and its own rules of the
 // receivers' table: the command parameters start in a band up to 1 MHz, all four insulation
 // fields are judged, the input resistance is written with no decimals from 1000 Ω on under its
-// own note of the norm, and it has the checks no tree offers. The window shows the frame's own
-// icon.
+// own note of the norm, and it has the checks 145 and 149-153 off its tree. The window shows the
+// frame's own icon.
 #include "PelmirastProfile.h"
 
 #include "AkaReceiverChecks.h"

@@ -19,6 +19,10 @@ struct CPageProvRule {
     int nStartStopId = 1179;
     // What the page works with beyond those: the skeleton never switches it off.
     std::vector<plat::UINT> extraInstruments = {};
+    // What the page switches off besides when it closes, and the instruments of both lists it
+    // only switches off as a precaution.
+    std::vector<plat::UINT> closingInstruments = {};
+    std::vector<plat::UINT> switchedOffOnly = {};
     // The cells shown in edits from the first cell's on (-1: all).
     int nShownCells = -1;
 };

@@ -1,7 +1,8 @@
 // The connection schemes every АКА program draws alike: the source voltages under the LF
-// multimeter's probes, the line filter between the HF generator's R1 and the load R2, its input
-// resistance under the HF multimeter, and the three filters between the HF generator and the
-// selective voltmeter.
+// multimeter's probes, the line filter between the HF generator's R1 and the load R2, and those
+// of the checks no tree item offers (the line filter's input resistance under the HF multimeter,
+// the three filters between the HF generator and the selective voltmeter, the receive path's
+// response, the supply unit's stabilisers, the Ф 3,12 filter and the discriminator).
 #pragma once
 
 #include "SchemeDrawing.h"
@@ -57,4 +58,45 @@ inline CSchemeDrawing AkaHfFilterScheme()
             {{"ВЧ генератор (75 Ом)", "ПФВЧ-1: Ш1", UM_HFGEN},
              {"Селективный вольтметр", "ПФВЧ-1: Ш7, Ш14 (75 Ом)", UM_SELV}},
             "Генератор 2 В, выход нагружен на 75 Ом; частота проходит полосу около Fрабн", 500, 275};
+}
+
+inline CSchemeDrawing AkaReceivePathScheme()
+{
+    return {270, 0, "Частотная характеристика тракта приема",
+            {{"ВЧ генератор", "Вход ВЧ тракта приема", UM_HFGEN},
+             {"ВЧ мультиметр", "Вход ВЧ тракта приема", UM_HFMULT},
+             {"НЧ мультиметр", "Выход НЧ тракта приема", UM_LFMULT}},
+            "Осциллограф на выходе НЧ: уровень генератора повышают стрелками до двустороннего ограничения",
+            500, 275};
+}
+
+inline CSchemeDrawing AkaStabilisersScheme()
+{
+    return {271, 0, "Напряжения блока питания и стабилизаторов",
+            {{"НЧ мультиметр", "СТАБ 1...4: Гн1 - Гн2", UM_LFMULT}, {"Общий", "БП: общий"}},
+            "Напряжение питания БП (220, 176, 242 В) устанавливают по сообщению программы",
+            500, 275};
+}
+
+inline CSchemeDrawing AkaStabiliserScheme()
+{
+    return {272, 0, "Напряжение стабилизатора",
+            {{"НЧ мультиметр", "СТАБ: Гн1 - Гн2", UM_LFMULT}, {"Общий", "БП: общий"}},
+            "Напряжение питания БП (220, 176, 242 В) устанавливают по сообщению программы",
+            500, 275};
+}
+
+inline CSchemeDrawing AkaFilter312Scheme()
+{
+    return {273, 0, "Частотная характеристика фильтра Ф 3,12",
+            {{"НЧ генератор", "Ф 3,12: Гн1 - Гн2", UM_LFGEN}, {"НЧ мультиметр", "Ф 3,12: Гн1 - Гн3", UM_LFMULT}},
+            "Генератор выдает 2 В; затухание по показанию НЧ мультиметра (переменное напряжение)", 500, 275};
+}
+
+inline CSchemeDrawing AkaDiscriminatorScheme()
+{
+    return {274, 0, "Частотная характеристика дискриминатора",
+            {{"НЧ генератор", "Входы П1/1 - П1/2", UM_LFGEN},
+             {"НЧ мультиметр", "Гнезда 1-6, затем 1-2", UM_LFMULT}},
+            "Генератор выдает 1,4 В; полярность щупов меняют по сообщению программы", 500, 275};
 }

@@ -46,6 +46,11 @@ const std::vector<CSchemeDrawing>& AkaReceiverSchemes()
         AkaChannelFilterScheme(),
         AkaInputFilterScheme(),
         AkaHfFilterScheme(),
+        AkaReceivePathScheme(),
+        AkaStabilisersScheme(),
+        AkaStabiliserScheme(),
+        AkaFilter312Scheme(),
+        AkaDiscriminatorScheme(),
     };
     return schemes;
 }

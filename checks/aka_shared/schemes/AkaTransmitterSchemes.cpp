@@ -44,6 +44,11 @@ const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
         AkaChannelFilterScheme(),
         AkaInputFilterScheme(),
         AkaHfFilterScheme(),
+        AkaReceivePathScheme(),
+        AkaStabilisersScheme(),
+        AkaStabiliserScheme(),
+        AkaFilter312Scheme(),
+        AkaDiscriminatorScheme(),
     };
     return schemes;
 }

@@ -2,7 +2,8 @@
 // protocol (the version list, the rows a 16-command device has not, the band's edges, the
 // fourth page passed through), the header's OK writing those rows by the number of channels and
 // saving; the insulation's four fields judged at every keystroke; checks without a sheet only
-// close the instruments; Cancel changes nothing; the input resistance's OK saves too.
+// close the instruments; Cancel changes nothing; the input resistance's OK saves too; the alarm
+// form keeps what is typed.
 #include "PelmirastTestKit.h"
 
 #include "AkaPageProv21.h"
@@ -10,6 +11,8 @@
 #include "AkaPageProv24.h"
 #include "AkaPageProv41.h"
 #include "CheckSheet.h"
+#include "HelpSection.h"
+#include "PageProv152.h"
 #include "ProtocolFileBytes.h"
 #include "TestPicture.h"
 
@@ -219,6 +222,40 @@ TEST_F(PelmirastChecks, TheInputResistancesOkSavesToo)
     SetCell(24, 14, "измерено");
     WithSheet(154, [](CCheckSheet&) {});
     EXPECT_EQ(Reloaded(24, 14), "измерено");
+}
+
+// The alarm form: one tab, the help of dialog 189, the fresh protocol's "T1" and "T2", what is
+// typed kept as typed in type 15 after OK and saved; Cancel changes nothing.
+TEST_F(PelmirastChecks, TheAlarmFormKeepsWhatIsTypedOnOkOnly)
+{
+    const struct {
+        int button;
+        const char *command, *control;
+    } runs[] = {{plat::IDCANCEL, "1,5", "2"}, {plat::IDOK, "0,75 В", ""}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.button);
+        const protocolbytes::Bytes saved = ReadFile(m_strPath);
+        WithSheet(145, [&](CCheckSheet& sheet) {
+            EXPECT_EQ(sheet.SchemePage(), nullptr);
+            ASSERT_EQ(sheet.GetPageCount(), 1);
+            EXPECT_EQ(sheet.HelpContext(), 131261u);
+            auto& page = PageOf<CPageProv152>(sheet, 0);
+            auto* command = page.Item<QLineEdit>(1000);
+            auto* control = page.Item<QLineEdit>(1001);
+            EXPECT_EQ(command->text(), "T1");
+            EXPECT_EQ(control->text(), "T2");
+            command->setText(QString::fromUtf8(run.command));
+            control->setText(QString::fromUtf8(run.control));
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_145.png"));
+        }, run.button);
+        const bool ok = run.button == plat::IDOK;
+        EXPECT_EQ(Cell(15, 0), ok ? run.command : "T1");
+        EXPECT_EQ(Cell(15, 1), ok ? run.control : "T2");
+        if (!ok)
+            EXPECT_EQ(ReadFile(m_strPath), saved);
+    }
+    EXPECT_EQ(Reloaded(15, 0), "0,75 В");
+    helpsection::ExpectSectionsExplain({{131261, {"Проверка сигнализации"}}});
 }
 
 }  // namespace checks_test

@@ -1,5 +1,5 @@
-// Every connection scheme of Pelmirast's checks shows the instruments its check's pages work with,
-// no more and no fewer. Pictures of them, as Pelmirast draws them, for a person to look at.
+// Every connection scheme of Pelmirast's checks shows the instruments its check's pages work
+// with, no more and no fewer. Pictures of them, as Pelmirast draws them, for a person to look at.
 #include "AkaReceiverSchemes.h"
 #include "PelmirastProfile.h"
 #include "SchemeTies.h"
@@ -11,7 +11,7 @@ namespace scheme_instruments_test {
 TEST(PelmirastSchemes, EverySchemeShowsTheInstrumentsOfItsPages)
 {
     schemetie::ExpectSchemesShowTheirPagesInstruments(*pelmirast::PelmirastProfile().m_pCheckTable, AkaReceiverSchemes(),
-                                                      13, "pelmirast_scheme_");
+                                                      18, "pelmirast_scheme_");
 }
 
 }  // namespace scheme_instruments_test

@@ -1,10 +1,8 @@
 // Pelmirast's ten check sheets as the tree opens them: the input resistance's scheme by the
 // instrument's model, the command parameters and edges in a fixed frame, every help a sheet
-// opens the section of the receivers' help page headed by its check; a picture of each. The
-// checks off the tree opened by their numbers with their schemes, help and protocol pages.
+// opens the section of the receivers' help page headed by its check; a picture of each.
 #include "PelmirastTestKit.h"
 
-#include "AkaOffTreeSheets.h"
 #include "AkaReceiverChecks.h"
 #include "CheckSheet.h"
 #include "HelpSection.h"
@@ -53,22 +51,6 @@ TEST_F(PelmirastSheets, EachSheetOfTheTreeWithItsFrameAndHelp)
         const std::string name = helpsection::CheckName(*aka::AkaReceiverCheckTable().FindSheet(c.checkId));
         EXPECT_EQ(section.find(name), section.find('>') + 1) << "the section's heading names its check";
     }
-}
-
-// The checks the tree leaves out open by their numbers with their schemes and help.
-TEST_F(PelmirastSheets, ChecksOffTheTreeOpenByTheirNumbers)
-{
-    akatest::ExpectOffTreeSheetsOpen(
-        {{137, 258, 131293}, {146, 267, 131263}, {147, 268, 131298}, {148, 269, 131267}},
-        [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
-        "pelmirast_sheet_");
-}
-
-// Their protocol pages show every cell their pages write.
-TEST_F(PelmirastSheets, ChecksOffTheTreeHaveTheirProtocolPages)
-{
-    akatest::ExpectOffTreeTemplatesShowTheirCells(App().Profile(), {{137, 33}, {146, 12}, {147, 16}, {148, 17}}, File(""),
-                                                  "pelmirast_page_");
 }
 
 TEST_F(PelmirastSheets, TheInputResistanceShowsTheSchemeOfTheInstrumentsModel)

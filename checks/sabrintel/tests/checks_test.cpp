@@ -1,11 +1,9 @@
 // Sabrintel's checks opened from the HTML pane as the tree opens them: the header's OK writes the
 // markers of the number of channels; the alarm's scheme is 277 on the newer instrument model and
-// 278 on the older, the output power's 275 and 254; the command transmission sheet lists 34 rows;
-// the checks off the tree open with their schemes, help and protocol pages. The sheets are played
-// by the answerer as a user does.
+// 278 on the older, the output power's 275 and 254; the command transmission sheet lists 34 rows.
+// The sheets are played by the answerer as a user does.
 #include "SabrintelTestKit.h"
 
-#include "AkaOffTreeSheets.h"
 #include "AkaTxPageProv102.h"
 #include "CheckSheet.h"
 #include "CommandList.h"
@@ -89,21 +87,6 @@ TEST_F(SabrintelChecks, CommandTransmissionSheetListsThirtyFourRows)
         QApplication::processEvents();
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "sabrintel_sheet_140.png"));
     }, plat::IDCANCEL);
-}
-
-// The checks the tree leaves out open by their numbers with their schemes and help.
-TEST_F(SabrintelChecks, ChecksOffTheTreeOpenByTheirNumbers)
-{
-    akatest::ExpectOffTreeSheetsOpen(
-        {{137, 258, 131293}, {145, 266, 131261}, {146, 267, 131263}, {147, 268, 131298}, {148, 269, 131267}},
-        [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
-        "sabrintel_sheet_");
-}
-
-// Their protocol pages show every cell their pages write.
-TEST_F(SabrintelChecks, ChecksOffTheTreeHaveTheirProtocolPages)
-{
-    akatest::ExpectOffTreeTemplatesShowTheirCells(App().Profile(), {{137, 30}, {145, 6}, {146, 12}, {147, 16}, {148, 17}}, File(""), "sabrintel_page_");
 }
 
 }  // namespace checks_test

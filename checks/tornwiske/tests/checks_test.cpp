@@ -1,11 +1,9 @@
 // Tornwiske's checks run from the HTML pane as the tree opens them: the header's blocks page
 // with the transmitter's rows a 16-channel set has not, the channel markers after the header's
 // OK, the insulation's four judged fields, the line filter's attenuation and its refusal of a
-// band never filled in, the checks off the tree with their schemes, help and protocol pages. The
-// sheets are played by the answerer as a user does.
+// band never filled in. The sheets are played by the answerer as a user does.
 #include "TornwiskeTestKit.h"
 
-#include "AkaOffTreeSheets.h"
 #include "AkaPageProv22.h"
 #include "AkaPageProv41.h"
 #include "AkaPageProv82.h"
@@ -290,34 +288,6 @@ TEST_F(TornwiskeChecks, SignalSheetsCannotBeResized)
     }
 }
 
-// The checks the tree leaves out open by their numbers with their schemes and help; OK keeps what
-// was typed in the check's own type and saves it.
-TEST_F(TornwiskeChecks, ChecksOffTheTreeOpenByTheirNumbers)
-{
-    akatest::ExpectOffTreeSheetsOpen(
-        {{137, 258, 131293}, {145, 266, 131261}, {146, 267, 131263}, {147, 268, 131298}, {148, 269, 131267}},
-        [this](unsigned checkId, std::function<void(CCheckSheet&)> step) { WithSheet(checkId, step, plat::IDCANCEL); },
-        "tornwiske_sheet_");
-    const auto typing = [](int id, const char* text) {
-        return [id, text](CCheckSheet& sheet) {
-            ASSERT_TRUE(sheet.SetActivePage(1));
-            sheet.GetPage(1)->SetDlgItemText(id, text);
-        };
-    };
-    WithSheet(145, typing(1000, "108000"));
-    WithSheet(137, typing(1020, "2.5"));
-    App().NewProtocol();
-    ASSERT_TRUE(App().LoadProtocolFile(m_strPath, plat::FALSE, 0));
-    EXPECT_EQ(Cell(15, 0), "108000");
-    EXPECT_EQ(Cell(7, 20), "2.5");
-}
-
-// Their protocol pages show every cell their pages write.
-TEST_F(TornwiskeChecks, ChecksOffTheTreeHaveTheirProtocolPages)
-{
-    akatest::ExpectOffTreeTemplatesShowTheirCells(App().Profile(), {{137, 30}, {145, 6}, {146, 12}, {147, 16}, {148, 17}}, File(""), "tornwiske_page_");
-}
-
 // Every help a sheet opens is a section of its own that names its check and says what it
 // measures, how the instrument is connected, the steps and the norm.
 TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
@@ -329,7 +299,7 @@ TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
             row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
             plat::IDCANCEL);
     }
-    EXPECT_EQ(checksOf.size(), 14u);
+    EXPECT_EQ(checksOf.size(), 19u);
     helpsection::ExpectSectionsExplain(checksOf);
 }
 

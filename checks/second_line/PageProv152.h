@@ -5,13 +5,9 @@
 
 #include "AlarmLevelPage.h"
 
-namespace quilbrex {
-
 class CPageProv152 : public CAlarmLevelPage {
 public:
     enum : int { IDD = 189 };
 
     explicit CPageProv152(CHostConnection* host) : CAlarmLevelPage(IDD, host) {}
 };
-
-}  // namespace quilbrex
