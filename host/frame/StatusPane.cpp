@@ -135,19 +135,21 @@ bool CStatusPane::CopyDots(const QRect& span)
     return true;
 }
 
-// Clipped by the parents, or under another of the parent's widgets.
+// Cut off by a parent, or under another widget of a parent.
 bool CStatusPane::Covered(const QRect& part) const
 {
-    if (!(QRegion(part) - visibleRegion()).isEmpty())
-        return true;
-    if (!parentWidget())
-        return false;
-    const QRect placed = part.translated(pos());
-    for (const QObject* child : parentWidget()->children()) {
-        const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (sibling && sibling != this && !sibling->isWindow() && sibling->isVisible() &&
-            sibling->geometry().intersects(placed))
+    QRect placed = part;
+    for (const QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        const QWidget* parent = widget->parentWidget();
+        placed.translate(widget->pos());
+        if (!parent || !parent->rect().contains(placed))
             return true;
+        for (const QObject* child : parent->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling && sibling != widget && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(placed))
+                return true;
+        }
     }
     return false;
 }
