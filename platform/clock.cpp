@@ -11,6 +11,21 @@ namespace plat {
 
 namespace {
 
+// 0 until the first look.
+std::atomic<double> g_scale{0.0};
+
+double ValidScale(double value) { return std::isfinite(value) && value > 0 ? value : 1.0; }
+
+double ScaleOfEnvironment()
+{
+    const char* text = std::getenv("ZEMIL_TIME_SCALE");
+    if (!text)
+        return 1.0;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    return end != text ? ValidScale(value) : 1.0;
+}
+
 int64_t MonotonicMicroseconds()
 {
     using namespace std::chrono;
@@ -41,16 +56,15 @@ void InstallClock(Clock* clock) { g_clock.store(clock ? clock : &g_realClock); }
 
 double TimeScale()
 {
-    static const double scale = [] {
-        const char* text = std::getenv("ZEMIL_TIME_SCALE");
-        if (!text)
-            return 1.0;
-        char* end = nullptr;
-        double value = std::strtod(text, &end);
-        return (end != text && std::isfinite(value) && value > 0) ? value : 1.0;
-    }();
+    double scale = g_scale.load(std::memory_order_relaxed);
+    if (scale == 0.0) {
+        scale = ScaleOfEnvironment();
+        g_scale.store(scale, std::memory_order_relaxed);
+    }
     return scale;
 }
+
+void SetTimeScale(double scale) { g_scale.store(ValidScale(scale), std::memory_order_relaxed); }
 
 int64_t ScaledPeriod(int64_t ms)
 {

@@ -45,8 +45,12 @@ private:
     int64_t m_now = 0;
 };
 
-// $ZEMIL_TIME_SCALE (1.0 when unset or invalid).
+// $ZEMIL_TIME_SCALE as the process found it at its first look (1.0 when unset or invalid), or
+// the scale set since.
 double TimeScale();
+// The process's scale from now on, for a test's own clock and timers between its tests; the
+// environment still tells the programs it starts.
+void SetTimeScale(double scale);
 // System-time milliseconds to real milliseconds for a timer period: scaled, never below 1 ms.
 int64_t ScaledPeriod(int64_t ms);
 

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kHostWindowMs = 30000;
+
 // Every program the fixtures of this test program started and not yet ended: a test program
 // that dies (a crash, an abort, a sanitizer's report) ends them too, so no host outlives it.
 std::atomic<pid_t> g_running[256];
@@ -198,7 +200,8 @@ plat::Process ProgramFixture::StartProgram(const std::string& path, const std::v
 plat::Process ProgramFixture::StartHost(const std::vector<std::string>& arguments, bool waitForWindow)
 {
     plat::Process host = Start(HOLLCARN_PATH, arguments);
-    if (waitForWindow && plat::WaitForInputIdle(host, 10000) != plat::WAIT_OBJECT_0)
+    // A loaded machine may take long to show the window: the wait ends as soon as it is there.
+    if (waitForWindow && plat::WaitForInputIdle(host, kHostWindowMs) != plat::WAIT_OBJECT_0)
         host.Kill();
     return host;
 }

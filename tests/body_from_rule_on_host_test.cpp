@@ -6,10 +6,12 @@
 
 #include "DastrelImpedanceRows.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace body_from_rule_on_host_test {
@@ -22,8 +24,9 @@ public:
 
 class BodyFromRuleOnHost : public testing::Test {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 0); }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void SetUp() override { m_timeScale.emplace("0.2", true); }
+    void TearDown() override { m_timeScale.reset(); }
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 TEST_F(BodyFromRuleOnHost, ImpedanceRowsOnDastrelsIdsMeasureTheProfilesImpedance)

@@ -10,12 +10,15 @@
 #include "PageProv292.h"
 #include "PageProv293.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
+#include "platform/thread.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -25,10 +28,12 @@ class MorvaneChannelChecks : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        // Twice real time: the selective voltmeter's reading of the far end must come round
+        // within the page's waits on a loaded machine, as the wire keeps its own pace.
+        m_timeScale.emplace("0.5");
         ASSERT_EQ(m_morvane.Start("COM91", [](ProtocolData& table) { SetProtocolValue(table, 2, 9, "455"); }), "");
     }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void TearDown() override { m_timeScale.reset(); }
 
     // Start, then at each pause the user's moves at the device and the far-end values typed
     // (`act` with the pause's number) and "Дальше"; until the page stops itself. `watch` runs
@@ -44,8 +49,9 @@ protected:
                 return page.Stages().Paused();
             })) << pause;
             act(pause);
-            if (pause == 0)
+            if (pause == 0) {
                 EXPECT_TRUE(zemiltest::SavePicture(*page.GetParentSheet(), picture + "_running.png"));
+            }
             page.SendCommand(morvane::CChannelPowerPage::IDC_NEXT);
         }
         EXPECT_TRUE(MorvaneOnHost::RunUntil([&] { return !page.IsRunning(); }, 60000));
@@ -59,6 +65,7 @@ protected:
     }
 
     MorvaneOnHost m_morvane;
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 // Without the filter 40 V into 80 Ω: 0.5 A, 20 W; the typed 30 V on 75 Ω is 12 W, 2.22 dB.
@@ -132,6 +139,9 @@ TEST_F(MorvaneChannelChecks, Check163WorksOutTheChannelAttenuationFromEitherEnd)
             EXPECT_TRUE(m_morvane.Select("ВЧ канал, прд другого конца"));
             far->SetDlgItemText(998, "400");
             far->SetDlgItemText(999, "40");
+            // Typing the far end's values takes the user a few seconds: the host's scan of the
+            // selective voltmeter, whose last value the page's reading takes, comes round meanwhile.
+            plat::SleepWithMessages(3000);
         });
     });
     ExpectCells(33, 0, {400.0, 40.0, 16.0, 0.08}, 0.06);

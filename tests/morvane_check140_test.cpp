@@ -6,6 +6,7 @@
 
 #include "CheckDoc.h"
 #include "PageProv102.h"
+#include "TestTimeScale.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,11 @@ constexpr double kSearchStep = 0.001;  // V, the page's step of the HF generator
 
 TEST(MorvaneCheck140OnHost, RunsFromTheTreeToItsEndAndFindsBothSensitivities)
 {
-    setenv("ZEMIL_TIME_SCALE", "0.2", 0);
+    const TestTimeScale scale("0.2", true);
     Check140Run run;
     run.m_strRunningPicture = "morvane_check140_running.png";
     run.m_strDonePicture = "morvane_check140_done.png";
     const Check140Result result = run.Run("COM64");
-    unsetenv("ZEMIL_TIME_SCALE");
     ASSERT_EQ(result.error, "");
     ASSERT_EQ(result.cells.size(), 5u);
     EXPECT_EQ(result.boxes, std::vector<std::string>{"CCheckSheet"});  // no message box

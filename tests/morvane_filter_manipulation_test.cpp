@@ -8,12 +8,14 @@
 #include "PageProv1121.h"
 #include "PageProv132.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace morvane_filter_manipulation_test {
 
@@ -23,9 +25,9 @@ class MorvaneFilterAndManipulation : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.05", 0);
+        m_timeScale.emplace("0.05", true);
     }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void TearDown() override { m_timeScale.reset(); }
 
     // The page started and served until it stops by itself; the picture of its sheet then.
     template <class Page>
@@ -41,6 +43,7 @@ protected:
 
     MorvaneOnHost m_morvane;
     double m_hfAfter = -1, m_lfAfter = -1;
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 // The profile's filter: U2 / U1 by frequency; the page's attenuation with R1 56 Ω and R2 75 Ω.

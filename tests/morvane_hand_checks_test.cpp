@@ -8,12 +8,14 @@
 #include "PageProv61.h"
 #include "PageProv63.h"
 #include "PageProv71.h"
+#include "TestTimeScale.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace morvane_hand_checks_test {
 
@@ -45,10 +47,10 @@ class MorvaneHandChecks : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        m_timeScale.emplace("0.2");
         ASSERT_EQ(m_morvane.Start("COM66"), "");
     }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void TearDown() override { m_timeScale.reset(); }
 
     // The operator moves the probe, waits until the page shows the point's reading and records.
     bool RecordAt(plat::CDialog& page, const std::string& section, int readingId, double expected, double tolerance)
@@ -62,6 +64,7 @@ protected:
     }
 
     MorvaneOnHost m_morvane;
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 TEST_F(MorvaneHandChecks, ThePowerSupplyPageRecordsTheProfilesSocketVoltages)

@@ -8,12 +8,14 @@
 #include "PageProv122.h"
 #include "PageProv511.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,8 +41,8 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class MorvaneInputImpedanceOnHost : public testing::Test {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 0); }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void SetUp() override { m_timeScale.emplace("0.2", true); }
+    void TearDown() override { m_timeScale.reset(); }
 
     // The page of the sheet started and served until it stops by itself, then pictured.
     template <class Page>
@@ -64,6 +66,7 @@ protected:
 
     MorvaneOnHost m_morvane;
     std::string m_strError;
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 TEST_F(MorvaneInputImpedanceOnHost, Check142WritesTheProfilesImpedanceIntoEachRow)

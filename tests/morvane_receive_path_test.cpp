@@ -8,6 +8,7 @@
 
 #include "FirstLinePage.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class MorvaneReceivePathOnHost : public testing::Test {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.05", 0); }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void SetUp() override { m_timeScale.emplace("0.05", true); }
+    void TearDown() override { m_timeScale.reset(); }
 
     // The check run from the tree on the transmitting and receiving frequency 455 kHz, the next
     // `boxes` boxes answered OK (the prompts the run shows); the cells of the protocol types after.
@@ -88,6 +90,7 @@ private:
     }
 
     MorvaneOnHost m_morvane;
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 TEST_F(MorvaneReceivePathOnHost, Check141RecordsTheProfileGainsTimesTheLevelFound)

@@ -11,6 +11,7 @@
 #include "PageProv92.h"
 #include "PageProv93.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "platform/clock.h"
 
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace morvane_transmitter_stop_test {
 
@@ -99,12 +101,13 @@ class MorvaneTransmitterStop : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        m_timeScale.emplace("0.2");
         ASSERT_EQ(m_morvane.Start("COM67", [](ProtocolData& table) { table.m_arrays.at(0).cells.at(8) = "455"; }), "");
     }
-    void TearDown() override { unsetenv("ZEMIL_TIME_SCALE"); }
+    void TearDown() override { m_timeScale.reset(); }
 
     MorvaneOnHost m_morvane;
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 // K1 opened starts the transmitter, closed again stops it: the voltmeter on its most sensitive

@@ -1,9 +1,11 @@
 // The rows every АКА program's check table is made of: a sheet with its scheme first when it
 // has a picture and the help of its dialog's context, a check run on its own type that composes
-// its page again and saves after OK, and the table with the scheme page's place.
+// its page again and saves after OK, the table with the scheme page's place, and a page made with
+// a program's rule.
 #pragma once
 
 #include "CheckTable.h"
+#include "PageRow.h"
 
 #include <vector>
 
@@ -12,5 +14,14 @@ namespace aka {
 CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned picture, unsigned helpDialog);
 CDispatchRow Dispatch(unsigned checkId, bool parentFrame);
 CCheckTable CheckTable(std::vector<CSheetRow> sheets, std::vector<CDispatchRow> dispatch);
+
+// A page of the class made with a program's rule.
+template <class PageClass, class Rule>
+CSheetPageRow RulePage(Rule rule)
+{
+    CSheetPageRow row;
+    row.make = [rule](const CPageContext& context) { return pagerow::Made<PageClass>(context, rule); };
+    return row;
+}
 
 }  // namespace aka

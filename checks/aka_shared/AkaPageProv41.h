@@ -23,8 +23,9 @@ struct CInsulationPlace {
 // The table of four places, every row with the same three jumpers.
 CAkaInsulationRule InsulationOfPlaces(const std::vector<CInsulationPlace>& places, std::vector<int> judgedCells);
 
-// The receivers' circuits; the signalling field is not judged.
-CAkaInsulationRule ReceiverInsulation();
+// The receivers' circuits with the fields judged (by default the first three, the signalling
+// field not).
+CAkaInsulationRule ReceiverInsulation(std::vector<int> judgedCells = {0, 1, 2});
 
 class CPageProv41 : public CTypedEntryPage {
 public:

@@ -20,18 +20,20 @@ QWidget* NewTeskEdit(QWidget* parent) { return new controls::CTeskEdit(parent); 
 
 }  // namespace
 
-CPageProv511::CPageProv511(CHostConnection* host)
+CPageProv511::CPageProv511(CInputResistanceRule rule, CHostConnection* host)
     : CResistanceWalkPage(IDD, 2 * kPoints,
                           SecondLinePageRule({CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_HFMULT, UM_HFGEN, UM_SELV}}),
-                          2 * kPoints, WalkRule(this), host)
+                          2 * kPoints, WalkRule(this, rule.large), host),
+      m_strNormNote(rule.normNote)
 {
     setWindowTitle(QStringLiteral("Измерение входного сопротивления"));
 }
 
 // The rule's judged points read the page's band: it is known from the first activation on.
-CResistanceWalkRule CPageProv511::WalkRule(CPageProv511* page)
+CResistanceWalkRule CPageProv511::WalkRule(CPageProv511* page, LargeResistance large)
 {
     CResistanceWalkRule rule;
+    rule.largeResistance = large;
     rule.nPoints = kPoints;
     rule.ids = {IDC_CURRENT, IDC_VOLTAGE, IDC_GEN_FREQ, IDC_GRAPH, IDC_LEVEL};
     rule.dLevel = 6.0;
@@ -53,9 +55,7 @@ void CPageProv511::BuildTemplate()
         {DialogControl::frame, IDC_GRAPH, {63, 11, 252, 141}, "", nullptr, plat::WS_HIDDEN},
         {DialogControl::label, plat::IDC_STATIC, {12, 164, 44, 8}, "F, кГц"},
         {DialogControl::label, plat::IDC_STATIC, {12, 182, 44, 8}, "Rвх, Ом"},
-        {DialogControl::label, plat::IDC_STATIC, {12, 200, 410, 16},
-         "Номинальное значение входного сопротивления должно составлять (75+15) Ом в полосе пропускания 4% от "
-         "частоты настройки (но не менее 5,5  кГц)"},
+        {DialogControl::label, plat::IDC_STATIC, {12, 200, 410, 16}, m_strNormNote},
         {DialogControl::group, plat::IDC_STATIC, {12, 222, 150, 30}, "ВЧ генератор"},
         {DialogControl::label, plat::IDC_STATIC, {18, 236, 8, 8}, "U"},
         {DialogControl::custom, IDC_LEVEL, {28, 234, 30, 12}, "", nullptr, 0, NewTeskEdit},

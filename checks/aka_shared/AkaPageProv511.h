@@ -1,7 +1,8 @@
 // Check 154's page: the input resistance of the receiver's line filter at 13 frequencies a
 // kilohertz apart around the channel's band, the generator at 6 V. The pass band is the header's
 // band, widened to 5.5 kHz about its centre when narrower; the points strictly inside it are held
-// to 60 .. 90 Ω. Changing a frequency clears every resistance.
+// to 60 .. 90 Ω. Changing a frequency clears every resistance. A program passes how it writes a
+// resistance from 1000 Ω on and its dialog's note of the norm.
 #pragma once
 
 #include "ResistanceWalkPage.h"
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace aka {
+
+struct CInputResistanceRule {
+    LargeResistance large = LargeResistance::sixDecimals;
+    const char* normNote = "Номинальное значение входного сопротивления должно составлять (75+15) Ом в полосе "
+                           "пропускания 4% от частоты настройки (но не менее 5,5  кГц)";
+};
 
 class CPageProv511 : public CResistanceWalkPage {
 public:
@@ -28,7 +35,8 @@ public:
     static constexpr int kPoints = 13;
     static constexpr double kNarrowestBand = 5500.0;  // Hz
 
-    explicit CPageProv511(CHostConnection* host);
+    CPageProv511(CInputResistanceRule rule, CHostConnection* host);
+    explicit CPageProv511(CHostConnection* host) : CPageProv511(CInputResistanceRule{}, host) {}
 
     double m_dCentre = 0.0;  // Hz
     double m_dPassLow = 0.0, m_dPassHigh = 0.0;  // Hz, the points judged lie strictly between
@@ -44,7 +52,8 @@ protected:
     void OnStopRun() override;
 
 private:
-    static CResistanceWalkRule WalkRule(CPageProv511* page);
+    static CResistanceWalkRule WalkRule(CPageProv511* page, LargeResistance large);
+    const char* m_strNormNote;
     void TakeBand();
     std::vector<std::string> Frequencies() const;
     void ClearResistances();

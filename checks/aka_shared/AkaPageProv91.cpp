@@ -34,7 +34,7 @@ CPageProvRule Rule()
 
 }  // namespace
 
-CPageProv91::CPageProv91(CHostConnection* host, double highestBand)
+CPageProv91::CPageProv91(double highestBand, CHostConnection* host)
     : CPageProv(IDD, kCells, Rule(), kCells, host), m_dHighestBand(highestBand),
       m_arming(*this, *this, {.onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {

@@ -43,7 +43,8 @@ public:
     static constexpr unsigned kNoStop = 1133;
 
     // F0 above `highestBand` (Hz) starts nothing.
-    explicit CPageProv91(CHostConnection* host, double highestBand = 2500000.0);
+    CPageProv91(double highestBand, CHostConnection* host);
+    explicit CPageProv91(CHostConnection* host) : CPageProv91(2500000.0, host) {}
 
     static int TimeCell(int row) { return 3 * row + 1; }
 

@@ -2,6 +2,7 @@
 #include "AkaReceiverChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaReceiverProfile.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv22.h"
@@ -16,22 +17,23 @@
 #include "AkaPageProv112.h"
 #include "AkaPageProv122.h"
 #include "AkaPageProv142.h"
+#include "PageProv152.h"
 #include "PageRow.h"
 
 namespace aka {
 
 namespace {
 
-std::vector<CSheetRow> SheetRows()
+std::vector<CSheetRow> SheetRows(const CReceiverTableRules& rules)
 {
     std::vector<CSheetRow> rows = {
         Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), Untabbed(Page<CPageProv24>())}, 0,
               163),
-        Sheet(134, {Page<CPageProv41>()}, 0, 168),
+        Sheet(134, {RulePage<CPageProv41>(ReceiverInsulation(rules.insulationJudged))}, 0, 168),
         Sheet(135, {Page<CPageProv52>()}, 255, 169),
-        Sheet(154, {Page<CPageProv511>()}, 275, 279),
+        Sheet(154, {RulePage<CPageProv511>(rules.inputResistance)}, 275, 279),
         Sheet(138, {Page<CPageProv82>()}, 259, 222),
-        Sheet(139, {Page<CPageProv91>()}, 263, 224),
+        Sheet(139, {RulePage<CPageProv91>(rules.dHighestCommandBand)}, 263, 224),
         Sheet(140, {Page<CPageProv102>()}, 250, 179),
         Sheet(141, {Page<CPageProv112>()}, 252, 181),
         Sheet(142, {Page<CPageProv122>()}, 254, 183),
@@ -62,7 +64,19 @@ std::vector<CDispatchRow> DispatchRows()
 
 const CCheckTable& AkaReceiverCheckTable()
 {
-    static const CCheckTable table = CheckTable(SheetRows(), DispatchRows());
+    static const CCheckTable table = AkaReceiverCheckTable(CReceiverTableRules{});
+    return table;
+}
+
+CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
+{
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    if (rules.bOffTreeChecks) {
+        // The alarm form has no scheme page.
+        table.sheets.push_back(Sheet(145, {Page<CPageProv152>()}, 0, 189));
+        table.dispatch.push_back(Dispatch(145, true));
+        AddOffTreeChecks(table, kReceiverLevelUpDown);
+    }
     return table;
 }
 

@@ -19,6 +19,12 @@ void UseReceiverHelp()
         {131296, "zidu/AKA_PRM/help.html#131296"},
         {131297, "zidu/AKA_PRM/help.html#131297"},
         {131351, "zidu/AKA_PRM/help.html#131351"},
+        {131261, "zidu/AKA_PRM/help.html#131261"},
+        {131269, "zidu/AKA_PRM/help.html#131269"},
+        {131271, "zidu/AKA_PRM/help.html#131271"},
+        {131275, "zidu/AKA_PRM/help.html#131275"},
+        {131277, "zidu/AKA_PRM/help.html#131277"},
+        {131299, "zidu/AKA_PRM/help.html#131299"},
     });
 }
 

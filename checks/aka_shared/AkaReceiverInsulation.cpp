@@ -33,14 +33,14 @@ CAkaInsulationRule InsulationOfPlaces(const std::vector<CInsulationPlace>& place
     return rule;
 }
 
-CAkaInsulationRule ReceiverInsulation()
+CAkaInsulationRule ReceiverInsulation(std::vector<int> judgedCells)
 {
     return InsulationOfPlaces({
         {"Цепи питания:", "КП2:Х2.1, 2 \"+Бат\"\nКП2:Х2.3, 4 \"-Бат\""},
         {"Линейный вход:", "КП2:Х3.1 \"Линия 2\"\nКП2:Х3.2 \"Линия 1\""},
         {"Цепи контактов выходных реле", "КП5:Х1..Х8.1...4 \"ПА1..8\""},
         {"Цепи сигнализации:", "КП2:Х1.1, 2 \"Неиспр\"\nКП2:Х4.1, 2 \"Предупр\"\nКП2:Х4.3, 4 \"ПА\""},
-    }, {0, 1, 2});
+    }, std::move(judgedCells));
 }
 
 }  // namespace aka

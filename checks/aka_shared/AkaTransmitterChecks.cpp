@@ -2,6 +2,7 @@
 #include "AkaTransmitterChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaOffTreeChecks.h"
 #include "AkaPageProv21.h"
 #include "AkaPageProv23.h"
 #include "AkaPageProv24.h"
@@ -18,15 +19,6 @@
 namespace aka {
 
 namespace {
-
-// A page of the class made with the transmitters' rule.
-template <class PageClass, class Rule>
-CSheetPageRow RulePage(Rule rule)
-{
-    CSheetPageRow row;
-    row.make = [rule](const CPageContext& context) { return pagerow::Made<PageClass>(context, rule); };
-    return row;
-}
 
 // A sheet whose scheme has a picture of its own for the newer instrument model.
 CSheetRow ModelSheet(CSheetRow sheet, unsigned newerPicture)
@@ -83,7 +75,9 @@ const CCheckTable& AkaTransmitterCheckTable()
 
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
-    return CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    AddOffTreeChecks(table, kTransmitterLevelUpDown);
+    return table;
 }
 
 }  // namespace aka

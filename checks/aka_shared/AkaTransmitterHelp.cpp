@@ -10,6 +10,9 @@ const std::vector<plat::HelpTopic>& TransmitterHelpTopics()
         {131296, "zidu/AKA_PRD/help.html#131296"}, {131251, "zidu/AKA_PRD/help.html#131251"},
         {131253, "zidu/AKA_PRD/help.html#131253"}, {131255, "zidu/AKA_PRD/help.html#131255"},
         {131297, "zidu/AKA_PRD/help.html#131297"},
+        {131269, "zidu/AKA_PRD/help.html#131269"}, {131271, "zidu/AKA_PRD/help.html#131271"},
+        {131299, "zidu/AKA_PRD/help.html#131299"}, {131275, "zidu/AKA_PRD/help.html#131275"},
+        {131277, "zidu/AKA_PRD/help.html#131277"},
     };
     return topics;
 }

@@ -1,6 +1,7 @@
 // The transmitters' check names and messages.
 #include "AkaTransmitterStrings.h"
 
+#include "AkaOffTreeStrings.h"
 #include "platform/resources.h"
 
 namespace aka {
@@ -34,6 +35,7 @@ void AddTransmitterStrings(plat::ResourceModule& resources)
         {32858, "Поле \"Полоса частот\" в разделе \"Файл, предприятие, объект, присоединение\" не "
                 "инициализиновано.\nВведите частоты канала"},
     });
+    AddOffTreeStrings(resources);
 }
 
 }  // namespace aka

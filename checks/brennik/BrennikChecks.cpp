@@ -4,8 +4,10 @@
 #include "HeaderFrequencyStep.h"
 #include "MeasuringPages.h"
 #include "PageProv102.h"
+#include "PageProv1112.h"
 #include "PageProv112.h"
 #include "PageProv122.h"
+#include "PageProv132.h"
 #include "PageProv142.h"
 #include "PageProv81.h"
 #include "PageProv152.h"
@@ -20,6 +22,8 @@
 #include "PageProv511.h"
 #include "PageProv61.h"
 #include "PageProv71.h"
+#include "PageProv92.h"
+#include "PageProv93.h"
 #include "PageRow.h"
 
 namespace brennik {

@@ -8,8 +8,6 @@ namespace brennik {
 
 namespace {
 
-constexpr int kLfMeter = 1;  // the LF multimeter's element of the measurement-time list
-
 // A page that steps through `lastPoint` points with its timer; the caption box named after the
 // point from `captionString` (0: only cleared).
 CMeasuringPageRule Stepping(plat::UINT dialog, const char* title, int cells, CPageTimerRule timer, int lastPoint,
@@ -39,12 +37,7 @@ std::map<int, CMeasuringPageRule> MakeRules()
     return {
         // No cells and no last point: the page shows the sockets' voltages only.
         {63, Gridded(Stepping(214, "Измерение 1К1, 2К1, 1К4, 2К4", 0, tenth, 0, 1178, 1178), 1000, 1, 1)},
-        {92, Gridded(Stepping(175, "Проверка БИ ПУСКА", 2, CPageTimerRule::MeasureTime(kLfMeter, 2.0), 2, 1190, 1190),
-                     1000, 1, 2)},
-        {93, Stepping(216, "Проверка задержки БИ ПУСКА на возврат", 1, CPageTimerRule::Fixed(1), 1)},
         {123, Plain(210, "График", 0)},
-        {132, Plain(185, "Измерение ЛФ", 8)},
-        {1112, Plain(218, "Снятие амплитудной хар-ки тракта приема", 17)},
     };
 }
 

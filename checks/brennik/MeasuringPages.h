@@ -16,10 +16,6 @@ public:
 };
 
 using CPageProv63 = CMeasuringPage<63>;
-using CPageProv92 = CMeasuringPage<92>;
-using CPageProv93 = CMeasuringPage<93>;
 using CPageProv123 = CMeasuringPage<123>;
-using CPageProv132 = CMeasuringPage<132>;
-using CPageProv1112 = CMeasuringPage<1112>;
 
 }  // namespace brennik

@@ -13,7 +13,7 @@ CLedSensitivityRule SensitivityRule102()
     CLedSensitivityRule rule = pvzu::SensitivityRule();
     rule.dStartStep = 0.1;
     rule.search.dFineDivisor = 10.0;
-    rule.settingBounds = {0.1, 1.0, 10.0, 1e300};
+    rule.settingRanges.bounds = {0.1, 1.0, 10.0, 1e300};
     rule.dReadWaitDivisor = 500.0;
     rule.bFitRangeAtBasic = false;
     rule.dRangeSettleTimes = 10.0 / 3.0;

@@ -244,16 +244,11 @@ bool CPageProv142::TakeReading()
 
 bool CPageProv142::StepFrequency()
 {
-    const double beyond = kReachHz / kStepHz;
-    if (m_nPoint == 1 && m_sweep.Index() > beyond) {
-        m_nPoint = 2;
-        m_sweep.Reverse();
-    } else if (m_nPoint == 2 && m_sweep.Index() > beyond) {
+    if (!m_sweep.AdvanceUpThenDown(int(std::lround(kReachHz / kStepHz)))) {
         m_bBusy = 0;
         OnStartStop();
         return false;
     }
-    m_sweep.Advance();
     if (LeftBand())
         return false;
     ShowGeneratorSetting();
@@ -281,11 +276,7 @@ void CPageProv142::WriteBand()
     m_dFreq = CentreHz();
     const CBandEdges edges =
         FindBandEdges(m_graph, m_dFreq, {.dLimit = kEdgeOfValue0 * m_dValue0, .direction = CBandEdgeRule::Direction::falling});
-    if (edges.dLower > 0.0)
-        m_strCell[size_t(kBand.nLower)] = plat::Format("%0.3f", edges.dLower / 1000.0);
-    if (edges.dUpper > 0.0)
-        m_strCell[size_t(kBand.nUpper)] = plat::Format("%0.3f", edges.dUpper / 1000.0);
-    if (WriteBandCells(m_strCell, edges, kBand))
+    if (WriteFoundEdges(m_strCell, edges, kBand))
         WriteSweepAndNorm();
 }
 

@@ -165,28 +165,8 @@ CResidualVoltageRule ResidualVoltageRule81()
 CLineFilterSweepRule LineFilterRule132()
 {
     using P = CPageProv132;
-    CLineFilterSweepRule rule;
-    rule.nDialog = P::IDD;
-    rule.title = "Измерение ЛФ";
-    rule.dialog = LineFilterDialog();
-    rule.page.ids = kIds;
-    rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    CLineFilterSweepRule rule = pvzu::LineFilterRule(LineFilterDialog(), P::IDC_R2);
     rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
-    rule.page.setupControls = {kIds.Cell(0), P::IDC_R2};
-    rule.page.dFrequencyTolerance = 0.01;
-    rule.page.nShownCells = 8;
-    rule.page.bFrequencyEdit = true;
-    rule.page.bClampFrequency = true;
-    rule.page.bWorkingMargins = false;
-    rule.nLevelText = P::IDC_LEVEL;
-    rule.nFrequencyText = P::IDC_FREQ_KHZ;
-    rule.nU2Text = P::IDC_U2;
-    rule.nR1Text = P::IDC_R1;
-    rule.nAttenuationText = P::IDC_ATTEN;
-    rule.nR2Edit = P::IDC_R2;
-    rule.nGraph = P::IDC_GRAPH;
-    rule.nCentreCell = P::kCentreCell;
     rule.curve = {P::kFirstPairCell, 45, "-9999", "%0.3f", true, true, 0.0, "%0.5f"};
     return rule;
 }
@@ -238,5 +218,26 @@ CManipulationPageRule ManipulationRule1121()
 CImpedanceGridRule ImpedanceGridRule511() { return pvzu::ImpedanceGridRule(); }
 
 CLedSensitivityRule SensitivityRule102() { return pvzu::SensitivityRule(); }
+
+// The selective voltmeter behind the line filter (red), then D1's state, with a record of both;
+// the climb by a fiftieth of the target until the input reads 97.5 % of it, on range 2 and
+// ranged by the readings; the sensitivity check's Uч осн offered as the setting.
+CAmplitudeCharacteristicRule AmplitudeRule1112()
+{
+    CAmplitudeCharacteristicRule rule;
+    rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 1);
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.instruments = {UM_RELAYS, UM_LFMULT, UM_HFMULT, UM_HFGEN, UM_SELV};
+    rule.page.switchedOffOnly = {UM_LFMULT};
+    rule.nCells = 50;
+    rule.inputLabel = "Uвх ЛФ (ВЧ Мультиметр)";
+    rule.secondRowLabel = "КОМП";
+    rule.d1 = {CAmplitudeCharacteristicPage::IDC_D1, 2, 1, 0};
+    rule.nSensitivityType = 13;
+    rule.hfRanges = {{}, {}, 2};
+    rule.outputs = {CAmplitudeOutputRule{.nMeter = UM_SELV}, CAmplitudeOutputRule{}};
+    rule.nRecordCell = 18;
+    return rule;
+}
 
 }  // namespace dastrel

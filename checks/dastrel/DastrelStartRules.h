@@ -1,10 +1,8 @@
-// The rules of Dastrel's start unit pages: dialogs 175 and 176 with the Dastrel ids, the LF
-// multimeter's and the DC source's measurement time, the ramp's steps, the waits, the
-// indicators' looks and the pictures.
+// The rules of Dastrel's start unit pages: dialogs 175 and 176 with the picture in static 124,
+// the ramp's steps.
 #pragma once
 
-#include "PickupDropoutPage.h"
-#include "StartBlockReturnDelayPage.h"
+#include "PvzuStartRules.h"
 
 namespace dastrel {
 

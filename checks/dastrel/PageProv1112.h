@@ -1,15 +1,15 @@
-// The amplitude characteristic of the receiving path (dialog 218).
+// The amplitude characteristic of the receiving path (dialog 218): the line filter's input at
+// 0.5, 1, 3, 6 and 10 times the sensitivity setting, and at each the selective voltmeter's
+// reading behind the filter and the state of the comparator D1.
 #pragma once
 
-#include "BarePage.h"
+#include "DastrelMeasureRules.h"
 
 namespace dastrel {
 
-class CPageProv1112 : public CBarePage {
+class CPageProv1112 : public CAmplitudeCharacteristicPage {
 public:
-    enum : int { IDD = 218 };
-
-    CPageProv1112() : CBarePage(IDD, "Снятие амплитудной хар-ки тракта приема", 50) {}
+    explicit CPageProv1112(CHostConnection* host) : CAmplitudeCharacteristicPage(AmplitudeRule1112(), host) {}
 };
 
 }  // namespace dastrel

@@ -5,6 +5,8 @@
 #include "MeasurementHelpers.h"
 #include "PageControls.h"
 #include "PageProtocolView.h"
+#include "RangeByLevel.h"
+#include "SensitivityOffer.h"
 #include "ZemilMessages.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace dastrel {
 
@@ -25,6 +28,7 @@ constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr double kEdgeOffset = 5000.0;  // Hz from the working frequency
 constexpr double kLastFreqStep = 5.0;   // Hz: a step this small ends an edge
 constexpr int kMissesBeforeGoingOn = 10;
+const CRangeByLevel kUsensRanges{{0.2, 2.0, 20.0, 1e300}, {3, 4, 5}, 2};
 
 CFirstLinePageRule PageRule()
 {
@@ -100,14 +104,7 @@ CPageProv112::CPageProv112(int mode, CHostConnection* host)
     setWindowTitle(QStringLiteral("Проверка"));
 }
 
-int CPageProv112::RangeOfUsens(double volts)
-{
-    if (volts > 0.2 && volts < 2.0)
-        return 3;
-    if (volts > 2.0 && volts < 20.0)
-        return 4;
-    return volts > 20.0 ? 5 : 2;
-}
+int CPageProv112::RangeOfUsens(double volts) { return kUsensRanges.Of(volts); }
 
 void CPageProv112::BuildTemplate() { plat::BuildDialogTemplate(*this, Dialog()); }
 
@@ -135,16 +132,13 @@ void CPageProv112::OnFirstActivation()
 
 void CPageProv112::AskForSensitivity()
 {
-    const double found = std::atof(ProtocolView().Cell(kSensitivityType, 1).c_str());
-    if (m_dUsens >= 1e-12 || found <= 1e-12)
+    if (m_dUsens >= 1e-12)
         return;
-    const std::string question = plat::Format(
-        "В проверке 'Проверка чувствительности приемника' была измерена Uч осн = %0.1f мВ. Использовать значение "
-        "в текущей проверке?", found * 1000.0);
-    if (plat::AfxMessageBox(question, plat::MB_YESNO) != plat::IDYES)
+    const std::optional<double> found = OfferedBasicSensitivity(ProtocolView(), kSensitivityType);
+    if (!found)
         return;
-    m_dUsens = found;
-    m_strCell[1] = plat::Format("%0.3f", found);
+    m_dUsens = *found;
+    m_strCell[1] = plat::Format("%0.3f", *found);
     for (int i = 2; i <= 8; ++i)
         m_strCell[size_t(i)] = "не изм.";
     UpdateDataGuarded(plat::FALSE);

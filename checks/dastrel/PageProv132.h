@@ -4,21 +4,14 @@
 #pragma once
 
 #include "DastrelMeasureRules.h"
+#include "PvzuReceiverRules.h"
 
 namespace dastrel {
 
-class CPageProv132 : public CLineFilterSweepPage {
+class CPageProv132 : public CLineFilterSweepPage, public pvzu::LineFilterIds {
 public:
     enum : int {
-        IDD = 185,
         IDC_R2 = 1008,
-        IDC_LEVEL = 1183,
-        IDC_U2 = 1185,
-        IDC_FREQ_KHZ = 1187,
-        IDC_R1 = 1189,
-        IDC_ATTEN = 1195,
-        IDC_GRAPH = 1213,
-        kCentreCell = 7,
         kFirstPairCell = 10,
     };
 

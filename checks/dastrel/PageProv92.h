@@ -7,16 +7,11 @@
 
 namespace dastrel {
 
-class CPageProv92 : public CPickupDropoutPage {
+class CPageProv92 : public CPickupDropoutPage, public pvzu::PickupDropoutIds {
 public:
     enum : int {
-        IDD = 175,
         IDC_PICTURE = 124,
-        IDC_D1 = 1120,
-        IDC_LEVEL = 1183,
-        IDB_CIRCUIT = 264,
         IDB_CIRCUIT_NEWER = 282,
-        IDS_HINT = 1190,  // "Ищем напряжение %s, В" with 1190 + pass
     };
 
     explicit CPageProv92(CHostConnection* host) : CPickupDropoutPage(DastrelPickupDropout(), host) {}

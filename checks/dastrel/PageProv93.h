@@ -7,19 +7,12 @@
 
 namespace dastrel {
 
-class CPageProv93 : public CStartBlockReturnDelayPage {
+class CPageProv93 : public CStartBlockReturnDelayPage, public pvzu::ReturnDelayIds {
 public:
     enum : int {
         IDD = 176,
         IDC_PICTURE = 124,
-        IDC_D1 = 1120,
-        IDC_POINT_BOX = 1180,
-        IDC_ACTION_TIME = 1188,
-        IDB_CIRCUIT = 265,
         IDB_CIRCUIT_NEWER = 283,
-        IDS_NO_START = 1122,
-        IDS_NO_STOP = 1123,
-        kD1Number = 17,
     };
 
     explicit CPageProv93(CHostConnection* host) : CStartBlockReturnDelayPage(DastrelStartBlockReturnDelay(), host) {}

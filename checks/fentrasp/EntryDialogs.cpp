@@ -1,6 +1,8 @@
 // The dialogs of Fentrasp's entry pages, each control where the resource script puts it.
 #include "EntryDialogs.h"
 
+#include "InsulationDialog.h"
+
 #include <iterator>
 
 namespace fentrasp {
@@ -23,33 +25,19 @@ void Row(std::vector<DialogItem>& items, int y, const char* caption, int cell,
                      lines, nullptr, kind == DialogControl::combo ? plat::CBS_DROPDOWN : 0u});
 }
 
-struct InsulationRow {
-    const char* circuit;
-    const char* terminals;  // null: none shown
-    const char* volts;
-};
-
-// Rows of circuits with their megohmmeter's voltage, the norm and, where given, the warning.
-plat::DialogTemplate InsulationDialog(const InsulationRow* rows, int count, const char* norm, bool warning)
+// Cells under "Сопротивление, МОм", each circuit's terminals under its name.
+plat::DialogTemplate Insulation(std::vector<CInsulationCircuit> circuits, const char* norm, bool warning)
 {
-    plat::DialogTemplate dialog{350, 230, {{DialogControl::group, IDC_FRAME, {4, 7, 342, 216}},
-                                           {DialogControl::label, IDC_STATIC, {14, 20, 150, 8}, "Цепи"},
-                                           {DialogControl::label, IDC_STATIC, {168, 20, 70, 8}, "Напряжение"},
-                                           {DialogControl::label, IDC_STATIC, {242, 20, 90, 8}, "Сопротивление, МОм"}}};
-    for (int i = 0; i < count; ++i) {
-        const int y = 36 + 22 * i;
-        const InsulationRow& row = rows[i];
-        dialog.items.push_back({DialogControl::label, IDC_STATIC, {14, y, 150, 8}, row.circuit});
-        if (row.terminals)
-            dialog.items.push_back({DialogControl::label, IDC_STATIC, {14, y + 9, 150, 8}, row.terminals});
-        dialog.items.push_back({DialogControl::label, IDC_STATIC, {168, y + 2, 70, 8}, row.volts});
-        dialog.items.push_back({DialogControl::edit, kEntryIds.Cell(i), {242, y, 60, 12}});
-    }
-    dialog.items.push_back({DialogControl::label, IDC_STATIC, {14, 140, 320, 8}, norm});
-    if (warning)
-        dialog.items.push_back({DialogControl::label, IDC_WARNING, {14, 156, 320, 8},
-                                "Внимание! На время измерения платы вынуть из разъемов"});
-    return dialog;
+    using Kind = CInsulationColumn::Kind;
+    CInsulationDialogRule rule;
+    rule.ids = kEntryIds;
+    rule.columns = {{Kind::circuit, "Цепи", 14, 150},
+                    {Kind::volts, "Напряжение", 168, 70},
+                    {Kind::resistance, "Сопротивление, МОм", 242, 90, 60}};
+    rule.circuits = std::move(circuits);
+    rule.norm = norm;
+    rule.nWarning = warning ? IDC_WARNING : 0;
+    return InsulationDialog(rule);
 }
 
 }  // namespace
@@ -123,31 +111,31 @@ const plat::DialogTemplate& EntryDialog24()
 
 const plat::DialogTemplate& EntryDialog41()
 {
-    static const InsulationRow rows[] = {{"Входные цепи - корпус", nullptr, "1000 В"},
-                                         {"Выходные цепи - корпус", nullptr, "500 В"},
-                                         {"Входные цепи - выходные цепи", nullptr, "500 В"}};
-    static const plat::DialogTemplate dialog = InsulationDialog(rows, 3, "Не менее 20 МОм", false);
+    static const plat::DialogTemplate dialog = Insulation({{"Входные цепи - корпус", nullptr, "1000 В"},
+                                                           {"Выходные цепи - корпус", nullptr, "500 В"},
+                                                           {"Входные цепи - выходные цепи", nullptr, "500 В"}},
+                                                          "Не менее 20 МОм", false);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog71()
 {
-    static const InsulationRow rows[] = {{"Подключение испольнительных устройств", "Вых. 1-14", "1000 В"},
-                                         {"Аварийная сигнализация", "Авар. сигнализация", "1000 В"},
-                                         {"Цепь форсирования DUVU", "Управление DUVU", "1000 В"}};
     static const plat::DialogTemplate dialog =
-        InsulationDialog(rows, 3, "Норма сопротивления изоляции цепей - не менее 20 МОм", true);
+        Insulation({{"Подключение испольнительных устройств", "Вых. 1-14", "1000 В"},
+                    {"Аварийная сигнализация", "Авар. сигнализация", "1000 В"},
+                    {"Цепь форсирования DUVU", "Управление DUVU", "1000 В"}},
+                   "Норма сопротивления изоляции цепей - не менее 20 МОм", true);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog141()
 {
-    static const InsulationRow rows[] = {{"Внешние сигналы", "П4/4-П4/5", "1000 В"},
-                                         {"Питание приемника", "П6/1-П6/2", "500 В"},
-                                         {"Вход ВЧ", "П3/1-П3/2", "100 В"},
-                                         {"Выход НЧ", "П1/2-П1/4", "100 В"}};
     static const plat::DialogTemplate dialog =
-        InsulationDialog(rows, 4, "Норма сопротивления изоляции цепей - не менее 20 МОм", true);
+        Insulation({{"Внешние сигналы", "П4/4-П4/5", "1000 В"},
+                    {"Питание приемника", "П6/1-П6/2", "500 В"},
+                    {"Вход ВЧ", "П3/1-П3/2", "100 В"},
+                    {"Выход НЧ", "П1/2-П1/4", "100 В"}},
+                   "Норма сопротивления изоляции цепей - не менее 20 МОм", true);
     return dialog;
 }
 

@@ -6,6 +6,9 @@
 #include "PageProv113.h"
 #include "PageProv141.h"
 #include "PageProv152.h"
+#include "PageProv162.h"
+#include "PageProv171.h"
+#include "PageProv182.h"
 #include "PageProv192.h"
 #include "PageProv202.h"
 #include "PageProv21.h"
@@ -50,6 +53,9 @@ void AddMeasuringChecks(CCheckTable& table)
         {140, 277, 264, Page<CPageProv102>(), 8},
         {141, 276, 265, Page<CPageProv113>(), 10},
         {145, 282, 266, Page<CPageProv152>(), 12},
+        {146, 284, 267, Page<CPageProv162>(), 13},
+        {147, 281, 273, Page<CPageProv171>(), 14},
+        {148, 283, 269, Page<CPageProv182>(), 15},
         {149, 280, 270, Page<CPageProv192>(), 16},
         {150, 275, 274, Page<CPageProv202>(), 17},
         {151, 279, 271, Page<CPageProv212>(), 18},

@@ -35,6 +35,10 @@ void SetProtocol(CCheckProfile& profile)
     profile.m_strFilter = "Файлы Fentrasp (*.Fentrasp)|*.Fentrasp||";
     profile.m_startProtocol = CCheckProfile::StartProtocol::commandLine;
     profile.m_bModifiedMark = true;
+    // The transmission band's edges in kHz, typed into the device's data.
+    using Unit = CHeaderCell::Unit;
+    profile.m_header.cells = {{CHeaderField::bandLower, {.nType = 1, .nCell = 1, .unit = Unit::khz}},
+                              {CHeaderField::bandUpper, {.nType = 1, .nCell = 2, .unit = Unit::khz}}};
 }
 
 void SetTree(CCheckProfile& profile)

@@ -11,9 +11,6 @@ public:
     enum : int { IDD = 189 };
 
     explicit CPageProv152(CHostConnection* host);
-
-protected:
-    void BuildTemplate() override;
 };
 
 }  // namespace fentrasp

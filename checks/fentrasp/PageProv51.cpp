@@ -1,39 +1,22 @@
-// CPageProv51: the grid's rows, norms, prompts and walk, and its dialog.
+// CPageProv51: the inverter's grid with Fentrasp's prompts and walk, and its dialog.
 #include "PageProv51.h"
 
+#include "DodoDuvuInverter.h"
 #include "FentraspPageRule.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
-#include "platform/text.h"
-
-#include <array>
-#include <string>
 
 namespace fentrasp {
 
 namespace {
 
-using Value = CGridRowReading::Value;
-
 CCharacteristicGridRule GridRule()
 {
-    CCharacteristicGridRule rule;
-    rule.columnStates = {"DODO - выключить, DUVU - выключить", "DODO - включить, DUVU - выключить",
-                         "DODO - включить, DUVU - включить"};
-    rule.subSteps = {
-        {"Подключите НЧ вольтметр к вых. гнёздам \"~220 В\"",
-         {{2, Value::voltage, "%0.1f", std::nullopt}, {3, Value::current, "%0.3f", std::nullopt}}, 4, true, true, false},
-        {"Подключите НЧ вольтметр к гнездам \"ВЫХ ЗГ\"",
-         {{4, Value::voltage, "%0.2f", std::pair{6.0, 12.0}}, {5, Value::frequency, "%0.1f", std::pair{47.0, 53.0}}},
-         3, true, false, true},
-        {"Подключите НЧ вольтметр к гнездам \"ВЫХ\"", {{6, Value::voltage, "%0.2f", std::pair{10.0, 13.0}}}, 3, true,
-         false, false},
-    };
-    rule.walk = {{CPageProv51::kFirstSupplyBox + 1, 3, "Установите напряжение Uпит=220В"},
-                 {CPageProv51::kFirstSupplyBox, 0, "Установите напряжение 0,8Uпит=176В"},
-                 {CPageProv51::kFirstSupplyBox + 2, 6, "Установите напряжение 1,1Uпит=242В"}};
-    rule.meterSetup = {{CMD_SET_RANGE_U, 4},           {CMD_SET_RANGE_I, 2}, {CMD_ON, PART_VOLTMETER},
-                       {CMD_ON, PART_AMMETER},         {CMD_ON, PART_FREQ_U}, {CMD_RESTART_FREQ, 0}};
+    CCharacteristicGridRule rule = InverterGridRule({"Подключите НЧ вольтметр к вых. гнёздам \"~220 В\"",
+                                                     "Подключите НЧ вольтметр к гнездам \"ВЫХ ЗГ\"",
+                                                     "Подключите НЧ вольтметр к гнездам \"ВЫХ\""});
+    rule.walk = {InverterSupplyBlock(1, CPageProv51::kFirstSupplyBox + 1), InverterSupplyBlock(0, CPageProv51::kFirstSupplyBox),
+                 InverterSupplyBlock(2, CPageProv51::kFirstSupplyBox + 2)};
     rule.nVoltageReadout = CPageProv51::IDC_VOLTAGE;
     rule.nCurrentReadout = CPageProv51::IDC_CURRENT;
     rule.nFrequencyReadout = CPageProv51::IDC_FREQUENCY;
@@ -79,23 +62,13 @@ plat::DialogTemplate Dialog()
         {DialogControl::button, 1168, {182, 204, 50, 14}, "Записать", nullptr, plat::WS_DISABLED},
         {DialogControl::label, ids.nSpin, {240, 207, 16, 8}, ""},
     }};
-    static const char* const rows[] = {"Uпит, В", "Iвх, А", "Uвых, В", "Iнагр, А", "Uзг, В", "fзг, Гц", "Uстаб, В"};
-    static const char* const norms[] = {"", "", "", "", "6-12 В", "50±3 Гц", "10-13 В"};
-    static const char* const states[] = {"выкл.", "DODO", "все"};
-    for (int row = 0; row < 7; ++row) {
-        const int y = kFirstRow + row * kRowHeight;
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {10, y + 2, 48, 8}, rows[row]});
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + 9 * kColumnWidth + 2, y + 2, 60, 8}, norms[row]});
-    }
-    for (int column = 0; column < 9; ++column) {
-        const int x = kLeft + column * kColumnWidth;
-        d.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 34, kColumnWidth - 2, 8}, states[column % 3],
-                           nullptr, plat::SS_CENTER});
-        for (int row = 0; row < 7; ++row)
-            d.items.push_back({DialogControl::edit, ids.Cell(7 * column + row),
-                               {x, kFirstRow + row * kRowHeight, kColumnWidth - 2, 12}, "", nullptr, plat::WS_DISABLED});
-    }
-    d.items.push_back({DialogControl::label, plat::IDC_STATIC, {kLeft + 9 * kColumnWidth + 2, 34, 60, 8}, "Норма"});
+    CGridDialogLayout grid = InverterGridLayout("50±3 Гц");
+    grid.ids = ids;
+    grid.nLeft = kLeft;
+    grid.nColumnWidth = kColumnWidth;
+    grid.nFirstRow = kFirstRow;
+    grid.nRowHeight = kRowHeight;
+    AddCharacteristicGrid(d, grid);
     return d;
 }
 

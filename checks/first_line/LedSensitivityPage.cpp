@@ -34,13 +34,7 @@ void CLedSensitivityPage::DoDataExchange(plat::CDataExchange* pDX)
 
 long CLedSensitivityPage::Tizm() { return Records().MeasureTimeCode(m_led.nMeasureTime); }
 
-int CLedSensitivityPage::RangeOfSetting(double volts) const
-{
-    for (size_t k = 0; k < m_led.rangeOfSetting.size(); ++k)
-        if (volts > m_led.settingBounds[k] && volts < m_led.settingBounds[k + 1])
-            return m_led.rangeOfSetting[k];
-    return m_led.nOtherRange;
-}
+int CLedSensitivityPage::RangeOfSetting(double volts) const { return m_led.settingRanges.Of(volts); }
 
 void CLedSensitivityPage::OnFirstActivation()
 {

@@ -11,6 +11,7 @@
 #include "ContactIndicatorRule.h"
 #include "FirstLinePage.h"
 #include "PointColours.h"
+#include "RangeByLevel.h"
 #include "TripSearch.h"
 
 #include <string>
@@ -22,12 +23,9 @@ struct CLedSensitivityRule {
     plat::DialogTemplate dialog;
     const char* title = "";
     // The cell the user types the sensitivity setting into (V), and the multimeter's range by
-    // it: rangeOfSetting[k] when the setting lies strictly between settingBounds[k] and the
-    // next bound (the last: above it), else nOtherRange.
+    // it (the last bound: above the one before).
     int nSettingCell = 5;
-    std::vector<double> settingBounds{0.2, 2.0, 20.0, 1e300};
-    std::vector<int> rangeOfSetting{3, 4, 5};
-    int nOtherRange = 2;
+    CRangeByLevel settingRanges{{0.2, 2.0, 20.0, 1e300}, {3, 4, 5}, 2};
     // The range the coarse search reads on.
     int nCoarseRange = 3;
     CContactIndicatorRule d1;

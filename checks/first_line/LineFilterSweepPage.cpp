@@ -24,30 +24,49 @@ double Seconds(long measureTimeCode, double divisor) { return halvorsk::GetTime(
 }  // namespace
 
 CLineFilterSweepPage::CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host)
-    : CFirstLinePage(rule.nDialog, 100, rule.page, 100, host), m_filter(std::move(rule)), m_sweep(m_filter.curve)
+    : CFirstLinePage(rule.nDialog, rule.nCells, rule.page, 100, host), m_filter(std::move(rule)), m_sweep(m_filter.curve)
 {
     setWindowTitle(QString::fromUtf8(m_filter.title));
     m_dR2 = m_filter.dR2;
 }
 
-// The sweep runs in half steps, so that F − reach·W and F both lie on it.
+// The sweep through the centre runs in half steps, so that F − reach·W and F both lie on it.
 namespace {
 int HalfSteps(double reach, int steps) { return int(std::lround(2.0 * reach * steps)); }
 }  // namespace
 
-double CLineFilterSweepPage::NormLow() const
+const CLineFilterVariant* CLineFilterSweepPage::Variant() const
 {
-    return std::max(m_filter.dNormLowFraction * m_dFreq, m_filter.dNormLeast);
+    const std::vector<CLineFilterVariant>& variants = m_filter.variants;
+    if (variants.empty())
+        return nullptr;
+    const auto serving = std::find_if(variants.begin(), variants.end(),
+                                      [this](const CLineFilterVariant& v) { return v.range.bandHigh >= m_dFreq; });
+    return serving != variants.end() ? &*serving : &variants.back();
 }
 
-double CLineFilterSweepPage::Width() const
+double CLineFilterSweepPage::NormLow() const { return Range().normLow; }
+
+double CLineFilterSweepPage::Width() const { return Range().normHigh; }
+
+double CLineFilterSweepPage::R1() const
 {
-    return std::max(m_filter.dNormHighFraction * m_dFreq, m_filter.dNormLeast);
+    const CLineFilterVariant* variant = Variant();
+    return variant ? variant->dR1 : m_filter.dR1;
 }
 
 CBandRange CLineFilterSweepPage::Range() const
 {
-    return {m_filter.dBandLow, m_filter.dBandHigh, NormLow(), Width()};
+    if (const CLineFilterVariant* variant = Variant())
+        return variant->range;
+    return {m_filter.dBandLow, m_filter.dBandHigh, std::max(m_filter.dNormLowFraction * m_dFreq, m_filter.dNormLeast),
+            std::max(m_filter.dNormHighFraction * m_dFreq, m_filter.dNormLeast)};
+}
+
+bool CLineFilterSweepPage::TunesSelectiveVoltmeter() const
+{
+    const std::vector<plat::UINT>& instruments = m_rule.instruments;
+    return std::find(instruments.begin(), instruments.end(), plat::UINT(UM_SELV)) != instruments.end();
 }
 
 void CLineFilterSweepPage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_filter.dialog); }
@@ -92,18 +111,25 @@ void CLineFilterSweepPage::ShowNormText()
 void CLineFilterSweepPage::OnKillFocusFrequency()
 {
     CFirstLinePage::OnKillFocusFrequency();
-    ShowNormText();
-    m_strR1 = plat::Format("%0.0f", m_filter.dR1);
+    // A variant's range row follows F; the fixed range row stays as it is.
+    if (m_filter.variants.empty())
+        ShowNormText();
+    else
+        WriteRangeCells(m_strCell, Range());
+    m_strR1 = plat::Format("%0.0f", R1());
     UpdateDataGuarded(plat::FALSE);
 }
 
 void CLineFilterSweepPage::OnFirstActivation()
 {
-    // A protocol whose frequency was never written takes F from its header.
+    // A protocol whose frequency was never written shows no results yet, and may take F from
+    // its header.
     if (m_strCell[0] == "T1") {
-        const double kHz = HeaderReader().KHz(CHeaderField::receive);
-        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
-        m_strCell[0] = plat::Format("%0.3f", kHz);
+        if (m_filter.freshFrequency) {
+            const double kHz = HeaderReader().KHz(*m_filter.freshFrequency);
+            SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
+            m_strCell[0] = plat::Format("%0.3f", kHz);
+        }
         ResetResults();
     }
     CreateGraphOverControl(&m_graph, m_filter.nGraph);
@@ -123,7 +149,7 @@ void CLineFilterSweepPage::OnFirstActivation()
 
 void CLineFilterSweepPage::ClearGraph()
 {
-    const double span = m_filter.dReach * Width();
+    const double span = m_filter.dGraphReach * Width();
     m_graph.ClearColl();
     m_graph.ClearCollInscription(2);
     m_graph.CheckLogAxis(1);
@@ -146,20 +172,43 @@ bool CLineFilterSweepPage::ValidateStart()
 
 void CLineFilterSweepPage::SwitchOnInstruments()
 {
-    m_sweep.Start(m_dFreq, Width() / m_filter.nSteps / 2.0);
-    m_sweep.MoveTo(-HalfSteps(m_filter.dReach, m_filter.nSteps));
+    StartSweep();
     m_dAtten0 = -9999.0;
     const long tizm = Records().MeasureTimeCode(2);
     SendMessageToFrame(UM_HFMULT, CMD_ON, int(tizm));
+    if (m_filter.nVoltageRange)
+        SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, m_filter.nVoltageRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFGEN, CMD_ON, int(tizm));
     m_sweep.SendGeneratorOutput(*this, m_dLevel);
-    // The voltmeter is tuned along with the sweep but never read.
-    Records().RequestSelV(4, 0, m_sweep.Frequency(), Records().MeasureTimeCode(3));
-    SendMessageToFrame(UM_SELV, CMD_ON, 0);
+    if (TunesSelectiveVoltmeter()) {
+        // The voltmeter is tuned along with the sweep but never read.
+        Records().RequestSelV(4, 0, m_sweep.Frequency(), Records().MeasureTimeCode(3));
+        SendMessageToFrame(UM_SELV, CMD_ON, 0);
+    }
     ShowGeneratorTexts();
     m_bStepping = 1;
     m_nSettle = 0;
+}
+
+void CLineFilterSweepPage::StartSweep()
+{
+    if (m_filter.order == CLineFilterSweepRule::Order::upThenDown) {
+        m_sweep.Start(m_dFreq, Width() / m_filter.nSteps);
+        return;
+    }
+    m_sweep.Start(m_dFreq, Width() / m_filter.nSteps / 2.0);
+    m_sweep.MoveTo(-HalfSteps(m_filter.dReach, m_filter.nSteps));
+}
+
+bool CLineFilterSweepPage::NextFrequency()
+{
+    if (m_filter.order == CLineFilterSweepRule::Order::upThenDown)
+        return m_sweep.AdvanceUpThenDown(int(std::lround(m_filter.dReach * m_filter.nSteps)));
+    m_sweep.MoveTo(m_sweep.Index() + 2);
+    if (m_sweep.Index() > 0 && m_dAtten0 < -8888.0)
+        m_sweep.MoveTo(0);  // F itself is measured
+    return m_sweep.Index() <= HalfSteps(m_filter.dReach, m_filter.nSteps);
 }
 
 void CLineFilterSweepPage::ShowGeneratorTexts()
@@ -174,16 +223,20 @@ void CLineFilterSweepPage::OnTick()
     if (!WaitStillBusy(0.5))
         return;
     UpdateDataGuarded(plat::FALSE);
+    if (!m_filter.bReadWhileSettling && !Settled()) {
+        m_bBusy = 0;
+        return;
+    }
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, int(Records().MeasureTimeCode(2)));
     if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 500.0)))
         return;
     m_dU1 = Records().HfVoltage();
-    if (!Settled()) {
+    if (m_filter.bReadWhileSettling && !Settled()) {
         m_bBusy = 0;
         return;
     }
     m_dU2 = m_dLevel;
-    m_dAtten = 20.0 * std::log10(m_dU2 / (2.0 * std::max(m_dU1, 0.001))) + 10.0 * std::log10(m_dR2 / m_filter.dR1);
+    m_dAtten = 20.0 * std::log10(m_dU2 / (2.0 * std::max(m_dU1, 0.001))) + 10.0 * std::log10(m_dR2 / R1());
     if (!Accepted()) {
         m_bBusy = 0;
         return;
@@ -235,11 +288,7 @@ void CLineFilterSweepPage::StoreReading()
 
 bool CLineFilterSweepPage::StepFrequency()
 {
-    m_sweep.MoveTo(m_sweep.Index() + 2);
-    if (m_sweep.Index() > 0 && m_dAtten0 < -8888.0)
-        m_sweep.MoveTo(0);  // F itself is measured
-    const double next = m_sweep.Frequency();
-    if (m_sweep.Index() > HalfSteps(m_filter.dReach, m_filter.nSteps) || LeftWorkingRange(next)) {
+    if (!NextFrequency() || LeftWorkingRange(m_sweep.Frequency())) {
         m_bBusy = 0;
         OnStartStop();
         return false;
@@ -253,7 +302,8 @@ bool CLineFilterSweepPage::StepFrequency()
 void CLineFilterSweepPage::SendFrequency()
 {
     m_sweep.SendGeneratorOutput(*this, m_dLevel);
-    m_sweep.RetuneSelectiveVoltmeter(*this);
+    if (TunesSelectiveVoltmeter())
+        m_sweep.RetuneSelectiveVoltmeter(*this);
 }
 
 void CLineFilterSweepPage::OnStopRun()
@@ -264,7 +314,13 @@ void CLineFilterSweepPage::OnStopRun()
     m_strFreqKHz.clear();
     m_strAtten.clear();
     m_strU2.clear();
+    WriteBand();
+}
+
+void CLineFilterSweepPage::WriteBand()
+{
     m_dFreq = Number(m_strCell[0]) * 1000.0;
-    if (WriteBandCells(m_strCell, FindBandEdges(m_graph, m_dFreq, {m_dAtten0 + 3.0, CBandEdgeRule::Direction::rising})))
+    const CBandEdges edges = FindBandEdges(m_graph, m_dFreq, {m_dAtten0 + 3.0, CBandEdgeRule::Direction::rising});
+    if (m_filter.bLoneEdge ? WriteFoundEdges(m_strCell, edges) : WriteBandCells(m_strCell, edges))
         WriteRangeCells(m_strCell, Range());
 }

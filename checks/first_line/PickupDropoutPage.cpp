@@ -31,6 +31,12 @@ void CPickupDropoutPage::BuildTemplate()
 
 long CPickupDropoutPage::LfCode() const { return m_pSetup->m_nTizm[m_pickup.nMeter].Get(); }
 
+double CPickupDropoutPage::WaitMeterSeconds() const
+{
+    const int meter = m_pickup.nWaitMeter >= 0 ? m_pickup.nWaitMeter : m_pickup.nMeter;
+    return halvorsk::GetTime(m_pSetup->m_nTizm[meter].Get()) / 1000.0;
+}
+
 void CPickupDropoutPage::DoDataExchange(plat::CDataExchange* pDX)
 {
     CFirstLinePage::DoDataExchange(pDX);
@@ -116,12 +122,24 @@ void CPickupDropoutPage::OnTick()
             m_bBusy = 0;
             return;
         }
-        m_ramp.Start(m_pickup.dReturnStart * m_ramp.Level(), -1, m_pickup.returnRamp.value_or(m_pickup.ramp));
-        EnableDlgItem(m_rule.ids.nRecord, true);
-        m_nSpin = 0;
+        if (!StartReturnPass())
+            return;
     }
     StepLevel();
     m_bBusy = 0;
+}
+
+bool CPickupDropoutPage::StartReturnPass()
+{
+    if (m_pickup.returnRestTimes) {
+        SendMessageToFrame(UM_DCSOURCE, CMD_SET_LEVEL_DC, 0);
+        if (!WaitStillBusy(*m_pickup.returnRestTimes * WaitMeterSeconds()))
+            return false;
+    }
+    m_ramp.Start(m_pickup.dReturnStart * m_ramp.Level(), -1, m_pickup.returnRamp.value_or(m_pickup.ramp));
+    EnableDlgItem(m_rule.ids.nRecord, true);
+    m_nSpin = 0;
+    return true;
 }
 
 void CPickupDropoutPage::StepLevel()
@@ -146,7 +164,7 @@ void CPickupDropoutPage::OutputLevel()
 {
     m_strLevel = plat::Format("%0.2f", m_ramp.Level());
     SendMessageToFrame(UM_DCSOURCE, CMD_SET_LEVEL_DC, Volts{m_ramp.Level()});
-    WaitStillBusy(m_pickup.dStepWait + halvorsk::GetTime(LfCode()) * m_pickup.dStepWaitTimes / 1000.0);
+    WaitStillBusy(m_pickup.dStepWait + m_pickup.dStepWaitTimes * WaitMeterSeconds());
 }
 
 void CPickupDropoutPage::Record(int point, double volts)

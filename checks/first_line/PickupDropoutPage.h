@@ -1,7 +1,8 @@
 // A block's pickup and drop-out voltages: the DC source's level rises until D1 changes (pass
-// 1), then falls from a multiple of that level until D1 changes back (pass 2); the LF
-// multimeter's reading at each confirmed change is the pass's result, in cells 0 and 1. The
-// program's rule gives the dialog, its ids, the ramp's steps, the waits and the looks.
+// 1), then falls from a multiple of that level until D1 changes back (pass 2), at once or after
+// the source rested at 0 V; the LF multimeter's reading at each confirmed change is the pass's
+// result, in cells 0 and 1. The program's rule gives the dialog, its ids, the ramp's steps, the
+// waits and the looks.
 #pragma once
 
 #include "ContactIndicatorRule.h"
@@ -28,7 +29,12 @@ struct CPickupDropoutRule {
     int nMeter = 1;
     int nRange = 3;
     double dStepWait = 0.5;    // s after a level step
-    double dStepWaitTimes = 0.0;  // and this many of the LF multimeter's measurement times
+    double dStepWaitTimes = 0.0;  // and this many measurement times of the waits' meter
+    // The meter whose measurement time the waits count in (-1: the LF multimeter's, nMeter).
+    int nWaitMeter = -1;
+    // Pass 2 starts once the source has rested at 0 V this many of those measurement times
+    // (none: right after pass 1).
+    std::optional<double> returnRestTimes;
     double dReadWaitTimes = 5.0;  // the measurement times for the voltage's reading
     double dInputsWait = 0.5;  // s for the inputs' reading
     // The label of the source's level.
@@ -67,6 +73,10 @@ protected:
 
 private:
     long LfCode() const;
+    // The waits' measurement time, s.
+    double WaitMeterSeconds() const;
+    // From pass 1's level to pass 2's start; false when a stop came meanwhile.
+    bool StartReturnPass();
     // The LF multimeter's reading and the inputs; false when a stop came meanwhile.
     bool Read();
     void StepLevel();

@@ -233,6 +233,33 @@ CLedSensitivityRule SensitivityRule()
 
 // The grid in whole kilohertz around the header's receiving frequency in hertz; the level's own
 // edit, 6 V at first; the frequencies and the level typed only while stopped.
+CLineFilterSweepRule LineFilterRule(plat::DialogTemplate dialog, int r2Edit)
+{
+    using P = LineFilterIds;
+    CLineFilterSweepRule rule;
+    rule.nDialog = P::IDD;
+    rule.title = "Измерение ЛФ";
+    rule.dialog = std::move(dialog);
+    rule.page.ids = kIds;
+    rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.setupControls = {kIds.Cell(0), r2Edit};
+    rule.page.dFrequencyTolerance = 0.01;
+    rule.page.nShownCells = 8;
+    rule.page.bFrequencyEdit = true;
+    rule.page.bClampFrequency = true;
+    rule.page.bWorkingMargins = false;
+    rule.nLevelText = P::IDC_LEVEL;
+    rule.nFrequencyText = P::IDC_FREQ_KHZ;
+    rule.nU2Text = P::IDC_U2;
+    rule.nR1Text = P::IDC_R1;
+    rule.nAttenuationText = P::IDC_ATTEN;
+    rule.nR2Edit = r2Edit;
+    rule.nGraph = P::IDC_GRAPH;
+    rule.nCentreCell = P::kCentreCell;
+    return rule;
+}
+
 CImpedanceGridRule ImpedanceGridRule()
 {
     using P = ImpedanceGridIds;

@@ -1,11 +1,13 @@
-// The ПВЗУ panels' input impedance at ten frequencies and on a grid, receiver current and
-// sensitivity pages as both panels' programs build them: the same dialogs, ids, measurement
-// times and waits (a panel's own search of the sensitivity changes its rule's fields).
+// The ПВЗУ panels' input impedance at ten frequencies and on a grid, receiver current,
+// sensitivity and line filter pages as both panels' programs build them: the same dialogs, ids,
+// measurement times and waits (a panel's own search of the sensitivity, its own line filter
+// dialog and sweep change its rule's fields).
 #pragma once
 
 #include "ImpedanceGridPage.h"
 #include "ImpedanceRowsPage.h"
 #include "LedSensitivityPage.h"
+#include "LineFilterSweepPage.h"
 #include "ReceiverCurrentPage.h"
 
 namespace pvzu {
@@ -59,11 +61,29 @@ struct ImpedanceGridIds {
     };
 };
 
+// The line filter's dialog and its texts beside the cells; each panel has its own R2 edit.
+struct LineFilterIds {
+    enum : int {
+        IDD = 185,
+        IDC_LEVEL = 1183,
+        IDC_U2 = 1185,
+        IDC_FREQ_KHZ = 1187,
+        IDC_R1 = 1189,
+        IDC_ATTEN = 1195,
+        IDC_GRAPH = 1213,
+        kCentreCell = 7,
+    };
+};
+
 CImpedanceRowsRule ImpedanceRowsRule();
 CImpedanceGridRule ImpedanceGridRule();
 CReceiverCurrentRule ReceiverCurrentRule();
 // The ПВЗУ-Е panel's search: from 0 V by 0.02 V, a twentieth of it after the first trip, the
 // LED's question every tick.
 CLedSensitivityRule SensitivityRule();
+// 10 V into the filter; F typed in cell 0 and brought into the generator's band, a change of
+// more than 0.01 Hz resetting the results; the timer at the slower of the HF multimeter and the
+// selective voltmeter; the panel's dialog with R2 in `r2Edit`.
+CLineFilterSweepRule LineFilterRule(plat::DialogTemplate dialog, int r2Edit);
 
 }  // namespace pvzu

@@ -102,7 +102,7 @@ void CStartBlockReturnDelayPage::CheckTransmitterStarted()
 
 void CStartBlockReturnDelayPage::ArmStopwatch()
 {
-    if (!WaitStillBusy(m_delay.dSettle))
+    if (!WaitStillBusy(m_delay.dArmWait))
         return;
     CStopwatchRequest request = m_delay.request;
     request.dActionTime = m_dActionTime;

@@ -21,7 +21,8 @@ struct CStartBlockReturnDelayRule {
     double dStartLevel = 15.0;  // V on the block
     // The meter whose measurement time the DC source is switched on with.
     int nSourceMeter = 1;
-    double dSettle = 1.0;      // s after switching on, and before arming
+    double dSettle = 1.0;      // s after switching on
+    double dArmWait = 1.0;     // s before arming
     double dInputsWait = 0.2;  // s for the inputs' reading
     CContactIndicatorRule d1;
     // D1 while the transmitter runs, and what the page says when it does not.

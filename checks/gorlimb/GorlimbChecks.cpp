@@ -4,7 +4,11 @@
 // typed into a stand-in page on the page's dialog.
 #include "GorlimbChecks.h"
 
+#include "PageProv102.h"
 #include "PageProv112.h"
+#include "PageProv122.h"
+#include "PageProv141.h"
+#include "PageProv152.h"
 #include "PageProv162.h"
 #include "PageProv172.h"
 #include "PageProv182.h"
@@ -17,6 +21,11 @@
 #include "PageProv23.h"
 #include "PageProv232.h"
 #include "PageProv24.h"
+#include "PageProv41.h"
+#include "PageProv51.h"
+#include "PageProv71.h"
+#include "PageProv81.h"
+#include "PageProv91.h"
 #include "PageRow.h"
 #include "StandInPage.h"
 
@@ -53,14 +62,6 @@ CSheetPageRow ReceivePathRow()
     return row;
 }
 
-// The input filter's page on the working band of step 1, the receiver's data.
-CSheetPageRow InputFilterRow()
-{
-    CSheetPageRow row;
-    row.make = [](const CPageContext& context) { return pagerow::Made<CPageProv172>(context, kDeviceStep); };
-    return row;
-}
-
 struct Check {
     unsigned nCheckId;
     unsigned nNewerPicture;  // 0: no scheme
@@ -76,18 +77,18 @@ const Check kChecks[] = {
       {164, 1, 6, "Лист 2", Page<CPageProv22>},
       {165, 2, 8, "Лист 3", Page<CPageProv23>},
       {219, 3, 42, "Лист 4", Page<CPageProv24>}}},
-    {134, 0, 0, {{168, 4, 3, nullptr}}},
-    {135, 288, 255, {{169, 5, 63, nullptr}}},
-    {137, 0, 0, {{221, 6, 3, nullptr}}},
-    {138, 289, 259, {{222, 7, 5, nullptr}}},
-    {139, 290, 263, {{224, 8, 120, nullptr}}},
-    {140, 275, 250, {{179, 9, 70, nullptr}}},
+    {134, 0, 0, {{168, 4, 3, nullptr, Page<CPageProv41>}}},
+    {135, 288, 255, {{169, 5, 63, nullptr, Page<CPageProv51>}}},
+    {137, 0, 0, {{221, 6, 3, nullptr, Page<CPageProv71>}}},
+    {138, 289, 259, {{222, 7, 5, nullptr, Page<CPageProv81>}}},
+    {139, 290, 263, {{224, 8, 120, nullptr, Page<CPageProv91>}}},
+    {140, 275, 250, {{179, 9, 70, nullptr, Page<CPageProv102>}}},
     {141, 276, 252, {{181, 10, 126, nullptr, Page<CPageProv112>}}},
-    {142, 277, 254, {{183, 11, 42, nullptr}}},
-    {144, 0, 0, {{225, 12, 4, nullptr}}},
-    {145, 278, 266, {{189, 13, 6, nullptr}}},
+    {142, 277, 254, {{183, 11, 42, nullptr, Page<CPageProv122>}}},
+    {144, 0, 0, {{225, 12, 4, nullptr, Page<CPageProv141>}}},
+    {145, 278, 266, {{189, 13, 6, nullptr, Page<CPageProv152>}}},
     {146, 280, 267, {{191, 14, 12, nullptr, Page<CPageProv162>}}},
-    {147, 281, 268, {{226, 15, 16, nullptr, InputFilterRow}}},
+    {147, 281, 268, {{226, 15, 16, nullptr, Page<CPageProv172>}}},
     {148, 282, 269, {{195, 16, 17, nullptr, Page<CPageProv182>}}},
     {149, 283, 270, {{197, 17, 17, nullptr, ReceivePathRow}}},
     {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},

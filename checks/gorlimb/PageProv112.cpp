@@ -44,6 +44,7 @@ CPageProvRule PageRule()
 
 CPageProv112::CPageProv112(CHostConnection* host)
     : CPageProv(IDD, kChannels * kPoints, PageRule(), kChannels * kPoints, host),
+      m_channels(*this, {IDC_FIRST_CHANNEL, kChannels, IDC_ALL, IDC_NONE, IDC_START_STOP}),
       m_bNorm(size_t(kChannels * kPoints), 1)
 {
     setWindowTitle(QStringLiteral("Проверка частотных характеристик рабочего затухания фильтров Ф.вых."));
@@ -135,12 +136,9 @@ plat::BOOL CPageProv112::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
     if (plat::HIWORD(wParam) != plat::BN_CLICKED)
         return CPageProv::OnPageCommand(wParam, lParam);
     const int id = plat::LOWORD(wParam);
-    if (id == IDC_ALL || id == IDC_NONE) {
-        TickAllChannels(id == IDC_ALL);
-        OnChannelSelect();
-    } else if (id >= IDC_FIRST_CHANNEL && id < IDC_FIRST_CHANNEL + kChannels) {
-        OnChannelSelect();
-    } else if (id == IDC_NEXT || id == IDC_BACK) {
+    if (m_channels.OnClick(id))
+        return plat::TRUE;
+    if (id == IDC_NEXT || id == IDC_BACK) {
         EnableDlgItem(IDC_RECORD, false);
         MovePoint(id == IDC_NEXT ? 1 : -1);
     } else if (id == IDC_RECORD) {
@@ -162,36 +160,13 @@ void CPageProv112::MovePoint(int step)
         m_nPoint += step;
 }
 
-void CPageProv112::TickAllChannels(bool checked)
-{
-    for (int channel = 0; channel < kChannels; ++channel)
-        CheckDlgButton(IDC_FIRST_CHANNEL + channel, checked ? 1 : 0);
-}
-
-void CPageProv112::OnChannelSelect()
-{
-    UpdateDataGuarded(plat::TRUE);
-    bool any = false;
-    for (int channel = 0; channel < kChannels; ++channel)
-        any |= IsDlgButtonChecked(IDC_FIRST_CHANNEL + channel) != 0;
-    EnableDlgItem(IDC_START_STOP, any);
-}
-
-void CPageProv112::EnableChannels(bool enable)
-{
-    for (int channel = 0; channel < kChannels; ++channel)
-        EnableDlgItem(IDC_FIRST_CHANNEL + channel, enable);
-    EnableDlgItem(IDC_ALL, enable);
-    EnableDlgItem(IDC_NONE, enable);
-}
-
 void CPageProv112::OnFirstActivation()
 {
-    TickAllChannels(true);
+    m_channels.TickAll(true);
     for (int cell = 0; cell < m_nCells; ++cell)
         if (!IsInitial(m_strCell[size_t(cell)]))
             CheckNorm(cell % kPoints, cell / kPoints, std::atof(m_strCell[size_t(cell)].c_str()));
-    OnChannelSelect();
+    m_channels.OnClick(IDC_FIRST_CHANNEL);
     Repaint();
 }
 
@@ -199,7 +174,7 @@ bool CPageProv112::ValidateStart()
 {
     m_cells.clear();
     for (int channel = 0; channel < kChannels; ++channel)
-        if (IsDlgButtonChecked(IDC_FIRST_CHANNEL + channel))
+        if (m_channels.Ticked(channel))
             for (int point = 0; point < kPoints; ++point)
                 m_cells.push_back(channel * kPoints + point);
     UpdateDataGuarded(plat::TRUE);
@@ -223,7 +198,7 @@ void CPageProv112::SwitchOnInstruments()
     SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 1);
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    EnableChannels(false);
+    m_channels.Enable(false);
     EnableDlgItem(IDC_NEXT, true);
     EnableDlgItem(IDC_BACK, true);
 }
@@ -231,7 +206,7 @@ void CPageProv112::SwitchOnInstruments()
 void CPageProv112::OnStopRun()
 {
     m_nPoint = 0;
-    EnableChannels(true);
+    m_channels.Enable(true);
     for (int id : {IDC_NEXT, IDC_BACK, IDC_RECORD})
         EnableDlgItem(id, false);
     for (int id : {IDC_LEVEL, IDC_FREQUENCY, IDC_READING})

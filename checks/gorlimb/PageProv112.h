@@ -5,6 +5,7 @@
 
 #include "PageProv.h"
 #include "ResultPainter.h"
+#include "RowBoxes.h"
 #include "RowWalk.h"
 
 #include <optional>
@@ -62,9 +63,6 @@ protected:
     void OnTick() override;
 
 private:
-    void OnChannelSelect();
-    void TickAllChannels(bool checked);
-    void EnableChannels(bool enable);
     // The current point's frequency and level sent and shown, the board's prompt first.
     void SetUpPoint();
     void StorePoint(const std::string& text, double attenuation, bool judged);
@@ -73,6 +71,7 @@ private:
     int CurrentCell() const;
     void Repaint();
 
+    CRowBoxes m_channels;
     std::vector<int> m_bNorm;
     std::vector<int> m_cells;  // the run's cells in their order
     std::optional<CRowWalk> m_walk;  // over the run's cells

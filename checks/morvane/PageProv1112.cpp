@@ -174,12 +174,8 @@ void CPageProv1112::OnFirstActivation()
     m_contactD1.SetBoType(1);
     m_contactD1.SetNumber(0);
     m_contactD1.setEnabled(false);
-    if (m_strCell[0] == "T1") {
-        const double kHz = HeaderReader().KHz(CHeaderField::transmit);
-        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
-        m_strCell[0] = plat::Format("%0.3f", kHz);
+    if (TakeHeaderFrequency(CHeaderField::transmit))
         ResetResults();
-    }
     OnKillFocusFrequency();
 }
 

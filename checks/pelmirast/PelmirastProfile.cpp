@@ -1,7 +1,11 @@
-// Pelmirast's name, its 16 channels, open filter and root page; the window shows the frame's own
-// icon.
+// Pelmirast's name, its 16 channels, open filter and root page, and its own rules of the
+// receivers' table: the command parameters start in a band up to 1 MHz, all four insulation
+// fields are judged, the input resistance is written with no decimals from 1000 Ω on under its
+// own note of the norm, and it has the checks 145 and 149-153 off its tree. The window shows the
+// frame's own icon.
 #include "PelmirastProfile.h"
 
+#include "AkaReceiverChecks.h"
 #include "AkaReceiverHelp.h"
 #include "AkaReceiverProfile.h"
 #include "ChannelMarkerDefaults.h"
@@ -9,6 +13,18 @@
 namespace pelmirast {
 
 namespace {
+
+const CCheckTable& PelmirastCheckTable()
+{
+    static const CCheckTable table = aka::AkaReceiverCheckTable(
+        {.dHighestCommandBand = 1000000.0,
+         .insulationJudged = {0, 1, 2, 3},
+         .inputResistance = {.large = LargeResistance::whole,
+                             .normNote = "Номинальное значение входного сопротивления должно составлять (75±15) Ом "
+                                         "в полосе пропускания 4% от частоты настройки (но не менее 5,5  кГц)"},
+         .bOffTreeChecks = true});
+    return table;
+}
 
 CCheckProfile MakeProfile()
 {
@@ -18,6 +34,7 @@ CCheckProfile MakeProfile()
     profile.m_cellDefaults = ChannelMarkerDefaults(aka::ReceiverChannelMarkers(), "16");
     profile.m_strOpenFilter = "Файлы Pelmirast(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";
     profile.m_strRootPage = "Pelmirast";
+    profile.m_pCheckTable = &PelmirastCheckTable();
     return profile;
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -56,20 +55,25 @@ void CFilterResponsePage::ResetCharacteristic()
     m_graph.AddInscriptionToColl("дБ", 7, 2, 1000, 2);
 }
 
+// The stored characteristic drawn again with its verdicts: only the points measured, so that a
+// run stopped early neither draws its placeholders at 0 dB nor fails them.
 void CFilterResponsePage::OnFirstActivation()
 {
     SetUpGraph();
-    if (m_strCell[0].rfind('T', 0) != 0) {
-        // The stored characteristic drawn again, with its verdicts.
-        ResetCharacteristic();
-        for (int i = 0; i < m_nCells; ++i) {
-            double x = m_response.frequencies[size_t(i)];
-            double y = std::atof(m_strCell[size_t(i)].c_str());
-            CheckNorm(i, 0, y);
-            m_graph.AddPointToColl(x, y, 1, 1, 0, 0);
-        }
-        m_graph.ShowGraph();
+    bool drawn = false;
+    for (int i = 0; i < m_nCells; ++i) {
+        double y = 0.0;
+        if (!MeasuredValue(m_strCell[size_t(i)], y))
+            continue;
+        if (!drawn)
+            ResetCharacteristic();
+        drawn = true;
+        double x = m_response.frequencies[size_t(i)];
+        CheckNorm(i, 0, y);
+        m_graph.AddPointToColl(x, y, 1, 1, 0, 0);
     }
+    if (drawn)
+        m_graph.ShowGraph();
     Repaint();
 }
 

@@ -12,6 +12,8 @@ CCheckPageRule SecondLinePageRule(const CPageProvRule& page)
     rule.dStartWaitTimes = 0.0;
     rule.instruments = page.instruments;
     rule.extraInstruments = page.extraInstruments;
+    rule.closingInstruments = page.closingInstruments;
+    rule.switchedOffOnly = page.switchedOffOnly;
     rule.noValue = {page.nBadReadingLimit, CNoValueRule::Then::goOn};
     rule.nShownCells = page.nShownCells;
     return rule;

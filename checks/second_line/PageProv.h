@@ -19,6 +19,10 @@ struct CPageProvRule {
     int nStartStopId = 1179;
     // What the page works with beyond those: the skeleton never switches it off.
     std::vector<plat::UINT> extraInstruments = {};
+    // What the page switches off besides when it closes, and the instruments of both lists it
+    // only switches off as a precaution.
+    std::vector<plat::UINT> closingInstruments = {};
+    std::vector<plat::UINT> switchedOffOnly = {};
     // The cells shown in edits from the first cell's on (-1: all).
     int nShownCells = -1;
 };
@@ -26,13 +30,17 @@ struct CPageProvRule {
 // The skeleton's rule of a second line page.
 CCheckPageRule SecondLinePageRule(const CPageProvRule& page);
 
-class CPageProv : public CCheckPage {
-public:
+// The ids the second line's dialogs give every page, also to a page on a body shared with the
+// first line.
+struct CSecondLineDialog {
     static constexpr int IDC_FRAME = CCheckPageIds::SecondLine().nFrame;
     static constexpr int IDC_FIRST_CELL = CCheckPageIds::SecondLine().nFirstCell;
     static constexpr int IDC_START_STOP = CCheckPageIds::SecondLine().nStartStop;
     static constexpr int IDC_SPIN = CCheckPageIds::SecondLine().nSpin;
+};
 
+class CPageProv : public CCheckPage, public CSecondLineDialog {
+public:
     // The records of `host` (never null).
     CPageProv(plat::UINT templateId, int nCells, const CPageProvRule& rule, int capacity, CHostConnection* host);
 };

@@ -2,28 +2,23 @@
 // carrier chosen in the combo, at 3 V, each attenuation judged against its row's norm.
 #pragma once
 
-#include "FilterSweepPage.h"
+#include "ChannelFilterPage.h"
+#include "PageProv.h"
 
-class CPageProv162 : public CFilterSweepPage {
+class CPageProv162 : public CChannelFilterPage, public CSecondLineDialog {
 public:
     enum : int { IDD = 191, IDC_CARRIER = 1277 };
 
-    explicit CPageProv162(CHostConnection* host);
+    explicit CPageProv162(CHostConnection* host) : CPageProv162(Rule(), Layout(), host) {}
 
-    // The combo's carrier (kHz) into the six frequencies.
-    void OnChangeCarrier();
-    double m_dCarrier = 0.0;
+    // Its rule and layout, for the programs whose page differs from it in data alone.
+    static CFilterSweepRule Rule() { return BaseRule(); }
+    static CChannelFilterLayout Layout() { return {IDC_CARRIER, 3, 2}; }
 
 protected:
-    void BuildTemplate() override;
-    void OnFirstActivation() override;
-    bool ValidateStart() override;
-    int Norm(int cell, double value) const override;
-    std::vector<CFilterPoint> FixedPoints() override;
-    void GraphRange(double& xMin, double& xMax, double& marker) override;
-    std::vector<int> ResultCells() const override;
-    std::vector<int> SetupControls() const override;
-
-private:
-    void RedrawStoredPoints();
+    CPageProv162(CFilterSweepRule rule, CChannelFilterLayout layout, CHostConnection* host)
+        : CChannelFilterPage(IDD, rule, layout, SecondLinePageRule({}), host)
+    {
+        setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фкан"));
+    }
 };

@@ -4,22 +4,22 @@
 #pragma once
 
 #include "BandFilterPage.h"
+#include "PageProv.h"
 
-class CPageProv172 : public CBandFilterPage {
+class CPageProv172 : public CBandFilterPage, public CSecondLineDialog {
 public:
     enum : int { IDD = 226 };
 
-    explicit CPageProv172(CHostConnection* host);
-    // A page that takes its working band, at each opening, from cells 1 and 2 of a type its
-    // check lends it.
-    CPageProv172(int nWorkBandType, CHostConnection* host);
+    explicit CPageProv172(CHostConnection* host) : CPageProv172(Rule(), Layout(), host) {}
+
+    // Its rule and layout, for the programs whose page differs from it in data alone.
+    static CFilterSweepRule Rule() { return {}; }
+    static CBandFilterLayout Layout() { return InputFilterLayout(); }
 
 protected:
-    void OnFirstActivation() override;
-    CFilterBand Band() override;
-    void GraphRange(double& xMin, double& xMax, double& marker) override;
-    double PassLimit() const override { return 10.0; }
-
-private:
-    const int m_nWorkBandType = -1;
+    CPageProv172(CFilterSweepRule rule, CBandFilterLayout layout, CHostConnection* host)
+        : CBandFilterPage(IDD, 16, rule, std::move(layout), SecondLinePageRule({}), host)
+    {
+        setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фвх"));
+    }
 };

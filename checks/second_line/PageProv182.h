@@ -4,23 +4,22 @@
 #pragma once
 
 #include "BandFilterPage.h"
+#include "PageProv.h"
 
-class CPageProv182 : public CBandFilterPage {
+class CPageProv182 : public CBandFilterPage, public CSecondLineDialog {
 public:
-    enum : int { IDD = 195 };
+    enum : int { IDD = 195, IDC_RIPPLE = 1136 };
 
-    explicit CPageProv182(CHostConnection* host);
+    explicit CPageProv182(CHostConnection* host) : CPageProv182(Rule(), Layout(), host) {}
 
-    // The band's values for the Fрабн typed (edit 1014): at every change and every start.
-    void OnChangeWorkFrequency();
-    const CFilterBand& WorkBand() const { return m_workBand; }
+    // Its rule and layout, for the programs whose page differs from it in data alone.
+    static CFilterSweepRule Rule();
+    static CBandFilterLayout Layout() { return HfBandFilterLayout(IDC_RIPPLE); }
 
 protected:
-    void OnFirstActivation() override;
-    CFilterBand Band() override;
-    void GraphRange(double& xMin, double& xMax, double& marker) override;
-    double PassLimit() const override;
-
-private:
-    CFilterBand m_workBand;
+    CPageProv182(CFilterSweepRule rule, CBandFilterLayout layout, CHostConnection* host)
+        : CBandFilterPage(IDD, 17, rule, std::move(layout), SecondLinePageRule({}), host)
+    {
+        setWindowTitle(QStringLiteral("Частотная характеристика ПФВЧ-1"));
+    }
 };

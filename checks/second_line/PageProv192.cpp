@@ -46,7 +46,7 @@ void CPageProv192::BuildTemplate()
         {DialogControl::group, plat::IDC_STATIC, {250, 12, 156, 40}, "Выдаем ВЧ генератором"},
         {DialogControl::edit, 1017, {258, 28, 40, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {300, 30, 10, 8}, "В"},
-        {DialogControl::upDown, IDC_UPDOWN, {312, 27, 10, 14}, "", nullptr, plat::WS_DISABLED},
+        {DialogControl::upDown, UpDownId(), {312, 27, 10, 14}, "", nullptr, plat::WS_DISABLED},
         {DialogControl::edit, 1018, {328, 28, 46, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {376, 30, 20, 8}, "кГц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 74, 60, 8}, "Fнч, Гц"},

@@ -3,6 +3,7 @@
 
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
+#include "tagSetup.h"
 #include "platform/propertysheet.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -17,9 +19,12 @@ namespace {
 constexpr int kLfMult = 1, kHfMult = 2;  // elements of the measurement-time list
 constexpr double kLowestUpperEdge = 300.0;  // Hz: below it the channel's upper edge counts as not given
 
-CPageProvRule EngineRule()
+CPageProvRule EngineRule(const CReceivePathRule& rule)
 {
-    return {CPageTimerRule::MeasureTime(kHfMult, 0.5), 10, {UM_HFMULT, UM_LFMULT, UM_HFGEN}};
+    CPageProvRule page{CPageTimerRule::MeasureTime(kHfMult, 0.5), 10, rule.stopInstruments};
+    page.closingInstruments = rule.closingInstruments;
+    page.switchedOffOnly = rule.switchedOffOnly;
+    return page;
 }
 
 QString Text(const char* format, double value) { return QString::fromStdString(plat::Format(format, value)); }
@@ -27,7 +32,7 @@ QString Text(const char* format, double value) { return QString::fromStdString(p
 }  // namespace
 
 CReceivePathPage::CReceivePathPage(plat::UINT templateId, int nCells, CReceivePathRule rule, CHostConnection* host)
-    : CPageProv(templateId, nCells, EngineRule(), nCells, host), m_rule(std::move(rule))
+    : CPageProv(templateId, nCells, EngineRule(rule), nCells, host), m_rule(std::move(rule))
 {
 }
 
@@ -61,7 +66,7 @@ void CReceivePathPage::OnFirstActivation()
         }
     }
     m_graph.show();
-    EnableDlgItem(IDC_UPDOWN, false);
+    EnableDlgItem(m_rule.nUpDown, false);
 }
 
 void CReceivePathPage::ClearGraph()
@@ -113,16 +118,24 @@ void CReceivePathPage::SwitchOnInstruments()
     m_graph.ShowGraph();
     if (QWidget* level = GetDlgItem(m_rule.nLevelEdit))
         level->setFocus();
-    EnableDlgItem(IDC_UPDOWN, true);
+    EnableDlgItem(m_rule.nUpDown, true);
     Repaint();
     plat::AfxMessageBox(kLimitingPrompt);
 }
 
 void CReceivePathPage::OnDeltaPos(int id, int delta)
 {
-    if (id != IDC_UPDOWN || m_nPoint != 1)
+    if (id != m_rule.nUpDown || m_nPoint != 1)
         return;
-    m_dLevel = std::clamp(m_dLevel + delta * m_rule.dManualStep, 0.0, m_rule.dMaxLevel);
+    MoveLevel(m_dLevel + delta * m_rule.dManualStep, m_rule.dMaxLevel);
+}
+
+void CReceivePathPage::MoveLevel(double volts, double highest)
+{
+    const double level = std::round(std::clamp(volts, 0.0, highest) * 1e6) / 1e6;
+    if (level == m_dLevel)
+        return;
+    m_dLevel = level;
     SendLevel();
 }
 
@@ -138,11 +151,10 @@ void CReceivePathPage::StartAutomatic()
     SendFrequency();
     if (!HfWait(150.0))
         return;
-    m_dLevel *= 0.5;
-    SendLevel();
+    MoveLevel(m_dLevel * 0.5, m_pSetup->m_dHGenUMax.Get());
     if (!HfWait(150.0))
         return;
-    EnableDlgItem(IDC_UPDOWN, false);
+    EnableDlgItem(m_rule.nUpDown, false);
     Repaint();
     m_bBusy = 0;
 }
@@ -174,8 +186,8 @@ void CReceivePathPage::AutomaticTick()
     const double scale = m_rule.bRelative ? m_dTarget : 1.0;
     const double tolerance = m_rule.dTolerance * scale, step = m_rule.dStep * scale;
     if (m_dReading < m_dTarget - tolerance || m_dReading > m_dTarget + tolerance) {
-        m_dLevel += m_dReading < m_dTarget ? step : -step;
-        SendLevel();
+        // A target the generator cannot reach holds the level at its bound.
+        MoveLevel(m_dLevel + (m_dReading < m_dTarget ? step : -step), m_pSetup->m_dHGenUMax.Get());
         if (HfWait(200.0))
             m_bBusy = 0;
         return;
@@ -208,7 +220,7 @@ void CReceivePathPage::OnStopRun()
 {
     m_nState = idle;
     m_nPoint = 0;
-    EnableDlgItem(IDC_UPDOWN, false);
+    EnableDlgItem(m_rule.nUpDown, false);
     EnableSheetOk(true);
     SetDlgItemText(m_rule.nLevelEdit, QString());
     SetDlgItemText(m_rule.nFreqEdit, QString());

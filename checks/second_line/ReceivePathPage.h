@@ -4,12 +4,14 @@
 // sheet's OK is disabled meanwhile); "Ok" takes half of the HF multimeter's reading as the
 // target and begins the automatic stage, which at each offset regulates the level until the
 // HF multimeter reads the target within the tolerance and records the LF multimeter's reading;
-// "Стоп" ends it. The pages pass the regulation, the cells and the edits as data.
+// "Стоп" ends it. The regulation never takes the level beyond the generator's bounds. The pages
+// pass the regulation, the cells, the edits and what they switch off as data.
 #pragma once
 
 #include "GraphWnd.h"
 #include "PageProv.h"
 #include "PointColours.h"
+#include "ZemilMessages.h"
 
 #include <vector>
 
@@ -20,13 +22,19 @@ struct CReceivePathRule {
     double dStep = 0.05;
     bool bRelative = false;  // dTolerance and dStep are fractions of the target
     double dManualStep = 0.01;  // V an up-down step
-    double dMaxLevel = 20.0;
+    double dMaxLevel = 20.0;    // V, the up-down's bound
     double dManualOffset = 3120.0;  // Hz inside the channel
     std::vector<double> offsets;    // Hz inside the channel, one cell each
     int nLimitCell = 0;             // the limiting input voltage, V
     int nFirstPointCell = 2;        // the LF outputs, mV
     int nChannelLowCell = 15;       // kHz; the upper edge follows
     int nLevelEdit = 1017, nFreqEdit = 1018;
+    int nUpDown = 1390;
+    // What the page switches off when it stops, and besides when it closes; of those, what it
+    // only switches off as a precaution.
+    std::vector<plat::UINT> stopInstruments = {UM_HFMULT, UM_LFMULT, UM_HFGEN};
+    std::vector<plat::UINT> closingInstruments = {};
+    std::vector<plat::UINT> switchedOffOnly = {};
 };
 
 class CReceivePathPage : public CPageProv {
@@ -41,6 +49,7 @@ public:
     // The frequencies of the run: [0] the manual stage's, then the points'.
     const std::vector<double>& PointFrequencies() const { return m_dPointFreq; }
     double Target() const { return m_dTarget; }
+    int UpDownId() const { return m_rule.nUpDown; }
 
     double m_dLevel = 0.0;
     double m_dFreq = 0.0;
@@ -65,6 +74,9 @@ private:
     // The point's LF output recorded; the next point tuned, or the run stopped after the last.
     void RecordPoint();
     void ClearGraph();
+    // The level moved to `volts` within `highest`, kept on a microvolt grid (a sum of steps
+    // would otherwise lose a millivolt when the level is sent), and sent when it changed.
+    void MoveLevel(double volts, double highest);
     void SendLevel();
     void SendFrequency();
     bool HfWait(double divisor);

@@ -6,6 +6,7 @@
 // timers: FasterRun).
 #pragma once
 
+#include "TestTimeScale.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
@@ -71,12 +72,9 @@ private:
 // $ZEMIL_TIME_SCALE) run `factor` times as fast.
 class FasterRun {
 public:
-    explicit FasterRun(int factor) : m_clock(factor)
-    {
-        setenv("ZEMIL_TIME_SCALE", m_clock.TimeScale().c_str(), 1);
-    }
-    ~FasterRun() { unsetenv("ZEMIL_TIME_SCALE"); }
+    explicit FasterRun(int factor) : m_clock(factor), m_scale(m_clock.TimeScale().c_str()) {}
 
 private:
     FasterClock m_clock;
+    TestTimeScale m_scale;
 };

@@ -3,6 +3,7 @@
 // are read by the user, no page drives them.
 #include "AkaTransmitterSchemes.h"
 
+#include "AkaCommonSchemes.h"
 #include "ZemilMessages.h"
 
 const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
@@ -12,16 +13,8 @@ const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
     static const char* const kAlarmNote =
         "Уровень выхода снижают регуляторами КЧ и КОМ до срабатывания сигнализации и записывают вручную";
     static const std::vector<CSchemeDrawing> schemes = {
-        {255, 0, "Напряжения источников", {{"НЧ мультиметр", "Контрольные точки", UM_LFMULT}},
-         "Щупы НЧ мультиметра на контрольной точке каждого источника; источник -12 В измеряется с обратной "
-         "полярностью щупов",
-         500, 275},
-        {259, 0, "Проверка линейного фильтра",
-         {{"ВЧ генератор", "ЛФ: ВХ1/ВХ2 через R1", UM_HFGEN},
-          {"Селективный вольтметр", "Выход ВЧ генератора (U2)", UM_SELV},
-          {"ВЧ мультиметр", "ЛФ: нагрузка R2 (U1)", UM_HFMULT}},
-         "Переключатель ЛИН-75 фильтра в положение 75, если вместо R2 включен эквивалент Rэкв",
-         500, 275},
+        AkaSourceVoltagesScheme(),
+        AkaLineFilterScheme(),
         {263, 0, "Напряжения включения команд",
          {{"НЧ генератор", "Вход команды (через повыш. 50 Гц)", UM_LFGEN},
           {"НЧ мультиметр", "Вход команды", UM_LFMULT},
@@ -44,6 +37,11 @@ const std::vector<CSchemeDrawing>& AkaTransmitterSchemes()
          {{"ВЧ мультиметр", "Линия 75 Ом: U и I", UM_HFMULT}},
          "Ток линии через вход I ВЧ мультиметра, напряжение между выходом передатчика и корпусом",
          500, 275},
+        AkaReceivePathScheme(),
+        AkaStabilisersScheme(),
+        AkaStabiliserScheme(),
+        AkaFilter312Scheme(),
+        AkaDiscriminatorScheme(),
     };
     return schemes;
 }

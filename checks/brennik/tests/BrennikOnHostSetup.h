@@ -8,6 +8,8 @@
 #include "CheckPageIds.h"
 #include "ProtocolData.h"
 
+#include <string>
+
 struct BrennikProgram {
     using App = brennik::CBrennikApp;
     static CProgramOnHostSetup Setup()
@@ -19,3 +21,10 @@ struct BrennikProgram {
 };
 
 using BrennikOnHost = ProgramOnHostTest<BrennikProgram>;
+
+// The text of a protocol's page shows `value` after `label`.
+inline bool ShowsAfter(const std::string& page, const std::string& label, const std::string& value)
+{
+    const size_t at = page.find(label);
+    return at != std::string::npos && page.find(value, at + label.size()) != std::string::npos;
+}

@@ -156,6 +156,30 @@ TEST_F(BrennikSheets, TheSchemeShowsThePictureOfTheInstrumentModel)
     sheet.DestroyWindow();
 }
 
+// The start block's pages show their own circuit in static 1214, by the instrument model.
+TEST_F(BrennikSheets, TheStartBlockPagesShowTheCircuitOfTheInstrumentModel)
+{
+    const struct {
+        int tab;
+        unsigned older, newer;
+    } cases[] = {{0, 264, 277}, {1, 265, 285}};
+    for (const auto& c : cases) {
+        for (int model : {0, 1}) {
+            SCOPED_TRACE("tab " + std::to_string(c.tab) + " model " + std::to_string(model));
+            HostSetup().m_bNewHF25 = model;
+            WithSheet(140, [&](CCheckSheet& sheet) {
+                ASSERT_TRUE(sheet.SetActivePage(c.tab));
+                auto* picture = dynamic_cast<plat::CPictureStatic*>(sheet.GetActivePage()->GetDlgItem(1214));
+                ASSERT_NE(picture, nullptr);
+                const QPixmap expected = plat::LoadPicture(model ? c.newer : c.older);
+                ASSERT_FALSE(expected.isNull());
+                const QImage shown = picture->pixmap().toImage();
+                EXPECT_EQ(shown, expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage());
+            });
+        }
+    }
+}
+
 // The cell counts of the pages that take cells, sheet by sheet in the tree's order.
 TEST_F(BrennikSheets, ThePagesTakeTheirCellCounts)
 {
@@ -195,7 +219,8 @@ TEST_F(BrennikSheets, OkStoresThePagesCellsInTheirRunsAndCancelNothing)
         140,
         [&](CCheckSheet& sheet) {
             second = CellsOf(sheet, 1).m_strCell[0];
-            CellsOf(sheet, 0).m_strCell[1] = "останов";
+            // The page shown takes its cells back from its edits; the other was never shown.
+            sheet.GetActivePage()->SetDlgItemText(1001, QStringLiteral("останов"));
             CellsOf(sheet, 1).m_strCell[0] = "возврат";
         },
         plat::IDOK);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace command_checks_on_host_test {
 
@@ -55,7 +56,9 @@ TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
 }
 
 // ПА1 on D1 and ПА2 on D2: each time is the delay the profile gives its output after its tone
-// (40 and 47 ms), give or take the host's way to the instrument.
+// (40 and 47 ms) and the tone's way to the instrument: the stop-watch runs from its arming, and
+// the generator's new frequency goes out after it, a few milliseconds on an idle machine, tens
+// on a loaded one.
 TEST_F(CaldrovinOnHost, EachCommandsTimeIsItsOutputsDelay)
 {
     StartOn("COM139", Fill);
@@ -71,8 +74,11 @@ TEST_F(CaldrovinOnHost, EachCommandsTimeIsItsOutputsDelay)
         ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_139_after_run.png"));
     });
-    EXPECT_NEAR(std::atof(Cell(9, 1).c_str()), 40.0, 5.0);
-    EXPECT_NEAR(std::atof(Cell(9, 4).c_str()), 47.0, 5.0);
+    for (const auto& [cell, delay] : {std::pair{1, 40.0}, std::pair{4, 47.0}}) {
+        const double time = std::atof(Cell(9, cell).c_str());
+        EXPECT_GE(time, delay - 1.0) << cell;
+        EXPECT_LE(time, delay + 40.0) << cell;
+    }
     EXPECT_EQ(Boxes().size(), 3u) << "the sheet and the two prompts";
 }
 

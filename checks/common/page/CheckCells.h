@@ -3,6 +3,7 @@
 // a page with no cells (the connection scheme) takes none and shifts nothing.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,14 @@ struct CCheckCells {
     // (the dispatch row says which).
     std::vector<std::vector<std::string>> m_strArrays;
 };
+
+// A cell holding a measured value: neither the protocol's placeholder ("T…") nor text that
+// reads as no number; `value` is that number.
+inline bool MeasuredValue(const std::string& text, double& value)
+{
+    if (!text.empty() && text.front() == 'T')
+        return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str();
+}

@@ -67,7 +67,7 @@ plat::BOOL CCheckPage::OnSetActive()
         m_bActivated = true;
         m_dFrequencyBeforeSave = CellNumber(m_strCell[0]) * 1000.0;
         if (m_rule.headerFrequency)
-            TakeHeaderFrequency();
+            TakeHeaderFrequency(*m_rule.headerFrequency);
         if (m_rule.ids.nUpDown)
             SetUpDownRange(m_rule.ids.nUpDown, m_rule.ids.nUpDownLower, m_rule.ids.nUpDownUpper);
         OnFirstActivation();
@@ -77,14 +77,15 @@ plat::BOOL CCheckPage::OnSetActive()
     return CPP::OnSetActive();
 }
 
-void CCheckPage::TakeHeaderFrequency()
+bool CCheckPage::TakeHeaderFrequency(CHeaderField field)
 {
     if (m_strCell[0] != "T1")
-        return;
-    const double kHz = HeaderReader().KHz(*m_rule.headerFrequency);
+        return false;
+    const double kHz = HeaderReader().KHz(field);
     SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
     m_strCell[0] = plat::Format("%0.3f", kHz);
     m_dFrequencyBeforeSave = kHz * 1000.0;
+    return true;
 }
 
 void CCheckPage::resizeEvent(QResizeEvent* e)

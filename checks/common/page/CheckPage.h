@@ -219,6 +219,9 @@ protected:
     // Whether the start may go on with `hertz` as its working frequency; without one (0) the
     // start is refused as the rule's refusal says.
     bool AcceptStartFrequency(double hertz);
+    // A protocol whose cell 0 was never written ("T1") takes the header's frequency there, in
+    // kHz; whether it did.
+    bool TakeHeaderFrequency(CHeaderField field);
     // What the page reads of the protocol besides its cells, and the header's values in it.
     const CPageProtocolView& ProtocolView() const { return *m_pView; }
     CHeaderReader HeaderReader() const { return CHeaderReader(*m_pView); }
@@ -247,7 +250,6 @@ private:
     // The point buttons, the set-up controls and the current point after a start or stop.
     void CommonEnd();
     void SwitchOffInstruments();
-    void TakeHeaderFrequency();
 
     bool m_bActivated = false;
     double m_dFrequencyBeforeSave = 0.0;  // cell 0 in Hz before the last save of the fields

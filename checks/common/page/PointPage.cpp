@@ -17,9 +17,9 @@ namespace {
 
 constexpr unsigned kTickMs = 100;
 
-CCheckPageRule PointTimer(CCheckPageRule rule)
+CCheckPageRule PointTimer(CCheckPageRule rule, const CPointPageRule& points)
 {
-    rule.timer = CPageTimerRule::Fixed(kTickMs);
+    rule.timer = points.timer.value_or(CPageTimerRule::Fixed(kTickMs));
     rule.dStartWaitTimes = 0.0;
     rule.spinWrap = CCheckPageKit::SpinWrap::modFour;
     return rule;
@@ -29,7 +29,7 @@ CCheckPageRule PointTimer(CCheckPageRule rule)
 
 CPointPage::CPointPage(plat::UINT templateId, int nCells, CCheckPageRule rule, CPointPageRule points,
                        CHostConnection* host)
-    : CCheckPage(templateId, nCells, PointTimer(std::move(rule)), points.nCapacity, host), m_points(std::move(points))
+    : CCheckPage(templateId, nCells, PointTimer(std::move(rule), points), points.nCapacity, host), m_points(std::move(points))
 {
 }
 

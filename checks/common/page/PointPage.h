@@ -1,12 +1,12 @@
 // The hand-guided point page: the user sets the device up for each point (a probe moved, the
-// supply changed) while the page reads its meters every 100 ms and shows the reading; "Назад"
-// and "Дальше" step through the points, the cells of the current point are white on blue and a
-// caption formatted from the point's row and column labels names it, and "Записать" stores the
-// last reading into the point's cell. No wait at Start, no reset of the cells and no automatic
-// recording. Edits the user types into stop the refresh while they have the focus, so that a
-// tick cannot overwrite what is being typed: a reading that ends while one of them has the
-// focus leaves its text as the user typed it. A page passes its ids, grid, caption, typed
-// edits, dialog and meters as data and does its own reads.
+// supply changed) while the page reads its meters every 100 ms (or at its rule's period) and
+// shows the reading; "Назад" and "Дальше" step through the points, the cells of the current
+// point are white on blue and a caption formatted from the point's row and column labels names
+// it, and "Записать" stores the last reading into the point's cell. No wait at Start, no reset
+// of the cells and no automatic recording. Edits the user types into stop the refresh while
+// they have the focus, so that a tick cannot overwrite what is being typed: a reading that ends
+// while one of them has the focus leaves its text as the user typed it. A page passes its ids,
+// grid, caption, typed edits, dialog and meters as data and does its own reads.
 #pragma once
 
 #include "CheckPage.h"
@@ -37,6 +37,8 @@ struct CPointPageRule {
     // written in the order of the fields).
     int nFirstGridCell = 0;
     int nCapacity = 50;
+    // The refresh's timer (none: every 100 ms).
+    std::optional<CPageTimerRule> timer;
 };
 
 // A multimeter as a point page switches it on at Start: on with a measurement time, its voltage

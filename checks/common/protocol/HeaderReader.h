@@ -39,11 +39,11 @@ public:
     // The offset from the carrier (Hz) of command `command`'s first (0) or second (1) tone.
     double CommandTone(int command, int tone) const;
 
-private:
-    // The text of the field's cell, for a field of one value per command the command's cell
-    // and its `part`.
+    // The text of the field's cell as the protocol holds it, for a field of one value per
+    // command the command's cell and its `part`.
     std::string Text(CHeaderField field, int command = 0, int part = 0) const;
 
+private:
     const CPageProtocolView& m_view;
     const CHeaderMap& m_map;
 };

@@ -157,6 +157,15 @@ bool WriteBandCells(std::vector<std::string>& cells, const CBandEdges& edges, co
     return true;
 }
 
+bool WriteFoundEdges(std::vector<std::string>& cells, const CBandEdges& edges, const CBandCells& at)
+{
+    if (edges.dLower > 0.0)
+        cells.at(size_t(at.nLower)) = plat::Format("%0.3f", edges.dLower / 1000.0);
+    if (edges.dUpper > 0.0)
+        cells.at(size_t(at.nUpper)) = plat::Format("%0.3f", edges.dUpper / 1000.0);
+    return WriteBandCells(cells, edges, at);
+}
+
 void WriteRangeCells(std::vector<std::string>& cells, const CBandRange& range, const CBandCells& at)
 {
     cells.at(size_t(at.nRangeBand)) = plat::Format("%0.1f...%0.1f", range.bandLow / 1000.0, range.bandHigh / 1000.0);

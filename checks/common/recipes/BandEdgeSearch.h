@@ -54,6 +54,8 @@ void WriteRangeCells(std::vector<std::string>& cells, const CBandRange& range, c
 // The band written into the cells; false, and nothing written, while an edge is missing (a lone
 // edge makes no band).
 bool WriteBandCells(std::vector<std::string>& cells, const CBandEdges& edges, const CBandCells& at = {});
+// Each edge found into its cell, and the band as above once both are; whether both were.
+bool WriteFoundEdges(std::vector<std::string>& cells, const CBandEdges& edges, const CBandCells& at = {});
 // The attenuation characteristic's edges at 3 dB above `minAttenuation`, from the ends.
 CBandEdges FindAttenuationEdges(std::vector<std::pair<double, double>> points, double minAttenuation);
 // The value at x on the straight line between the two points around it (points in any order);

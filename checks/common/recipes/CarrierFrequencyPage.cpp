@@ -3,6 +3,7 @@
 
 #include "MeasurementHelpers.h"
 #include "ZemilMessages.h"
+#include "platform/dialogtemplate.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -27,10 +28,43 @@ int NominalOf(const QString& text)
 
 }  // namespace
 
+void CCarrierFrequencyPage::BuildTemplate()
+{
+    using plat::DialogControl;
+    const CCheckPageIds& ids = m_rule.ids;
+    const CCarrierFrequencyRule& c = m_carrier;
+    constexpr plat::DWORD kResult = plat::ES_READONLY | plat::WS_DISABLED;
+    const plat::DialogTemplate dialog{360, 262, {
+        {DialogControl::group, ids.nFrame, {4, 4, 352, 254}, "Проверка несущих частот"},
+        {DialogControl::label, plat::IDC_STATIC, {96, 24, 60, 8}, "Fнес, Гц", nullptr, plat::SS_CENTER},
+        {DialogControl::label, plat::IDC_STATIC, {166, 24, 70, 8}, "Напряжение, мВ", nullptr, plat::SS_CENTER},
+        {DialogControl::label, plat::IDC_STATIC, {246, 24, 60, 8}, "Частота,Гц", nullptr, plat::SS_CENTER},
+        {DialogControl::check, c.nFirstPairBox, {14, 39, 70, 10}, "Гнезда 3-4"},
+        {DialogControl::edit, ids.Cell(0), {96, 38, 60, 12}, ""},
+        {DialogControl::edit, ids.Cell(2), {171, 38, 60, 12}, "", nullptr, kResult},
+        {DialogControl::edit, ids.Cell(4), {246, 38, 60, 12}, "", nullptr, kResult},
+        {DialogControl::check, c.nFirstPairBox + 1, {14, 57, 70, 10}, "Гнезда 6-7"},
+        {DialogControl::edit, ids.Cell(1), {96, 56, 60, 12}, ""},
+        {DialogControl::edit, ids.Cell(3), {171, 56, 60, 12}, "", nullptr, kResult},
+        {DialogControl::edit, ids.Cell(5), {246, 56, 60, 12}, "", nullptr, kResult},
+        {DialogControl::group, plat::IDC_STATIC, {14, 84, 200, 34}, "Измерено ВЧ вольтметром"},
+        {DialogControl::edit, c.nLiveLevel, {22, 98, 56, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {82, 100, 14, 8}, "мВ"},
+        {DialogControl::edit, c.nLiveFrequency, {118, 98, 56, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::label, plat::IDC_STATIC, {178, 100, 14, 8}, "Гц"},
+        {DialogControl::label, plat::IDC_STATIC, {14, 130, 200, 8}, "Время прогрева термостата 10 минут"},
+        {DialogControl::button, ids.nStartStop, {14, 236, 50, 14}, "Старт"},
+        {DialogControl::label, ids.nSpin, {70, 239, 16, 8}, ""},
+        {DialogControl::button, c.nNext, {96, 236, 50, 14}, "Дальше", nullptr, plat::WS_DISABLED},
+    }};
+    plat::BuildDialogTemplate(*this, dialog);
+}
+
 CCarrierFrequencyPage::CCarrierFrequencyPage(plat::UINT templateId, CCarrierFrequencyRule rule, CCheckPageRule page,
                                              CHostConnection* host)
     : CCheckPage(templateId, kCells, std::move(page), 70, host), m_carrier(rule), m_bNormOk(kCells, 1)
 {
+    setWindowTitle(QString::fromStdString(plat::LoadString(m_carrier.nTitle)));
 }
 
 void CCarrierFrequencyPage::OnFirstActivation()

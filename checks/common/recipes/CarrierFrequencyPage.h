@@ -22,6 +22,7 @@ struct CCarrierFrequencyRule {
     double dLowLevel = 90.0;  // mV, both bounds inside
     double dHighLevel = 130.0;
     double dFrequencyTolerance = 1.0;  // Hz off the nominal, inside
+    unsigned nTitle = 145;  // the check's title in the string table
 };
 
 class CCarrierFrequencyPage : public CCheckPage {
@@ -37,6 +38,8 @@ public:
     bool NormOk(int cell) const { return m_bNormOk[size_t(cell)] != 0; }
 
 protected:
+    // The dialog of both programs on the page's ids.
+    void BuildTemplate() override;
     void OnFirstActivation() override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     bool ValidateStart() override;

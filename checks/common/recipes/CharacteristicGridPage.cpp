@@ -47,7 +47,12 @@ int CCharacteristicGridPage::LastPositionOf(int block) const
     return (m_grid.walk[size_t(block)].nFirstColumn + m_grid.nColumnsPerBlock) * PositionsPerColumn();
 }
 
-int CCharacteristicGridPage::Neighbour(int position, int direction) const
+bool CCharacteristicGridPage::Walked(int subStep) const
+{
+    return subStep >= int(m_grid.subStepBoxes.size()) || IsDlgButtonChecked(m_grid.subStepBoxes[size_t(subStep)]) != 0;
+}
+
+int CCharacteristicGridPage::Adjacent(int position, int direction) const
 {
     const int block = BlockOf(ColumnOf(position));
     if (position < 1 || block < 0)
@@ -59,6 +64,24 @@ int CCharacteristicGridPage::Neighbour(int position, int direction) const
         if (Ticked(next))
             return direction > 0 ? FirstPositionOf(next) : LastPositionOf(next);
     return 0;
+}
+
+int CCharacteristicGridPage::Neighbour(int position, int direction) const
+{
+    if (direction < 0 && !m_grid.bBackward)
+        return 0;
+    int next = Adjacent(position, direction);
+    while (next != 0 && !Walked(SubStepOf(next)))
+        next = Adjacent(next, direction);
+    return next;
+}
+
+bool CCharacteristicGridPage::OpensColumn(int position) const
+{
+    for (int subStep = 0; subStep < SubStepOf(position); ++subStep)
+        if (Walked(subStep))
+            return false;
+    return true;
 }
 
 plat::BOOL CCharacteristicGridPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
@@ -95,17 +118,25 @@ void CCharacteristicGridPage::OnFirstActivation()
             }
     for (const CGridBlock& block : m_grid.walk)
         CheckDlgButton(block.nBox, 1);
+    for (int box : m_grid.subStepBoxes)
+        CheckDlgButton(box, 1);
     EnableCells(0);
     SetCurrentPoint(0);
 }
 
 bool CCharacteristicGridPage::ValidateStart()
 {
-    for (size_t block = 0; block < m_grid.walk.size(); ++block)
-        if (Ticked(int(block))) {
-            m_nPoint = FirstPositionOf(int(block));
+    UpdateDataGuarded(plat::TRUE);  // what is typed in a field that still has the focus is kept
+    for (size_t block = 0; block < m_grid.walk.size(); ++block) {
+        if (!Ticked(int(block)))
+            continue;
+        const int first = FirstPositionOf(int(block));
+        m_nPoint = Walked(SubStepOf(first)) ? first : Neighbour(first, +1);
+        if (m_nPoint != 0)
             return true;
-        }
+        plat::AfxMessageBox(m_grid.noSubStep);
+        return false;
+    }
     plat::AfxMessageBox(m_grid.noBlock);
     return false;
 }
@@ -116,9 +147,17 @@ void CCharacteristicGridPage::SwitchOnInstruments()
     SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMeter)));
     for (const auto& [code, value] : m_grid.meterSetup)
         SendMessageToFrame(UM_LFMULT, code, value);
-    for (const CGridBlock& block : m_grid.walk)
-        EnableDlgItem(block.nBox, false);
+    EnableBoxes(false);
     SetCurrentPoint(m_nPoint);
+    SetMeterRange(SubStepOf(m_nPoint));
+}
+
+void CCharacteristicGridPage::EnableBoxes(bool enable)
+{
+    for (const CGridBlock& block : m_grid.walk)
+        EnableDlgItem(block.nBox, enable);
+    for (int box : m_grid.subStepBoxes)
+        EnableDlgItem(box, enable);
 }
 
 void CCharacteristicGridPage::OnStopRun()
@@ -127,8 +166,7 @@ void CCharacteristicGridPage::OnStopRun()
     SendMessageToFrame(UM_LFMULT, CMD_OFF, CMD_OFF);
     ClearReadouts();
     UpdateDataGuarded(plat::FALSE);
-    for (const CGridBlock& block : m_grid.walk)
-        EnableDlgItem(block.nBox, true);
+    EnableBoxes(true);
     SetCurrentPoint(0);
 }
 
@@ -165,19 +203,17 @@ void CCharacteristicGridPage::SetCurrentPoint(int point)
 void CCharacteristicGridPage::PromptFor(int position)
 {
     const int subStep = SubStepOf(position);
-    if (subStep != 0) {
-        plat::AfxMessageBox(m_grid.subSteps[size_t(subStep - 1)].prompt);
-        return;
+    if (OpensColumn(position)) {
+        const int column = ColumnOf(position);
+        const CGridBlock& block = m_grid.walk[size_t(BlockOf(column))];
+        const size_t state = size_t(column - block.nFirstColumn);
+        const std::string supply = state == 0 ? std::string(block.prompt) + "\n" : std::string();
+        if (m_grid.bBlockPrompt && state == 0)
+            plat::AfxMessageBox(supply);
+        plat::AfxMessageBox(supply + (state < m_grid.columnStates.size() ? m_grid.columnStates[state] : ""));
     }
-    const int column = ColumnOf(position);
-    const int block = BlockOf(column);
-    std::string text;
-    if (position == FirstPositionOf(block))
-        text = std::string(m_grid.walk[size_t(block)].prompt) + "\n";
-    const size_t state = size_t(column - m_grid.walk[size_t(block)].nFirstColumn);
-    if (state < m_grid.columnStates.size())
-        text += m_grid.columnStates[state];
-    plat::AfxMessageBox(text);
+    if (subStep != 0 && m_bRunning)
+        plat::AfxMessageBox(m_grid.subSteps[size_t(subStep - 1)].prompt);
 }
 
 void CCharacteristicGridPage::EnableCells(int position)
@@ -225,8 +261,9 @@ void CCharacteristicGridPage::SetMeterRange(int subStep)
 {
     if (subStep == 0 || !m_bRunning)
         return;
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, m_grid.subSteps[size_t(subStep - 1)].nVoltageRange);
-    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
+    const CGridSubStep& step = m_grid.subSteps[size_t(subStep - 1)];
+    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, step.nVoltageRange);
+    SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, step.nRestartFreq);
 }
 
 void CCharacteristicGridPage::OnTick()

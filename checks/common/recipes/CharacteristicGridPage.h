@@ -5,7 +5,10 @@
 // voltage, current and frequency ten times a second (the voltage range found automatically) and
 // "Записать" stores the sub-step's rows, judged against their norms. "Дальше" and "Назад" walk
 // the positions; the walk runs through blocks of columns (a supply voltage each) in the rule's
-// order, each only while its box is ticked.
+// order, each only while its box is ticked, and where the page has a box for each sub-step
+// (the operator's too) through the ticked sub-steps alone. The walk entering a column tells the
+// supply (at the block's first column) and the column's state, and a measuring sub-step where to
+// hold the probes.
 #pragma once
 
 #include "CheckPage.h"
@@ -30,6 +33,7 @@ struct CGridSubStep {
     std::vector<CGridRowReading> readings;   // the rows "Записать" stores
     int nVoltageRange = 3;                   // set on entering the sub-step
     bool bShowVoltage = true, bShowCurrent = false, bShowFrequency = false;
+    int nRestartFreq = 0;  // the frequency count restarted on entering it: 0 AC, 1 DC
 };
 
 struct CGridBlock {
@@ -50,12 +54,20 @@ struct CCharacteristicGridRule {
     std::vector<CGridSubStep> subSteps;
     // The blocks in the walk's order.
     std::vector<CGridBlock> walk;
+    // The box that takes sub-step i (0: the operator's) into the walk, at i; none: every sub-step
+    // is walked.
+    std::vector<int> subStepBoxes;
+    // Whether "Назад" walks back.
+    bool bBackward = true;
+    // Whether the walk entering a block tells its supply line alone first.
+    bool bBlockPrompt = false;
     // The LF multimeter's set-up at the start, after CMD_ON with its measurement time.
     std::vector<std::pair<int, int>> meterSetup;
     // The read-outs of the voltage, current and frequency, and the group box of the read-outs.
     int nVoltageReadout = 0, nCurrentReadout = 0, nFrequencyReadout = 0, nReadoutGroup = 0;
-    // Told when Start finds no box ticked.
+    // Told when Start finds no block's box ticked, and no sub-step's.
     const char* noBlock = "Выберите предел";
+    const char* noSubStep = "Выберите проверяемый(е) параметр(ы)";
 };
 
 class CCharacteristicGridPage : public CCheckPage {
@@ -91,11 +103,17 @@ private:
     // The walk's block of a column (-1: none) and whether its box is ticked.
     int BlockOf(int column) const;
     bool Ticked(int block) const;
+    bool Walked(int subStep) const;
+    // The position next to `position` in the ticked blocks, walked or not (0: none).
+    int Adjacent(int position, int direction) const;
+    // Whether no sub-step of the column before the position's is walked.
+    bool OpensColumn(int position) const;
     int FirstPositionOf(int block) const;
     int LastPositionOf(int block) const;
     void PromptFor(int position);
     void EnableCells(int position);
     void SetMeterRange(int subStep);
+    void EnableBoxes(bool enable);
     void ClearReadouts();
     void Repaint();
     void Judge(int cell, const CGridRowReading& reading, double value);

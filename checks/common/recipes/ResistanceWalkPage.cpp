@@ -162,7 +162,7 @@ void CResistanceWalkPage::RecordPoint(double volts, double amperes)
     double r = CResistancePoint::Resistance(volts, amperes);
     m_graph.AddPointToColl(m_dFreq, r, 1, 1, 0, 0);
     m_graph.ShowGraph();
-    m_strCell[size_t(ResultCell(m_nPoint))] = ResistanceText(r);
+    m_strCell[size_t(ResultCell(m_nPoint))] = ResistanceText(r, m_walkRule.largeResistance);
     JudgePoint(m_nPoint, r);
     UpdateDataGuarded(plat::FALSE);
     // A text wider than its edit shows its first digits, not its last decimals.

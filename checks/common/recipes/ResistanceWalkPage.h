@@ -13,6 +13,7 @@
 #include "GraphWnd.h"
 #include "PointColours.h"
 #include "ResistancePoint.h"
+#include "ResistanceText.h"
 #include "RowWalk.h"
 
 #include <functional>
@@ -54,6 +55,8 @@ struct CResistanceWalkRule {
     bool bFaceWhileRunning = false;
     // The points walked (none: every point); the others keep their results.
     std::function<bool(int point)> walked;
+    // How a resistance from 1000 Ω on is written.
+    LargeResistance largeResistance = LargeResistance::sixDecimals;
 };
 
 class CResistanceWalkPage : public CCheckPage {

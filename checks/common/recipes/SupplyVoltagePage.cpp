@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMeterTime = 1;  // the LF multimeter's element of the measurement times
+constexpr double kNoMeterValue = -9999.0;  // what the host leaves for a meter without a value
 constexpr int kRange = 3;
 // The worker's reading, sent to the page for the GUI thread to show.
 constexpr plat::UINT UM_SUPPLY_READING = plat::WM_USER + 0x5A1;
@@ -90,6 +91,7 @@ bool CSupplyVoltagePage::ValidateStart()
         return false;
     }
     m_nPoint = FirstPointOf(column);
+    m_bReadingValid = false;
     if (m_supply.bWorker)
         EnableSheetButtons(false);
     if (m_supply.bColumnPrompts)
@@ -173,6 +175,7 @@ void CSupplyVoltagePage::OnTick()
 
 void CSupplyVoltagePage::StoreLiveReading(double volts)
 {
+    m_bReadingValid = m_supply.nPolarityWarning != 0 || volts > kNoMeterValue;
     m_dReading = m_supply.bNegativeCountsAsZero && volts < 0.0 ? 0.0 : volts;
     if (m_supply.bNegativeCountsAsZero) {
         ShowDlgItem(m_supply.nPolarityWarning, volts < 0.0);
@@ -217,7 +220,10 @@ void CSupplyVoltagePage::OnNext()
         return;
     const int cell = m_nPoint - 1;
     const double reading = m_dReading;
-    if (m_supply.nPolarityWarning != 0 && reading < 0.0) {
+    if (!m_bReadingValid) {
+        // Nothing read yet, or the meter had no value: the cell keeps what it held, never a
+        // number the meter did not read.
+    } else if (m_supply.nPolarityWarning != 0 && reading < 0.0) {
         // The meter has no value for a negative voltage: the point keeps the dashes shown and
         // fails, never a number the meter did not read.
         m_strCell[size_t(cell)] = kNoReading;

@@ -102,6 +102,9 @@ private:
     std::vector<int> m_bNorm;
     // Written by the worker, read by "Дальше".
     std::atomic<double> m_dReading{0.0};
+    // Whether the run has a reading "Дальше" may store: one taken since the start that the meter
+    // gave a value for (a page that warns of the polarity keeps its own handling of negatives).
+    bool m_bReadingValid = false;
     // The worker's meter code and its pause between readings, taken at the start.
     int m_nMeterCode = 0;
     int m_nReadPauseMs = 0;

@@ -9,6 +9,7 @@ void CSweptCharacteristic::Start(double centre, double step)
     m_dCentre = centre;
     m_dStep = step;
     m_nStep = 0;
+    m_bDown = false;
     m_curve.Start();
 }
 
@@ -16,6 +17,18 @@ void CSweptCharacteristic::Reverse()
 {
     m_dStep = -m_dStep;
     m_nStep = 0;
+}
+
+bool CSweptCharacteristic::AdvanceUpThenDown(int reach)
+{
+    if (m_nStep > reach) {
+        if (m_bDown)
+            return false;
+        Reverse();
+        m_bDown = true;
+    }
+    Advance();
+    return true;
 }
 
 void CSweptCharacteristic::SendGeneratorOutput(CCheckPageKit& kit, double level) const

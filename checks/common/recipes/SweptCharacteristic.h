@@ -28,6 +28,9 @@ public:
     // The sweep put at F + index·step (the next Advance goes on from there).
     void MoveTo(int index) { m_nStep = index; }
     void Reverse();
+    // The sweep up from the centre to the first point past `reach` steps, then down from the
+    // centre to the first point past them: the next point, false once the sweep is over.
+    bool AdvanceUpThenDown(int reach);
     // The number of steps from the centre, in the sweep's present direction.
     int Index() const { return m_nStep; }
     double Frequency() const { return m_dCentre + double(m_nStep) * m_dStep; }
@@ -53,4 +56,5 @@ private:
     double m_dCentre = 0.0;
     double m_dStep = 0.0;
     int m_nStep = 0;
+    bool m_bDown = false;  // the walk up then down has turned
 };

@@ -120,12 +120,14 @@ public:
     // must still outlast the meter's cycle in real time: twenty times for the 33 ms metering
     // time, five times for 100 ms.
     void RunFaster(int factor) { m_faster.emplace(factor); }
+    static constexpr int kInstrumentReportMs = 30000;
     void StartHost() { m_host = m_world.StartHost(); }
     std::string StartProgram()
     {
         if (!m_app.InitInstance())
             return "the program did not start";
-        if (!WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }))
+        // The host opens the link and reads the passport first: long on a loaded machine.
+        if (!WaitFor([&] { return m_app.m_pVirtualPribor->m_nDeviceNumber.Get() > 0; }, kInstrumentReportMs))
             return "the host reports no instrument";
         return "";
     }
@@ -174,19 +176,47 @@ public:
     const halvorsk::tagVirtualPribor& Pribor() const { return *m_app.m_pVirtualPribor; }
     // The operator's action at the device.
     bool Select(const std::string& section) { return m_emulator.Model().SelectSection(section); }
+    // The level and frequency the section's point puts on the meter input (0, 0: none).
+    std::pair<double, double> ProfilePoint(const std::string& section, const std::string& meter) const
+    {
+        if (const CDeviceProfile::Layer* layer = m_device.Section(section))
+            for (const device::Line& line : layer->lines)
+                if (const auto* point = std::get_if<device::Point>(&line.kind); point && line.target == meter)
+                    return {point->level, point->frequency};
+        return {0.0, 0.0};
+    }
+    // The events of the program flow until none of the multimeter's parts scans (false after
+    // the program's wait): the multimeter is off.
+    template <class Multimeter>
+    static bool RunUntilOff(const Multimeter& meter)
+    {
+        return RunUntil([&] {
+            for (const auto& scanning : meter.m_bScan)
+                if (scanning.Get())
+                    return false;
+            return true;
+        });
+    }
     // What the emulated instrument's source puts out now (V; 0 when off).
     double SourceLevel(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
     // What the LF multimeter sees of the device with the sections selected so far and the LF
     // generator at the level and frequency.
     double LfReading(const std::vector<std::string>& sections, double level, double frequency) const
     {
+        return MeterReading(sections, CWiring::lfU, CWiring::lfGen, level, frequency);
+    }
+    // What the meter sees of the device with the sections selected so far and the source at the
+    // level and frequency.
+    double MeterReading(const std::vector<std::string>& sections, CWiring::Meter meter, CWiring::Source source,
+                        double level, double frequency) const
+    {
         DeviceSockets sockets;
-        sockets.level[CWiring::lfGen] = level;
-        sockets.frequency[CWiring::lfGen] = frequency;
+        sockets.level[source] = level;
+        sockets.frequency[source] = frequency;
         CDeviceModel device(m_device);
         for (const std::string& section : sections)
             device.Select(section, 0, sockets);
-        const auto input = device.MeterInput(CWiring::lfU, sockets);
+        const auto input = device.MeterInput(meter, sockets);
         return input ? CDeviceCircuit::Reading(*input) : 0.0;
     }
 

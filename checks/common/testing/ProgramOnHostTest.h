@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 template <class Program>
@@ -14,12 +15,24 @@ class ProgramOnHostTest : public testing::Test, public CProgramOnHost<Program> {
 protected:
     using CProgramOnHost<Program>::RunCheck;
 
-    // Start, each step asserted.
+    // Start, each step checked; a failed start ends the test at once, as what follows would act
+    // on a program or a host that is not there.
     void StartOn(const std::string& com, const std::function<void(ProtocolData&)>& fill = {})
     {
-        ASSERT_EQ(this->Start(com, fill), "");
+        const std::string error = this->Start(com, fill);
+        if (!error.empty())
+            throw std::runtime_error("no start on " + com + ": " + error);
     }
     void TearDown() override { this->Exit(); }
+
+    // The control of the page shows `text` within the program's wait.
+    ::testing::AssertionResult Shows(const plat::CDialog& page, int id, const std::string& text)
+    {
+        if (this->RunUntil([&] { return page.GetDlgItemText(id).toStdString() == text; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "shows \"" << page.GetDlgItemText(id).toStdString() << "\", not \"" << text
+                                             << "\"";
+    }
 
     // The check's sheet with its page of that class in front, played by `play`, then OK; opened
     // as the tree opens it.

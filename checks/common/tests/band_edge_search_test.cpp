@@ -111,6 +111,40 @@ TEST(BandEdgeSearch, EdgesWalkedOutwardsFromTheCentre)
     }
 }
 
+// A lone edge is written in its cell, the band's width and centre only with both edges.
+TEST(BandEdgeSearch, FoundEdgesAreWrittenAloneAndTheBandOnlyWithBoth)
+{
+    const struct {
+        CBandEdges edges;
+        std::vector<std::string> cells;  // 2 .. 6
+        bool both;
+    } cases[] = {
+        {{98500.0, -1.0}, {"98.500", "-", "-", "-", "-"}, false},
+        {{-1.0, 101500.0}, {"-", "101.500", "-", "-", "-"}, false},
+        {{98000.0, 102000.0}, {"98.000", "102.000", "4.000", "-", "99.980"}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> cells(7, "-");
+        EXPECT_EQ(WriteFoundEdges(cells, c.edges), c.both);
+        EXPECT_EQ(std::vector<std::string>(cells.begin() + 2, cells.end()), c.cells);
+    }
+}
+
+// Up from the centre to the first point past the reach, then down from the centre likewise; a
+// new sweep walks up again.
+TEST(SweptCharacteristic, UpThenDownTurnsAtTheCentreOnceEachWayIsPastTheReach)
+{
+    CSweptCharacteristic sweep({7, 0});
+    for (int run = 0; run < 2; ++run) {
+        sweep.Start(100.0, 10.0);
+        std::vector<double> walked{sweep.Frequency()};
+        while (sweep.AdvanceUpThenDown(2))
+            walked.push_back(sweep.Frequency());
+        EXPECT_EQ(walked, (std::vector<double>{100, 110, 120, 130, 90, 80, 70})) << run;
+        EXPECT_EQ(sweep.Frequency(), 70.0) << "the end moves nothing";
+    }
+}
+
 TEST(SweptCharacteristic, FrequenciesAreWholeStepsFromTheCentreAndTheCurveIsKeptWhileSlotsRemain)
 {
     CSweptCharacteristic sweep({7, 46, "-9999"});

@@ -21,13 +21,6 @@ protected:
                     Select(std::string("Гнезда ") + pair);
         });
     }
-    // The edit shows `text` within the program's wait.
-    ::testing::AssertionResult Shows(fentrasp::CPageProv152& page, int id, const std::string& text)
-    {
-        if (RunUntil([&] { return page.GetDlgItemText(id).toStdString() == text; }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "shows \"" << page.GetDlgItemText(id).toStdString() << "\", not \"" << text << "\"";
-    }
 };
 
 // The carrier board's generators: 3-4 at 112 mV and 128000 Hz, 6-7 at 108 mV and 132001 Hz
@@ -60,12 +53,7 @@ TEST_F(FentraspCarrier, BothPairsAreStoredFromTheDevice)
     std::erase_if(prompts, [](const std::string& text) { return text.rfind("Подключите", 0) != 0; });
     EXPECT_EQ(prompts, (std::vector<std::string>{"Подключите ВЧ мультиметр к плате НЕС 3-4",
                                                  "Подключите ВЧ мультиметр к плате НЕС 6-7"}));
-    ASSERT_TRUE(RunUntil([&] {
-        for (int part = 0; part < 4; ++part)
-            if (Pribor().m_HMult.m_bScan[part].Get())
-                return false;
-        return true;
-    }));
+    EXPECT_TRUE(RunUntilOff(Pribor().m_HMult));
 }
 
 }  // namespace carrier_on_host_test

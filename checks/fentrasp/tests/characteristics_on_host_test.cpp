@@ -35,20 +35,6 @@ protected:
     {
         return std::string("Инвертор при 220 В, ") + kStates[state] + ", " + kSockets[socket];
     }
-    // The level (and frequency) the section's point puts on the meter input.
-    std::pair<double, double> PointOf(const std::string& section, const std::string& meter) const
-    {
-        for (const device::Line& line : m_device.Section(section)->lines)
-            if (const auto* point = std::get_if<device::Point>(&line.kind); point && line.target == meter)
-                return {point->level, point->frequency};
-        return {0.0, 0.0};
-    }
-    ::testing::AssertionResult Shows(CPageProv51& page, int id, const std::string& text)
-    {
-        if (RunUntil([&] { return page.GetDlgItemText(id).toStdString() == text; }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "shows \"" << page.GetDlgItemText(id).toStdString() << "\", not \"" << text << "\"";
-    }
     // One column of the 220 V block: typed, then each socket probed and recorded.
     void PlayColumn(CPageProv51& page, int state)
     {
@@ -60,13 +46,13 @@ protected:
         page.SendCommand(plat::UINT(1000 + 7 * column + 1), plat::EN_KILLFOCUS);
         for (int socket = 0; socket < 3; ++socket) {
             page.SendCommand(1166);
-            const auto [volts, hertz] = PointOf(Section(state, socket), "lf-u");
+            const auto [volts, hertz] = ProfilePoint(Section(state, socket), "lf-u");
             ASSERT_TRUE(Shows(page, CPageProv51::IDC_VOLTAGE, plat::Format("%0.3f", volts))) << Section(state, socket);
             if (socket == 1)
                 ASSERT_TRUE(Shows(page, CPageProv51::IDC_FREQUENCY, plat::Format("%0.1f", hertz)));
             if (socket == 0)
                 ASSERT_TRUE(Shows(page, CPageProv51::IDC_CURRENT,
-                                  plat::Format("%0.3f", PointOf(Section(state, socket), "lf-i").first)));
+                                  plat::Format("%0.3f", ProfilePoint(Section(state, socket), "lf-i").first)));
             page.SendCommand(1168);
         }
         if (state < 2)
@@ -96,15 +82,15 @@ TEST_F(FentraspCharacteristics, TheInvertersColumnsAt220VAreStoredFromTheDevice)
     for (int state = 0; state < 3; ++state) {
         SCOPED_TRACE(kStates[state]);
         const int first = 7 * (3 + state);
-        const auto [out, outHertz] = PointOf(Section(state, 0), "lf-u");
-        const auto [oscillator, hertz] = PointOf(Section(state, 1), "lf-u");
+        const auto [out, outHertz] = ProfilePoint(Section(state, 0), "lf-u");
+        const auto [oscillator, hertz] = ProfilePoint(Section(state, 1), "lf-u");
         const std::vector<std::string> expected = {"220",
                                                    "1.25",
                                                    plat::Format("%0.1f", out),
-                                                   plat::Format("%0.3f", PointOf(Section(state, 0), "lf-i").first),
+                                                   plat::Format("%0.3f", ProfilePoint(Section(state, 0), "lf-i").first),
                                                    plat::Format("%0.2f", oscillator),
                                                    plat::Format("%0.1f", hertz),
-                                                   plat::Format("%0.2f", PointOf(Section(state, 2), "lf-u").first)};
+                                                   plat::Format("%0.2f", ProfilePoint(Section(state, 2), "lf-u").first)};
         EXPECT_EQ(std::vector<std::string>(cells.begin() + first, cells.begin() + first + 7), expected);
     }
     EXPECT_EQ(cells[0], "T1") << "the 176 V block was not ticked";

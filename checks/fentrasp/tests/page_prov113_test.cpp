@@ -10,6 +10,7 @@
 #include "RecordingPageFrame.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
+#include "platform/ui.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // pairs the boxes choose and their prompts, the live readings one tick late, "Дальше" into the
 // pair's cells with the level and frequency norms, a stored result judged at the first
 // activation, and the meter off at the stop.
-#include "CheckSheet.h"
+#include "CheckSheetTest.h"
 #include "FentraspChecks.h"
+#include "FentraspProfile.h"
 #include "MeasurementHelpers.h"
 #include "PageProtocolView.h"
 #include "PageProv152.h"
@@ -28,8 +29,9 @@ constexpr int kPairBox = 1244;
 
 std::string Prompt(const char* sockets) { return std::string("Подключите ВЧ мультиметр к плате НЕС ") + sockets; }
 
-class Page152 : public testing::Test {
+class Page152 : public CheckSheetTest<CPageProv152> {
 protected:
+    Page152() : CheckSheetTest(fentrasp::FentraspCheckTable(), fentrasp::FentraspProfile()) {}
     // The page of a sheet on the frame, its cells as `cells` give them before it first shows.
     CPageProv152& Open(const std::vector<std::string>& cells = {})
     {
@@ -40,23 +42,7 @@ protected:
             else if (sent.message == UM_HFMULT && sent.code == CMD_READ_F_U)
                 m_frame.m_pribor.m_HMult.m_dFreqU = m_dHertz;
         };
-        m_pSheet = std::make_unique<CCheckSheet>(*fentrasp::FentraspCheckTable().FindSheet(145),
-                                                 fentrasp::FentraspCheckTable().scheme, &m_frame, false,
-                                                 CPageContext{m_frame.m_host, m_view});
-        EXPECT_TRUE(m_pSheet->CreateModeless("#32770"));
-        for (auto& page : m_pSheet->Pages())
-            if (auto* made = dynamic_cast<CPageProv152*>(page.get()))
-                m_pPage = made;
-        for (size_t i = 0; i < cells.size(); ++i)
-            m_pPage->m_strCell[i] = cells[i];
-        m_pSheet->SetActivePage(m_pPage);
-        m_frame.Take();
-        return *m_pPage;
-    }
-    ~Page152() override
-    {
-        if (m_pSheet && m_pSheet->GetSafeHwnd())
-            m_pSheet->DestroyWindow();
+        return OpenSheet(145, cells);
     }
     void Click(int id) { m_pPage->SendCommand(unsigned(id)); }
     void Tick(int count = 1)
@@ -78,12 +64,6 @@ protected:
         return m_pPage->GetDlgItem(kIds.Cell(cell))->palette().color(QPalette::Base) == QColor(255, 0, 0);
     }
 
-    pagetest::RecordingPageFrame m_frame;
-    CCheckProfile m_profile;
-    ProtocolData m_table{m_profile};
-    CPageProtocolView m_view{m_table, {}};
-    std::unique_ptr<CCheckSheet> m_pSheet;
-    CPageProv152* m_pPage = nullptr;
     plat::TestAnswerer m_answerer;
     double m_dVolts = 0.0;
     double m_dHertz = 0.0;

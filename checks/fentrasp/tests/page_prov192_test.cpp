@@ -1,8 +1,9 @@
 // Check 149's page in its sheet on a recording frame that answers the HF multimeter's reads by
 // the LF generator's frequency: the 19 frequencies at 0.775 V, U, I and P of each point, "не изм."
 // for a negative reading, a stop that keeps what was measured, and the graph of stored cells.
-#include "CheckSheet.h"
+#include "CheckSheetTest.h"
 #include "FentraspChecks.h"
+#include "FentraspProfile.h"
 #include "PageProtocolView.h"
 #include "PageProv192.h"
 #include "ProtocolData.h"
@@ -25,8 +26,9 @@ using pagetest::Sent;
 
 constexpr int kStartStop = CCheckPageIds::Dastrel().nStartStop;
 
-class Page192 : public testing::Test {
+class Page192 : public CheckSheetTest<CPageProv192> {
 protected:
+    Page192() : CheckSheetTest(fentrasp::FentraspCheckTable(), fentrasp::FentraspProfile()) {}
     CPageProv192& Open(const std::vector<std::string>& cells = {})
     {
         m_frame.m_setup.m_nTizm[1] = 2344;
@@ -39,23 +41,7 @@ protected:
             else if (sent.message == UM_HFMULT && sent.code == CMD_READ_I)
                 m_frame.m_pribor.m_HMult.m_dI = m_amperes(m_dHertz);
         };
-        m_pSheet = std::make_unique<CCheckSheet>(*fentrasp::FentraspCheckTable().FindSheet(149),
-                                                 fentrasp::FentraspCheckTable().scheme, &m_frame, false,
-                                                 CPageContext{m_frame.m_host, m_view});
-        EXPECT_TRUE(m_pSheet->CreateModeless("#32770"));
-        for (auto& page : m_pSheet->Pages())
-            if (auto* made = dynamic_cast<CPageProv192*>(page.get()))
-                m_pPage = made;
-        for (size_t i = 0; i < cells.size(); ++i)
-            m_pPage->m_strCell[i] = cells[i];
-        m_pSheet->SetActivePage(m_pPage);
-        m_frame.Take();
-        return *m_pPage;
-    }
-    ~Page192() override
-    {
-        if (m_pSheet && m_pSheet->GetSafeHwnd())
-            m_pSheet->DestroyWindow();
+        return OpenSheet(149, cells);
     }
     void Tick(int count = 1)
     {
@@ -71,12 +57,6 @@ protected:
         return values;
     }
 
-    pagetest::RecordingPageFrame m_frame;
-    CCheckProfile m_profile;
-    ProtocolData m_table{m_profile};
-    CPageProtocolView m_view{m_table, {}};
-    std::unique_ptr<CCheckSheet> m_pSheet;
-    CPageProv192* m_pPage = nullptr;
     double m_dHertz = 0.0;
     std::function<double(double)> m_volts = [](double hertz) { return hertz / 100.0; };
     std::function<double(double)> m_amperes = [](double hertz) { return hertz / 10000.0; };

@@ -51,7 +51,7 @@ TEST(FentraspSchemes, EachSchemeShowsWhatItsPagesWorkWith)
     CCheckTable table = fentrasp::FentraspCheckTable();
     std::erase_if(table.sheets, [](const CSheetRow& sheet) { return sheet.nCheckId == 153; });
     EXPECT_TRUE(plat::LoadPicture(272).isNull());
-    schemetie::ExpectSchemesShowTheirPagesInstruments(table, FentraspSchemes(), 16, "fentrasp_scheme_");
+    schemetie::ExpectSchemesShowTheirPagesInstruments(table, FentraspSchemes(), 22, "fentrasp_scheme_");
 }
 
 TEST(FentraspSchemes, TheSchemeTabShowsThePictureOfTheHostsModel)

@@ -93,14 +93,18 @@ protected:
         for (size_t column = 0; column < boxes.size(); ++column)
             m_pPage->CheckDlgButton(fentrasp::kSupplyIds.nFirstSupply + int(column), boxes[column] ? 1 : 0);
     }
-    // The worker's next read, of `volts`, shown on the page.
+    // The worker's read of `volts`, taken by the page. A read under way when the value changed
+    // brings the old one, and a wait the worker begins just after an advance of the clock needs
+    // the next: the clock goes on until a read begun after the change is stored.
     void Read(double volts)
     {
         m_control.m_dReading = volts;
         const int reads = m_control.m_nReads;
-        m_frame.m_clock.Advance(60);
-        ASSERT_TRUE(WaitFor([&] { return m_control.m_nReads > reads; }));
-        plat::SleepWithMessages(5);
+        const double stored = volts < 0.0 ? 0.0 : volts;
+        ASSERT_TRUE(WaitFor([&] {
+            m_frame.m_clock.Advance(60);
+            return m_control.m_nReads >= reads + 2 && m_pPage->Reading() == stored;
+        }));
     }
     // A point read and taken with "Дальше".
     void Take(double volts)

@@ -11,7 +11,6 @@
 #include "HelpSection.h"
 #include "PageProv.h"
 #include "PageProvShema.h"
-#include "StandInPage.h"
 #include "TestPicture.h"
 #include "TypedEntryPage.h"
 #include "platform/picturestatic.h"
@@ -127,7 +126,7 @@ TEST_F(GorlimbRunner, LongStepsReachTheirLastCell)
         int step;
         int nCells;
         int nFirstCell;  // the edit of cell 0
-    } cases[] = {{139, 8, 120, CStandInPage::IDC_FIRST_CELL}, {141, 10, 126, CPageProv::IDC_FIRST_CELL}};
+    } cases[] = {{139, 8, 120, CPageProv::IDC_FIRST_CELL}, {141, 10, 126, CPageProv::IDC_FIRST_CELL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checkId);
         MarkStep(c.step);

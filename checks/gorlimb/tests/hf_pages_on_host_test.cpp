@@ -1,6 +1,6 @@
-// Checks 146-149 run end to end: the second line's filter and receive path pages in Gorlimb's
-// sheets against the real host on the emulator's DUVU receiver, each cell matching what the
-// profile's section puts on the selective voltmeter or the LF multimeter.
+// Checks 146-149 run end to end: Gorlimb's filter pages and the second line's receive path page
+// in Gorlimb's sheets against the real host on the emulator's DUVU receiver, each cell matching
+// what the profile's section puts on the selective voltmeter or the LF multimeter.
 #include "GorlimbOnHostSetup.h"
 
 #include "BandEdgeSearch.h"
@@ -17,6 +17,10 @@
 #include <cstdlib>
 
 namespace hf_pages_on_host_test {
+
+using gorlimb::CPageProv162;
+using gorlimb::CPageProv172;
+using gorlimb::CPageProv182;
 
 constexpr int kChannelFilterStep = 14;
 constexpr int kInputFilterStep = 15;
@@ -41,13 +45,7 @@ protected:
     // What the meter reads of the device with the HF generator at the level and frequency.
     double Reading(CWiring::Meter meter, double level, double frequency) const
     {
-        DeviceSockets sockets;
-        sockets.level[CWiring::hfGen] = level;
-        sockets.frequency[CWiring::hfGen] = frequency;
-        CDeviceModel device(m_device);
-        device.Select(m_section, 0, sockets);
-        const auto input = device.MeterInput(meter, sockets);
-        return input ? CDeviceCircuit::Reading(*input) : 0.0;
+        return MeterReading({m_section}, meter, CWiring::hfGen, level, frequency);
     }
     // The attenuation the filter pages give at f: half the generator's level over the reading.
     double Attenuation(double level, double f) const
@@ -67,6 +65,12 @@ protected:
             QApplication::processEvents();  // the graph redraws once per turn of the event loop
             EXPECT_TRUE(zemiltest::SavePicture(sheet, "gorlimb_check" + std::to_string(checkId) + ".png"));
         });
+    }
+    // The HF generator and the selective voltmeter off after a filter page's run.
+    void ExpectGeneratorAndVoltmeterOff()
+    {
+        EXPECT_TRUE(RunUntil([&] { return SourceLevel(CWiring::hfGen) == 0.0; }));
+        EXPECT_TRUE(RunUntil([&] { return !Pribor().m_SelV.m_bScan[0].Get() && !Pribor().m_SelV.m_bScan[1].Get(); }));
     }
     // The band filter's cells against its sweep of the profile: centre and step, the edges at the
     // least attenuation + 3 dB, the stop-band points at the offsets beyond them.
@@ -115,6 +119,7 @@ TEST_F(GorlimbHfPages, Check146MeasuresTheChannelFilterAroundTheCarrier)
             norms.push_back(page.NormFlag(cell));
     });
     EXPECT_EQ(norms, std::vector<int>(6, 1));
+    ExpectGeneratorAndVoltmeterOff();
     const double frequencies[] = {103700, 104000, 104700, 107700, 108000, 108900};
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(Number(Cell(kChannelFilterStep, 6 + i)), Attenuation(3.0, frequencies[i]), 0.1)
@@ -135,20 +140,25 @@ TEST_F(GorlimbHfPages, Check147SweepsTheInputFilterAroundTheWorkingBand)
         EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_HIGH), "440");
     });
     ExpectBandCells(kInputFilterStep, 5.0, 420000.0, 3000.0, 15000.0, 100000.0, 208000.0);
+    ExpectGeneratorAndVoltmeterOff();
     EXPECT_EQ(Cell(kInputFilterStep, 14), "400");
     EXPECT_EQ(Cell(kInputFilterStep, 15), "440");
 }
 
-// ПФВЧ-1 with Fрабн 180 kHz: 1.5 kHz steps over ±7.5 kHz around it, the pass band's norm "4.5".
+// ПФВЧ-1 with Fрабн 180 kHz from the receiver's data: 1.5 kHz steps over ±7.5 kHz around it,
+// the pass band's norm "4.5".
 TEST_F(GorlimbHfPages, Check148SweepsTheBandFilterByItsWorkingFrequency)
 {
     StartWith("COM291", "ПФВЧ-1");
+    SetProtocolValue(m_app.m_protocol, 1, 1, "180");
+    SetProtocolValue(m_app.m_protocol, 1, 2, "190");
     Run<CPageProv182>(148, [](CPageProv182& page) {
-        page.SetDlgItemText(CBandFilterPage::IDC_WORK_LOW, "180");
-        page.SetDlgItemText(CBandFilterPage::IDC_WORK_HIGH, "190");
+        EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_LOW), "180");
+        EXPECT_EQ(page.GetDlgItemText(CBandFilterPage::IDC_WORK_HIGH), "190");
     });
     EXPECT_EQ(Cell(kBandFilterStep, 14), "4.5");
     ExpectBandCells(kBandFilterStep, 2.0, 180000.0, 1500.0, 7500.0, 5000.0, 14000.0);
+    ExpectGeneratorAndVoltmeterOff();
 }
 
 // Fкан.в empty: the points lie above Fкан.н; at each the level is regulated until the HF

@@ -4,7 +4,6 @@
 #include "GorlimbOnHostSetup.h"
 
 #include "CheckDoc.h"
-#include "StandInPage.h"
 #include "TestPicture.h"
 #include "host/include/HostInterface.h"
 #include "platform/files.h"
@@ -41,7 +40,7 @@ TEST_F(GorlimbConnected, TitleShowsTheInstrumentAndTheModifiedProtocolAfterAnOk)
     std::string path = m_world.Path("a.Gorlimb");
     ASSERT_TRUE(m_app.SaveProtocolFile(path, plat::FALSE, 0));
     RunFromTree(134, [](plat::CPropertySheet& sheet) {
-        sheet.GetActivePage()->SetDlgItemText(CStandInPage::IDC_FIRST_CELL, "250");
+        sheet.GetActivePage()->SetDlgItemText(CPageProv::IDC_FIRST_CELL, "250");
     });
     EXPECT_EQ(Cell(4, 0), "250");
     EXPECT_EQ(m_app.Document()->GetTitle(), Connected("a.Gorlimb*"));

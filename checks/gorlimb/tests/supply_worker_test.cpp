@@ -7,6 +7,7 @@
 #include "ControlWindowStandIn.h"
 #include "GorlimbChecks.h"
 #include "PageProtocolView.h"
+#include "PageProv.h"
 #include "PageProv202.h"
 #include "ProtocolData.h"
 #include "platform/ui.h"

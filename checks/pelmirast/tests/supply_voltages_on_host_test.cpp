@@ -1,6 +1,7 @@
 // Pelmirast started against the real host on the emulator with the АКА-16 receiver's profile:
-// check 135 opened from the tree reads the four supplies the user probes, the reversed -12 V
-// supply stored with its sign inverted, and OK saves them.
+// check 135 opened from the tree reads the four supplies the user probes, the -12 V supply
+// probed the normal way first (the polarity hint and dashes), then reversed and stored with its
+// sign inverted, and OK saves them.
 #include "PelmirastOnHostSetup.h"
 
 #include "AkaPageProv52.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace supply_voltages_on_host_test {
 
 using aka::CPageProv52;
@@ -19,7 +22,7 @@ std::string Text(CPageProv52& page, int id) { return page.Item<QLineEdit>(id)->t
 
 TEST_F(PelmirastOnHost, TheFourSuppliesAreTheProfilesReadings)
 {
-    StartOn("COM89");
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM89"));
     EXPECT_EQ(Cell(2, 0), "16");
     ASSERT_TRUE(Select("Источник +5 В"));
     RunFromTree(135, [&](plat::CPropertySheet& sheet) {
@@ -31,29 +34,35 @@ TEST_F(PelmirastOnHost, TheFourSuppliesAreTheProfilesReadings)
         const struct {
             const char* section;
             const char* reading;
-        } supplies[] = {{"Источник +5 В", "4.98"},
-                        {"Источник +12 В", "11.96"},
-                        {"Источник -12 В", "12.10"},
+        } supplies[] = {{"Источник +5 В", "5.02"},
+                        {"Источник +12 В", "12.05"},
+                        {"Источник -12 В", "12.05"},
                         {"Источник +24 В", "24.10"}};
+        QWidget* hint = page->GetDlgItem(CPageProv52::IDC_POLARITY);
         for (const auto& supply : supplies) {
             SCOPED_TRACE(supply.section);
+            if (supply.section == std::string("Источник -12 В")) {
+                ASSERT_TRUE(Select("Источник -12 В, прямая полярность"));
+                ASSERT_TRUE(RunUntil([&] { return Text(*page, CPageProv52::IDC_READING) == "-----------"; }));
+                EXPECT_TRUE(hint->isVisible());
+                EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_135_polarity.png"));
+            }
             ASSERT_TRUE(Select(supply.section));
             ASSERT_TRUE(RunUntil([&] { return Text(*page, CPageProv52::IDC_READING) == supply.reading; }));
-            if (supply.reading[0] == '2') {
-                EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_135_running.png"));
-            }
+            EXPECT_FALSE(hint->isVisible());
             page->OnNext();
         }
         EXPECT_FALSE(page->IsRunning());
         EXPECT_EQ(page->Norms(), (std::vector<int>{1, 1, 1, 1}));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_135_after_run.png"));
     });
-    EXPECT_EQ(Cell(5, 0), "4.98");
-    EXPECT_EQ(Cell(5, 1), "11.96");
-    EXPECT_EQ(Cell(5, 2), "-12.10");
+    EXPECT_EQ(Cell(5, 0), "5.02");
+    EXPECT_EQ(Cell(5, 1), "12.05");
+    EXPECT_EQ(Cell(5, 2), "-12.05");
     EXPECT_EQ(Cell(5, 3), "24.10");
     const protocolbytes::Bytes saved = protocolbytes::ReadFile(m_world.Path("frame.aka_PRM"));
     const std::string text(saved.begin(), saved.end());
-    EXPECT_NE(text.find("\x05" "11.96\x06-12.10\x05" "24.10"), std::string::npos) << "OK saved the readings";
+    EXPECT_NE(text.find("\x05" "12.05\x06-12.05\x05" "24.10"), std::string::npos) << "OK saved the readings";
 }
 
 }  // namespace supply_voltages_on_host_test

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -233,6 +234,59 @@ TEST_F(PelmirastView, TheSourceVoltagesPageAloneDrivesTheLfMultimeter)
     EXPECT_FALSE(Frame().IsLfMultimeterOpen());
     plat::SetMenuTracker(nullptr);
     EXPECT_TRUE(Answerer().Shown().empty());
+}
+
+// The program's templates on a 16-command protocol: every cell the check's pages write is shown
+// (of the line filter its results; the swept points only redraw its graph); the rows of commands
+// 17 to 32 are left out by their "none", and the boards КП5-3 and КП5-4 of the header are blank.
+TEST_F(PelmirastView, TheTemplatesShowEveryCellOfASixteenCommandProtocol)
+{
+    auto mark = [](int cell) { return "<" + std::to_string(cell) + ">"; };
+    auto upTo = [](int count) {
+        std::vector<int> cells;
+        for (int cell = 0; cell < count; ++cell)
+            cells.push_back(cell);
+        return cells;
+    };
+    std::vector<int> command, commandHidden, edges, edgesHidden, header;
+    for (int k = 0; k < 32; ++k) {
+        (k < 16 ? command : commandHidden).push_back(3 * k + 1);
+        for (int cell : {3 * k, 3 * k + 1, 3 * k + 2, 102 + k})
+            (k < 16 ? edges : edgesHidden).push_back(cell);
+    }
+    for (int cell : {96, 97, 98, 99, 100, 101, 134, 135})
+        edges.push_back(cell);
+    const std::vector<int> blank = {16, 17, 22, 23, 47, 48, 49};
+    for (int cell = 0; cell < 89; ++cell)
+        if (std::find(blank.begin(), blank.end(), cell) == blank.end())
+            header.push_back(cell);
+    const struct {
+        unsigned checkId;
+        std::vector<int> shown, hidden;
+    } pages[] = {{132, header, {}},         {134, upTo(4), {}},   {135, upTo(4), {}},
+                 {154, upTo(26), {}},       {138, upTo(8), {}},   {139, command, commandHidden},
+                 {140, upTo(2), {}},        {141, edges, edgesHidden}, {142, upTo(2), {}},
+                 {144, upTo(33), {}}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.checkId);
+        const int type = int(page.checkId) - 130;
+        for (const std::vector<int>* cells : {&page.shown, &page.hidden})
+            for (int cell : *cells)
+                SetCell(type, cell, mark(cell));
+        Select(130);
+        Select(page.checkId);
+        const std::string text = ShownText();
+        for (int cell : page.shown)
+            EXPECT_NE(text.find(mark(cell)), std::string::npos) << cell;
+        for (int cell : page.hidden)
+            EXPECT_EQ(text.find(mark(cell)), std::string::npos) << cell;
+        if (page.checkId == 132) {
+            EXPECT_EQ(text.find("КП5-3"), std::string::npos);
+            EXPECT_EQ(text.find("КП5-4"), std::string::npos);
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(zemiltest::SavePicture(View(), "pelmirast_page_" + std::to_string(page.checkId) + ".png"));
+    }
 }
 
 // Each page in the report with every ":inline" rewritten, on pages of the test's own.

@@ -5,6 +5,7 @@
 
 #include "CheckAppTestKit.h"
 #include "CommandValue.h"
+#include "FollowingMeters.h"
 #include "ProtocolData.h"
 #include "QuilbrexApp.h"
 #include "RecordingPageFrame.h"
@@ -20,9 +21,9 @@
 #include <functional>
 #include <memory>
 
-using MeterResponse = std::function<double(double level, double hertz)>;
+using pagetest::MeterResponse;
 
-class MeasurePageTest : public testing::Test {
+class MeasurePageTest : public testing::Test, protected pagetest::FollowingMeters {
 protected:
     void SetUp() override
     {
@@ -37,6 +38,7 @@ protected:
             m_pSheet->DestroyWindow();
     }
     void Header(int cell, const char* text) { SetProtocolValue(m_app->m_protocol, 2, cell, text); }
+    void Answer(const pagetest::Sent& s) { FollowingMeters::Answer(m_frame, s); }
 
     // The page shown in the sheet, reading the application's protocol; what it sent until then
     // dropped.
@@ -79,30 +81,8 @@ protected:
         return tuned;
     }
 
-    void Answer(const pagetest::Sent& s)
-    {
-        halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-        if (s.message == UM_HFGEN && s.code == CMD_SET_LEVEL_HF)
-            m_dLevel = LevelOfParam(s.value);
-        if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
-            m_dFreq = double(s.value) / 100.0;
-        if (s.message == UM_SELV && s.code == CMD_ON)
-            m_selvRanges.push_back(m_frame.m_selv.m_nRange.Get());
-        if (s.code != CMD_READ_U)
-            return;
-        if (s.message == UM_SELV && selv)
-            p.m_SelV.m_dU = selv(m_dLevel, m_dFreq);
-        if (s.message == UM_HFMULT && hfMult)
-            p.m_HMult.m_dU = hfMult(m_dLevel, m_dFreq);
-        if (s.message == UM_LFMULT && lfMult)
-            p.m_LMult.m_dU = lfMult(m_dLevel, m_dFreq);
-    }
-
     pagetest::RecordingPageFrame m_frame;
     plat::TestAnswerer m_answerer;
     std::unique_ptr<CTestCheckApp<quilbrex::CQuilbrexApp>> m_app;
     std::unique_ptr<plat::CPropertySheet> m_pSheet;
-    MeterResponse selv, hfMult, lfMult;
-    double m_dLevel = 0.0, m_dFreq = 0.0;
-    std::vector<int> m_selvRanges;  // of each selective voltmeter request
 };

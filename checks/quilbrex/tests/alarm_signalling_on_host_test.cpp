@@ -12,9 +12,11 @@
 #include "PageProv52.h"
 #include "PageProv55.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "platform/text.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace alarm_signalling_on_host_test {
 
@@ -32,11 +34,13 @@ double AlarmTime(const std::string& cell)
 
 class AlarmSignallingOnHost : public RorOnHost {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 1); }
+    // Twice real time: the page reads the receiver's outputs as the host last scanned them, and
+    // five times as fast a tick on a loaded machine could still see them before the alarm's change.
+    void SetUp() override { m_timeScale.emplace("0.5"); }
     void TearDown() override
     {
         RorOnHost::TearDown();
-        unsetenv("ZEMIL_TIME_SCALE");
+        m_timeScale.reset();
     }
     // The channel 100-104 kHz with its carrier at the lower edge and the control signal
     // 3060 Hz above it; the receiver's general alarm as `alarm` has it.
@@ -96,6 +100,7 @@ protected:
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
         });
     }
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 // The warning found where the profile's D1 closes below 0.255 V, and in dBm; the alarm timed

@@ -9,6 +9,7 @@
 #include "CheckSheet.h"
 #include "PageProv102.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "tagSetup.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace check140_on_host_test {
 
@@ -30,7 +32,7 @@ class Check140OnHost : public RorOnHost {
 protected:
     void SetUp() override
     {
-        setenv("ZEMIL_TIME_SCALE", "0.2", 1);
+        m_timeScale.emplace("0.2");
         ASSERT_NO_FATAL_FAILURE(StartOn("COM140"));
         Header("100");
         // The HF multimeter set to 100 ms: its voltage, measured every other cycle beside the
@@ -40,7 +42,7 @@ protected:
     void TearDown() override
     {
         RorOnHost::TearDown();
-        unsetenv("ZEMIL_TIME_SCALE");
+        m_timeScale.reset();
     }
     // The program's events flow until the condition holds; false after 20 s.
     static bool RunUntil(const std::function<bool()>& condition) { return WaitWithEvents(condition, 20000); }
@@ -93,6 +95,7 @@ protected:
         ASSERT_EQ(arrows.size(), 2);
         arrows[up ? 0 : 1]->click();
     }
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 TEST_F(Check140OnHost, SensitivityByHandThenTheDescentToTheProfilesWarningLevel)

@@ -121,4 +121,22 @@ TEST_F(StoredResponsePage, AStoredCharacteristicIsDrawnWithItsVerdicts)
     EXPECT_TRUE(m_frame.Take().empty());
 }
 
+// Reopened after a run stopped at its first point: that point alone is drawn and judged.
+class OnePointResponsePage : public RecordedPage<CPageProv222> {
+protected:
+    void SetUp() override
+    {
+        m_page.m_strCell = {"24.0", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"};
+        RecordedPage::SetUp();
+    }
+};
+
+TEST_F(OnePointResponsePage, OnlyTheMeasuredPointIsDrawnAndJudged)
+{
+    EXPECT_EQ(m_page.m_graph.GetCountPoints(), 1);
+    EXPECT_EQ(m_page.Norms(), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Background(Page::IDC_FIRST_CELL), Red());
+    EXPECT_NE(Background(Page::IDC_FIRST_CELL + 1), Red());
+}
+
 }  // namespace filter_response_page_test

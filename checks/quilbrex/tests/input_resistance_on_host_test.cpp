@@ -9,6 +9,7 @@
 #include "PageProv51.h"
 #include "PageProv54.h"
 #include "TestPicture.h"
+#include "TestTimeScale.h"
 #include "emulator/DeviceCircuit.h"
 #include "platform/text.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <variant>
 
 namespace input_resistance_on_host_test {
@@ -28,11 +30,11 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class MainSheetOnHost : public RorOnHost {
 protected:
-    void SetUp() override { setenv("ZEMIL_TIME_SCALE", "0.2", 0); }
+    void SetUp() override { m_timeScale.emplace("0.2", true); }
     void TearDown() override
     {
         RorOnHost::TearDown();
-        unsetenv("ZEMIL_TIME_SCALE");
+        m_timeScale.reset();
     }
 
     // The receiver input's impedance in the profile at f.
@@ -43,6 +45,7 @@ protected:
                 return CDeviceCircuit::OnLogFrequency(load->points, hertz);
         return 0.0;
     }
+    std::optional<TestTimeScale> m_timeScale;
 };
 
 TEST_F(MainSheetOnHost, Check156ResistancesAreTheProfilesImpedanceRedOnlyInTheBand)

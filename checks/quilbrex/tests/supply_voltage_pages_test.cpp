@@ -146,6 +146,20 @@ TEST_F(Page202, TheNormsBoundsPassAndAReadingOutsideTurnsRed)
     EXPECT_NE(Background(Page::IDC_FIRST_CELL + 1), Red());
 }
 
+// "Дальше" before the meter has read anything keeps the placeholder and moves on.
+TEST_F(Page202, NextBeforeAnyReadingKeepsThePlaceholder)
+{
+    m_page.m_strCell.assign(12, "");
+    m_page.m_strCell[0] = "T1";
+    m_answerer.Answer(plat::IDOK, kSupply[0]);
+    Click(Page::IDC_START_STOP);
+    Click(Page::IDC_NEXT);
+    EXPECT_EQ(m_page.m_strCell[0], "T1");
+    EXPECT_EQ(m_page.m_nPoint, 2);
+    Take(6.1);
+    EXPECT_EQ(m_page.m_strCell[1], "6.10");
+}
+
 // A stored protocol's verdicts at the first activation; a placeholder is not judged.
 class StoredSupplyPage : public RecordedPage<CPageProv202> {
 protected:

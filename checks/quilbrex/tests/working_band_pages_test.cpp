@@ -48,17 +48,6 @@ protected:
         m_frame.m_setup.m_nTizm[3] = 2344;
         Header(10, "100");
         Header(11, "140");
-        // The meters' ranges as the host keeps them.
-        m_frame.onMessage = [this](const Sent& s) {
-            halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-            if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
-                p.m_SelV.m_nRange = int(s.value);
-            if (s.message == UM_SELV && s.code == CMD_ON)
-                p.m_SelV.m_nRange = m_frame.m_selv.m_nRange.Get();
-            if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U)
-                p.m_HMult.m_nRangeU = int(s.value);
-            Answer(s);
-        };
     }
     // The linear part of that attenuation (dB) between the HF multimeter and the selective voltmeter.
     void LinearPart(std::function<double(double)> attenuation, double extra = 0.0)

@@ -21,7 +21,10 @@ using wistrop::CPageProv82;
 
 class OutputPowerOnHost : public PvzlOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    // Twice as fast at most: the page lets the transmitter settle for one 0.5 s tick, and the
+    // host's scan of the multimeter's parts, which writes the same readings, must come round in
+    // it; five times as fast the scan could still bring the previous circuit's current.
+    void SetUp() override { RunFaster(2); }
     // One run from Start to its own end; the user starts the transmitter on the circuits of
     // `started` when asked. The page's cells after it.
     std::vector<std::string> Run(const std::set<int>& started)

@@ -1,0 +1,42 @@
+// The АКА programs' rows of the checks 149-153.
+#include "AkaOffTreeChecks.h"
+
+#include "AkaCheckRows.h"
+#include "PageProv192.h"
+#include "PageProv202.h"
+#include "PageProv212.h"
+#include "PageProv222.h"
+#include "PageProv232.h"
+#include "PageRow.h"
+
+namespace aka {
+
+namespace {
+
+// 0.8 Uн, Uн, 1.1 Uн from the left.
+constexpr CSupplyColumnPlaces kSupplyColumns = {1, 0, 2};
+
+CReceivePathRule ReceivePathRule(int upDownId)
+{
+    CReceivePathRule rule = CPageProv192::Rule();
+    rule.nUpDown = upDownId;
+    rule.stopInstruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
+    rule.closingInstruments = {UM_LFMULT};
+    rule.switchedOffOnly = {UM_RELAYS};
+    return rule;
+}
+
+}  // namespace
+
+void AddOffTreeChecks(CCheckTable& table, int levelUpDownId)
+{
+    table.sheets.push_back(Sheet(149, {RulePage<CPageProv192>(ReceivePathRule(levelUpDownId))}, 270, 197));
+    table.sheets.push_back(Sheet(150, {RulePage<CPageProv202>(kSupplyColumns)}, 271, 199));
+    table.sheets.push_back(Sheet(151, {RulePage<CPageProv212>(kSupplyColumns)}, 272, 227));
+    table.sheets.push_back(Sheet(152, {Page<CPageProv222>()}, 273, 203));
+    table.sheets.push_back(Sheet(153, {Page<CPageProv232>()}, 274, 205));
+    for (unsigned checkId : {149u, 150u, 151u, 152u, 153u})
+        table.dispatch.push_back(Dispatch(checkId, true));
+}
+
+}  // namespace aka

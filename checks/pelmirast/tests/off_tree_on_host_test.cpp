@@ -1,0 +1,5 @@
+// Pelmirast's checks no tree item offers, end to end against the real host (OffTreeOnHostTest.h).
+#include "OffTreeOnHostTest.h"
+#include "PelmirastOnHostSetup.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Pelmirast, OffTreeOnHost, PelmirastProgram);

@@ -1,0 +1,5 @@
+// Pelmirast's checks no tree item offers open with their schemes and help (OffTreeSheetsTest.h).
+#include "OffTreeSheetsTest.h"
+#include "PelmirastTestKit.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Pelmirast, OffTreeSheets, PelmirastFrameTest);
