@@ -1,7 +1,11 @@
-// The АКА programs' rows of the checks 149-153.
+// The АКА programs' rows of the checks 137 and 146-153.
 #include "AkaOffTreeChecks.h"
 
 #include "AkaCheckRows.h"
+#include "AkaPageProv72.h"
+#include "PageProv162.h"
+#include "PageProv172.h"
+#include "PageProv182.h"
 #include "PageProv192.h"
 #include "PageProv202.h"
 #include "PageProv212.h"
@@ -28,14 +32,18 @@ CReceivePathRule ReceivePathRule(int upDownId)
 
 }  // namespace
 
-void AddOffTreeChecks(CCheckTable& table, int levelUpDownId)
+void AddOffTreeChecks(CCheckTable& table, int levelUpDownId, const CImpedanceRowsRule& inputResistanceRows)
 {
+    table.sheets.push_back(Sheet(137, {RulePage<CPageProv72>(inputResistanceRows)}, 258, CPageProv72::IDD));
+    table.sheets.push_back(Sheet(146, {Page<CPageProv162>()}, 267, CPageProv162::IDD));
+    table.sheets.push_back(Sheet(147, {Page<CPageProv172>()}, 268, CPageProv172::IDD));
+    table.sheets.push_back(Sheet(148, {Page<CPageProv182>()}, 269, CPageProv182::IDD));
     table.sheets.push_back(Sheet(149, {RulePage<CPageProv192>(ReceivePathRule(levelUpDownId))}, 270, 197));
     table.sheets.push_back(Sheet(150, {RulePage<CPageProv202>(kSupplyColumns)}, 271, 199));
     table.sheets.push_back(Sheet(151, {RulePage<CPageProv212>(kSupplyColumns)}, 272, 227));
     table.sheets.push_back(Sheet(152, {Page<CPageProv222>()}, 273, 203));
     table.sheets.push_back(Sheet(153, {Page<CPageProv232>()}, 274, 205));
-    for (unsigned checkId : {149u, 150u, 151u, 152u, 153u})
+    for (unsigned checkId : {137u, 146u, 147u, 148u, 149u, 150u, 151u, 152u, 153u})
         table.dispatch.push_back(Dispatch(checkId, true));
 }
 

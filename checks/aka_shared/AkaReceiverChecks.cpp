@@ -11,6 +11,7 @@
 #include "AkaPageProv41.h"
 #include "AkaPageProv52.h"
 #include "AkaPageProv511.h"
+#include "AkaPageProv72.h"
 #include "AkaPageProv82.h"
 #include "AkaPageProv91.h"
 #include "AkaPageProv102.h"
@@ -75,7 +76,7 @@ CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
         // The alarm form has no scheme page.
         table.sheets.push_back(Sheet(145, {Page<CPageProv152>()}, 0, 189));
         table.dispatch.push_back(Dispatch(145, true));
-        AddOffTreeChecks(table, kReceiverLevelUpDown);
+        AddOffTreeChecks(table, kReceiverLevelUpDown, ReceiverInputResistanceRows());
     }
     return table;
 }

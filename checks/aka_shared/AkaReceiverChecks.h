@@ -16,8 +16,8 @@ struct CReceiverTableRules {
     std::vector<int> insulationJudged = {0, 1, 2};
     // The line filter's input resistance (154).
     CInputResistanceRule inputResistance;
-    // The alarm levels (145) and the checks of 149-153, none of them a tree item, each opened by
-    // its number (the АКА-16 receiver's).
+    // The alarm levels (145), the line filter's input resistance by rows (137) and the checks of
+    // 146-153, none of them a tree item, each opened by its number (the АКА-16 receiver's).
     bool bOffTreeChecks = false;
 };
 

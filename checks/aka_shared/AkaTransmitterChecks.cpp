@@ -7,11 +7,13 @@
 #include "AkaPageProv23.h"
 #include "AkaPageProv24.h"
 #include "AkaPageProv52.h"
+#include "AkaPageProv72.h"
 #include "AkaTransmitterPages.h"
 #include "AkaTransmitterProfile.h"
 #include "AkaTxPageProv111.h"
 #include "AkaTxPageProv122.h"
 #include "AkaTxPageProv141.h"
+#include "AkaTxPageProv152.h"
 #include "AkaTxPageProv262.h"
 #include "AkaTxPageProv92.h"
 #include "PageRow.h"
@@ -49,6 +51,8 @@ std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
         FixedSheet(ModelSheet(Sheet(142, {Page<tx::CPageProv122>()}, 254, 183), 275)),
         Sheet(143, {IndexedPage<tx::CPageProv262>(0), IndexedPage<tx::CPageProv262>(1)}, 276, 222),
         Sheet(144, {Page<tx::CPageProv141>()}, 0, 225),
+        // Off the tree, opened by its number; the other checks off the tree are every АКА program's.
+        Sheet(145, {Page<tx::CPageProv152>()}, 266, tx::CPageProv152::IDD),
     };
 }
 
@@ -62,7 +66,7 @@ std::vector<CDispatchRow> DispatchRows()
     emission.types = {13, 14};
     emission.filling = CDispatchRow::Filling::listPerPage;
     return {header, Dispatch(134, false), Dispatch(135, true), Dispatch(138, true), Dispatch(139, true), Dispatch(140, true),
-            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true)};
+            Dispatch(141, true),      Dispatch(142, true),  emission, Dispatch(144, true), Dispatch(145, true)};
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ const CCheckTable& AkaTransmitterCheckTable()
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
     CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
-    AddOffTreeChecks(table, kTransmitterLevelUpDown);
+    AddOffTreeChecks(table, kTransmitterLevelUpDown, TransmitterInputResistanceRows());
     return table;
 }
 

@@ -1,15 +1,21 @@
 // The checks no tree item offers, end to end in each АКА program: the program against the real
-// host on the emulator playing the program's device, five times as fast as real time, the
-// user's actions at the device (the supply set, the probe moved, the leads swapped) the sections
-// of its profile the prompts ask for, and the cells the values worked by hand from the profile
-// (OffTreeValues.h). A program's tests instantiate the suite with its on-host setup:
-// INSTANTIATE_TYPED_TEST_SUITE_P(Name, OffTreeOnHost, ProgramSetup).
+// host on the emulator playing the program's device, five times as fast as real time (the HF
+// multimeter's checks at real time), the user's actions at the device (the supply set, the probe
+// moved, the leads swapped) the sections of its profile the prompts ask for, and the cells the
+// values worked by hand from the profile (OffTreeValues.h). A program's tests instantiate the
+// suite with its on-host setup: INSTANTIATE_TYPED_TEST_SUITE_P(Name, OffTreeOnHost, ProgramSetup).
 #pragma once
 
 #include "OffTreeValues.h"
 #include "ProgramOnHostTest.h"
 
+#include "AkaPageProv72.h"
+#include "AkaTxPageProv152.h"
+#include "BandEdgeSearch.h"
 #include "FilterResponsePage.h"
+#include "PageProv162.h"
+#include "PageProv172.h"
+#include "PageProv182.h"
 #include "PageProv192.h"
 #include "PageProv202.h"
 #include "PageProv212.h"
@@ -20,13 +26,17 @@
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 template <class Program>
@@ -63,6 +73,79 @@ protected:
         const auto arrows = page.GetDlgItem(page.UpDownId())->findChildren<QToolButton*>();
         ASSERT_EQ(arrows.size(), 2);
         arrows[0]->click();
+    }
+    // The HF multimeter's checks run at real time: its measurements (500 ms at the code 11719 of
+    // 137, 2 s at 46875 of 145) last in real time, and the pages' waits must outlast them.
+    void AtRealTime() { this->m_faster.reset(); }
+    // The filter pages' meters at 100 ms, for the five-fold run.
+    void FastMeters()
+    {
+        for (int meter : {2, 3})
+            this->m_app.m_pSetup->m_nTizm[meter] = 2344;
+    }
+    // The attenuation the filter pages give at f with the generator at `level`: half the level
+    // over the selective voltmeter's reading of the profile's section.
+    double Attenuation(const std::string& section, double level, double f) const
+    {
+        return 20.0 * std::log10(level / (2.0 * this->MeterReading({section}, CWiring::selv1, CWiring::hfGen, level, f)));
+    }
+    // A filter page set by `before`, run to its end and pictured, every cell within its norm; the
+    // generator off after.
+    template <class Page>
+    void PlayFilter(unsigned checkId, const std::function<void(Page&)>& before)
+    {
+        this->template RunCheck<Page>(checkId, [&](Page& page, plat::CPropertySheet& sheet) {
+            before(page);
+            ASSERT_TRUE(this->PlayToEnd(page));
+            QApplication::processEvents();  // the graph redraws once per turn of the event loop
+            EXPECT_TRUE(zemiltest::SavePicture(sheet, Picture(checkId)));
+            for (int cell = 0; cell < page.m_nCells; ++cell)
+                EXPECT_TRUE(page.NormFlag(cell)) << cell << ": " << page.m_strCell[size_t(cell)];
+        });
+        EXPECT_TRUE(this->RunUntil([&] { return this->SourceLevel(CWiring::hfGen) == 0.0; }));
+    }
+    // A band filter's cells on `section` with the working band typed: the edges and the centre
+    // within 0.1 kHz, the least attenuation + 3 dB at the edges, the centre's and the stop-band
+    // points' attenuations within 0.1 dB of the profile's at the frequencies the edges give, the
+    // sweep as the page's band and bounds make it; its least attenuation and edges the table's.
+    template <class Page>
+    void ExpectBandFilter(unsigned checkId, const std::string& section, double level,
+                          std::pair<const char*, const char*> work, const double (&byHand)[3])
+    {
+        ASSERT_TRUE(this->Select(section));
+        CFilterBand band;
+        CAttenuationBounds bounds;
+        PlayFilter<Page>(checkId, [&](Page& page) {
+            page.SetDlgItemText(CBandFilterPage::IDC_WORK_LOW, work.first);
+            page.SetDlgItemText(CBandFilterPage::IDC_WORK_HIGH, work.second);
+            page.OnChangeWorkFrequency();
+            band = page.WorkBand();
+            bounds = page.FilterRule().sweepBounds;
+        });
+        std::vector<std::pair<double, double>> sweep;
+        for (double f = band.dCentre - band.dSpan; f <= band.dCentre + band.dSpan + 1.0; f += std::fabs(band.dFreqStep))
+            sweep.push_back({f, bounds.Apply(Attenuation(section, level, f))});
+        double least = sweep.front().second;
+        for (const auto& point : sweep)
+            least = std::min(least, point.second);
+        EXPECT_NEAR(least, byHand[0], 0.0005);
+        const CBandEdges edges = FindAttenuationEdges(sweep, least);
+        ASSERT_TRUE(edges.Found());
+        EXPECT_NEAR(edges.dLower, byHand[1], 0.1);
+        EXPECT_NEAR(edges.dUpper, byHand[2], 0.1);
+        const double frequencies[7] = {edges.dLower - band.dOffset2, edges.dLower - band.dOffset1, edges.dLower,
+                                       (edges.dLower + edges.dUpper) / 2.0, edges.dUpper,
+                                       edges.dUpper + band.dOffset1, edges.dUpper + band.dOffset2};
+        double attenuations[7];
+        for (int row = 0; row < 7; ++row)
+            attenuations[row] = Attenuation(section, level, frequencies[row]);
+        attenuations[2] = attenuations[4] = least + 3.0;
+        attenuations[3] = ValueBetweenPoints(sweep, frequencies[3]);
+        const int type = int(checkId) - 130;
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_NEAR(std::atof(this->Cell(type, row).c_str()), frequencies[row] / 1000.0, 0.1) << row;
+            EXPECT_NEAR(std::atof(this->Cell(type, 7 + row).c_str()), attenuations[row], 0.1) << 7 + row;
+        }
     }
 };
 
@@ -213,6 +296,118 @@ TYPED_TEST_P(OffTreeOnHost, Check149RecordsTheReceivePathAtHalfTheLimitingLevel)
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(OffTreeOnHost, Check150StoresTheTestPointsOfTheTickedSupplies,
+// The rows typed, the device's input resistance under the HF multimeter: each R cell within
+// 0.1 % of the profile's impedance at the row's frequency, a row passed over "не изм.".
+TYPED_TEST_P(OffTreeOnHost, Check137WritesTheProfilesImpedanceRowByRow)
+{
+    this->AtRealTime();
+    this->StartOn("COM1370");
+    ASSERT_TRUE(this->Select("Входное сопротивление ЛФ"));
+    const std::vector<COffTreeResistanceRow>& rows = this->Values().resistanceRows;
+    int nRows = 0;
+    this->template RunCheck<aka::CPageProv72>(137, [&](aka::CPageProv72& page, plat::CPropertySheet& sheet) {
+        nRows = page.m_nCells / 3;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            page.SetDlgItemText(aka::CPageProv72::kIds.Cell(int(r)), rows[r].kHz);
+            page.SetDlgItemText(aka::CPageProv72::kIds.Cell(2 * nRows + int(r)), rows[r].volts);
+        }
+        ASSERT_TRUE(this->PlayToEnd(page));
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, this->Picture(137)));
+    });
+    for (size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r].kHz);
+        const std::string cell = this->Cell(7, nRows + int(r));
+        if (rows[r].ohms < 0.0)
+            EXPECT_EQ(cell, "не изм.");
+        else
+            EXPECT_NEAR(std::atof(cell.c_str()), rows[r].ohms, rows[r].ohms * 0.001) << cell;
+    }
+}
+
+// The transmitters' carrier board: the HF multimeter moved to each pair as the prompt names it,
+// "Дальше" once the live readings show the profile's point; both pairs in their norms.
+TYPED_TEST_P(OffTreeOnHost, Check145StoresBothCarrierTestPoints)
+{
+    const std::vector<COffTreeCarrierPoint>& points = this->Values().carrier;
+    if (points.empty())
+        GTEST_SKIP() << "the receiver's 145 is the alarm form";
+    this->AtRealTime();
+    this->StartOn("COM1450");
+    this->WhileBoxShows([this](const std::string& text) {
+        for (const char* pair : {"3-4", "6-7"})
+            if (text.ends_with(pair))
+                this->Select(std::string("Гнезда ") + pair);
+    });
+    using aka::tx::CPageProv152;
+    this->template RunCheck<CPageProv152>(145, [&](CPageProv152& page, plat::CPropertySheet& sheet) {
+        page.SetDlgItemText(CPageProv::IDC_FIRST_CELL, points[0].nominal);
+        page.SetDlgItemText(CPageProv::IDC_FIRST_CELL + 1, points[1].nominal);
+        this->AnswerBoxes(2);
+        page.SendCommand(plat::UINT(CPageProv::IDC_START_STOP));
+        ASSERT_TRUE(page.IsRunning());
+        for (const COffTreeCarrierPoint& point : points) {
+            SCOPED_TRACE(point.nominal);
+            ASSERT_TRUE(this->RunUntil([&] {
+                return page.GetDlgItemText(CPageProv152::IDC_LIVE_LEVEL).toStdString() == point.level
+                    && page.GetDlgItemText(CPageProv152::IDC_LIVE_FREQUENCY).toStdString() == point.frequency;
+            })) << page.GetDlgItemText(CPageProv152::IDC_LIVE_LEVEL).toStdString() << " mV, "
+                << page.GetDlgItemText(CPageProv152::IDC_LIVE_FREQUENCY).toStdString() << " Hz";
+            page.SendCommand(CPageProv152::IDC_NEXT);
+        }
+        EXPECT_FALSE(page.IsRunning());
+        EXPECT_TRUE(zemiltest::SavePicture(sheet, this->Picture(145)));
+        for (int cell = 2; cell < 6; ++cell)
+            EXPECT_TRUE(page.NormOk(cell)) << cell;
+    });
+    std::vector<std::string> cells = this->Cells(15);
+    cells.resize(6);
+    EXPECT_EQ(cells, (std::vector<std::string>{points[0].nominal, points[1].nominal, points[0].level, points[1].level,
+                                               points[0].frequency, points[1].frequency}));
+}
+
+// The carrier typed: the six points about it, each attenuation the profile's within 0.1 dB.
+TYPED_TEST_P(OffTreeOnHost, Check146MeasuresTheChannelFilterAboutTheCarrier)
+{
+    this->StartOn("COM1460");
+    this->FastMeters();
+    const COffTreeValues& values = this->Values();
+    ASSERT_TRUE(this->Select("Фкан"));
+    this->template PlayFilter<CPageProv162>(146, [&](CPageProv162& page) {
+        auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(CPageProv162::IDC_CARRIER));
+        ASSERT_NE(combo, nullptr);
+        combo->setEditText(values.channelCarrier);
+    });
+    const double offsets[] = {-4300.0, -4000.0, -3300.0, -300.0, 0.0, 900.0};
+    for (int i = 0; i < 6; ++i) {
+        const double f = std::atof(values.channelCarrier) * 1000.0 + offsets[i];
+        EXPECT_EQ(this->Cell(16, i), plat::Format("%0.1f", f / 1000.0));
+        EXPECT_NEAR(this->Attenuation("Фкан", 3.0, f), values.channel[i], 0.0005) << "the profile's gain at " << f;
+        EXPECT_NEAR(std::atof(this->Cell(16, 6 + i).c_str()), values.channel[i], 0.1) << f;
+    }
+}
+
+// The input filter swept about the working band at 5 V; its stop band against the 5 V sent.
+TYPED_TEST_P(OffTreeOnHost, Check147SweepsTheInputFilterAboutTheWorkingBand)
+{
+    this->StartOn("COM1470");
+    this->FastMeters();
+    const COffTreeValues& values = this->Values();
+    this->template ExpectBandFilter<CPageProv172>(147, "Фвх", 5.0, {values.inputLow, values.inputHigh}, values.input);
+}
+
+// ПФВЧ-1 swept about Fрабн 100 kHz at 2 V, with the first band's span, step and offsets.
+TYPED_TEST_P(OffTreeOnHost, Check148SweepsTheHfFilterAboutTheLowerWorkingFrequency)
+{
+    this->StartOn("COM1480");
+    this->FastMeters();
+    this->template ExpectBandFilter<CPageProv182>(148, "ПФВЧ-1", 2.0, {"100", "104"}, this->Values().hfBand);
+    EXPECT_EQ(this->Cell(18, 14), "4.5");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(OffTreeOnHost, Check137WritesTheProfilesImpedanceRowByRow,
+                            Check145StoresBothCarrierTestPoints, Check146MeasuresTheChannelFilterAboutTheCarrier,
+                            Check147SweepsTheInputFilterAboutTheWorkingBand,
+                            Check148SweepsTheHfFilterAboutTheLowerWorkingFrequency,
+                            Check150StoresTheTestPointsOfTheTickedSupplies,
                             Check151MeasuresOnlyTheTickedSupply, Check152MeasuresTheFiltersResponse,
                             Check153KeepsTheSignsAcrossTheLeadSwaps, Check149RecordsTheReceivePathAtHalfTheLimitingLevel);

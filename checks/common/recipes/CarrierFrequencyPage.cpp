@@ -114,7 +114,8 @@ void CCarrierFrequencyPage::CheckNorm(int kind, int pairIndex, double value)
 void CCarrierFrequencyPage::OnSocketsChanged()
 {
     UpdateDataGuarded(plat::TRUE);
-    EnableDlgItem(m_rule.ids.nStartStop, IsPairTicked(1) || IsPairTicked(2));
+    if (m_carrier.bStartNeedsPair)
+        EnableDlgItem(m_rule.ids.nStartStop, IsPairTicked(1) || IsPairTicked(2));
 }
 
 // The nominals typed since the last exchange are kept; neither pair ticked starts nothing.
@@ -175,7 +176,7 @@ void CCarrierFrequencyPage::OnTick()
     m_dCarrier = Records().HfFrequency();
     SetDlgItemText(m_carrier.nLiveLevel, QString::fromStdString(plat::Format("%0.1f", m_dLevel * 1000.0)));
     SetDlgItemText(m_carrier.nLiveFrequency, QString::fromStdString(plat::Format("%0.0f", m_dCarrier)));
-    const int code = int(Records().MeasureTimeCode(m_rule.timer.nMeter));
+    const int code = int(Records().MeasureTimeCode(m_carrier.nReadMeter));
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, code);
     SendMessageToFrame(UM_HFMULT, CMD_READ_F_U, code);
     m_bBusy = 0;

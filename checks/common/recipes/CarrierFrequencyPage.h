@@ -23,14 +23,18 @@ struct CCarrierFrequencyRule {
     double dHighLevel = 130.0;
     double dFrequencyTolerance = 1.0;  // Hz off the nominal, inside
     unsigned nTitle = 145;  // the check's title in the string table
+    // The HF multimeter's element of the measurement times its reads ask for.
+    int nReadMeter = 2;
+    // "Старт" enabled only while a pair is ticked (else it starts nothing).
+    bool bStartNeedsPair = true;
 };
 
 class CCarrierFrequencyPage : public CCheckPage {
 public:
     static constexpr int kCells = 6;
 
-    // `page` names the Start/Stop, spinner and frame ids, the HF multimeter's element of the
-    // measurement times as its timer's meter; the instruments it switches off hold UM_HFMULT.
+    // `page` names the Start/Stop, spinner and frame ids and the timer; the instruments it
+    // switches off hold UM_HFMULT.
     CCarrierFrequencyPage(plat::UINT templateId, CCarrierFrequencyRule rule, CCheckPageRule page, CHostConnection* host);
 
     // 0 idle, else the pair (1 or 2) measured now.

@@ -108,8 +108,14 @@ void CChannelFilterPage::ShowStoredCarrier()
 {
     auto* combo = dynamic_cast<QComboBox*>(GetDlgItem(m_layout.nCarrierCombo));
     const QString shown = GetDlgItemText(m_rule.ids.Cell(4));
-    if (!combo || shown.startsWith('T'))
+    if (!combo)
         return;
+    if (shown.startsWith('T')) {
+        // No carrier chosen yet, as the list starts: one shown would not be the points' carrier,
+        // and choosing it would change nothing.
+        combo->setCurrentIndex(-1);
+        return;
+    }
     combo->setEditText(shown.left(shown.size() - m_layout.nCarrierCut));
     m_dCarrier = combo->currentText().toDouble() * 1000.0;
 }

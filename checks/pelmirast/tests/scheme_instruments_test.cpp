@@ -11,7 +11,7 @@ namespace scheme_instruments_test {
 TEST(PelmirastSchemes, EverySchemeShowsTheInstrumentsOfItsPages)
 {
     schemetie::ExpectSchemesShowTheirPagesInstruments(*pelmirast::PelmirastProfile().m_pCheckTable, AkaReceiverSchemes(),
-                                                      14, "pelmirast_scheme_");
+                                                      18, "pelmirast_scheme_");
 }
 
 }  // namespace scheme_instruments_test

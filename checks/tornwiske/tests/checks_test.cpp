@@ -299,7 +299,7 @@ TEST_F(TornwiskeChecks, EveryHelpASheetOpensExplainsItsCheck)
             row.nCheckId, [&](CCheckSheet& sheet) { checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row)); },
             plat::IDCANCEL);
     }
-    EXPECT_EQ(checksOf.size(), 14u);
+    EXPECT_EQ(checksOf.size(), 19u);
     helpsection::ExpectSectionsExplain(checksOf);
 }
 

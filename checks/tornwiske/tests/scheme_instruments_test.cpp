@@ -18,7 +18,7 @@ TEST(TornwiskeSchemes, EverySchemeShowsTheInstrumentsOfItsPages)
 {
     CCheckTable measured = aka::AkaTransmitterCheckTable();
     std::erase_if(measured.sheets, [](const CSheetRow& sheet) { return sheet.nCheckId == kAlarmCheck; });
-    schemetie::ExpectSchemesShowTheirPagesInstruments(measured, AkaTransmitterSchemes(), 12, "tornwiske_scheme_");
+    schemetie::ExpectSchemesShowTheirPagesInstruments(measured, AkaTransmitterSchemes(), 17, "tornwiske_scheme_");
 }
 
 TEST(TornwiskeSchemes, TheAlarmSchemeShowsWhatTheUserReads)

@@ -1,18 +1,22 @@
 // The input impedance at a table of frequencies: the user types the rows of a frequency (kHz)
-// and a generator voltage; on Start every row must lie in the HF band, then one row a tick: the
-// HF generator feeds the row, the HF multimeter reads the current into the input and the
-// voltage across it, and R = U / I goes into the row. A row without a reading for the rule's
-// misses is skipped. The page stops by itself after the last row. A program passes its ids,
-// dialog, cell layout, measurement time and ranges as its rule.
+// and a generator voltage; on Start every row must lie in the HF band (or a row that does not
+// is passed over), then one row a tick: the HF generator feeds the row, the HF multimeter reads
+// the current into the input and the voltage across it, and R = U / I goes into the row. A row
+// without a reading for the rule's misses is skipped. The page stops by itself after the last
+// row. A program passes its ids, dialog, cell layout, measurement time and ranges as its rule.
 #pragma once
 
-#include "FirstLinePage.h"
+#include "CheckPage.h"
 #include "RowWalk.h"
 
 #include <string>
 
 struct CImpedanceRowsRule {
-    CFirstLinePageRule page;
+    // What Start makes of a row outside the HF band or the generator's levels: the start refused
+    // with `badRows`, or the row passed over (nothing sent for it, its resistance "не изм.").
+    enum class BadRow { refuseStart, passOver };
+
+    CCheckPageRule page;
     plat::UINT nDialog = 0;
     plat::DialogTemplate dialog;
     const char* title = "";
@@ -35,8 +39,10 @@ struct CImpedanceRowsRule {
     int nFreqKHz = 0;
     int nCurrent = 0;
     int nFillButton = 0;
-    // A row outside the HF band or the generator's levels at Start.
+    BadRow badRow = BadRow::refuseStart;
     const char* badRows = "";
+    // The resistance's text where the current reads exactly 0.
+    const char* noResistance = "не опр.";
     // The waits in that measurement time: after the switching on, before a tick's readings,
     // after the current's request and the voltage's, and after a row's output.
     double dStartWaitTimes = 0.0;
@@ -46,7 +52,7 @@ struct CImpedanceRowsRule {
     double dOutputWaitTimes = 2.0;
 };
 
-class CImpedanceRowsPage : public CFirstLinePage {
+class CImpedanceRowsPage : public CCheckPage {
 public:
     // The records of `host` (never null).
     CImpedanceRowsPage(CImpedanceRowsRule rule, CHostConnection* host);
@@ -65,10 +71,11 @@ protected:
     void BuildTemplate() override;
     void DoDataExchange(plat::CDataExchange* pDX) override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-    // The row's resistance into its cell ("не опр." for none: NaN).
+    // The row's resistance into its cell (the rule's text for none: NaN).
     void Record(int row, double ohms) override;
-    // The results are reset only once every row is found valid (ValidateStart).
+    // The results are reset only once the rows are found fit to run (ValidateStart).
     void ResetResults() override {}
+    // False, the page stopped again and nothing sent, when a row is refused or none is left.
     bool ValidateStart() override;
     void SwitchOnInstruments() override;
     void AfterStartWait() override;
@@ -80,6 +87,8 @@ protected:
 private:
     // Whether row r holds a frequency in the HF band and a voltage the generator can give.
     bool RowValid(int row) const;
+    // The page back at its stopped look, nothing switched on.
+    void StayStopped();
     // The current and the voltage of the row; false when a stop came meanwhile.
     bool ReadRow();
     // The row's voltage range of the multimeter and the generator's output.

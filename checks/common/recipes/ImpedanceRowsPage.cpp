@@ -18,8 +18,8 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 }  // namespace
 
 CImpedanceRowsPage::CImpedanceRowsPage(CImpedanceRowsRule rule, CHostConnection* host)
-    : CFirstLinePage(rule.nDialog, rule.nOutputCell + rule.nRows, rule.page, 100, host), m_rows(std::move(rule)),
-      m_walk(*this, {m_rows.nRows, 1})
+    : CCheckPage(rule.nDialog, rule.nOutputCell + rule.nRows, rule.page, 100, host), m_rows(std::move(rule)),
+      m_walk(*this, {m_rows.nRows, 1, [this](int row) { return RowValid(row); }})
 {
     setWindowTitle(QString::fromUtf8(m_rows.title));
     for (int i = 0; i < m_nCells; ++i)
@@ -30,7 +30,7 @@ void CImpedanceRowsPage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_ro
 
 void CImpedanceRowsPage::DoDataExchange(plat::CDataExchange* pDX)
 {
-    CFirstLinePage::DoDataExchange(pDX);
+    CCheckPage::DoDataExchange(pDX);
     plat::DDX_Text(pDX, m_rows.nCurrent, m_strCurrent);
     plat::DDX_Text(pDX, m_rows.nLevel, m_strLevel);
     plat::DDX_Text(pDX, m_rows.nFreqKHz, m_strFreqKHz);
@@ -42,7 +42,7 @@ plat::BOOL CImpedanceRowsPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM l
         FillOutputColumn();
         return plat::TRUE;
     }
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
+    return CCheckPage::OnPageCommand(wParam, lParam);
 }
 
 void CImpedanceRowsPage::FillOutputColumn()
@@ -75,21 +75,34 @@ bool CImpedanceRowsPage::RowValid(int row) const
 
 bool CImpedanceRowsPage::ValidateStart()
 {
-    for (int row = 0; row < m_rows.nRows; ++row) {
-        if (RowValid(row))
-            continue;
-        ShowMessage(m_rows.badRows);
-        // Nothing was switched on: the page only goes back to its stopped look.
-        m_bRunning = 0;
-        SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
-        return false;
+    if (m_rows.badRow == CImpedanceRowsRule::BadRow::refuseStart) {
+        for (int row = 0; row < m_rows.nRows; ++row) {
+            if (RowValid(row))
+                continue;
+            ShowMessage(m_rows.badRows);
+            StayStopped();
+            return false;
+        }
     }
     ResetResistances();
     UpdateDataGuarded(plat::FALSE);
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
-    m_dLevel = Number(m_strCell[size_t(m_rows.nOutputCell)]);
+    // Every row passed over: nothing to measure.
+    if (!m_walk.Start()) {
+        StayStopped();
+        return false;
+    }
+    const int first = m_walk.Row();
+    m_dFreq = Number(m_strCell[size_t(first)]) * 1000.0;
+    m_dLevel = Number(m_strCell[size_t(m_rows.nOutputCell + first)]);
     m_noValue.Hit();
     return true;
+}
+
+void CImpedanceRowsPage::StayStopped()
+{
+    m_bRunning = 0;
+    m_nPoint = 0;
+    SetDlgItemText(m_rule.ids.nStartStop, QStringLiteral("Старт"));
 }
 
 long CImpedanceRowsPage::MeasureTimeCode()
@@ -99,7 +112,6 @@ long CImpedanceRowsPage::MeasureTimeCode()
 
 void CImpedanceRowsPage::SwitchOnInstruments()
 {
-    m_walk.Start();
     const int tizm = int(MeasureTimeCode());
     SendMessageToFrame(UM_HFMULT, CMD_ON, tizm);
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, 1);
@@ -196,6 +208,6 @@ void CImpedanceRowsPage::Record(int row, double ohms)
 {
     if (row < 1 || row > m_rows.nRows)
         return;  // no row is being measured
-    m_strCell[size_t(m_rows.nResultCell - 1 + row)] = std::isnan(ohms) ? "не опр." : plat::Format("%0.3f", ohms);
+    m_strCell[size_t(m_rows.nResultCell - 1 + row)] = std::isnan(ohms) ? m_rows.noResistance : plat::Format("%0.3f", ohms);
     UpdateDataGuarded(plat::FALSE);
 }
