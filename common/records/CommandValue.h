@@ -27,3 +27,10 @@ inline intptr_t CalibrLevelParam(double volts) { return int32_t(volts * kCalibrL
 inline double LevelOfParam(intptr_t lParam) { return double(int32_t(lParam)) / kLevelScale; }
 inline double FrequencyOfParam(intptr_t lParam) { return double(int32_t(lParam)) / kFrequencyScale; }
 inline double CalibrLevelOfParam(intptr_t lParam) { return double(int32_t(lParam)) / kCalibrLevelScale; }
+
+// A window handle the lParam names: its 32 bits, widened as a signed number (a plug-in's int, a
+// message from another process) or as the unsigned handle; 0 for a value no handle widens to.
+inline uint32_t HandleOfParam(intptr_t lParam)
+{
+    return lParam >= INT32_MIN && lParam <= intptr_t(UINT32_MAX) ? uint32_t(lParam) : 0;
+}

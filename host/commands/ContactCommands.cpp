@@ -113,9 +113,9 @@ void CContactCommands::PollInputs(plat::LPARAM window)
     m_nInputBits = int(bits);
     halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
     io.m_nInputsOnRequest = int(bits);
-    if (Remote() || !m_frame.m_bLinkOn || window <= 0 || window > plat::LPARAM(UINT32_MAX))
+    const plat::HWND hwnd = HandleOfParam(window);
+    if (Remote() || !m_frame.m_bLinkOn || !hwnd)
         return;
-    const plat::HWND hwnd = plat::HWND(window);
     if (plat::Window::FromHandle(hwnd))
         plat::SendMessage(hwnd, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, plat::LPARAM(bits));
 }

@@ -365,8 +365,8 @@ void CMeterCommands::HfPoll(const Situation& now, plat::LPARAM lParam)
         count = KernelValue{meter.m_bNewFU != 0, meter.m_dFU};
     });
     m_frame.m_dHfFU = CountsToHertz(*m_frame.m_pApp->m_pSetup, count.valid ? count.value : 0.0);
-    const plat::HWND asker = plat::HWND(lParam);
-    if (now.local && now.link && plat::LPARAM(asker) == lParam && plat::Window::FromHandle(asker))
+    const plat::HWND asker = HandleOfParam(lParam);
+    if (now.local && now.link && asker && plat::Window::FromHandle(asker))
         plat::SendMessage(asker, UM_HFMULT_UPDATE, CMD_NEW_F_U, FrequencyParam(m_frame.m_dHfFU));
 }
 

@@ -3,6 +3,7 @@
 // reads, corrections, averaging and the windows' members; parts, ranges and registers; the
 // selective voltmeter's tuning, prefilter streams and readings; the automatic ranging.
 #include "HostAppFixture.h"
+#include "HighHandleWindow.h"
 
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
@@ -223,6 +224,18 @@ TEST_F(MeterCommands, HfPollAnswersOnlyAWindowOfTheHost)
     m_frame->m_bRemoteMode = 1;
     Send(UM_HFMULT, CMD_POLL, asker.GetSafeHwnd());
     EXPECT_EQ(asker.m_answers.size(), 1u) << "no answers in remote mode";
+}
+
+// The clock adjustment's dialog polls with its handle as an int, which a handle with the top bit
+// set makes negative.
+TEST_F(MeterCommands, HfPollAnswersAWindowWhoseHandleCameAsANegativeInt)
+{
+    HighHandleWindow asker(UM_HFMULT_UPDATE);
+    ASSERT_LT(asker.AsInt(), 0);
+    Hf().m_bNewFU = 1;
+    Hf().m_dFU = 1000.0 / Settings().m_dClockFreq;
+    Send(UM_HFMULT, CMD_POLL, asker.AsInt());
+    EXPECT_EQ(asker.m_updates, (decltype(asker.m_updates){{CMD_NEW_F_U, 100000}}));
 }
 
 TEST_F(MeterCommands, LfDirectVoltageNeedsItsPolarityBit)

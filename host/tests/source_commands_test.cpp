@@ -5,6 +5,7 @@
 #include "FrameOnEmulator.h"
 
 #include "DeviceProgramWindow.h"
+#include "HighHandleWindow.h"
 
 #include "commands/ContactCommands.h"
 #include "DCGen.h"
@@ -228,6 +229,10 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
     EXPECT_EQ(io.m_updates, (std::vector<Update>{{UM_DIGIO_UPDATE, CMD_NEW_INPUTS, plat::LPARAM(kInput1Closed)}}));
     Send(UM_RELAYS, CMD_POLL, 0x7FFFFFF0);
     EXPECT_EQ(io.m_updates.size(), 1u) << "a number that is no window of the host is ignored";
+    HighHandleWindow step(UM_DIGIO_UPDATE);  // a calibration step polls with its handle as an int, here negative
+    ASSERT_LT(step.AsInt(), 0);
+    Send(UM_RELAYS, CMD_POLL, step.AsInt());
+    EXPECT_EQ(step.m_updates, (decltype(step.m_updates){{CMD_NEW_INPUTS, plat::LPARAM(kInput1Closed)}}));
 
     Send(UM_RELAYS, CMD_OUTPUT_OFF, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 0);
