@@ -43,11 +43,10 @@ int CGraphWnd::Create(QWidget* parent, plat::UINT id)
     return 1;
 }
 
-// The plot fills the window; its ticks are fitted to the new size.
+// The plot fills the window.
 void CGraphWnd::resizeEvent(QResizeEvent* event)
 {
     m_plot->setGeometry(QRect(QPoint(0, 0), event->size()));
-    Changed();
     QWidget::resizeEvent(event);
 }
 

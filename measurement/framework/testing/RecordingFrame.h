@@ -6,7 +6,6 @@
 #pragma once
 
 #include "CommandValue.h"
-#include "EventWait.h"
 #include "HostInterface.h"
 #include "MainFrameBase.h"
 #include "MeasureDialog.h"
@@ -50,7 +49,10 @@ struct Readings {
 // ended.
 inline bool WaitUntilRunEnds(const CMeasureDialog& dialog)
 {
-    return ServeEventsUntil([&dialog] { return !dialog.m_bRunning; }, 30000);
+    const int64_t giveUp = plat::RealMilliseconds() + 30000;
+    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return !dialog.m_bRunning;
 }
 
 class RecordingFrame {
