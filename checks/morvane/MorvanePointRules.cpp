@@ -11,6 +11,7 @@
 #include "PageProv63.h"
 #include "PageProv71.h"
 #include "PageProv72.h"
+#include "RippleRule.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
 
@@ -327,23 +328,8 @@ CMeterPointRule MeterRule52()
 // outside instrument's readings in cells 5 .. 9 and its name in cell 10, which Start leaves.
 CMeterPointRule MeterRule53()
 {
-    using P = CPageProv53;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 2 * kOutputs + 1;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = kOutputs;
-    for (int socket = 0; socket < kOutputs; ++socket)
-        rule.outsideEdits.push_back(P::IDC_OUTSIDE + socket);
-    rule.nInstrumentName = P::IDC_INSTRUMENT;
-    rule.points.typedEdits = rule.outsideEdits;
-    rule.points.typedEdits.push_back(rule.nInstrumentName);
-    rule.points.dialog = Dialog53(rule.ids);
-    rule.points.title = "Измерение напряжения пульсаций";
-    rule.meter = {UM_HFMULT, 2, 0, 2, std::nullopt, {PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.dScale = 1000.0;
-    rule.nNotMeasuredAtStart = 2 * kOutputs;
-    return rule;
+    const CCheckPageIds ids = PageIds(CPageProv53::IDC_HINT, CPageProv53::IDC_MEASURED);
+    return RippleRule(ids, kOutputs, Dialog53(ids));
 }
 
 // The four sockets of the generator's board on range 2, their norms shown and not checked.
