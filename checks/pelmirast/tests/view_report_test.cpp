@@ -7,6 +7,7 @@
 #include "PelmirastTestKit.h"
 
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "TestPicture.h"
 #include "TreeItemMove.h"
@@ -16,8 +17,6 @@
 #include "platform/zipparts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QObject>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -41,14 +40,6 @@ const char* const kTitles[] = {
     "Граничные частоты команд",
     "Проверка избирательности приемника",
     "Амплитудная характеристика",
-};
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
 };
 
 class PelmirastView : public PelmirastFrameTest {
@@ -179,13 +170,11 @@ TEST_F(PelmirastView, TheReportHoldsTheTenPagesInTreeOrder)
     const std::string report = plat::ReadRegularFile(File("протокол.html"), 1 << 22);
     ExpectTenPagesInOrder(report);
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32849)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(catcher.m_urls.size(), 1);
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
@@ -306,5 +295,3 @@ TEST_F(PelmirastView, TheReportRewritesEveryInlineDisplay)
 }
 
 }  // namespace view_report_test
-
-#include "view_report_test.moc"
