@@ -25,8 +25,8 @@ protected:
     {
         for (unsigned checkId : kReportOrder) {
             const int type = int(checkId) - 130;
-            Page(std::to_string(type) + ".html",
-                 "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + ": <%1%></p>");
+            WriteHelpPage(std::to_string(type) + ".html",
+                          "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + ": <%1%></p>");
             SetProtocolValue(App().m_protocol, type, 0, "ячейка " + std::to_string(checkId));
         }
     }

@@ -33,17 +33,10 @@ const char* const kTitles[] = {
 
 class SabrintelView : public SabrintelFrameTest {
 protected:
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
     void UseOwnPages()
     {
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        std::ofstream(App().m_strHelpFolder + "NoHelp.html") << "<p>Нет</p>\n";
+        UseOwnHelpFolder();
+        WriteHelpPage("NoHelp.html", "<p>Нет</p>\n");
     }
     std::string ReportHtml()
     {

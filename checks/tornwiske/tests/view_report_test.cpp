@@ -31,18 +31,10 @@ const char* const kTitles[] = {
 
 class TornwiskeView : public TornwiskeFrameTest {
 protected:
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
     void UseOwnPages()
     {
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        std::ofstream(App().m_strHelpFolder + "NoHelp.html") << "<p>Нет</p>\n";
+        UseOwnHelpFolder();
+        WriteHelpPage("NoHelp.html", "<p>Нет</p>\n");
     }
     // The titles in order, and the ПА1 half of 143's page filled.
     static void ExpectNinePagesInOrder(const std::string& text)
