@@ -89,6 +89,5 @@ protected:
         return *dynamic_cast<plat::CPropertySheet&>(dialog).GetActivePage();
     }
 
-private:
     CCheckFrame* m_pFrame = nullptr;
 };
