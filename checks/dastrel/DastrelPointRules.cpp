@@ -19,7 +19,6 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-using pvzu::NewShownCell;
 using pvzu::PageIds;
 
 // The LF multimeter on its measurement time and range, with the voltmeter and the frequency

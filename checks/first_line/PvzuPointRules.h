@@ -6,8 +6,6 @@
 #include "FrequencyPointPage.h"
 #include "OutputPowerPage.h"
 
-class QWidget;
-
 namespace pvzu {
 
 // The generator block's frequencies (dialog 171 "Проверка ГСЧ") at its three places.
@@ -40,8 +38,6 @@ struct OutputPowerIds {
 
 // The family's ids with the page's hint box and reading label.
 CCheckPageIds PageIds(int hintId, int measuredId);
-// A cell the user never types into.
-QWidget* NewShownCell(QWidget* parent);
 
 CFrequencyPointRule FrequencyRule();
 // The ПВЗУ-Е panel's: the meter's ranges follow the readings.
