@@ -1,4 +1,5 @@
-// Both ПВЗУ panels' generator frequencies and transmitter output: dialogs and rules.
+// Both ПВЗУ panels' generator frequencies, transmitter output and residual voltage: dialogs and
+// rules.
 #include "PvzuPointRules.h"
 
 #include "OutputPowerPageRule.h"
@@ -96,6 +97,23 @@ COutputPowerRule OutputPowerRule()
     });
     rule.bAutoRange = true;
     rule.nNoValueTicks = 10;
+    return rule;
+}
+
+CResidualVoltageRule ResidualVoltageRule(plat::DialogTemplate dialog)
+{
+    using P = ResidualVoltageIds;
+    CResidualVoltageRule rule;
+    rule.nDialog = P::IDD;
+    rule.title = "Остаточное напряжение передатчика";
+    rule.page.ids = CCheckPageIds::Dastrel();
+    rule.page.timer = CPageTimerRule::Fixed(100);
+    rule.page.dStartWaitTimes = 0.0;
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.extraInstruments = {UM_SELV};
+    rule.dialog = std::move(dialog);
+    rule.nFrequency = P::IDC_FREQUENCY;
+    rule.nPointBox = P::IDC_POINT_BOX;
     return rule;
 }
 
