@@ -3,7 +3,7 @@
 
 #include "PageControls.h"
 #include "PvzuPointRules.h"
-#include "RippleRule.h"
+#include "SupplyCheckRules.h"
 
 namespace brennik {
 

@@ -8,7 +8,7 @@
 #include "PageProv52.h"
 #include "PageProv53.h"
 #include "PvzuPointRules.h"
-#include "RippleRule.h"
+#include "SupplyCheckRules.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
 
@@ -152,18 +152,8 @@ CMeterPointRule MeterRule51()
 CMeterPointRule MeterRule52()
 {
     using P = CPageProv52;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 3;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = 2;
-    rule.points.nCaption = P::IDC_HINT;
-    rule.points.captionLabels = {{P::IDC_THRESHOLD, P::IDC_NORM}, {P::IDC_THRESHOLD + 1, P::IDC_NORM + 1}};
-    rule.points.dialog = Dialog52(rule.ids);
-    rule.points.title = "Проверка порогов и защищенности";
-    rule.meter = LfMeter(4);
-    rule.nRemarks = rule.ids.Cell(P::kRemarksCell);
-    return rule;
+    const CCheckPageIds ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
+    return ThresholdsRule(ids, P::IDC_THRESHOLD, P::IDC_NORM, Dialog52(ids));
 }
 
 // The ripple of the four outputs in millivolts, the HF multimeter on range 2 throughout; the

@@ -12,7 +12,7 @@
 #include "PageProv63.h"
 #include "PageProv71.h"
 #include "PageProv72.h"
-#include "RippleRule.h"
+#include "SupplyCheckRules.h"
 #include "ZemilMessages.h"
 
 namespace morvane {
@@ -263,18 +263,8 @@ CMeterPointRule MeterRule51()
 CMeterPointRule MeterRule52()
 {
     using P = CPageProv52;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 3;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = 2;
-    rule.points.nCaption = P::IDC_HINT;
-    rule.points.captionLabels = {{P::IDC_THRESHOLD, P::IDC_NORM}, {P::IDC_THRESHOLD + 1, P::IDC_NORM + 1}};
-    rule.points.dialog = Dialog52(rule.ids);
-    rule.points.title = "Проверка порогов и защищенности";
-    rule.meter = LfMeter(4, {PART_VOLTMETER, PART_FREQ_U});
-    rule.nRemarks = P::IDC_REMARKS;
-    return rule;
+    const CCheckPageIds ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
+    return ThresholdsRule(ids, P::IDC_THRESHOLD, P::IDC_NORM, Dialog52(ids));
 }
 
 // The ripple of the five outputs in millivolts, the HF multimeter on range 2 throughout; the
