@@ -13,7 +13,10 @@
 #include "platform/propertysheet.h"
 #include "platform/window.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QTreeWidgetItemIterator>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +91,16 @@ protected:
     {
         return *dynamic_cast<plat::CPropertySheet&>(dialog).GetActivePage();
     }
+    // The sheet's page at `index` as its class.
+    template <class Page>
+    static Page& PageOf(CCheckSheet& sheet, int index)
+    {
+        auto* page = dynamic_cast<Page*>(sheet.GetPage(index));
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    // An edit shown red, as a judged value outside its norm is.
+    static bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
 
     CCheckFrame* m_pFrame = nullptr;
 };
