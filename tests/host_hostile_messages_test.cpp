@@ -97,8 +97,9 @@ TEST(HostHostileMessages, AddressCarryingMessagesAreRefusedByEveryWindowOfTheHos
             plat::LRESULT result = 0;
             const plat::SendResult sent =
                 plat::SendMessageTimeout(hwnd, message, 0, 0x10, plat::SMTO_NORMAL, 2000, &result);
-            if (!takenAsValueBy.count(record.className))
+            if (!takenAsValueBy.count(record.className)) {
                 EXPECT_EQ(sent, plat::SendResult::invalidWindow) << record.className << " took " << message;
+            }
         }
     }
     EXPECT_TRUE(classes.count("CLeftView") && classes.count("HollcarnMainFrame") && classes.count("CControlWnd"))

@@ -2,7 +2,7 @@
 // the ПВЗУ panels' shared dialogs, and the insulation page, cell i in edit 1000 + i.
 #include "EntryDialogs.h"
 
-#include "PvzuEntryDialogs.h"
+#include "TransceiverEntryDialogs.h"
 
 namespace brennik {
 
@@ -12,24 +12,25 @@ using plat::DialogControl;
 using plat::IDC_STATIC;
 
 constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
+constexpr CHeaderSheetsRule kHeaderSheets{.protectionLabel = "Наладки ВЧ поста ПВЗУ-М  при работе с защитой типа"};
 
 }  // namespace
 
 const plat::DialogTemplate& EntryDialog21()
 {
-    static const plat::DialogTemplate dialog = HeaderSheet1Dialog("Наладки ВЧ поста ПВЗУ-М  при работе с защитой типа");
+    static const plat::DialogTemplate dialog = HeaderSheet1Dialog(kHeaderSheets);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog22()
 {
-    static const plat::DialogTemplate dialog = HeaderSheet2Dialog();
+    static const plat::DialogTemplate dialog = HeaderSheet2Dialog(kHeaderSheets);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog23()
 {
-    static const plat::DialogTemplate dialog = HeaderSheet3Dialog(false);
+    static const plat::DialogTemplate dialog = HeaderSheet3Dialog(kHeaderSheets);
     return dialog;
 }
 

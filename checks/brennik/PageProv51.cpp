@@ -58,7 +58,7 @@ plat::DialogTemplate Dialog51(const CCheckPageIds& ids)
                                     nullptr, plat::WS_DISABLED, NewCellEdit});
             dialog.items.push_back({DialogControl::custom, ids.Cell(P::kPoints + point),
                                     {kRecordedLeft + x, y, kCellWidth, 12}, "", nullptr, plat::WS_DISABLED,
-                                    pvzu::NewShownCell});
+                                    NewShownCell});
         }
     }
     // The run buttons follow below the hint box, the warning below them.

@@ -3,7 +3,7 @@
 
 #include "PageControls.h"
 #include "PvzuPointRules.h"
-#include "ZemilMessages.h"
+#include "SupplyCheckRules.h"
 
 namespace brennik {
 
@@ -46,18 +46,8 @@ plat::DialogTemplate Dialog52(const CCheckPageIds& ids)
 // The two thresholds from cell 0, the LF multimeter on range 4; the remarks in cell 2.
 CMeterPointRule MeterRule52()
 {
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 3;
-    rule.ids = pvzu::PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = 2;
-    rule.points.nCaption = P::IDC_HINT;
-    rule.points.captionLabels = {{P::IDC_THRESHOLD, P::IDC_NORM}, {P::IDC_THRESHOLD + 1, P::IDC_NORM + 1}};
-    rule.points.dialog = Dialog52(rule.ids);
-    rule.points.title = "Проверка порогов и защищенности";
-    rule.meter = {UM_LFMULT, 1, 0, 4, std::nullopt, {PART_VOLTMETER, PART_FREQ_U}, 1};
-    rule.nRemarks = rule.ids.Cell(P::kRemarksCell);
-    return rule;
+    const CCheckPageIds ids = pvzu::PageIds(P::IDC_HINT, P::IDC_MEASURED);
+    return ThresholdsRule(ids, P::IDC_THRESHOLD, P::IDC_NORM, Dialog52(ids));
 }
 
 }  // namespace brennik

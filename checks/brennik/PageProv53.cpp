@@ -3,7 +3,7 @@
 
 #include "PageControls.h"
 #include "PvzuPointRules.h"
-#include "ZemilMessages.h"
+#include "SupplyCheckRules.h"
 
 namespace brennik {
 
@@ -48,22 +48,8 @@ plat::DialogTemplate Dialog53(const CCheckPageIds& ids)
 // readings in cells 5 .. 9, the instrument's name in cell 10. Start writes "не изм." into 0 .. 9.
 CMeterPointRule MeterRule53()
 {
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = P::kNameCell + 1;
-    rule.ids = pvzu::PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = P::kSockets;
-    for (int socket = 0; socket < P::kSockets; ++socket)
-        rule.outsideEdits.push_back(rule.ids.Cell(P::kOutsideCell + socket));
-    rule.nInstrumentName = rule.ids.Cell(P::kNameCell);
-    rule.points.typedEdits = rule.outsideEdits;
-    rule.points.typedEdits.push_back(rule.nInstrumentName);
-    rule.points.dialog = Dialog53(rule.ids);
-    rule.points.title = "Измерение напряжения пульсаций";
-    rule.meter = {UM_HFMULT, 2, 0, 2, std::nullopt, {PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.dScale = 1000.0;
-    rule.nNotMeasuredAtStart = P::kNameCell;
-    return rule;
+    const CCheckPageIds ids = pvzu::PageIds(P::IDC_HINT, P::IDC_MEASURED);
+    return RippleRule(ids, P::kSockets, Dialog53(ids));
 }
 
 }  // namespace brennik

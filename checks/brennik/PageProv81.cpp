@@ -2,7 +2,6 @@
 #include "PageProv81.h"
 
 #include "PageControls.h"
-#include "ZemilMessages.h"
 
 namespace brennik {
 
@@ -39,18 +38,7 @@ plat::DialogTemplate ResidualDialog()
 // "%0.3f" mV.
 CResidualVoltageRule ResidualVoltageRule81()
 {
-    using P = CPageProv81;
-    CResidualVoltageRule rule;
-    rule.nDialog = P::IDD;
-    rule.title = "Остаточное напряжение передатчика";
-    rule.page.ids = kIds;
-    rule.page.timer = CPageTimerRule::Fixed(100);
-    rule.page.dStartWaitTimes = 0.0;
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
-    rule.page.extraInstruments = {UM_SELV};
-    rule.dialog = ResidualDialog();
-    rule.nFrequency = P::IDC_FREQUENCY;
-    rule.nPointBox = P::IDC_POINT_BOX;
+    CResidualVoltageRule rule = pvzu::ResidualVoltageRule(ResidualDialog());
     rule.dShownScale = 1.0;
     rule.shownFormat = "%0.5f";
     rule.recordFormat = "%0.3f";

@@ -3,20 +3,14 @@
 // "Записать" stores the reading in millivolts once there is one.
 #pragma once
 
-#include "ResidualVoltagePage.h"
+#include "PvzuPointRules.h"
 
 namespace brennik {
 
 CResidualVoltageRule ResidualVoltageRule81();
 
-class CPageProv81 : public CResidualVoltagePage {
+class CPageProv81 : public CResidualVoltagePage, public pvzu::ResidualVoltageIds {
 public:
-    enum : int {
-        IDD = 173,
-        IDC_POINT_BOX = 1180,
-        IDC_FREQUENCY = 1182,
-    };
-
     explicit CPageProv81(CHostConnection* host) : CResidualVoltagePage(ResidualVoltageRule81(), host) {}
 };
 

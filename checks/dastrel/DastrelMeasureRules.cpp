@@ -143,22 +143,7 @@ plat::DialogTemplate LineFilterDialog()
 
 // Tuned to the transmitting frequency of the header; the 10 mV range, the 3.1 kHz band; the
 // reading in whole millivolts, "Записать" after seven settled ticks.
-CResidualVoltageRule ResidualVoltageRule81()
-{
-    using P = CPageProv81;
-    CResidualVoltageRule rule;
-    rule.nDialog = P::IDD;
-    rule.title = "Остаточное напряжение передатчика";
-    rule.page.ids = kIds;
-    rule.page.timer = CPageTimerRule::Fixed(100);
-    rule.page.dStartWaitTimes = 0.0;
-    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
-    rule.page.extraInstruments = {UM_SELV};
-    rule.dialog = ResidualDialog();
-    rule.nFrequency = P::IDC_FREQUENCY;
-    rule.nPointBox = P::IDC_POINT_BOX;
-    return rule;
-}
+CResidualVoltageRule ResidualVoltageRule81() { return pvzu::ResidualVoltageRule(ResidualDialog()); }
 
 // The line filter swept at 10 V from F − 1.35·W up to F + 1.35·W by W / 10, a reading every fourth
 // tick; W from F, R1 75 Ω in every range.

@@ -8,6 +8,7 @@
 #include "PageProv52.h"
 #include "PageProv53.h"
 #include "PvzuPointRules.h"
+#include "SupplyCheckRules.h"
 #include "TeskEdit.h"
 #include "ZemilMessages.h"
 
@@ -18,7 +19,6 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-using pvzu::NewShownCell;
 using pvzu::PageIds;
 
 // The LF multimeter on its measurement time and range, with the voltmeter and the frequency
@@ -152,18 +152,8 @@ CMeterPointRule MeterRule51()
 CMeterPointRule MeterRule52()
 {
     using P = CPageProv52;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 3;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = 2;
-    rule.points.nCaption = P::IDC_HINT;
-    rule.points.captionLabels = {{P::IDC_THRESHOLD, P::IDC_NORM}, {P::IDC_THRESHOLD + 1, P::IDC_NORM + 1}};
-    rule.points.dialog = Dialog52(rule.ids);
-    rule.points.title = "Проверка порогов и защищенности";
-    rule.meter = LfMeter(4);
-    rule.nRemarks = rule.ids.Cell(P::kRemarksCell);
-    return rule;
+    const CCheckPageIds ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
+    return ThresholdsRule(ids, P::IDC_THRESHOLD, P::IDC_NORM, Dialog52(ids));
 }
 
 // The ripple of the four outputs in millivolts, the HF multimeter on range 2 throughout; the
@@ -171,24 +161,8 @@ CMeterPointRule MeterRule52()
 // hidden fifth column. Start writes "не изм." into cells 0 .. 9.
 CMeterPointRule MeterRule53()
 {
-    using P = CPageProv53;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = P::kNameCell + 1;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = kOutputs;
-    for (int output = 0; output < kOutputs; ++output)
-        rule.outsideEdits.push_back(rule.ids.Cell(P::kOutsideCell + output));
-    rule.nInstrumentName = rule.ids.Cell(P::kNameCell);
-    rule.points.typedEdits = rule.outsideEdits;
-    rule.points.typedEdits.push_back(rule.ids.Cell(P::kNameCell - 1));
-    rule.points.typedEdits.push_back(rule.nInstrumentName);
-    rule.points.dialog = Dialog53(rule.ids);
-    rule.points.title = "Измерение напряжения пульсаций";
-    rule.meter = {UM_HFMULT, 2, 0, 2, std::nullopt, {PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.dScale = 1000.0;
-    rule.nNotMeasuredAtStart = P::kNameCell;
-    return rule;
+    const CCheckPageIds ids = PageIds(CPageProv53::IDC_HINT, CPageProv53::IDC_MEASURED);
+    return RippleRule(ids, kOutputs, Dialog53(ids));
 }
 
 CFrequencyPointRule FrequencyRule61() { return pvzu::FrequencyRule(); }

@@ -2,7 +2,7 @@
 // the ПВЗУ panels' shared dialogs, and the insulation page, cell i in edit 1000 + i.
 #include "EntryDialogs.h"
 
-#include "PvzuEntryDialogs.h"
+#include "TransceiverEntryDialogs.h"
 
 namespace dastrel {
 
@@ -12,25 +12,26 @@ using plat::DialogControl;
 using plat::IDC_STATIC;
 
 constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
+constexpr CHeaderSheetsRule kHeaderSheets{.protectionLabel = "Наладки ВЧ поста ПВЗУ при работе с защитой типа", .bOutputKomp = true};
 constexpr int IDC_FRAME = kIds.nFrame;
 
 }  // namespace
 
 const plat::DialogTemplate& EntryDialog21()
 {
-    static const plat::DialogTemplate dialog = HeaderSheet1Dialog("Наладки ВЧ поста ПВЗУ при работе с защитой типа");
+    static const plat::DialogTemplate dialog = HeaderSheet1Dialog(kHeaderSheets);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog22()
 {
-    static const plat::DialogTemplate dialog = HeaderSheet2Dialog();
+    static const plat::DialogTemplate dialog = HeaderSheet2Dialog(kHeaderSheets);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog23()
 {
-    static const plat::DialogTemplate dialog = HeaderSheet3Dialog(true);
+    static const plat::DialogTemplate dialog = HeaderSheet3Dialog(kHeaderSheets);
     return dialog;
 }
 

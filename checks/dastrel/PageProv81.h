@@ -4,17 +4,12 @@
 #pragma once
 
 #include "DastrelMeasureRules.h"
+#include "PvzuPointRules.h"
 
 namespace dastrel {
 
-class CPageProv81 : public CResidualVoltagePage {
+class CPageProv81 : public CResidualVoltagePage, public pvzu::ResidualVoltageIds {
 public:
-    enum : int {
-        IDD = 173,
-        IDC_POINT_BOX = 1180,
-        IDC_FREQUENCY = 1182,
-    };
-
     explicit CPageProv81(CHostConnection* host) : CResidualVoltagePage(ResidualVoltageRule81(), host) {}
 };
 

@@ -1,8 +1,9 @@
-// Both ПВЗУ panels' generator frequencies and transmitter output: dialogs and rules.
+// Both ПВЗУ panels' generator frequencies, transmitter output and residual voltage: dialogs and
+// rules.
 #include "PvzuPointRules.h"
 
+#include "OutputPowerPageRule.h"
 #include "PageControls.h"
-#include "TeskEdit.h"
 #include "ZemilMessages.h"
 
 namespace pvzu {
@@ -14,14 +15,6 @@ CCheckPageIds PageIds(int hintId, int measuredId)
     ids.nHint = hintId;
     ids.nMeasured = measuredId;
     return ids;
-}
-
-// A cell the user never types into.
-QWidget* NewShownCell(QWidget* parent)
-{
-    auto* edit = new controls::CTeskEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
 }
 
 namespace {
@@ -61,44 +54,6 @@ plat::DialogTemplate Dialog61(const CCheckPageIds& ids)
     return dialog;
 }
 
-constexpr int kSupplyLevels = 3;
-
-plat::DialogTemplate Dialog71(const CCheckPageIds& ids)
-{
-    using P = OutputPowerIds;
-    constexpr int kRows = COutputPowerPage::kRows;
-    constexpr const char* kLevels[kSupplyLevels] = {"0,8 Uном", "Uном", "1,1 Uном"};
-    constexpr const char* kRowLabels[kRows] = {"Частота, Гц", "Iвых, А измер. ЗЕМИЛ-ВЧ", "Iвых, А по прибору ПВЗУ",
-                                               "Uвых, В", "Pвых, Вт (расчетная)", "Pвых, дБ (расчетная)"};
-    plat::DialogTemplate dialog{342, 216, {FrameBox(ids, {4, 4, 334, 208})}};
-    for (int point = 0; point < kSupplyLevels; ++point)
-        dialog.items.push_back({DialogControl::label, P::IDC_LEVEL + point, {140 + 64 * point, 16, 60, 8}, kLevels[point],
-                                nullptr, plat::SS_CENTER});
-    for (int row = 0; row < kRows; ++row) {
-        const int y = 28 + 14 * row;
-        dialog.items.push_back({DialogControl::label, P::IDC_ROW + row, {14, y + 2, 124, 8}, kRowLabels[row]});
-        for (int point = 0; point < kSupplyLevels; ++point) {
-            const int id = ids.Cell(kRows * point + row);
-            const plat::DialogRect rect{140 + 64 * point, y, 60, 12};
-            if (row == COutputPowerPage::typedCurrent)
-                dialog.items.push_back({DialogControl::custom, id, rect, "", nullptr, 0, NewShownCell});
-            else
-                dialog.items.push_back({DialogControl::edit, id, rect, "", nullptr, plat::ES_READONLY});
-        }
-    }
-    dialog.items.insert(dialog.items.end(), {
-        HintBox(ids, {14, 118, 316, 34}),
-        {DialogControl::label, IDC_STATIC, {20, 134, 120, 8}, "Измерено ВЧ Мультиметром"},
-        MeasuredLabel(ids, {140, 134, 36, 8}, "0", plat::SS_RIGHT),
-        {DialogControl::label, IDC_STATIC, {178, 134, 10, 8}, "B,"},
-        {DialogControl::label, P::IDC_CURRENT, {190, 134, 30, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {222, 134, 10, 8}, "А,"},
-        {DialogControl::label, P::IDC_FREQUENCY, {234, 134, 56, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {292, 134, 14, 8}, "Гц"},
-    });
-    return dialog;
-}
-
 }  // namespace
 
 // The three places on the HF multimeter alone (range 3); the frequencies in cells 0 .. 2 with
@@ -129,23 +84,36 @@ CFrequencyPointRule FrequencyRule()
 COutputPowerRule OutputPowerRule()
 {
     using P = OutputPowerIds;
-    COutputPowerRule rule;
-    rule.nDialog = P::IDD;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = kSupplyLevels;
-    rule.points.nGridCells = kSupplyLevels * COutputPowerPage::kRows;
-    rule.points.nCellsPerPoint = COutputPowerPage::kRows;
-    rule.points.nCaption = P::IDC_HINT;
-    for (int point = 0; point < kSupplyLevels; ++point)
-        rule.points.captionLabels.push_back({P::IDC_LEVEL + point});
-    rule.points.dialog = Dialog71(rule.ids);
-    rule.points.title = "Выходная мощность и частота передатчика на 75 Ом";
-    rule.meter = {UM_HFMULT, 2, 0, 5, 2, {PART_AMMETER, PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.dLeastTypedCurrent = 0.0001;
-    rule.nCurrent = P::IDC_CURRENT;
-    rule.nFrequency = P::IDC_FREQUENCY;
+    COutputPowerRule rule = OutputPowerPageRule({
+        .nDialog = P::IDD,
+        .title = "Выходная мощность и частота передатчика на 75 Ом",
+        .ids = PageIds(P::IDC_HINT, P::IDC_MEASURED),
+        .nFirstRow = P::IDC_ROW,
+        .nFirstLevel = P::IDC_LEVEL,
+        .nCurrent = P::IDC_CURRENT,
+        .nFrequency = P::IDC_FREQUENCY,
+        .rowCaptions = {"Частота, Гц", "Iвых, А измер. ЗЕМИЛ-ВЧ", "Iвых, А по прибору ПВЗУ", "Uвых, В",
+                        "Pвых, Вт (расчетная)", "Pвых, дБ (расчетная)"},
+    });
     rule.bAutoRange = true;
     rule.nNoValueTicks = 10;
+    return rule;
+}
+
+CResidualVoltageRule ResidualVoltageRule(plat::DialogTemplate dialog)
+{
+    using P = ResidualVoltageIds;
+    CResidualVoltageRule rule;
+    rule.nDialog = P::IDD;
+    rule.title = "Остаточное напряжение передатчика";
+    rule.page.ids = CCheckPageIds::Dastrel();
+    rule.page.timer = CPageTimerRule::Fixed(100);
+    rule.page.dStartWaitTimes = 0.0;
+    rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
+    rule.page.extraInstruments = {UM_SELV};
+    rule.dialog = std::move(dialog);
+    rule.nFrequency = P::IDC_FREQUENCY;
+    rule.nPointBox = P::IDC_POINT_BOX;
     return rule;
 }
 

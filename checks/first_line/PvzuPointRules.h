@@ -1,12 +1,11 @@
-// The ПВЗУ panels' generator frequencies and transmitter output pages as both panels'
-// programs build them: the same dialogs, ids and meters (a panel's own differences change its
-// rule's fields).
+// The ПВЗУ panels' generator frequencies, transmitter output and residual voltage pages as both
+// panels' programs build them: the same dialogs, ids and meters (a panel's own differences
+// change its rule's fields).
 #pragma once
 
 #include "FrequencyPointPage.h"
 #include "OutputPowerPage.h"
-
-class QWidget;
+#include "ResidualVoltagePage.h"
 
 namespace pvzu {
 
@@ -38,13 +37,23 @@ struct OutputPowerIds {
     };
 };
 
+// The transmitter's residual voltage (dialog 173): the reading's box and the frequency typed.
+struct ResidualVoltageIds {
+    enum : int {
+        IDD = 173,
+        IDC_POINT_BOX = 1180,
+        IDC_FREQUENCY = 1182,
+    };
+};
+
 // The family's ids with the page's hint box and reading label.
 CCheckPageIds PageIds(int hintId, int measuredId);
-// A cell the user never types into.
-QWidget* NewShownCell(QWidget* parent);
 
 CFrequencyPointRule FrequencyRule();
 // The ПВЗУ-Е panel's: the meter's ranges follow the readings.
 COutputPowerRule OutputPowerRule();
+// On the panel's dialog: the selective voltmeter beside the page's meters, a tick every 100 ms
+// from Start on, the spin button's four steps.
+CResidualVoltageRule ResidualVoltageRule(plat::DialogTemplate dialog);
 
 }  // namespace pvzu

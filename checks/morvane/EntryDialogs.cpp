@@ -1,6 +1,9 @@
-// The dialogs of Morvane's entry pages: the protocol header's three sheets, the inspection's two
-// pages and the insulation page, each control where the resource script puts it.
+// The dialogs of Morvane's entry pages: the protocol header's three sheets on the transceivers'
+// shared dialogs, the inspection's two pages and the insulation page, each control where the
+// resource script puts it.
 #include "EntryDialogs.h"
+
+#include "TransceiverEntryDialogs.h"
 
 namespace morvane {
 
@@ -13,76 +16,35 @@ using plat::WS_HIDDEN;
 
 constexpr CCheckPageIds kIds = CCheckPageIds::FirstLine();
 constexpr int IDC_FRAME = kIds.nFrame;
+// The protocol's file lies hidden under the date; the panel's own words for frequency unit, the
+// HF path, its branches and its shared use.
+constexpr CHeaderSheetsRule kHeaderSheets{
+    .ids = kIds,
+    .protectionLabel = "Наладки ВЧ приемопередатчика ПВЗ-90(м) при работе с защитой типа",
+    .bFileShown = false,
+    .frequencyGroup = "Рабочая частота, кГц",
+    .channelGroup = "ВЧ тракт",
+    .branchesLabel = "наличие ответвлений",
+    .sharedUseGroup = "Совместное использование тракта",
+};
 
 }  // namespace
 
 const plat::DialogTemplate& EntryDialog21()
 {
-    static const plat::DialogTemplate dialog{342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
-        {DialogControl::label, IDC_STATIC, {14, 20, 90, 8}, "Предприятие"},
-        {DialogControl::edit, kIds.Cell(0), {108, 18, 222, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 38, 90, 8}, "Объект"},
-        {DialogControl::edit, kIds.Cell(1), {108, 36, 222, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 56, 90, 8}, "Присоединение"},
-        {DialogControl::edit, kIds.Cell(2), {108, 54, 222, 12}},
-        // The protocol's file lies hidden under the date.
-        {DialogControl::label, IDC_STATIC, {14, 74, 90, 8}, "Файл", nullptr, WS_HIDDEN},
-        {DialogControl::edit, kIds.Cell(3), {108, 72, 222, 12}, "", nullptr, WS_HIDDEN},
-        {DialogControl::label, IDC_STATIC, {14, 74, 90, 8}, "Дата"},
-        {DialogControl::edit, kIds.Cell(4), {108, 72, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 92, 90, 8}, "Протокол N"},
-        {DialogControl::edit, kIds.Cell(5), {108, 90, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 114, 316, 8}, "Наладки ВЧ приемопередатчика ПВЗ-90(м) при работе с защитой типа"},
-        {DialogControl::edit, kIds.Cell(6), {14, 126, 316, 12}},
-    }};
+    static const plat::DialogTemplate dialog = HeaderSheet1Dialog(kHeaderSheets);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog22()
 {
-    static const plat::DialogTemplate dialog{342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
-        {DialogControl::label, IDC_STATIC, {14, 20, 140, 8}, "Используется для работы с защитой"},
-        {DialogControl::edit, kIds.Cell(0), {156, 18, 174, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 38, 316, 34}, "Рабочая частота, кГц"},
-        {DialogControl::label, IDC_STATIC, {22, 54, 40, 8}, "передачи"},
-        {DialogControl::edit, kIds.Cell(1), {64, 52, 70, 12}},
-        {DialogControl::label, IDC_STATIC, {160, 54, 34, 8}, "приема"},
-        {DialogControl::edit, kIds.Cell(2), {196, 52, 70, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 78, 316, 70}, "ВЧ тракт"},
-        {DialogControl::label, IDC_STATIC, {22, 94, 100, 8}, "длина линии, км"},
-        {DialogControl::edit, kIds.Cell(3), {124, 92, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 112, 100, 8}, "наличие ответвлений"},
-        {DialogControl::edit, kIds.Cell(4), {124, 110, 198, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 130, 100, 8}, "фаза"},
-        {DialogControl::edit, kIds.Cell(5), {124, 128, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 160, 100, 8}, "Отбор напряжения"},
-        {DialogControl::edit, kIds.Cell(6), {124, 158, 206, 12}},
-    }};
+    static const plat::DialogTemplate dialog = HeaderSheet2Dialog(kHeaderSheets);
     return dialog;
 }
 
 const plat::DialogTemplate& EntryDialog23()
 {
-    static const plat::DialogTemplate dialog{342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
-        {DialogControl::label, IDC_STATIC, {14, 20, 120, 8}, "U ном. пост. тока, В"},
-        {DialogControl::edit, kIds.Cell(0), {136, 18, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 38, 120, 8}, "Установлен на панели"},
-        {DialogControl::edit, kIds.Cell(1), {136, 36, 194, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 56, 316, 70}, "Совместное использование тракта"},
-        {DialogControl::label, IDC_STATIC, {22, 72, 100, 8}, "назначение"},
-        {DialogControl::edit, kIds.Cell(2), {136, 70, 186, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 90, 100, 8}, "частота"},
-        {DialogControl::edit, kIds.Cell(3), {136, 88, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 108, 100, 8}, "разд. фильтр"},
-        {DialogControl::edit, kIds.Cell(4), {136, 106, 186, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 138, 120, 8}, "Заводской номер / год выпуска"},
-        {DialogControl::edit, kIds.Cell(5), {136, 136, 194, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 156, 120, 8}, "Номер при АК"},
-        {DialogControl::edit, kIds.Cell(6), {136, 154, 100, 12}},
-    }};
+    static const plat::DialogTemplate dialog = HeaderSheet3Dialog(kHeaderSheets);
     return dialog;
 }
 

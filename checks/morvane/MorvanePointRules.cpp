@@ -4,6 +4,7 @@
 #include "MorvanePointRules.h"
 
 #include "MeasurementHelpers.h"
+#include "OutputPowerPageRule.h"
 #include "PageProv51.h"
 #include "PageProv52.h"
 #include "PageProv53.h"
@@ -11,7 +12,7 @@
 #include "PageProv63.h"
 #include "PageProv71.h"
 #include "PageProv72.h"
-#include "TeskEdit.h"
+#include "SupplyCheckRules.h"
 #include "ZemilMessages.h"
 
 namespace morvane {
@@ -213,70 +214,23 @@ plat::DialogTemplate Dialog63(const CCheckPageIds& ids)
     return dialog;
 }
 
-// The transmitter's table: a column a supply level, its six rows.
-QWidget* NewTeskEdit(QWidget* parent)
-{
-    auto* edit = new controls::CTeskEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
-}
-
-plat::DialogTemplate TransmitterDialog(const CCheckPageIds& ids)
-{
-    using P = CPageProv71;
-    constexpr int kRows = COutputPowerPage::kRows;
-    constexpr const char* kRowLabels[kRows] = {"Частота, Гц", "Iвых, А измер. ЗЕМИЛ-ВЧ", "Iвых, А по прибору ПВЗ-90",
-                                               "Uвых, В", "Pвых, Вт (расчетная)", "pвых, дБм (расчетная)"};
-    plat::DialogTemplate dialog{342, 216, {{DialogControl::group, ids.nFrame, {4, 4, 334, 208}}}};
-    for (int point = 0; point < kSupplyLevels; ++point)
-        dialog.items.push_back({DialogControl::label, P::IDC_COLUMN + point, {140 + 64 * point, 16, 60, 8},
-                                kSupplies[point], nullptr, plat::SS_CENTER});
-    for (int row = 0; row < kRows; ++row) {
-        const int y = 28 + 14 * row;
-        dialog.items.push_back({DialogControl::label, P::IDC_ROW + row, {14, y + 2, 124, 8}, kRowLabels[row]});
-        for (int point = 0; point < kSupplyLevels; ++point) {
-            const int id = ids.Cell(kRows * point + row);
-            const plat::DialogRect rect{140 + 64 * point, y, 60, 12};
-            if (row == COutputPowerPage::typedCurrent)
-                dialog.items.push_back({DialogControl::custom, id, rect, "", nullptr, 0, NewTeskEdit});
-            else
-                dialog.items.push_back({DialogControl::edit, id, rect, "", nullptr, plat::ES_READONLY});
-        }
-    }
-    dialog.items.insert(dialog.items.end(), {
-        {DialogControl::group, ids.nHint, {14, 118, 316, 34}},
-        {DialogControl::label, IDC_STATIC, {20, 134, 120, 8}, "Измерено ВЧ Мультиметром"},
-        {DialogControl::label, ids.nMeasured, {140, 134, 36, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {178, 134, 10, 8}, "B,"},
-        {DialogControl::label, P::IDC_CURRENT, {190, 134, 30, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {222, 134, 10, 8}, "А,"},
-        {DialogControl::label, P::IDC_FREQUENCY, {234, 134, 56, 8}, "0", nullptr, plat::SS_RIGHT},
-        {DialogControl::label, IDC_STATIC, {292, 134, 14, 8}, "Гц"},
-    });
-    return dialog;
-}
-
 // The transmitter's page on its dialog with its hint box: the HF multimeter on range 5 for the
 // voltage and 2 for the current, the frequency counted on range 4.
 COutputPowerRule TransmitterRule(plat::UINT dialogId, const char* title, int hintId)
 {
     using P = CPageProv71;
-    COutputPowerRule rule;
-    rule.nDialog = dialogId;
-    rule.ids = PageIds(hintId);
-    rule.points.nPoints = kSupplyLevels;
-    rule.points.nGridCells = kSupplyLevels * COutputPowerPage::kRows;
-    rule.points.nCellsPerPoint = COutputPowerPage::kRows;
-    rule.points.nCaption = unsigned(hintId);
-    for (int point = 0; point < kSupplyLevels; ++point)
-        rule.points.captionLabels.push_back({P::IDC_COLUMN + point});
-    rule.points.dialog = TransmitterDialog(rule.ids);
-    rule.points.title = title;
-    rule.meter = {UM_HFMULT, 2, 0, 5, 2, {PART_AMMETER, PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
+    COutputPowerRule rule = OutputPowerPageRule({
+        .nDialog = dialogId,
+        .title = title,
+        .ids = PageIds(hintId),
+        .nFirstRow = P::IDC_ROW,
+        .nFirstLevel = P::IDC_COLUMN,
+        .nCurrent = P::IDC_CURRENT,
+        .nFrequency = P::IDC_FREQUENCY,
+        .rowCaptions = {"Частота, Гц", "Iвых, А измер. ЗЕМИЛ-ВЧ", "Iвых, А по прибору ПВЗ-90", "Uвых, В",
+                        "Pвых, Вт (расчетная)", "pвых, дБм (расчетная)"},
+    });
     rule.nFrequencyRange = 4;
-    rule.dLeastTypedCurrent = 0.0001;
-    rule.nCurrent = P::IDC_CURRENT;
-    rule.nFrequency = P::IDC_FREQUENCY;
     return rule;
 }
 
@@ -309,41 +263,16 @@ CMeterPointRule MeterRule51()
 CMeterPointRule MeterRule52()
 {
     using P = CPageProv52;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 3;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = 2;
-    rule.points.nCaption = P::IDC_HINT;
-    rule.points.captionLabels = {{P::IDC_THRESHOLD, P::IDC_NORM}, {P::IDC_THRESHOLD + 1, P::IDC_NORM + 1}};
-    rule.points.dialog = Dialog52(rule.ids);
-    rule.points.title = "Проверка порогов и защищенности";
-    rule.meter = LfMeter(4, {PART_VOLTMETER, PART_FREQ_U});
-    rule.nRemarks = P::IDC_REMARKS;
-    return rule;
+    const CCheckPageIds ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
+    return ThresholdsRule(ids, P::IDC_THRESHOLD, P::IDC_NORM, Dialog52(ids));
 }
 
 // The ripple of the five outputs in millivolts, the HF multimeter on range 2 throughout; the
 // outside instrument's readings in cells 5 .. 9 and its name in cell 10, which Start leaves.
 CMeterPointRule MeterRule53()
 {
-    using P = CPageProv53;
-    CMeterPointRule rule;
-    rule.nDialog = P::IDD;
-    rule.nCells = 2 * kOutputs + 1;
-    rule.ids = PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    rule.points.nPoints = rule.points.nGridCells = kOutputs;
-    for (int socket = 0; socket < kOutputs; ++socket)
-        rule.outsideEdits.push_back(P::IDC_OUTSIDE + socket);
-    rule.nInstrumentName = P::IDC_INSTRUMENT;
-    rule.points.typedEdits = rule.outsideEdits;
-    rule.points.typedEdits.push_back(rule.nInstrumentName);
-    rule.points.dialog = Dialog53(rule.ids);
-    rule.points.title = "Измерение напряжения пульсаций";
-    rule.meter = {UM_HFMULT, 2, 0, 2, std::nullopt, {PART_VOLTMETER, PART_FREQ_U}, std::nullopt};
-    rule.dScale = 1000.0;
-    rule.nNotMeasuredAtStart = 2 * kOutputs;
-    return rule;
+    const CCheckPageIds ids = PageIds(CPageProv53::IDC_HINT, CPageProv53::IDC_MEASURED);
+    return RippleRule(ids, kOutputs, Dialog53(ids));
 }
 
 // The four sockets of the generator's board on range 2, their norms shown and not checked.

@@ -457,9 +457,9 @@ TEST(RorORx, WarningContactNearTheControlFrequencyAndTheAlarmOpen)
         EXPECT_DOUBLE_EQ(Reads(device, CWiring::hfU, sockets), level);
         device.Update(now, sockets);
         const uint16_t before = inputs.At(now + 99), after = inputs.At(now + 100);
-        if (step == 0)
+        if (step == 0) {
             EXPECT_EQ(after, 0) << "D1 and D2 open at 0.5 V";
-        else if (after & 1) {
+        } else if (after & 1) {
             closed = level;
             EXPECT_EQ(before & 1, 0) << "closed 100 ms after the fall, not before";
         }

@@ -128,8 +128,9 @@ TEST_F(CalibratorPortTest, OpensAt4800WhateverTheConfigurationSaysAndReportsAMis
     port.m_config.m_nBaudRate = 9600;
     ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
     EXPECT_EQ(port.m_config.PortName(), "COM7");
-    if (const unsigned speed = SlaveSpeed(calibrator.SlavePath()))  // 0: the port is exclusive
+    if (const unsigned speed = SlaveSpeed(calibrator.SlavePath())) {  // 0: the port is exclusive
         EXPECT_EQ(speed, 4800u);
+    }
     port.OnSerialClose();
 
     calibrator.Stop();  // COM7 is gone

@@ -371,8 +371,9 @@ TEST_F(ModalDialogTest, TheHelpWindowOpenedFromAModalDialogTakesInputWhileItRuns
             QWidget* help = HelpView()->window();
             ASSERT_TRUE(help->isVisible());
             EXPECT_GT(KeysArriving(help), 0) << (owned ? "owned" : "no owner");
-            if (owned)
+            if (owned) {
                 EXPECT_EQ(KeysArriving(&owner), 0) << "the owner waits for its dialog";
+            }
         });
         CSheetTwo sheet;
         if (owned)

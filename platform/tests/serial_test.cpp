@@ -193,8 +193,9 @@ TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
     ::waitpid(owner, &status, 0);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(plat::ComDevice("COM29"), "");
-    if (::access("/sys/class/tty/ttyS0/type", F_OK) == 0 && plat::ComDevice("COM1") != "")
+    if (::access("/sys/class/tty/ttyS0/type", F_OK) == 0 && plat::ComDevice("COM1") != "") {
         EXPECT_EQ(plat::ComDevice("COM1"), "/dev/ttyS0");
+    }
 
     ::unsetenv("ZEMIL_REGISTRY_DIR");
     std::filesystem::remove_all(folder);

@@ -317,10 +317,11 @@ TYPED_TEST_P(OffTreeOnHost, Check137WritesTheProfilesImpedanceRowByRow)
     for (size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(rows[r].kHz);
         const std::string cell = this->Cell(7, nRows + int(r));
-        if (rows[r].ohms < 0.0)
+        if (rows[r].ohms < 0.0) {
             EXPECT_EQ(cell, "не изм.");
-        else
+        } else {
             EXPECT_NEAR(std::atof(cell.c_str()), rows[r].ohms, rows[r].ohms * 0.001) << cell;
+        }
     }
 }
 

@@ -44,10 +44,11 @@ TEST_F(BrennikFrame, BitThreeOfTheStateWordGatesTheMessagesAndTitlesTheWindow)
         Pribor().m_nStateBits = int(c.bits);
         SendToFrame(UM_HFMULT, CMD_READ_U, 7);
         const std::vector<Posted> received = m_host.Take();
-        if (c.forwarded)
+        if (c.forwarded) {
             EXPECT_EQ(received, (std::vector<Posted>{{UM_HFMULT, CMD_READ_U, 7}}));
-        else
+        } else {
             EXPECT_TRUE(received.empty());
+        }
         App().Document()->SetTitle(" ");
         EXPECT_EQ(App().Document()->GetTitle(), c.title);
         EXPECT_EQ(Frame().TreeView()->HasBackground(), c.background);

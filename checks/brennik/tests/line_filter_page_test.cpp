@@ -62,8 +62,9 @@ protected:
         int ticks = 0;
         for (; ticks < 400 && page.IsRunning(); ++ticks) {
             page.Tick();
-            if (ticks == 30 && !picture.empty())
+            if (ticks == 30 && !picture.empty()) {
                 EXPECT_TRUE(zemiltest::SavePicture(m_sheet, picture));
+            }
         }
         return ticks;
     }

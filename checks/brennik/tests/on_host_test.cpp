@@ -11,6 +11,7 @@
 #include "LeftView.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
 #include "platform/ipc.h"
@@ -36,15 +37,11 @@ void Pump()
 // The host's tree starts the program of its "Special" entry 9, which maps the host's four records.
 TEST(BrennikStart, StartedFromTheHostsTreeItConnects)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     const std::string path = WriteProtocolFile(world, "tree.Brennik", brennik::BrennikProfile());
     MakeRecentProtocol(path, brennik::BrennikProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 10, 0);
+    ASSERT_TRUE(RunSpecialProgram(10)) << "no host's main frame";
     const auto brennikFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
     ASSERT_TRUE(WaitFor([&] {
         return plat::GetWindowText(brennikFrame()) ==

@@ -110,8 +110,9 @@ TEST_F(BrennikStartBlockPages, ThePickUpClimbsByAVoltAndTheDropOutFallsByAFifthA
     m_levelTimes.clear();
     for (int ticks = 0; page.IsRunning() && ticks < 200; ++ticks) {
         page.Tick();
-        if (m_levels.size() == 12 && m_nInputReads % 2 == 0)
+        if (m_levels.size() == 12 && m_nInputReads % 2 == 0) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "brennik_page92_running.png"));
+        }
     }
     // D1's readings after each level until the next.
     std::vector<int> readsAtLevel;

@@ -76,8 +76,9 @@ TEST_F(SupplyPage, EveryPointOpensItsDisplayEditAndRecordsTheMeterBesideIt)
         }
         page.Tick();
         Click(kIds.nRecord);
-        if (point == 15)
+        if (point == 15) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "brennik_page51_running.png"));
+        }
         if (point == CPageProv51::kPoints) {
             EXPECT_FALSE(Enabled(kIds.nNext));
             break;

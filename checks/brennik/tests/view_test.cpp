@@ -7,12 +7,9 @@
 #include "platform/files.h"
 #include "platform/testing/HtmlViewClicks.h"
 
-#include <QTreeWidgetItemIterator>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace view_test {
 
@@ -23,11 +20,10 @@ protected:
     void SetUp() override
     {
         CheckViewFixture::SetUp();
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        Page("haupt.html", "<html><body><p>Главная</p></body></html>\n");
-        Page("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
-        Page("Brennik.html", "<html><body><p>Корень</p></body></html>\n");
+        UseOwnHelpFolder();
+        WriteHelpPage("haupt.html", "<html><body><p>Главная</p></body></html>\n");
+        WriteHelpPage("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
+        WriteHelpPage("Brennik.html", "<html><body><p>Корень</p></body></html>\n");
         ShowMainFrame();
         Frame().Instruments().SetFolder(PLUGIN_FOLDER);
     }
@@ -36,23 +32,12 @@ protected:
         Frame().CloseAllInstruments();
         CheckViewFixture::TearDown();
     }
-    void Page(const std::string& name, const std::string& text)
-    {
-        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
-    }
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownPage() { return View().LocationPath().toStdString(); }
 };
 
 TEST_F(BrennikView, ThePaneFillsPlaceholdersUpTo99AndCopiesNoPictures)
 {
-    Page("6.html", "a<%1%>b<%99%>c<%100%>\n");
-    Page("6.jpg", "jpg");
+    WriteHelpPage("6.html", "a<%1%>b<%99%>c<%100%>\n");
+    WriteHelpPage("6.jpg", "jpg");
     SetCell(6, 0, "первая");
     SetCell(6, 98, "девяносто девятая");
     Select(136);
@@ -65,8 +50,8 @@ TEST_F(BrennikView, ThePaneFillsPlaceholdersUpTo99AndCopiesNoPictures)
 TEST_F(BrennikView, ThePowerSuppliesPageStartsAndStopsTheLfMultimeter)
 {
     const std::string inputs = "<p><input id=\"STARTLM\" value=\"Включить\"> <input id=\"STOPLM\" value=\"Выключить\"></p>\n";
-    Page("5.html", inputs);
-    Page("6.html", inputs);
+    WriteHelpPage("5.html", inputs);
+    WriteHelpPage("6.html", inputs);
     Select(136);
     EXPECT_TRUE(plattest::ClickText(View(), "Включить"));
     EXPECT_FALSE(Frame().IsLfMultimeterOpen()) << "only on the power supply's page";

@@ -3,21 +3,8 @@
 #pragma once
 
 #include "CaldrovinApp.h"
-#include "CheckViewTestKit.h"
+#include "CheckFrameTestKit.h"
 
 using CaldrovinAppTest = CheckAppFixture<caldrovin::CCaldrovinApp>;
 
-class CaldrovinFrameTest : public CheckViewFixture<caldrovin::CCaldrovinApp> {
-protected:
-    void SetUp() override
-    {
-        CheckViewFixture::SetUp();
-        ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
-    }
-    void TearDown() override
-    {
-        Frame().CloseAllInstruments();
-        CheckViewFixture::TearDown();
-    }
-};
+using CaldrovinFrameTest = CheckFrameFixture<caldrovin::CCaldrovinApp>;

@@ -5,21 +5,12 @@
 
 #include "platform/testing/HtmlViewClicks.h"
 
-#include <QTreeWidgetItemIterator>
-
 #include <gtest/gtest.h>
 
 namespace check_view_test {
 
 class CaldrovinView : public CaldrovinFrameTest {
 protected:
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
     void Click(const QString& text) { EXPECT_TRUE(plattest::ClickText(View(), text)) << text.toStdString(); }
 };
 

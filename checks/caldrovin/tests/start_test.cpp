@@ -3,6 +3,7 @@
 // OK asks and the damaged file stays as it was.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "CaldrovinApp.h"
 #include "CaldrovinProfile.h"
@@ -26,16 +27,12 @@ plat::HWND CaldrovinFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
 TEST(CaldrovinStart, StartedFromTheHostsTreeItConnects)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     const std::string path = WriteProtocolFile(world, "start.aka_PRM", caldrovin::CaldrovinProfile(),
                                                [](ProtocolData&) {});
     MakeRecentProtocol(path, caldrovin::CaldrovinProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 5, 0);
+    ASSERT_TRUE(RunSpecialProgram(5)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] {
         return plat::GetWindowText(CaldrovinFrame()) ==
                "Земил ВЧ проверка и настройка - Демо режим (протокол -start.aka_PRM)";

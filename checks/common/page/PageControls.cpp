@@ -45,6 +45,13 @@ const char* ButtonText(RunButton button)
 
 QWidget* NewCellEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
+QWidget* NewShownCell(QWidget* parent)
+{
+    auto* edit = new controls::CTeskEdit(parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
 plat::DialogItem FrameBox(const CCheckPageIds& ids, plat::DialogRect rect)
 {
     return {DialogControl::group, ids.nFrame, rect};

@@ -13,6 +13,8 @@ class QWidget;
 
 // The cells' own edit control (typed into unless the page makes it read-only).
 QWidget* NewCellEdit(QWidget* parent);
+// The cells' own edit control, read-only: a cell the user never types into.
+QWidget* NewShownCell(QWidget* parent);
 
 // The frame box the skeleton keeps 7 px inside the page.
 plat::DialogItem FrameBox(const CCheckPageIds& ids, plat::DialogRect rect);

@@ -1,6 +1,7 @@
 // A check program's main window in the test process (CheckAppFixture): its checks opened from
 // the HTML pane as the tree opens them, their sheets played by the answerer, the protocol's
-// cells read and set around them.
+// cells read and set around them, the tree's items selected and the pane's help pages the test's
+// own.
 #pragma once
 
 #include "CheckAppTestKit.h"
@@ -12,6 +13,13 @@
 #include "platform/propertysheet.h"
 #include "platform/window.h"
 
+#include <QColor>
+#include <QPalette>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -28,6 +36,27 @@ protected:
     CCheckFrame& Frame() { return *m_pFrame; }
     CCheckView& View() { return *Frame().View(); }
     CLeftView& Tree() { return *Frame().TreeView(); }
+
+    // The check's item selected in the tree, as a click on it does.
+    void Select(unsigned checkId)
+    {
+        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
+            if (Tree().GetItemData(*it) == checkId)
+                Tree().SelectItem(*it);
+    }
+    // What the HTML pane shows: its text, and the file it shows.
+    std::string ShownText() { return View().toPlainText().toStdString(); }
+    std::string ShownPage() { return View().LocationPath().toStdString(); }
+    // The help pages from a folder of the test's own, empty until the test writes its pages.
+    void UseOwnHelpFolder()
+    {
+        this->App().m_strHelpFolder = this->File("help/");
+        std::filesystem::create_directories(this->App().m_strHelpFolder);
+    }
+    void WriteHelpPage(const std::string& name, const std::string& text)
+    {
+        std::ofstream(this->App().m_strHelpFolder + name, std::ios::binary) << text;
+    }
 
     plat::LRESULT Open(unsigned checkId)
     {
@@ -62,7 +91,16 @@ protected:
     {
         return *dynamic_cast<plat::CPropertySheet&>(dialog).GetActivePage();
     }
+    // The sheet's page at `index` as its class.
+    template <class Page>
+    static Page& PageOf(CCheckSheet& sheet, int index)
+    {
+        auto* page = dynamic_cast<Page*>(sheet.GetPage(index));
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    // An edit shown red, as a judged value outside its norm is.
+    static bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
 
-private:
     CCheckFrame* m_pFrame = nullptr;
 };

@@ -52,10 +52,11 @@ TEST_F(HostRelayTest, EachKindPassesExactlyItsCodesWhileTheHostReportsAnInstrume
             for (int code : codes) {
                 EXPECT_EQ(relay.Relay(m_host.GetSafeHwnd(), info, code, code * 10), 0) << code;
                 const std::vector<Posted> received = m_host.Take();
-                if (open && listed.count(code))
+                if (open && listed.count(code)) {
                     EXPECT_EQ(received, (std::vector<Posted>{{info.message, code, code * 10}})) << code;
-                else
+                } else {
                     EXPECT_TRUE(received.empty()) << code << (open ? " passed" : " passed a closed gate");
+                }
             }
         }
     }

@@ -90,8 +90,9 @@ TEST_F(DastrelLineFilterPage, OneSweepFromBelowFThroughFItselfFindsTheBand)
     for (int ticks = 0; page.IsRunning() && ticks < 400; ++ticks) {
         const size_t before = m_sentHz.size();
         page.Tick();
-        if (ticks == 60)
+        if (ticks == 60) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "dastrel_page132_running.png"));
+        }
         ticksAtFrequency.push_back(int(m_sentHz.size() - before));
     }
     EXPECT_FALSE(page.IsRunning());

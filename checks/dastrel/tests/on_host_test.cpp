@@ -7,11 +7,12 @@
 #include "CheckAppTestKit.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
-#include "LeftView.h"
 #include "DastrelProfile.h"
+#include "LeftView.h"
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
 #include "platform/ipc.h"
@@ -38,15 +39,11 @@ void Pump()
 // The host's tree starts the program of its "Special" entry 3, which maps the host's four records.
 TEST(DastrelStart, StartedFromTheHostsTreeItConnects)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     const std::string path = WriteProtocolFile(world, "tree.dastrel", dastrel::DastrelProfile());
     MakeRecentProtocol(path, dastrel::DastrelProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 3, 0);
+    ASSERT_TRUE(RunSpecialProgram(3)) << "no host's main frame";
     const auto dastrelFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
     ASSERT_TRUE(WaitFor([&] {
         return plat::GetWindowText(dastrelFrame()) ==

@@ -82,14 +82,17 @@ TEST_F(DastrelPointPages, TheSupplyPageCaptionsEveryPointAndKeepsTheMetersRange)
         m_dLf = point == 9 ? -11.781 : 5.0 + point;
         page.Tick();
         Click(kIds.nRecord);
-        if (point == 6)
+        if (point == 6) {
             EXPECT_EQ(Text(CPageProv51::IDC_HINT), "Измерение \"+ 12\" - \"220 В\"");
-        if (point == 16)
+        }
+        if (point == 16) {
             EXPECT_FALSE(Enabled(kIds.nNext));
-        else
+        } else {
             Click(kIds.nNext);
-        if (point == 8)
+        }
+        if (point == 8) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "dastrel_page51_running.png"));
+        }
     }
     EXPECT_EQ(Count(m_frame.Take(), UM_LFMULT, CMD_SET_RANGE_U), 0u);
     EXPECT_EQ(page.m_strCell[0], "6.000");

@@ -85,8 +85,9 @@ TEST_F(DastrelStartUnitPages, TheStartAndStopVoltagesAreSoughtWithTheUnitsSteps)
     while (page.IsRunning() && ticks < 400) {
         page.Tick();
         ++ticks;
-        if (page.m_strCell[0] != "не изм." && Text(kIds.nHint) == "Ищем напряжение возврата, В" && ticks % 50 == 0)
+        if (page.m_strCell[0] != "не изм." && Text(kIds.nHint) == "Ищем напряжение возврата, В" && ticks % 50 == 0) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "dastrel_page92_running.png"));
+        }
     }
     std::vector<int> expected = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 7000, 6500, 6000, 5500};
     double level = 5.5;

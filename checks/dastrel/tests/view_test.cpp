@@ -9,12 +9,10 @@
 #include "platform/testing/HtmlViewClicks.h"
 
 #include <QAction>
-#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace view_test {
 
@@ -27,11 +25,10 @@ protected:
     void SetUp() override
     {
         CheckViewFixture::SetUp();
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        Page("haupt.html", "<html><body><p>Главная</p></body></html>\n");
-        Page("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
-        Page("Dastrel.html", "<html><body><p>Корень</p></body></html>\n");
+        UseOwnHelpFolder();
+        WriteHelpPage("haupt.html", "<html><body><p>Главная</p></body></html>\n");
+        WriteHelpPage("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
+        WriteHelpPage("Dastrel.html", "<html><body><p>Корень</p></body></html>\n");
         ShowMainFrame();
         Frame().Instruments().SetFolder(PLUGIN_FOLDER);
     }
@@ -40,26 +37,15 @@ protected:
         Frame().CloseAllInstruments();
         CheckViewFixture::TearDown();
     }
-    void Page(const std::string& name, const std::string& text)
-    {
-        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
-    }
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownPage() { return View().LocationPath().toStdString(); }
     static std::string PrivateFile(const std::string& name) { return tessaprim::PrivateTempFolder() + "/" + name; }
 };
 
 TEST_F(DastrelView, ThePaneFillsPlaceholdersUpTo99WithThePicturesBesideThePage)
 {
-    Page("5.html", "<p><%1%>-<%99%>-<%100%></p><img src=\"5.jpg\"><img src=\"5.gif\">\n");
+    WriteHelpPage("5.html", "<p><%1%>-<%99%>-<%100%></p><img src=\"5.jpg\"><img src=\"5.gif\">\n");
     // The pictures are copied as they are, whatever they hold.
-    Page("5.jpg", "jpg");
-    Page("5.gif", "gif");
+    WriteHelpPage("5.jpg", "jpg");
+    WriteHelpPage("5.gif", "gif");
     SetCell(5, 0, "первая");
     SetCell(5, 98, "девяносто девятая");
     Select(135);
@@ -77,10 +63,10 @@ TEST_F(DastrelView, TheReportFillsPlaceholdersUpTo199InTheTreesOrder)
 {
     for (unsigned checkId : kReportOrder) {
         const int type = int(checkId) - 130;
-        Page(std::to_string(type) + ".html", "<p>Проверка " + std::to_string(checkId) + ": <%1%></p>\n");
+        WriteHelpPage(std::to_string(type) + ".html", "<p>Проверка " + std::to_string(checkId) + ": <%1%></p>\n");
         SetCell(type, 0, "ячейка " + std::to_string(checkId));
     }
-    Page("17.html", "<p>Проверка 147: <%1%> <%150%> <%199%></p>\n");
+    WriteHelpPage("17.html", "<p>Проверка 147: <%1%> <%150%> <%199%></p>\n");
     SetCell(17, 149, "сто пятидесятая");
     Select(147);
     EXPECT_EQ(plat::ReadRegularFile(ShownPage(), 10000), "<p>Проверка 147: ячейка 147 <%150%> <%199%></p>\n");
@@ -103,8 +89,8 @@ TEST_F(DastrelView, TheReportFillsPlaceholdersUpTo199InTheTreesOrder)
 TEST_F(DastrelView, ThePowerSuppliesPageStartsAndStopsTheLfMultimeter)
 {
     const std::string inputs = "<p><input id=\"STARTLM\" value=\"Включить\"> <input id=\"STOPLM\" value=\"Выключить\"></p>\n";
-    Page("5.html", inputs);
-    Page("6.html", inputs);
+    WriteHelpPage("5.html", inputs);
+    WriteHelpPage("6.html", inputs);
     Select(136);
     EXPECT_TRUE(plattest::ClickText(View(), "Включить"));
     EXPECT_FALSE(Frame().IsLfMultimeterOpen()) << "only on the power supply's page";

@@ -40,8 +40,9 @@ TEST_F(FentraspCarrier, BothPairsAreStoredFromTheDevice)
             SCOPED_TRACE(pair);
             ASSERT_TRUE(Shows(*page, 1006, expected[pair][0]));
             ASSERT_TRUE(Shows(*page, 1007, expected[pair][1]));
-            if (pair == 0)
+            if (pair == 0) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "fentrasp_page_152_on_host.png"));
+            }
             page->SendCommand(1166);
         }
         EXPECT_FALSE(page->IsRunning());

@@ -48,11 +48,13 @@ protected:
             page.SendCommand(1166);
             const auto [volts, hertz] = ProfilePoint(Section(state, socket), "lf-u");
             ASSERT_TRUE(Shows(page, CPageProv51::IDC_VOLTAGE, plat::Format("%0.3f", volts))) << Section(state, socket);
-            if (socket == 1)
+            if (socket == 1) {
                 ASSERT_TRUE(Shows(page, CPageProv51::IDC_FREQUENCY, plat::Format("%0.1f", hertz)));
-            if (socket == 0)
+            }
+            if (socket == 0) {
                 ASSERT_TRUE(Shows(page, CPageProv51::IDC_CURRENT,
                                   plat::Format("%0.3f", ProfilePoint(Section(state, socket), "lf-i").first)));
+            }
             page.SendCommand(1168);
         }
         if (state < 2)

@@ -296,9 +296,10 @@ TEST_F(LineFilter, TheBandsTheStartAccepts)
             m_answerer.Answer(plat::IDOK, "Условия проверки заданы не верно !!!");
         Start();
         EXPECT_EQ(page.IsRunning(), c.starts);
-        if (c.starts)
+        if (c.starts) {
             EXPECT_EQ(Cells(0, 7), std::vector<std::string>({"117.000", "128.000", "129.000", "130.000", "131.000",
                                                              "132.000", "143.000"}));
+        }
         RunToEnd();
     }
 }

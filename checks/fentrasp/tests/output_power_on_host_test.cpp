@@ -62,10 +62,11 @@ TEST_F(FentraspOutputPower, TheNineteenPointsAreStoredFromTheDevice)
     ASSERT_EQ(cells.size(), expected.size());
     for (size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(i);
-        if (i % 3 == 2)
+        if (i % 3 == 2) {
             EXPECT_NEAR(std::atof(cells[i].c_str()), std::atof(expected[i].c_str()), 0.01);
-        else
+        } else {
             EXPECT_EQ(cells[i], expected[i]);
+        }
     }
     EXPECT_TRUE(RunUntil([&] { return SourceLevel(CWiring::lfGen) == 0.0 && !Pribor().m_HMult.m_bScan[0].Get() &&
                                       !Pribor().m_HMult.m_bScan[1].Get(); }));

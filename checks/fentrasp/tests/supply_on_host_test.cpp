@@ -31,8 +31,9 @@ protected:
             ASSERT_TRUE(Select(section));
             const std::string expected = plat::Format("%0.2f", LfReading({section}, 0, 0));
             ASSERT_TRUE(RunUntil([&] { return page.GetDlgItemText(fentrasp::kSupplyIds.nReading).toStdString() == expected; }));
-            if (&section == &sections.front() && !picture.empty())
+            if (&section == &sections.front() && !picture.empty()) {
                 EXPECT_TRUE(zemiltest::SavePicture(*page.GetParentSheet(), picture));
+            }
             page.SendCommand(plat::UINT(fentrasp::kSupplyIds.nNext));
         }
         EXPECT_FALSE(page.IsRunning());

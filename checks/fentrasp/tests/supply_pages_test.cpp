@@ -4,6 +4,7 @@
 // while the worker runs, the columns the boxes choose with their prompts, the norms' bounds, and
 // a negative reading shown as the polarity warning and stored as 0.
 #include "CheckSheet.h"
+#include "ControlWindowStandIn.h"
 #include "FentraspChecks.h"
 #include "PageProtocolView.h"
 #include "PageProv202.h"
@@ -19,45 +20,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 namespace supply_pages_test {
 
 using pagetest::Sent;
 
 const char* const kSupply[] = {"Установите напряжение Uпит=220В", "Установите напряжение 0,8Uпит=176В",
                                "Установите напряжение 1,1Uпит=242В"};
-
-// The host's control window as the worker reaches it: it records what it gets and answers a
-// read of the LF multimeter with the test's reading, as the host does in its remote mode.
-class ControlWindow : public plat::Window {
-public:
-    ControlWindow(plat::HWND host, halvorsk::tagVirtualPribor& pribor) : m_pribor(pribor)
-    {
-        Create("ControlWindow", "ZemilHF Control Window", host);
-    }
-    plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
-    {
-        if (message < plat::WM_USER)
-            return plat::Window::WindowProc(message, wParam, lParam);
-        m_sent.push_back({message, wParam, lParam});
-        if (message == UM_LFMULT && wParam == CMD_READ_U) {
-            m_pribor.m_LMult.m_dU = m_dReading.load();
-            ++m_nReads;
-        }
-        return 0;
-    }
-
-    halvorsk::tagVirtualPribor& m_pribor;
-    std::vector<Sent> m_sent;
-    std::atomic<double> m_dReading{0.0};
-    std::atomic<int> m_nReads{0};
-};
-
-class HostWindow : public plat::Window {
-public:
-    HostWindow() { Create("HostWindow", "host"); }
-};
 
 class SupplySheet : public testing::Test {
 protected:
@@ -123,8 +91,8 @@ protected:
     QColor Background(int id) const { return m_pPage->GetDlgItem(id)->palette().color(QPalette::Base); }
 
     pagetest::RecordingPageFrame m_frame;
-    HostWindow m_hostWindow;
-    ControlWindow m_control{m_hostWindow.GetSafeHwnd(), m_frame.m_pribor};
+    pagetest::HostWindowStandIn m_hostWindow;
+    pagetest::ControlWindowStandIn m_control{m_hostWindow, m_frame.m_pribor};
     CCheckProfile m_profile;
     ProtocolData m_table{m_profile};
     CPageProtocolView m_view{m_table, {}};
@@ -151,22 +119,22 @@ TEST_F(SupplySheet, TheWorkerReadsInTheHostsRemoteModeWhileTheSheetsButtonsAreOf
     std::vector<Sent> expected = {{UM_REMOTE_MODE, CMD_ON, 0},       {UM_LFMULT, CMD_ON, 2344},
                                   {UM_LFMULT, CMD_SET_RANGE_U, 3},   {UM_LFMULT, CMD_RESTART_FREQ, 1},
                                   {UM_LFMULT, CMD_ON, PART_VOLTMETER}};
-    const size_t reads = m_control.m_sent.size() - expected.size() - 2;
+    const size_t reads = m_control.Received().size() - expected.size() - 2;
     EXPECT_GE(reads, 1u);
     expected.insert(expected.end(), reads, {UM_LFMULT, CMD_READ_U, 0});
     expected.push_back({UM_LFMULT, CMD_OFF, CMD_OFF});
     expected.push_back({UM_REMOTE_MODE, CMD_OFF, 0});
-    EXPECT_EQ(m_control.m_sent, expected);
+    EXPECT_EQ(m_control.Received(), expected);
     EXPECT_EQ(Text(fentrasp::kSupplyIds.nReading), "");
     for (int id : {int(plat::IDOK), int(plat::IDCANCEL), int(plat::IDHELP)})
         EXPECT_TRUE(ButtonEnabled(id)) << id;
 
     // No box ticked: the page stays idle and the worker never starts.
     TickBoxes({false, false, false});
-    const size_t before = m_control.m_sent.size();
+    const size_t before = m_control.Received().size();
     Click(CCheckPageIds::Dastrel().nStartStop);
     EXPECT_FALSE(page.IsRunning());
-    EXPECT_EQ(m_control.m_sent.size(), before);
+    EXPECT_EQ(m_control.Received().size(), before);
     EXPECT_EQ(m_answerer.Texts(), std::vector<std::string>{kSupply[0]});
 }
 

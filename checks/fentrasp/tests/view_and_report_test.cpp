@@ -5,12 +5,7 @@
 
 #include "platform/files.h"
 
-#include <QTreeWidgetItemIterator>
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace view_and_report_test {
 
@@ -22,29 +17,17 @@ protected:
     void SetUp() override
     {
         CheckViewFixture::SetUp();
-        App().m_strHelpFolder = File("help/");
-        std::filesystem::create_directories(App().m_strHelpFolder);
-        Page("Fentrasp.html", "<p>Главная</p>\n");
-        Page("NoHelp.html", "<p>Нет страницы</p>\n");
+        UseOwnHelpFolder();
+        WriteHelpPage("Fentrasp.html", "<p>Главная</p>\n");
+        WriteHelpPage("NoHelp.html", "<p>Нет страницы</p>\n");
         ShowMainFrame();
     }
-    void Page(const std::string& name, const std::string& text)
-    {
-        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
-    }
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
 };
 
 TEST_F(FentraspView, CheckPagesShowTheirStepsCells)
 {
-    Page("4.html", "<p>Изоляция <%4-0%> / <%4-3%> / <%1-0%></p>¶<p>конец</p>\n");
-    Page("8.html", "<p>Команды <%7-0%></p>\n");
+    WriteHelpPage("4.html", "<p>Изоляция <%4-0%> / <%4-3%> / <%1-0%></p>¶<p>конец</p>\n");
+    WriteHelpPage("8.html", "<p>Команды <%7-0%></p>\n");
     SetProtocolValue(App().m_protocol, 4, 0, "<b>25</b>");
     SetProtocolValue(App().m_protocol, 1, 0, "220");
     Select(134);
@@ -60,8 +43,8 @@ TEST_F(FentraspView, CheckPagesShowTheirStepsCells)
 TEST_F(FentraspView, HtmlReportHoldsTheNineteenPagesInOrder)
 {
     for (unsigned checkId : kReportOrder)
-        Page(std::to_string(checkId - 130) + ".html",
-             "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + "</p>\n");
+        WriteHelpPage(std::to_string(checkId - 130) + ".html",
+                      "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + "</p>\n");
     Answerer().AnswerFile(File("протокол.html"));
     Answerer().Answer(plat::IDOK);
     Frame().MenuAction(32882)->trigger();

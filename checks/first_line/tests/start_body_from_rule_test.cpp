@@ -112,8 +112,9 @@ TEST_F(BodyFromRule, APickupDropoutPageOnDastrelsIdsFindsBothVoltagesInItsOwnCel
         for (const Sent& s : m_frame.Take())
             if (!pickupKnown && s.message == UM_DCSOURCE && s.code == CMD_SET_LEVEL_DC)
                 returnFirst = double(s.value) / 1000.0;
-        if (!pickupKnown && page.m_nPoint == 2)
+        if (!pickupKnown && page.m_nPoint == 2) {
             EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "pickup_dropout_dastrel_ids.png"));
+        }
     }
     ASSERT_FALSE(page.IsRunning());
     // Each pass's change found within a fine step of the block's level.

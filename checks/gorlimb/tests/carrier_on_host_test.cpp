@@ -39,8 +39,9 @@ TEST_F(GorlimbCarrier, BothPairsAreStoredFromTheBoardAndTheMeterIsOffAfter)
             SCOPED_TRACE(pair);
             ASSERT_TRUE(Shows(page, 1006, expected[pair][0]));
             ASSERT_TRUE(Shows(page, 1007, expected[pair][1]));
-            if (pair == 1)
+            if (pair == 1) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, "gorlimb_check145_on_host.png"));
+            }
             page.SendCommand(CPageProv152::IDC_NEXT);
         }
         EXPECT_FALSE(page.IsRunning());

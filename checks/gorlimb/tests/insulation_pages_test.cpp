@@ -64,10 +64,12 @@ TEST_F(GorlimbInsulation, FieldsBelowTwentyAreRedAsTheyAreTypedAndOkStoresThem)
             EXPECT_FALSE(Red(twenty));
             emptied->clear();
             EXPECT_TRUE(Red(emptied)) << "an emptied field reads as 0";
-            if (c.warning != 0)
+            if (c.warning != 0) {
                 EXPECT_EQ(page.GetDlgItem(c.warning)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-            if (c.cells == 4)
+            }
+            if (c.cells == 4) {
                 EXPECT_FALSE(Red(page.GetDlgItem(1003))) << "T4";
+            }
             zemiltest::SavePicture(sheet, "gorlimb_page_insulation_" + std::to_string(c.checkId) + ".png");
         });
         EXPECT_EQ(Cell(c.step, 0), "19.9");

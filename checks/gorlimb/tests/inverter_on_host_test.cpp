@@ -50,10 +50,12 @@ protected:
             page.SendCommand(P::IDC_NEXT);
             const std::string section = Section(state, socket);
             ASSERT_TRUE(Shows(page, P::IDC_VOLTAGE, plat::Format("%0.3f", ProfilePoint(section, "lf-u").first))) << section;
-            if (socket == 0)
+            if (socket == 0) {
                 ASSERT_TRUE(Shows(page, P::IDC_CURRENT, plat::Format("%0.3f", ProfilePoint(section, "lf-i").first)));
-            if (socket == 1)
+            }
+            if (socket == 1) {
                 ASSERT_TRUE(Shows(page, P::IDC_FREQUENCY, plat::Format("%0.1f", ProfilePoint(section, "lf-u").second)));
+            }
             page.SendCommand(P::IDC_RECORD);
         }
         if (state < 2)

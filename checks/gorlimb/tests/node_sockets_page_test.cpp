@@ -144,8 +144,9 @@ TEST_F(NodeSockets, TheWorkingCircuitFillsTheSecondColumnWithoutTheGenerator)
               (std::vector<std::string>{"0.500", "0.620", "0.580"}));
     EXPECT_EQ(Cell(0), "T1");
     for (const Sent& sent : m_frame.Sent_())
-        if (sent.message == UM_LFGEN)
+        if (sent.message == UM_LFGEN) {
             EXPECT_EQ(sent.code, CMD_OFF) << "only switched off, as every stop does";
+        }
 }
 
 // "Нет" at every prompt walks every socket and ends the check: the cells keep their texts and

@@ -38,8 +38,9 @@ protected:
             page.SendCommand(unsigned(CPageProv102::IDC_FIRST_ROW + *rows.begin()));
             page.SendCommand(CPageProv::IDC_START_STOP);
             ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 120000));
-            if (!picture.empty())
+            if (!picture.empty()) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
+            }
         });
     }
     // A delay of the profile as the stop-watch counts it, every 256 clocks, and the page shows it.

@@ -3,6 +3,7 @@
 // first), and the host's tree starting it from its "Special" entry.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "GorlimbProfile.h"
 #include "ProtocolData.h"
@@ -64,13 +65,9 @@ TEST(GorlimbStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
 
 TEST(GorlimbStart, StartedFromTheHostsTree)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 8, 0);
+    ASSERT_TRUE(RunSpecialProgram(8)) << "no host's main frame";
     EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(GorlimbFrame()) == DemoTitle("Без названия"); }))
         << plat::GetWindowText(GorlimbFrame());
     EXPECT_TRUE(ProgramFixture::Boxes().empty());

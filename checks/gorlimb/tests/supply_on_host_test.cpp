@@ -41,8 +41,9 @@ protected:
             ASSERT_TRUE(page.IsRunning());
             ASSERT_TRUE(Select(section));
             ASSERT_TRUE(AwaitReading(page, Volts(section)));
-            if (&section == &sections.back() && !picture.empty())
+            if (&section == &sections.back() && !picture.empty()) {
                 EXPECT_TRUE(zemiltest::SavePicture(*page.GetParentSheet(), picture));
+            }
             page.SendCommand(CSupplyVoltagePage::IDC_NEXT);
         }
         EXPECT_FALSE(page.IsRunning());

@@ -14,8 +14,6 @@
 #include "platform/plugin.h"
 #include "platform/zipparts.h"
 
-#include <QTreeWidgetItemIterator>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,13 +90,6 @@ protected:
         CheckViewFixture::SetUp();
         ShowMainFrame();
     }
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
 };
 
 TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)

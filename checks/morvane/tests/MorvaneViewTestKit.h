@@ -12,28 +12,19 @@
 
 #include <QTreeWidgetItemIterator>
 
-#include <filesystem>
-#include <fstream>
-
 class CheckViewTest : public CheckViewFixture<morvane::CMorvaneApp> {
 protected:
     void SetUp() override
     {
         CheckViewFixture::SetUp();
-        App().m_strHelpFolder = File("help/");
-        std::filesystem::create_directories(App().m_strHelpFolder);
-        Page("haupt.html", "<html><body><p>Главная</p><a href=\"other.html\">другая</a></body></html>\n");
-        Page("other.html", "<html><body><p>Другая страница</p></body></html>\n");
-        Page("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
+        UseOwnHelpFolder();
+        WriteHelpPage("haupt.html", "<html><body><p>Главная</p><a href=\"other.html\">другая</a></body></html>\n");
+        WriteHelpPage("other.html", "<html><body><p>Другая страница</p></body></html>\n");
+        WriteHelpPage("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
         // The root's page is composed into another folder: its link names the page whole.
-        Page("morvane.html", "<html><body><p>Корень <%201%></p><a href=\"" + App().m_strHelpFolder +
-                                 "other.html\">другая</a></body></html>\n");
+        WriteHelpPage("morvane.html", "<html><body><p>Корень <%201%></p><a href=\"" + App().m_strHelpFolder +
+                                          "other.html\">другая</a></body></html>\n");
         ShowMainFrame();
-    }
-    // A page of the help folder.
-    void Page(const std::string& name, const std::string& text)
-    {
-        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
     }
     plat::HTREEITEM Item(unsigned checkId)
     {
@@ -43,8 +34,6 @@ protected:
         return nullptr;
     }
     void Select(unsigned checkId) { Tree().SelectItem(Item(checkId)); }
-    std::string ShownPage() { return View().LocationPath().toStdString(); }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
     static std::string PrivateFile(const std::string& name) { return tessaprim::PrivateTempFolder() + "/" + name; }
 
     void Click(const QString& text) { EXPECT_TRUE(plattest::ClickText(View(), text)) << text.toStdString(); }

@@ -95,7 +95,7 @@ TEST_F(CheckDispatcherTest, TheHeaderPagesShareType2AndCancelOnlyKeepsTheRescale
 // composes the page again; Cancel leaves the table and the page shown.
 TEST_F(CheckDispatcherTest, OkStoresThePagesCellsAndComposesThePageAgainCancelDoesNeither)
 {
-    Page("10.html", "<p>Ячейки <%1%> <%5%> <%6%></p>\n");
+    WriteHelpPage("10.html", "<p>Ячейки <%1%> <%5%> <%6%></p>\n");
     SetCell(10, 0, "старая");
     SetCell(10, 5, "вне страницы");
     Select(140);
@@ -229,7 +229,7 @@ TEST_F(CheckDispatcherTest, APageThatIsNoTabGivesItsCellsBackUnchanged)
 // opens no sheet too.
 TEST_F(CheckDispatcherTest, AnOpenInstrumentWindowIsClosedBeforeAnyCheck)
 {
-    Page("5.html", "<p><input id=\"STARTLM\" value=\"Включить\"></p>\n");
+    WriteHelpPage("5.html", "<p><input id=\"STARTLM\" value=\"Включить\"></p>\n");
     for (unsigned checkId : {140u, 131u, 142u, 157u}) {
         SCOPED_TRACE(checkId);
         Select(135);

@@ -283,8 +283,9 @@ TEST_F(CheckSheetTest, PicturesOfEverySheet)
                 sheet.resize(sheet.size() + QSize(160, 100));
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, name + "_grown.png"));
                 // The last tab too: a stand-in check page.
-                if (model == 0 && sheet.SetActivePage(sheet.GetPageCount() - 1))
+                if (model == 0 && sheet.SetActivePage(sheet.GetPageCount() - 1)) {
                     EXPECT_TRUE(zemiltest::SavePicture(sheet, name + "_last_tab.png"));
+                }
             });
         }
     }

@@ -33,7 +33,7 @@ TEST_F(CheckViewTest, HomePageFirstThenTheCheckPageWithItsPictureBesideIt)
     EXPECT_EQ(ShownPage(), App().m_strHelpFolder + "haupt.html");
     EXPECT_NE(ShownText().find("Главная"), std::string::npos);
 
-    Page("10.html", "<html><body><p>Чувствительность <%1%> / <%101%></p><img src=\"10.jpg\"></body></html>\n");
+    WriteHelpPage("10.html", "<html><body><p>Чувствительность <%1%> / <%101%></p><img src=\"10.jpg\"></body></html>\n");
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(QString::fromStdString(App().m_strHelpFolder + "10.jpg"), "JPG"));
@@ -57,7 +57,7 @@ TEST_F(CheckViewTest, HomePageFirstThenTheCheckPageWithItsPictureBesideIt)
 // nothing else there, and nothing of the help folder.
 TEST_F(CheckViewTest, TheNextCheckDeletesTheTemporaryPagesOnlyAndAMissingTemplateShowsNoHelp)
 {
-    Page("10.html", "<p>десять</p>\n");
+    WriteHelpPage("10.html", "<p>десять</p>\n");
     Select(140);
     const std::string page140 = ShownPage();
     std::ofstream(PrivateFile("zhf77.tmp")) << "report page";
@@ -83,7 +83,7 @@ TEST_F(CheckViewTest, TheNextCheckDeletesTheTemporaryPagesOnlyAndAMissingTemplat
 // Links are refused on a check page and followed on the root's page, which shows the header.
 TEST_F(CheckViewTest, LinksOfACheckPageAreRefusedAndTheRootPageFollowsThem)
 {
-    Page("10.html", "<html><body><a href=\"other.html\">другая</a></body></html>\n");
+    WriteHelpPage("10.html", "<html><body><a href=\"other.html\">другая</a></body></html>\n");
     Select(140);
     const std::string page = ShownPage();
     Click("другая");
@@ -100,7 +100,7 @@ TEST_F(CheckViewTest, LinksOfACheckPageAreRefusedAndTheRootPageFollowsThem)
 // the page was shown stays.
 TEST_F(CheckViewTest, LeavingAPageOrItsSubmitKeepsTheTableAsItIs)
 {
-    Page("10.html", "<p><%1%> <input id=\"SUBMIT\" value=\"Записать\"></p>\n");
+    WriteHelpPage("10.html", "<p><%1%> <input id=\"SUBMIT\" value=\"Записать\"></p>\n");
     Select(140);
     SetProtocolValue(App().m_protocol, 10, 0, "455.000");
     Click("Записать");
@@ -114,7 +114,7 @@ TEST_F(CheckViewTest, LeavingAPageOrItsSubmitKeepsTheTableAsItIs)
 // A new protocol has the pane show the current check's page again, from the fresh table.
 TEST_F(CheckViewTest, ANewProtocolRecomposesThePageShown)
 {
-    Page("10.html", "<p><%1%></p>\n");
+    WriteHelpPage("10.html", "<p><%1%></p>\n");
     SetProtocolValue(App().m_protocol, 10, 0, "старое");
     Select(140);
     EXPECT_NE(ShownText().find("старое"), std::string::npos);
@@ -131,9 +131,9 @@ protected:
         Frame().Instruments().SetFolder(PLUGIN_FOLDER);
         const std::string inputs = "<p><input id=\"STARTLM\" value=\"Включить\"> <input id=\"STOPLM\" value=\"Выключить\">"
                                    " <input id=\"SUBMIT\" value=\"Записать\"></p>\n";
-        Page("5.html", inputs);
-        Page("10.html", inputs);
-        Page("morvane.html", inputs);
+        WriteHelpPage("5.html", inputs);
+        WriteHelpPage("10.html", inputs);
+        WriteHelpPage("morvane.html", inputs);
         plat::SetMenuTracker([this](const std::vector<plat::MenuEntry>& entries, QPoint) {
             m_menus.push_back(entries);
             return m_menuAnswer;
@@ -201,7 +201,7 @@ TEST_F(CheckPageEvents, TheContextMenuCopiesTheLfMultimetersVoltageOnPage135Only
 
 TEST_F(CheckViewTest, ThePageShownPrintsToAPdfFileAndThePreviewOpens)
 {
-    Page("10.html", "<html><body><h3>Проверка чувствительности приемника</h3><p><%1%></p></body></html>\n");
+    WriteHelpPage("10.html", "<html><body><h3>Проверка чувствительности приемника</h3><p><%1%></p></body></html>\n");
     Select(140);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -99,8 +99,9 @@ TEST_F(MorvaneInstruments, APagesOpenWindowTogglesTheWindowAndNeverReachesTheHos
     EXPECT_FALSE(Frame().IsLfMultimeterOpen());
     for (const Posted& received : m_host.Take()) {
         EXPECT_NE(received.wParam, CMD_OPEN_WINDOW);
-        if (received.message != UM_LFMULT)
+        if (received.message != UM_LFMULT) {
             EXPECT_EQ(received, (Posted{FindHost(), CMD_INSTRUMENT_OPENED, 0}));
+        }
     }
 }
 

@@ -221,8 +221,9 @@ TEST_F(PageProv102Test, RefusalsStopThePageWithTheirMessages)
         const std::vector<Sent> sent = m_frame.Take();
         ASSERT_GE(sent.size(), 3u);
         EXPECT_EQ(sent.back(), (Sent{UM_RELAYS, CMD_OFF, 0}));
-        if (std::string(c.cell0) == "0")
+        if (std::string(c.cell0) == "0") {
             EXPECT_EQ(QApplication::focusWidget(), Page().GetDlgItem(998));
+        }
     }
 }
 

@@ -34,14 +34,16 @@ TEST_F(PageProv282Test, OneResultAfterTheSettlingTickWithThePowerNormOfTheFreque
         EXPECT_TRUE(Shows(std::vector<std::string>(7, "не изм.")));
         Tick();
         EXPECT_TRUE(Page().IsRunning());
-        if (c.kHz[0] == '4' && c.kHz[1] == '5')
+        if (c.kHz[0] == '4' && c.kHz[1] == '5') {
             EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "morvane_page282_running.png"));
+        }
         Tick();
         EXPECT_FALSE(Page().IsRunning());
         EXPECT_TRUE(Shows({"2000.00", "10.00", "20.00", "43.01", c.powerVerdict, "5.00", "не в допуске"}));
         EXPECT_EQ(m_frame.Take().back(), (Sent{UM_HFMULT, CMD_OFF, CMD_OFF}));
-        if (c.kHz[0] == '4' && c.kHz[1] == '5')
+        if (c.kHz[0] == '4' && c.kHz[1] == '5') {
             EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "morvane_page282_done.png"));
+        }
         m_pSheet->DestroyWindow();
         m_frame.Take();
     }

@@ -4,11 +4,10 @@
 // wrote or that it could not.
 #include "MorvaneViewTestKit.h"
 
+#include "DesktopOpenCatcher.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -19,14 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kReportOrder[] = {132, 133, 134, 135, 136, 164, 143, 137, 144, 141, 156, 139, 138, 158, 140, 161, 162, 163};
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
 class Report : public CheckViewTest {
 protected:
     // A template for every check of the report, naming its check and showing cell 0.
@@ -34,8 +25,8 @@ protected:
     {
         for (unsigned checkId : kReportOrder) {
             const int type = int(checkId) - 130;
-            Page(std::to_string(type) + ".html",
-                 "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + ": <%1%></p>");
+            WriteHelpPage(std::to_string(type) + ".html",
+                          "<p style=\"display:inline\">Проверка " + std::to_string(checkId) + ": <%1%></p>");
             SetProtocolValue(App().m_protocol, type, 0, "ячейка " + std::to_string(checkId));
         }
     }
@@ -114,18 +105,16 @@ TEST_F(Report, DialogsOfferTheProtocolsFolderAndName)
 TEST_F(Report, WordDocumentHoldsTheEighteenPagesInOrderWhereTheUserSaysAndGoesToTheDesktop)
 {
     WriteTemplates();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK);
     Frame().MenuAction(32799)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(Answerer().Shown().size(), 2u);
     EXPECT_EQ(Answerer().Shown()[0].file.fileName, "Без названия.odt");
     EXPECT_EQ(Answerer().Shown()[1].text, "Протокол сохранен в файле " + File("протокол.odt"));
     EXPECT_TRUE(Documents().empty()) << "nothing left in the data folder";
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0].toLocalFile().toStdString(), File("протокол.odt"));
+    ASSERT_EQ(catcher.m_urls.size(), 1);
+    EXPECT_EQ(catcher.m_urls[0].toLocalFile().toStdString(), File("протокол.odt"));
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
@@ -167,5 +156,3 @@ TEST_F(Report, AFileThatCannotBeWrittenIsSaidWithItsPath)
 }
 
 }  // namespace
-
-#include "report_test.moc"

@@ -3,21 +3,8 @@
 #pragma once
 
 #include "PelmirastApp.h"
-#include "CheckViewTestKit.h"
+#include "CheckFrameTestKit.h"
 
 using PelmirastAppTest = CheckAppFixture<pelmirast::CPelmirastApp>;
 
-class PelmirastFrameTest : public CheckViewFixture<pelmirast::CPelmirastApp> {
-protected:
-    void SetUp() override
-    {
-        CheckViewFixture::SetUp();
-        ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
-    }
-    void TearDown() override
-    {
-        Frame().CloseAllInstruments();
-        CheckViewFixture::TearDown();
-    }
-};
+using PelmirastFrameTest = CheckFrameFixture<pelmirast::CPelmirastApp>;

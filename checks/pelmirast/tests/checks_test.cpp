@@ -251,8 +251,9 @@ TEST_F(PelmirastChecks, TheAlarmFormKeepsWhatIsTypedOnOkOnly)
         const bool ok = run.button == plat::IDOK;
         EXPECT_EQ(Cell(15, 0), ok ? run.command : "T1");
         EXPECT_EQ(Cell(15, 1), ok ? run.control : "T2");
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(ReadFile(m_strPath), saved);
+        }
     }
     EXPECT_EQ(Reloaded(15, 0), "0,75 В");
     helpsection::ExpectSectionsExplain({{131261, {"Проверка сигнализации"}}});

@@ -3,6 +3,7 @@
 // first to the front, restored.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "ProtocolData.h"
 #include "PelmirastProfile.h"
@@ -31,16 +32,12 @@ int WindowsOfClass(const std::string& name)
 
 TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     const std::string path =
         WriteProtocolFile(world, "start.aka_PRM", pelmirast::PelmirastProfile(), [](ProtocolData&) {});
     MakeRecentProtocol(path, pelmirast::PelmirastProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 11, 0);
+    ASSERT_TRUE(RunSpecialProgram(11)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] {
         return plat::GetWindowText(PelmirastFrame()) ==
                "Земил ВЧ проверка и настройка - Демо режим (протокол -start.aka_PRM)";

@@ -7,6 +7,7 @@
 #include "PelmirastTestKit.h"
 
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "TestPicture.h"
 #include "TreeItemMove.h"
@@ -16,8 +17,6 @@
 #include "platform/zipparts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QObject>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -43,14 +42,6 @@ const char* const kTitles[] = {
     "Амплитудная характеристика",
 };
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
 class PelmirastView : public PelmirastFrameTest {
 protected:
     plat::HTREEITEM Item(unsigned checkId)
@@ -61,19 +52,13 @@ protected:
         return nullptr;
     }
     void Select(unsigned checkId) { Tree().SelectItem(Item(checkId)); }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
     std::string ShownFile() { return plat::ReadRegularFile(View().LocationPath().toStdString(), 1 << 20); }
     void UseOwnPages()
     {
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        Page("NoHelp.html", "<p>Нет</p>\n");
-        Page("other.html", "<p>Другая</p>\n");
-        Page("Pelmirast.html", "<p>Приемник</p><a href=\"other.html\">дальше</a>\n");
-    }
-    void Page(const std::string& name, const std::string& text)
-    {
-        std::ofstream(App().m_strHelpFolder + name, std::ios::binary) << text;
+        UseOwnHelpFolder();
+        WriteHelpPage("NoHelp.html", "<p>Нет</p>\n");
+        WriteHelpPage("other.html", "<p>Другая</p>\n");
+        WriteHelpPage("Pelmirast.html", "<p>Приемник</p><a href=\"other.html\">дальше</a>\n");
     }
     // Each page's heading after the one before.
     static void ExpectTenPagesInOrder(const std::string& text)
@@ -141,8 +126,8 @@ TEST_F(PelmirastView, TheAboutBoxNamesTheReceiver)
 TEST_F(PelmirastView, ACheckPageShowsItsTypesCellsAndLeavesOutHiddenRows)
 {
     UseOwnPages();
-    Page("11.html", "<p><%1%>|<%15%>|<%1%>|<%151%>|<%137%></p>"
-                    "<table><tr style=\"display:<%137%>\"><td>команда 17</td></tr></table>\n");
+    WriteHelpPage("11.html", "<p><%1%>|<%15%>|<%1%>|<%151%>|<%137%></p>"
+                             "<table><tr style=\"display:<%137%>\"><td>команда 17</td></tr></table>\n");
     Select(141);
     EXPECT_NE(ShownFile().find("<p>T1|T15|T1|<%151%>|none</p><table></table>"), std::string::npos) << ShownFile();
     EXPECT_EQ(ShownText().find("команда 17"), std::string::npos);
@@ -157,7 +142,7 @@ TEST_F(PelmirastView, ACheckPageShowsItsTypesCellsAndLeavesOutHiddenRows)
 TEST_F(PelmirastView, LinksOfACheckPageAreRefusedAndTheRootPageFollowsThem)
 {
     UseOwnPages();
-    Page("10.html", "<p><a href=\"other.html\">другая</a></p>\n");
+    WriteHelpPage("10.html", "<p><a href=\"other.html\">другая</a></p>\n");
     Select(140);
     const QString page = View().LocationPath();
     EXPECT_TRUE(plattest::ClickText(View(), "другая"));
@@ -179,13 +164,11 @@ TEST_F(PelmirastView, TheReportHoldsTheTenPagesInTreeOrder)
     const std::string report = plat::ReadRegularFile(File("протокол.html"), 1 << 22);
     ExpectTenPagesInOrder(report);
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32849)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(catcher.m_urls.size(), 1);
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
@@ -201,8 +184,8 @@ TEST_F(PelmirastView, TheSourceVoltagesPageAloneDrivesTheLfMultimeter)
     const std::string inputs = "<p><input id=\"STARTLM\" value=\"Включить\"> <input id=\"STOPLM\" value=\"Выключить\">"
                                " <input id=\"LOAD\" value=\"Загрузить\"> <input id=\"SAVE\" value=\"Сохранить\">"
                                " <input id=\"SUBMIT\" value=\"Записать\"> <%1%></p>\n";
-    Page("5.html", inputs);
-    Page("10.html", inputs);
+    WriteHelpPage("5.html", inputs);
+    WriteHelpPage("10.html", inputs);
     std::vector<std::vector<plat::MenuEntry>> menus;
     plat::SetMenuTracker([&](const std::vector<plat::MenuEntry>& entries, QPoint) {
         menus.push_back(entries);
@@ -294,8 +277,8 @@ TEST_F(PelmirastView, TheReportRewritesEveryInlineDisplay)
 {
     UseOwnPages();
     for (unsigned checkId : {134u, 135u, 154u, 138u, 139u, 140u, 141u, 142u, 144u})
-        Page(std::to_string(checkId - 130) + ".html", "<p>" + std::to_string(checkId) + "</p>\n");
-    Page("2.html", "<p style=\"display:inline\">132 <%1%></p><span style=\"display:inline\">еще</span>\n");
+        WriteHelpPage(std::to_string(checkId - 130) + ".html", "<p>" + std::to_string(checkId) + "</p>\n");
+    WriteHelpPage("2.html", "<p style=\"display:inline\">132 <%1%></p><span style=\"display:inline\">еще</span>\n");
     Answerer().AnswerFile(File("свои.html"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32882)->trigger();
@@ -306,5 +289,3 @@ TEST_F(PelmirastView, TheReportRewritesEveryInlineDisplay)
 }
 
 }  // namespace view_report_test
-
-#include "view_report_test.moc"

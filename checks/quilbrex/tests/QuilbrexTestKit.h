@@ -1,35 +1,11 @@
 // Quilbrex's application in the test process, without a host.
 #pragma once
 
-#include "CheckAppTestKit.h"
-#include "CheckView.h"
+#include "CheckFrameTestKit.h"
 #include "QuilbrexApp.h"
 
 using QuilbrexAppTest = CheckAppFixture<quilbrex::CQuilbrexApp>;
 
 // With its main window shown, the instrument windows from the plug-ins' folder, and the checks
 // opened as the tree opens them.
-class QuilbrexFrameTest : public QuilbrexAppTest {
-protected:
-    static constexpr unsigned UM_OPENCHECK = 1267;
-
-    void SetUp() override
-    {
-        QuilbrexAppTest::SetUp();
-        m_pFrame = &App().CreateMainFrameForTest();
-        m_pFrame->resize(900, 600);
-        m_pFrame->show();
-        m_pFrame->Instruments().SetFolder(PLUGIN_FOLDER);
-    }
-    void TearDown() override
-    {
-        m_pFrame->CloseAllInstruments();
-        QuilbrexAppTest::TearDown();
-    }
-    plat::LRESULT Open(unsigned checkId)
-    {
-        return plat::SendMessage(m_pFrame->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
-    }
-
-    CCheckFrame* m_pFrame = nullptr;
-};
+using QuilbrexFrameTest = CheckFrameFixture<quilbrex::CQuilbrexApp>;

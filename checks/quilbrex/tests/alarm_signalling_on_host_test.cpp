@@ -55,8 +55,9 @@ protected:
     void SwitchOffWhenAsked(const std::string& section)
     {
         m_answerer.SetShownObserver([this, section](const plat::ShownBox& box) {
-            if (box.text == kSwitchOff)
+            if (box.text == kSwitchOff) {
                 EXPECT_TRUE(Select(section));
+            }
         });
         m_answerer.Answer(plat::IDOK, kSwitchOff);
     }
@@ -96,8 +97,9 @@ protected:
             page.SendCommand(CPageProv::IDC_START_STOP);
             ASSERT_TRUE(page.IsRunning());
             EXPECT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
-            if (picture)
+            if (picture) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
+            }
         });
     }
     std::optional<TestTimeScale> m_timeScale;

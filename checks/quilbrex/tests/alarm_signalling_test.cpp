@@ -376,8 +376,9 @@ TEST_F(AlarmSignallingTest, Check160WaitsTheAlarmTimeAfterTheSupplyPrompt)
         EXPECT_NEAR(double(*read - switchedOff), c.wait * 1000, 5) << "the wait before D2 is read";
         EXPECT_EQ(page.m_strCell[1], "Сработала");
         EXPECT_EQ(Boxes().size(), c.count ? 3u : 5u);
-        if (c.count)
+        if (c.count) {
             EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_check160_page.png"));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "QuilbrexTestKit.h"
 
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
@@ -15,9 +16,7 @@
 #include "platform/testing/HtmlViewClicks.h"
 #include "platform/zipparts.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
-#include <QObject>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 
@@ -251,14 +250,6 @@ TEST_F(QuilbrexPages, LinksAreCancelledAndTheInputsOfACheckPageDoNothing)
     EXPECT_TRUE(Answerer().Shown().empty());
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
 // The fresh protocol's report on the program's pages: nine pages with the fresh texts, the
 // header's "display:inline" rewritten, the hidden group of check 158 left out.
 TEST_F(QuilbrexPages, FreshProtocolReportInHtml)
@@ -301,14 +292,12 @@ TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
     Set(5, 85, "команда 14");
     Set(5, 89, "команда 15");
     Set(5, 169, "none");
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32849)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
-    const std::string document = catcher.urls[0].toLocalFile().toStdString();
+    ASSERT_EQ(catcher.m_urls.size(), 1);
+    const std::string document = catcher.m_urls[0].toLocalFile().toStdString();
     EXPECT_EQ(document, File("протокол.odt"));
     plat::ZipParts parts;
     std::string error;
@@ -322,5 +311,3 @@ TEST_F(QuilbrexPages, FreshProtocolReportInTheWordProcessor)
 }
 
 }  // namespace check_pages_test
-
-#include "check_pages_test.moc"

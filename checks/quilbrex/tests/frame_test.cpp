@@ -41,10 +41,11 @@ TEST_F(QuilbrexFrame, EachMessagePassesExactlyItsCodesWhileTheDeviceNumberIsAbov
             for (int code : codes) {
                 EXPECT_EQ(SendToFrame(info.message, code, code * 10), 0) << code;
                 const std::vector<Posted> received = m_host.Take();
-                if (device > 0 && listed.count(code))
+                if (device > 0 && listed.count(code)) {
                     EXPECT_EQ(received, (std::vector<Posted>{{info.message, code, code * 10}})) << code;
-                else
+                } else {
                     EXPECT_TRUE(received.empty()) << code;
+                }
             }
         }
     }

@@ -48,7 +48,6 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(edit, &press);
     }
-    static bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
     static bool HasText(QWidget& page, const QString& text)
     {
         for (const QLabel* label : page.findChildren<QLabel*>())

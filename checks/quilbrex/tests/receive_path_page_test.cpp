@@ -94,13 +94,15 @@ TEST_F(ReceivePathPageTest, TheLevelIsRegulatedToHalfTheLimitingReading)
     Show(page);
     StartManual(page, 100);  // 1 V
     EXPECT_EQ(page.m_strCell[0], "0.800");
-    if (QWidget* ok = SheetOk())
+    if (QWidget* ok = SheetOk()) {
         EXPECT_FALSE(ok->isEnabled());
+    }
     page.SendCommand(CPageProv192::IDC_START_STOP);
     EXPECT_EQ(page.StateNow(), CReceivePathPage::automatic);
     EXPECT_DOUBLE_EQ(page.Target(), 0.4);
-    if (QWidget* ok = SheetOk())
+    if (QWidget* ok = SheetOk()) {
         EXPECT_TRUE(ok->isEnabled());
+    }
     m_frame.Take();
     RunToEnd(page);
     EXPECT_FALSE(page.IsRunning());

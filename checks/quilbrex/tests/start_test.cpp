@@ -3,6 +3,7 @@
 // starting it, and the protocol it opens.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -120,14 +121,10 @@ TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewH
 // The host's tree starts the program of its "Special" entry 2.
 TEST(QuilbrexStart, StartedFromTheHostsTreeItConnects)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     WriteProtocol(world, "start.Quilbrex", "T1", true);
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 2, 0);
+    ASSERT_TRUE(RunSpecialProgram(2)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
     plat::WindowRecord quilbrex;
     ASSERT_TRUE(plat::WindowList::Find(QuilbrexFrame(), quilbrex));

@@ -26,15 +26,6 @@ protected:
         SabrintelFrameTest::SetUp();
         ASSERT_TRUE(App().SaveProtocolFile(m_strPath, plat::FALSE, 0));
     }
-    void WithSheet(unsigned checkId, std::function<void(CCheckSheet&)> step, int button = plat::IDOK)
-    {
-        Answerer()
-            .Dialog("CCheckSheet")
-            .Call([step](plat::CDialog& dialog) { step(dynamic_cast<CCheckSheet&>(dialog)); })
-            .End(button);
-        Open(checkId);
-    }
-
     std::string m_strPath = File("протокол.AKA_PRD");
 };
 

@@ -3,6 +3,7 @@
 // front, restored.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "ProtocolData.h"
 #include "SabrintelProfile.h"
@@ -21,16 +22,12 @@ plat::HWND SabrintelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
 TEST(SabrintelStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     const std::string path =
         WriteProtocolFile(world, "start.AKA_PRD", sabrintel::SabrintelProfile(), [](ProtocolData&) {});
     MakeRecentProtocol(path, sabrintel::SabrintelProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 12, 0);
+    ASSERT_TRUE(RunSpecialProgram(12)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] {
         return plat::GetWindowText(SabrintelFrame()) ==
                "Земил ВЧ проверка и настройка - Демо режим (протокол -start.AKA_PRD)";

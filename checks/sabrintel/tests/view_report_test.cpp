@@ -5,6 +5,7 @@
 
 #include "AkaTransmitterProfile.h"
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "PageComposer.h"
 #include "SabrintelProfile.h"
@@ -13,8 +14,6 @@
 #include "platform/zipparts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QObject>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -32,27 +31,12 @@ const char* const kTitles[] = {
     "Выходная мощность", "Проверка сигнализации", "Проверка уровней внеполосных излучений",
 };
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
 class SabrintelView : public SabrintelFrameTest {
 protected:
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
     void UseOwnPages()
     {
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        std::ofstream(App().m_strHelpFolder + "NoHelp.html") << "<p>Нет</p>\n";
+        UseOwnHelpFolder();
+        WriteHelpPage("NoHelp.html", "<p>Нет</p>\n");
     }
     std::string ReportHtml()
     {
@@ -155,13 +139,11 @@ TEST_F(SabrintelView, EverySharedPageComposesAsInTheOtherTransmitter)
 TEST_F(SabrintelView, TheReportHoldsTheNinePagesInTreeOrder)
 {
     ExpectNinePagesInOrder(ReportHtml());
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32849)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(catcher.m_urls.size(), 1);
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
@@ -170,5 +152,3 @@ TEST_F(SabrintelView, TheReportHoldsTheNinePagesInTreeOrder)
 }
 
 }  // namespace view_report_test
-
-#include "view_report_test.moc"

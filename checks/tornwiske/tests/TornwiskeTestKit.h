@@ -2,22 +2,9 @@
 // instrument windows from the plug-ins' folder, and the checks opened as the tree opens them.
 #pragma once
 
-#include "CheckViewTestKit.h"
+#include "CheckFrameTestKit.h"
 #include "TornwiskeApp.h"
 
 using TornwiskeAppTest = CheckAppFixture<tornwiske::CTornwiskeApp>;
 
-class TornwiskeFrameTest : public CheckViewFixture<tornwiske::CTornwiskeApp> {
-protected:
-    void SetUp() override
-    {
-        CheckViewFixture::SetUp();
-        ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
-    }
-    void TearDown() override
-    {
-        Frame().CloseAllInstruments();
-        CheckViewFixture::TearDown();
-    }
-};
+using TornwiskeFrameTest = CheckFrameFixture<tornwiske::CTornwiskeApp>;

@@ -39,24 +39,6 @@ protected:
         TornwiskeFrameTest::SetUp();
         ASSERT_TRUE(App().SaveProtocolFile(m_strPath, plat::FALSE, 0));
     }
-    // The check's sheet, played by `step` with the sheet's pages, ended with `button`.
-    void WithSheet(unsigned checkId, std::function<void(CCheckSheet&)> step, int button = plat::IDOK)
-    {
-        Answerer()
-            .Dialog("CCheckSheet")
-            .Call([step](plat::CDialog& dialog) { step(dynamic_cast<CCheckSheet&>(dialog)); })
-            .End(button);
-        Open(checkId);
-    }
-    template <class Page>
-    static Page& PageOf(CCheckSheet& sheet, int index)
-    {
-        auto* page = dynamic_cast<Page*>(sheet.GetPage(index));
-        EXPECT_NE(page, nullptr);
-        return *page;
-    }
-    static bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
-
     std::string m_strPath = File("протокол.AKA_PRD");
 };
 

@@ -177,10 +177,11 @@ TEST_F(SignalsOnHost, OutOfBandEmissionOfBothSignals)
     for (const auto& s : emitted) {
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(std::string(s.signal) + " result " + std::to_string(k));
-            if (s.at[k] == 0)
+            if (s.at[k] == 0) {
                 EXPECT_EQ(Cell(s.type, 3 + k), " < -40");
-            else
+            } else {
                 EXPECT_NEAR(Number(s.type, 3 + k), dbm(s.at[k]), 0.2);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // front, restored.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "ProtocolData.h"
 #include "TornwiskeProfile.h"
@@ -21,16 +22,12 @@ plat::HWND TornwiskeFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
 TEST(TornwiskeStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     const std::string path =
         WriteProtocolFile(world, "start.AKA_PRD", tornwiske::TornwiskeProfile(), [](ProtocolData&) {});
     MakeRecentProtocol(path, tornwiske::TornwiskeProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 9, 0);
+    ASSERT_TRUE(RunSpecialProgram(9)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] {
         return plat::GetWindowText(TornwiskeFrame()) ==
                "Земил ВЧ проверка и настройка - Демо режим (протокол -start.AKA_PRD)";

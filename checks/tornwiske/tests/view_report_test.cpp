@@ -5,14 +5,13 @@
 #include "TornwiskeTestKit.h"
 
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "TestPicture.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QObject>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -30,28 +29,12 @@ const char* const kTitles[] = {
     "Выходная мощность", "Проверка сигнализации", "Проверка уровней внеполосных излучений",
 };
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
 class TornwiskeView : public TornwiskeFrameTest {
 protected:
-    void Select(unsigned checkId)
-    {
-        for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-            if (Tree().GetItemData(*it) == checkId)
-                Tree().SelectItem(*it);
-    }
-    std::string ShownText() { return View().toPlainText().toStdString(); }
     void UseOwnPages()
     {
-        App().m_strHelpFolder = File("help/");
-        fs::create_directories(App().m_strHelpFolder);
-        std::ofstream(App().m_strHelpFolder + "NoHelp.html") << "<p>Нет</p>\n";
+        UseOwnHelpFolder();
+        WriteHelpPage("NoHelp.html", "<p>Нет</p>\n");
     }
     // The titles in order, and the ПА1 half of 143's page filled.
     static void ExpectNinePagesInOrder(const std::string& text)
@@ -180,13 +163,11 @@ TEST_F(TornwiskeView, TheReportHoldsTheNinePagesInTreeOrder)
     Frame().MenuAction(32882)->trigger();
     ExpectNinePagesInOrder(plat::ReadRegularFile(File("протокол.html"), 1 << 22));
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     Frame().MenuAction(32849)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(catcher.m_urls.size(), 1);
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
@@ -195,5 +176,3 @@ TEST_F(TornwiskeView, TheReportHoldsTheNinePagesInTreeOrder)
 }
 
 }  // namespace view_report_test
-
-#include "view_report_test.moc"

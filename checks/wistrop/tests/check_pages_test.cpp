@@ -4,6 +4,7 @@
 #include "WistropTestKit.h"
 
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
@@ -11,8 +12,6 @@
 #include "platform/testing/HtmlViewClicks.h"
 #include "platform/zipparts.h"
 
-#include <QDesktopServices>
-#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -163,14 +162,6 @@ TEST_F(WistropPages, StartTheLfMultimeterTwiceOpensItOnce)
     EXPECT_TRUE(m_pFrame->IsLfMultimeterOpen());
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
 TEST_F(WistropPages, TheReportHoldsTheThirteenPagesInOrder)
 {
     Answerer().AnswerFile(File("протокол.html"));
@@ -178,13 +169,11 @@ TEST_F(WistropPages, TheReportHoldsTheThirteenPagesInOrder)
     m_pFrame->MenuAction(32882)->trigger();
     ExpectReportPagesInOrder(plat::ReadRegularFile(File("протокол.html"), 1 << 22));
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
     m_pFrame->MenuAction(32852)->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(catcher.m_urls.size(), 1);
     plat::ZipParts parts;
     std::string error;
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
@@ -193,5 +182,3 @@ TEST_F(WistropPages, TheReportHoldsTheThirteenPagesInOrder)
 }
 
 }  // namespace check_pages_test
-
-#include "check_pages_test.moc"

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -36,14 +37,10 @@ plat::HWND WistropFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 // The host's tree starts the program of its "Special" entry 4.
 TEST(WistropStart, StartedFromTheHostsTreeItConnects)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     MakeRecentProtocol(WriteProtocolFile(world, "start.Wistrop", wistrop::WistropProfile()), wistrop::WistropProfile());
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 4, 0);
+    ASSERT_TRUE(RunSpecialProgram(4)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(WistropFrame()) == DemoTitle("start.Wistrop"); }))
         << plat::GetWindowText(WistropFrame());
     plat::WindowRecord wistrop;

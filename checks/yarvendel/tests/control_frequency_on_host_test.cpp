@@ -34,8 +34,9 @@ protected:
             m_bShownWhileSettling = page.IsRunning() && page.m_nTicks <= 6;
             m_verdictWhileSettling = page.m_strCell[3];
             ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
-            if (!picture.empty())
+            if (!picture.empty()) {
                 EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
+            }
         });
     }
 

@@ -34,7 +34,6 @@ protected:
             .End(plat::IDCANCEL);
         Open(checkId);
     }
-    static bool Red(QWidget* edit) { return edit->palette().color(QPalette::Base) == QColor(255, 0, 0); }
     static bool HasText(QWidget& page, const QString& text)
     {
         for (const QLabel* label : page.findChildren<QLabel*>())

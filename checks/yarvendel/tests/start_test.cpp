@@ -2,6 +2,7 @@
 // this process the recent protocol opens without a dialog in a window with the program's icons.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
+#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -39,14 +40,10 @@ plat::HWND YarvendelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 // The host's tree starts the program of its "Special" entry 6.
 TEST(YarvendelStart, StartedFromTheHostsTreeItConnects)
 {
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     ProgramFixture world;
     WriteRecentProtocol(world, "start.Yarvendel", "T1");
     plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 6, 0);
+    ASSERT_TRUE(RunSpecialProgram(6)) << "no host's main frame";
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(YarvendelFrame()) == DemoTitle("start.Yarvendel"); }))
         << plat::GetWindowText(YarvendelFrame());
     plat::WindowRecord yarvendel;

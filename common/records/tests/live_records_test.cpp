@@ -180,10 +180,11 @@ void ExpectInitOver0xAA(const Bytes& actual, const Bytes& defaults, const std::v
 {
     ASSERT_EQ(actual.size(), defaults.size());
     for (size_t i = 0; i < actual.size(); ++i) {
-        if (InGaps(gaps, i))
+        if (InGaps(gaps, i)) {
             ASSERT_EQ(actual[i], 0xAA) << "Init wrote the gap byte at " << i;
-        else
+        } else {
             ASSERT_EQ(actual[i], defaults[i]) << "byte " << i;
+        }
     }
 }
 
@@ -237,10 +238,11 @@ TEST(LiveRecords, VirtualPriborConstructorSetsOnlyTheSubRecords)
     const Bytes bytes = pribor.bytes();
     const Bytes defaults = VirtualPriborDefaultImage();
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i < 16 || i >= 1288 || InGaps(VirtualPriborGaps(), i))
+        if (i < 16 || i >= 1288 || InGaps(VirtualPriborGaps(), i)) {
             ASSERT_EQ(bytes[i], 0xAA) << "the constructor wrote byte " << i;
-        else
+        } else {
             ASSERT_EQ(bytes[i], defaults[i]) << "byte " << i;
+        }
     }
 }
 

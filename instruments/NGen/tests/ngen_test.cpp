@@ -67,8 +67,9 @@ TEST_F(NGenTest, OutputModeSetsTheLimitAndTheFrequency)
         EXPECT_EQ(Item(1018)->isEnabled(), c.freqControls);
         instrtest::Type(Item(1017), QStringLiteral("30"), Item(1051));
         EXPECT_EQ(Posts(), (Codes{{CMD_SET_LEVEL_LF, c.posted}})) << c.outMode;
-        if (!c.freqControls)
+        if (!c.freqControls) {
             EXPECT_EQ(m_wnd->GetDlgItemText(1018), QString::fromUtf8("50.00000 Гц"));
+        }
         m_wnd->plat::CDialog::DestroyWindow();
     }
 }

@@ -83,8 +83,9 @@ protected:
         dialog.SendCommand(measurement::IDC_START_STOP);
         ASSERT_TRUE(measurement::testhost::WaitUntilRunEnds(dialog));
         QCoreApplication::processEvents();
-        if (picture)
+        if (picture) {
             EXPECT_TRUE(zemiltest::SavePicture(dialog.grab().toImage(), picture));
+        }
     }
     std::vector<RecordingDialog::Step> StepsOfKind(plat::WPARAM kind) const
     {

@@ -186,8 +186,9 @@ TEST_F(ReceiverRun, TheWatchRangesTheAutomaticFullScaleOneDirectionAPass)
         EXPECT_EQ(std::vector<plat::LPARAM>(ranges.begin(), ranges.begin() + std::min(ranges.size(), c.ranges.size())),
                   c.ranges)
             << c.polls.front();
-        if (c.polls.size() > 1 || c.ranges.empty())
+        if (c.polls.size() > 1 || c.ranges.empty()) {
             EXPECT_EQ(ranges.size(), c.ranges.size()) << c.polls.front();
+        }
         Close();
         frame.m_onMessage = nullptr;
     }

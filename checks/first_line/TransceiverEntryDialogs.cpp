@@ -1,7 +1,7 @@
-// The ПВЗУ panels' shared entry dialogs.
-#include "PvzuEntryDialogs.h"
+// The protection transceivers' shared entry dialogs.
+#include "TransceiverEntryDialogs.h"
 
-#include "CheckPageIds.h"
+#include <iterator>
 
 namespace {
 
@@ -17,74 +17,80 @@ constexpr int IDC_KOMP_PRESENT = 123;
 constexpr int IDC_KOMP_ABSENT = 124;
 // The row "БС" of the inspection: its edit is that of cell 10.
 constexpr int kBlockBsCell = 10;
+// The protocol's file on "Лист 1".
+constexpr int kFileCell = 3;
 
 }  // namespace
 
-plat::DialogTemplate HeaderSheet1Dialog(const char* protectionLabel)
+plat::DialogTemplate HeaderSheet1Dialog(const CHeaderSheetsRule& rule)
 {
-    return {342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
-        {DialogControl::label, IDC_STATIC, {14, 20, 90, 8}, "Предприятие"},
-        {DialogControl::edit, kIds.Cell(0), {108, 18, 222, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 38, 90, 8}, "Объект"},
-        {DialogControl::edit, kIds.Cell(1), {108, 36, 222, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 56, 90, 8}, "Присоединение"},
-        {DialogControl::edit, kIds.Cell(2), {108, 54, 222, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 74, 90, 8}, "Файл"},
-        {DialogControl::edit, kIds.Cell(3), {108, 72, 222, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 92, 90, 8}, "Дата"},
-        {DialogControl::edit, kIds.Cell(4), {108, 90, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 110, 90, 8}, "Протокол N"},
-        {DialogControl::edit, kIds.Cell(5), {108, 108, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {14, 132, 316, 8}, protectionLabel},
-        {DialogControl::edit, kIds.Cell(6), {14, 144, 316, 12}},
-    }};
+    const CCheckPageIds& ids = rule.ids;
+    plat::DialogTemplate dialog{342, 216, {{DialogControl::group, ids.nFrame, {4, 4, 334, 208}}}};
+    const char* captions[] = {"Предприятие", "Объект", "Присоединение", "Файл", "Дата", "Протокол N"};
+    int row = 0;
+    for (int cell = 0; cell < int(std::size(captions)); ++cell) {
+        const bool hidden = cell == kFileCell && !rule.bFileShown;
+        const plat::UINT style = hidden ? WS_HIDDEN : 0;
+        const int width = cell < 4 ? 222 : 100;
+        dialog.items.push_back({DialogControl::label, IDC_STATIC, {14, 20 + 18 * row, 90, 8}, captions[cell], nullptr, style});
+        dialog.items.push_back({DialogControl::edit, ids.Cell(cell), {108, 18 + 18 * row, width, 12}, "", nullptr, style});
+        if (!hidden)
+            ++row;
+    }
+    const int y = 24 + 18 * row;
+    dialog.items.insert(dialog.items.end(), {
+        {DialogControl::label, IDC_STATIC, {14, y, 316, 8}, rule.protectionLabel},
+        {DialogControl::edit, ids.Cell(6), {14, y + 12, 316, 12}},
+    });
+    return dialog;
 }
 
-plat::DialogTemplate HeaderSheet2Dialog()
+plat::DialogTemplate HeaderSheet2Dialog(const CHeaderSheetsRule& rule)
 {
+    const CCheckPageIds& ids = rule.ids;
     return {342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
+        {DialogControl::group, ids.nFrame, {4, 4, 334, 208}},
         {DialogControl::label, IDC_STATIC, {14, 20, 140, 8}, "Используется для работы с защитой"},
-        {DialogControl::edit, kIds.Cell(0), {156, 18, 174, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 38, 316, 34}, "Рабочая частота, Гц"},
+        {DialogControl::edit, ids.Cell(0), {156, 18, 174, 12}},
+        {DialogControl::group, IDC_STATIC, {14, 38, 316, 34}, rule.frequencyGroup},
         {DialogControl::label, IDC_STATIC, {22, 54, 40, 8}, "передачи"},
-        {DialogControl::edit, kIds.Cell(1), {64, 52, 70, 12}},
+        {DialogControl::edit, ids.Cell(1), {64, 52, 70, 12}},
         {DialogControl::label, IDC_STATIC, {160, 54, 34, 8}, "приема"},
-        {DialogControl::edit, kIds.Cell(2), {196, 52, 70, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 78, 316, 70}, "ВЧ канал"},
+        {DialogControl::edit, ids.Cell(2), {196, 52, 70, 12}},
+        {DialogControl::group, IDC_STATIC, {14, 78, 316, 70}, rule.channelGroup},
         {DialogControl::label, IDC_STATIC, {22, 94, 100, 8}, "длина линии, км"},
-        {DialogControl::edit, kIds.Cell(3), {124, 92, 100, 12}},
-        {DialogControl::label, IDC_STATIC, {22, 112, 100, 8}, "наличие отпаек"},
-        {DialogControl::edit, kIds.Cell(4), {124, 110, 198, 12}},
+        {DialogControl::edit, ids.Cell(3), {124, 92, 100, 12}},
+        {DialogControl::label, IDC_STATIC, {22, 112, 100, 8}, rule.branchesLabel},
+        {DialogControl::edit, ids.Cell(4), {124, 110, 198, 12}},
         {DialogControl::label, IDC_STATIC, {22, 130, 100, 8}, "фаза"},
-        {DialogControl::edit, kIds.Cell(5), {124, 128, 100, 12}},
+        {DialogControl::edit, ids.Cell(5), {124, 128, 100, 12}},
         {DialogControl::label, IDC_STATIC, {14, 160, 100, 8}, "Отбор напряжения"},
-        {DialogControl::edit, kIds.Cell(6), {124, 158, 206, 12}},
+        {DialogControl::edit, ids.Cell(6), {124, 158, 206, 12}},
     }};
 }
 
-plat::DialogTemplate HeaderSheet3Dialog(bool outputKomp)
+plat::DialogTemplate HeaderSheet3Dialog(const CHeaderSheetsRule& rule)
 {
+    const CCheckPageIds& ids = rule.ids;
     plat::DialogTemplate dialog{342, 216, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 208}},
+        {DialogControl::group, ids.nFrame, {4, 4, 334, 208}},
         {DialogControl::label, IDC_STATIC, {14, 20, 120, 8}, "U ном. пост. тока, В"},
-        {DialogControl::edit, kIds.Cell(0), {136, 18, 100, 12}},
+        {DialogControl::edit, ids.Cell(0), {136, 18, 100, 12}},
         {DialogControl::label, IDC_STATIC, {14, 38, 120, 8}, "Установлен на панели"},
-        {DialogControl::edit, kIds.Cell(1), {136, 36, 194, 12}},
-        {DialogControl::group, IDC_STATIC, {14, 56, 316, 70}, "Совместное использование канала"},
+        {DialogControl::edit, ids.Cell(1), {136, 36, 194, 12}},
+        {DialogControl::group, IDC_STATIC, {14, 56, 316, 70}, rule.sharedUseGroup},
         {DialogControl::label, IDC_STATIC, {22, 72, 100, 8}, "назначение"},
-        {DialogControl::edit, kIds.Cell(2), {136, 70, 186, 12}},
+        {DialogControl::edit, ids.Cell(2), {136, 70, 186, 12}},
         {DialogControl::label, IDC_STATIC, {22, 90, 100, 8}, "частота"},
-        {DialogControl::edit, kIds.Cell(3), {136, 88, 100, 12}},
+        {DialogControl::edit, ids.Cell(3), {136, 88, 100, 12}},
         {DialogControl::label, IDC_STATIC, {22, 108, 100, 8}, "разд. фильтр"},
-        {DialogControl::edit, kIds.Cell(4), {136, 106, 186, 12}},
+        {DialogControl::edit, ids.Cell(4), {136, 106, 186, 12}},
         {DialogControl::label, IDC_STATIC, {14, 138, 120, 8}, "Заводской номер / год выпуска"},
-        {DialogControl::edit, kIds.Cell(5), {136, 136, 194, 12}},
+        {DialogControl::edit, ids.Cell(5), {136, 136, 194, 12}},
         {DialogControl::label, IDC_STATIC, {14, 156, 120, 8}, "Номер при АК"},
-        {DialogControl::edit, kIds.Cell(6), {136, 154, 100, 12}},
+        {DialogControl::edit, ids.Cell(6), {136, 154, 100, 12}},
     }};
-    if (outputKomp)
+    if (rule.bOutputKomp)
         dialog.items.insert(dialog.items.end(), {
             {DialogControl::group, IDC_STATIC, {14, 174, 316, 28}, "Выход КОМП", nullptr, WS_HIDDEN},
             {DialogControl::radio, IDC_KOMP_PRESENT, {22, 186, 80, 10}, "есть", nullptr, WS_HIDDEN | WS_GROUP},
