@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/serial.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,7 +97,7 @@ void CEmulator::Stop()
 }
 
 // Answers every byte that has come in; false when the far end is gone.
-bool CEmulator::Serve(int fd, CWire& wire)
+bool CEmulator::Serve(int fd, CWire& wire, CHeldOutput& held)
 {
     uint8_t in[512];
     ssize_t n = ::read(fd, in, sizeof in);
@@ -105,22 +106,56 @@ bool CEmulator::Serve(int fd, CWire& wire)
     std::vector<uint8_t> out;
     for (ssize_t i = 0; i < n; ++i) {
         out.clear();
-        wire.Receive(in[i], plat::RealMilliseconds(), out);
+        const int64_t now = plat::RealMilliseconds();
+        wire.Receive(in[i], now, out);
         if (out.empty())
             continue;
-        if (fd == m_master)
-            (void)!::write(fd, out.data(), out.size());
+        if (held.Holding())
+            held.Hold(out, now);
+        else if (m_faults.Take(CWireFaults::late))
+            held.Hold(out, now + CWireFaults::kLateMs);
         else
-            ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+            Send(fd, out);
     }
     return true;
+}
+
+void CEmulator::Send(int fd, const std::vector<uint8_t>& bytes) const
+{
+    if (fd == m_master)
+        (void)!::write(fd, bytes.data(), bytes.size());
+    else
+        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void CEmulator::SendDue(int64_t nowMs)
+{
+    if (m_ptyHeld.Holding())
+        if (std::vector<uint8_t> due = m_ptyHeld.TakeDue(nowMs); !due.empty())
+            Send(m_master, due);
+    for (Connection& c : m_connections)
+        if (c.held.Holding())
+            if (std::vector<uint8_t> due = c.held.TakeDue(nowMs); !due.empty())
+                Send(c.fd, due);
+}
+
+// Wakes at the latest when a held answer is due.
+int CEmulator::PollTimeout(int64_t nowMs) const
+{
+    int64_t timeout = 100;
+    if (m_ptyHeld.Holding())
+        timeout = std::min(timeout, m_ptyHeld.NextDue() - nowMs);
+    for (const Connection& c : m_connections)
+        if (c.held.Holding())
+            timeout = std::min(timeout, c.held.NextDue() - nowMs);
+    return int(std::max<int64_t>(timeout, 0));
 }
 
 void CEmulator::Accept(int listener)
 {
     int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd >= 0)
-        m_connections.push_back({fd, MakeWire(block)});
+        m_connections.push_back({fd, MakeWire(block), {}});
 }
 
 void CEmulator::Run()
@@ -133,24 +168,26 @@ void CEmulator::Run()
             fds.push_back({fd, POLLIN, 0});
         for (const Connection& c : m_connections)
             fds.push_back({c.fd, POLLIN, 0});
-        if (::poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR)
+        if (::poll(fds.data(), fds.size(), PollTimeout(plat::RealMilliseconds())) < 0 && errno != EINTR)
             return;
         if (fds[0].revents)
             return;
+        SendDue(plat::RealMilliseconds());
         size_t at = 1;
         if (m_master >= 0 && fds[at++].revents & POLLIN) {
             if (m_framing != m_ptyFraming) {
                 m_ptyFraming = m_framing;
                 m_ptyWire = MakeWire(m_ptyFraming);
             }
-            Serve(m_master, *m_ptyWire);
+            Serve(m_master, *m_ptyWire, m_ptyHeld);
         }
         for (int fd : m_listeners)
             if (fds[at++].revents & POLLIN)
                 Accept(fd);
         for (size_t i = 0; i < m_connections.size() && at < fds.size(); ++at) {
-            if (fds[at].revents && !Serve(m_connections[i].fd, *m_connections[i].wire)) {
-                ::close(m_connections[i].fd);
+            Connection& c = m_connections[i];
+            if (fds[at].revents && !Serve(c.fd, *c.wire, c.held)) {
+                ::close(c.fd);
                 m_connections.erase(m_connections.begin() + long(i));
                 continue;
             }

@@ -1,8 +1,9 @@
 // The emulated instrument on its ports: a pseudo-terminal that speaks the framing it is set to,
 // and virtual USB devices (always the block framing) in a $ZEMIL_D2XX folder. One thread serves
-// them all and answers at once, in real time.
+// them all and answers at once, in real time, but for an answer a fault holds back.
 #pragma once
 
+#include "emulator/HeldOutput.h"
 #include "emulator/InstrumentModel.h"
 #include "emulator/Wire.h"
 #include "emulator/WireFaults.h"
@@ -41,11 +42,15 @@ private:
     struct Connection {
         int fd;
         std::unique_ptr<CWire> wire;
+        CHeldOutput held;
     };
 
     void Run();
     std::unique_ptr<CWire> MakeWire(Framing framing);
-    bool Serve(int fd, CWire& wire);
+    bool Serve(int fd, CWire& wire, CHeldOutput& held);
+    void Send(int fd, const std::vector<uint8_t>& bytes) const;
+    void SendDue(int64_t nowMs);
+    int PollTimeout(int64_t nowMs) const;
     void Accept(int listener);
 
     CInstrumentModel m_model;
@@ -56,6 +61,7 @@ private:
     int m_slaveHold = -1;
     std::string m_slavePath;
     std::unique_ptr<CWire> m_ptyWire;
+    CHeldOutput m_ptyHeld;
     std::vector<int> m_listeners;
     std::vector<std::string> m_sockets;
     std::vector<Connection> m_connections;

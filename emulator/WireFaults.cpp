@@ -30,7 +30,7 @@ bool CWireFaults::Parse(const std::string& text)
 {
     static const std::map<std::string, Fault> names = {
         {"silence", silence},   {"wrong-echo", wrongEcho}, {"wrong-checksum", wrongChecksum},
-        {"refusal", refusal},   {"drop-byte", dropByte},
+        {"refusal", refusal},   {"drop-byte", dropByte},   {"late", late},
     };
     size_t colon = text.find(':');
     auto it = names.find(text.substr(0, colon));

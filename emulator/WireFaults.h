@@ -2,6 +2,7 @@
 // occasions or for good; set from any thread while the emulator runs.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,8 +15,11 @@ public:
         wrongChecksum,  // a block reply carries a wrong checksum
         refusal,        // the answer is the refusal byte 0x18
         dropByte,       // one byte of the answer is left out
+        late,           // the answer comes kLateMs late, and what is answered after it waits behind it
     };
     static constexpr int always = -1;
+    // Longer than the link's 200 ms wait for a reply, shorter than its wait and its retry together.
+    static constexpr int64_t kLateMs = 300;
 
     // Switches a fault on for count occasions (always: until cleared; 0: off).
     void Set(Fault fault, int count);
@@ -23,7 +27,7 @@ public:
     // True when the fault is to show now; uses up one occasion.
     bool Take(Fault fault);
 
-    // "silence", "wrong-echo", "wrong-checksum", "refusal", "drop-byte", with ":count" or not.
+    // "silence", "wrong-echo", "wrong-checksum", "refusal", "drop-byte", "late", with ":count" or not.
     bool Parse(const std::string& text);
 
 private:

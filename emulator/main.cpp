@@ -46,7 +46,7 @@ int Usage()
                  "                      [--model new-hf|old-hf] [--dc 15|250] [--layout new|old] [--number N]\n"
                  "                      [--options1 X] [--options2 X] [--coefficients FILE] [--stored-length N] [--wire LINE]...\n"
                  "                      [--calibrator COMn] [--device PROFILE [--device-on-sheet]]\n"
-                 "faults: silence wrong-echo wrong-checksum refusal drop-byte overheat hf-fault lf-fault\n"
+                 "faults: silence wrong-echo wrong-checksum refusal drop-byte late overheat hf-fault lf-fault\n"
                  "wiring: 'gain hf|lf|ext|cal|far METER GAIN [FREQUENCY GAIN]...', 'relay R INPUT DELAY', 'pickup hf|lf LEVEL INPUT DELAY',\n"
                  "        'error hf|lf|ext FACTOR [FREQUENCY]', 'error dc FACTOR', 'clock hf|lf|meter FACTOR',\n"
                  "        'load RG RS R L C' (the HF generator through RG and RS into R + jωL + 1/jωC),\n"

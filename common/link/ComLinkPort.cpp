@@ -167,3 +167,9 @@ void CComLinkPort::Purge()
     m_readLeft = 0;
     m_writeLeft = 0;
 }
+
+uint32_t CComLinkPort::ReadWithin(uint8_t* dest, uint32_t n, uint32_t ms)
+{
+    int got = m_hCom.Read(dest, n, ms);
+    return got > 0 ? uint32_t(got) : 0;
+}

@@ -26,6 +26,9 @@ public:
     // The settings block with every default.
     static plat::DCB DefaultDcb();
 
+protected:
+    uint32_t ReadWithin(uint8_t* dest, uint32_t n, uint32_t ms) override;
+
 private:
     static void reestrRWstring(plat::HKEY key, const char* name, const char* byDefault, std::string& value);
     static void reestrRWdword(plat::HKEY key, const char* name, uint32_t byDefault, uint32_t& value);

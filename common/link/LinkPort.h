@@ -43,6 +43,9 @@ public:
     virtual Wait WaitRead(uint32_t timeoutMs) = 0;
     // Empties both directions and drops the started read and write.
     virtual void Purge() = 0;
+    // Drops whatever arrives until the line has kept quiet for quietMs, for at most limitMs in
+    // all: bytes that come before a request is written are no answer to it.
+    void Settle(uint32_t quietMs, uint32_t limitMs);
     // The device's own read and write time-outs, where it keeps them (USB).
     virtual void SetDeviceTimeouts(uint32_t /*readMs*/, uint32_t /*writeMs*/) {}
 
@@ -51,4 +54,9 @@ public:
     virtual const DEVICE_NODE* HeldDevice() const { return nullptr; }
     virtual int ProgramEEPROM(const plat::d2xx::ProgramData* /*data*/) { return 0; }
     virtual int CyclePort() { return 0; }
+
+protected:
+    // Reads what arrives within ms, up to n bytes, outside any started read; the count. A port
+    // that keeps nothing in transit has none.
+    virtual uint32_t ReadWithin(uint8_t* /*dest*/, uint32_t /*n*/, uint32_t /*ms*/) { return 0; }
 };

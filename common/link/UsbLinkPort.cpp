@@ -40,6 +40,8 @@ bool ListingGoesOn(plat::d2xx::Status status)
     return status == plat::d2xx::Ok || status == plat::d2xx::InvalidHandle;
 }
 
+constexpr uint32_t kOpeningTimeoutMs = 5000;
+
 // The instrument's transfer settings; their results are not examined.
 void Configure(plat::d2xx::Handle device)
 {
@@ -48,7 +50,7 @@ void Configure(plat::d2xx::Handle device)
     plat::d2xx::SetBaudRate(device, 28800);
     plat::d2xx::SetDataCharacteristics(device, 8, 0, 0);
     plat::d2xx::SetFlowControl(device, plat::d2xx::FLOW_NONE, 0, 0);
-    plat::d2xx::SetTimeouts(device, 5000, 5000);
+    plat::d2xx::SetTimeouts(device, kOpeningTimeoutMs, kOpeningTimeoutMs);
 }
 
 }  // namespace
@@ -73,6 +75,7 @@ CLinkPort::Opening CUsbLinkPort::Open(uint32_t index)
         return deviceRefused;
     Configure(device);
     m_hD2xx = device;
+    m_dwDeviceReadTimeout = m_dwDeviceWriteTimeout = kOpeningTimeoutMs;
     return opened;
 }
 
@@ -168,6 +171,17 @@ void CUsbLinkPort::Purge()
 void CUsbLinkPort::SetDeviceTimeouts(uint32_t readMs, uint32_t writeMs)
 {
     plat::d2xx::SetTimeouts(m_hD2xx, readMs, writeMs);
+    m_dwDeviceReadTimeout = readMs;
+    m_dwDeviceWriteTimeout = writeMs;
+}
+
+uint32_t CUsbLinkPort::ReadWithin(uint8_t* dest, uint32_t n, uint32_t ms)
+{
+    uint32_t read = 0;
+    plat::d2xx::SetTimeouts(m_hD2xx, ms, m_dwDeviceWriteTimeout);
+    bool ok = plat::d2xx::Read(m_hD2xx, dest, n, &read) == plat::d2xx::Ok;
+    plat::d2xx::SetTimeouts(m_hD2xx, m_dwDeviceReadTimeout, m_dwDeviceWriteTimeout);
+    return ok ? read : 0;
 }
 
 int CUsbLinkPort::ProgramEEPROM(const plat::d2xx::ProgramData* data)

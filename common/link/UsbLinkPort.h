@@ -37,6 +37,10 @@ public:
     // *capacityCount; -1 on a device whose serial number has another form.
     static int ListDevices(const DEVICE_NODE* held, uint32_t* capacityCount, DEVICE_NODE* nodes);
 
+protected:
+    // Under the device's read time-out lowered to ms for the while.
+    uint32_t ReadWithin(uint8_t* dest, uint32_t n, uint32_t ms) override;
+
 private:
     plat::d2xx::Handle m_hD2xx = nullptr;
     DEVICE_NODE m_ownNode = {};
@@ -44,4 +48,6 @@ private:
     uint32_t m_readCount = 0;
     const uint8_t* m_writeAt = nullptr;
     uint32_t m_writeCount = 0;
+    uint32_t m_dwDeviceReadTimeout = 0;
+    uint32_t m_dwDeviceWriteTimeout = 0;
 };

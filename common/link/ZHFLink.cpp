@@ -52,6 +52,7 @@ int CZHFLink::OpenLinkPort(std::unique_ptr<CLinkPort> port, int usb)
     if (usb)
         m_bNewProtocol = 1;  // USB speaks only the block framing
     m_dwReadTimeout = m_dwWriteTimeout = 1000;
+    m_bOutOfStep = 0;
     zmhfInitWork();
     m_bLinkOpen = 1;
     return 1;

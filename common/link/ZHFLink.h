@@ -101,4 +101,7 @@ private:
     int m_bTestPending = 1;
     int m_bNewProtocol = 1;
     int m_bUsb = 0;
+    // A block exchange failed since the last one that went through at the first try: bytes of
+    // an earlier answer may still come before the next.
+    int m_bOutOfStep = 0;
 };

@@ -16,6 +16,13 @@ constexpr uint8_t kRefusal = 0x18;
 // An instrument that keeps refusing the test byte is taken for a wrong device after this many.
 constexpr int kMaxTestRefusals = 50;
 
+// After a failed block exchange an answer may still be on its way: one that came too late, or the
+// second of the two answers to a request and its retry. The instrument sends such answers back to
+// back, so a line quiet for this long has nothing more of them; a line that keeps talking is
+// given up on after the limit.
+constexpr uint32_t kSettleQuietMs = 50;
+constexpr uint32_t kSettleLimitMs = 200;
+
 uint8_t Checksum(const uint8_t* bytes, uint32_t n)
 {
     uint8_t sum = 0;
@@ -109,9 +116,13 @@ int CZHFLink::SendBlockCommand(uint32_t command, uint32_t payloadLength, const u
     m_TxBuffer[n++] = kS;
     m_TxBuffer[n++] = kC;
     m_TxBuffer[n++] = uint8_t(command);
+    // The block reply names no command: only the order of the bytes tells whose answer it is.
+    if (m_bOutOfStep)
+        m_port->Settle(kSettleQuietMs, kSettleLimitMs);
     int code = zmhfCommandSC(n, replyLength);
+    m_bOutOfStep = code != 0;
     if (code != 0)
-        code = zmhfCommandSC(n, replyLength);
+        code = zmhfCommandSC(n, replyLength);  // either answer fits; the other may be left over
     return code;
 }
 

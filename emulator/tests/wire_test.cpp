@@ -1,6 +1,7 @@
 // The emulator's wire side byte by byte: requests and answers of both framings written out by
 // hand, and each fault it can be told to show.
 #include "emulator/BlockWire.h"
+#include "emulator/HeldOutput.h"
 #include "emulator/NibbleWire.h"
 
 #include <gtest/gtest.h>
@@ -120,12 +121,32 @@ TEST(WireFaults, ParseNamesAndCounts)
     EXPECT_TRUE(faults.Take(CWireFaults::dropByte));
     EXPECT_TRUE(faults.Take(CWireFaults::dropByte));
     EXPECT_FALSE(faults.Take(CWireFaults::dropByte));
+    EXPECT_TRUE(faults.Parse("late:1"));
+    EXPECT_TRUE(faults.Take(CWireFaults::late));
+    EXPECT_FALSE(faults.Take(CWireFaults::late));
     EXPECT_TRUE(faults.Parse("silence"));
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(faults.Take(CWireFaults::silence));
     EXPECT_FALSE(faults.Parse("noise"));
     EXPECT_FALSE(faults.Parse("silence:x"));
     EXPECT_FALSE(faults.Parse("silence:-1"));
+}
+
+// A late answer holds back those after it, even one that would be due at once.
+TEST(HeldOutput, AnswersLeaveInTheirOrderWhenTheFirstIsDue)
+{
+    CHeldOutput held;
+    EXPECT_FALSE(held.Holding());
+    held.Hold({1, 2}, 300);
+    held.Hold({3}, 210);
+    EXPECT_EQ(held.NextDue(), 300);
+    EXPECT_TRUE(held.TakeDue(299).empty());
+    EXPECT_EQ(held.TakeDue(300), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(held.Holding());
+    held.Hold({4}, 500);
+    held.Hold({5}, 600);
+    EXPECT_EQ(held.TakeDue(550), (Bytes{4}));
+    EXPECT_EQ(held.NextDue(), 600);
 }
 
 }  // namespace

@@ -70,6 +70,30 @@ protected:
         return Bytes(data, data + 6);
     }
 
+    // A measurement reading (23) whose reply comes late, then the back status (27), whose reply
+    // has the same length. The retry takes one of the reading's two answers; the one left over
+    // must not pass for the status. True when the status came whole and is the status: byte 4
+    // of an instrument without alarms is 0xFF, where a reading never started has 0.
+    bool LateReplyStaysWithItsCommand()
+    {
+        const size_t before = m_emulator.Model().Log().size();
+        m_emulator.Faults().Set(CWireFaults::late, 1);
+        m_link.zemilSendCommand(23, 0, nullptr, 8);  // 0, or 3 when the machine is slow
+        if (m_link.zemilSendCommand(27, 0, nullptr, 8) != 0)
+            return false;
+        uint8_t status[8] = {};
+        m_link.zemilGetResvData(status, 8);
+        EXPECT_EQ(status[4], 0xFF) << "the reading's answer taken for the status";
+        auto log = m_emulator.Model().Log();
+        EXPECT_GE(log.size(), before + 3);
+        if (log.size() >= before + 3) {
+            EXPECT_EQ(log[before].first, 23);
+            EXPECT_EQ(log[before + 1].first, 23);  // the retry
+            EXPECT_EQ(log[before + 2].first, 27);
+        }
+        return true;
+    }
+
     // A reading, a command with payload and one that answers status 1.
     void CarryCommands(CEmulator::Framing framing)
     {
@@ -172,6 +196,27 @@ TEST_F(EmulatorLink, VirtualUsbDeviceSpeaksTheBlockFraming)
     int64_t start = plat::RealMilliseconds();
     EXPECT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 3);
     EXPECT_LT(plat::RealMilliseconds() - start, 4000);  // 10 s with the opening time-outs
+}
+
+TEST_F(EmulatorLink, ALateReplyIsNotTakenForTheNextCommandsAnswer)
+{
+    Start(CEmulator::block);
+    EXPECT_TRUE(Retried(1, [&] { return LateReplyStaysWithItsCommand(); }));
+}
+
+TEST_F(EmulatorLink, ALateReplyOnUsbIsNotTakenForTheNextCommandsAnswer)
+{
+    ASSERT_TRUE(m_emulator.ServeD2xx(D2xxFolder(), {{"ZHF3141", "Zemil HF"}}));
+    m_emulator.Start();
+    bool answered = false;
+    for (int tries = 0; tries < 3 && !answered; ++tries) {
+        m_link.CloseLink();
+        ASSERT_EQ(m_link.OpenLink(nullptr, nullptr, 0, nullptr, "USB", 0), 1);
+        ASSERT_EQ(m_link.zemilSendCommand(43, 0, nullptr, 6), 0);  // the device's 200 ms from here on
+        answered = LateReplyStaysWithItsCommand();
+        m_emulator.Faults().Clear();
+    }
+    EXPECT_TRUE(answered);
 }
 
 TEST(EmulatorProgram, PrintsThePseudoTerminalAndAnswers)

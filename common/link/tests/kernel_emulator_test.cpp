@@ -213,4 +213,22 @@ TEST_F(KernelEmulator, AlarmsShowInTheBackStatus)
     EXPECT_EQ(m_kernel.UpdateVersion(), 0);
 }
 
+// The reading's answer that comes late has the length of the back status and zeros where the
+// status has its alarm bits: taken for the status, it would read as overheat and both
+// generator failures.
+TEST_F(KernelEmulator, ALateReadingRaisesNoFalseAlarm)
+{
+    Start(CEmulator::block);
+    ASSERT_EQ(m_kernel.GetDCSign(4), 0u);  // configures channel 4: the next one reads alone
+    m_emulator.Faults().Set(CWireFaults::late, 1);
+    m_kernel.GetDCSign(4);  // its retry takes one of the two answers; a slow machine may miss both
+    int read = 0;
+    for (int tries = 0; tries < 3 && !read; ++tries)
+        read = m_kernel.system_GetBackStatusMK();
+    ASSERT_EQ(read, 1);
+    EXPECT_EQ(m_kernel.system_GetAvary_OverHeat(), 0);
+    EXPECT_EQ(m_kernel.system_GetAvary_AvHF(), 0);
+    EXPECT_EQ(m_kernel.system_GetAvary_AvLF(), 0);
+}
+
 }  // namespace
