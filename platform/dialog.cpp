@@ -57,6 +57,27 @@ QString TextOf(const QWidget* w)
     return w->windowTitle();
 }
 
+// A new title changes only the band above the box's contents: the controls the box holds (its
+// siblings, as on the system the dialogs come from) are not painted again for it, as they would
+// be for a progress title that changes at every step.
+void SetGroupTitle(QGroupBox& group, const QString& title)
+{
+    if (group.title() == title)
+        return;
+    if (group.testAttribute(Qt::WA_UpdatesDisabled)) {
+        group.setTitle(title);
+        return;
+    }
+    const QMargins before = group.contentsMargins();
+    group.setAttribute(Qt::WA_UpdatesDisabled, true);
+    group.setTitle(title);
+    group.setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (group.contentsMargins() == before)
+        group.update(0, 0, group.width(), before.top());
+    else
+        group.update();
+}
+
 void SetTextOf(QWidget* w, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -69,7 +90,7 @@ void SetTextOf(QWidget* w, const QString& text)
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        group->setTitle(text);
+        SetGroupTitle(*group, text);
     } else {
         w->setWindowTitle(text);
     }

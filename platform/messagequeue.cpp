@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace plat {
@@ -90,7 +92,12 @@ MessageQueue::MessageQueue()
     WatchEventDispatcher();
 }
 
-MessageQueue::~MessageQueue() { End(); }
+MessageQueue::~MessageQueue()
+{
+    End();
+    if (m_pollWake >= 0)
+        close(m_pollWake);
+}
 
 bool MessageQueue::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -120,24 +127,37 @@ void MessageQueue::Complete(SendReply& reply, SendResult status, LRESULT result)
     reply.status = status;
     reply.result = result;
     m_wake.notify_all();
+    WakePoller();
 }
 
 void MessageQueue::Wake()
 {
     std::lock_guard lock(m_mutex);
     m_wake.notify_all();
+    WakePoller();
+}
+
+// The own thread, when it completes an answer while it reads its socket, looks at it next.
+void MessageQueue::WakePoller()
+{
+    if (m_polling == 0 || m_threadId == CurrentThreadId())
+        return;
+    uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = write(m_pollWake, &one, sizeof one);
 }
 
 void MessageQueue::WakeLocked()
 {
     m_wake.notify_all();
+    WakePoller();
     if (!m_wakePending && m_notifier) {
         m_wakePending = true;
         QCoreApplication::postEvent(m_notifier, new QEvent(kWakeEvent));
     }
 }
 
-bool MessageQueue::WaitFor(const std::function<bool()>& ready, int64_t deadline, bool serve)
+bool MessageQueue::WaitFor(const std::function<bool()>& ready, int64_t deadline, bool serve,
+                           const WaitedSocket* socket)
 {
     QueueScope scope(*this, serve);
     std::unique_lock lock(m_mutex);
@@ -152,15 +172,38 @@ bool MessageQueue::WaitFor(const std::function<bool()>& ready, int64_t deadline,
             lock.lock();
             continue;
         }
-        if (deadline < 0) {
-            m_wake.wait(lock);
-            continue;
-        }
-        int64_t now = RealMilliseconds();
-        if (now >= deadline)
+        const int64_t left = deadline < 0 ? -1 : deadline - RealMilliseconds();
+        if (deadline >= 0 && left <= 0)
             return false;
-        m_wake.wait_for(lock, std::chrono::milliseconds(deadline - now));
+        if (socket)
+            PollOnce(*socket, lock, left);
+        else if (left < 0)
+            m_wake.wait(lock);
+        else
+            m_wake.wait_for(lock, std::chrono::milliseconds(left));
     }
+}
+
+void MessageQueue::PollOnce(const WaitedSocket& socket, std::unique_lock<std::mutex>& lock, int64_t timeoutMs)
+{
+    if (m_pollWake < 0)
+        m_pollWake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    ++m_polling;
+    lock.unlock();
+    // Without its own wake the poll looks at the queue every 10 ms.
+    if (m_pollWake < 0 && (timeoutMs < 0 || timeoutMs > 10))
+        timeoutMs = 10;
+    pollfd fds[2] = {{m_pollWake, POLLIN, 0}, {socket.fd, socket.events(), 0}};
+    if (poll(fds, 2, int(std::min<int64_t>(timeoutMs, 1 << 30))) > 0) {
+        if (fds[0].revents) {
+            uint64_t count;
+            [[maybe_unused]] ssize_t n = read(m_pollWake, &count, sizeof count);
+        }
+        if (fds[1].revents)
+            socket.ready(fds[1].revents);
+    }
+    lock.lock();
+    --m_polling;
 }
 
 bool MessageQueue::IsHung() const

@@ -40,6 +40,14 @@ struct SendReply {
     LRESULT result = 0;
 };
 
+// A socket a wait watches beside its queue: the events it waits for (asked before each poll)
+// and what is done when some came, on the waiting thread.
+struct WaitedSocket {
+    int fd;
+    std::function<short()> events;
+    std::function<void(short revents)> ready;
+};
+
 class MessageQueue : public std::enable_shared_from_this<MessageQueue> {
 public:
     // This thread's queue, made on first use.
@@ -57,8 +65,10 @@ public:
     void Complete(SendReply& reply, SendResult status, LRESULT result);
 
     // Own thread: waits until ready() (checked under the queue lock) or the real-time deadline
-    // (-1 for none), handling sends to this thread's windows meanwhile when `serve`.
-    bool WaitFor(const std::function<bool()>& ready, int64_t deadline, bool serve);
+    // (-1 for none), handling sends to this thread's windows meanwhile when `serve`, and what
+    // comes on the socket when one is given.
+    bool WaitFor(const std::function<bool()>& ready, int64_t deadline, bool serve,
+                 const WaitedSocket* socket = nullptr);
     // Any thread: wakes a WaitFor to look at ready() again.
     void Wake();
 
@@ -97,6 +107,10 @@ private:
     };
 
     void WakeLocked();
+    // Under m_mutex: wakes the thread where it polls a socket.
+    void WakePoller();
+    // Under `lock`, released while it polls: one poll of the socket and the queue's wake.
+    void PollOnce(const WaitedSocket& socket, std::unique_lock<std::mutex>& lock, int64_t timeoutMs);
     void Handle(SendRequest& request);
     void Deliver(const Posted& posted);
     void StartTimer(HWND hwnd, UINT_PTR id, UINT elapse);
@@ -111,6 +125,8 @@ private:
     std::deque<Posted> m_posted;
     bool m_wakePending = false;
     bool m_ended = false;
+    int m_pollWake = -1;  // an event descriptor, made for the first wait on a socket
+    int m_polling = 0;    // waits of the own thread in a poll now
     uint32_t m_threadId;
     QueueNotifier* m_notifier;
     bool m_watching = false;

@@ -1,13 +1,16 @@
 // The message socket: a listening Unix socket in each runtime folder the process publishes its
 // windows in (one, but for a test process whose tests each have their own folder), and one I/O
 // thread that accepts peers (same user only, so many at most and so many of one process, idle
-// ones closed), reads their posts and sends for this process's windows, reads the answers to
-// this process's sends to other processes, and writes what a peer did not take at once.
+// ones closed), reads their posts and sends for this process's windows, and writes what a peer
+// did not take at once. This process's sends to other processes go on the sending thread's own
+// line (platform/sendline.h), which that thread reads itself.
 #include "platform/messagesocket.h"
 
 #include "platform/clock.h"
 #include "platform/ipc.h"
+#include "platform/messageconnection.h"
 #include "platform/messagequeue.h"
+#include "platform/sendline.h"
 #include "platform/text.h"
 #include "platform/windowlist.h"
 #include "platform/windowtable.h"
@@ -32,43 +35,18 @@ namespace plat {
 
 namespace {
 
-enum FrameKind : uint32_t { kPost = 1, kSend = 2, kReply = 3 };
-
-// Everything that crosses: numbers only, 32 bits each (the id pairs an answer with its send).
-// A WM_COPYDATA send carries dwData in lParam and the size of the data that follows the frame
-// in result.
-struct Frame {
-    uint32_t kind = 0;
-    uint32_t flags = 0;
-    uint64_t id = 0;
-    uint32_t hwnd = 0;
-    uint32_t message = 0;
-    uint32_t wParam = 0;
-    int32_t lParam = 0;
-    int32_t status = 0;
-    int32_t result = 0;
-};
-static_assert(sizeof(Frame) == 40);
-
-// Bounds that keep one peer from holding the process: the data of one WM_COPYDATA, what a peer
-// may leave unread before it is dropped, its sends not yet answered (no more is read from it
-// meanwhile), the connections served at once and those of one peer process. A connection that
+// Bounds that keep one peer from holding the process: the data of one WM_COPYDATA, its sends
+// not yet answered (no more is read from it meanwhile), the connections served at once and
+// those of one peer process (and kMaxUnread, platform/messageconnection.h). A connection that
 // has been idle (nothing asked, nothing to answer) for the idle time (system time, 30 s) is
 // closed; a connection past a bound takes the place of the one idle longest.
 constexpr size_t kMaxCopyData = 256u << 10;
-constexpr size_t kMaxUnread = 1u << 20;
 constexpr int kMaxUnanswered = 256;
 constexpr size_t kMaxPeers = 64;
 constexpr size_t kMaxPeersPerProcess = 8;
 constexpr int64_t kIdleMs = 30000;
 // After a failed accept or poll (no descriptors left) the socket is not looked at for this long.
 constexpr int64_t kAcceptPauseMs = 100;
-
-std::string SocketPath(DWORD pid)
-{
-    std::string folder = RuntimeFolder();
-    return folder.empty() ? folder : folder + Format("/%u.sock", pid);
-}
 
 bool FillAddress(const std::string& path, sockaddr_un& address)
 {
@@ -79,8 +57,6 @@ bool FillAddress(const std::string& path, sockaddr_un& address)
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return true;
 }
-
-std::string Bytes(const Frame& frame) { return std::string(reinterpret_cast<const char*>(&frame), sizeof frame); }
 
 // The messages each window takes from other processes; every other message from outside is
 // refused. The platform's own requests on the Qt window behind a handle are taken by all.
@@ -123,90 +99,6 @@ private:
     std::set<std::pair<HWND, UINT>> m_messages;
 };
 
-// One socket to another process. Writes never wait: what the peer does not take at once waits
-// in the connection's outbox for the I/O thread, and a peer that leaves too much unread has
-// failed and is dropped.
-struct Connection {
-    int fd;
-    DWORD pid;  // the process served by the other end; 0 for a peer that connected to us
-    DWORD peer = 0;  // the process of a peer that connected to us
-    std::mutex writeMutex;
-    std::string outbox;
-    bool failed = false;
-    std::string inbox;
-    std::atomic<int> unanswered{0};
-    std::atomic<int64_t> lastActive{RealMilliseconds()};  // the last frame read or answer written
-
-    Connection(int fd, DWORD pid) : fd(fd), pid(pid) {}
-
-    // The I/O thread's: a peer's connection with nothing asked and nothing left to answer.
-    bool Idle()
-    {
-        return pid == 0 && unanswered == 0 && !Waiting() && inbox.empty();
-    }
-
-    // False when the connection has failed (now or before).
-    bool Write(const std::string& bytes)
-    {
-        std::lock_guard lock(writeMutex);
-        if (fd < 0 || failed)
-            return false;
-        if (outbox.size() + bytes.size() > kMaxUnread)
-            return !(failed = true);
-        outbox += bytes;
-        return Flush();
-    }
-
-    // Under writeMutex: sends what the socket takes now.
-    bool Flush()
-    {
-        while (!outbox.empty() && !failed) {
-            ssize_t n = send(fd, outbox.data(), outbox.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                break;
-            if (n <= 0)
-                failed = true;
-            else
-                outbox.erase(0, static_cast<size_t>(n));
-        }
-        return !failed;
-    }
-
-    bool FlushNow()
-    {
-        std::lock_guard lock(writeMutex);
-        return fd >= 0 && Flush();
-    }
-
-    bool Waiting()
-    {
-        std::lock_guard lock(writeMutex);
-        return !outbox.empty();
-    }
-
-    bool Failed()
-    {
-        std::lock_guard lock(writeMutex);
-        return failed;
-    }
-
-    void Close()
-    {
-        std::lock_guard lock(writeMutex);
-        if (fd >= 0)
-            close(fd);
-        fd = -1;
-    }
-};
-
-struct Pending {
-    std::shared_ptr<MessageQueue> waiter;
-    std::shared_ptr<SendReply> reply;
-    Connection* connection;
-};
-
 // The data of a WM_COPYDATA that came over the socket, kept until its send has been answered.
 struct CopiedData {
     COPYDATASTRUCT header{};
@@ -227,8 +119,6 @@ public:
     std::shared_ptr<Connection> Connect(DWORD pid);
     // Writes through the connection and lets the I/O thread finish or drop it.
     bool Write(Connection& connection, const std::string& bytes);
-    uint64_t AddPending(Pending pending);
-    void DropPending(uint64_t id);
 
 private:
     Hub();
@@ -247,7 +137,6 @@ private:
     void Read(const std::shared_ptr<Connection>& connection);
     size_t TakeFrames(const std::shared_ptr<Connection>& connection);
     void Served(const std::shared_ptr<Connection>& connection, const Frame& frame, std::string data);
-    void Answered(const Frame& frame);
     void Drop(const std::shared_ptr<Connection>& connection);
 
     std::mutex m_mutex;
@@ -265,8 +154,6 @@ private:
     int64_t m_acceptPausedUntil = 0;
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<DWORD, std::shared_ptr<Connection>> m_outgoing;
-    std::map<uint64_t, Pending> m_pending;
-    uint64_t m_lastId = 0;
 };
 
 // Removes the socket files when the process ends normally.
@@ -339,16 +226,9 @@ std::shared_ptr<Connection> Hub::Connect(DWORD pid)
         if (auto it = m_outgoing.find(pid); it != m_outgoing.end())
             return it->second;
     }
-    sockaddr_un address;
-    if (!FillAddress(SocketPath(pid), address))
+    const int fd = ConnectToProcess(pid);
+    if (fd < 0)
         return nullptr;
-    // Not blocking: a process that no longer accepts (its backlog full) fails the connect
-    // instead of holding the caller.
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return nullptr;
-    }
     std::lock_guard lock(m_mutex);
     auto& connection = m_outgoing[pid];
     if (connection) {
@@ -367,19 +247,6 @@ bool Hub::Write(Connection& connection, const std::string& bytes)
     if (!written || connection.Waiting())
         Wake();
     return written;
-}
-
-uint64_t Hub::AddPending(Pending pending)
-{
-    std::lock_guard lock(m_mutex);
-    m_pending[++m_lastId] = std::move(pending);
-    return m_lastId;
-}
-
-void Hub::DropPending(uint64_t id)
-{
-    std::lock_guard lock(m_mutex);
-    m_pending.erase(id);
 }
 
 void Hub::Wake()
@@ -570,8 +437,6 @@ size_t Hub::TakeFrames(const std::shared_ptr<Connection>& connection)
         used += sizeof frame + data;
         if (connection->pid == 0)
             Served(connection, frame, std::move(copied));
-        else if (frame.kind == kReply)
-            Answered(frame);
     }
     return used;
 }
@@ -624,41 +489,15 @@ void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& fra
         reply(SendResult::invalidWindow, 0);
 }
 
-void Hub::Answered(const Frame& frame)
-{
-    Pending pending;
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_pending.find(frame.id);
-        if (it == m_pending.end())
-            return;  // its sender has given up waiting
-        pending = std::move(it->second);
-        m_pending.erase(it);
-    }
-    pending.waiter->Complete(*pending.reply, static_cast<SendResult>(frame.status), frame.result);
-}
-
 void Hub::Drop(const std::shared_ptr<Connection>& connection)
 {
-    std::vector<Pending> orphans;
     {
         std::lock_guard lock(m_mutex);
         std::erase(m_connections, connection);
         if (auto it = m_outgoing.find(connection->pid); it != m_outgoing.end() && it->second == connection)
             m_outgoing.erase(it);
-        for (auto it = m_pending.begin(); it != m_pending.end();) {
-            if (it->second.connection == connection.get()) {
-                orphans.push_back(std::move(it->second));
-                it = m_pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
     }
     connection->Close();
-    // The other process has ended (or refused us): its windows are gone.
-    for (Pending& pending : orphans)
-        pending.waiter->Complete(*pending.reply, SendResult::invalidWindow, 0);
 }
 
 }  // namespace
@@ -692,35 +531,32 @@ bool MessageSocket::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
                                int64_t timeoutMs, LRESULT* result)
 {
-    Hub& hub = Hub::Instance();
     const auto* copyData = message == WM_COPYDATA ? reinterpret_cast<const COPYDATASTRUCT*>(lParam) : nullptr;
     if (message == WM_COPYDATA && (!copyData || copyData->cbData > kMaxCopyData || (copyData->cbData && !copyData->lpData)))
         return SendResult::invalidWindow;
-    auto connection = hub.Connect(HandleProcess(hwnd));
-    if (!connection)
+    const std::shared_ptr<SendLine> line = SendLine::To(HandleProcess(hwnd));
+    if (!line)
         return SendResult::invalidWindow;
     auto waiter = MessageQueue::Current();
     auto reply = std::make_shared<SendReply>();
     Frame frame;
     frame.kind = kSend;
     frame.flags = flags;
-    frame.id = hub.AddPending({waiter, reply, connection.get()});
     frame.hwnd = hwnd;
     frame.message = message;
     frame.wParam = static_cast<uint32_t>(wParam);
     frame.lParam = static_cast<int32_t>(copyData ? copyData->dwData : lParam);
-    std::string bytes;
+    std::string data;
     if (copyData) {
         frame.result = static_cast<int32_t>(copyData->cbData);
-        bytes.assign(static_cast<const char*>(copyData->lpData), copyData->cbData);
+        data.assign(static_cast<const char*>(copyData->lpData), copyData->cbData);
     }
-    int64_t deadline = timeoutMs < 0 ? -1 : RealMilliseconds() + timeoutMs;
-    if (!hub.Write(*connection, Bytes(frame) + bytes)) {
-        hub.DropPending(frame.id);
+    const int64_t deadline = timeoutMs < 0 ? -1 : RealMilliseconds() + timeoutMs;
+    const uint64_t id = line->Send(frame, data, waiter, reply);
+    if (!id)
         return SendResult::invalidWindow;
-    }
-    if (!waiter->WaitFor([&] { return reply->done; }, deadline, !(flags & SMTO_BLOCK))) {
-        hub.DropPending(frame.id);
+    if (!waiter->WaitFor([&] { return reply->done; }, deadline, !(flags & SMTO_BLOCK), &line->Watched())) {
+        line->Forget(id);
         return SendResult::timedOut;
     }
     *result = reply->result;

@@ -6,6 +6,7 @@
 // window in this world (a host that a device program started).
 #pragma once
 
+#include "EventWait.h"
 #include "TestWorld.h"
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -13,7 +14,6 @@
 
 #include <filesystem>
 #include <QApplication>
-#include <QTimer>
 
 #include <map>
 #include <string>
@@ -33,21 +33,11 @@ bool WaitFor(Condition condition, int timeoutMs = 10000)
     return true;
 }
 
-// The same with the program's events flowing meanwhile (its timers, its dialogs' steps): the
-// thread sleeps in its event loop until an event comes, and looks at the condition after each,
-// and every 10 ms for what changes outside the loop (another process, shared memory).
+// The same with the program's events flowing meanwhile (its timers, its dialogs' steps).
 template <typename Condition>
 bool WaitWithEvents(Condition condition, int timeoutMs = 10000)
 {
-    int64_t deadline = plat::RealMilliseconds() + timeoutMs;
-    QTimer look;
-    look.start(10);
-    while (!condition()) {
-        if (plat::RealMilliseconds() > deadline)
-            return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return ServeEventsUntil(condition, timeoutMs);
 }
 
 // User and system time of a process so far, in seconds (0 once it has ended).

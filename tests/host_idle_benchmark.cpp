@@ -2,8 +2,8 @@
 // the emulator, with the frame scanning its meters, with every instrument window open as well
 // (the DC source shares its hardware with the LF generator: all but it), and with the stop-watch
 // polling, in percent of one core (counter "cpu_percent"). The aim is at most 0.3 % scanning,
-// with the windows open or not, and 1 % with the stop-watch. Run under Xvfb with
-// QT_QPA_PLATFORM=xcb, the host's windows are shown on that X server.
+// with the windows open or not, and 1 % with the stop-watch. Run with QT_QPA_PLATFORM=xcb (under
+// Xvfb, say), the host's windows are shown on that X server; else the host runs headless.
 #include "ProgramFixture.h"
 
 #include "EmulatorOnCom.h"
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -37,8 +38,12 @@ void HostIdle(benchmark::State& state)
 {
     const bool stopwatch = state.range(0) != 0;
     const bool windows = state.range(1) != 0;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool shown = platform && std::string(platform) == "xcb";
     for (auto _ : state) {
         ProgramFixture world;
+        if (shown)
+            setenv("QT_QPA_PLATFORM", "xcb", 1);  // the world's programs would run headless
         EmulatorOnCom emulator;
         if (!emulator.StartOn("COM63")) {
             state.SkipWithError("no pseudo-terminal for the emulator");

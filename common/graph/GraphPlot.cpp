@@ -62,6 +62,9 @@ constexpr int kFewestTicks = 2;
 // The layer of the curves and the lines; the plot puts its plottables and items there.
 const QString kCurvesLayer = QStringLiteral("main");
 constexpr int kMostTicks = 10;
+// How far from a point its drawing reaches, in pixels: the pen, the point's mark, a bar's
+// half width and the smoothing of the edges.
+constexpr int kPointReach = 8;
 
 // As many ticks as the axis's length holds labels of the width of its widest one with a gap of
 // more than half that beside each (across the value axis: twice its height); the ticker's
@@ -133,14 +136,17 @@ void CGraphPlot::Draw(const CGraphLook& look, bool now)
     const bool labelled = std::any_of(m_model.Points().begin(), m_model.Points().end(),
                                       [](const GraphPoint& p) { return p.IsFinite(); });
     const Frame frame{look, Axes(look, view), labelled, m_plot->size()};
-    if (!now && m_drawn == frame && Refill(look, view)) {
-        m_plot->layer(kCurvesLayer)->replot();
-        return;
+    if (!now && m_drawn == frame) {
+        if (const std::optional<QRect> changed = Refill(look, view)) {
+            RepaintCurves(*changed);
+            return;
+        }
     }
     m_plot->clearPlottables();
     m_plot->clearItems();
     m_curves.clear();
     m_lines.clear();
+    m_drawnLines.clear();
     DrawAxes(look, frame.axes);
     DrawCurves(look, view);
     DrawLines(look, view);
@@ -150,34 +156,93 @@ void CGraphPlot::Draw(const CGraphLook& look, bool now)
     m_plot->replot(now ? QCustomPlot::rpImmediateRefresh : QCustomPlot::rpQueuedRefresh);
 }
 
-bool CGraphPlot::Refill(const CGraphLook& look, const CGraphView& view)
+std::optional<QRect> CGraphPlot::Refill(const CGraphLook& look, const CGraphView& view)
 {
     const auto series = ByColour(m_model.Points(), look.logX);
-    const std::vector<Line> lines = Lines(look, view);
+    std::vector<Line> lines = Lines(look, view);
     if (series.size() != m_curves.size() || lines.size() != m_lines.size())
-        return false;
+        return std::nullopt;
     auto curve = m_curves.begin();
     for (const auto& [colour, s] : series)
         if ((curve++)->colour != colour)
-            return false;
+            return std::nullopt;
+    QRect changed;
     curve = m_curves.begin();
     for (const auto& [colour, s] : series) {
-        if (auto* bars = qobject_cast<QCPBars*>(curve->plottable))
-            bars->setData(s.x, s.y, true);
-        else
-            static_cast<QCPGraph*>(curve->plottable)->setData(s.x, s.y, true);
-        if (curve->floor) {
-            const auto [first, last] = std::minmax_element(s.x.begin(), s.x.end());
-            curve->floor->setData({*first, *last}, {view.minY, view.minY}, true);
+        if (curve->x != s.x || curve->y != s.y) {
+            changed |= Changed(look, *curve, s.x, s.y);
+            if (auto* bars = qobject_cast<QCPBars*>(curve->plottable))
+                bars->setData(s.x, s.y, true);
+            else
+                static_cast<QCPGraph*>(curve->plottable)->setData(s.x, s.y, true);
+            if (curve->floor) {
+                const auto [first, last] = std::minmax_element(s.x.begin(), s.x.end());
+                curve->floor->setData({*first, *last}, {view.minY, view.minY}, true);
+            }
+            curve->x = s.x;
+            curve->y = s.y;
         }
         ++curve;
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        m_lines[i]->setPen(lines[i].pen);
-        m_lines[i]->point1->setCoords(lines[i].from);
-        m_lines[i]->point2->setCoords(lines[i].to);
+    if (lines != m_drawnLines) {
+        changed = m_plot->axisRect()->rect();  // a line crosses the whole plotting area
+        for (size_t i = 0; i < lines.size(); ++i) {
+            m_lines[i]->setPen(lines[i].pen);
+            m_lines[i]->point1->setCoords(lines[i].from);
+            m_lines[i]->point2->setCoords(lines[i].to);
+        }
+        m_drawnLines = std::move(lines);
     }
-    return true;
+    return changed;
+}
+
+QRect CGraphPlot::Changed(const CGraphLook& look, const Curve& curve, const QVector<double>& x,
+                          const QVector<double>& y) const
+{
+    const qsizetype drawn = curve.x.size();
+    qsizetype same = 0;
+    while (same < std::min(drawn, x.size()) && curve.x[same] == x[same] && curve.y[same] == y[same])
+        ++same;
+    const QRect area = m_plot->axisRect()->rect();
+    // A point changed or went before the end, or more points than pixels, which the plot thins.
+    if (same < drawn || x.size() > area.width())
+        return area;
+    // The old last point is drawn anew too: its line goes on to the new points.
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (qsizetype i = std::max<qsizetype>(same - 1, 0); i < x.size(); ++i) {
+        const double px = std::clamp(m_plot->xAxis->coordToPixel(x[i]), area.left() - 1.0, area.right() + 1.0);
+        const double py = std::clamp(m_plot->yAxis->coordToPixel(y[i]), area.top() - 1.0, area.bottom() + 1.0);
+        left = std::min(left, px), right = std::max(right, px);
+        top = std::min(top, py), bottom = std::max(bottom, py);
+    }
+    // Fills and bars reach down to the bottom of the view.
+    if (look.typeGraph == 2 || look.typeGraph == 4)
+        bottom = area.bottom();
+    const QRect reach = QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+    return reach.adjusted(-kPointReach, -kPointReach, kPointReach, kPointReach) & area;
+}
+
+void CGraphPlot::RepaintCurves(const QRect& changed)
+{
+    if (changed.isEmpty())
+        return;
+    QCPLayer* curves = m_plot->layer(kCurvesLayer);
+    if (m_plot->testAttribute(Qt::WA_UpdatesDisabled)) {
+        curves->replot();
+        return;
+    }
+    // The layer asks for a paint of the whole plot; with paint buffers that had to be made anew
+    // it replots every layer, and then the whole plot is painted.
+    bool whole = false;
+    const auto replotted = QObject::connect(m_plot, &QCustomPlot::afterReplot, [&whole] { whole = true; });
+    m_plot->setAttribute(Qt::WA_UpdatesDisabled, true);
+    curves->replot();
+    m_plot->setAttribute(Qt::WA_UpdatesDisabled, false);
+    QObject::disconnect(replotted);
+    if (whole)
+        m_plot->update();
+    else
+        m_plot->update(changed);
 }
 
 // A zoom shows what was chosen; the value-axis style 4 has its headroom from the model.
@@ -257,7 +322,7 @@ void CGraphPlot::DrawCurves(const CGraphLook& look, const CGraphView& view)
             bars->setPen(QPen(ink));
             bars->setBrush(ink);
             bars->setData(series.x, series.y, true);
-            m_curves.push_back({colour, bars, nullptr});
+            m_curves.push_back({colour, bars, nullptr, series.x, series.y});
             continue;
         }
         QCPGraph* graph = m_plot->addGraph();
@@ -278,13 +343,14 @@ void CGraphPlot::DrawCurves(const CGraphLook& look, const CGraphView& view)
             graph->setChannelFillGraph(floor);
         }
         graph->setData(series.x, series.y, true);
-        m_curves.push_back({colour, graph, floor});
+        m_curves.push_back({colour, graph, floor, series.x, series.y});
     }
 }
 
 void CGraphPlot::DrawLines(const CGraphLook& look, const CGraphView& view)
 {
-    for (const Line& line : Lines(look, view)) {
+    m_drawnLines = Lines(look, view);
+    for (const Line& line : m_drawnLines) {
         auto* item = new QCPItemStraightLine(m_plot);
         item->setPen(line.pen);
         item->point1->setCoords(line.from);

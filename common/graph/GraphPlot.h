@@ -4,7 +4,9 @@
 // The room above grows in steps, so that a rising curve rescales the value axis now and then.
 // The curves and lines have a layer of their own: while the look, the axes' ranges and the
 // plot's size stay and the curves' colours and the lines are as many as drawn, a new point only
-// gives them their new values and repaints that layer over the axes and grid as they were drawn.
+// gives them their new values and repaints that layer over the axes and grid as they were drawn;
+// of the window only the pixels that points added at a curve's end can change are painted
+// again.
 #pragma once
 
 #include "GraphLook.h"
@@ -13,6 +15,8 @@
 
 #include <QPen>
 #include <QPointF>
+#include <QRect>
+#include <QVector>
 #include <QSharedPointer>
 #include <QSize>
 
@@ -47,15 +51,18 @@ private:
         QSize size;
         bool operator==(const Frame&) const = default;
     };
-    // A curve of one colour: a graph (with the graph that bounds its fill) or bars.
+    // A curve of one colour: a graph (with the graph that bounds its fill) or bars, and the
+    // points it was given.
     struct Curve {
         plat::COLORREF colour;
         QCPAbstractPlottable* plottable;
         QCPGraph* floor;
+        QVector<double> x, y;
     };
     struct Line {
         QPen pen;
         QPointF from, to;
+        bool operator==(const Line&) const = default;
     };
 
     // The view widened by the headroom above the curve.
@@ -66,8 +73,16 @@ private:
     void RefitTicks(bool logX);
     void DrawCurves(const CGraphLook& look, const CGraphView& view);
     void DrawLines(const CGraphLook& look, const CGraphView& view);
-    // The curves and lines given their new values; false when their count changed.
-    bool Refill(const CGraphLook& look, const CGraphView& view);
+    // The curves and lines given their new values, and the pixels of the plot that may show
+    // something else now (empty when nothing changed); nothing when the count of the curves or
+    // the lines or the curves' colours changed.
+    std::optional<QRect> Refill(const CGraphLook& look, const CGraphView& view);
+    // Of the pixels of a curve given other points, those that may have changed: from its old
+    // last point on where points were only added, else the whole plotting area.
+    QRect Changed(const CGraphLook& look, const Curve& curve, const QVector<double>& x,
+                  const QVector<double>& y) const;
+    // The curves' layer drawn again; of the window the changed pixels painted again.
+    void RepaintCurves(const QRect& changed);
     std::vector<Line> Lines(const CGraphLook& look, const CGraphView& view) const;
     void DrawName(const QString& name);
 
@@ -80,6 +95,7 @@ private:
     std::optional<Frame> m_drawn;       // what the last whole drawing drew
     std::vector<Curve> m_curves;        // owned by the plot
     std::vector<QCPItemStraightLine*> m_lines;
+    std::vector<Line> m_drawnLines;
 };
 
 }  // namespace graph

@@ -43,10 +43,11 @@ int CGraphWnd::Create(QWidget* parent, plat::UINT id)
     return 1;
 }
 
-// The plot fills the window.
+// The plot fills the window; its ticks are fitted to the new size.
 void CGraphWnd::resizeEvent(QResizeEvent* event)
 {
     m_plot->setGeometry(QRect(QPoint(0, 0), event->size()));
+    Changed();
     QWidget::resizeEvent(event);
 }
 

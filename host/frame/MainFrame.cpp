@@ -837,8 +837,9 @@ void CMainFrame::UpdateStatusPane()
         m_pStatusPane->setText(QString::fromStdString(text));
     // Other programs read the status without its activity dots, so that the published text
     // changes only when the status does.
+    text.erase(text.find_last_not_of('.') + 1);
     if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
-        m_wndStatusBar.SetWindowText(text.substr(0, text.find_last_not_of('.') + 1));
+        m_wndStatusBar.SetWindowText(text);
     m_strStatusPane = text;
 }
 

@@ -236,7 +236,7 @@ private:
     plat::Window m_wndStatusBar;
     CHollcarnDoc m_document;
     std::string m_strFrameTitle;
-    std::string m_strStatusPane;
+    std::string m_strStatusPane;  // as published: the status without its dots
     std::vector<plat::HWND> m_topLevelWindows;
     uint64_t m_nTopLevelStamp = 0;   // the window list's stamp when m_topLevelWindows was read
     uint64_t m_nNoProgramStamp = 0;  // the list's stamp when no device program answered in it

@@ -1,16 +1,21 @@
 #include "StatusPane.h"
 
+#include <QBackingStore>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 constexpr int kMargin = 2;
+// The dots count up to this many (the frame's counter modulo 45).
+constexpr int kMostDots = 44;
 
 // The status a text shows: the text without its trailing activity dots.
 QString StatusOf(const QString& text)
@@ -39,20 +44,30 @@ void CStatusPane::setText(const QString& text)
     const int dots = int(text.size() - status.size());
     const int before = std::exchange(m_dots, dots);
     if (status == m_status) {
-        repaint(DotsSpan(std::min(before, dots), std::max(before, dots)));
+        const QRect span = DotsSpan(std::min(before, dots), std::max(before, dots));
+        if (!CopyDots(span))
+            repaint(span);
         return;
     }
     m_status = status;
     m_dotsFrom = kMargin + Laid(status).size().width();
+    ForgetBands();
     repaint();
 }
 
 QRect CStatusPane::DotsSpan(int from, int to) const
 {
-    const qreal dot = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('.'));
+    const qreal dot = DotWidth();
     const int left = int(std::floor(m_dotsFrom + from * dot));
     const int right = int(std::ceil(m_dotsFrom + to * dot)) + 1;
     return QRect(left, 0, right - left, height());
+}
+
+qreal CStatusPane::DotWidth() const
+{
+    if (m_dotWidth < 0)
+        m_dotWidth = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('.'));
+    return m_dotWidth;
 }
 
 QSize CStatusPane::sizeHint() const
@@ -67,17 +82,95 @@ QSize CStatusPane::minimumSizeHint() const
 
 void CStatusPane::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
+    Paint(*this, QPoint(), event->rect(), m_dots);
+}
+
+void CStatusPane::Paint(QPaintDevice& device, const QPoint& origin, const QRect& region, int dots)
+{
+    QPainter painter(&device);
+    painter.translate(-origin);
+    painter.fillRect(region, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
     // Cut off at the pane's edge: the status text ends in its activity dots.
-    painter.setClipRect(rect().adjusted(kMargin, 0, -kMargin, 0));
+    painter.setClipRect(rect().adjusted(kMargin, 0, -kMargin, 0) & region);
     const QStaticText& status = Laid(m_status);
     const qreal top = (height() - status.size().height()) / 2;
-    if (event->rect().left() < m_dotsFrom)
+    if (region.left() < m_dotsFrom)
         painter.drawStaticText(QPointF(kMargin, top), status);
-    if (m_dots > 0)
-        painter.drawStaticText(QPointF(m_dotsFrom, top), Laid(QString(m_dots, QLatin1Char('.'))));
+    if (dots > 0)
+        painter.drawStaticText(QPointF(m_dotsFrom, top), Laid(QString(dots, QLatin1Char('.'))));
+}
+
+bool CStatusPane::CopyDots(const QRect& span)
+{
+    QWidget* top = window();
+    QWindow* surface = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    const QRect band = DotsSpan(0, kMostDots) & rect();
+    const QRect part = span & rect();
+    const bool native = windowHandle() && windowHandle() != surface;
+    if (!isVisible() || !updatesEnabled() || native || !surface || !surface->isExposed() || !store ||
+        m_dots > kMostDots || !band.contains(part) || Covered(part))
+        return false;
+    auto* image = dynamic_cast<QImage*>(store->paintDevice());
+    const QRect target = part.translated(mapTo(top, QPoint()));
+    if (!image || image->devicePixelRatio() != 1.0 || image->depth() < 8 || image->depth() % 8 != 0 ||
+        !image->rect().contains(target))
+        return false;
+    if (m_bands.empty())
+        m_bands.resize(kMostDots + 1);
+    QImage& drawn = m_bands[size_t(m_dots)];
+    if (drawn.isNull() || drawn.format() != image->format()) {
+        drawn = QImage(band.size(), image->format());
+        Paint(drawn, band.topLeft(), band, m_dots);
+    }
+    const int pixel = image->depth() / 8;
+    store->beginPaint(QRegion(target));
+    for (int row = 0; row < part.height(); ++row)
+        std::memcpy(image->scanLine(target.top() + row) + target.left() * pixel,
+                    drawn.constScanLine(part.top() - band.top() + row) + (part.left() - band.left()) * pixel,
+                    size_t(part.width() * pixel));
+    store->endPaint();
+    store->flush(QRegion(target), surface);
+    return true;
+}
+
+// Cut off by a parent, or under another widget of a parent.
+bool CStatusPane::Covered(const QRect& part) const
+{
+    QRect placed = part;
+    for (const QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        const QWidget* parent = widget->parentWidget();
+        placed.translate(widget->pos());
+        if (!parent || !parent->rect().contains(placed))
+            return true;
+        for (const QObject* child : parent->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling && sibling != widget && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(placed))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CStatusPane::ForgetBands() { m_bands.clear(); }
+
+void CStatusPane::resizeEvent(QResizeEvent* event)
+{
+    ForgetBands();  // the pane's edge cuts the dots off
+    QWidget::resizeEvent(event);
+}
+
+void CStatusPane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange) {
+        m_dotWidth = -1.0;
+        m_laid.clear();
+        ForgetBands();
+    }
+    QWidget::changeEvent(event);
 }
 
 // The text cycles through its dot counts; laying each out once spares the shaping of every paint.

@@ -2,13 +2,18 @@
 // scan tick, so the pane only repaints itself, and of itself only what changed: the dot that
 // came or the dots that went, when the status stays. The dots are drawn apart from the status,
 // so that a few of them can be painted alone. A label would have the whole status bar laid out
-// again each time.
+// again each time. The band of the dots, as each count of them shows it, is drawn once for the
+// status and then copied into the window's image at each tick and shown: a painter begun on
+// every tick would cost the idle host more than its scanning.
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 class CStatusPane : public QWidget {
     Q_OBJECT
@@ -22,16 +27,28 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const QStaticText& Laid(const QString& text);
-
     // The pixels from `from` dots to `to` dots.
     QRect DotsSpan(int from, int to) const;
+    qreal DotWidth() const;
+    // The pane with `dots` dots painted in the region.
+    void Paint(QPaintDevice& device, const QPoint& origin, const QRect& region, int dots);
+    // Copies the span from the band drawn for the dots shown into the window's image and shows
+    // it; false where it cannot (the window not shown, a scaled screen, another kind of image,
+    // a span cut off or covered).
+    bool CopyDots(const QRect& span);
+    bool Covered(const QRect& part) const;
+    void ForgetBands();
 
     QString m_text;
     QString m_status;        // the text without its dots
     int m_dots = 0;          // how many it has
     qreal m_dotsFrom = 0.0;  // where the dots begin
+    mutable qreal m_dotWidth = -1.0;
     QHash<QString, QStaticText> m_laid;
+    std::vector<QImage> m_bands;  // by count of dots, those drawn for the status
 };

@@ -543,22 +543,34 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
 }
 
 // Each tick paints only the dot that came, or the dots that went when they start again; what the
-// pane shows then is what a whole paint of its text shows.
+// pane shows then is what a whole paint of its text shows, the dots copied from the band drawn
+// for their count (again when they come round, anew for a new status).
 TEST(StatusPane, DotsPaintedAloneShowWhatAWholePaintShows)
 {
-    CStatusPane pane(nullptr);
-    pane.resize(420, pane.sizeHint().height());
     const QString status = QString::fromUtf8("Работаем с ЗЕМИЛ ВЧ ");
-    pane.setText(status + QString(3, QLatin1Char('.')));
-    pane.show();
-    QCoreApplication::processEvents();
-    for (int dots : {4, 5, 44, 0, 1}) {
-        pane.setText(status + QString(dots, QLatin1Char('.')));
-        const QImage shown = pane.screen()->grabWindow(pane.winId()).toImage();
-        EXPECT_TRUE(shown == pane.grab().toImage().convertToFormat(shown.format())) << dots << " dots";
+    const QString other = QString::fromUtf8("Работаем с ЗЕМИЛ ВЧ , LMFU - On, LMFI - Off, ");
+    const std::pair<const QString*, int> ticks[] = {{&status, 4},  {&status, 5}, {&status, 44}, {&status, 0},
+                                                    {&status, 1},  {&status, 4}, {&status, 5},  {&other, 5},
+                                                    {&other, 6},   {&other, 44}, {&other, 0},   {&other, 6}};
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow ? "in a window" : "a window itself");
+        QWidget window;
+        CStatusPane pane(inWindow ? &window : nullptr);
+        pane.setGeometry(inWindow ? 30 : 0, inWindow ? 12 : 0, 420, pane.sizeHint().height());
+        window.resize(480, 60);
+        QWidget& shownWindow = inWindow ? window : static_cast<QWidget&>(pane);
+        pane.setText(status + QString(3, QLatin1Char('.')));
+        shownWindow.show();
+        QCoreApplication::processEvents();
+        for (const auto& [text, dots] : ticks) {
+            pane.setText(*text + QString(dots, QLatin1Char('.')));
+            const QImage shown = shownWindow.screen()->grabWindow(shownWindow.winId()).toImage();
+            EXPECT_TRUE(shown == shownWindow.grab().toImage().convertToFormat(shown.format())) << dots << " dots";
+        }
+        pane.setText(status + QString(20, QLatin1Char('.')));
+        if (!inWindow)
+            zemiltest::SavePicture(pane.screen()->grabWindow(pane.winId()), "hollcarn_status_pane_dots.png");
     }
-    pane.setText(status + QString(20, QLatin1Char('.')));
-    zemiltest::SavePicture(pane.screen()->grabWindow(pane.winId()), "hollcarn_status_pane_dots.png");
 }
 
 TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)

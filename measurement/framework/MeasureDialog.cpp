@@ -222,6 +222,7 @@ void CMeasureDialog::End()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StopSweep();
+    m_pointPacer.Ran();
     DeliverPoints();
     ChangeProgress(Item<QProgressBar>(IDC_PROGRESS), [](QProgressBar& bar) { bar.setValue(0); });
     SetDlgItemText(IDC_PROGRESS_GROUP, Str(m_layout.idleGroupText));
@@ -359,7 +360,7 @@ plat::LRESULT CMeasureDialog::WindowProc(plat::UINT message, plat::WPARAM wParam
 {
     switch (message) {
     case WM_SWEEP_POINT:
-        DeliverPoints();
+        m_pointPacer.Ask();
         return 0;
     case plat::WM_COMMAND:
         SendCommand(plat::LOWORD(wParam));
@@ -375,6 +376,8 @@ plat::LRESULT CMeasureDialog::WindowProc(plat::UINT message, plat::WPARAM wParam
 
 plat::BOOL CMeasureDialog::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
+    // The records that came before the command are shown before it, as they came.
+    m_pointPacer.Flush();
     if (plat::HIWORD(wParam) != plat::BN_CLICKED)
         return halvorsk::CDialogM::OnCommand(wParam, lParam);
     const int id = int(plat::LOWORD(wParam));

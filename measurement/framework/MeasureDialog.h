@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DialogM.h"
+#include "FramePacer.h"
 #include "MeasureSettings.h"
 #include "PluginHost.h"
 #include "SettingsBlock.h"
@@ -235,6 +236,8 @@ private:
     std::optional<CPluginHost> m_host;
     MeasureDialogLayout m_layout;
     CSweepWorker m_worker;
+    // The worker's records are shown at most once a frame of the screen.
+    CFramePacer m_pointPacer{*this, [this] { DeliverPoints(); }};
     std::unique_ptr<plat::CToolTipCtrl> m_tips;
     // The refinement gave them (to every later start too where a refinement stays); a start
     // takes them otherwise.

@@ -1,10 +1,16 @@
 // Round trips of messages: a send to a window of another process, a post to a window of
-// another thread that posts back, and a send between threads of one process.
+// another thread that posts back, and a send between threads of one process; beside them, as the
+// machine's yardstick, a byte sent to another process over a bare Unix socket and sent back (two
+// wake-ups of a sleeping thread, which the platform's send cannot undercut).
 #include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace plat;
 using msgtest::TestWindow;
@@ -52,8 +58,34 @@ void InProcessSendBetweenThreads(benchmark::State& state)
         benchmark::DoNotOptimize(SendMessage(echo.window.m_hWnd, peer::kEcho, 0, ++i));
 }
 
+void BareSocketRoundTrip(benchmark::State& state)
+{
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return state.SkipWithError("no socket pair");
+    const pid_t echo = fork();
+    if (echo == 0) {
+        close(pair[0]);
+        char byte;
+        while (read(pair[1], &byte, 1) == 1 && write(pair[1], &byte, 1) == 1) {
+        }
+        _exit(0);
+    }
+    close(pair[1]);
+    char byte = 0;
+    for (auto _ : state) {
+        if (write(pair[0], &byte, 1) != 1 || read(pair[0], &byte, 1) != 1) {
+            state.SkipWithError("the echo ended");
+            break;
+        }
+    }
+    close(pair[0]);
+    waitpid(echo, nullptr, 0);
+}
+
 BENCHMARK(CrossProcessSend)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InProcessPostRoundTrip)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InProcessSendBetweenThreads)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareSocketRoundTrip)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // condition holds.
 #pragma once
 
+#include "EventWait.h"
 #include "platform/clock.h"
 #include "platform/thread.h"
 #include "platform/window.h"
@@ -62,14 +63,7 @@ struct WindowThread {
 // Serves this thread's messages until done() or the real-time limit; false on the limit.
 inline bool PumpUntil(const std::function<bool()>& done, int64_t limitMs = 10000)
 {
-    int64_t end = plat::RealMilliseconds() + limitMs;
-    while (!done()) {
-        if (plat::RealMilliseconds() > end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        plat::RealSleep(1);
-    }
-    return true;
+    return ServeEventsUntil(done, limitMs);
 }
 
 }  // namespace msgtest

@@ -75,6 +75,43 @@ TEST_F(IpcTest, TwoProcessesSendingToEachOtherBothGetAnswers)
         EXPECT_EQ(answer, 14u);
 }
 
+// Each thread sends on a line of its own and reads its answers itself: two threads sending to
+// one peer at once get their own answers; a line the peer closed while it was idle (past its
+// idle time, 30 ms at the time scale 0.001) is connected anew at the next send.
+TEST_F(IpcTest, EachThreadSendsOnItsOwnLineWhichIsConnectedAnewAfterThePeerClosedIt)
+{
+    PeerProcess process({"serve", "lines"});
+    HWND peerWindow = FindPeer("lines");
+    ASSERT_NE(peerWindow, 0u);
+    std::atomic<int> wrong{0};
+    auto sender = [&](WPARAM first) {
+        return [&wrong, peerWindow, first] {
+            for (WPARAM i = first; i < first + 200; ++i) {
+                LRESULT result = 0;
+                if (SendMessageTimeout(peerWindow, peer::kEcho, i, 0, SMTO_NORMAL, 5000, &result) != SendResult::ok ||
+                    result != LRESULT(i + 1))
+                    ++wrong;
+            }
+        };
+    };
+    Thread one(sender(1000)), two(sender(2000));
+    one.Start();
+    two.Start();
+    EXPECT_TRUE(PumpUntil([&] { return one.Finished().IsSignaled() && two.Finished().IsSignaled(); }, 30000));
+    one.Join();
+    two.Join();
+    EXPECT_EQ(wrong, 0);
+
+    PeerProcess quick({"serve", "quick"}, "0.001");
+    HWND quickWindow = FindPeer("quick");
+    ASSERT_NE(quickWindow, 0u);
+    LRESULT result = 0;
+    ASSERT_EQ(SendMessageTimeout(quickWindow, peer::kEcho, 1, 0, SMTO_NORMAL, 5000, &result), SendResult::ok);
+    RealSleep(600);  // the peer closes the idle line meanwhile
+    EXPECT_EQ(SendMessageTimeout(quickWindow, peer::kEcho, 2, 0, SMTO_NORMAL, 5000, &result), SendResult::ok);
+    EXPECT_EQ(result, 3);
+}
+
 TEST_F(IpcTest, PostsKeepTheirOrderAndTimersTickAtTheScaledPeriod)
 {
     PeerProcess process({"serve", "poster"}, "0.1");

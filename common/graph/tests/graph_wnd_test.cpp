@@ -12,6 +12,7 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <qcustomplot.h>
 
 #include <cmath>
@@ -58,6 +59,14 @@ QCustomPlot* PlotOf(CGraphWnd& g)
 {
     return g.findChild<QCustomPlot*>();
 }
+
+// The window as the screen shows it: painted again only where it was updated.
+QImage OnScreen(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Rendered(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 TEST(GraphWnd, CarriedValuesComeBackExactly)
 {
@@ -288,9 +297,10 @@ void Frequencies(CGraphWnd& g)
 
 // A sweep adds point after point: within a set view each point repaints the curves' layer
 // alone; a curve that rises above the view rescales the value axis only when it outgrows the
-// step of headroom it has, and keeps room below the top edge. What it shows is what a whole
-// drawing of the same points shows, for a line with limit and state lines (the state line
-// follows the highest value), a filled curve, bars, and a rising line.
+// step of headroom it has, and keeps room below the top edge. What it shows, on the screen
+// where only the changed pixels were painted again, is what a whole drawing of the same points
+// shows, for a line with limit and state lines (the state line follows the highest value), a
+// filled curve, bars, a rising line and a thick line with circles.
 TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
 {
     struct Case {
@@ -299,16 +309,20 @@ TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
         double first, step;  // the values
         double viewTop;      // of the set view
         int mostReplots;
+        int typeProw = 0;
     } const cases[] = {{0, true, 0.1, 0.08, 1, 1},
                        {2, false, 0.1, 0.08, 1, 1},
                        {4, false, 0.1, 0.08, 1, 1},
-                       {0, false, 0.21, 0.025, 0.001, 4}};
+                       {0, false, 0.21, 0.025, 0.001, 4},
+                       {0, false, 0.1, 0.08, 1, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typeGraph);
         SCOPED_TRACE(c.viewTop);
+        SCOPED_TRACE(c.typeProw);
         auto prepare = [&c](CGraphWnd& g) {
             Frequencies(g);
             g.SetTypeGraph(c.typeGraph);
+            g.SetTypeProw(c.typeProw);
             g.SetMinMaxX(24000, 124000);
             g.SetMinMaxY(0, c.viewTop);
             if (c.lines) {
@@ -340,7 +354,8 @@ TEST(GraphWnd, PointByPointDrawsWhatAWholeDrawingDraws)
         }
         whole.ShowGraph();
         QApplication::processEvents();
-        EXPECT_TRUE(stepped.grab().toImage() == whole.grab().toImage());
+        EXPECT_TRUE(Rendered(stepped) == Rendered(whole));
+        EXPECT_TRUE(OnScreen(stepped) == Rendered(whole));
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CommandValue.h"
+#include "EventWait.h"
 #include "HostInterface.h"
 #include "MainFrameBase.h"
 #include "MeasureDialog.h"
@@ -49,10 +50,7 @@ struct Readings {
 // ended.
 inline bool WaitUntilRunEnds(const CMeasureDialog& dialog)
 {
-    const int64_t giveUp = plat::RealMilliseconds() + 30000;
-    while (dialog.m_bRunning && plat::RealMilliseconds() < giveUp)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return !dialog.m_bRunning;
+    return ServeEventsUntil([&dialog] { return !dialog.m_bRunning; }, 30000);
 }
 
 class RecordingFrame {
