@@ -23,7 +23,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # placed 16 bytes past a page start for an old glibc block with a header before it, reads a bogus
 # range from that "header" and crashes at exit while scanning it (seen with the 8-byte TLS of the
 # JPEG library the image-format plug-in loads). Dynamic TLS blocks are heap blocks the thread's
-# vector points to, so leaks are still found without the interception.
+# vector points to, so what they hold still counts as reachable without the interception.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:intercept_tls_get_addr=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/leaks.supp:print_suppressions=0}"
