@@ -534,7 +534,7 @@ SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     const auto* copyData = message == WM_COPYDATA ? reinterpret_cast<const COPYDATASTRUCT*>(lParam) : nullptr;
     if (message == WM_COPYDATA && (!copyData || copyData->cbData > kMaxCopyData || (copyData->cbData && !copyData->lpData)))
         return SendResult::invalidWindow;
-    const std::shared_ptr<SendLine> line = SendLine::To(HandleProcess(hwnd));
+    std::shared_ptr<SendLine> line = SendLine::To(HandleProcess(hwnd));
     if (!line)
         return SendResult::invalidWindow;
     auto waiter = MessageQueue::Current();
@@ -552,7 +552,9 @@ SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         data.assign(static_cast<const char*>(copyData->lpData), copyData->cbData);
     }
     const int64_t deadline = timeoutMs < 0 ? -1 : RealMilliseconds() + timeoutMs;
-    const uint64_t id = line->Send(frame, data, waiter, reply);
+    uint64_t id = line->Send(frame, data, waiter, reply);
+    if (!id && line->ClosedWhileIdle() && (line = SendLine::To(HandleProcess(hwnd))))
+        id = line->Send(frame, data, waiter, reply);
     if (!id)
         return SendResult::invalidWindow;
     if (!waiter->WaitFor([&] { return reply->done; }, deadline, !(flags & SMTO_BLOCK), &line->Watched())) {
