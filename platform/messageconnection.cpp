@@ -41,7 +41,11 @@ int ConnectToProcess(DWORD pid)
 
 Connection::Connection(int fd, DWORD pid) : fd(fd), pid(pid), lastActive(RealMilliseconds()) {}
 
-bool Connection::Idle() { return pid == 0 && unanswered == 0 && !Waiting() && inbox.empty(); }
+bool Connection::Idle()
+{
+    std::lock_guard lock(readMutex);
+    return pid == 0 && unanswered == 0 && !Waiting() && inbox.empty();
+}
 
 bool Connection::Write(const std::string& bytes)
 {
@@ -86,6 +90,20 @@ bool Connection::Failed()
 {
     std::lock_guard lock(writeMutex);
     return failed;
+}
+
+int Connection::Fd()
+{
+    std::lock_guard lock(writeMutex);
+    return fd;
+}
+
+int Connection::Release()
+{
+    std::lock_guard lock(writeMutex);
+    const int released = fd;
+    fd = -1;
+    return released;
 }
 
 void Connection::Close()

@@ -6,10 +6,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
 namespace plat {
+
+class MessageQueue;
 
 enum FrameKind : uint32_t { kPost = 1, kSend = 2, kReply = 3 };
 
@@ -53,6 +56,18 @@ struct Connection {
     std::atomic<int> unanswered{0};
     std::atomic<int64_t> lastActive;  // the last frame read or answer written
 
+    // Who reads a peer's connection (and its inbox): the socket's thread, or the thread that
+    // owns the windows its frames go to, which then wakes for them itself.
+    std::mutex readMutex;
+    std::weak_ptr<MessageQueue> reader;  // under readMutex; none: the socket's thread
+    std::atomic<bool> delegated{false};  // reader is set
+    std::atomic<uint64_t> readerReads{0};
+    int readerWatch = 0;  // the reader's watch of the socket
+    // The socket's thread's look at a reader that may have stopped reading (its own): since
+    // when it waits to see the reader's count of reads move.
+    int64_t checkSince = 0;
+    uint64_t checkReads = 0;
+
     Connection(int fd, DWORD pid);
 
     // A peer's connection with nothing asked and nothing left to answer (the socket thread's).
@@ -62,7 +77,10 @@ struct Connection {
     bool FlushNow();
     bool Waiting();
     bool Failed();
+    int Fd();
     void Close();
+    // The socket taken out of the connection (writes fail from now on); -1 when closed.
+    int Release();
 
 private:
     // Under writeMutex: sends what the socket takes now.

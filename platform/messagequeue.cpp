@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -27,7 +28,11 @@ const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 // A thread that has not taken work for this long (system time) counts as hung.
 constexpr int64_t kHungAfterMs = 5000;
 
-uint32_t CurrentThreadId() { return static_cast<uint32_t>(gettid()); }
+uint32_t CurrentThreadId()
+{
+    static thread_local const uint32_t id = static_cast<uint32_t>(gettid());
+    return id;
+}
 
 // Ends the queue with its thread, so that senders waiting on it are released.
 struct QueueHolder {
@@ -150,6 +155,8 @@ void MessageQueue::WakeLocked()
 {
     m_wake.notify_all();
     WakePoller();
+    if (m_deliverInline && m_threadId == CurrentThreadId())
+        return;
     if (!m_wakePending && m_notifier) {
         m_wakePending = true;
         QCoreApplication::postEvent(m_notifier, new QEvent(kWakeEvent));
@@ -175,8 +182,8 @@ bool MessageQueue::WaitFor(const std::function<bool()>& ready, int64_t deadline,
         const int64_t left = deadline < 0 ? -1 : deadline - RealMilliseconds();
         if (deadline >= 0 && left <= 0)
             return false;
-        if (socket)
-            PollOnce(*socket, lock, left);
+        if (socket || (serve && !m_watches.empty()))
+            PollOnce(socket, serve, lock, left);
         else if (left < 0)
             m_wake.wait(lock);
         else
@@ -184,7 +191,8 @@ bool MessageQueue::WaitFor(const std::function<bool()>& ready, int64_t deadline,
     }
 }
 
-void MessageQueue::PollOnce(const WaitedSocket& socket, std::unique_lock<std::mutex>& lock, int64_t timeoutMs)
+void MessageQueue::PollOnce(const WaitedSocket* socket, bool serve, std::unique_lock<std::mutex>& lock,
+                            int64_t timeoutMs)
 {
     if (m_pollWake < 0)
         m_pollWake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -193,17 +201,73 @@ void MessageQueue::PollOnce(const WaitedSocket& socket, std::unique_lock<std::mu
     // Without its own wake the poll looks at the queue every 10 ms.
     if (m_pollWake < 0 && (timeoutMs < 0 || timeoutMs > 10))
         timeoutMs = 10;
-    pollfd fds[2] = {{m_pollWake, POLLIN, 0}, {socket.fd, socket.events(), 0}};
-    if (poll(fds, 2, int(std::min<int64_t>(timeoutMs, 1 << 30))) > 0) {
+    // Kept for the next wait: no allocation a wait (nothing in a poll's handling waits again).
+    std::vector<pollfd>& fds = m_pollFds;
+    std::vector<int>& watched = m_polledWatches;
+    fds.assign({{m_pollWake, POLLIN, 0}});
+    if (socket)
+        fds.push_back({socket->fd, socket->events(), 0});
+    watched.clear();
+    if (serve)
+        for (const SocketWatch& watch : m_watches) {
+            fds.push_back({watch.fd, POLLIN, 0});
+            watched.push_back(watch.id);
+        }
+    if (poll(fds.data(), fds.size(), int(std::min<int64_t>(timeoutMs, 1 << 30))) > 0) {
         if (fds[0].revents) {
             uint64_t count;
             [[maybe_unused]] ssize_t n = read(m_pollWake, &count, sizeof count);
         }
-        if (fds[1].revents)
-            socket.ready(fds[1].revents);
+        if (socket && fds[1].revents)
+            socket->ready(fds[1].revents);
+        const size_t first = socket ? 2 : 1;
+        for (size_t i = 0; i < watched.size(); ++i)
+            if (fds[first + i].revents)
+                ReadWatched(watched[i], false);
     }
     lock.lock();
     --m_polling;
+}
+
+int MessageQueue::WatchSocket(int fd, std::function<bool()> ready)
+{
+    const int id = ++m_lastWatchId;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, m_notifier);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, id] { ReadWatched(id, true); });
+    m_watches.push_back({id, fd, std::move(ready), notifier});
+    return id;
+}
+
+void MessageQueue::UnwatchSocket(int id)
+{
+    auto watch = std::find_if(m_watches.begin(), m_watches.end(), [id](const SocketWatch& w) { return w.id == id; });
+    if (watch != m_watches.end())
+        Unwatch(watch);
+}
+
+// Its notifier may be the one being served now.
+void MessageQueue::Unwatch(std::vector<SocketWatch>::iterator watch)
+{
+    watch->notifier->setEnabled(false);
+    watch->notifier->deleteLater();
+    m_watches.erase(watch);
+}
+
+// From the event loop what the read queued is delivered at once; in a serving wait only the
+// sends are, by the wait.
+void MessageQueue::ReadWatched(int id, bool fromLoop)
+{
+    auto watch = std::find_if(m_watches.begin(), m_watches.end(), [id](const SocketWatch& w) { return w.id == id; });
+    if (watch == m_watches.end())
+        return;
+    const std::function<bool()> ready = watch->ready;
+    m_deliverInline = fromLoop;
+    const bool more = ready();
+    m_deliverInline = false;
+    if (!more)
+        UnwatchSocket(id);
+    if (fromLoop)
+        DeliverPending();
 }
 
 bool MessageQueue::IsHung() const
@@ -303,11 +367,13 @@ void MessageQueue::KillTimers(HWND hwnd)
     OnOwnerThread([self = shared_from_this(), hwnd, stopAll] { stopAll(*self, hwnd); });
 }
 
-void MessageQueue::OnOwnerThread(std::function<void()> call)
+bool MessageQueue::OnOwnerThread(std::function<void()> call)
 {
-    std::lock_guard lock(m_mutex);
-    if (!m_ended)
-        QMetaObject::invokeMethod(m_notifier, std::move(call), Qt::QueuedConnection);
+    std::unique_lock lock(m_mutex);
+    if (m_ended)
+        return false;
+    QMetaObject::invokeMethod(m_notifier, std::move(call), Qt::QueuedConnection);
+    return true;
 }
 
 void MessageQueue::StartTimer(HWND hwnd, UINT_PTR id, UINT elapse)
@@ -385,9 +451,10 @@ void MessageQueue::WatchEventDispatcher()
         return;
     m_watching = true;
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_notifier,
-                     [this] { m_idle = true; }, Qt::DirectConnection);
+                     [this] { m_idle = true, m_waitsInLoop = true; }, Qt::DirectConnection);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, m_notifier, [this] {
         m_idle = false;
+        m_waitsInLoop = false;
         m_lastAwake = RealMilliseconds();
     }, Qt::DirectConnection);
 }
@@ -408,6 +475,7 @@ void MessageQueue::End()
     DestroyWindowsOf(this);
     m_timers.clear();
     m_timerKeys.clear();
+    m_watches.clear();
     delete m_notifier;
     m_notifier = nullptr;
 }

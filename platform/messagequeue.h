@@ -1,6 +1,7 @@
 // The message queue of one thread (internal to the platform layer): sends waiting for the
-// thread, its posted messages and its timers, delivered on the thread's Qt event loop; and the
-// wait of a sending thread, which goes on serving sends addressed to its own windows.
+// thread, its posted messages and its timers, delivered on the thread's Qt event loop; the
+// sockets the thread reads itself; and the wait of a sending thread, which goes on serving
+// sends addressed to its own windows.
 #pragma once
 
 #include "platform/window.h"
@@ -14,7 +15,10 @@
 #include <mutex>
 #include <vector>
 
+#include <poll.h>
+
 class QEventLoop;
+class QSocketNotifier;
 
 namespace plat {
 
@@ -74,6 +78,17 @@ public:
 
     // Any thread: the owner has not served its queue for the hung threshold.
     bool IsHung() const;
+    // Any thread: the owner sleeps in its event loop at this moment.
+    bool WaitsInLoop() const { return m_waitsInLoop; }
+
+    // Own thread: a socket the thread reads itself, woken by it in its event loop and in its
+    // serving waits; `ready` runs on the thread when the socket has something, and ends the
+    // watch by returning false. The id ends it too.
+    int WatchSocket(int fd, std::function<bool()> ready);
+    void UnwatchSocket(int id);
+    // Any thread: the call runs on the owner's event loop; false (the call dropped at once)
+    // when the thread has ended.
+    bool OnOwnerThread(std::function<void()> call);
 
     // Timers of this queue's windows; any thread (a foreign call is carried out on the owner).
     void SetTimer(HWND hwnd, UINT_PTR id, UINT elapse);
@@ -100,6 +115,12 @@ private:
         LPARAM lParam;
         int64_t queued;
     };
+    struct SocketWatch {
+        int id;
+        int fd;
+        std::function<bool()> ready;
+        QSocketNotifier* notifier;
+    };
     struct TimerKey {
         HWND hwnd;
         UINT_PTR id;
@@ -110,12 +131,14 @@ private:
     // Under m_mutex: wakes the thread where it polls a socket.
     void WakePoller();
     // Under `lock`, released while it polls: one poll of the socket and the queue's wake.
-    void PollOnce(const WaitedSocket& socket, std::unique_lock<std::mutex>& lock, int64_t timeoutMs);
+    // `socket` may be null; the watched sockets are polled too when `serve`.
+    void PollOnce(const WaitedSocket* socket, bool serve, std::unique_lock<std::mutex>& lock, int64_t timeoutMs);
+    void ReadWatched(int id, bool fromLoop);
+    void Unwatch(std::vector<SocketWatch>::iterator watch);
     void Handle(SendRequest& request);
     void Deliver(const Posted& posted);
     void StartTimer(HWND hwnd, UINT_PTR id, UINT elapse);
     void StopTimer(HWND hwnd, UINT_PTR id);
-    void OnOwnerThread(std::function<void()> call);
     void WatchEventDispatcher();
     friend class QueueScope;
 
@@ -134,10 +157,18 @@ private:
     // last time the thread was seen taking work.
     std::atomic<bool> m_idle{true};
     std::atomic<int64_t> m_lastAwake;
+    std::atomic<bool> m_waitsInLoop{false};
     // Own thread only.
     std::map<TimerKey, int> m_timers;
     std::map<int, TimerKey> m_timerKeys;
     std::vector<QEventLoop*> m_loops;
+    std::vector<SocketWatch> m_watches;
+    std::vector<pollfd> m_pollFds;
+    std::vector<int> m_polledWatches;
+    int m_lastWatchId = 0;
+    // What a watched socket's read queues for this thread is delivered right after it, with no
+    // wake of its own.
+    bool m_deliverInline = false;
     int m_quitCode = 0;
     bool m_quitPending = false;
 };

@@ -2,8 +2,12 @@
 // windows in (one, but for a test process whose tests each have their own folder), and one I/O
 // thread that accepts peers (same user only, so many at most and so many of one process, idle
 // ones closed), reads their posts and sends for this process's windows, and writes what a peer
-// did not take at once. This process's sends to other processes go on the sending thread's own
-// line (platform/sendline.h), which that thread reads itself.
+// did not take at once. A peer whose frames go to the windows of one thread, found waiting in
+// its event loop, is read by that thread from then on, so that a frame wakes the thread that
+// handles it and no other first; the I/O thread takes the peer back when its frames go to
+// another thread, or when they wait unread while the thread is busy elsewhere. This process's
+// sends to other processes go on the sending thread's own line (platform/sendline.h), which
+// that thread reads itself.
 #include "platform/messagesocket.h"
 
 #include "platform/clock.h"
@@ -47,6 +51,12 @@ constexpr size_t kMaxPeersPerProcess = 8;
 constexpr int64_t kIdleMs = 30000;
 // After a failed accept or poll (no descriptors left) the socket is not looked at for this long.
 constexpr int64_t kAcceptPauseMs = 100;
+// How long frames may wait unread on a connection its reader thread reads before the I/O
+// thread reads them itself: a reader busy elsewhere (a long handler, a wait that serves no
+// sends, its end) holds neither other threads' frames nor a hung answer for long.
+constexpr int64_t kReaderCheckMs = 50;
+// What a reader thread reads at one wake, so that a flood leaves it its other work.
+constexpr size_t kReaderBatch = 64u << 10;
 
 bool FillAddress(const std::string& path, sockaddr_un& address)
 {
@@ -105,6 +115,29 @@ struct CopiedData {
     std::string bytes;
 };
 
+// A socket closed once the last holder has gone: the reader's end of its watch, run or dropped.
+struct ClosedSocket {
+    explicit ClosedSocket(int fd) : fd(fd) {}
+    ClosedSocket(const ClosedSocket&) = delete;
+    ClosedSocket& operator=(const ClosedSocket&) = delete;
+    ~ClosedSocket() { close(fd); }
+    int fd;
+};
+
+// The queues the frames of one read went to: one thread's, or several.
+struct Targets {
+    std::shared_ptr<MessageQueue> only;
+    bool mixed = false;
+    void Add(const std::shared_ptr<MessageQueue>& queue)
+    {
+        if (only && queue != only)
+            mixed = true;
+        only = queue;
+    }
+};
+
+enum class ReadEnd { more, drop, handBack };
+
 // The process's socket state; it lives to the end of the process with its I/O thread.
 class Hub {
 public:
@@ -125,7 +158,6 @@ private:
     void Wake();
     void Loop();
     int PollTimeout(bool& listen);
-    static short Events(Connection& connection);
     void RetireVanished();
     void CloseRetired();
     void Accept(int listenFd);
@@ -134,9 +166,17 @@ private:
     bool MakeRoom(DWORD peer, std::vector<std::shared_ptr<Connection>>& dropped);
     void DropIdle();
     int64_t IdleRealMs() const;
+    pollfd PollOf(Connection& connection, int64_t now);
     void Read(const std::shared_ptr<Connection>& connection);
-    size_t TakeFrames(const std::shared_ptr<Connection>& connection);
-    void Served(const std::shared_ptr<Connection>& connection, const Frame& frame, std::string data);
+    ReadEnd Receive(const std::shared_ptr<Connection>& connection, Targets& targets, size_t limit);
+    size_t TakeFrames(const std::shared_ptr<Connection>& connection, Targets& targets);
+    std::shared_ptr<MessageQueue> Served(const std::shared_ptr<Connection>& connection, const Frame& frame,
+                                         std::string data);
+    void Delegate(const std::shared_ptr<Connection>& connection, const std::shared_ptr<MessageQueue>& reader);
+    void StartReading(const std::weak_ptr<Connection>& weak);
+    bool ReadOnReader(const std::shared_ptr<Connection>& connection);
+    void CheckReader(const std::shared_ptr<Connection>& connection);
+    void Reclaim(const std::shared_ptr<Connection>& connection);
     void Drop(const std::shared_ptr<Connection>& connection);
 
     std::mutex m_mutex;
@@ -278,8 +318,9 @@ void Hub::Loop()
         fds.assign({{m_wakeFd, POLLIN, 0}});
         for (int fd : listening)
             fds.push_back({listen ? fd : -1, POLLIN, 0});
+        const int64_t now = RealMilliseconds();
         for (auto& connection : polled)
-            fds.push_back({connection->fd, Events(*connection), 0});
+            fds.push_back(PollOf(*connection, now));
         if (poll(fds.data(), fds.size(), timeout) < 0) {
             // More connections than the descriptor limit now allows (EINVAL), or no memory: poll
             // fails at once, so wait before trying again instead of spinning.
@@ -298,6 +339,8 @@ void Hub::Loop()
         for (size_t i = 0; i < polled.size(); ++i) {
             if ((fds[first + i].revents & POLLOUT) && !polled[i]->FlushNow())
                 Drop(polled[i]);
+            else if ((fds[first + i].revents & (POLLIN | POLLHUP | POLLERR)) && polled[i]->delegated)
+                CheckReader(polled[i]);
             else if (fds[first + i].revents & (POLLIN | POLLHUP | POLLERR))
                 Read(polled[i]);
         }
@@ -305,12 +348,17 @@ void Hub::Loop()
     }
 }
 
-short Hub::Events(Connection& connection)
+// A connection its reader thread reads is polled only to see whether the reader keeps up, and
+// not while the I/O thread waits to look again.
+pollfd Hub::PollOf(Connection& connection, int64_t now)
 {
-    short events = connection.Waiting() ? POLLOUT : 0;
-    if (connection.unanswered < kMaxUnanswered)
+    const bool waiting = connection.Waiting();
+    const bool paused = connection.delegated && connection.checkSince != 0 &&
+                        now < connection.checkSince + kReaderCheckMs;
+    short events = waiting ? POLLOUT : 0;
+    if (!paused && connection.unanswered < kMaxUnanswered)
         events |= POLLIN;
-    return events;
+    return {events ? connection.Fd() : -1, events, 0};
 }
 
 // Until the first idle connection's time is up, and while accepting pauses the listening socket
@@ -325,8 +373,10 @@ int Hub::PollTimeout(bool& listen)
     std::lock_guard lock(m_mutex);
     for (const auto& connection : m_connections)
         if (connection->pid == 0) {
-            const int64_t idleEnd = std::max<int64_t>(0, connection->lastActive.load() + IdleRealMs() - now);
-            left = left < 0 ? idleEnd : std::min(left, idleEnd);
+            int64_t end = std::max<int64_t>(0, connection->lastActive.load() + IdleRealMs() - now);
+            if (connection->delegated && connection->checkSince != 0 && now < connection->checkSince + kReaderCheckMs)
+                end = std::min(end, connection->checkSince + kReaderCheckMs - now);
+            left = left < 0 ? end : std::min(left, end);
         }
     return static_cast<int>(std::min<int64_t>(left, 1 << 30));
 }
@@ -403,23 +453,49 @@ void Hub::Accept(int listenFd)
 
 void Hub::Read(const std::shared_ptr<Connection>& connection)
 {
+    Targets targets;
+    ReadEnd end = ReadEnd::more;
+    {
+        std::lock_guard lock(connection->readMutex);
+        if (connection->delegated)
+            return;
+        end = Receive(connection, targets, 1);
+    }
+    if (end == ReadEnd::drop)
+        return Drop(connection);
+    if (connection->pid == 0 && targets.only && !targets.mixed && targets.only->WaitsInLoop())
+        Delegate(connection, targets.only);
+}
+
+// Under readMutex: what the socket holds now (at least `limit` bytes of it, if there are so
+// many), frame by frame.
+ReadEnd Hub::Receive(const std::shared_ptr<Connection>& connection, Targets& targets, size_t limit)
+{
     char buffer[4096];
-    ssize_t n = recv(connection->fd, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (n < 0 && (errno == EAGAIN || errno == EINTR))
-        return;
-    if (n <= 0)
-        return Drop(connection);
-    connection->inbox.append(buffer, static_cast<size_t>(n));
-    connection->lastActive = RealMilliseconds();
-    size_t used = TakeFrames(connection);
-    if (used == std::string::npos)
-        return Drop(connection);
-    connection->inbox.erase(0, used);
+    for (size_t got = 0; got < limit;) {
+        const ssize_t n = recv(connection->fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (n <= 0)
+            return ReadEnd::drop;
+        got += size_t(n);
+        connection->inbox.append(buffer, static_cast<size_t>(n));
+        connection->lastActive = RealMilliseconds();
+        const size_t used = TakeFrames(connection, targets);
+        if (used == std::string::npos)
+            return ReadEnd::drop;
+        connection->inbox.erase(0, used);
+        if (size_t(n) < sizeof buffer)
+            break;  // all there was
+    }
+    return ReadEnd::more;
 }
 
 // Handles the whole frames of the inbox; the bytes used, or npos for a peer that broke the
 // framing.
-size_t Hub::TakeFrames(const std::shared_ptr<Connection>& connection)
+size_t Hub::TakeFrames(const std::shared_ptr<Connection>& connection, Targets& targets)
 {
     const std::string& inbox = connection->inbox;
     size_t used = 0;
@@ -436,12 +512,97 @@ size_t Hub::TakeFrames(const std::shared_ptr<Connection>& connection)
         std::string copied = inbox.substr(used + sizeof frame, data);
         used += sizeof frame + data;
         if (connection->pid == 0)
-            Served(connection, frame, std::move(copied));
+            if (auto queue = Served(connection, frame, std::move(copied)))
+                targets.Add(queue);
     }
     return used;
 }
 
-void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& frame, std::string data)
+// From now on the reader thread reads the connection; the I/O thread looks only at whether it
+// keeps up.
+void Hub::Delegate(const std::shared_ptr<Connection>& connection, const std::shared_ptr<MessageQueue>& reader)
+{
+    std::lock_guard lock(connection->readMutex);
+    connection->reader = reader;
+    connection->readerWatch = 0;
+    connection->checkSince = 0;
+    connection->delegated = reader->OnOwnerThread(
+        [weak = std::weak_ptr<Connection>(connection)] { Hub::Instance().StartReading(weak); });
+    if (!connection->delegated)
+        connection->reader.reset();
+}
+
+// On the reader thread, unless the connection was taken back meanwhile.
+void Hub::StartReading(const std::weak_ptr<Connection>& weak)
+{
+    auto connection = weak.lock();
+    if (!connection)
+        return;
+    auto self = MessageQueue::Current();
+    std::lock_guard lock(connection->readMutex);
+    if (connection->reader.lock() != self || connection->fd < 0)
+        return;
+    connection->readerWatch = self->WatchSocket(connection->fd, [weak] {
+        auto connection = weak.lock();
+        return connection && Hub::Instance().ReadOnReader(connection);
+    });
+}
+
+// The reader thread's watch: false once the connection is no longer its to read.
+bool Hub::ReadOnReader(const std::shared_ptr<Connection>& connection)
+{
+    auto self = MessageQueue::Current();
+    Targets targets;
+    ReadEnd end = ReadEnd::more;
+    {
+        std::lock_guard lock(connection->readMutex);
+        if (connection->reader.lock() != self)
+            return false;
+        ++connection->readerReads;
+        end = Receive(connection, targets, kReaderBatch);
+        if (end == ReadEnd::more &&
+            (targets.mixed || (targets.only && targets.only != self) || connection->unanswered >= kMaxUnanswered)) {
+            connection->reader.reset();
+            connection->delegated = false;
+            end = ReadEnd::handBack;
+        }
+    }
+    if (end == ReadEnd::drop)
+        Drop(connection);
+    else if (end == ReadEnd::handBack)
+        Wake();
+    return end == ReadEnd::more;
+}
+
+// Frames wait on a connection its reader thread reads: the I/O thread looks again after
+// kReaderCheckMs and, if the reader has read nothing meanwhile, reads the connection itself.
+void Hub::CheckReader(const std::shared_ptr<Connection>& connection)
+{
+    const int64_t now = RealMilliseconds();
+    const uint64_t reads = connection->readerReads;
+    if (connection->checkSince != 0 && reads == connection->checkReads) {
+        if (now - connection->checkSince < kReaderCheckMs)
+            return;
+        Reclaim(connection);
+        return Read(connection);
+    }
+    connection->checkSince = now;
+    connection->checkReads = reads;
+}
+
+void Hub::Reclaim(const std::shared_ptr<Connection>& connection)
+{
+    std::lock_guard lock(connection->readMutex);
+    auto reader = connection->reader.lock();
+    connection->reader.reset();
+    connection->delegated = false;
+    if (reader && connection->readerWatch)
+        reader->OnOwnerThread([watch = connection->readerWatch] { MessageQueue::Current()->UnwatchSocket(watch); });
+}
+
+// The queue the frame went to; none when it was answered at once or dropped.
+std::shared_ptr<MessageQueue> Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& frame,
+                                          std::string data)
 {
     HWND hwnd = frame.hwnd;
     auto queue = IsLocalHandle(hwnd) ? OwnerQueue(hwnd) : nullptr;
@@ -450,13 +611,10 @@ void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& fra
     const bool copyData = frame.kind == kSend && frame.message == WM_COPYDATA;
     // A window takes from outside only what it declared: values, never an address.
     const bool refused = !OutsideMessages::Instance().Accepts(hwnd, frame.message);
-    if (frame.kind == kPost) {
-        if (queue && !refused)
-            queue->Post(hwnd, frame.message, wParam, lParam);
-        return;
-    }
+    if (frame.kind == kPost)
+        return queue && !refused && queue->Post(hwnd, frame.message, wParam, lParam) ? queue : nullptr;
     if (frame.kind != kSend)
-        return;
+        return nullptr;
     auto copied = std::make_shared<CopiedData>();
     if (copyData) {
         copied->bytes = std::move(data);
@@ -480,13 +638,14 @@ void Hub::Served(const std::shared_ptr<Connection>& connection, const Frame& fra
     };
     ++connection->unanswered;
     if (!queue || refused)
-        return reply(SendResult::invalidWindow, 0);
+        return reply(SendResult::invalidWindow, 0), nullptr;
     if ((frame.flags & SMTO_ABORTIFHUNG) && queue->IsHung())
-        return reply(SendResult::hung, 0);
+        return reply(SendResult::hung, 0), nullptr;
     auto request = std::make_shared<SendRequest>();
     *request = {hwnd, frame.message, wParam, lParam, 0, reply};
     if (!queue->Send(request))
-        reply(SendResult::invalidWindow, 0);
+        return reply(SendResult::invalidWindow, 0), nullptr;
+    return queue;
 }
 
 void Hub::Drop(const std::shared_ptr<Connection>& connection)
@@ -497,7 +656,22 @@ void Hub::Drop(const std::shared_ptr<Connection>& connection)
         if (auto it = m_outgoing.find(connection->pid); it != m_outgoing.end() && it->second == connection)
             m_outgoing.erase(it);
     }
-    connection->Close();
+    std::lock_guard lock(connection->readMutex);
+    auto reader = connection->reader.lock();
+    connection->reader.reset();
+    connection->delegated = false;
+    if (!reader)
+        return connection->Close();
+    // A socket its reader thread watches is closed after the watch has ended, on that thread,
+    // so that no socket given its number meanwhile is watched.
+    const int fd = connection->Release();
+    if (fd < 0)
+        return;
+    shutdown(fd, SHUT_RDWR);
+    reader->OnOwnerThread([watch = connection->readerWatch, closed = std::make_shared<ClosedSocket>(fd)] {
+        MessageQueue::Current()->UnwatchSocket(watch);
+    });
+    Wake();
 }
 
 }  // namespace
@@ -534,7 +708,7 @@ SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     const auto* copyData = message == WM_COPYDATA ? reinterpret_cast<const COPYDATASTRUCT*>(lParam) : nullptr;
     if (message == WM_COPYDATA && (!copyData || copyData->cbData > kMaxCopyData || (copyData->cbData && !copyData->lpData)))
         return SendResult::invalidWindow;
-    const std::shared_ptr<SendLine> line = SendLine::To(HandleProcess(hwnd));
+    std::shared_ptr<SendLine> line = SendLine::To(HandleProcess(hwnd));
     if (!line)
         return SendResult::invalidWindow;
     auto waiter = MessageQueue::Current();
@@ -552,7 +726,9 @@ SendResult MessageSocket::Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         data.assign(static_cast<const char*>(copyData->lpData), copyData->cbData);
     }
     const int64_t deadline = timeoutMs < 0 ? -1 : RealMilliseconds() + timeoutMs;
-    const uint64_t id = line->Send(frame, data, waiter, reply);
+    uint64_t id = line->Send(frame, data, waiter, reply);
+    if (!id && line->ClosedWhileIdle() && (line = SendLine::To(HandleProcess(hwnd))))
+        id = line->Send(frame, data, waiter, reply);
     if (!id)
         return SendResult::invalidWindow;
     if (!waiter->WaitFor([&] { return reply->done; }, deadline, !(flags & SMTO_BLOCK), &line->Watched())) {

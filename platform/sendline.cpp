@@ -41,7 +41,7 @@ std::shared_ptr<SendLine> SendLine::To(DWORD pid)
 {
     Lines& lines = ThreadLines();
     if (auto it = lines.find(pid); it != lines.end()) {
-        if (it->second->Open())
+        if (!it->second->m_failed)
             return it->second;
         lines.erase(it);
     }
@@ -60,22 +60,12 @@ SendLine::SendLine(int fd, DWORD pid)
 
 SendLine::~SendLine() { m_connection.Close(); }
 
-// A line the process closed while it was idle (its idle time, its share of connections) reads
-// its end; answers of sends given up may still wait in it.
-bool SendLine::Open()
-{
-    if (m_failed)
-        return false;
-    char byte;
-    const ssize_t n = recv(m_connection.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR));
-}
-
 uint64_t SendLine::Send(Frame frame, const std::string& data, std::shared_ptr<MessageQueue> waiter,
                         std::shared_ptr<SendReply> reply)
 {
     frame.id = ++m_lastId;
     if (m_failed || !m_connection.Write(Bytes(frame) + data)) {
+        m_closedWhileIdle = m_pending.empty();
         Fail();
         return 0;
     }
@@ -103,6 +93,8 @@ void SendLine::Read()
         if (n <= 0)
             return Fail();
         m_inbox.append(buffer, size_t(n));
+        if (size_t(n) < sizeof buffer)
+            break;  // all there was
     }
     size_t used = 0;
     for (; m_inbox.size() - used >= sizeof(Frame); used += sizeof(Frame)) {

@@ -15,8 +15,8 @@ namespace plat {
 
 class SendLine {
 public:
-    // The calling thread's line to the process, connected anew when the process closed the
-    // last one; nullptr when the process cannot be reached.
+    // The calling thread's line to the process, connected anew when the last one failed;
+    // nullptr when the process cannot be reached.
     static std::shared_ptr<SendLine> To(DWORD pid);
 
     SendLine(int fd, DWORD pid);
@@ -27,6 +27,9 @@ public:
     // A send's frame (and the data after it) written; its id, 0 when the line has failed.
     uint64_t Send(Frame frame, const std::string& data, std::shared_ptr<MessageQueue> waiter,
                   std::shared_ptr<SendReply> reply);
+    // The last Send found the line closed with no send of it pending: the process closed it
+    // as idle (its idle time, its share of connections), and a new line may reach it.
+    bool ClosedWhileIdle() const { return m_closedWhileIdle; }
     // A send given up: its answer, if it still comes, is dropped.
     void Forget(uint64_t id) { m_pending.erase(id); }
     // What the waiting thread watches: the answers, and the rest of a long write.
@@ -38,7 +41,6 @@ private:
         std::shared_ptr<SendReply> reply;
     };
 
-    bool Open();
     void Take(short revents);
     void Read();
     // The process has gone (or closed the line): every send on it is answered invalidWindow.
@@ -49,6 +51,7 @@ private:
     uint64_t m_lastId = 0;
     std::string m_inbox;
     bool m_failed = false;
+    bool m_closedWhileIdle = false;
     WaitedSocket m_watched;
 };
 

@@ -1,12 +1,19 @@
 // Round trips of messages: a send to a window of another process, a post to a window of
 // another thread that posts back, and a send between threads of one process; beside them, as the
 // machine's yardstick, a byte sent to another process over a bare Unix socket and sent back (two
-// wake-ups of a sleeping thread, which the platform's send cannot undercut).
+// wake-ups of a sleeping thread, which the platform's send cannot undercut). The two round trips
+// between processes count, per round trip, the processor time and the context switches of both
+// processes, every thread of each (the kernel's own counts), which a loaded machine disturbs less
+// than the time.
 #include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -25,6 +32,49 @@ plat::LRESULT Echo(UINT message, WPARAM wParam, LPARAM lParam)
     return lParam + 1;
 }
 
+// Processor time and context switches of a process so far, summed over its threads.
+struct ProcessCounts {
+    double cpuNs = 0;
+    double switches = 0;
+};
+
+ProcessCounts CountsOf(pid_t pid)
+{
+    ProcessCounts counts;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        if (schedstat >> ns)
+            counts.cpuNs += ns;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.find("ctxt_switches:") != std::string::npos)
+                counts.switches += std::stod(line.substr(line.find(':') + 1));
+    }
+    return counts;
+}
+
+ProcessCounts CountsOf(pid_t one, pid_t other)
+{
+    ProcessCounts a = CountsOf(one), b = CountsOf(other);
+    return {a.cpuNs + b.cpuNs, a.switches + b.switches};
+}
+
+// Runs the round trips of the benchmark's loop and reports the counts of both processes.
+template <typename RoundTrip>
+void CountedRoundTrips(benchmark::State& state, pid_t peer, RoundTrip roundTrip)
+{
+    const ProcessCounts before = CountsOf(getpid(), peer);
+    for (auto _ : state)
+        if (!roundTrip())
+            return state.SkipWithError("the peer ended");
+    const ProcessCounts after = CountsOf(getpid(), peer);
+    const double trips = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["both_cpu_us"] = (after.cpuNs - before.cpuNs) / 1000 / trips;
+    state.counters["switches"] = (after.switches - before.switches) / trips;
+}
+
 void CrossProcessSend(benchmark::State& state)
 {
     msgtest::PeerProcess process({"serve", "benchmark"}, "1");
@@ -32,8 +82,10 @@ void CrossProcessSend(benchmark::State& state)
     if (!peerWindow)
         return state.SkipWithError("no peer window");
     WPARAM i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SendMessage(peerWindow, peer::kEcho, ++i));
+    CountedRoundTrips(state, process.Pid(), [&] {
+        ++i;
+        return SendMessage(peerWindow, peer::kEcho, i) == LRESULT(i + 1);
+    });
 }
 
 void InProcessPostRoundTrip(benchmark::State& state)
@@ -73,12 +125,7 @@ void BareSocketRoundTrip(benchmark::State& state)
     }
     close(pair[1]);
     char byte = 0;
-    for (auto _ : state) {
-        if (write(pair[0], &byte, 1) != 1 || read(pair[0], &byte, 1) != 1) {
-            state.SkipWithError("the echo ended");
-            break;
-        }
-    }
+    CountedRoundTrips(state, echo, [&] { return write(pair[0], &byte, 1) == 1 && read(pair[0], &byte, 1) == 1; });
     close(pair[0]);
     waitpid(echo, nullptr, 0);
 }

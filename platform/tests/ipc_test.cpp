@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -110,6 +111,53 @@ TEST_F(IpcTest, EachThreadSendsOnItsOwnLineWhichIsConnectedAnewAfterThePeerClose
     RealSleep(600);  // the peer closes the idle line meanwhile
     EXPECT_EQ(SendMessageTimeout(quickWindow, peer::kEcho, 2, 0, SMTO_NORMAL, 5000, &result), SendResult::ok);
     EXPECT_EQ(result, 3);
+}
+
+// One peer's sends to the windows of two threads: each runs on the thread that owns its window,
+// whichever thread reads the peer's connection, and a thread that reads it but sleeps (serving
+// nothing) keeps the other thread's send waiting no longer than a moment.
+TEST_F(IpcTest, APeersSendsRunOnEachWindowsThreadAndASleepingReaderHoldsNoneOfThem)
+{
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<int> wrongThread{0};
+    m_window.SetProc([&](UINT, WPARAM, LPARAM) {
+        wrongThread += std::this_thread::get_id() != mainThread;
+        return LRESULT{1};
+    });
+    msgtest::WindowThread worker([&](UINT, WPARAM, LPARAM) {
+        wrongThread += std::this_thread::get_id() == mainThread;
+        return LRESULT{2};
+    });
+    AcceptFromOtherProcesses(worker.window.m_hWnd, {WM_USER + 1});
+    RawPeer peer;
+    ASSERT_TRUE(peer.Connect());
+    const timeval limit{10, 0};
+    setsockopt(peer.Fd(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::atomic<int> answered{0};
+    std::atomic<bool> mainSleeps{false}, lastWhileMainSlept{false};
+    uint64_t id = 0;
+    auto send = [&](HWND hwnd) {
+        answered += peer.SendFrame(hwnd, WM_USER + 1, 0, 0, ++id) && peer.ReadAnswer();
+    };
+    Thread script([&] {
+        for (HWND hwnd : {m_window.m_hWnd, m_window.m_hWnd, m_window.m_hWnd, worker.window.m_hWnd, m_window.m_hWnd,
+                          m_window.m_hWnd})
+            send(hwnd);
+        while (!mainSleeps)
+            RealSleep(1);
+        send(worker.window.m_hWnd);
+        lastWhileMainSlept = mainSleeps.load();
+    });
+    script.Start();
+    ASSERT_TRUE(PumpUntil([&] { return answered == 6; }));
+    mainSleeps = true;
+    RealSleep(2000);
+    mainSleeps = false;
+    EXPECT_TRUE(PumpUntil([&] { return script.Finished().IsSignaled(); }));
+    script.Join();
+    EXPECT_EQ(answered, 7);
+    EXPECT_EQ(wrongThread, 0);
+    EXPECT_TRUE(lastWhileMainSlept) << "the worker's send waited for the sleeping main thread";
 }
 
 TEST_F(IpcTest, PostsKeepTheirOrderAndTimersTickAtTheScaledPeriod)
