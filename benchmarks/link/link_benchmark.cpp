@@ -21,13 +21,10 @@ constexpr uint32_t kReply = 8;
 void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireBytes)
 {
     CEmulator emulator;
-    if (!emulator.OpenPty(framing)) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    emulator.Start();
     CZHFLink link;
-    if (!OpenOnEmulator(link, emulator, framing) || link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
+    if (!StartLinkOnEmulator(state, emulator, link, framing))
+        return;
+    if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
         state.SkipWithError("no exchange");
         return;
     }
@@ -53,16 +50,9 @@ void BM_PacedBlockExchangeOverPty(benchmark::State& state)
     constexpr int kPeriodMs = 10;
     constexpr int kExchanges = 200;
     CEmulator emulator;
-    if (!emulator.OpenPty(CEmulator::block)) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    emulator.Start();
     CZHFLink link;
-    if (!OpenOnEmulator(link, emulator, CEmulator::block)) {
-        state.SkipWithError("no exchange");
+    if (!StartLinkOnEmulator(state, emulator, link, CEmulator::block))
         return;
-    }
     double used = 0;
     for (auto _ : state) {
         const double before = ThreadCpuMicroseconds();
