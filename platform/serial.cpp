@@ -324,9 +324,9 @@ int SerialPort::Transfer(void* buffer, size_t n, int64_t totalMs, int64_t interv
     }
     auto* bytes = static_cast<uint8_t*>(buffer);
     size_t done = 0;
-    const int64_t start = RealMilliseconds();
-    const int64_t deadline = totalMs >= 0 ? start + totalMs : INT64_MAX;
-    int64_t last = start;
+    // The clock is read only where a time-out needs it: an exchange is a write and a read.
+    const int64_t deadline = totalMs > 0 ? RealMilliseconds() + totalMs : totalMs == 0 ? 0 : INT64_MAX;
+    int64_t last = 0;
     // A read that may wait waits first: the answer to what was just written is not there yet,
     // and a read that finds nothing costs a system call as the wait does.
     bool waitFirst = reading && totalMs != 0;
@@ -335,7 +335,8 @@ int SerialPort::Transfer(void* buffer, size_t n, int64_t totalMs, int64_t interv
         waitFirst = false;
         if (got > 0) {
             done += static_cast<size_t>(got);
-            last = RealMilliseconds();
+            if (intervalMs >= 0)
+                last = RealMilliseconds();
             continue;
         }
         if (got < 0 && errno != EAGAIN && errno != EINTR) {

@@ -7,6 +7,8 @@
 #include "common/link/ZHFLink.h"
 #include "emulator/Emulator.h"
 
+#include <benchmark/benchmark.h>
+
 inline bool OpenOnEmulator(CZHFLink& link, const CEmulator& emulator, CEmulator::Framing framing)
 {
     constexpr uint32_t kPollReady = 22;  // no payload, no reply
@@ -19,4 +21,21 @@ inline bool OpenOnEmulator(CZHFLink& link, const CEmulator& emulator, CEmulator:
             return true;
     }
     return false;
+}
+
+// The emulator started on a pseudo-terminal and the link opened on it; where either fails the
+// benchmark is skipped with the reason.
+inline bool StartLinkOnEmulator(benchmark::State& state, CEmulator& emulator, CZHFLink& link,
+                                CEmulator::Framing framing)
+{
+    if (!emulator.OpenPty(framing)) {
+        state.SkipWithError("no pseudo-terminal");
+        return false;
+    }
+    emulator.Start();
+    if (!OpenOnEmulator(link, emulator, framing)) {
+        state.SkipWithError("no link");
+        return false;
+    }
+    return true;
 }

@@ -33,16 +33,9 @@ void ClearNew(CKernelZemilHF& k)
 void ScanningCycle(benchmark::State& state)
 {
     CEmulator emulator;
-    if (!emulator.OpenPty(CEmulator::block)) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    emulator.Start();
     CZHFLink link;
-    if (!OpenOnEmulator(link, emulator, CEmulator::block)) {
-        state.SkipWithError("no link");
+    if (!StartLinkOnEmulator(state, emulator, link, CEmulator::block))
         return;
-    }
     CKernelZemilHF kernel;
     kernel.SetLinkDLL(&link);
     kernel.systemLinkOnOff(1);

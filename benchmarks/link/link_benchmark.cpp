@@ -2,11 +2,16 @@
 // against the emulator on a pseudo-terminal in both framings, and the link's own software time
 // per exchange on a port that answers from memory. At 28 800 baud (10 bits a byte) the block
 // exchange's 14 bytes take 4.86 ms on the wire; the nibble exchange's 24 bytes, each echoed, 16.7 ms.
+// The paced exchange is the yardstick of a polling timer: one exchange every 10 ms, the thread
+// asleep between them as an idle event loop is, and the thread's own processor time per exchange
+// (counter "cpu_us"), the emulator's thread not counted.
 #include "OpenOnEmulator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
+#include <poll.h>
 
 namespace {
 
@@ -16,13 +21,10 @@ constexpr uint32_t kReply = 8;
 void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireBytes)
 {
     CEmulator emulator;
-    if (!emulator.OpenPty(framing)) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    emulator.Start();
     CZHFLink link;
-    if (!OpenOnEmulator(link, emulator, framing) || link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
+    if (!StartLinkOnEmulator(state, emulator, link, framing))
+        return;
+    if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0) {
         state.SkipWithError("no exchange");
         return;
     }
@@ -35,6 +37,34 @@ void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireByt
 
 void BM_BlockExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::block, 4 + kReply + 2); }
 void BM_NibbleExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::nibble, 2 * (4 + 4 + 2 * kReply)); }
+
+double ThreadCpuMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+void BM_PacedBlockExchangeOverPty(benchmark::State& state)
+{
+    constexpr int kPeriodMs = 10;
+    constexpr int kExchanges = 200;
+    CEmulator emulator;
+    CZHFLink link;
+    if (!StartLinkOnEmulator(state, emulator, link, CEmulator::block))
+        return;
+    double used = 0;
+    for (auto _ : state) {
+        const double before = ThreadCpuMicroseconds();
+        for (int i = 0; i < kExchanges; ++i) {
+            ::poll(nullptr, 0, kPeriodMs);
+            if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0)
+                state.SkipWithError("exchange failed");
+        }
+        used += ThreadCpuMicroseconds() - before;
+    }
+    state.counters["cpu_us"] = used / double(state.iterations() * kExchanges);
+}
 
 // Answers every block request at once with a fixed reply.
 class MemoryPort : public CLinkPort {
@@ -71,3 +101,4 @@ void BM_BlockExchangeSoftwareOnly(benchmark::State& state)
 BENCHMARK(BM_BlockExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_NibbleExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BlockExchangeSoftwareOnly);
+BENCHMARK(BM_PacedBlockExchangeOverPty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

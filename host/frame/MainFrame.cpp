@@ -804,43 +804,67 @@ void CMainFrame::OnToggleLink()
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
 }
 
-std::string CMainFrame::StatusPaneText() const
+std::string CMainFrame::StatusPaneText() const { return PaneStatus() + std::string(PaneDots(), '.'); }
+
+// The status without its activity dots.
+std::string CMainFrame::PaneStatus() const
 {
-    std::string dots(m_nUiCounter % 45, '.');
     if (m_bLinkOn != 1)
         return "Работаем без ЗЕМИЛ ВЧ";
     if (m_pApp->m_nDebugOption) {
         if (m_nTickCount)
-            return plat::Format("max-%0.0f,сред-%0.0f,посл-%0.0f%s%s", m_dTickMax * 1000,
-                                m_dTickSum / m_nTickCount * 1000, m_dTickLast * 1000,
-                                " mc, Работаем с ЗЕМИЛ ВЧ ", dots.c_str());
-        return plat::Format("%s%s", "Работаем с ЗЕМИЛ ВЧ ", dots.c_str());
+            return plat::Format("max-%0.0f,сред-%0.0f,посл-%0.0f%s", m_dTickMax * 1000,
+                                m_dTickSum / m_nTickCount * 1000, m_dTickLast * 1000, " mc, Работаем с ЗЕМИЛ ВЧ ");
+        return "Работаем с ЗЕМИЛ ВЧ ";
     }
     const tagLMULT_W& lmult = m_pApp->m_pVirtualPribor->m_LMult;
-    return plat::Format("%s, LMFU - %s, LMFI - %s, %s", "Работаем с ЗЕМИЛ ВЧ ",
-                        lmult.m_bScan[2] ? "On" : "Off", lmult.m_bScan[3] ? "On" : "Off", dots.c_str());
+    return plat::Format("%s, LMFU - %s, LMFI - %s, ", "Работаем с ЗЕМИЛ ВЧ ", lmult.m_bScan[2] ? "On" : "Off",
+                        lmult.m_bScan[3] ? "On" : "Off");
 }
 
+int CMainFrame::PaneDots() const { return m_bLinkOn == 1 ? int(m_nUiCounter % 45) : 0; }
+
+// What the status and the factory command's state depend on, so that a tick that changes none of
+// it composes nothing; -1 when it changes with every tick (the tick figures of debug mode).
+int CMainFrame::PaneStatusKey() const
+{
+    if (m_bLinkOn != 1)
+        return 0;
+    if (m_pApp->m_nDebugOption)
+        return m_nTickCount ? -1 : 1;
+    const tagLMULT_W& lmult = m_pApp->m_pVirtualPribor->m_LMult;
+    return 2 + (lmult.m_bScan[2] ? 1 : 0) + (lmult.m_bScan[3] ? 2 : 0);
+}
+
+// The pane changes on every scan tick by its dots alone: the status is composed again only when
+// what it shows has changed.
 void CMainFrame::UpdateStatusPane()
 {
-    std::string text = StatusPaneText();
+    const int key = PaneStatusKey();
+    if (key < 0 || key != m_nPaneStatusKey) {
+        m_nPaneStatusKey = key;
+        if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
+            factory->setEnabled(m_bLinkOn == 1);
+        std::string status = PaneStatus();
+        if (status != m_strStatusPane) {
+            // Other programs read the status without its activity dots, so that the published
+            // text changes only when the status does.
+            if (m_wndStatusBar.GetSafeHwnd())
+                m_wndStatusBar.SetWindowText(status);
+            m_qPaneStatus = QString::fromStdString(status);
+            m_strStatusPane = std::move(status);
+        }
+    }
+    const int dots = PaneDots();
     if (m_bTitleDirty) {
         if (!m_bLinkOn)
             m_nInstrumentNumber = -999;
         UpdateTitle();
     }
-    if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
-        factory->setEnabled(m_bLinkOn == 1);
     if (++m_nUiCounter > 100)
         m_nUiCounter = 0;
     if (m_pStatusPane)
-        m_pStatusPane->setText(QString::fromStdString(text));
-    // Other programs read the status without its activity dots, so that the published text
-    // changes only when the status does.
-    text.erase(text.find_last_not_of('.') + 1);
-    if (m_wndStatusBar.GetSafeHwnd() && text != m_strStatusPane)
-        m_wndStatusBar.SetWindowText(text);
-    m_strStatusPane = text;
+        m_pStatusPane->SetStatus(m_qPaneStatus, dots);
 }
 
 // The document composes the title from the link and the coefficient file; the frame shows it

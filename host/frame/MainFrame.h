@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +115,9 @@ public:
     // Status pane, menu prompts and model adaptation.
     void UpdateStatusPane();
     std::string StatusPaneText() const;
+    std::string PaneStatus() const;
+    int PaneDots() const;
+    int PaneStatusKey() const;
     std::string GetMessageString(unsigned id) const;
     // The tip of a tool-bar button: its prompt's part after the line feed.
     std::string OnToolTipText(unsigned id) const;
@@ -237,6 +241,8 @@ private:
     CHollcarnDoc m_document;
     std::string m_strFrameTitle;
     std::string m_strStatusPane;  // as published: the status without its dots
+    QString m_qPaneStatus;        // the same, as the pane shows it
+    int m_nPaneStatusKey = INT_MIN;
     std::vector<plat::HWND> m_topLevelWindows;
     uint64_t m_nTopLevelStamp = 0;   // the window list's stamp when m_topLevelWindows was read
     uint64_t m_nNoProgramStamp = 0;  // the list's stamp when no device program answered in it

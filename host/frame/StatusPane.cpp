@@ -34,22 +34,26 @@ CStatusPane::CStatusPane(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: nothing behind it is painted again
 }
 
-// Painted at once: a later paint would wake the event loop once more on every tick.
 void CStatusPane::setText(const QString& text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
     const QString status = StatusOf(text);
-    const int dots = int(text.size() - status.size());
-    const int before = std::exchange(m_dots, dots);
+    SetStatus(status, int(text.size() - status.size()));
+}
+
+// Painted at once: a later paint would wake the event loop once more on every tick.
+void CStatusPane::SetStatus(const QString& status, int dots)
+{
     if (status == m_status) {
+        const int before = std::exchange(m_dots, dots);
+        if (dots == before)
+            return;
         const QRect span = DotsSpan(std::min(before, dots), std::max(before, dots));
         if (!CopyDots(span))
             repaint(span);
         return;
     }
     m_status = status;
+    m_dots = dots;
     m_dotsFrom = kMargin + Laid(status).size().width();
     ForgetBands();
     repaint();
@@ -125,13 +129,14 @@ bool CStatusPane::CopyDots(const QRect& span)
         Paint(drawn, band.topLeft(), band, m_dots);
     }
     const int pixel = image->depth() / 8;
-    store->beginPaint(QRegion(target));
+    const QRegion region(target);
+    store->beginPaint(region);
     for (int row = 0; row < part.height(); ++row)
         std::memcpy(image->scanLine(target.top() + row) + target.left() * pixel,
                     drawn.constScanLine(part.top() - band.top() + row) + (part.left() - band.left()) * pixel,
                     size_t(part.width() * pixel));
     store->endPaint();
-    store->flush(QRegion(target), surface);
+    store->flush(region, surface);
     return true;
 }
 

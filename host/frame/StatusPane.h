@@ -20,8 +20,10 @@ class CStatusPane : public QWidget {
 
 public:
     explicit CStatusPane(QWidget* parent);
-    QString text() const { return m_text; }
+    QString text() const { return m_status + QString(m_dots, QLatin1Char('.')); }
+    // The text's trailing full stops are its activity dots.
     void setText(const QString& text);
+    void SetStatus(const QString& status, int dots);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -44,7 +46,6 @@ private:
     bool Covered(const QRect& part) const;
     void ForgetBands();
 
-    QString m_text;
     QString m_status;        // the text without its dots
     int m_dots = 0;          // how many it has
     qreal m_dotsFrom = 0.0;  // where the dots begin
