@@ -238,16 +238,17 @@ int MessageQueue::WatchSocket(int fd, std::function<bool()> ready)
     return id;
 }
 
-void MessageQueue::UnwatchSocket(int id)
+std::vector<MessageQueue::SocketWatch>::iterator MessageQueue::FindWatch(int id)
 {
-    auto watch = std::find_if(m_watches.begin(), m_watches.end(), [id](const SocketWatch& w) { return w.id == id; });
-    if (watch != m_watches.end())
-        Unwatch(watch);
+    return std::find_if(m_watches.begin(), m_watches.end(), [id](const SocketWatch& w) { return w.id == id; });
 }
 
 // Its notifier may be the one being served now.
-void MessageQueue::Unwatch(std::vector<SocketWatch>::iterator watch)
+void MessageQueue::UnwatchSocket(int id)
 {
+    auto watch = FindWatch(id);
+    if (watch == m_watches.end())
+        return;
     watch->notifier->setEnabled(false);
     watch->notifier->deleteLater();
     m_watches.erase(watch);
@@ -257,7 +258,7 @@ void MessageQueue::Unwatch(std::vector<SocketWatch>::iterator watch)
 // sends are, by the wait.
 void MessageQueue::ReadWatched(int id, bool fromLoop)
 {
-    auto watch = std::find_if(m_watches.begin(), m_watches.end(), [id](const SocketWatch& w) { return w.id == id; });
+    auto watch = FindWatch(id);
     if (watch == m_watches.end())
         return;
     const std::function<bool()> ready = watch->ready;
@@ -369,7 +370,7 @@ void MessageQueue::KillTimers(HWND hwnd)
 
 bool MessageQueue::OnOwnerThread(std::function<void()> call)
 {
-    std::unique_lock lock(m_mutex);
+    std::lock_guard lock(m_mutex);
     if (m_ended)
         return false;
     QMetaObject::invokeMethod(m_notifier, std::move(call), Qt::QueuedConnection);
@@ -450,8 +451,10 @@ void MessageQueue::WatchEventDispatcher()
     if (!dispatcher)
         return;
     m_watching = true;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_notifier,
-                     [this] { m_idle = true, m_waitsInLoop = true; }, Qt::DirectConnection);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_notifier, [this] {
+        m_idle = true;
+        m_waitsInLoop = true;
+    }, Qt::DirectConnection);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, m_notifier, [this] {
         m_idle = false;
         m_waitsInLoop = false;

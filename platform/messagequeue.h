@@ -134,7 +134,7 @@ private:
     // `socket` may be null; the watched sockets are polled too when `serve`.
     void PollOnce(const WaitedSocket* socket, bool serve, std::unique_lock<std::mutex>& lock, int64_t timeoutMs);
     void ReadWatched(int id, bool fromLoop);
-    void Unwatch(std::vector<SocketWatch>::iterator watch);
+    std::vector<SocketWatch>::iterator FindWatch(int id);
     void Handle(SendRequest& request);
     void Deliver(const Posted& posted);
     void StartTimer(HWND hwnd, UINT_PTR id, UINT elapse);

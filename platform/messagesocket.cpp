@@ -138,6 +138,21 @@ struct Targets {
 
 enum class ReadEnd { more, drop, handBack };
 
+// The socket's thread waits to look again at whether the connection's reader keeps up.
+bool ReaderCheckPending(const Connection& connection, int64_t now)
+{
+    return connection.delegated && connection.checkSince != 0 && now < connection.checkSince + kReaderCheckMs;
+}
+
+// Under readMutex: the socket's thread reads the connection again; the reader it had, if any.
+std::shared_ptr<MessageQueue> TakeBack(Connection& connection)
+{
+    auto reader = connection.reader.lock();
+    connection.reader.reset();
+    connection.delegated = false;
+    return reader;
+}
+
 // The process's socket state; it lives to the end of the process with its I/O thread.
 class Hub {
 public:
@@ -353,10 +368,8 @@ void Hub::Loop()
 pollfd Hub::PollOf(Connection& connection, int64_t now)
 {
     const bool waiting = connection.Waiting();
-    const bool paused = connection.delegated && connection.checkSince != 0 &&
-                        now < connection.checkSince + kReaderCheckMs;
     short events = waiting ? POLLOUT : 0;
-    if (!paused && connection.unanswered < kMaxUnanswered)
+    if (!ReaderCheckPending(connection, now) && connection.unanswered < kMaxUnanswered)
         events |= POLLIN;
     return {events ? connection.Fd() : -1, events, 0};
 }
@@ -374,7 +387,7 @@ int Hub::PollTimeout(bool& listen)
     for (const auto& connection : m_connections)
         if (connection->pid == 0) {
             int64_t end = std::max<int64_t>(0, connection->lastActive.load() + IdleRealMs() - now);
-            if (connection->delegated && connection->checkSince != 0 && now < connection->checkSince + kReaderCheckMs)
+            if (ReaderCheckPending(*connection, now))
                 end = std::min(end, connection->checkSince + kReaderCheckMs - now);
             left = left < 0 ? end : std::min(left, end);
         }
@@ -562,8 +575,7 @@ bool Hub::ReadOnReader(const std::shared_ptr<Connection>& connection)
         end = Receive(connection, targets, kReaderBatch);
         if (end == ReadEnd::more &&
             (targets.mixed || (targets.only && targets.only != self) || connection->unanswered >= kMaxUnanswered)) {
-            connection->reader.reset();
-            connection->delegated = false;
+            TakeBack(*connection);
             end = ReadEnd::handBack;
         }
     }
@@ -593,9 +605,7 @@ void Hub::CheckReader(const std::shared_ptr<Connection>& connection)
 void Hub::Reclaim(const std::shared_ptr<Connection>& connection)
 {
     std::lock_guard lock(connection->readMutex);
-    auto reader = connection->reader.lock();
-    connection->reader.reset();
-    connection->delegated = false;
+    auto reader = TakeBack(*connection);
     if (reader && connection->readerWatch)
         reader->OnOwnerThread([watch = connection->readerWatch] { MessageQueue::Current()->UnwatchSocket(watch); });
 }
@@ -657,9 +667,7 @@ void Hub::Drop(const std::shared_ptr<Connection>& connection)
             m_outgoing.erase(it);
     }
     std::lock_guard lock(connection->readMutex);
-    auto reader = connection->reader.lock();
-    connection->reader.reset();
-    connection->delegated = false;
+    auto reader = TakeBack(*connection);
     if (!reader)
         return connection->Close();
     // A socket its reader thread watches is closed after the watch has ended, on that thread,

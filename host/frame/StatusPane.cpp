@@ -17,27 +17,12 @@ constexpr int kMargin = 2;
 // The dots count up to this many (the frame's counter modulo 45).
 constexpr int kMostDots = 44;
 
-// The status a text shows: the text without its trailing activity dots.
-QString StatusOf(const QString& text)
-{
-    int end = int(text.size());
-    while (end > 0 && text[end - 1] == QLatin1Char('.'))
-        --end;
-    return text.left(end);
-}
-
 }  // namespace
 
 CStatusPane::CStatusPane(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: nothing behind it is painted again
-}
-
-void CStatusPane::setText(const QString& text)
-{
-    const QString status = StatusOf(text);
-    SetStatus(status, int(text.size() - status.size()));
 }
 
 // Painted at once: a later paint would wake the event loop once more on every tick.

@@ -20,9 +20,8 @@ class CStatusPane : public QWidget {
 
 public:
     explicit CStatusPane(QWidget* parent);
+    // What the pane shows: the status, and its activity dots after it.
     QString text() const { return m_status + QString(m_dots, QLatin1Char('.')); }
-    // The text's trailing full stops are its activity dots.
-    void setText(const QString& text);
     void SetStatus(const QString& status, int dots);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -559,15 +559,15 @@ TEST(StatusPane, DotsPaintedAloneShowWhatAWholePaintShows)
         pane.setGeometry(inWindow ? 30 : 0, inWindow ? 12 : 0, 420, pane.sizeHint().height());
         window.resize(480, 60);
         QWidget& shownWindow = inWindow ? window : static_cast<QWidget&>(pane);
-        pane.setText(status + QString(3, QLatin1Char('.')));
+        pane.SetStatus(status, 3);
         shownWindow.show();
         QCoreApplication::processEvents();
         for (const auto& [text, dots] : ticks) {
-            pane.setText(*text + QString(dots, QLatin1Char('.')));
+            pane.SetStatus(*text, dots);
             const QImage shown = shownWindow.screen()->grabWindow(shownWindow.winId()).toImage();
             EXPECT_TRUE(shown == shownWindow.grab().toImage().convertToFormat(shown.format())) << dots << " dots";
         }
-        pane.setText(status + QString(20, QLatin1Char('.')));
+        pane.SetStatus(status, 20);
         if (!inWindow)
             zemiltest::SavePicture(pane.screen()->grabWindow(pane.winId()), "hollcarn_status_pane_dots.png");
     }
