@@ -29,10 +29,12 @@ function(zemil_compiler_launcher)
   if(NOT CCACHE_PROGRAM)
     return()
   endif()
-  set(launcher ${CCACHE_PROGRAM})
+  # Paths below the source folder are hashed relative to the build folder, and the build folder
+  # itself is left out of the hash, so a clone in another folder hits what this one cached.
+  set(launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
   if(ZEMIL_PRECOMPILED_HEADERS)
-    set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                 ${CCACHE_PROGRAM})
+    list(APPEND launcher
+         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       add_compile_options(-fpch-preprocess)
     elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -40,6 +42,7 @@ function(zemil_compiler_launcher)
       add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
   endif()
+  list(APPEND launcher ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
 endfunction()
