@@ -1,6 +1,7 @@
 // The calibrator's port: opening at 4800 8N1 with 500 ms time-outs, writing a text line between
-// emptied queues, and a reader that blocks on the port with a short time-out and never holds
-// the port while it hands an answer to the GUI thread.
+// emptied queues, and a reader that looks at the port once a read slice. The reader holds the
+// port only for a read that does not wait, never while it waits for bytes or hands an answer to
+// the GUI thread, so that a write or a closing waits for no more than that read.
 #include "CalibratorPort.h"
 
 #include "common/records/TimedMessageBox.h"
@@ -9,10 +10,14 @@
 #include "platform/thread.h"
 #include "platform/ui.h"
 
+#include <chrono>
+#include <utility>
+
 namespace {
 
 constexpr uint32_t portTimeoutMs = 500;
-constexpr uint32_t readerWaitMs = 50;  // how long the reader holds the port waiting for bytes
+// How long the reader waits, the port free, between two looks at it (real time: the wire's).
+constexpr std::chrono::milliseconds readerSlice{20};
 constexpr char errorCaption[] = "Внимание !!!";
 
 }  // namespace
@@ -107,7 +112,8 @@ void CCalibratorPort::CloseFile()
         std::lock_guard lock(m_stateLock);
         m_bPaused = true;
     }
-    std::lock_guard lock(m_portLock);  // waits for a read that is under way
+    std::lock_guard lock(m_portLock);
+    m_strStarted.clear();
     if (m_file.IsOpen()) {
         m_file.Purge(plat::PURGE_RXCLEAR | plat::PURGE_RXABORT | plat::PURGE_TXCLEAR |
                      plat::PURGE_TXABORT);
@@ -138,6 +144,7 @@ plat::LRESULT CCalibratorPort::OnSerialWrite(const char* text)
         return 1;
     plat::COMSTAT stat;
     m_file.ClearCommError(nullptr, &stat);
+    m_strStarted.clear();  // the answer to an earlier command is not wanted any more
     if (stat.cbInQue)
         m_file.Purge(plat::PURGE_RXCLEAR | plat::PURGE_RXABORT);
     if (stat.cbOutQue)
@@ -155,26 +162,41 @@ void CCalibratorPort::ReaderLoop()
             m_wake.wait(lock, [this] { return m_bStop || !m_bPaused; });
             if (m_bStop)
                 return;
+            m_wake.wait_for(lock, readerSlice, [this] { return m_bStop || m_bPaused; });
+            if (m_bStop)
+                return;
+            if (m_bPaused)
+                continue;
         }
-        char buffer[1024] = {};
-        int count = 0;
-        {
-            std::lock_guard lock(m_portLock);
-            if (m_file.IsOpen() && !m_bPaused) {
-                count = m_file.Read(buffer, replySize, readerWaitMs);
-                if (count > 0 && size_t(count) < replySize) {  // the rest of a started answer
-                    const int rest = m_file.Read(buffer + count, replySize - count, portTimeoutMs);
-                    count = rest < 0 ? rest : count + rest;
-                }
-            }
-        }
-        if (count < 0) {
-            plat::Sleep(readerWaitMs);  // a failing line: no busy loop
-            continue;
-        }
-        if (size_t(count) >= replySize)
-            Deliver(std::string(buffer, size_t(count)));
+        const std::string answer = ReadAnswer();
+        if (!answer.empty())
+            Deliver(answer);
     }
+}
+
+// What came since the last look, without waiting: a whole answer once its 13 bytes are there,
+// else nothing. A started answer whose rest does not come within the port's time-out, or that
+// a line error broke, is dropped.
+std::string CCalibratorPort::ReadAnswer()
+{
+    std::lock_guard lock(m_portLock);
+    if (!m_file.IsOpen())
+        return {};
+    char buffer[replySize];
+    const int count = m_file.Read(buffer, replySize - m_strStarted.size(), 0);
+    const int64_t now = plat::RealMilliseconds();
+    if (count < 0) {
+        m_strStarted.clear();
+        return {};
+    }
+    if (count > 0 && m_strStarted.empty())
+        m_nStartedAt = now;
+    m_strStarted.append(buffer, size_t(count));
+    if (m_strStarted.size() >= replySize)
+        return std::exchange(m_strStarted, {});
+    if (!m_strStarted.empty() && now - m_nStartedAt > int64_t(portTimeoutMs))
+        m_strStarted.clear();
+    return {};
 }
 
 void CCalibratorPort::Deliver(const std::string& answer)

@@ -68,12 +68,15 @@ private:
     bool OpenFile();
     void CloseFile();
     void ReaderLoop();
+    std::string ReadAnswer();
     void Deliver(const std::string& answer);
     void ShowBox(const std::string& text, const std::string& caption, const char* countdown);
 
     QWidget* m_pBoxParent;
-    std::mutex m_portLock;  // the port, between the handlers and the reader
+    std::mutex m_portLock;  // the port and the started answer, between the handlers and the reader
     plat::SerialPort m_file;
+    std::string m_strStarted;  // the bytes of an answer whose rest has not come yet
+    int64_t m_nStartedAt = 0;  // real milliseconds of its first bytes
     std::string m_strPortName;
 
     std::mutex m_stateLock;

@@ -8,18 +8,24 @@
 #include "platform/ui.h"
 
 #include "HostTestApp.h"
+#include "TestTimeScale.h"
 #include "TestWorld.h"
 
 #include <asm/termbits.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -50,6 +56,51 @@ unsigned SlaveSpeed(const std::string& path)
     return read ? settings.c_ospeed : 0;
 }
 
+// While it lives, every thread of the process runs on one core (the first it may use), which a
+// busy child process shares. The child ends by itself after a minute should the test not end it.
+class OneBusyCore {
+public:
+    OneBusyCore()
+    {
+        sched_getaffinity(0, sizeof m_allowed, &m_allowed);
+        int core = 0;
+        while (core < CPU_SETSIZE && !CPU_ISSET(core, &m_allowed))
+            ++core;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        SetForAllThreads(one);
+        m_busy = fork();
+        if (m_busy == 0) {
+            alarm(60);
+            for (volatile unsigned spin = 0;; spin = spin + 1) {
+            }
+        }
+    }
+    ~OneBusyCore()
+    {
+        if (m_busy > 0) {
+            kill(m_busy, SIGKILL);
+            waitpid(m_busy, nullptr, 0);
+        }
+        SetForAllThreads(m_allowed);
+    }
+    OneBusyCore(const OneBusyCore&) = delete;
+    OneBusyCore& operator=(const OneBusyCore&) = delete;
+
+    bool Busy() const { return m_busy > 0; }
+
+private:
+    static void SetForAllThreads(const cpu_set_t& cores)
+    {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            sched_setaffinity(pid_t(std::stol(task.path().filename().string())), sizeof cores, &cores);
+    }
+
+    cpu_set_t m_allowed;
+    pid_t m_busy = -1;
+};
+
 class CalibratorPortTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +113,23 @@ protected:
         port.Shutdown();
         tree.DestroyWindow();
         calibrator.Stop();
+    }
+
+    // Queries a command period apart while the reader reads the answers; the longest a write
+    // took, in real milliseconds.
+    double LongestOfTwentyWrites()
+    {
+        constexpr int commandPeriodMs = 2000;  // as the automatic calibration sends them
+        TestTimeScale faster("0.1");
+        double longest = 0.0;
+        for (int write = 0; write < 20; ++write) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(port.OnSerialWrite("Q"), 0);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+            plat::SleepWithMessages(commandPeriodMs);
+        }
+        return longest;
     }
 
     TestWorld m_world;
@@ -81,6 +149,24 @@ TEST_F(CalibratorPortTest, CommandsGoOutWithCrLfAndAnswersReachTheReplyText)
     EXPECT_EQ(tree.m_strCalibratorReply, "1000.00k500.0");
     EXPECT_EQ(calibrator.Received(), "V1000.0\r\nK500.00\r\nQ\r\n");
     EXPECT_TRUE(answerer.Shown().empty());
+}
+
+// The reader never keeps a write waiting longer than one look at the port, on a free machine
+// and on one core that a busy process shares.
+TEST_F(CalibratorPortTest, WritesReturnAtOnceWhileTheReaderReads)
+{
+    calibrator.m_calibrator.m_dVoltage = 1000.0;
+    ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
+    EXPECT_LT(LongestOfTwentyWrites(), 100.0);
+    EXPECT_TRUE(PumpUntil([&] { return tree.m_strCalibratorReply == "1000.00k001.0"; }));
+    {
+        OneBusyCore shared;
+        ASSERT_TRUE(shared.Busy());
+        tree.m_strCalibratorReply.clear();
+        EXPECT_LT(LongestOfTwentyWrites(), 100.0);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return tree.m_strCalibratorReply == "1000.00k001.0"; }, 30000));
+    EXPECT_EQ(calibrator.Received().size(), 40 * std::string("Q\r\n").size());
 }
 
 TEST_F(CalibratorPortTest, ShortAndBackspaceAnswersNeverReachTheReplyText)
