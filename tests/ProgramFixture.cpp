@@ -3,6 +3,7 @@
 
 #include "common/link/LinkSettings.h"
 #include "host/include/HostInterface.h"
+#include "WindowSearch.h"
 #include "emulator/FactoryCoefficients.h"
 #include "platform/archive.h"
 #include "RegistryHelpers.h"
@@ -203,6 +204,15 @@ plat::Process ProgramFixture::StartHost(const std::vector<std::string>& argument
     // A loaded machine may take long to show the window: the wait ends as soon as it is there.
     if (waitForWindow && plat::WaitForInputIdle(host, kHostWindowMs) != plat::WAIT_OBJECT_0)
         host.Kill();
+    return host;
+}
+
+plat::Process ProgramFixture::StartFoundHost()
+{
+    plat::Process host = StartHost();
+    const plat::UINT findHost = plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE);
+    WaitFor([findHost] { return halvorsk::FindAnsweringWindow(findHost, plat::SMTO_BLOCK, 1000) != 0; },
+            kHostWindowMs);
     return host;
 }
 

@@ -52,6 +52,9 @@ public:
 
     // Starts the host; with `waitForWindow` returns only once its main window is published.
     plat::Process StartHost(const std::vector<std::string>& arguments = {}, bool waitForWindow = true);
+    // Starts the host and returns once its frame answers the programs' search for it, which
+    // comes after its window: a program started then finds it at its first look.
+    plat::Process StartFoundHost();
     // Starts the test check program writing to the log `logName`.
     plat::Process StartCheck(const std::string& logName, const std::vector<std::string>& arguments = {});
     // Starts a program of the build (or any executable) in this world.

@@ -1,11 +1,13 @@
 // What a verification leaves in the instrument's folder, as the tests read it: the saved
-// protocol workbooks, a part of one, and the value of a cell in a worksheet's XML.
+// protocol workbooks and the minute their names carry, a part of one, and the value of a cell
+// in a worksheet's XML.
 #pragma once
 
 #include "CalibrationLog.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
 
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -28,6 +30,27 @@ inline void RemoveSavedProtocols(int device)
 {
     for (const std::string& path : SavedProtocols(device))
         std::filesystem::remove(path);
+}
+
+// The minute a protocol of device n names in its file name ("... от 050327 14-07.xlsx"), or -1
+// for a path that is not such a protocol in the device's folder.
+inline std::time_t ProtocolStamp(int device, const std::string& path)
+{
+    const std::string folder = kestrubal::CCalibrationLog::Folder(device);
+    const std::regex name("Протокол Поверки ЗЕМИЛ-ВЧ25 №" + std::to_string(device)
+                          + R"( от (\d\d)(\d\d)(\d\d) (\d\d)-(\d\d)\.xlsx)");
+    std::smatch stamp;
+    const std::string file = path.substr(std::min(path.size(), folder.size()));
+    if (path.compare(0, folder.size(), folder) != 0 || !std::regex_match(file, stamp, name))
+        return -1;
+    std::tm local{};
+    local.tm_mday = std::stoi(stamp[1]);
+    local.tm_mon = std::stoi(stamp[2]) - 1;
+    local.tm_year = 100 + std::stoi(stamp[3]);
+    local.tm_hour = std::stoi(stamp[4]);
+    local.tm_min = std::stoi(stamp[5]);
+    local.tm_isdst = -1;
+    return std::mktime(&local);
 }
 
 inline plat::ZipParts PartsOfFile(const std::string& path)

@@ -21,9 +21,11 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <regex>
 
 namespace {
@@ -165,7 +167,12 @@ TEST_F(KestrubalVerification, WithNoPointTheProtocolHoldsOnlyTheNumberAndTheDate
         })
         .End(plat::IDCANCEL, "dialog_1209.png");
     m_test.answerer.Answer(plat::IDYES, "Подождите, пожалуйста");
+    // The protocol's name and date come from the wall clock while the run goes on.
+    const std::time_t started = std::time(nullptr);
+    const std::string dayStarted = CCalibrationLog::Now("%d.%m.%y");
     m_main.Go(m_test.host);
+    const std::time_t ended = std::time(nullptr);
+    const std::string dayEnded = CCalibrationLog::Now("%d.%m.%y");
 
     EXPECT_NE(caption.find("Шаг 2 из"), std::string::npos) << caption;
     std::vector<int> expected(44, 1);
@@ -186,7 +193,9 @@ TEST_F(KestrubalVerification, WithNoPointTheProtocolHoldsOnlyTheNumberAndTheDate
 
     const std::vector<std::string> saved = kestrubaltest::SavedProtocols(123);
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0], CVerificationProtocol::ResultPath(123));
+    const std::time_t stamp = kestrubaltest::ProtocolStamp(123, saved[0]);
+    EXPECT_GT(stamp, started - 60) << saved[0];
+    EXPECT_LE(stamp, ended) << saved[0];
     const plat::ZipParts result = kestrubaltest::PartsOfFile(saved[0]);
     const plat::ZipParts original = kestrubaltest::PartsOfFile(CVerificationProtocol::TemplatePath());
     ASSERT_EQ(result.Parts().size(), original.Parts().size());
@@ -196,7 +205,7 @@ TEST_F(KestrubalVerification, WithNoPointTheProtocolHoldsOnlyTheNumberAndTheDate
         }
     const std::string sheet1 = PartOf(result, "xl/worksheets/sheet1.xml");
     EXPECT_EQ(CellValue(sheet1, "C1"), "123");
-    EXPECT_EQ(CellValue(sheet1, "M1"), CCalibrationLog::Now("%d.%m.%y")) << sheet1;
+    EXPECT_THAT(CellValue(sheet1, "M1"), testing::AnyOf(dayStarted, dayEnded)) << sheet1;
 }
 
 TEST_F(KestrubalVerification, EachPointReportsItsReadingFarthestFromTheNominalOrDashes)

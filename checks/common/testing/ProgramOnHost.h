@@ -21,7 +21,6 @@
 #include "EmulatorOnCom.h"
 #include "LeftView.h"
 #include "ProtocolData.h"
-#include "WindowSearch.h"
 #include "common/link/KernelCommand.h"
 #include "emulator/DeviceCircuit.h"
 #include "emulator/DeviceModel.h"
@@ -123,15 +122,8 @@ public:
     // time, five times for 100 ms.
     void RunFaster(int factor) { m_faster.emplace(factor); }
     static constexpr int kInstrumentReportMs = 30000;
-    // The host shows a window before its frame answers the programs' search for it: the program
-    // starts once the host would be found.
-    void StartHost()
-    {
-        m_host = m_world.StartHost();
-        const plat::UINT findHost = plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE);
-        WaitFor([findHost] { return halvorsk::FindAnsweringWindow(findHost, plat::SMTO_BLOCK, 1000) != 0; },
-                kInstrumentReportMs);
-    }
+    // The program starts once the host would be found.
+    void StartHost() { m_host = m_world.StartFoundHost(); }
     std::string StartProgram()
     {
         if (!m_app.InitInstance())

@@ -167,7 +167,7 @@ TEST(QuilbrexStart, OpensTheRecentProtocolOrTheFileOfTheCommandLine)
 TEST(QuilbrexStart, WithoutARecentProtocolItAsksForOne)
 {
     ProgramFixture world;
-    plat::Process host = world.StartHost();
+    plat::Process host = world.StartFoundHost();
     plat::TestAnswerer answerer;
     answerer.AnswerFile("");
     quilbrex::CQuilbrexApp app;

@@ -56,7 +56,7 @@ TEST(YarvendelStart, OpensTheRecentProtocolInAWindowWithItsIcons)
 {
     ProgramFixture world;
     WriteRecentProtocol(world, "recent.Yarvendel", "из последнего");
-    plat::Process host = world.StartHost();
+    plat::Process host = world.StartFoundHost();
     plat::TestAnswerer answerer;
     yarvendel::CYarvendelApp app;
     ASSERT_TRUE(app.InitInstance());
