@@ -57,7 +57,8 @@ std::string MachineLayerPath()
 {
     if (const char* dir = std::getenv("ZEMIL_MACHINE_REGISTRY_DIR"); dir && *dir)
         return std::string(dir) + "/HKEY_LOCAL_MACHINE.reg";
-    return ProgramFolder() + "registry/HKEY_LOCAL_MACHINE.reg";
+    static const std::string beside = ProgramFolder() + "registry/HKEY_LOCAL_MACHINE.reg";
+    return beside;
 }
 
 bool MakeFolders(const std::string& folder)
