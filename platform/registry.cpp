@@ -3,6 +3,7 @@
 #include "platform/registry.h"
 
 #include "platform/clock.h"
+#include "platform/plugin.h"
 #include "platform/regfile.h"
 #include "platform/text.h"
 
@@ -47,6 +48,17 @@ std::string RegistryFolder()
         home = user ? user->pw_dir : "/tmp";
     }
     return std::string(home) + "/.config/zemilhf";
+}
+
+// The machine-wide keys of an installation (what its installer enters, the check programs'
+// "Special" entries among them), beside the installed programs: laid over the user's copy of
+// HKEY_LOCAL_MACHINE whenever that is read, and never written into it.
+std::string MachineLayerPath()
+{
+    if (const char* dir = std::getenv("ZEMIL_MACHINE_REGISTRY_DIR"); dir && *dir)
+        return std::string(dir) + "/HKEY_LOCAL_MACHINE.reg";
+    static const std::string beside = ProgramFolder() + "registry/HKEY_LOCAL_MACHINE.reg";
+    return beside;
 }
 
 bool MakeFolders(const std::string& folder)
@@ -116,7 +128,7 @@ bool ReadAll(int fd, std::string& text)
 // One hive: its keys as last read from its file.
 class Hive {
 public:
-    explicit Hive(const char* name) : m_name(name) {}
+    Hive(const char* name, bool machineWide) : m_name(name), m_bMachineWide(machineWide) {}
 
     using Operation = std::function<LONG(RegKeyNode& root, bool& changed)>;
 
@@ -126,9 +138,11 @@ public:
     LONG Access(const Operation& op, bool inChangeSet)
     {
         std::string path = RegistryFolder() + "/" + m_name + ".reg";
-        if (path != m_path) {
+        std::string layerPath = m_bMachineWide ? MachineLayerPath() : std::string();
+        if (path != m_path || layerPath != m_layerPath) {
             EndChangeSet();
             m_path = path;
+            m_layerPath = layerPath;
             m_bLoaded = false;
         }
         int lock = m_heldLock;
@@ -206,7 +220,7 @@ private:
             if (errno != ENOENT)
                 return ERROR_CANTREAD;
             if (!m_bLoaded || m_identity.exists)
-                m_root = RegKeyNode();
+                Load(RegKeyNode());
             Keep(-1, FileIdentity());
             return ERROR_SUCCESS;
         }
@@ -226,9 +240,64 @@ private:
         }
         RegKeyNode root;
         RegFile::Parse(text, m_name, root);
-        m_root = std::move(root);
+        Load(std::move(root));
         Keep(fd, FileIdentity::Of(st));
         return ERROR_SUCCESS;
+    }
+
+    // Takes the keys read from the hive's file, with the machine-wide layer over them.
+    void Load(RegKeyNode root)
+    {
+        m_root = std::move(root);
+        m_layer = RegKeyNode();
+        std::string text;
+        if (m_layerPath.empty() || !ReadLayer(text))
+            return;
+        RegFile::Parse(text, m_name, m_layer);
+        RegFile::Parse(text, m_name, m_root);
+    }
+
+    // The layer's text; false when there is no layer file or it cannot be one.
+    bool ReadLayer(std::string& text) const
+    {
+        int fd = open(m_layerPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        struct stat st;
+        bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxHiveSize
+               && ReadAll(fd, text);
+        close(fd);
+        return ok;
+    }
+
+    // The hive's text as its file keeps it: without what the layer holds unchanged.
+    std::string FileText() const
+    {
+        if (m_layer.values.empty() && m_layer.subkeys.empty())
+            return RegFile::Write(m_root, m_name);
+        RegKeyNode own;
+        RegFile::Parse(RegFile::Write(m_root, m_name), m_name, own);
+        RemoveLayer(own, m_layer);
+        return RegFile::Write(own, m_name);
+    }
+
+    // Removes from node the values the layer gives the same, and then the keys of the layer
+    // that are left empty.
+    static void RemoveLayer(RegKeyNode& node, const RegKeyNode& layer)
+    {
+        for (const RegValueEntry& value : layer.values) {
+            const RegValueEntry* own = node.FindValue(value.name);
+            if (own && own->type == value.type && own->data == value.data)
+                node.DeleteValue(value.name);
+        }
+        for (const auto& [folded, layerKey] : layer.subkeys) {
+            auto own = node.subkeys.find(folded);
+            if (own == node.subkeys.end())
+                continue;
+            RemoveLayer(*own->second, *layerKey);
+            if (own->second->values.empty() && own->second->subkeys.empty())
+                node.subkeys.erase(own);
+        }
     }
 
     // Writes the hive beside its file and renames it into place, so that the file is always
@@ -237,7 +306,7 @@ private:
     {
         std::string temp = m_path + ".tmp";
         int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool ok = fd >= 0 && WriteAll(fd, RegFile::Write(m_root, m_name)) && fsync(fd) == 0
+        bool ok = fd >= 0 && WriteAll(fd, FileText()) && fsync(fd) == 0
                && rename(temp.c_str(), m_path.c_str()) == 0;
         struct stat st;
         if (!ok || fstat(fd, &st) != 0) {
@@ -263,17 +332,20 @@ private:
     }
 
     const char* m_name;
+    const bool m_bMachineWide;
     std::string m_path;
+    std::string m_layerPath;  // "" when the hive has no machine-wide layer
     int m_heldLock = -1;  // the lock kept through a change set
     bool m_bDirty = false;  // changed in a change set, not saved yet
     int m_file = -1;
     FileIdentity m_identity;
     bool m_bLoaded = false;
-    RegKeyNode m_root;
+    RegKeyNode m_root;   // the keys as the callers see them: the file's and the layer's
+    RegKeyNode m_layer;  // the machine-wide layer as last read
 };
 
 std::mutex g_mutex;  // guards the hives, the handle set and the change sets' count
-Hive g_hives[2] = {Hive("HKEY_CURRENT_USER"), Hive("HKEY_LOCAL_MACHINE")};
+Hive g_hives[2] = {Hive("HKEY_CURRENT_USER", false), Hive("HKEY_LOCAL_MACHINE", true)};
 std::set<RegKeyHandle*> g_handles;
 int g_changeSets = 0;
 

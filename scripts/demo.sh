@@ -33,34 +33,9 @@ printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Link\
 printf '[HKEY_CURRENT_USER\\software\\Talvirex\\Zemil KLD\\Option]\r\n"CfgFileName"="%s"\r\n\r\n' \
     "$COEFFICIENTS" >> "$DEMO/HKEY_CURRENT_USER.reg"
 
-# The device check programs in the host's "Special" key, as their installer enters them (the
+# The device check programs in the host's "Special" key, as the package enters them (the
 # registry keeps its texts in code page 1251).
-{
-    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\1]\r\n"title"="%s"\r\n"prog"="morvane"\r\n"ID"=dword:00000001\r\n\r\n' \
-        "ПВЗ-90(м)"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\2]\r\n"title"="%s"\r\n"prog"="quilbrex"\r\n"ID"=dword:00000002\r\n\r\n' \
-        "ROR-O - приемник"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\3]\r\n"title"="%s"\r\n"prog"="dastrel"\r\n"ID"=dword:00000003\r\n\r\n' \
-        "ПВЗУ-Е"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\4]\r\n"title"="%s"\r\n"prog"="wistrop"\r\n"ID"=dword:00000004\r\n\r\n' \
-        "ПВЗЛ"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\5]\r\n"title"="%s"\r\n"prog"="caldrovin"\r\n"ID"=dword:00000005\r\n\r\n' \
-        'АКА-32 \"Ridu\" - приемник'
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\6]\r\n"title"="%s"\r\n"prog"="yarvendel"\r\n"ID"=dword:00000006\r\n\r\n' \
-        "ROR-O - передатчик"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\7]\r\n"title"="%s"\r\n"prog"="fentrasp"\r\n"ID"=dword:00000007\r\n\r\n' \
-        "И6-DODO-DUVU - передатчик"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\8]\r\n"title"="%s"\r\n"prog"="gorlimb"\r\n"ID"=dword:00000008\r\n\r\n' \
-        "И6-DODO-DUVU - приемник"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\9]\r\n"title"="%s"\r\n"prog"="tornwiske"\r\n"ID"=dword:00000009\r\n\r\n' \
-        'АКА-16 \"Ridu\" - передатчик'
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\10]\r\n"title"="%s"\r\n"prog"="brennik"\r\n"ID"=dword:0000000a\r\n\r\n' \
-        "ПВЗУ-М"
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\11]\r\n"title"="%s"\r\n"prog"="pelmirast"\r\n"ID"=dword:0000000b\r\n\r\n' \
-        'АКА-16 \"Ridu\" - приемник'
-    printf '[HKEY_LOCAL_MACHINE\\software\\Talvirex\\Zemil KLD\\Special\\12]\r\n"title"="%s"\r\n"prog"="sabrintel"\r\n"ID"=dword:0000000c\r\n\r\n' \
-        'АКА-32 \"Ridu\" - передатчик'
-} | iconv -f UTF-8 -t CP1251 > "$DEMO/HKEY_LOCAL_MACHINE.reg"
+iconv -f UTF-8 -t CP1251 packaging/HKEY_LOCAL_MACHINE.reg > "$DEMO/HKEY_LOCAL_MACHINE.reg"
 
 # The instrument's own loop-backs, as the self-tests' schemes wire them: the HF generator into
 # the HF voltmeter and the selective voltmeter, the LF generator (and the DC source, the LF

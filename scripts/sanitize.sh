@@ -4,14 +4,19 @@
 #   (default)  everything but the benchmarks, and every test;
 #   --readers  the platform layer, the libraries that read outside data (archives, data and
 #              protocol files, link replies, messages, pages), the emulator, the host, the
-#              calibration plug-ins and the check programs with their tests, and every fuzz
-#              target: what CI runs, as it fits CI's time on two cores.
+#              calibration plug-ins, the check programs' framework (what both lines share,
+#              each line's frame, the AKA programs' common part) and the two complete check
+#              programs on it, Morvane and Quilbrex, with their tests, and every fuzz target:
+#              what CI runs, as it fits CI's time on two cores. The other check programs are
+#              that framework with their own tables, pages and sheets: their memory handling
+#              is the framework's, which runs under the sanitizers through these.
+# ZEMIL_TEST_JOBS: how many tests run at once (default: one per core).
 # clang at -O1 with line tables only: a fast build with file and line in every report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 READERS=(plat_tests tessaprim_tests halvorsk_tests wyrmbald_tests emulator_tests)
 # Besides those, every test program of these folders, as the build lists them.
-READER_FOLDERS='host|calibration|checks'
+READER_FOLDERS='host|calibration|checks/common|checks/first_line|checks/second_line|checks/aka_shared|checks/morvane|checks/quilbrex'
 subset=0
 if [ "${1:-}" = "--readers" ]; then
   subset=1
@@ -47,7 +52,7 @@ else
 fi
 built=$(date +%s)
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 600 "${selection[@]}" || status=$?
+ctest --test-dir "$BUILD" --output-on-failure -j "${ZEMIL_TEST_JOBS:-$(nproc)}" --timeout 600 "${selection[@]}" || status=$?
 done_at=$(date +%s)
 echo "sanitized build time: $((built - start)) s, test time: $((done_at - built)) s"
 exit $status
