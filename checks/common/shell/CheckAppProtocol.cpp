@@ -147,7 +147,7 @@ plat::BOOL CCheckApp::SaveProtocolFile(std::string& path, plat::BOOL ask, int ve
 
 bool CCheckApp::SaveModified()
 {
-    if (!m_profile.m_bModifiedMark || !IsModified())
+    if (!IsModified())
         return true;
     const QString question = QString::fromUtf8(kSaveChangesQuestion).arg(QString::fromStdString(CCheckDoc::ProtocolName(RecentFile())));
     switch (plat::AfxMessageBox(question, plat::MB_YESNOCANCEL)) {
