@@ -4,6 +4,7 @@
 #include "platform/office.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -13,14 +14,15 @@
 
 namespace {
 
-// A folder of the process for the page and the document.
+// A folder of the process for the page and the document, in memory where the system has a
+// memory file system: each input writes a document.
 const QTemporaryDir& Folder()
 {
     static int argc = 1;
     static char name[] = "text_document_fuzzer";
     static char* argv[] = {name, nullptr};
     static QApplication* application = new QApplication(argc, argv);
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QDir("/dev/shm").exists() ? "/dev/shm/zemil-document-fuzz-XXXXXX" : QString());
     (void)application;
     return folder;
 }
