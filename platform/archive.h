@@ -185,7 +185,8 @@ private:
 
 // A loading archive over the whole of a regular file of at most maxSize bytes; FileError when
 // it cannot be read, is no regular file or is bigger.
-Archive LoadArchiveFile(const std::string& path, size_t maxSize = 64u << 20);
+constexpr size_t kMaxArchiveFile = 64u << 20;
+Archive LoadArchiveFile(const std::string& path, size_t maxSize = kMaxArchiveFile);
 // Saves a storing archive's bytes: a temporary file beside the target, renamed over it once
 // complete, so that a failed save leaves the old file as it was. FileError on failure.
 void SaveArchiveFile(const Archive& archive, const std::string& path);

@@ -67,8 +67,25 @@ UINT HashedMessage(const std::string& lowerName)
     return kFirstRegistered + hash % kRegisteredCount;
 }
 
+// One line of the shared file "messages": a number of the registered range in hex, a blank and
+// the name. Anything else (another number, no number, no name) is a damaged line.
+bool ReadMessageLine(const std::string& line, UINT& number, std::string& name)
+{
+    const size_t space = line.find(' ');
+    if (space == 0 || space == std::string::npos || space > 8 || space + 1 == line.size())
+        return false;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(line.c_str(), &end, 16);
+    if (end != line.c_str() + space || value < kFirstRegistered || value >= kFirstRegistered + kRegisteredCount)
+        return false;
+    number = static_cast<UINT>(value);
+    name = line.substr(space + 1);
+    return true;
+}
+
 // The numbers already given out, from the shared file "messages" (one "number name" a line),
 // which the caller holds locked; a new name takes its hash or the next free number after it.
+// Damaged lines are passed over: their name gets a sound line after the others.
 UINT AllotMessage(int fd, const std::string& lowerName)
 {
     std::string text;
@@ -81,13 +98,13 @@ UINT AllotMessage(int fd, const std::string& lowerName)
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)
             break;
-        std::string line = text.substr(pos, end - pos);
+        const std::string line = text.substr(pos, end - pos);
         pos = end + 1;
-        size_t space = line.find(' ');
-        if (space == std::string::npos)
+        UINT number = 0;
+        std::string name;
+        if (!ReadMessageLine(line, number, name))
             continue;
-        UINT number = static_cast<UINT>(std::strtoul(line.c_str(), nullptr, 16));
-        if (line.substr(space + 1) == lowerName)
+        if (name == lowerName)
             return number;
         taken.insert(number);
     }

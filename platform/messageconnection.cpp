@@ -43,8 +43,7 @@ Connection::Connection(int fd, DWORD pid) : fd(fd), pid(pid), lastActive(RealMil
 
 bool Connection::Idle()
 {
-    std::lock_guard lock(readMutex);
-    return pid == 0 && unanswered == 0 && !Waiting() && inbox.empty();
+    return pid == 0 && unanswered == 0 && !Waiting();
 }
 
 bool Connection::Write(const std::string& bytes)

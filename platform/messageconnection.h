@@ -70,7 +70,8 @@ struct Connection {
 
     Connection(int fd, DWORD pid);
 
-    // A peer's connection with nothing asked and nothing left to answer (the socket thread's).
+    // A peer's connection with nothing asked and nothing left to answer (the socket thread's);
+    // part of a frame in the inbox asks nothing yet.
     bool Idle();
     // False when the connection has failed (now or before).
     bool Write(const std::string& bytes);

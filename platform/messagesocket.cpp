@@ -42,8 +42,9 @@ namespace {
 // Bounds that keep one peer from holding the process: the data of one WM_COPYDATA, its sends
 // not yet answered (no more is read from it meanwhile), the connections served at once and
 // those of one peer process (and kMaxUnread, platform/messageconnection.h). A connection that
-// has been idle (nothing asked, nothing to answer) for the idle time (system time, 30 s) is
-// closed; a connection past a bound takes the place of the one idle longest.
+// has been idle (nothing asked, nothing to answer, no whole frame read; part of one may wait)
+// for the idle time (system time, 30 s) is closed; a connection past a bound takes the place of
+// the one idle longest.
 constexpr size_t kMaxCopyData = 256u << 10;
 constexpr int kMaxUnanswered = 256;
 constexpr size_t kMaxPeers = 64;
@@ -495,10 +496,13 @@ ReadEnd Hub::Receive(const std::shared_ptr<Connection>& connection, Targets& tar
             return ReadEnd::drop;
         got += size_t(n);
         connection->inbox.append(buffer, static_cast<size_t>(n));
-        connection->lastActive = RealMilliseconds();
         const size_t used = TakeFrames(connection, targets);
         if (used == std::string::npos)
             return ReadEnd::drop;
+        // Only a whole frame is activity: a peer that trickles bytes, or stops within a frame,
+        // is idle like a silent one.
+        if (used > 0)
+            connection->lastActive = RealMilliseconds();
         connection->inbox.erase(0, used);
         if (size_t(n) < sizeof buffer)
             break;  // all there was
@@ -621,8 +625,11 @@ std::shared_ptr<MessageQueue> Hub::Served(const std::shared_ptr<Connection>& con
     const bool copyData = frame.kind == kSend && frame.message == WM_COPYDATA;
     // A window takes from outside only what it declared: values, never an address.
     const bool refused = !OutsideMessages::Instance().Accepts(hwnd, frame.message);
+    // WM_COPYDATA is only sent: posted, its lParam would be the sender's number, not the data.
     if (frame.kind == kPost)
-        return queue && !refused && queue->Post(hwnd, frame.message, wParam, lParam) ? queue : nullptr;
+        return queue && !refused && frame.message != WM_COPYDATA && queue->Post(hwnd, frame.message, wParam, lParam)
+                   ? queue
+                   : nullptr;
     if (frame.kind != kSend)
         return nullptr;
     auto copied = std::make_shared<CopiedData>();

@@ -1,12 +1,14 @@
-// Named mappings, the named mutex and the instance counter on POSIX shared memory objects.
-// The mutex and the counter are shm objects held with flock: every user holds a shared lock, so
+// Named mappings on POSIX shared memory objects; the named mutex and the instance counter on
+// files of the user's private runtime folder, held with flock: every user holds a shared lock, so
 // an exclusive try tells whether any other user still runs; a gate lock makes that test and the
-// taking of the shared lock one step for concurrent starters.
+// taking of the shared lock one step for concurrent starters. No other user can see, make or
+// take those files, so none can keep a program from starting or let two copies run.
 #include "platform/shared.h"
 
 #include "platform/ipc.h"
 #include "platform/text.h"
 
+#include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 
 #include <atomic>
@@ -33,14 +35,16 @@ ShareResult ResultOfErrno()
     }
 }
 
-// Opens a shm object and checks that it is the user's own (a name squatted by another user in
-// the shared folder is refused). With O_CREAT the object is made exclusively when missing, and
-// opened without creating when there, so that nothing but our own making sets its mode.
-ShareResult OpenOwnObject(const std::string& posixName, int flags, int& fd)
+// Opens a shm object (`open` is shm_open) or a file (`open` is open) and checks that it is the
+// user's own (a name squatted by another user is refused). With O_CREAT the object is made
+// exclusively when missing, and opened without creating when there, so that nothing but our own
+// making sets its mode.
+template <class Open>
+ShareResult OpenOwn(Open open, const std::string& name, int flags, int& fd)
 {
-    fd = shm_open(posixName.c_str(), flags | O_CLOEXEC | ((flags & O_CREAT) ? O_EXCL : 0), 0600);
+    fd = open(name.c_str(), flags | O_CLOEXEC | ((flags & O_CREAT) ? O_EXCL : 0), 0600);
     if (fd < 0 && errno == EEXIST && (flags & O_CREAT) && !(flags & O_EXCL))
-        fd = shm_open(posixName.c_str(), (flags & ~O_CREAT) | O_CLOEXEC, 0);
+        fd = open(name.c_str(), (flags & ~O_CREAT) | O_CLOEXEC, 0);
     if (fd < 0)
         return ResultOfErrno();
     struct stat st{};
@@ -50,6 +54,19 @@ ShareResult OpenOwnObject(const std::string& posixName, int flags, int& fd)
         return ShareResult::AccessDenied;
     }
     return ShareResult::Ok;
+}
+
+ShareResult OpenOwnObject(const std::string& posixName, int flags, int& fd)
+{
+    return OpenOwn([](const char* name, int how, mode_t mode) { return shm_open(name, how, mode); }, posixName, flags,
+                   fd);
+}
+
+// A file of a presence (never followed through a link).
+ShareResult OpenOwnFile(const std::string& path, int flags, int& fd)
+{
+    return OpenOwn([](const char* name, int how, mode_t mode) { return open(name, how | O_NOFOLLOW, mode); }, path,
+                   flags, fd);
 }
 
 // HMAC-SHA-256 of the text under the key, in hex.
@@ -68,11 +85,11 @@ void CloseFd(int& fd)
     fd = -1;
 }
 
-// Whether `fd` is still the object of that name (the last user may have removed it).
-bool StillNamed(const std::string& posixName, int fd)
+// Whether `fd` is still the file of that path (the last user may have removed it).
+bool StillNamed(const std::string& path, int fd)
 {
     struct stat opened{}, named{};
-    return fstat(fd, &opened) == 0 && stat(("/dev/shm" + posixName).c_str(), &named) == 0
+    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
@@ -82,7 +99,7 @@ int LockGate(const std::string& gateName)
 {
     for (;;) {
         int gate = -1;
-        if (OpenOwnObject(gateName, O_RDWR | O_CREAT, gate) != ShareResult::Ok)
+        if (gateName.empty() || OpenOwnFile(gateName, O_RDWR | O_CREAT, gate) != ShareResult::Ok)
             return -1;
         while (flock(gate, LOCK_EX) != 0 && errno == EINTR) {
         }
@@ -101,7 +118,7 @@ ShareResult JoinPresence(const PresenceNames& names, int& fd, bool& first, Prepa
     int gate = LockGate(names.gate);
     if (gate < 0)
         return ShareResult::Failed;
-    ShareResult result = OpenOwnObject(names.object, O_RDWR | O_CREAT, fd);
+    ShareResult result = OpenOwnFile(names.object, O_RDWR | O_CREAT, fd);
     if (result == ShareResult::Ok && !prepare(fd))
         result = ShareResult::Failed;
     if (result == ShareResult::Ok) {
@@ -127,8 +144,8 @@ void LeavePresence(const PresenceNames& names, int& fd)
         return;
     int gate = LockGate(names.gate);
     if (gate >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        shm_unlink(names.object.c_str());
-        shm_unlink(names.gate.c_str());
+        unlink(names.object.c_str());
+        unlink(names.gate.c_str());
     }
     CloseFd(fd);
     CloseFd(gate);
@@ -147,9 +164,17 @@ std::string SharedObjectName(const std::string& name)
     return SharedObjectPrefix(secret) + KeyedHash(secret, "name:" + name).substr(0, 32);
 }
 
+// Named after a hash of the system's name, which may hold any character: the same name gives the
+// same file in every run, so that what killed holders leave is reused, never piled up.
 PresenceNames PresenceNames::Of(const std::string& name)
 {
-    return {SharedObjectName(name), SharedObjectName(name + ".gate")};
+    const std::string folder = RuntimeFolder();
+    if (folder.empty())
+        return {};
+    const std::string hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256).toHex().left(32).toStdString();
+    const std::string object = folder + "/presence-" + hash;
+    return {object, object + ".gate"};
 }
 
 // --- SharedView -----------------------------------------------------------------------------

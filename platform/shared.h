@@ -1,7 +1,7 @@
 // Shared memory and single copy: named file mappings on POSIX shared memory, the named mutex
-// that tells a second copy of a program apart, and the process-shared instance counter.
-// Every object is the user's own: created exclusively with mode 0600, and its owner and mode are
-// checked whenever it is opened.
+// that tells a second copy of a program apart, and the process-shared instance counter (those
+// two as files of the user's private runtime folder). Every object is the user's own: created
+// exclusively with mode 0600, and its owner and mode are checked whenever it is opened.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,9 @@ namespace plat {
 
 enum class ShareAccess { ReadOnly, ReadWrite };
 
-// The POSIX names of an object that processes join (the named mutex, the counter) and of the
-// gate that serialises their arrivals and departures.
+// The files of an object that processes join (the named mutex, the counter) and of the gate that
+// serialises their arrivals and departures, in the user's private runtime folder (both empty
+// without one).
 struct PresenceNames {
     std::string object, gate;
     static PresenceNames Of(const std::string& name);
@@ -25,8 +26,7 @@ enum class ShareResult { Ok, AlreadyExists, NotFound, AccessDenied, Failed };
 // The POSIX name of a named object of the system: SharedObjectPrefix() and a keyed hash of the
 // system's name under the runtime folder's secret, so that another user, who can list the names,
 // can neither work one out nor take it first (and tests that each run in their own runtime
-// folder never meet). The objects a named object needs besides its own are named likewise from
-// the name with a suffix: "<name>.mutex", "<name>.counter" and "<...>.gate".
+// folder never meet).
 std::string SharedObjectName(const std::string& name);
 // The start of the names of every object under that secret, "/zemil-<uid>-<tag>-", the tag a
 // hash of the secret (what the user's own tools list, and what a new secret removes).

@@ -1,48 +1,24 @@
 // The process's own temporary folder and unique temporary file names in it.
 #include "PrivateTempFolder.h"
 
+#include "TempFolder.h"
 #include "platform/text.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace tessaprim {
 
-namespace {
-
-class Folder {
-public:
-    Folder()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zemil-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    // A forked child that ends without exec leaves its parent's folder alone.
-    ~Folder()
-    {
-        std::error_code error;
-        if (!m_path.empty() && ::getpid() == m_owner)
-            std::filesystem::remove_all(m_path, error);
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-    pid_t m_owner = ::getpid();
-};
-
-}  // namespace
-
 const std::string& PrivateTempFolder()
 {
-    static Folder folder;
+    static CTempFolder folder([] {
+        const char* tmp = std::getenv("TMPDIR");
+        return std::string(tmp && *tmp ? tmp : "/tmp");
+    }());
     return folder.Path();
 }
 

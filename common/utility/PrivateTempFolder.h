@@ -1,6 +1,7 @@
-// Temporary files of the process: a folder of its own (mode 0700 under $TMPDIR), made on first
-// use and removed with what is left in it when the process ends, so that no other process
-// can see, guess or clean away its files.
+// Temporary files of the process: a folder of its own (mode 0700 under $TMPDIR, TempFolder.h),
+// made on first use and removed with what is left in it when the process ends, so that no other
+// process can see, guess or clean away its files; a killed process's folder goes when the next
+// one is made.
 #pragma once
 
 #include <string>

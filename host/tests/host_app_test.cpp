@@ -163,24 +163,18 @@ TEST_F(HostApp, ObjectsOfAnotherUserAreSaid)
             std::filesystem::remove(entry.path());
 
     setenv("ZEMIL_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
-    // A name another user cannot work out: as if the secret had leaked.
-    const std::string lock = plat::SharedObjectName("Hollcarn-088FA840-B10D-11D3-BC36-006067709674.mutex");
-    pid_t squatter = fork();
-    if (squatter == 0) {
-        if (setuid(nobody) != 0)
-            _exit(1);
-        int fd = shm_open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
-        _exit(fd >= 0 ? 0 : 2);
-    }
-    int status = -1;
-    waitpid(squatter, &status, 0);
-    ASSERT_EQ(status, 0);
+    // A lock file in the private folder that only root could have given to another user.
+    const std::string lock = plat::PresenceNames::Of("Hollcarn-088FA840-B10D-11D3-BC36-006067709674.mutex").object;
+    const int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0) << lock;
+    close(fd);
+    ASSERT_EQ(chown(lock.c_str(), nobody, nobody), 0);
     plat::TestAnswerer answerer({plat::IDOK});
     CHollcarnApp app;
     EXPECT_EQ(app.InitInstance(), plat::FALSE);
     EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Объект единственного экземпляра программы принадлежит "
                                                          "другому пользователю: программа не может быть запущена."});
-    shm_unlink(lock.c_str());
+    unlink(lock.c_str());
 }
 
 // What each window of the host reads as an address of this process: sent by the host itself,

@@ -191,6 +191,34 @@ TEST_F(IpcTest, RegisteredNumbersAgreeBetweenProcesses)
     EXPECT_EQ(SendMessage(peerWindow, peer::kRegistered), static_cast<LRESULT>(find));
 }
 
+// Lines of the shared "messages" file that give no number of the registered range are damaged:
+// every program passes them over and takes the name's sound line, which the first one adds.
+TEST_F(IpcTest, DamagedLinesOfTheMessagesFileGiveNoNumber)
+{
+    const std::string first = RuntimeFolder();
+    char folder[] = "/tmp/zemil-msgtest-damaged-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    setenv("ZEMIL_RUNTIME_DIR", folder, 1);
+    {
+        std::ofstream messages(std::string(folder) + "/messages");
+        for (const char* number : {"ffffffff", "0", "bfff", "10000", "-1", "zz", "c00g", "", "1c0000"})
+            messages << number << " hollcarn_find2\n";
+        messages << "c123\n";
+    }
+    std::vector<LRESULT> numbers;
+    for (const char* title : {"registry", "registry"}) {
+        PeerProcess process({"serve", title});
+        HWND peerWindow = FindPeer(title);
+        ASSERT_NE(peerWindow, 0u);
+        numbers.push_back(SendMessage(peerWindow, peer::kRegistered));
+    }
+    EXPECT_GE(numbers[0], 0xC000);
+    EXPECT_LE(numbers[0], 0xFFFF);
+    EXPECT_EQ(numbers[1], numbers[0]) << "the second program reads the line the first added";
+    setenv("ZEMIL_RUNTIME_DIR", first.c_str(), 1);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(IpcTest, HungPeerTimesOutThenIsReportedHung)
 {
     PeerProcess process({"serve", "hanging"});  // its hung threshold: 5000 ms at 0.05
@@ -378,6 +406,15 @@ TEST_F(IpcTest, OnlyDeclaredMessagesComeFromOtherProcessesAndDataCrossesAsACopy)
               static_cast<int>(SendResult::invalidWindow));
     EXPECT_EQ(silent, 0);
 
+    // A posted WM_COPYDATA carries no data, only the sender's number: it never arrives.
+    RawPeer poster;
+    ASSERT_TRUE(poster.Connect());
+    const uint32_t posts[2][10] = {{1, 0, 1, 0, m_window.m_hWnd, WM_COPYDATA, 0, 0x1234, 0, 0},
+                                   {1, 0, 2, 0, m_window.m_hWnd, kDeclared, 0, 0, 0, 0}};
+    ASSERT_EQ(send(poster.Fd(), posts, sizeof posts, MSG_NOSIGNAL), ssize_t(sizeof posts));
+    PumpUntil([&] { return received.size() == 3; }, 10000);  // posts keep their order
+    EXPECT_EQ(received, (std::vector<UINT>{kDeclared, kDeclared, kDeclared}));
+
     received.clear();
     EXPECT_EQ(run({"copy", hwnd, "ответ калибратора"}), 100 + int(std::string("ответ калибратора").size()));
     EXPECT_EQ(received, std::vector<UINT>{WM_COPYDATA});
@@ -481,6 +518,69 @@ TEST_F(IpcTest, IdleConnectionsOfOnePeerKeepNoOtherOut)
     EXPECT_EQ(code, static_cast<int>(SendResult::ok)) << "a second process is served";
     for (auto& peer : idle)
         EXPECT_TRUE(peer->Dropped(5000)) << "idle past its time";
+}
+
+// Processes that each hold connections with half a frame in them, more than the socket serves at
+// once, keep no new peer out; and a peer that sends a frame one byte at a time is dropped once
+// the idle time is up, as a silent one is.
+TEST_F(IpcTest, PartFramesAndTricklingPeersKeepNoOtherOut)
+{
+    PeerProcess process({"serve", "half frames"});  // its idle time: 30 s at the time scale 0.05
+    HWND peerWindow = FindPeer("half frames");
+    ASSERT_NE(peerWindow, 0u);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = RuntimeFolder() + "/" + std::to_string(process.Pid()) + ".sock";
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    const uint32_t frame[10] = {2, 0, 1, 0, peerWindow, peer::kEcho, 1, 0, 0, 0};
+    int made[2];
+    ASSERT_EQ(pipe(made), 0);
+    std::vector<pid_t> holders;
+    for (int process = 0; process < 10; ++process) {
+        const pid_t holder = fork();
+        if (holder == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (int i = 0; i < 8; ++i) {
+                const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                    send(fd, frame, sizeof frame / 2, MSG_NOSIGNAL);
+            }
+            const char done = 1;
+            if (write(made[1], &done, 1) != 1)
+                _exit(1);
+            for (;;)
+                pause();
+        }
+        holders.push_back(holder);
+    }
+    char done = 0;
+    for (size_t i = 0; i < holders.size(); ++i)
+        EXPECT_EQ(read(made[0], &done, 1), 1) << "the 80 connections made";
+    close(made[0]);
+    close(made[1]);
+    PeerProcess second({"send", std::to_string(peerWindow)}, "1");
+    int code = -1;
+    Thread waiter([&] { code = second.Wait(); });
+    waiter.Start();
+    PumpUntil([&] { return waiter.Finished().IsSignaled(); }, 30000);
+    waiter.Join();
+    EXPECT_EQ(code, static_cast<int>(SendResult::ok)) << "a new process is served";
+    for (pid_t holder : holders) {
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
+
+    RawPeer trickler;
+    ASSERT_TRUE(trickler.Connect(process.Pid()));
+    const auto* bytes = reinterpret_cast<const char*>(frame);
+    size_t sent = 0;
+    bool dropped = false;
+    const int64_t start = RealMilliseconds();
+    while (sent < sizeof frame && !dropped) {
+        send(trickler.Fd(), bytes + sent++, 1, MSG_NOSIGNAL);
+        dropped = trickler.Dropped(100);  // a frame takes 4 s, twice the idle time and more
+    }
+    EXPECT_TRUE(dropped) << "the whole frame went in " << RealMilliseconds() - start << " ms";
 }
 
 }  // namespace

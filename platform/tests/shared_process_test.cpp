@@ -1,5 +1,6 @@
 // Named mappings, the named mutex and the instance counter across real processes; starting
 // programs by path.
+#include "AnotherUser.h"
 #include "platform/ipc.h"
 #include "platform/process.h"
 #include "platform/shared.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -233,6 +235,91 @@ TEST(NamedMutex, SecondCopySeesItUntilEveryHolderEnded)
     EXPECT_EQ(mine.Create(name), ShareResult::Ok) << "killed holders free the mutex";
 }
 
+// Another user who saw every name of ours while a copy ran, and makes them all once it ended
+// (and whatever it can in our runtime folder), neither keeps the program from starting nor lets
+// a second copy run beside it.
+TEST(NamedMutex, AnotherUserCannotTakeTheSingleCopy)
+{
+    if (!CanActAsAnotherUser())
+        GTEST_SKIP() << kNoAnotherUser;
+    const std::string name = UniqueName("Squatted");
+    const std::string listing = std::filesystem::temp_directory_path() / UniqueName("squatted-names");
+    const std::string folder = plat::RuntimeFolder();
+    const plat::PresenceNames names = plat::PresenceNames::Of(name + ".mutex");
+    const std::string shmPrefix = plat::SharedObjectPrefix(plat::RuntimeSecret()).substr(1);
+    auto asAnotherUser = [&](const std::function<int()>& act) {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(setgid(kAnotherUser) == 0 && setuid(kAnotherUser) == 0 ? act() : 100);
+        int status = -1;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    {
+        Holder running([&] {
+            static plat::NamedMutex mutex;
+            return static_cast<int>(mutex.Create(name));
+        });
+        ASSERT_EQ(running.Result(), static_cast<int>(ShareResult::Ok));
+        // What the other user sees meanwhile: the names of the shared folder.
+        ASSERT_EQ(asAnotherUser([&] {
+                      std::ofstream out(listing);
+                      for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+                          if (entry.path().filename().string().rfind(shmPrefix, 0) == 0)
+                              out << entry.path().filename().string() << "\n";
+                      return 0;
+                  }),
+                  0);
+    }
+    unlink(names.object.c_str());  // the killed copy's lock file, as a normal end removes it
+    unlink(names.gate.c_str());
+    const int squatted = asAnotherUser([&] {
+        std::ifstream in(listing);
+        for (std::string seen; std::getline(in, seen);)
+            shm_open(("/" + seen).c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+        int made = 0;
+        for (const std::string& file : {names.object, names.gate, folder + "/presence-x"})
+            made += open(file.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666) >= 0;
+        return made;
+    });
+    EXPECT_EQ(squatted, 0) << "nothing made in the private runtime folder";
+    plat::NamedMutex mine;
+    EXPECT_EQ(mine.Create(name), ShareResult::Ok) << "the program starts";
+    Holder second([&] {
+        static plat::NamedMutex mutex;
+        return static_cast<int>(mutex.Create(name));
+    });
+    EXPECT_EQ(second.Result(), static_cast<int>(ShareResult::AlreadyExists)) << "and runs alone";
+    std::filesystem::remove(listing);
+}
+
+// A stand-in for another user: a process of another runtime folder (another secret) that takes
+// the same system's names first takes none of ours.
+TEST(NamedMutex, ANameTakenUnderAnotherSecretIsNotOurs)
+{
+    const std::string name = UniqueName("OtherSecret");
+    const std::string before = plat::RuntimeFolder();
+    char other[] = "/tmp/zemil-shm-other-XXXXXX";
+    ASSERT_TRUE(mkdtemp(other));
+    {
+        Holder elsewhere([&] {
+            setenv("ZEMIL_RUNTIME_DIR", other, 1);
+            static plat::NamedMutex mutex;
+            static plat::SharedCounter counter;
+            return mutex.Create(name) == ShareResult::Ok && counter.Open(name) == ShareResult::Ok ? counter.ExchangeAdd(5)
+                                                                                                   : -1;
+        });
+        ASSERT_EQ(elsewhere.Result(), 0);
+        plat::NamedMutex mine;
+        EXPECT_EQ(mine.Create(name), ShareResult::Ok);
+        plat::SharedCounter counter;
+        ASSERT_EQ(counter.Open(name), ShareResult::Ok);
+        EXPECT_EQ(counter.Value(), 0);
+    }
+    EXPECT_EQ(plat::RuntimeFolder(), before);
+    std::filesystem::remove_all(other);
+}
+
 TEST(SharedCounter, CountsWhileAnyUserRunsAndStartsAtZeroAgain)
 {
     std::string name = UniqueName("SharedSe");
@@ -253,14 +340,17 @@ TEST(SharedCounter, CountsWhileAnyUserRunsAndStartsAtZeroAgain)
     EXPECT_EQ(d.Result(), 0) << "no user ran: the count starts again";
 }
 
-// The objects of a counter or a mutex (the name with its suffix) and their gates that exist.
+// The files of a counter or a mutex (the name with its suffix) and of their gates that exist.
 std::vector<std::string> ObjectsNamed(const std::string& name)
 {
     std::vector<std::string> found;
-    for (const char* suffix : {".counter", ".mutex", ".counter.gate", ".mutex.gate"}) {
+    for (const char* suffix : {".counter", ".mutex"}) {
+        const plat::PresenceNames names = plat::PresenceNames::Of(name + suffix);
         struct stat st{};
-        if (stat(("/dev/shm" + plat::SharedObjectName(name + suffix)).c_str(), &st) == 0)
+        if (stat(names.object.c_str(), &st) == 0)
             found.push_back(name + suffix);
+        if (stat(names.gate.c_str(), &st) == 0)
+            found.push_back(name + suffix + ".gate");
     }
     return found;
 }

@@ -22,6 +22,10 @@
 namespace {
 
 const CPageProtocolView kNoProtocol;
+// Readings without a value past the page's own misses before the run stops for them.
+constexpr int kNoReadingGrace = 5;
+constexpr char kNoReading[] =
+    "Измеритель не дает показаний: прибор не подключен к гнездам или оборван провод. Проверка остановлена.";
 
 double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -132,6 +136,7 @@ void CCheckPage::OnStartStop()
 void CCheckPage::StartRun()
 {
     m_bRunning = 1;
+    m_nNoReadings = 0;
     const bool firstLineOrder = m_rule.flow.start == CPageFlow::Start::saveResetValidate;
     if (!(firstLineOrder ? SaveResetAndValidate() : ValidateAndReset()))
         return;
@@ -287,7 +292,7 @@ bool CCheckPage::ReadInputs(uint32_t& inputs)
 bool CCheckPage::TakeReading(plat::UINT meter, long measureTimeCode, double& value)
 {
     SendMessageToFrame(meter, CMD_READ_U, int(measureTimeCode));
-    if (!WaitStillBusy(halvorsk::GetTime(measureTimeCode) / 500.0))
+    if (!WaitStillBusy(halvorsk::GetTime(measureTimeCode) / 500.0) || StopsWithoutReading(meter))
         return false;
     value = meter == UM_SELV ? Records().SelVLevel() : Records().HfVoltage();
     if (value < 0.0) {
@@ -311,7 +316,25 @@ bool CCheckPage::ReadLfVoltageSettled(int code, double seconds, double& volts)
 bool CCheckPage::RequestReadingSettled(plat::UINT meter, double seconds, int code)
 {
     SendMessageToFrame(meter, CMD_READ_U, code);
-    return WaitStillBusy(seconds);
+    return WaitStillBusy(seconds) && !StopsWithoutReading(meter);
+}
+
+bool CCheckPage::StopsWithoutReading(plat::UINT meter)
+{
+    const double reading = meter == UM_HFMULT ? Records().HfVoltage()
+                           : meter == UM_LFMULT ? Records().LfVoltage()
+                           : meter == UM_SELV   ? Records().SelVLevel()
+                                                : 0.0;
+    if (reading >= 0.0) {
+        m_nNoReadings = 0;
+        return false;
+    }
+    if (++m_nNoReadings < std::max(m_rule.noValue.nMisses, kNoReadingGrace) + kNoReadingGrace || !m_bRunning)
+        return false;
+    m_nNoReadings = 0;
+    OnStartStop();
+    ShowMessage(kNoReading);
+    return true;
 }
 
 void CCheckPage::PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder)

@@ -200,7 +200,7 @@ protected:
     // host stored for the request. False when the run was stopped meanwhile.
     bool ReadLfVoltageSettled(int code, double seconds, double& volts);
     // The same request (CMD_READ_U with `code`) and wait for any meter; its reading is then in
-    // the records.
+    // the records. False too when the run stopped for a meter that gives no reading.
     bool RequestReadingSettled(plat::UINT meter, double seconds, int code = 0);
     // A reading without a value counted; true once the rule's misses are reached (the count
     // then starts again).
@@ -250,9 +250,14 @@ private:
     // The point buttons, the set-up controls and the current point after a start or stop.
     void CommonEnd();
     void SwitchOffInstruments();
+    // A meter that gives no reading in a row well past the misses the page's rule takes (the
+    // device off its sockets, a lead off) stops the run as Stop does, and the box says why;
+    // whether it stopped. HF and LF multimeters and the selective voltmeter are counted.
+    bool StopsWithoutReading(plat::UINT meter);
 
     bool m_bActivated = false;
     double m_dFrequencyBeforeSave = 0.0;  // cell 0 in Hz before the last save of the fields
     const CPageProtocolView* m_pView;
     CMeasureWorker m_measureWorker;
+    int m_nNoReadings = 0;  // the meters' readings without a value in a row
 };

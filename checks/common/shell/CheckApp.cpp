@@ -167,10 +167,12 @@ int CCheckApp::Run()
     return m_pMainWnd ? plat::RunMessageLoop() : 0;
 }
 
+// The single copy is given up with the rest: a copy started from now on runs.
 int CCheckApp::ExitInstance()
 {
     m_pMainWnd.reset();
     CloseRecords();
+    m_singleCopy.Close();
     return 0;
 }
 

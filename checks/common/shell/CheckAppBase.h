@@ -59,9 +59,8 @@ public:
     // a modified protocol, the title shows it at once.
     void SetModifiedFlag(bool modified);
     bool IsModified() const { return m_bModified; }
-    // Before New, Open, exit and the host's close, where the profile marks a modified protocol:
-    // a modified one is saved on "Yes", left on "No"; "Cancel", or a save that fails, stops the
-    // command (false).
+    // Before New, Open, exit and the host's close: a modified protocol is saved on "Yes", left
+    // on "No"; "Cancel", or a save that fails, stops the command (false).
     virtual bool SaveModified() = 0;
     // The numbers of "<Name>_FIND2" and "Hollcarn_FIND_CHILD2".
     virtual plat::UINT FindOwnMessage() const = 0;

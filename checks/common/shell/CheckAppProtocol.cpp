@@ -6,6 +6,7 @@
 #include "CheckFrame.h"
 #include "FileErrors.h"
 #include "HeaderRescale.h"
+#include "OpenRefusal.h"
 #include "StringHelpers.h"
 #include "platform/archive.h"
 #include "platform/ui.h"
@@ -85,7 +86,8 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
     plat::Archive ar;
     try {
         ar = plat::LoadArchiveFile(path);
-    } catch (const plat::FileError&) {
+    } catch (const plat::FileError& error) {
+        plat::AfxMessageBox(QString::fromStdString(OpenRefusal(path, error, plat::kMaxArchiveFile)), plat::MB_OK);
         return false;
     }
     ProtocolData scratch(m_profile);
@@ -147,7 +149,7 @@ plat::BOOL CCheckApp::SaveProtocolFile(std::string& path, plat::BOOL ask, int ve
 
 bool CCheckApp::SaveModified()
 {
-    if (!m_profile.m_bModifiedMark || !IsModified())
+    if (!IsModified())
         return true;
     const QString question = QString::fromUtf8(kSaveChangesQuestion).arg(QString::fromStdString(CCheckDoc::ProtocolName(RecentFile())));
     switch (plat::AfxMessageBox(question, plat::MB_YESNOCANCEL)) {

@@ -249,14 +249,15 @@ bool CCheckFrame::OnClose()
         plat::AfxMessageBox(plat::LoadString(IDS_CLOSE_INSTRUMENTS_FIRST), plat::MB_OK);
         return false;
     }
-    if (!m_app.SaveModified()) {
+    if (!m_app.SaveModified() && !m_bHostEnded) {
         m_bHostCloses = false;
         return false;
     }
     if (m_pHostWatch)
         m_pHostWatch->stop();
     m_instruments.CloseAllInstruments();
-    SaveBarState(m_app.ProfileName());
+    if (!m_bHostEnded)
+        SaveBarState(m_app.ProfileName());
     return true;
 }
 
@@ -300,6 +301,7 @@ void CCheckFrame::OnHostEnded()
     AbandonRunningCheck(kHostLost);
     plat::AfxMessageBox(QString::fromUtf8(kHostEnded), plat::MB_OK);
     m_bHostCloses = true;
+    m_bHostEnded = true;
     m_instruments.CloseAllInstruments();
     PostMessage(plat::WM_CLOSE);
 }
@@ -325,7 +327,8 @@ void CCheckFrame::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
-    SaveShowState();
+    if (!m_bHostEnded)
+        SaveShowState();
     DestroyWindow();
     plat::PostQuitMessage(0);
 }

@@ -115,7 +115,9 @@ private:
     plat::LRESULT OnForward(const CInstrumentInfo& info, plat::WPARAM code, plat::LPARAM value);
     // The program may close only while no instrument works. The host's close ends an open
     // check sheet first, its running page stopped as a Cancel stops it, and is not held up by
-    // the stop-watch.
+    // the stop-watch. Unsaved results are asked about first; once the host has ended, whatever
+    // the answer, the program closes (it cannot stay tied to no host) and keeps its window's
+    // state to itself.
     bool OnClose();
     bool IsStopwatchBlockingClose() const;
     void OnHostEnded();
@@ -141,6 +143,7 @@ private:
     CCheckAppBase& m_app;
     CHostRelay m_relay;
     bool m_bHostCloses = false;  // the close under way is the host's
+    bool m_bHostEnded = false;   // the host has gone: the program closes
     QTimer* m_pHostWatch = nullptr;
     CInstrumentWindows m_instruments;
     QSplitter* m_wndSplitter = nullptr;

@@ -30,6 +30,14 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
     return text;
 }
 
+// A composed page is read once: it goes as soon as its text is taken.
+void RemovePage(const std::string& page)
+{
+    std::error_code error;
+    if (!page.empty())
+        std::filesystem::remove(page, error);
+}
+
 }  // namespace
 
 // No fallback page and no pictures: a check without a template has no report page.
@@ -39,8 +47,10 @@ std::string CCheckFrame::ComposeReportPage(unsigned checkId, plat::TextDocument*
     std::vector<CCellList> lists = composer.EmptyLists();
     composer.LoadLists(m_app.m_protocol, composer.TypeOf(checkId), lists);
     const std::string page = tessaprim::GetTempFileName(kTempPrefix);
-    if (page.empty() || !composer.Compose(m_app.HelpFolder() + composer.TemplateName(checkId), page, lists))
+    if (page.empty() || !composer.Compose(m_app.HelpFolder() + composer.TemplateName(checkId), page, lists)) {
+        RemovePage(page);
         return {};
+    }
     if (document)
         document->InsertFile(page);
     return page;
@@ -55,8 +65,10 @@ bool CCheckFrame::AppendReportPage(std::string& text, unsigned checkId)
     try {
         html = plat::ReadRegularFile(page, kMaxPage);
     } catch (const plat::FileError&) {
+        RemovePage(page);
         return false;
     }
+    RemovePage(page);
     // The page ends every line with "\n", its last one too.
     text += ReplaceAll(html, ":inline", ":_inline_1_");
     return true;
@@ -111,7 +123,7 @@ void CCheckFrame::ExportReportToWord()
         return;
     plat::TextDocument document;
     for (unsigned checkId : m_app.Profile().m_reportChecks)
-        ComposeReportPage(checkId, &document);
+        RemovePage(ComposeReportPage(checkId, &document));
     std::string error;
     if (!document.SaveAs(*path, error)) {
         plat::AfxMessageBox(plat::Format("Протокол не передан в текстовый редактор: %s.", error.c_str()),

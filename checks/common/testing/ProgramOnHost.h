@@ -171,6 +171,27 @@ public:
                 act(box.text);
         });
     }
+    // The host killed while the program runs: the program says its host has ended, asks whether
+    // to save its unsaved results when it has any (`question`, answered with `answer`; none
+    // when empty) and closes. False when its main window is still open after the program's wait.
+    bool LoseHost(const std::string& question = "", int answer = plat::IDYES)
+    {
+        m_answerer.Answer(plat::IDOK, "Основная программа завершена. \nРабота специальной программы не возможна !!!");
+        if (!question.empty())
+            m_answerer.Answer(answer, question);
+        m_host.Kill();
+        return RunUntil([&] { return m_app.MainFrame()->GetSafeHwnd() == 0; });
+    }
+    // The table of the program's protocol file (`file` in the world, else the program's).
+    ProtocolData SavedProtocol(const std::string& file = "") const
+    {
+        ProtocolData table(m_app.Profile());
+        const CProtocolCodec& codec = m_app.Profile().m_pCodec ? *m_app.Profile().m_pCodec : CCellTableCodec::Instance();
+        plat::Archive ar = plat::LoadArchiveFile(m_world.Path(file.empty() ? m_setup.protocolFile : file));
+        int found = 0;
+        codec.Read(ar, m_app.Profile().m_nVersion, table, found);
+        return table;
+    }
     // The boxes and dialogs shown since the start, as the answerer names them.
     std::vector<std::string> Boxes() const { return m_answerer.Texts(); }
 

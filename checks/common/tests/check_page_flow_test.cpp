@@ -10,6 +10,7 @@
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/propertysheet.h"
+#include "platform/ui.h"
 
 #include <QTimer>
 
@@ -56,6 +57,7 @@ public:
     int StartStopId() const { return m_rule.ids.nStartStop; }
 
     bool m_bAccept = true;
+    bool m_bRequestsReading = false;  // each tick asks for the multimeter's reading instead
     // Runs inside the tick's wait (a click on "Стоп", the sheet closed).
     std::function<void()> duringWait;
 
@@ -106,6 +108,11 @@ protected:
     void OnTick() override
     {
         m_log.push_back("tick");
+        if (m_bRequestsReading) {
+            if (RequestReadingSettled(UM_HFMULT, 0.2, 2344))
+                m_bBusy = 0;
+            return;
+        }
         SendMessageToFrame(UM_HFMULT, CMD_READ_U, 2344);
         if (duringWait)
             std::exchange(duringWait, nullptr)();
@@ -167,6 +174,22 @@ protected:
         return m_log;
     }
     void Click() { m_pPage->SendCommand(plat::UINT(m_pPage->StartStopId())); }
+    // Started, the multimeter without a reading at every tick but the `good` one: the ticks
+    // until the run stopped by itself (0: it still runs after 30), and the boxes shown.
+    std::pair<int, std::vector<std::string>> TicksWithoutReading(int good = 0)
+    {
+        plat::TestAnswerer answerer({plat::IDOK});
+        m_pPage->m_bRequestsReading = true;
+        Click();
+        for (int tick = 1; tick <= 30; ++tick) {
+            m_frame.m_pribor.m_HMult.m_dU.Set(tick == good ? 0.5 : -1.0);
+            m_pPage->Tick();
+            if (m_pPage->State() == kStoppedState)
+                return {tick, answerer.Texts()};
+        }
+        return {0, answerer.Texts()};
+    }
+    static constexpr char kStoppedState[] = "state running=0 busy=0 timer=0 button=Старт point=0";
     // Start, then a tick inside whose wait `step` runs.
     void TickDuring(std::function<void()> step)
     {
@@ -259,6 +282,25 @@ TEST_F(CheckPageFlowTest, SecondLineFlow)
               Then(kSecondLineStart, {"tick", "HF multimeter read 2344", "HF generator off 1129", "relays off 0",
                                       "tick ends in its wait",
                                       "after state running=0 busy=0 timer=0 button=Стоп point=0"}));
+}
+
+// A multimeter without a reading tick after tick (the device off its sockets): the run takes the
+// misses the page's rule takes and five more, then stops as Stop does and says why; a reading
+// between starts the count again.
+const std::vector<std::string> kNoReading = {
+    "Измеритель не дает показаний: прибор не подключен к гнездам или оборван провод. Проверка остановлена."};
+
+TEST_F(CheckPageFlowTest, AMeterWithoutAReadingStopsTheFirstLinePage)
+{
+    Open(FirstLineRule());
+    EXPECT_EQ(TicksWithoutReading(), std::make_pair(10, kNoReading));
+    EXPECT_EQ(TicksWithoutReading(4), std::make_pair(14, kNoReading));
+}
+
+TEST_F(CheckPageFlowTest, AMeterWithoutAReadingStopsTheSecondLinePageAfterItsOwnMisses)
+{
+    Open(SecondLineRule());
+    EXPECT_EQ(TicksWithoutReading(), std::make_pair(15, kNoReading));
 }
 
 }  // namespace check_page_flow_test

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,10 +180,49 @@ TEST_F(ProtocolLoadSave, RefusedFilesKeepTheProtocolAndTheRecentList)
     std::vector<std::string> texts = Answerer().Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], "Файл " + File("v101.pvz") + " на архив ПВЗ 90 или поврежден");
+}
 
-    std::string missing = File("missing.pvz");
-    EXPECT_FALSE(App().LoadProtocolFile(missing, plat::FALSE, 0));
-    EXPECT_EQ(Answerer().Texts().size(), 4u) << "a file that cannot be opened is quiet";
+// What cannot be read as a file at all is said, with the file and why; the protocol and the
+// recent list stay as they were.
+TEST_F(ProtocolLoadSave, AFileThatCannotBeReadIsSaidWithWhy)
+{
+    std::string good = File("good.pvz");
+    SetProtocolValue(App().m_protocol, 2, 0, "kept");
+    ASSERT_TRUE(App().SaveProtocolFile(good, plat::FALSE, 0));
+    fs::create_directories(File("folder.pvz"));
+    ASSERT_EQ(mkfifo(File("fifo.pvz").c_str(), 0600), 0);
+    fs::create_symlink(File("loop2.pvz"), File("loop1.pvz"));
+    fs::create_symlink(File("loop1.pvz"), File("loop2.pvz"));
+    std::ofstream(File("big.pvz")).put('x');
+    fs::resize_file(File("big.pvz"), (64u << 20) + 1);
+    std::ofstream(File("locked.pvz")).put('x');
+    fs::permissions(File("locked.pvz"), fs::perms::none);
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {File("folder.pvz"), "это папка"},
+        {File("fifo.pvz"), "это не файл, а канал или устройство"},
+        {"/dev/zero", "это не файл, а канал или устройство"},
+        {File("loop1.pvz"), "ссылки на него замкнуты в петлю"},
+        {File("big.pvz"), "он больше 64 МБ"},
+        {File("missing.pvz"), "такого файла нет"},
+        {File("locked.pvz"), "нет права его читать"},
+    };
+    for (const auto& c : cases) {
+        if (geteuid() == 0 && c.path == File("locked.pvz"))
+            continue;  // root reads it all the same
+        SCOPED_TRACE(c.path);
+        Answerer().Answer(plat::IDOK, c.path);
+        std::string path = c.path;
+        EXPECT_FALSE(App().LoadProtocolFile(path, plat::FALSE, 0));
+        ASSERT_FALSE(Answerer().Texts().empty());
+        EXPECT_EQ(Answerer().Texts().back(), "Файл " + c.path + " не открыт: " + c.why + ".");
+        std::string text;
+        GetProtocolValue(App().m_protocol, 2, 0, text);
+        EXPECT_EQ(text, "kept");
+        EXPECT_EQ(App().RecentFile(), good);
+    }
 }
 
 TEST_F(ProtocolLoadSave, CancelledOpenKeepsTheProtocol)

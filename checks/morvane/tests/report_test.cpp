@@ -5,12 +5,15 @@
 #include "MorvaneViewTestKit.h"
 
 #include "DesktopOpenCatcher.h"
+#include "PrivateTempFolder.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
 
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,17 @@ protected:
             last = at;
         }
     }
+    // The pages in the process's temporary folder (the view's shown page among them).
+    static std::vector<fs::path> LeftPages()
+    {
+        std::vector<fs::path> found;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(tessaprim::PrivateTempFolder(), error))
+            if (entry.path().extension() == ".TMP")
+                found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
     std::vector<fs::path> Documents()
     {
         std::vector<fs::path> found;
@@ -55,6 +69,7 @@ protected:
 TEST_F(Report, HtmlHoldsTheEighteenPagesInReportOrderWithInlineRewritten)
 {
     WriteTemplates();
+    const std::vector<fs::path> pagesBefore = LeftPages();
     Answerer().AnswerFile(File("протокол.html"));
     Answerer().Answer(plat::IDOK);
     Frame().MenuAction(32882)->trigger();
@@ -67,6 +82,7 @@ TEST_F(Report, HtmlHoldsTheEighteenPagesInReportOrderWithInlineRewritten)
     EXPECT_EQ(report.find(":inline\""), std::string::npos);
     EXPECT_NE(report.find("<p style=\"display:_inline_1_\">Проверка 132: ячейка 132</p>\n<p"), std::string::npos);
     EXPECT_EQ(report.back(), '\n');
+    EXPECT_EQ(LeftPages(), pagesBefore) << "every page read is removed";
 
     Answerer().AnswerFile("");
     Frame().MenuAction(32882)->trigger();
@@ -105,6 +121,7 @@ TEST_F(Report, DialogsOfferTheProtocolsFolderAndName)
 TEST_F(Report, WordDocumentHoldsTheEighteenPagesInOrderWhereTheUserSaysAndGoesToTheDesktop)
 {
     WriteTemplates();
+    const std::vector<fs::path> pagesBefore = LeftPages();
     CDesktopOpenCatcher catcher;
     Answerer().AnswerFile(File("протокол.odt"));
     Answerer().Answer(plat::IDOK);
@@ -120,6 +137,7 @@ TEST_F(Report, WordDocumentHoldsTheEighteenPagesInOrderWhereTheUserSaysAndGoesTo
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
     ASSERT_NE(parts.Find("content.xml"), nullptr);
     ExpectAllInOrder(parts.Find("content.xml")->data);
+    EXPECT_EQ(LeftPages(), pagesBefore) << "every page inserted is removed";
 }
 
 TEST_F(Report, WithoutADesktopApplicationTheMessageNamesTheDocumentWhichStays)
