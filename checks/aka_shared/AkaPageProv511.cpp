@@ -15,6 +15,8 @@ namespace aka {
 namespace {
 
 constexpr int kBelowCentre = 6;  // kHz below the centre where the points begin
+constexpr const char* kNormNote = "Номинальное значение входного сопротивления должно составлять (75±15) Ом в полосе "
+                                  "пропускания 4% от частоты настройки (но не менее 5,5  кГц)";
 
 QWidget* NewTeskEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
@@ -23,8 +25,7 @@ QWidget* NewTeskEdit(QWidget* parent) { return new controls::CTeskEdit(parent); 
 CPageProv511::CPageProv511(CInputResistanceRule rule, CHostConnection* host)
     : CResistanceWalkPage(IDD, 2 * kPoints,
                           SecondLinePageRule({CPageTimerRule::MeasureTime(2, 0.5), 10, {UM_HFMULT, UM_HFGEN, UM_SELV}}),
-                          2 * kPoints, WalkRule(this, rule.large), host),
-      m_strNormNote(rule.normNote)
+                          2 * kPoints, WalkRule(this, rule.large), host)
 {
     setWindowTitle(QStringLiteral("Измерение входного сопротивления"));
 }
@@ -55,7 +56,7 @@ void CPageProv511::BuildTemplate()
         {DialogControl::frame, IDC_GRAPH, {63, 11, 252, 141}, "", nullptr, plat::WS_HIDDEN},
         {DialogControl::label, plat::IDC_STATIC, {12, 164, 44, 8}, "F, кГц"},
         {DialogControl::label, plat::IDC_STATIC, {12, 182, 44, 8}, "Rвх, Ом"},
-        {DialogControl::label, plat::IDC_STATIC, {12, 200, 410, 16}, m_strNormNote},
+        {DialogControl::label, plat::IDC_STATIC, {12, 200, 410, 16}, kNormNote},
         {DialogControl::group, plat::IDC_STATIC, {12, 222, 150, 30}, "ВЧ генератор"},
         {DialogControl::label, plat::IDC_STATIC, {18, 236, 8, 8}, "U"},
         {DialogControl::custom, IDC_LEVEL, {28, 234, 30, 12}, "", nullptr, 0, NewTeskEdit},

@@ -2,7 +2,7 @@
 // kilohertz apart around the channel's band, the generator at 6 V. The pass band is the header's
 // band, widened to 5.5 kHz about its centre when narrower; the points strictly inside it are held
 // to 60 .. 90 Ω. Changing a frequency clears every resistance. A program passes how it writes a
-// resistance from 1000 Ω on and its dialog's note of the norm.
+// resistance from 1000 Ω on.
 #pragma once
 
 #include "ResistanceWalkPage.h"
@@ -13,8 +13,6 @@ namespace aka {
 
 struct CInputResistanceRule {
     LargeResistance large = LargeResistance::sixDecimals;
-    const char* normNote = "Номинальное значение входного сопротивления должно составлять (75+15) Ом в полосе "
-                           "пропускания 4% от частоты настройки (но не менее 5,5  кГц)";
 };
 
 class CPageProv511 : public CResistanceWalkPage {
@@ -53,7 +51,6 @@ protected:
 
 private:
     static CResistanceWalkRule WalkRule(CPageProv511* page, LargeResistance large);
-    const char* m_strNormNote;
     void TakeBand();
     std::vector<std::string> Frequencies() const;
     void ClearResistances();

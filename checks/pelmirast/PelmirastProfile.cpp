@@ -19,9 +19,7 @@ const CCheckTable& PelmirastCheckTable()
     static const CCheckTable table = aka::AkaReceiverCheckTable(
         {.dHighestCommandBand = 1000000.0,
          .insulationJudged = {0, 1, 2, 3},
-         .inputResistance = {.large = LargeResistance::whole,
-                             .normNote = "Номинальное значение входного сопротивления должно составлять (75±15) Ом "
-                                         "в полосе пропускания 4% от частоты настройки (но не менее 5,5  кГц)"},
+         .inputResistance = {.large = LargeResistance::whole},
          .bOffTreeChecks = true});
     return table;
 }

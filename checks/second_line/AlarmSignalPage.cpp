@@ -151,15 +151,18 @@ std::string CAlarmSignalPage::AlarmText() const
     return m_bAlarmTime ? plat::Format("Сработала за %0.3f c", m_dAlarmTime) : std::string("Не сработала");
 }
 
+// The host keeps the stop-watch on after its count until it is switched off: every end of a run
+// switches it off, so that nothing is left working when the program closes.
 void CAlarmSignalPage::OnStopRun()
 {
-    m_arming.KillPollTimer();
+    m_arming.Abandon();
     m_contactAlarm.SetOnOffContact(contact::CContact::kIdle);
     m_nStep = m_alarmRule.nIdleStep;
 }
 
 void CAlarmSignalPage::OnDestroy()
 {
-    m_arming.KillPollTimer();
+    if (m_arming.IsArmed())
+        m_arming.Abandon();
     CPageProv::OnDestroy();
 }

@@ -46,7 +46,6 @@ CPageProv52::CPageProv52(CHostConnection* host) : CAlarmSignalPage(IDD, kCells, 
         {1, [this] { Climb(); }},
         {2, [this] { Descend(); }},
         {3, [this] { TakeSignalAway(); }},
-        {4, [this] { ArmStopwatch(); }},
         {6, [this] { StoreAlarm(); }},
         {7, [this] { AskForSupplyOff(); }},
         {8, [this] { WatchSupplyOff(); }},
@@ -259,11 +258,15 @@ void CPageProv52::TakeSignalAway()
             WaitStillBusy(0.5);
         return;
     }
+    // The stop-watch, started at once by D2 standing as it stands, is armed right before the
+    // control signal goes, so that it times the alarm from the loss itself.
+    MarkSignalGone();
+    ArmStopwatch();
+    if (!IsRunning())
+        return;
     m_dLevel = 0.0;
     ApplyLevel();
     UpdateDataGuarded(plat::FALSE);
-    MarkSignalGone();
-    m_nStep = 4;
 }
 
 void CPageProv52::StoreAlarm()

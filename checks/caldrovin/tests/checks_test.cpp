@@ -1,7 +1,8 @@
 // Caldrovin's checks run from the HTML pane as the tree opens them: the header's three pages
 // shown and the fourth passed through, the version list and the rows a 16-command device has
-// not, the channel markers after the header's OK, the insulation's judged fields, and each OK
-// saving the protocol. The sheets are played by the answerer as a user does.
+// not, the channel markers after the header's OK, the insulation's judged fields, the input
+// resistance's norm note, and each OK saving the protocol. The sheets are played by the
+// answerer as a user does.
 #include "CaldrovinTestKit.h"
 
 #include "AkaPageProv21.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -182,6 +184,22 @@ TEST_F(CaldrovinChecks, SourceVoltagesSheetShowsItsSchemeFirst)
             ASSERT_TRUE(sheet.SetActivePage(0));
             EXPECT_EQ(sheet.GetActivePage()->windowTitle(), "Схема соединения");
             EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_135_scheme.png"));
+        },
+        plat::IDCANCEL);
+}
+
+// The input resistance's note under the points gives the norm as the protocol page does.
+TEST_F(CaldrovinChecks, InputResistanceNoteGivesTheNormAsPlusOrMinus)
+{
+    WithSheet(
+        154,
+        [](CCheckSheet& sheet) {
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            const QList<QLabel*> labels = sheet.GetPage(1)->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+                return label->text().startsWith(QStringLiteral(
+                    "Номинальное значение входного сопротивления должно составлять (75±15) Ом в полосе"));
+            }));
         },
         plat::IDCANCEL);
 }

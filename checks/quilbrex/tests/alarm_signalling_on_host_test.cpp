@@ -4,8 +4,8 @@
 // and whose supply the user switches off in answer to the page's prompt: the warning level, the
 // alarm time and the alarm at the supply's loss are the profile's. The alarm operates 3.2 s
 // after the control signal's loss; the stop-watch, started at once by D2 standing open at its
-// arming, times it from there: check 157 arms a tick after its 0.5 s wait for the selective
-// voltmeter, check 160 in the tick of the loss itself.
+// arming, times it from there: check 157 arms it right before the loss, check 160 in the tick
+// of the loss itself.
 #include "QuilbrexOnHostSetup.h"
 
 #include "MeasurementHelpers.h"
@@ -22,6 +22,7 @@ namespace alarm_signalling_on_host_test {
 
 const std::string kSwitchOff = "Выключите ROR-O переключателем \"Питание\"";
 constexpr int64_t kAlarmDelayMs = 3200;  // the profile's
+constexpr double kOneExchange = 0.05;    // s, the most one command takes to the instrument
 
 // The seconds of "Сработала за %0.3f c".
 double AlarmTime(const std::string& cell)
@@ -106,7 +107,10 @@ protected:
 };
 
 // The warning found where the profile's D1 closes below 0.255 V, and in dBm; the alarm timed
-// by the stop-watch, 3.2 s less the 0.5 s before the arming; D2 closed after the supply went off.
+// by the stop-watch from the control signal's loss, the profile's 3.2 s: the loss goes out
+// right after the arming, one exchange with the instrument later (a millisecond here, some
+// tens on a loaded machine); D2 closed after the supply went off. The run leaves no stop-watch
+// on: the program then closes.
 TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyAlarm)
 {
     Start("COM157", "Общая авария");
@@ -120,9 +124,13 @@ TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyA
     // half a millivolt of 0.25 V.
     EXPECT_NEAR(std::atof(Cell(5, 27).c_str()), halvorsk::ConvertVTodB(warning, 4, 75, 1, 400), 0.02) << Cell(5, 27);
     ExpectAlarmTime(Cell(5, 29));
-    EXPECT_GE(Moments().armedAt - Moments().lostAt, 500) << "armed a tick after the page's 0.5 s wait";
+    EXPECT_GE(Moments().lostAt, Moments().armedAt) << "armed before the loss";
+    EXPECT_NEAR(AlarmTime(Cell(5, 29)), kAlarmDelayMs / 1000.0, kOneExchange) << Cell(5, 29);
     EXPECT_EQ(Cell(5, 30), "сработала");
     EXPECT_EQ(m_answerer.Texts(), (std::vector<std::string>{"CCheckSheet", kSwitchOff}));
+    EXPECT_EQ(m_app.m_pVirtualPribor->m_MSec.m_nAux1.Get(), 0) << "the stop-watch switched off";
+    EXPECT_TRUE(m_app.MainFrame()->close());
+    EXPECT_EQ(m_answerer.Texts().size(), 2u) << "no refusal";
 }
 
 // An alarm that never operates: the stop-watch starts as it is armed, D2 standing open; after
