@@ -1,7 +1,15 @@
-// The host's string table, its main menu and the mode tree's pictures.
+// The host's string table, its main menu, the mode tree's pictures and its help contexts.
 #include "views/TreeImages.h"
 
+#include "platform/help.h"
 #include "platform/resources.h"
+
+namespace {
+
+// The host's help contexts; 61715 is the box of a number outside its range.
+const plat::HelpContextTable kHollcarnHelp({{61715, "manual.html#range"}});
+
+}  // namespace
 
 ZEMIL_RESOURCES(hollcarn, plat::ModuleKind::program)
 {
