@@ -121,6 +121,19 @@ double CDeviceCircuit::Level(const Signal& signal, double low, double high)
     return std::sqrt(squares);
 }
 
+CDeviceCircuit::Signal CDeviceCircuit::Keyed(double frequency, double level, double rate)
+{
+    // Side tones up to the 31st keep all but half a per cent of the keyed tone's power.
+    constexpr int kLastSideTone = 31;
+    constexpr double kPi = 3.14159265358979323846;
+    Signal keyed = {{frequency, level / 2}};
+    for (int k = 1; k <= kLastSideTone; k += 2)
+        for (double side : {frequency - k * rate, frequency + k * rate})
+            if (side > 0)
+                keyed.push_back({side, level / (kPi * k)});
+    return keyed;
+}
+
 double CDeviceCircuit::Reading(const Signal& signal)
 {
     return signal.size() == 1 ? signal.front().level : Level(signal);
@@ -168,6 +181,13 @@ CDeviceCircuit::Signal CDeviceCircuit::Source(const std::string& name, const Dev
         const bool shown = source != CWiring::lfGen || (name == "dc") == (frequency <= 0);
         if (!shown || level == 0)
             return {};
+        if (source == CWiring::hfGen && sockets.hfKeying > 0) {
+            Signal keyed = Keyed(frequency, level, sockets.hfKeying);
+            if (sockets.secondHf > 0)
+                for (const DeviceComponent& c : Keyed(sockets.secondHf, level, sockets.hfKeying))
+                    keyed.push_back(c);
+            return keyed;
+        }
         if (source == CWiring::hfGen && sockets.secondHf > 0)
             return {{frequency, level}, {sockets.secondHf, level}};
         return {{std::max(frequency, 0.0), level}};

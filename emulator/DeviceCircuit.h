@@ -21,6 +21,7 @@ struct DeviceSockets {
     double frequency[CWiring::sourceCount] = {};  // Hz
     uint32_t relays = 0;                          // bit R: relay output R is on
     double secondHf = 0;  // Hz: the HF generator's second tone while both its synthesizers run; 0 none
+    double hfKeying = 0;  // Hz: the rate the HF generator's output is keyed on and off at; 0 steady
 };
 
 struct DeviceComponent {
@@ -47,6 +48,10 @@ public:
     static double Level(const Signal& signal, double low = 0, double high = -1);
     // What a voltmeter or ammeter reads: a lone component signed, else the root-sum-square.
     static double Reading(const Signal& signal);
+    // A tone keyed on and off at `rate` with equal marks and spaces: the carrier at half its
+    // level and the side tones at the odd multiples of the rate either side, the k-th at
+    // level / (pi k), as far as their power counts.
+    static Signal Keyed(double frequency, double level, double rate);
     // The frequency of the strongest component; 0 for none.
     static double Strongest(const Signal& signal);
     // Linear between the points on log f, level beyond them.

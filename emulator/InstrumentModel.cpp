@@ -166,6 +166,7 @@ DeviceSockets CInstrumentModel::Sockets() const
     sockets.relays = m_system & 3;
     if (m_twoGen)
         sockets.secondHf = m_hf[1].Frequency(kClockHz * m_wiring.ClockFactor(CWiring::hfClock));
+    sockets.hfKeying = m_dKeyingRate;
     return sockets;
 }
 
@@ -355,8 +356,7 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         m_alarmFlag = 0;
         break;
     case 30: case 31: case 32: case 33: case 34: case 35: case 36: return CarryStopwatch(code, p, now);
-    case 38: m_impulse = true; break;
-    case 39: m_impulse = false; break;
+    case 38: case 39: case 40: CarryImpulse(code, p, now); break;
     case 43: a.data.assign(m_variant.m_version, m_variant.m_version + 6); break;
     case 28:
         if (const double bandwidth = BandwidthOfCode(At(p, 0)); bandwidth > 0)
@@ -366,9 +366,29 @@ CInstrumentModel::Answer CInstrumentModel::Carry(uint8_t code, const std::vector
         m_twoGen = At(p, 0) == 4;
         UpdatePickups(now);
         break;
-    default: break;  // 5, 7, 8, 29, 40, 44, 45: taken, nothing to show
+    default: break;  // 5, 7, 8, 29, 44, 45: taken, nothing to show
     }
     return a;
+}
+
+// The mode byte of code 38 picks the keying rate: 50 Hz, 600 Hz, or the mains' 50 Hz; marks and
+// spaces are equal whatever the parameter byte asks. The mark level is the one code 40 sets.
+void CInstrumentModel::CarryImpulse(uint8_t code, const std::vector<uint8_t>& p, int64_t now)
+{
+    switch (code) {
+    case 38: {
+        static const double kRates[] = {0.0, 50.0, 600.0, 50.0};
+        const uint8_t mode = At(p, 8);
+        m_dKeyingRate = mode < std::size(kRates) ? kRates[mode] : 0.0;
+        break;
+    }
+    case 39: m_dKeyingRate = 0.0; break;
+    default:
+        m_hfLevel[0] = At(p, 1);
+        m_hfLevel[1] = At(p, 3);
+        break;
+    }
+    UpdatePickups(now);
 }
 
 CInstrumentModel::Answer CInstrumentModel::CarryMeasurement(uint8_t code, const std::vector<uint8_t>& p, int64_t now)
@@ -493,12 +513,31 @@ double CInstrumentModel::MeterSigned(CWiring::Meter meter) const
     double sum = 0;
     for (int s = 0; s < CWiring::sourceCount; ++s) {
         const auto source = CWiring::Source(s);
-        const std::optional<double> loaded =
-            source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), Frequency(source)) : std::nullopt;
-        sum += loaded ? *loaded
-                      : m_wiring.Transfer(source, meter, m_wiring.Gain(source, meter, Frequency(source)) * Level(source));
+        bool loaded = false;
+        const double seen = Wired(source, meter, [](double) { return true; }, loaded);
+        sum += loaded ? seen : m_wiring.Transfer(source, meter, seen);
     }
     return sum;
+}
+
+double CInstrumentModel::Wired(CWiring::Source source, CWiring::Meter meter, const std::function<bool(double)>& seen,
+                               bool& loaded) const
+{
+    const double level = Level(source), frequency = Frequency(source);
+    const CDeviceCircuit::Signal tones = source == CWiring::hfGen && m_dKeyingRate > 0 && level != 0
+                                             ? CDeviceCircuit::Keyed(frequency, level, m_dKeyingRate)
+                                             : CDeviceCircuit::Signal{{frequency, level}};
+    double squares = 0, steady = 0;
+    for (const DeviceComponent& tone : tones) {
+        if (!seen(tone.frequency))
+            continue;
+        const std::optional<double> onLoad =
+            source == CWiring::hfGen ? m_wiring.LoadReading(meter, tone.level, tone.frequency) : std::nullopt;
+        loaded = onLoad.has_value();
+        steady = onLoad ? *onLoad : m_wiring.Gain(source, meter, tone.frequency) * tone.level;
+        squares += steady * steady;
+    }
+    return tones.size() == 1 ? steady : std::sqrt(squares);
 }
 
 // The selective channel keeps the components within half the band of the tuning, ends
@@ -518,13 +557,8 @@ double CInstrumentModel::SelVLevel(CWiring::Meter meter) const
         squares = level * level;
     }
     for (int s = 0; !device && s < CWiring::sourceCount; ++s) {
-        const auto source = CWiring::Source(s);
-        const double frequency = Frequency(source);
-        if (!seen(frequency))
-            continue;
-        const std::optional<double> loaded =
-            source == CWiring::hfGen ? m_wiring.LoadReading(meter, Level(source), frequency) : std::nullopt;
-        const double level = loaded ? *loaded : m_wiring.Gain(source, meter, frequency) * Level(source);
+        bool loaded = false;
+        const double level = Wired(CWiring::Source(s), meter, seen, loaded);
         squares += level * level;
     }
     for (const CWiring::SpectralLine& line : m_wiring.Lines())

@@ -17,6 +17,7 @@
 #include "emulator/Wiring.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -122,6 +123,14 @@ private:
     CWiring::Meter SelectedMeter() const;
     double MeterSigned(CWiring::Meter meter) const;
     double SelVLevel(CWiring::Meter meter) const;
+    // What one source brings to a meter through the instrument's own wiring, of its tones that
+    // `seen` keeps: a steady tone signed, the keyed HF generator's carrier and side tones as
+    // their root-sum-square; `loaded` tells that a load drives the meter (no transfer follows).
+    double Wired(CWiring::Source source, CWiring::Meter meter, const std::function<bool(double)>& seen,
+                 bool& loaded) const;
+    // Codes 38 to 40: the impulse mode started at the rate its mode byte names, stopped, and its
+    // mark level.
+    void CarryImpulse(uint8_t code, const std::vector<uint8_t>& p, int64_t now);
     double TuningFrequency() const;
     void StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now);
     void Batch(const std::vector<uint8_t>& p);
@@ -160,7 +169,8 @@ private:
     double m_dCalLevel = 0.0, m_dCalFrequency = 0.0;
     CChannelEnd::Tone m_far;
     CChannelEnd m_channel;
-    bool m_hfOn = false, m_lfOn = false, m_twoGen = false, m_impulse = false;
+    bool m_hfOn = false, m_lfOn = false, m_twoGen = false;
+    double m_dKeyingRate = 0.0;  // Hz: the impulse mode's keying of the HF output; 0 while it is off
     Measurement m_measurement;
     int64_t m_stallUntil = 0;
     StopWatch m_watch;

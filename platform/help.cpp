@@ -44,11 +44,11 @@ HtmlView& EnsureWindow()
     return *g_view;
 }
 
-bool ShowTopic(DWORD context)
+// A page of the doc folder beside the program ("page.html#anchor"), or a file by its absolute path.
+bool ShowPage(const QString& target)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
-    const QString target = QString::fromStdString(HelpTarget(context));
     const qsizetype hash = target.indexOf('#');
     QUrl url = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath() + "/doc").filePath(target.left(hash)));
     if (hash >= 0)
@@ -59,6 +59,8 @@ bool ShowTopic(DWORD context)
     g_window->raise();
     return true;
 }
+
+bool ShowTopic(DWORD context) { return ShowPage(QString::fromStdString(HelpTarget(context))); }
 
 void CloseWindow()
 {
@@ -111,6 +113,11 @@ BOOL HtmlHelp(QWidget*, DWORD context, UINT command)
         return TRUE;
     }
     return command == HH_HELP_CONTEXT && ShowTopic(context) ? TRUE : FALSE;
+}
+
+BOOL HtmlHelpTopic(const std::string& page)
+{
+    return ShowPage(QString::fromStdString(page)) ? TRUE : FALSE;
 }
 
 HtmlView* HelpView()

@@ -52,6 +52,10 @@ BOOL WinHelp(DWORD context, UINT command = HELP_CONTEXT);
 // window is not the help window's owner.
 BOOL HtmlHelp(QWidget* caller, DWORD context, UINT command = HH_HELP_CONTEXT);
 
+// HH_DISPLAY_TOPIC: opens `page` in the help window, a page of the doc folder beside the program
+// or a file by its absolute path.
+BOOL HtmlHelpTopic(const std::string& page);
+
 // The help window's view, null while the process has none.
 HtmlView* HelpView();
 

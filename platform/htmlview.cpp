@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -416,9 +417,16 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event)
 
 void HtmlView::PrintTo(QPrinter& printer) { document()->print(&printer); }
 
+void HtmlView::ApplyPageLayout(QPrinter& printer) const
+{
+    if (m_pageLayout)
+        printer.setPageLayout(*m_pageLayout);
+}
+
 bool HtmlView::Print(bool showDialog)
 {
     QPrinter printer(QPrinter::HighResolution);
+    ApplyPageLayout(printer);
     if (showDialog) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted)
@@ -430,10 +438,23 @@ bool HtmlView::Print(bool showDialog)
 
 void HtmlView::PrintPreview()
 {
-    QPrintPreviewDialog preview(this);
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPageLayout(printer);
+    QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* printer) { PrintTo(*printer); });
     preview.exec();
+}
+
+bool HtmlView::PageSetup()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPageLayout(printer);
+    QPageSetupDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_pageLayout = printer.pageLayout();
+    return true;
 }
 
 }  // namespace plat

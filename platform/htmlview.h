@@ -4,6 +4,7 @@
 // elements of a page by id, and prints.
 #pragma once
 
+#include <QPageLayout>
 #include <QPoint>
 #include <QString>
 #include <QTextBrowser>
@@ -55,6 +56,9 @@ public:
     // The print dialog and printing (false when cancelled), and the print preview window.
     bool Print(bool showDialog = true);
     void PrintPreview();
+    // The page set-up dialog; the paper, orientation and margins chosen (false when cancelled)
+    // hold for the view's later printing and preview.
+    bool PageSetup();
 
     // The scheme of the links that stand for page inputs.
     static constexpr const char* inputScheme = "zemil-input";
@@ -77,8 +81,12 @@ private:
     void ShowValuesAsText();
     QString ResolvePath(const QString& target) const;
 
+    // A printer with the page set-up's layout, when one was chosen.
+    void ApplyPageLayout(QPrinter& printer) const;
+
     QString m_source;
     QString m_location;
+    std::optional<QPageLayout> m_pageLayout;
 };
 
 }  // namespace plat

@@ -7,12 +7,14 @@
 #include "platform/wintypes.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -60,6 +62,25 @@ bool IsExecutableFile(const std::string& path)
     struct stat st{};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
         && access(path.c_str(), X_OK) == 0;
+}
+
+std::string FindOnSearchPath(const std::string& name)
+{
+    const char* search = std::getenv("PATH");
+    if (!search || name.empty() || name.find('/') != std::string::npos)
+        return {};
+    std::string_view folders(search);
+    while (!folders.empty()) {
+        const size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        if (!folder.empty()) {
+            const std::string candidate = std::string(folder) + "/" + name;
+            if (IsExecutableFile(candidate))
+                return candidate;
+        }
+        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+    }
+    return {};
 }
 
 Process::Process(Process&& other) noexcept { *this = std::move(other); }

@@ -54,4 +54,7 @@ DWORD WaitForInputIdle(Process& process, UINT timeoutMs);
 // True when `path` names an existing regular file the user may execute.
 bool IsExecutableFile(const std::string& path);
 
+// The executable file `name` in the first folder of $PATH that holds one; empty when none does.
+std::string FindOnSearchPath(const std::string& name);
+
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 
 #include "platform/clock.h"
+#include "platform/help.h"
 #include "platform/ipc.h"
 #include "platform/messagequeue.h"
 #include "platform/profile.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,11 +175,29 @@ private:
     Window m_text;
 };
 
+// F1 in a box with a help context opens the context's page, as the class library's box does.
+class BoxHelpKey : public QObject {
+public:
+    BoxHelpKey(QMessageBox& box, uint32_t context) : QObject(&box), m_context(context) { box.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+            return false;
+        WinHelp(m_context);
+        return true;
+    }
+
+private:
+    uint32_t m_context;
+};
+
 int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsigned type,
-            const Countdown* countdown, bool* timedOut)
+            const Countdown* countdown, bool* timedOut, uint32_t helpContext = 0)
 {
     QMessageBox box(Icon(type), Caption(caption), text, QMessageBox::NoButton,
                     parent ? parent : QApplication::activeWindow());
+    if (helpContext)
+        new BoxHelpKey(box, helpContext);
     bool english = ResourceLanguage() == Language::english;
     std::map<QAbstractButton*, int> ids;
     for (int id : BoxButtons(type)) {
@@ -467,14 +487,26 @@ void MessageBeep(unsigned)
 
 int MessageBeepCount() { return g_beeps.load(); }
 
-int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type)
+namespace {
+
+int BoxWithHelp(QWidget* parent, const QString& text, const QString& caption, unsigned type, uint32_t helpContext)
 {
-    if (TestAnswerer* answerer = g_answerer.load())
-        return answerer->NextBox(MakeShown(ShownBox::messageBox, text, caption, type));
+    if (TestAnswerer* answerer = g_answerer.load()) {
+        ShownBox shown = MakeShown(ShownBox::messageBox, text, caption, type);
+        shown.helpContext = helpContext;
+        return answerer->NextBox(shown);
+    }
     if (!HaveGui())
         return Unseen(text, type);
     ApplyQtTranslations();
-    return OnGuiThread<int>([&] { return ShowBox(parent, text, caption, type, nullptr, nullptr); });
+    return OnGuiThread<int>([&] { return ShowBox(parent, text, caption, type, nullptr, nullptr, helpContext); });
+}
+
+}  // namespace
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type)
+{
+    return BoxWithHelp(parent, text, caption, type, 0);
 }
 
 int MessageBox(QWidget* parent, const std::string& text, const std::string& caption, unsigned type)
@@ -497,6 +529,11 @@ int AfxMessageBox(const std::string& text, unsigned type)
 int AfxMessageBox(const char* text, unsigned type) { return AfxMessageBox(QString::fromUtf8(text), type); }
 
 int AfxMessageBox(unsigned stringId, unsigned type) { return AfxMessageBox(LoadString(stringId), type); }
+
+int AfxMessageBox(const std::string& text, unsigned type, uint32_t helpContext)
+{
+    return BoxWithHelp(nullptr, QString::fromStdString(text), QString(), type, helpContext);
+}
 
 int MessageBoxTimeout(QWidget* parent, const std::string& text, const std::string& caption,
                       unsigned type, uint32_t timeoutMs, int timeoutId,

@@ -85,6 +85,8 @@ int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
 int AfxMessageBox(const char* text, unsigned type = MB_OK);
 // The text is the string resource with this id.
 int AfxMessageBox(unsigned stringId, unsigned type = MB_OK);
+// With a help context: F1 in the box opens the context's help page.
+int AfxMessageBox(const std::string& text, unsigned type, uint32_t helpContext);
 
 // A timed box: after timeoutMs of system time (the scaled clock) the box closes by itself with
 // timeoutId. countdown, when set, gives the text to show for the whole seconds left; it is
@@ -124,6 +126,7 @@ struct ShownBox {
     std::string caption;  // box caption; the file dialog's filter; the dialog's title
     unsigned templateId = 0;  // a modal dialog's template
     unsigned type = 0;    // box style flags
+    uint32_t helpContext = 0;  // a box's help context, 0 without one
     uint32_t timeoutMs = 0;
     FileDialogRequest file;  // for a file dialog
     std::thread::id thread;  // the thread the box was shown on

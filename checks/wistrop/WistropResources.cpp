@@ -91,7 +91,7 @@ void AddPictures(plat::ResourceModule& resources)
 
 ZEMIL_RESOURCES(wistrop, plat::ModuleKind::program)
 {
-    AddFrameResources(resources, {.nReportWordCommand = 32852});
+    AddFrameResources(resources, {.nReportWordCommand = 32852, .nPageMenu = 1134});
     resources.Strings(plat::Language::russian, {
         {127, "ПВЗЛ"},
         {130, "ПВЗЛ"},

@@ -92,7 +92,7 @@ int CheckVariableOnEntryInARange(double value, double min, double max, std::stri
     if (min <= value && value <= max)
         return 1;
     std::string prompt = FormatString2(LS(kRangePrompt), Gcvt(min, 15), Gcvt(max, 15));
-    plat::AfxMessageBox(name + prompt, plat::MB_ICONEXCLAMATION | plat::MB_OK);
+    plat::AfxMessageBox(name + prompt, plat::MB_ICONEXCLAMATION | plat::MB_OK, kRangePrompt);
     if (focus)
         focus->setFocus();
     return 0;

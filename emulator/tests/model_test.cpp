@@ -446,6 +446,40 @@ TEST_F(SelectiveVoltmeterOnLines, TheSelectiveChannelReadsTheBandAroundItsTuning
     }
 }
 
+// The impulse mode keys the HF generator (20 V at 200 kHz) on and off, marks and spaces equal:
+// a narrow band around the carrier hears half its level, a wider one the side tones at the odd
+// multiples of the keying rate too, the wide-band channel about 1/sqrt(2) of it; the mode byte
+// gives 50 or 600 Hz, code 40 the mark level, code 39 the steady output again.
+TEST_F(SelectiveVoltmeterOnLines, TheImpulseModeKeysTheHfOutput)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const double carrier = 10000 / 2.0, first = 10000 / kPi, third = 10000 / (3 * kPi);  // mV through gain 0.5
+    const struct {
+        uint8_t mode;
+        uint8_t code;
+        double bandwidth, selective;
+    } cases[] = {
+        {1, 16, 25, carrier},                                                                    // 50 Гц
+        {1, 8, 400, std::sqrt(carrier * carrier + 2 * first * first + 2 * third * third)},      // ±50, ±150 Hz
+        {2, 8, 400, carrier},                                                                    // 600 Гц
+        {3, 8, 400, std::sqrt(carrier * carrier + 2 * first * first + 2 * third * third)},      // the mains'
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << ", band " << c.bandwidth);
+        Send(38, {0, 0, 1, 0, 0, 0, 1, 0, c.mode, 117});
+        Tune(200000, c.code, c.bandwidth);
+        EXPECT_NEAR(Read(true), c.selective, 1.0);
+        EXPECT_NEAR(Read(false), std::sqrt(0.25e6 + 0.09e6 + 0.5 * 400e6), 0.006 * 20000);
+    }
+    Tune(200000, 16, 25);
+    Send(11, {0, 128, 1, 127});  // a lower level
+    EXPECT_LT(Read(true), 0.5 * carrier);
+    Send(40, {0, 255, 1, 255, 0, 0, 1, 0});  // the mark level: the full scale again
+    EXPECT_NEAR(Read(true), carrier, 1.0);
+    Send(39);
+    EXPECT_NEAR(Read(true), 2 * carrier, 1.0) << "steady again, at the mark level";
+}
+
 // Two sets at the ends of an HF channel, each its own model: what the sending set's HF generator
 // gives (20 V at 200 kHz) reaches the hearing set's selective voltmeter through the channel file
 // as the source "far", through the wiring's gain or a device's path; tuned elsewhere, with the

@@ -1,7 +1,15 @@
-// The host's string table, its main menu and the mode tree's pictures.
+// The host's string table, its main menu, the mode tree's pictures and its help contexts.
 #include "views/TreeImages.h"
 
+#include "platform/help.h"
 #include "platform/resources.h"
+
+namespace {
+
+// The host's help contexts; 61715 is the box of a number outside its range.
+const plat::HelpContextTable kHollcarnHelp({{61715, "manual.html#range"}});
+
+}  // namespace
 
 ZEMIL_RESOURCES(hollcarn, plat::ModuleKind::program)
 {
@@ -68,6 +76,12 @@ ZEMIL_RESOURCES(hollcarn, plat::ModuleKind::program)
             {59392, "&Стандартная панель"},
             {32816, "Виртуальные прибор&ы"},
             {205, "Ту&мблер вкл/выкл"},
+            {0, ""},
+            {32900, "Просмотр графиков"},
+            {32909, "Просмотр затухания в канале"},
+            {32908, "Просмотр амплитудной характеристики"},
+            {32901, "Просмотр панорамы сигналов"},
+            {32915, "Просмотр R, |Z|"},
         }},
         {0, "&Приборы", {
             {32780, "Источник опертока"},

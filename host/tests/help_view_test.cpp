@@ -3,6 +3,10 @@
 #include "frame/HollcarnDoc.h"
 #include "views/HollcarnView.h"
 
+#include "ValueHelpers.h"
+#include "platform/help.h"
+#include "platform/htmlview.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 
 #include "HostTestApp.h"
@@ -137,6 +141,31 @@ TEST_F(HelpViewTest, PictureOfTheStartPage)
     ASSERT_TRUE(zemiltest::SavePicture(view, "help_view.png"));
     view.SendMessage(plat::WM_COMMAND, ID_TREE_SELECTION, 32798);
     ASSERT_TRUE(zemiltest::SavePicture(view, "help_view_manual.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The box of a number outside its range asks for help context 61715; the host's help opens
+// the section on it.
+TEST(HostHelp, TheRangeBoxsHelpContextOpensItsSection)
+{
+    std::vector<plat::ShownBox> shown;
+    {
+        plat::TestAnswerer answerer({plat::IDOK});
+        EXPECT_EQ(tessaprim::CheckVariableOnEntryInARange(120.0, 0.0, 100.0, "Частота. ", nullptr), 0);
+        shown = answerer.Shown();
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].helpContext, 61715u);
+    EXPECT_EQ(plat::HelpTarget(shown[0].helpContext), "manual.html#range");
+    ASSERT_TRUE(plat::WinHelp(shown[0].helpContext));
+    plat::HtmlView* help = plat::HelpView();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->LocationPath().endsWith("/doc/manual.html"));
+    EXPECT_TRUE(help->toPlainText().contains("Число вне допустимых пределов"));
+    plat::WinHelp(0, plat::HELP_QUIT);
 }
 
 }  // namespace

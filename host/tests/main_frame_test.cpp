@@ -372,14 +372,14 @@ TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
     vp.m_HGen.m_nAux9 = 2;
     m_frame->m_dHfGenLevel = 1.25;
     m_frame->m_dHfGenFreq = 100000.0;
-    vp.m_GenSetup[0].m_nAux4 = 1;
+    vp.m_GenSetup[0].m_nAux1 = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32785, 0);
     ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(1));
     embrathil::CFACGen& hf = *m_frame->m_pFACGen;
     EXPECT_EQ(hf.m_nManipulation, 2);
     EXPECT_EQ(hf.m_dUAC, 1.25) << "level and frequency from the frame";
     EXPECT_EQ(hf.m_dFAC, 100000.0);
-    EXPECT_EQ(hf.m_GenSetup.m_nAux4.Get(), 1);
+    EXPECT_EQ(hf.m_GenSetup.m_nAux1.Get(), 1) << "the load from the record";
     EXPECT_EQ(vp.m_HGen.m_nAux6.Get(), 0) << "the output-level option starts off";
     hf.m_GenSetup.m_nAux4 = 2;
     hf.OnSaveRestore(true);  // as its set-up dialog keeps a change
@@ -395,6 +395,43 @@ TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
     m_frame->m_pNGen->UpdateData(plat::FALSE);
     m_frame->SendMessage(plat::WM_COMMAND, 32788, 0);
     EXPECT_EQ(vp.m_LGen.m_nAux9.Get(), 1);
+}
+
+// The output-information option of the Parameters dialog ("Вывод в дБн") shows a generator's
+// level in dBn at the terminals, and in volts without it, whatever unit the record kept.
+TEST_F(MainFrame, GeneratorWindowsFollowTheOutputInformationOption)
+{
+    struct Case {
+        unsigned command;
+        int index;
+        int outInfo;
+        const char* level;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {32785, 1, 0, "   1.00 В", " В"},
+        {32785, 1, 1, "   2.22 дБн", " дБн"},
+        {32788, 3, 0, "   1.00 В", " В"},
+        {32788, 3, 1, "   2.22 дБн", " дБн"},
+        {32788, 3, 0, "   1.00 В", " В"},  // the LF window gave its dBn set-up back to the record
+    };
+    Start("COM97", true);
+    halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
+    m_frame->m_dHfGenLevel = 1.0;
+    m_frame->m_dLfGenLevel = 1.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " option " << c.outInfo);
+        vp.m_nOutInfo = c.outInfo;
+        m_frame->SendMessage(plat::WM_COMMAND, c.command, 0);
+        ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(c.index));
+        instr::CInstrumentWnd& window = c.index == 1 ? static_cast<instr::CInstrumentWnd&>(*m_frame->m_pFACGen)
+                                                     : static_cast<instr::CInstrumentWnd&>(*m_frame->m_pNGen);
+        EXPECT_EQ(window.GetDlgItemText(1017).toStdString(), c.level);
+        EXPECT_EQ(window.GetDlgItemText(c.index == 1 ? 1067 : 1064).toStdString(), c.unit);
+        if (c.outInfo)
+            zemiltest::SavePicture(window.grab(), c.index == 1 ? "host_facgen_dbn.png" : "host_ngen_dbn.png");
+        m_frame->SendMessage(plat::WM_COMMAND, c.command, 0);
+    }
 }
 
 TEST_F(MainFrame, LfMultimeterAndStopwatchTakeTheirSettingsAndGiveThemBack)

@@ -21,6 +21,8 @@
 #include "platform/ui.h"
 #include "TestPicture.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 
@@ -272,6 +274,54 @@ TEST_F(Launcher, ModelChangesOfTheFrameReachTheTree)
     m_app.m_pSetup->m_bNewHF25 = 0;
     m_frame->AdaptToDcSourceModel(75.0);
     EXPECT_EQ(calibrations(), before);
+}
+
+// Each graph viewer opens from its item of the "Вид" menu: the item sends the viewer's
+// command, and the plug-in's measurement dialog comes up alone under its viewing caption.
+TEST_F(Launcher, TheGraphViewersOpenFromTheViewMenu)
+{
+    struct Viewer {
+        unsigned command;
+        unsigned dialog;
+        const char* caption;
+    };
+    const Viewer viewers[] = {
+        {32900, 1005, "Просмотр АЧХ"},
+        {32909, 1005, "Просмотр затухания в канале"},
+        {32908, 1005, "Просмотр амплитудной характеристики"},
+        {32901, 1105, "Просмотр панорамы сигналов"},
+        {32915, 1005, "Просмотр характеристики"},
+    };
+    Start();
+    QMenu* view = nullptr;
+    for (const Viewer& v : viewers) {
+        SCOPED_TRACE(v.command);
+        QAction* item = m_frame->MenuAction(v.command);
+        ASSERT_NE(item, nullptr);
+        view = qobject_cast<QMenu*>(item->parent());
+        std::string caption;
+        m_answerer.AnswerFile("");
+        m_answerer.Dialog(v.dialog)
+            .Call([&](plat::CDialog& d) { caption = d.windowTitle().toStdString(); })
+            .End(plat::IDCANCEL);
+        item->trigger();
+        EXPECT_EQ(caption, v.caption);
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title().toStdString(), "&Вид");
+
+    // The menu open under the menu bar, as a user sees it.
+    m_frame->resize(900, 560);
+    m_frame->show();
+    QCoreApplication::processEvents();
+    QPixmap picture = m_frame->grab();
+    QPainter painter(&picture);
+    const QRect title = m_frame->menuBar()->actionGeometry(view->menuAction());
+    view->ensurePolished();
+    view->adjustSize();
+    painter.drawPixmap(m_frame->menuBar()->mapTo(m_frame, title.bottomLeft()), view->grab());
+    painter.end();
+    ASSERT_TRUE(zemiltest::SavePicture(picture, "hollcarn_view_menu.png"));
 }
 
 TEST_F(Launcher, PictureOfTheHostWithItsTree)

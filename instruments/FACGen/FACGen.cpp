@@ -501,7 +501,7 @@ void CFACGen::CopyIn(const instr::HostHandOver& host)
     m_nManipulation = record.m_nAux9;
     m_bOut0dBn = 0;  // the output opens at the EMF reference
     record.m_nAux6 = 0;
-    m_GenSetup = m_pVirtualPribor->m_GenSetup[0];
+    TakeOpeningSetup(m_GenSetup, 0);
 }
 
 void CFACGen::CopyBack()

@@ -391,7 +391,7 @@ void CNGen::CopyIn(const instr::HostHandOver& host)
     m_dNF = host.lfFreq;
     m_nRegim = record.m_nAux9;
     m_nOutMode = record.m_nAux10;
-    m_GenSetup = m_pVirtualPribor->m_GenSetup[1];
+    TakeOpeningSetup(m_GenSetup, 1);
 }
 
 void CNGen::CopyBack()

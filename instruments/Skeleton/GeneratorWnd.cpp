@@ -134,6 +134,14 @@ QString CGeneratorWnd::FormatValue(const QString& prefix, double value, int digi
     return prefix + QString::fromStdString(plat::Format("%7.*f", p, rounded)) + suffix;
 }
 
+void CGeneratorWnd::TakeOpeningSetup(halvorsk::tagGEN_SETUP& setup, int slot) const
+{
+    setup = m_pVirtualPribor->m_GenSetup[slot];
+    setup.m_nAux4 = m_pVirtualPribor->m_nOutInfo ? 1 : 0;  // dBn or volts
+    if (m_pVirtualPribor->m_nOutInfo)
+        setup.m_nAux3 = 1;  // at the terminals
+}
+
 double CGeneratorWnd::ToUnit(const halvorsk::tagGEN_SETUP& setup, double emf)
 {
     // units m_nAux4, reference point m_nAux3, effective load m_dAux2 and internal resistance m_dAux4

@@ -24,6 +24,9 @@ public:
     std::optional<QFont> m_fontValue;  // large font of the value edits, made once
 
 protected:
+    // The set-up of the record's slot a generator opens with, its unit by the record's
+    // output-information option: volts, or dBn at the terminals.
+    void TakeOpeningSetup(halvorsk::tagGEN_SETUP& setup, int slot) const;
     // The value font, made on first use from the client height of `sizeEdit`, set on `edits`.
     void InitValueFont(int sizeEdit, std::initializer_list<int> edits);
     // The font command: the face chosen (or kept, on Cancel) makes the value font anew.

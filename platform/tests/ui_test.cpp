@@ -2,6 +2,8 @@
 // thread for an asker on another thread.
 #include "platform/ui.h"
 
+#include "platform/help.h"
+#include "platform/htmlview.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -9,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -190,6 +193,32 @@ TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
     EXPECT_EQ(text, "Продолжить?");
     EXPECT_EQ(defaultText, "Нет");
     EXPECT_EQ(result, plat::IDYES);
+}
+
+// F1 in a box given a help context opens that context's page in the help window; the box stays.
+TEST(MessageBox, F1InABoxWithAHelpContextOpensItsPage)
+{
+    const plat::HelpContextTable table({{61715, "manual.html"}});
+    std::string helpShown;
+    bool stayed = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (QMessageBox* box = OpenBox()) {
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(box, &f1);
+            if (plat::HtmlView* help = plat::HelpView())
+                helpShown = help->LocationPath().toStdString();
+            stayed = box->isVisible();
+            box->accept();
+        }
+    });
+    press.start(20);
+    plat::AfxMessageBox("Частота. Пожалуйста, введите число между 0. и 100..", plat::MB_ICONEXCLAMATION | plat::MB_OK,
+                        61715);
+    press.stop();
+    plat::WinHelp(0, plat::HELP_QUIT);
+    EXPECT_TRUE(helpShown.ends_with("/doc/manual.html")) << helpShown;
+    EXPECT_TRUE(stayed);
 }
 
 // A window of another thread whose handler asks for a box.

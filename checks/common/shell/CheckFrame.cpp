@@ -61,6 +61,7 @@ bool CCheckFrame::Create()
     plat::AfxSetMainWnd(GetSafeHwnd());
     OnCreateClient();
     CreateMenu();
+    InstallHelpKey();
     CreateBars();
     setAcceptDrops(m_app.Profile().m_bAcceptsDroppedFiles);
     ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0);
@@ -147,6 +148,10 @@ void CCheckFrame::OnCommand(unsigned id)
         SaveReportHtml();
     else if (id && id == profile.m_nReportWordCommand)
         ExportReportToWord();
+    else if (id == ID_FILE_SEND_MAIL)
+        OnFileSendMail();
+    else if (id == ID_HELP_FINDER || id == ID_HELP || id == ID_DEFAULT_HELP)
+        OnHelpFinder();
     else if (id == ID_APP_ABOUT)
         m_app.OnAppAbout();
     else if (id == ID_APP_EXIT)

@@ -38,6 +38,10 @@ public:
         IDR_MAINFRAME = 127,
         ID_APP_EXIT = 57665,
         ID_APP_ABOUT = 57664,
+        ID_FILE_SEND_MAIL = 57612,
+        ID_HELP_FINDER = 57667,
+        ID_HELP = 57670,
+        ID_DEFAULT_HELP = 57671,
         ID_DC_SOURCE = 32780,
         ID_LF_GENERATOR = 32788,
         ID_INDICATOR_LINK = 32793,
@@ -74,6 +78,11 @@ public:
     // "в Word": the same pages, unchanged, into one document of the word processor, written
     // where the save dialog says and opened with the desktop's application.
     void ExportReportToWord();
+    // "Послать...": the protocol file, saved first when it has changes, attached to a new
+    // message of the desktop's mail client; a message box when no client is set up.
+    void OnFileSendMail();
+    // The help commands and F1: the program's help start page in the help window.
+    void OnHelpFinder();
 
     QAction* MenuAction(unsigned id) const;
     // A button of the two tool bars.
@@ -132,6 +141,8 @@ private:
     void SaveShowState();
     void OnCreateClient();
     void CreateMenu();
+    // F1 sends the help command, as the program's accelerators give it.
+    void InstallHelpKey();
     void CreateBars();
     QToolBar* CreateToolBar(unsigned id, unsigned titleId, const std::vector<unsigned>& buttons);
     void CreateStatusBar();

@@ -209,6 +209,9 @@ bool CCheckView::OnCommand(plat::WPARAM wParam, plat::LPARAM)
         if (!m_bSelectingRoot)
             ShowCheckPage();
         return true;
+    case ID_FILE_PRINT_SETUP:
+        PageSetup();
+        return true;
     case ID_FILE_PRINT:
         Print(true);
         return true;

@@ -8,6 +8,7 @@
 #include "LeftView.h"
 #include "ProtocolData.h"
 #include "TestPicture.h"
+#include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/testing/HtmlViewClicks.h"
 #include "platform/zipparts.h"
@@ -160,6 +161,28 @@ TEST_F(WistropPages, StartTheLfMultimeterTwiceOpensItOnce)
     ASSERT_TRUE(m_pFrame->IsLfMultimeterOpen());
     EXPECT_TRUE(plattest::ClickText(View(), "Включить"));
     EXPECT_TRUE(m_pFrame->IsLfMultimeterOpen());
+}
+
+// While the LF multimeter is open, a right click on an input of check 135's page offers its
+// reading to copy.
+TEST_F(WistropPages, TheLfMultimetersMenuOverAnInputOfCheck135)
+{
+    UseOwnPages();
+    Page("5.html", "<p><input type=\"button\" id=\"STARTLM\" value=\"Включить\"></p>\n");
+    std::vector<std::vector<plat::MenuEntry>> menus;
+    plat::SetMenuTracker([&](const std::vector<plat::MenuEntry>& entries, QPoint) {
+        menus.push_back(entries);
+        return plat::UINT(0);
+    });
+    Select(135);
+    EXPECT_TRUE(plattest::ClickText(View(), "Включить"));
+    ASSERT_TRUE(m_pFrame->IsLfMultimeterOpen());
+    EXPECT_TRUE(plattest::RightClickText(View(), "Включить"));
+    plat::SetMenuTracker(nullptr);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].size(), 1u);
+    EXPECT_EQ(menus[0][0].id, 32774u);
+    EXPECT_EQ(menus[0][0].text.toStdString(), "Копировать данные(В) из мультиметра НЧ ");
 }
 
 TEST_F(WistropPages, TheReportHoldsTheThirteenPagesInOrder)

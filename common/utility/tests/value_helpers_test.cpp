@@ -105,6 +105,7 @@ TEST(ValueHelpers, RangeCheckTellsTheUserAndMovesTheFocus)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Частота. Пожалуйста, введите число между 0. и 100..");
     EXPECT_EQ(shown[0].type, plat::MB_ICONEXCLAMATION | plat::MB_OK);
+    EXPECT_EQ(shown[0].helpContext, 61715u) << "F1 in the box asks for the range prompt's help";
     EXPECT_EQ(shown[1].text, "Пожалуйста, введите число между 0.25 и 1.e+020.");
     EXPECT_TRUE(typed->hasFocus());
 }
