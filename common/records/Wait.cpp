@@ -1,4 +1,5 @@
-// Waiting with the thread's Qt event loop pumped, on the system clock.
+// Waiting with the thread's Qt event loop running, on the system clock: asleep in the loop on a
+// clock that follows real time, in short steps on one moved by hand.
 #include "Wait.h"
 
 #include "platform/clock.h"
@@ -6,7 +7,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace halvorsk {
@@ -29,19 +34,36 @@ int64_t WaitMilliseconds(double seconds)
     return ms < 3.2e10 ? static_cast<int64_t>(ms) : static_cast<int64_t>(3.2e10);
 }
 
+// Sleeps in the thread's event loop for realMs of real time: the thread wakes only for its
+// events and at the end.
+void SleepInEventLoop(int64_t realMs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(std::max<int64_t>(realMs, 1)), Qt::PreciseTimer,
+                       &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 int Wait(double seconds)
 {
     plat::Clock& clock = plat::SystemClock();
     const int64_t end = clock.Now() + WaitMilliseconds(seconds);
+    PumpMessages();
     for (;;) {
-        PumpMessages();
-        if (clock.Now() > end)
+        const int64_t remaining = end - clock.Now();
+        if (remaining < 0)
             return 0;
-        // A short sleep instead of spinning: the clock still moves when it is a manual one,
-        // and the events that arrive meanwhile are handled within a millisecond.
-        clock.Sleep(1);
+        // The clock has passed the end one millisecond after the end.
+        const int64_t realSpan = clock.RealSpan(remaining + 1);
+        if (realSpan >= 0 && QCoreApplication::instance()) {
+            SleepInEventLoop(realSpan);
+        } else {
+            // A clock moved by hand or at its own pace is looked at in short steps.
+            clock.Sleep(1);
+            PumpMessages();
+        }
     }
 }
 

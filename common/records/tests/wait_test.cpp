@@ -64,6 +64,39 @@ TEST_F(WaitTest, HandlesEventsThatArriveDuringTheWait)
     EXPECT_TRUE(handled);
 }
 
+// Real time, counting how often a wait looks at it or sleeps on it.
+class CountingRealClock : public plat::Clock {
+public:
+    int64_t Now() override
+    {
+        ++m_looks;
+        return plat::RealMilliseconds();
+    }
+    void Sleep(int64_t ms) override
+    {
+        ++m_sleeps;
+        plat::RealSleep(ms);
+    }
+    int64_t RealSpan(int64_t ms) const override { return ms; }
+    int m_looks = 0;
+    int m_sleeps = 0;
+};
+
+TEST_F(WaitTest, OnAClockThatFollowsRealTimeTheThreadSleepsInItsEventLoop)
+{
+    CountingRealClock clock;
+    plat::InstallClock(&clock);
+    bool handled = false;
+    QTimer::singleShot(30, [&handled] { handled = true; });
+    const int64_t start = plat::RealMilliseconds();
+    EXPECT_EQ(Wait(0.1), 0);
+    EXPECT_GT(plat::RealMilliseconds() - start, 100);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(clock.m_sleeps, 0);
+    // Once at the start and once after each wake: the timer's, the end's, a spurious one.
+    EXPECT_LT(clock.m_looks, 20);  // a poll each millisecond looks a hundred times
+}
+
 class CountingWindow : public plat::Window {
 public:
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override
