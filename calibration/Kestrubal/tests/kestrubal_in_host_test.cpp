@@ -129,7 +129,7 @@ for i, name in enumerate(a.sheetnames, 1):
 TEST_F(KestrubalInHost, CalibratesTheOneVoltLimitsFromTheCalibratorsKnownLevels)
 {
     Start({"gain cal selv-1 0.97", "gain cal selv-2 0.99"});
-    FasterClock clock(5.0);
+    FasterClock clock(20.0);
     m_answerer.Answer(plat::IDYES, "идёт начальная инициализация калибратора");
     m_answerer.Dialog(IDD_STEP0).Check(IDC_CALIBRATION, 1).End(plat::IDOK, "host_dialog_1208.png");
     plat::DialogScript& limits = m_answerer.Dialog(IDD_STEP1);

@@ -59,7 +59,7 @@ class DastrelMeasuring : public DastrelOnHost {
 protected:
     void StartOnProfile(const std::string& com)
     {
-        RunFaster(5);
+        RunFaster(20);
         // The header's transmitting and receiving frequencies, Hz.
         StartOn(com, [](ProtocolData& table) {
             SetProtocolValue(table, 2, 8, "100000");
@@ -386,7 +386,7 @@ class DastrelEdges : public DastrelMeasuring, public testing::WithParamInterface
 TEST_P(DastrelEdges, TheEdgesAreTheProfilesResponseAtTheHeldMultiple)
 {
     const EdgeCase& c = GetParam();
-    RunFaster(5);
+    RunFaster(20);
     StartOn(c.com, [&](ProtocolData& table) {
         SetProtocolValue(table, 2, 8, "100000");
         SetProtocolValue(table, 2, 9, "100000");
