@@ -118,12 +118,16 @@ macro(zemil_package)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION science)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME zemilhf)
   set(CPACK_DEBIAN_EMULATOR_PACKAGE_NAME zemilhf-emulator)
   set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
       "The host program, its instrument, measurement and calibration plug-ins and the device check programs")
   set(CPACK_COMPONENT_EMULATOR_DESCRIPTION
       "The instrument and calibrator emulators, a demonstration instrument on a pseudo-terminal")
+  # Beside what the binaries link: the windowing system's Qt plug-ins and Qt's own Russian texts.
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
   set(CPACK_COMPONENT_EMULATOR_DEPENDS runtime)
+  set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
   include(CPack)
 endmacro()
