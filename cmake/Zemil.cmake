@@ -8,23 +8,24 @@ function(zemil_tests name)
   zemil_tests_from(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests ${ARGN})
 endfunction()
 
-# zemil_tests_from(<name> <folder> <libs...>): one GoogleTest executable from every *.cpp of
-# folder.
+# zemil_tests_from(<name> <folder> <libs...> [TEST_PROPERTIES <property> <value>...]): one
+# GoogleTest executable from every *.cpp of folder; TEST_PROPERTIES are given to each of its tests.
 function(zemil_tests_from name folder)
   if(NOT ZEMIL_BUILD_TESTS)
     return()
   endif()
+  cmake_parse_arguments(ARG "" "" "TEST_PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/platform/testing/AnswererFailures.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock zemil_test_main)
+  target_link_libraries(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock zemil_test_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Labelled with the program's name, so that a run can pick the programs it built.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name}
-                                  ENVIRONMENT_MODIFICATION "${ZEMIL_TEST_PORTS}")
+                                  ENVIRONMENT_MODIFICATION "${ZEMIL_TEST_PORTS}" ${ARG_TEST_PROPERTIES})
 endfunction()
 
 # The test environment of tests/support/: zemil_test_support (the private home and Qt application
