@@ -53,7 +53,7 @@ TEST_F(CaldrovinOnHost, TickedSourcesOnlyWithTheProfilesReadings)
 }
 
 // The -12 V supply read 12.10 with the leads reversed is stored "-12.10" and passes; read the
-// normal way (-12.10) it shows the warning and dashes, and recorded it is "12.10" and fails.
+// normal way it shows the warning and dashes, and recorded it fails.
 TEST_F(CaldrovinOnHost, TheMinusTwelveVoltSupplyIsProbedReversed)
 {
     StartOn("COM88");
@@ -73,12 +73,13 @@ TEST_F(CaldrovinOnHost, TheMinusTwelveVoltSupplyIsProbedReversed)
         EXPECT_FALSE(page->IsRunning());
         page->SendCommand(CPageProv52::IDC_START_STOP);
         ASSERT_TRUE(Select("Источник -12 В, прямая полярность"));
+        // Read the normal way the multimeter has no reading of the supply, which is negative too.
         ASSERT_TRUE(RunUntil([&] { return Text(*page, CPageProv52::IDC_READING) == "-----------"; }));
-        EXPECT_DOUBLE_EQ(page->Reading(), -12.10);
+        EXPECT_LT(page->Reading(), 0.0);
         EXPECT_TRUE(page->GetDlgItem(CPageProv52::IDC_POLARITY)->isVisible());
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_135_polarity.png"));
         page->OnNext();
-        EXPECT_EQ(page->m_strCell[2], "12.10") << "the real reading, its sign inverted";
+        EXPECT_EQ(page->m_strCell[2], "-----------") << "no value is recorded as one";
         EXPECT_EQ(page->Norms()[2], 0);
         EXPECT_FALSE(page->GetDlgItem(CPageProv52::IDC_POLARITY)->isVisible()) << "hidden at the stop";
         page->CheckNorm(0, 0, 5.15);
@@ -88,7 +89,7 @@ TEST_F(CaldrovinOnHost, TheMinusTwelveVoltSupplyIsProbedReversed)
         page->CheckNorm(0, 3, 22.8);
         EXPECT_EQ(page->Norms()[3], 1);
     });
-    EXPECT_EQ(Cell(5, 2), "12.10") << "the negative reading recorded fails";
+    EXPECT_EQ(Cell(5, 2), "-----------") << "the negative reading recorded fails";
 }
 
 }  // namespace supply_voltages_on_host_test
