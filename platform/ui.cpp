@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -191,6 +193,19 @@ private:
     uint32_t m_context;
 };
 
+// Beside its text a title bar holds the window's icon and its three buttons.
+constexpr int kTitleBarRoom = 140;
+
+// A box at least as wide as its title and the title bar's room: a short text under a long
+// program name would leave the title bar cutting the name.
+void FitTitle(QMessageBox& box)
+{
+    const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsigned type,
             const Countdown* countdown, bool* timedOut, uint32_t helpContext = 0)
 {
@@ -198,6 +213,7 @@ int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsign
                     parent ? parent : QApplication::activeWindow());
     if (helpContext)
         new BoxHelpKey(box, helpContext);
+    FitTitle(box);
     bool english = ResourceLanguage() == Language::english;
     std::map<QAbstractButton*, int> ids;
     for (int id : BoxButtons(type)) {

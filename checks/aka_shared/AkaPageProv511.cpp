@@ -39,6 +39,7 @@ CResistanceWalkRule CPageProv511::WalkRule(CPageProv511* page, LargeResistance l
     rule.ids = {IDC_CURRENT, IDC_VOLTAGE, IDC_GEN_FREQ, IDC_GRAPH, IDC_LEVEL};
     rule.dLevel = 6.0;
     rule.levelFormat = "%g";
+    rule.bFrequencyEditClears = true;
     rule.norm = CResistanceNorm{60.0, 90.0};
     rule.judged = [page](int point) {
         const double hz = page->CellNumber(point) * 1000.0;
@@ -123,31 +124,6 @@ void CPageProv511::OnFirstActivation()
         ShowStoredPoint(k, CellNumber(k) * 1000.0);
     m_graph.ShowGraph();
     PaintCells();
-}
-
-std::vector<std::string> CPageProv511::Frequencies() const
-{
-    return {m_strCell.begin(), m_strCell.begin() + kPoints};
-}
-
-plat::BOOL CPageProv511::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
-{
-    if (plat::HIWORD(wParam) != plat::EN_KILLFOCUS)
-        return CResistanceWalkPage::OnCommand(wParam, lParam);
-    const std::vector<std::string> before = Frequencies();
-    CResistanceWalkPage::OnCommand(wParam, lParam);
-    if (Frequencies() != before)
-        ClearResistances();
-    UpdateDataGuarded(plat::FALSE);
-    return plat::TRUE;
-}
-
-void CPageProv511::ClearResistances()
-{
-    for (int k = 0; k < kPoints; ++k)
-        m_strCell[size_t(ResultCell(k))] = "---";
-    m_graph.ClearColl();
-    m_graph.ShowGraph();
 }
 
 void CPageProv511::ResetResults()

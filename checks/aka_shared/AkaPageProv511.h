@@ -7,8 +7,6 @@
 
 #include "ResistanceWalkPage.h"
 
-#include <vector>
-
 namespace aka {
 
 struct CInputResistanceRule {
@@ -39,8 +37,6 @@ public:
     double m_dCentre = 0.0;  // Hz
     double m_dPassLow = 0.0, m_dPassHigh = 0.0;  // Hz, the points judged lie strictly between
 
-    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
-
 protected:
     void BuildTemplate() override;
     // A level that is no number is refused with a message; the edit then gets the level back.
@@ -52,8 +48,6 @@ protected:
 private:
     static CResistanceWalkRule WalkRule(CPageProv511* page, LargeResistance large);
     void TakeBand();
-    std::vector<std::string> Frequencies() const;
-    void ClearResistances();
     void EnableSetup(bool enable);
 };
 

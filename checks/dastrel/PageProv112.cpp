@@ -5,6 +5,7 @@
 #include "MeasurementHelpers.h"
 #include "PageControls.h"
 #include "PageProtocolView.h"
+#include "PvzuReceiverRules.h"
 #include "RangeByLevel.h"
 #include "SensitivityOffer.h"
 #include "ZemilMessages.h"
@@ -292,9 +293,7 @@ void CPageProv112::FindUsens(bool tripped)
 {
     const CTripSearch::Action action = m_search.OnTick(tripped);
     if (action == CTripSearch::Action::outOfRange) {
-        ShowMessage(plat::Format("Напряжение на выходе вышло за границы рабочего диапазона (%0.1f...%0.1f В), "
-                                 "\nпроверьте правильность подключения",
-                                 m_search.m_dLower, m_search.m_dUpper));
+        ShowMessage(plat::Format(pvzu::kLevelOutOfRange, m_search.m_dLower, m_search.m_dUpper));
         WaitStillBusy(0.1);
         m_dLevel = m_search.m_dLevel;
         m_bBusy = 0;

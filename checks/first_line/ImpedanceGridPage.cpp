@@ -46,7 +46,7 @@ void CImpedanceGridPage::OnFirstActivation()
     UpdateDataGuarded(plat::FALSE);
     m_graph.SetMinMaxX(m_dRxFreq - kSpanHz, m_dRxFreq + kSpanHz);
     PlotStoredResults();
-    FitFrequencyRange();
+    FitGraphScale();
     RedrawGraph();
 }
 
@@ -65,7 +65,7 @@ void CImpedanceGridPage::PlotStoredResults()
             ShowStoredPoint(i, CellNumber(i) * 1000.0);
 }
 
-void CImpedanceGridPage::FitFrequencyRange()
+void CImpedanceGridPage::FitGraphScale()
 {
     double max = -1.0, min = 1e13;
     for (int i = 0; i < kPoints; ++i) {
@@ -81,6 +81,7 @@ void CImpedanceGridPage::FitFrequencyRange()
         m_graph.SetMinX(min);
     if (inBand(max))
         m_graph.SetMaxX(max);
+    FitResistanceAxis();
 }
 
 void CImpedanceGridPage::RedrawGraph()
@@ -99,7 +100,7 @@ bool CImpedanceGridPage::ValidateStart()
         return false;
     }
     m_graph.ClearColl();
-    FitFrequencyRange();
+    FitGraphScale();
     RedrawGraph();
     m_noValue.Hit();
     UpdateDataGuarded(plat::FALSE);
@@ -109,6 +110,6 @@ bool CImpedanceGridPage::ValidateStart()
 void CImpedanceGridPage::OnStopRun()
 {
     CResistanceWalkPage::OnStopRun();
-    FitFrequencyRange();
+    FitGraphScale();
     RedrawGraph();
 }

@@ -45,8 +45,9 @@ private:
     static CResistanceWalkRule Walked(CResistanceWalkRule walk, const CImpedanceGridPage* page);
     void WriteGrid();
     void PlotStoredResults();
-    // The x range over the frequencies the grid holds, each end within the HF band.
-    void FitFrequencyRange();
+    // The x range over the frequencies the grid holds, each end within the HF band; the
+    // resistance axis where the walk fits it.
+    void FitGraphScale();
     void RedrawGraph();
 
     const CImpedanceGridRule m_grid;

@@ -2,6 +2,7 @@
 #include "LedSensitivityPage.h"
 
 #include "MeasurementHelpers.h"
+#include "Wait.h"
 #include "ZemilMessages.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -134,13 +135,22 @@ bool CLedSensitivityPage::FitRange(double volts)
 {
     const bool mayChange = m_led.nRangeChangesPerReading == 0 || m_nRangeChanges < m_led.nRangeChangesPerReading;
     const double settle = m_led.dRangeSettleTimes > 0.0 ? m_led.dRangeSettleTimes * halvorsk::GetTime(Tizm()) / 1000.0 : 2.0;
-    if (mayChange && AutoRange(UM_HFMULT, volts, CMD_READ_U, settle)) {
+    if (mayChange && (m_led.bFitBySettingRanges ? FitRangeBySetting(volts, settle) : AutoRange(UM_HFMULT, volts, CMD_READ_U, settle))) {
         ++m_nRangeChanges;
         m_bRangeChanged = true;
         return true;
     }
     m_nRangeChanges = 0;
     return false;
+}
+
+bool CLedSensitivityPage::FitRangeBySetting(double volts, double settleSeconds)
+{
+    if (m_led.settingRanges.Holds(Records().MeterRange(UM_HFMULT), volts))
+        return false;
+    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, m_led.settingRanges.Of(volts));
+    halvorsk::Wait(settleSeconds);
+    return true;
 }
 
 void CLedSensitivityPage::SearchBasic(bool tripped)
@@ -218,8 +228,8 @@ void CLedSensitivityPage::OutputLevel(bool outOfRange)
         ShowMessage(plat::Format(m_led.outOfRange, m_search.m_dLower, m_search.m_dUpper));
         m_bBusy = 0;
         OnStartStop();
-        return;
     }
+    // The level goes out even after that stop: the generator is left where the search got to.
     SendGeneratorOutput();
 }
 

@@ -47,6 +47,9 @@ struct CLedSensitivityRule {
     double dRangeSettleTimes = 0.0;
     int nRangeChangesPerReading = 0;
     bool bAskAfterRangeChange = true;
+    // The range is fitted by the setting's table (a reading the meter's range does not hold
+    // moves to the table's range for it) rather than by the meter's own auto-range steps.
+    bool bFitBySettingRanges = false;
     // The level rises a decibel in the tick that took the basic sensitivity.
     bool bCoarseStepAtBasic = false;
     // The element of the set-up's measurement times the HF instruments work with.
@@ -91,6 +94,8 @@ private:
     bool Read(double& volts, bool fitRange = true);
     // One step of the range for the reading; true when the range moved (the tick ends).
     bool FitRange(double volts);
+    // The table's range for a reading the meter's range does not hold; true when it moved.
+    bool FitRangeBySetting(double volts, double settleSeconds);
     void SearchBasic(bool tripped);
     void SearchCoarse();
     void StoreCoarse(double volts);

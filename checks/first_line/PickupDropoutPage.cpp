@@ -131,6 +131,8 @@ void CPickupDropoutPage::OnTick()
 
 bool CPickupDropoutPage::StartReturnPass()
 {
+    if (m_pickup.bResendPickupLevel && !OutputLevel())
+        return false;
     if (m_pickup.returnRestTimes) {
         SendMessageToFrame(UM_DCSOURCE, CMD_SET_LEVEL_DC, 0);
         if (!WaitStillBusy(*m_pickup.returnRestTimes * WaitMeterSeconds()))
@@ -160,11 +162,11 @@ void CPickupDropoutPage::StepLevel()
     }
 }
 
-void CPickupDropoutPage::OutputLevel()
+bool CPickupDropoutPage::OutputLevel()
 {
     m_strLevel = plat::Format("%0.2f", m_ramp.Level());
     SendMessageToFrame(UM_DCSOURCE, CMD_SET_LEVEL_DC, Volts{m_ramp.Level()});
-    WaitStillBusy(m_pickup.dStepWait + m_pickup.dStepWaitTimes * WaitMeterSeconds());
+    return WaitStillBusy(m_pickup.dStepWait + m_pickup.dStepWaitTimes * WaitMeterSeconds());
 }
 
 void CPickupDropoutPage::Record(int point, double volts)

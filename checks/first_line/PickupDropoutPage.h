@@ -24,6 +24,8 @@ struct CPickupDropoutRule {
     CLevelRamp::Steps ramp{1.0, 0.1, 4};
     // Pass 2 starts from this times the pickup level, on its own steps (none: pass 1's).
     double dReturnStart = 1.5;
+    // The pickup level is sent once more, with a step's wait, before pass 2 starts.
+    bool bResendPickupLevel = false;
     std::optional<CLevelRamp::Steps> returnRamp;
     // The LF multimeter's measurement time (the set-up's index) and its voltage range.
     int nMeter = 1;
@@ -80,8 +82,8 @@ private:
     // The LF multimeter's reading and the inputs; false when a stop came meanwhile.
     bool Read();
     void StepLevel();
-    // The level the ramp holds output, with its wait.
-    void OutputLevel();
+    // The level the ramp holds output, with its wait; false when a stop came meanwhile.
+    bool OutputLevel();
 
     const CPickupDropoutRule m_pickup;
     CPointColours m_colours;

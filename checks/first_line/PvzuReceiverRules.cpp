@@ -226,8 +226,7 @@ CLedSensitivityRule SensitivityRule()
     rule.closedAtStart = "Внимание!!!  \nНевозможно начать проверку, так как контакт D1 находится в замкнутом "
                          "состоянии ! \nПроверьте схему соединения.";
     rule.ledQuestion = "Светодиод Uгруб зажегся?";
-    rule.outOfRange = "Напряжение на выходе вышло за границы рабочего диапазона (%0.1f...%0.1f В), "
-                      "\nпроверьте правильность подключения";
+    rule.outOfRange = kLevelOutOfRange;
     return rule;
 }
 

@@ -12,6 +12,10 @@
 
 namespace pvzu {
 
+// The generator's level left its bounds (a format of the two bounds, V).
+inline constexpr const char* kLevelOutOfRange =
+    "Напряжение на выходе вышло за границы рабочего диапазона (%0.3f...%0.3f В), \nпроверьте правильность подключения";
+
 // The input impedance rows' dialog and its controls beside the cells.
 struct ImpedanceRowsIds {
     enum : int {

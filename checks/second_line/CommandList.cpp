@@ -1,6 +1,10 @@
 // CCommandList: the rows, their check boxes and their colours.
 #include "CommandList.h"
 
+#include <QHeaderView>
+
+#include <algorithm>
+
 namespace {
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
@@ -36,6 +40,17 @@ void CCommandList::Fill(int rows)
         SetCheck(row, plat::TRUE);
         RedrawRow(row);
     }
+    header()->setStretchLastSection(true);
+}
+
+void CCommandList::FitColumns()
+{
+    for (int column = 0; column < int(m_rule.columns.size()); ++column) {
+        const int width = std::max({m_rule.columns[size_t(column)].width, header()->sectionSizeHint(column),
+                                    sizeHintForColumn(column)});
+        if (width > GetColumnWidth(column))
+            SetColumnWidth(column, width);
+    }
 }
 
 void CCommandList::KeepPinnedRowTicked()
@@ -51,6 +66,7 @@ void CCommandList::RedrawRow(int row)
     const std::vector<std::string> texts = m_rule.rowTexts(row);
     for (int column = 1; column < int(texts.size()); ++column)
         SetItemText(row, column, QString::fromStdString(texts[size_t(column)]));
+    FitColumns();
     Repaint();
 }
 

@@ -60,6 +60,9 @@ public:
 
 private:
     void KeepPinnedRowTicked();
+    // Each column at least as wide as the rule gives it, its title and its widest text; the
+    // last column takes what room the list has left.
+    void FitColumns();
 
     CCommandListRule m_rule;
     CPointColours m_colours;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ protected:
             m_levels.push_back(m_dLevel);
         }
         if (s.message == UM_HFMULT && s.code == CMD_READ_U)
-            p.m_HMult.m_dU = m_dLevel;
+            p.m_HMult.m_dU = m_reading.value_or(m_dLevel);
         if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_U) {
             p.m_HMult.m_nRangeU = int(s.value);
             m_ranges.push_back(int(s.value));
@@ -60,7 +61,17 @@ protected:
             p.m_DigInOut.m_nInputs = m_dLevel >= kTrip ? 0 : 1;
     }
 
+    // Runs the basic search to its end: the page then searches the coarse sensitivity.
+    void RunToCoarse(TickedPage<CPageProv102>& page)
+    {
+        Click(kIds.nStartStop);
+        for (int tick = 0; tick < 60 && page.m_nPoint == 1; ++tick)
+            page.Tick();
+        ASSERT_EQ(page.m_nPoint, 2);
+    }
+
     double m_dLevel = 0.0;
+    std::optional<double> m_reading;  // the multimeter's reading when not the generator's level
     bool m_bReceiver = true;
     std::vector<double> m_levels;
     std::vector<int> m_ranges;
@@ -134,6 +145,33 @@ TEST_F(SensitivityPage, TheBasicTripThenTheCoarseSensitivityByTheAnswers)
     EXPECT_EQ(page.m_strCell[3], plat::Format("%0.3f", u2 / 0.35));
     EXPECT_EQ(page.m_strCell[4], plat::Format("%0.3f", 20.0 * std::log10(u2 / 0.35)));
     EXPECT_FALSE(page.IsRunning());
+}
+
+// The coarse reading's range by the setting's table, not by the meter's own steps: a range holds
+// the readings below its top (range 2 below 0.1 V, 3 below 1 V, 4 below 10 V), however low; a
+// reading it does not hold moves to the table's range for it.
+TEST_F(SensitivityPage, TheCoarseReadingsRangeFollowsTheSettingsTable)
+{
+    struct Case {
+        double reading;
+        int range;
+        std::vector<int> sent;
+    };
+    plat::TestAnswerer answerer;
+    auto& page = OpenPage("0.5");
+    for (const Case& c : {Case{1.05, 3, {4}}, Case{0.05, 3, {}}, Case{0.95, 3, {}}, Case{0.5, 2, {3}}, Case{0.05, 4, {}},
+                          Case{9.5, 4, {}}, Case{12.0, 4, {5}}}) {
+        SCOPED_TRACE(c.reading);
+        RunToCoarse(page);
+        m_frame.m_pribor.m_HMult.m_nRangeU = c.range;
+        m_reading = c.reading;
+        m_ranges.clear();
+        answerer.Answer(plat::IDNO, kQuestion);
+        page.Tick();
+        EXPECT_EQ(m_ranges, c.sent);
+        m_reading.reset();
+        Click(kIds.nStartStop);
+    }
 }
 
 }  // namespace sensitivity_page_test

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -49,6 +50,44 @@ plat::BOOL CResistanceWalkPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM 
         && (id == ids.nNext || id == ids.nBack || id == ids.nRecord))
         return plat::TRUE;
     return CCheckPage::OnPageCommand(wParam, lParam);
+}
+
+std::vector<std::string> CResistanceWalkPage::Frequencies() const
+{
+    return {m_strCell.begin(), m_strCell.begin() + Points()};
+}
+
+plat::BOOL CResistanceWalkPage::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (!m_walkRule.bFrequencyEditClears || plat::HIWORD(wParam) != plat::EN_KILLFOCUS)
+        return CCheckPage::OnCommand(wParam, lParam);
+    const std::vector<std::string> before = Frequencies();
+    CCheckPage::OnCommand(wParam, lParam);
+    if (Frequencies() != before)
+        ClearResistances();
+    UpdateDataGuarded(plat::FALSE);
+    return plat::TRUE;
+}
+
+void CResistanceWalkPage::ClearResistances()
+{
+    for (int k = 0; k < Points(); ++k)
+        m_strCell[size_t(ResultCell(k))] = "---";
+    m_graph.ClearColl();
+    FitResistanceAxis();
+    m_graph.ShowGraph();
+}
+
+void CResistanceWalkPage::FitResistanceAxis()
+{
+    if (!m_walkRule.bFitResistanceAxis)
+        return;
+    double min = 1e13, max = -1e13;
+    for (int k = 0; k < Points(); ++k) {
+        min = std::min(min, CellNumber(ResultCell(k)));
+        max = std::max(max, CellNumber(ResultCell(k)));
+    }
+    m_graph.SetMinMaxY(min, max);
 }
 
 void CResistanceWalkPage::PlaceGraph()

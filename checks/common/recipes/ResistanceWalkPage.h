@@ -57,6 +57,11 @@ struct CResistanceWalkRule {
     std::function<bool(int point)> walked;
     // How a resistance from 1000 Ω on is written.
     LargeResistance largeResistance = LargeResistance::sixDecimals;
+    // A frequency changed in its edit clears every resistance and the graph as the edit loses
+    // the focus.
+    bool bFrequencyEditClears = false;
+    // The graph's resistance axis spans the results (a result that is no number counts as 0).
+    bool bFitResistanceAxis = false;
 };
 
 class CResistanceWalkPage : public CCheckPage {
@@ -70,6 +75,8 @@ public:
 
     double m_dLevel;  // V, the generator's level of the run
     graph::CGraphWnd m_graph;
+
+    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
 
 protected:
     void DoDataExchange(plat::CDataExchange* pDX) override;
@@ -92,8 +99,12 @@ protected:
     // white on red.
     void PaintCells();
     double CellNumber(int cell) const;
+    // The resistance axis from the least result to the greatest, where the rule fits it.
+    void FitResistanceAxis();
 
 private:
+    std::vector<std::string> Frequencies() const;
+    void ClearResistances();
     // The point's voltage and current; false when the tick ends here.
     bool ReadPoint(double& volts, double& amperes);
     void RecordPoint(double volts, double amperes);

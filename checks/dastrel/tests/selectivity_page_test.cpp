@@ -185,4 +185,26 @@ TEST_F(DastrelSelectivityPage, LeavingTheFrequencyForgetsUsens)
     EXPECT_EQ(page.m_strCell[1], "не изм.");
 }
 
+// No trip below the generator's top of 0.25 V (0.1 V a tick): the level leaves it, the message gives both bounds
+// to the millivolt, the run stops and the level still goes out after the stop.
+TEST_F(DastrelSelectivityPage, TheLevelOutOfItsBoundsStopsAndIsSentOnceMore)
+{
+    m_frame.m_setup.m_dHGenUMax = 0.25;
+    plat::TestAnswerer answerer;
+    const std::string text = "Напряжение на выходе вышло за границы рабочего диапазона (0.000...0.250 В), "
+                             "\nпроверьте правильность подключения";
+    answerer.Answer(plat::IDOK, text);
+    auto& page = OpenPage(1);
+    page.SetDlgItemText(kIds.Cell(0), "40.000");  // outside the receiver's band: D1 never trips
+    Click(kIds.nStartStop);
+    m_frame.Take();
+    for (int tick = 0; tick < 20 && page.IsRunning(); ++tick)
+        page.Tick();
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{text});
+    const std::vector<Sent> sent = m_frame.Take();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.back(), (Sent{UM_HFGEN, CMD_SET_LEVEL_HF, 250})) << "sent after the stop, held to the top";
+}
+
 }  // namespace selectivity_page_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -130,6 +131,29 @@ TEST_F(DastrelSensitivityPage, TheBasicTripThenTheCoarseSensitivityByTheAnswers)
     EXPECT_EQ(page.m_strCell[4], plat::Format("%0.3f", 20.0 * std::log10(u2 / u1)));
     EXPECT_FALSE(page.IsRunning());
     EXPECT_FALSE(page.GetDlgItem(CPageProv102::IDC_LED_GROUP)->isVisible());
+}
+
+// No trip below the generator's top of 0.05 V: the level leaves it at 0.06 V, the message gives
+// both bounds to the millivolt, the run stops and the level still goes out after the stop.
+TEST_F(DastrelSensitivityPage, TheLevelOutOfItsBoundsStopsAndIsSentOnceMore)
+{
+    m_frame.m_setup.m_dHGenUMax = 0.05;
+    plat::TestAnswerer answerer;
+    const std::string text = "Напряжение на выходе вышло за границы рабочего диапазона (0.000...0.050 В), "
+                             "\nпроверьте правильность подключения";
+    answerer.Answer(plat::IDOK, text);
+    auto& page = OpenPage("0.5");
+    Click(kIds.nStartStop);
+    m_frame.Take();
+    for (int tick = 0; tick < 10 && page.IsRunning(); ++tick)
+        page.Tick();
+    EXPECT_FALSE(page.IsRunning());
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{text});
+    const std::vector<Sent> sent = m_frame.Take();
+    const auto off = std::find(sent.begin(), sent.end(), Sent{UM_HFGEN, CMD_OFF, CMD_OFF});
+    ASSERT_NE(off, sent.end());
+    EXPECT_EQ(std::vector<Sent>(off + 1, sent.end()),
+              (std::vector<Sent>{{UM_RELAYS, CMD_OFF, 0}, {UM_HFGEN, CMD_SET_FREQ_HF, 10000000}, {UM_HFGEN, CMD_SET_LEVEL_HF, 60}}));
 }
 
 }  // namespace sensitivity_page_test

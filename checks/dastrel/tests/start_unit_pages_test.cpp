@@ -65,7 +65,7 @@ protected:
 
 // The levels in mV as the source gets them: 1 V steps up to 8 V, six ticks held, 7 V, 6.5, 6.0
 // and 5.5 V (each after six ticks of the held change), then 0.1 V steps to 7.4 V; six ticks at
-// 7.4 V record the start voltage, the stop search goes down from 8.14 V. The levels go as
+// 7.4 V record the start voltage, sent once more; the stop search goes down from 8.14 V. The levels go as
 // whole millivolts, truncated, as the first line sends every level.
 TEST_F(DastrelStartUnitPages, TheStartAndStopVoltagesAreSoughtWithTheUnitsSteps)
 {
@@ -95,6 +95,7 @@ TEST_F(DastrelStartUnitPages, TheStartAndStopVoltagesAreSoughtWithTheUnitsSteps)
         level += 0.1;
         expected.push_back(int(level * 1000.0));
     }
+    expected.push_back(int(level * 1000.0));
     level *= 1.1;
     while (level >= kRelease) {
         level -= 0.1;
@@ -103,7 +104,8 @@ TEST_F(DastrelStartUnitPages, TheStartAndStopVoltagesAreSoughtWithTheUnitsSteps)
     EXPECT_EQ(m_levels, expected);
     EXPECT_EQ(m_levels[13], 5699);
     EXPECT_EQ(m_levels[30], 7399);
-    EXPECT_EQ(m_levels[31], 8039);
+    EXPECT_EQ(m_levels[31], 7399) << "the start voltage sent again";
+    EXPECT_EQ(m_levels[32], 8039);
     EXPECT_EQ(m_levels.back(), 5940);
     EXPECT_EQ(page.m_strCell[0], "7.399");
     EXPECT_EQ(page.m_strCell[1], "5.940");
