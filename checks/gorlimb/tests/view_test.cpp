@@ -1,7 +1,8 @@
 // Gorlimb's protocol view: a placeholder names a step and a cell, or stays as written; the
 // templates' names by check, the groups' and the root's; every template of the program's folder
 // shows every cell of its check's steps and of step 1, the receiver's data; the tree's selection
-// shows the check's page.
+// shows the check's page; the report's pages composed as the view's, NoHelp.html for a missing
+// template, an empty one left out and named.
 #include "ANKAApp.h"
 #include "CheckViewTestKit.h"
 #include "DesktopOpenCatcher.h"
@@ -113,33 +114,53 @@ TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
     zemiltest::SavePicture(Frame(), "gorlimb_view_132.png");
 }
 
-// The program's templates but check 135's: its page cannot be composed and is left out, the
-// other 21 follow in the tree's order.
-TEST_F(GorlimbView, WordProcessorReportLeavesOutAPageThatCannotBeComposed)
+// The program's templates without check 135's: the NoHelp page stands in its place, and the
+// report of the 22 pages is whole.
+TEST_F(GorlimbView, HtmlReportHasTheNoHelpPageForAMissingTemplate)
 {
-    const std::filesystem::path folder = File("help");
-    std::filesystem::copy(plat::ProgramFolder() + Profile().m_strHelpFolder, folder);
-    std::filesystem::remove(folder / "5.html");
-    App().m_strHelpFolder = folder.string() + "/";
+    UseCopyOfHelpFolder({"5.html"});
+    std::vector<std::string> expected;
+    for (unsigned checkId : Profile().m_reportChecks)
+        expected.push_back(HelpPageTitle(checkId == 135 ? "NoHelp.html" : std::to_string(checkId - 130) + ".html"));
+    ASSERT_EQ(expected[3], "Нет описания");
+    const std::string path = File("протокол.html");
+    Answerer().AnswerFile(path);
+    Answerer().Answer(plat::IDOK);
+    Frame().MenuAction(32882)->trigger();
+    EXPECT_EQ(PageTitles(plat::ReadRegularFile(path, 1 << 22)), expected);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Протокол сохранен в файле " + path});
+}
+
+// Without check 135's template its place holds the NoHelp page; check 142's empty template
+// composes no page, which is left out and named.
+TEST_F(GorlimbView, WordProcessorReportNamesTheEmptyTemplateItLeavesOut)
+{
+    UseCopyOfHelpFolder({"5.html"});
+    WriteHelpPage("12.html", "");
     const CDesktopOpenCatcher desktop;
-    Answerer().AnswerFile(File("протокол.odt"));
-    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
+    const std::string path = File("протокол.odt");
+    Answerer().AnswerFile(path);
+    Answerer().Answer(plat::IDOK, "неполный");
     Frame().MenuAction(32849)->trigger();
     ASSERT_EQ(desktop.m_urls.size(), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Протокол в файле " + path +
+                                                           " неполный: не составлены страницы «Проверка напряжений "
+                                                           "в измерительных гнездах узлов» (12.html)."});
     plat::ZipParts parts;
     std::string error;
-    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
+    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(path, 1 << 22), error)) << error;
     ASSERT_NE(parts.Find("content.xml"), nullptr);
     const std::string& content = parts.Find("content.xml")->data;
     size_t last = 0;
     for (unsigned checkId : Profile().m_reportChecks) {
-        const std::string title = plat::LoadString(checkId);
+        SCOPED_TRACE(checkId);
+        const std::string title = checkId == 135 ? "Для этого пункта протокол не предусмотрен." : plat::LoadString(checkId);
         const size_t at = content.find(title, last);
-        if (checkId == 135) {
+        if (checkId == 142) {
             EXPECT_EQ(content.find(title), std::string::npos);
             continue;
         }
-        ASSERT_NE(at, std::string::npos) << checkId;
+        ASSERT_NE(at, std::string::npos);
         last = at + title.size();
     }
 }
