@@ -9,6 +9,7 @@
 #include "CheckSheet.h"
 #include "CheckView.h"
 #include "LeftView.h"
+#include "PageComposer.h"
 #include "ProtocolData.h"
 #include "platform/files.h"
 #include "platform/plugin.h"
@@ -82,6 +83,24 @@ protected:
         for (const char* name : removed)
             std::filesystem::remove(folder / name);
         this->App().m_strHelpFolder = folder.string() + "/";
+    }
+    // "в HTML" (32882) with a copy of the program's help folder that lacks the template of
+    // `checkId`: the report holds the pages of all its checks, the NoHelp page in that one's
+    // place, and is announced saved.
+    void ExpectNoHelpPageForAMissingTemplate(unsigned checkId)
+    {
+        const CPageComposer composer(this->App().Profile());
+        UseCopyOfHelpFolder({composer.TemplateName(checkId).c_str()});
+        std::vector<std::string> expected;
+        for (unsigned check : this->App().Profile().m_reportChecks)
+            expected.push_back(HelpPageTitle(check == checkId ? "NoHelp.html" : composer.TemplateName(check)));
+        ASSERT_NE(HelpPageTitle("NoHelp.html"), "");
+        const std::string path = this->File("протокол.html");
+        this->Answerer().AnswerFile(path);
+        this->Answerer().Answer(plat::IDOK);
+        Frame().MenuAction(32882)->trigger();
+        EXPECT_EQ(PageTitles(plat::ReadRegularFile(path, 1 << 22)), expected);
+        EXPECT_EQ(this->BoxTexts(), std::vector<std::string>{"Протокол сохранен в файле " + path});
     }
     // The title of a page of the help folder, "" for a page that is not there.
     std::string HelpPageTitle(const std::string& name)

@@ -1,11 +1,16 @@
 // Fentrasp's HTML pane and report: a check's page filled from its step's cells with the step
 // placeholders and written as its template is, 139 to 141 showing 138's page, and "в HTML"
 // writing the 19 report pages in order, NoHelp.html for a missing template; an empty template
-// composes no page: the pane keeps its page and the report ends there, saying so.
+// composes no page: the pane keeps its page and the report ends there, saying so; the header
+// page with each cell beside its own caption.
 #include "CheckViewTestKit.h"
 #include "FentraspApp.h"
+#include "FentraspProfile.h"
+#include "PageComposer.h"
+#include "ProtocolData.h"
 
 #include "platform/files.h"
+#include "platform/plugin.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,25 @@ namespace view_and_report_test {
 
 constexpr unsigned kReportOrder[] = {132, 133, 134, 135, 136, 137, 150, 138, 152, 153,
                                      142, 143, 144, 151, 145, 146, 147, 148, 149};
+
+// The header page of the program's help folder: each cell of "Лист 1" in the row of its own
+// caption.
+TEST(FentraspHeaderPage, EachCellStandsBesideItsOwnCaption)
+{
+    const CCheckProfile& profile = fentrasp::FentraspProfile();
+    ProtocolData table(profile);
+    for (int cell = 0; cell < 6; ++cell)
+        SetProtocolValue(table, 0, cell, "[" + std::to_string(cell) + "]");
+    const CPageComposer composer(profile, CPageComposer::Use::view, &table);
+    const std::string page = testing::TempDir() + "fentrasp_header_page.html";
+    ASSERT_TRUE(composer.Compose(plat::ProgramFolder() + profile.m_strHelpFolder + "2.html", page, composer.EmptyLists()));
+    const std::string html = plat::ReadRegularFile(page, 1 << 20);
+    const char* const captions[] = {"Предприятие", "Объект", "Присоединение", "Файл", "Дата", "Протокол N"};
+    for (int cell = 0; cell < 6; ++cell)
+        EXPECT_NE(html.find(std::string("<td>") + captions[cell] + "</td><td>[" + std::to_string(cell) + "]</td>"),
+                  std::string::npos)
+            << captions[cell];
+}
 
 class FentraspView : public CheckViewFixture<fentrasp::CFentraspApp> {
 protected:
@@ -77,20 +101,7 @@ TEST_F(FentraspView, AnEmptyTemplateKeepsThePageShownAndEndsTheReport)
 
 // A copy of the program's help folder without the page of check 135: the NoHelp page stands in
 // its place and the report is whole.
-TEST_F(FentraspView, AMissingTemplateHasTheNoHelpPageInItsPlace)
-{
-    UseCopyOfHelpFolder({"5.html"});
-    std::vector<std::string> expected;
-    for (unsigned checkId : kReportOrder)
-        expected.push_back(checkId == 135 ? HelpPageTitle("NoHelp.html") : HelpPageTitle(std::to_string(checkId - 130) + ".html"));
-    ASSERT_EQ(expected[3], "Нет описания");
-    const std::string path = File("протокол.html");
-    Answerer().AnswerFile(path);
-    Answerer().Answer(plat::IDOK);
-    Frame().MenuAction(32882)->trigger();
-    EXPECT_EQ(PageTitles(plat::ReadRegularFile(path, 1 << 22)), expected);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Протокол сохранен в файле " + path});
-}
+TEST_F(FentraspView, AMissingTemplateHasTheNoHelpPageInItsPlace) { ExpectNoHelpPageForAMissingTemplate(135); }
 
 TEST_F(FentraspView, HtmlReportHoldsTheNineteenPagesInOrder)
 {

@@ -116,20 +116,7 @@ TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
 
 // The program's templates without check 135's: the NoHelp page stands in its place, and the
 // report of the 22 pages is whole.
-TEST_F(GorlimbView, HtmlReportHasTheNoHelpPageForAMissingTemplate)
-{
-    UseCopyOfHelpFolder({"5.html"});
-    std::vector<std::string> expected;
-    for (unsigned checkId : Profile().m_reportChecks)
-        expected.push_back(HelpPageTitle(checkId == 135 ? "NoHelp.html" : std::to_string(checkId - 130) + ".html"));
-    ASSERT_EQ(expected[3], "Нет описания");
-    const std::string path = File("протокол.html");
-    Answerer().AnswerFile(path);
-    Answerer().Answer(plat::IDOK);
-    Frame().MenuAction(32882)->trigger();
-    EXPECT_EQ(PageTitles(plat::ReadRegularFile(path, 1 << 22)), expected);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Протокол сохранен в файле " + path});
-}
+TEST_F(GorlimbView, HtmlReportHasTheNoHelpPageForAMissingTemplate) { ExpectNoHelpPageForAMissingTemplate(135); }
 
 // Without check 135's template its place holds the NoHelp page; check 142's empty template
 // composes no page, which is left out and named.
