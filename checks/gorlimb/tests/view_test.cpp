@@ -84,6 +84,29 @@ TEST(GorlimbComposer, EveryTemplateShowsEveryCellOfItsStepsAndOfStepOne)
     }
 }
 
+// Check 142's results in the rows of the page's own grid: each socket of a board with the
+// readings of both modes and its norm.
+TEST(GorlimbComposer, TheSocketsPageShowsEachReadingInItsSocketsRow)
+{
+    ProtocolData table(Profile());
+    for (size_t cell = 0; cell < table.m_arrays[11].cells.size(); ++cell)
+        table.m_arrays[11].cells[cell] = "[" + std::to_string(cell) + "]";
+    const CPageComposer composer(Profile(), CPageComposer::Use::view, &table);
+    const std::string page = testing::TempDir() + "gorlimb_sockets_page.html";
+    ASSERT_TRUE(composer.Compose(plat::ProgramFolder() + Profile().m_strHelpFolder + "12.html", page, composer.EmptyLists()));
+    const std::string html = plat::ReadRegularFile(page, 1 << 20);
+    const char* const rows[] = {
+        "<td>Ус.-Огр.</td><td>Гн1 - Гн3</td><td>[0]</td><td>[21]</td><td>≥ 3,0 или ≤ 0,8</td>",
+        "<td>Ф3.12</td><td>Гн1 - Гн3</td><td>[4]</td><td>[25]</td><td>0,22 - 0,26</td>",
+        "<td>Фвых7</td><td>Гн1 - Гн3</td><td>[18]</td><td>[39]</td><td>0,5 - 0,8</td>",
+        "<td>Дискр.</td><td>Гн1 - Гн6</td><td>[19]</td><td>[40]</td><td>3,0 - 4,5</td>",
+        "<td>Прибор БП, дел</td><td></td><td>[20]</td><td>[41]</td><td>20 - 40 дел</td>",
+    };
+    for (const char* row : rows)
+        EXPECT_NE(html.find(row), std::string::npos) << row;
+    EXPECT_EQ(html.find("<th>1</th>"), std::string::npos);
+}
+
 class GorlimbView : public CheckViewFixture<gorlimb::CANKAApp> {
 protected:
     void SetUp() override
