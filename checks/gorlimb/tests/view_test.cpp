@@ -104,7 +104,16 @@ TEST(GorlimbComposer, TheSocketsPageShowsEachReadingInItsSocketsRow)
     };
     for (const char* row : rows)
         EXPECT_NE(html.find(row), std::string::npos) << row;
-    EXPECT_EQ(html.find("<th>1</th>"), std::string::npos);
+}
+
+// The result grids laid out as their pages' own: no column headed by a bare number.
+TEST(GorlimbComposer, ResultGridsHeadTheirColumnsAndRowsByWhatTheyHold)
+{
+    const std::string folder = plat::ProgramFolder() + Profile().m_strHelpFolder;
+    for (const char* name : {"5.html", "8.html", "9.html", "12.html", "15.html", "16.html", "21.html"}) {
+        const std::string html = plat::ReadRegularFile(folder + name, 1 << 20);
+        EXPECT_EQ(html.find("<th>1</th>"), std::string::npos) << name;
+    }
 }
 
 class GorlimbView : public CheckViewFixture<gorlimb::CANKAApp> {
