@@ -1,14 +1,13 @@
 // Fentrasp's protocol of 22 steps with its file, its tree, pages, title and frame.
 #include "FentraspProfile.h"
 
+#include "DodoDuvuProfile.h"
 #include "FentraspChecks.h"
 #include "StepProtocolCodec.h"
 
 namespace fentrasp {
 
 namespace {
-
-constexpr int kSteps = 22;
 
 // The file's signature and the older file's 25 blocks, each into its step.
 const CStepProtocolCodec& StepCodec()
@@ -27,14 +26,8 @@ const CStepProtocolCodec& StepCodec()
 
 void SetProtocol(CCheckProfile& profile)
 {
-    profile.m_nCells = {6, 6, 8, 14, 3, 63, 3, 30, 30, 30, 15, 4, 6, 12, 17, 17, 57, 9, 3, 0, 0, 0};
-    for (int step = 0; step < kSteps; ++step)
-        profile.m_typeArrays.push_back({step, step});
     profile.m_pCodec = &StepCodec();
-    profile.m_strExtension = "Fentrasp";
     profile.m_strFilter = "Файлы Fentrasp (*.Fentrasp)|*.Fentrasp||";
-    profile.m_startProtocol = CCheckProfile::StartProtocol::commandLine;
-    profile.m_bModifiedMark = true;
     // The transmission band's edges in kHz, typed into the device's data.
     using Unit = CHeaderCell::Unit;
     profile.m_header.cells = {{CHeaderField::bandLower, {.nType = 1, .nCell = 1, .unit = Unit::khz}},
@@ -43,50 +36,32 @@ void SetProtocol(CCheckProfile& profile)
 
 void SetTree(CCheckProfile& profile)
 {
-    profile.m_nTreeRoot = 130;
     profile.m_treeChecks = {132, 133, 134, 135, 136, 137, 150, 138, 139, 140, 141, 143, 144, 151, 145, 146, 147, 148, 149};
     profile.m_treeGroups = {{133}, {136}, {138, false}, {143}};
     profile.m_treeParents = {{134, 133}, {135, 133}, {137, 136}, {150, 136}, {138, 136}, {139, 138}, {140, 138},
                              {141, 138}, {144, 143}, {151, 143}, {145, 143}, {146, 143}, {147, 143}, {148, 143},
                              {149, 143}};
-    profile.m_nFirstCheck = 131;
-    profile.m_nLastCheck = 155;
-    profile.m_bKeepInstrumentsOpen = true;
     profile.m_pCheckTable = &FentraspCheckTable();
 }
 
 void SetPages(CCheckProfile& profile)
 {
-    profile.m_strHelpFolder = "doc/zidu/Fentrasp/";
-    profile.m_strHomePage = "Fentrasp.html";
-    profile.m_strRootPage = "Fentrasp";
-    profile.m_nFirstTemplate = 131;
-    profile.m_nLastTemplate = 155;
-    profile.m_bRawCells = true;
-    profile.m_bStepPlaceholders = true;
-    // The dispatcher's lists: one a step, four for the header's sheet.
-    profile.m_nCellLists = 4;
-    profile.m_strTemplateEnd = "¶";
     profile.m_sharedPages = {{139, 138}, {140, 138}, {141, 138}};
     profile.m_reportChecks = {132, 133, 134, 135, 136, 137, 150, 138, 152, 153, 142, 143, 144, 151, 145, 146, 147, 148, 149};
-    profile.m_nReportHtmlCommand = 32882;
     profile.m_nReportWordCommand = 32800;
 }
 
 void SetFrame(CCheckProfile& profile)
 {
     profile.m_nStateBit = 4;
-    profile.m_bTitleNamesFrame = true;
-    profile.m_bDemoUntilSetup = true;
     profile.m_linkIndicator = CCheckProfile::LinkIndicator::lastAnswer;
     profile.m_nInstrumentBarId = 251;
-    profile.m_nStatusSeparators = 1;
 }
 
 CCheckProfile MakeProfile()
 {
     CCheckProfile profile;
-    profile.m_strName = "Fentrasp";
+    SetDodoDuvuProfile(profile, "Fentrasp", {6, 6, 8, 14, 3, 63, 3, 30, 30, 30, 15, 4, 6, 12, 17, 17, 57, 9, 3, 0, 0, 0});
     SetProtocol(profile);
     SetTree(profile);
     SetPages(profile);

@@ -157,6 +157,10 @@ struct CCheckProfile {
     bool m_bStepPlaceholders = false;
     // A template ends before the first occurrence of this text (empty: at its end).
     std::string m_strTemplateEnd;
+    // A template is composed as one text and its page written as the template is, a CR LF read
+    // as LF and no line end added; an empty template composes no page. (Else the page is the
+    // template's lines, each ended by "\n", the last one too.)
+    bool m_bWholeTemplateText = false;
     // Checks whose page is another check's: {check, the check whose page it shows}.
     std::vector<std::pair<unsigned, unsigned>> m_sharedPages;
     // Markup the program's own cells hold: a cell that is exactly one of these goes into the
@@ -177,6 +181,10 @@ struct CCheckProfile {
     // The report: the checks whose pages it holds, in order, and the commands that save it as
     // one HTML file and export it to the word processor.
     std::vector<unsigned> m_reportChecks;
+    // The report's pages are composed as the HTML pane composes its own: a check without a
+    // template has the page shown for one, with the check's pictures beside it. (Else such a
+    // check has no report page.)
+    bool m_bReportPagesAsShown = false;
     unsigned m_nReportHtmlCommand = 0;
     unsigned m_nReportWordCommand = 0;
 

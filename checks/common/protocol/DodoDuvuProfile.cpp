@@ -8,6 +8,7 @@ void SetDodoDuvuProfile(CCheckProfile& profile, const std::string& name, std::ve
     profile.m_typeArrays.clear();
     for (int step = 0; step < int(profile.m_nCells.size()); ++step)
         profile.m_typeArrays.push_back({step, step});
+    profile.m_missingType = CCheckProfile::MissingType::unchanged;
     profile.m_strExtension = name;
     profile.m_startProtocol = CCheckProfile::StartProtocol::commandLine;
     profile.m_bModifiedMark = true;
@@ -25,8 +26,10 @@ void SetDodoDuvuProfile(CCheckProfile& profile, const std::string& name, std::ve
     profile.m_bRawCells = true;
     profile.m_bStepPlaceholders = true;
     profile.m_strTemplateEnd = "¶";
+    profile.m_bWholeTemplateText = true;
     profile.m_nCellLists = 4;
     profile.m_nReportHtmlCommand = 32882;
+    profile.m_bReportPagesAsShown = true;
 
     profile.m_bTitleNamesFrame = true;
     profile.m_bDemoUntilSetup = true;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -38,6 +39,17 @@ size_t ReadNumber(const std::string& line, size_t at, size_t end, long long& num
     return at;
 }
 
+// The text as a file read in text mode gives it: each CR LF a LF.
+std::string WithLineFeeds(const std::string& text)
+{
+    std::string read;
+    read.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            read += text[i];
+    return read;
+}
+
 }  // namespace
 
 unsigned CPageComposer::ShownCheck(unsigned checkId) const
@@ -52,9 +64,13 @@ bool CPageComposer::StepPlaceholderAt(const std::string& line, size_t at, size_t
 {
     constexpr size_t kMaxInside = 10;
     const size_t first = at + 2;
-    const size_t close = line.find("%>", first);
-    if (line.compare(at, 2, "<%") != 0 || close == std::string::npos || close - first > kMaxInside)
+    if (line.compare(at, 2, "<%") != 0)
         return false;
+    // Looked for no further than a placeholder may reach: a page is composed as one text.
+    const size_t inside = std::string_view(line).substr(first, kMaxInside + 2).find("%>");
+    if (inside == std::string_view::npos)
+        return false;
+    const size_t close = first + inside;
     long long step = 0;
     long long index = 0;
     size_t i = ReadNumber(line, first, close, step);
@@ -154,17 +170,8 @@ std::string CPageComposer::ComposeLine(const std::string& line, const std::vecto
     return page;
 }
 
-bool CPageComposer::Compose(const std::string& templatePath, const std::string& pagePath,
-                            const std::vector<CCellList>& lists) const
+std::string CPageComposer::ComposeLines(const std::string& text, const std::vector<CCellList>& lists) const
 {
-    std::string text;
-    try {
-        text = plat::ReadRegularFile(templatePath, kMaxTemplate);
-    } catch (const plat::FileError&) {
-        return false;
-    }
-    if (!m_profile.m_strTemplateEnd.empty())
-        text.resize(std::min(text.size(), text.find(m_profile.m_strTemplateEnd)));
     std::string composed;
     composed.reserve(text.size());
     size_t start = 0;
@@ -179,6 +186,24 @@ bool CPageComposer::Compose(const std::string& templatePath, const std::string& 
         composed += '\n';
         start = end + 1;
     }
+    return composed;
+}
+
+bool CPageComposer::Compose(const std::string& templatePath, const std::string& pagePath,
+                            const std::vector<CCellList>& lists) const
+{
+    std::string text;
+    try {
+        text = plat::ReadRegularFile(templatePath, kMaxTemplate);
+    } catch (const plat::FileError&) {
+        return false;
+    }
+    if (text.empty() && m_profile.m_bWholeTemplateText)
+        return false;
+    if (!m_profile.m_strTemplateEnd.empty())
+        text.resize(std::min(text.size(), text.find(m_profile.m_strTemplateEnd)));
+    std::string composed =
+        m_profile.m_bWholeTemplateText ? ComposeLine(WithLineFeeds(text), lists) : ComposeLines(text, lists);
     if (m_profile.m_bDropHiddenElements)
         composed = DropHiddenElements(composed);
     std::ofstream page(pagePath, std::ios::binary | std::ios::trunc);

@@ -46,13 +46,16 @@ public:
     // pass: a cell's text is never scanned again.
     std::string ComposeLine(const std::string& line, const std::vector<CCellList>& lists) const;
     // The template file, up to the profile's end mark, composed into the page file line by
-    // line, each line ended by "\n", and then without its hidden elements where the profile
-    // says so (a cell may hide its row);
-    // false when the template cannot be read or the page not written.
+    // line, each line ended by "\n", or as one text where the profile says so, and then without
+    // its hidden elements where the profile says so (a cell may hide its row); false when the
+    // template cannot be read, is empty where the profile composes it as one text, or the page
+    // cannot be written.
     bool Compose(const std::string& templatePath, const std::string& pagePath,
                  const std::vector<CCellList>& lists) const;
 
 private:
+    // Each line of the text composed and ended by "\n".
+    std::string ComposeLines(const std::string& text, const std::vector<CCellList>& lists) const;
     // Whether a cell's text goes into the page unescaped.
     bool IsRaw(const std::string& cell) const;
     const std::string* Cell(int n, const std::vector<CCellList>& lists) const;

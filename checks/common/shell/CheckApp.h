@@ -92,7 +92,8 @@ private:
     void OpenStartProtocol();
     const CProtocolCodec& Codec() const;
     // Into a scratch table first; the path is cleared for a refused file.
-    bool ReadProtocolFile(std::string& path, int expectedVersion);
+    enum class ReadResult { loaded, unopened, refused };
+    ReadResult ReadProtocolFile(std::string& path, int expectedVersion);
     void RefreshTitle();
     // The HTML pane shows the current check's page from the new table.
     void ShowCheckPageAgain();

@@ -75,20 +75,22 @@ plat::BOOL CCheckApp::LoadProtocolFile(std::string& path, plat::BOOL ask, int ex
         else
             path.clear();
     }
-    const bool loaded = !path.empty() && ReadProtocolFile(path, expectedVersion ? expectedVersion : m_profile.m_nVersion);
-    if (loaded || m_profile.m_bRefusedFileRefreshesTitle)
+    const ReadResult result =
+        path.empty() ? ReadResult::unopened : ReadProtocolFile(path, expectedVersion ? expectedVersion : m_profile.m_nVersion);
+    // A cancelled choice and a file that cannot be opened compose the title again too.
+    if (result != ReadResult::refused || m_profile.m_bRefusedFileRefreshesTitle)
         RefreshTitle();
-    return loaded ? plat::TRUE : plat::FALSE;
+    return result == ReadResult::loaded ? plat::TRUE : plat::FALSE;
 }
 
-bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
+CCheckApp::ReadResult CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
 {
     plat::Archive ar;
     try {
         ar = plat::LoadArchiveFile(path);
     } catch (const plat::FileError& error) {
         plat::AfxMessageBox(QString::fromStdString(OpenRefusal(path, error, plat::kMaxArchiveFile)), plat::MB_OK);
-        return false;
+        return ReadResult::unopened;
     }
     ProtocolData scratch(m_profile);
     int foundVersion = 0;
@@ -101,7 +103,7 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
             // was refused: it is still the protocol that file was (the start goes on untitled).
             path.clear();
         }
-        return false;
+        return ReadResult::refused;
     }
     m_protocol = std::move(scratch);
     m_bUntitled = false;
@@ -110,7 +112,7 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
     ShowCheckPageAgain();
     if (m_profile.m_bRescaleHeader && m_pSetup)
         RescaleHeaderFrequencies(m_protocol, m_pSetup->m_dHFreqMax.Get());
-    return true;
+    return ReadResult::loaded;
 }
 
 plat::BOOL CCheckApp::ConvertProtocol(plat::Archive&, int, int) { return plat::FALSE; }

@@ -67,8 +67,7 @@ public:
     void ShowCheckPageAgain();
 
     // The report: the page of a check composed into a new temporary page, inserted into
-    // `document` when one is given; its path, empty when the template is missing or the page
-    // cannot be written.
+    // `document` when one is given; its path, empty when no page could be composed.
     std::string ComposeReportPage(unsigned checkId, plat::TextDocument* document);
     // The check's report page appended to `text`, ":inline" written ":_inline_1_"; false when
     // it could not be composed.
@@ -150,6 +149,9 @@ private:
     void UpdateBars();
     // The save dialog of a report file of the extension, with the protocol's folder and name.
     plat::FileDialogRequest ReportDialog(const char* extension, const char* filter);
+    std::string ReportPageName(unsigned checkId) const;
+    // Saved in `path`, or incomplete without the pages left out, or stopped at the one page.
+    std::string ReportAnnouncement(const std::string& path, const std::vector<unsigned>& leftOut, bool stopped) const;
 
     CCheckAppBase& m_app;
     CHostRelay m_relay;

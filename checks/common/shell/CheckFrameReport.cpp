@@ -4,8 +4,10 @@
 
 #include "CheckAppBase.h"
 #include "CheckDoc.h"
+#include "CheckView.h"
 #include "PageComposer.h"
 #include "PrivateTempFolder.h"
+#include "StringHelpers.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/office.h"
@@ -22,6 +24,8 @@ constexpr char kReportFilter[] = "Файлы HTML(*.html)|*.html|Все файл
 constexpr char kDocumentFilter[] = "Документы OpenDocument(*.odt)|*.odt|Все файлы (*.*)|*.*||";
 constexpr char kReportWritten[] = "Протокол сохранен в файле %s";
 constexpr char kReportNotWritten[] = "Протокол не сохранен: файл %s не записан.";
+constexpr char kReportStopped[] = "Протокол в файле %s неполный: страница %s не составлена, следующие страницы не записаны.";
+constexpr char kReportLeftOut[] = "Протокол в файле %s неполный: не составлены страницы %s.";
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with)
 {
@@ -40,18 +44,24 @@ void RemovePage(const std::string& page)
 
 }  // namespace
 
-// No fallback page and no pictures: a check without a template has no report page.
+// A check's page as the pane composes it, where the profile says so; else its own template's
+// alone, with no pictures: a check without a template has no report page.
 std::string CCheckFrame::ComposeReportPage(unsigned checkId, plat::TextDocument* document)
 {
     const CPageComposer composer(m_app.Profile(), CPageComposer::Use::report, &m_app.m_protocol);
     std::vector<CCellList> lists = composer.EmptyLists();
     composer.LoadLists(m_app.m_protocol, composer.TypeOf(checkId), lists);
-    const std::string page = tessaprim::GetTempFileName(kTempPrefix);
-    if (page.empty() || !composer.Compose(m_app.HelpFolder() + composer.TemplateName(checkId), page, lists)) {
-        RemovePage(page);
-        return {};
+    std::string page;
+    if (m_app.Profile().m_bReportPagesAsShown && m_pView) {
+        page = m_pView->ComposeProtocolPage(checkId, lists, true);
+    } else {
+        page = tessaprim::GetTempFileName(kTempPrefix);
+        if (!page.empty() && !composer.Compose(m_app.HelpFolder() + composer.TemplateName(checkId), page, lists)) {
+            RemovePage(page);
+            page.clear();
+        }
     }
-    if (document)
+    if (!page.empty() && document)
         document->InsertFile(page);
     return page;
 }
@@ -69,8 +79,10 @@ bool CCheckFrame::AppendReportPage(std::string& text, unsigned checkId)
         return false;
     }
     RemovePage(page);
-    // The page ends every line with "\n", its last one too.
+    // Each line of the page goes into the report ended by "\n", its last one too.
     text += ReplaceAll(html, ":inline", ":_inline_1_");
+    if (!html.empty() && html.back() != '\n')
+        text += '\n';
     return true;
 }
 
@@ -94,6 +106,26 @@ plat::FileDialogRequest CCheckFrame::ReportDialog(const char* extension, const c
     return request;
 }
 
+// The check's page as a report's message names it: its title and its template.
+std::string CCheckFrame::ReportPageName(unsigned checkId) const
+{
+    const std::string name = CPageComposer(m_app.Profile()).TemplateName(checkId);
+    const std::string title = tessaprim::LS(checkId);
+    return title.empty() ? name : "«" + title + "» (" + name + ")";
+}
+
+// Said after a report was written: saved, or where it is incomplete which pages it lacks.
+std::string CCheckFrame::ReportAnnouncement(const std::string& path, const std::vector<unsigned>& leftOut,
+                                            bool stopped) const
+{
+    if (leftOut.empty())
+        return plat::Format(kReportWritten, path.c_str());
+    std::string pages;
+    for (unsigned checkId : leftOut)
+        pages += (pages.empty() ? "" : ", ") + ReportPageName(checkId);
+    return plat::Format(stopped ? kReportStopped : kReportLeftOut, path.c_str(), pages.c_str());
+}
+
 // A page that cannot be composed ends the report there; the file keeps the pages before it.
 void CCheckFrame::SaveReportHtml()
 {
@@ -101,9 +133,12 @@ void CCheckFrame::SaveReportHtml()
     if (!path)
         return;
     std::string report;
+    std::vector<unsigned> stoppedAt;
     for (unsigned checkId : m_app.Profile().m_reportChecks)
-        if (!AppendReportPage(report, checkId))
+        if (!AppendReportPage(report, checkId)) {
+            stoppedAt.push_back(checkId);
             break;
+        }
     try {
         plat::TempFileBeside file(*path);
         file.Write(report);
@@ -112,18 +147,24 @@ void CCheckFrame::SaveReportHtml()
         plat::AfxMessageBox(plat::Format(kReportNotWritten, path->c_str()), plat::MB_OK | plat::MB_ICONERROR);
         return;
     }
-    plat::AfxMessageBox(plat::Format(kReportWritten, path->c_str()), plat::MB_OK | plat::MB_ICONINFORMATION);
+    plat::AfxMessageBox(ReportAnnouncement(*path, stoppedAt, true),
+                        plat::MB_OK | (stoppedAt.empty() ? plat::MB_ICONINFORMATION : plat::MB_ICONWARNING));
 }
 
-// A check without a template is left out of the document.
+// A check whose page cannot be composed is left out of the document.
 void CCheckFrame::ExportReportToWord()
 {
     const std::optional<std::string> path = plat::FileDialog(ReportDialog("odt", kDocumentFilter));
     if (!path)
         return;
     plat::TextDocument document;
-    for (unsigned checkId : m_app.Profile().m_reportChecks)
-        RemovePage(ComposeReportPage(checkId, &document));
+    std::vector<unsigned> leftOut;
+    for (unsigned checkId : m_app.Profile().m_reportChecks) {
+        const std::string page = ComposeReportPage(checkId, &document);
+        if (page.empty())
+            leftOut.push_back(checkId);
+        RemovePage(page);
+    }
     std::string error;
     if (!document.SaveAs(*path, error)) {
         plat::AfxMessageBox(plat::Format("Протокол не передан в текстовый редактор: %s.", error.c_str()),
@@ -131,9 +172,8 @@ void CCheckFrame::ExportReportToWord()
         return;
     }
     // The desktop's opener may start and still show nothing: where the file is is said anyway.
-    if (!plat::TextDocument::OpenWithDesktop(*path))
-        plat::AfxMessageBox(plat::Format("Нет программы для просмотра документа. Протокол сохранен в файле %s",
-                                         path->c_str()), plat::MB_OK | plat::MB_ICONWARNING);
-    else
-        plat::AfxMessageBox(plat::Format(kReportWritten, path->c_str()), plat::MB_OK | plat::MB_ICONINFORMATION);
+    const bool opened = plat::TextDocument::OpenWithDesktop(*path);
+    const std::string announcement = ReportAnnouncement(*path, leftOut, false);
+    plat::AfxMessageBox(opened ? announcement : "Нет программы для просмотра документа. " + announcement,
+                        plat::MB_OK | (opened && leftOut.empty() ? plat::MB_ICONINFORMATION : plat::MB_ICONWARNING));
 }

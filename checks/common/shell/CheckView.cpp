@@ -106,12 +106,12 @@ void CCheckView::ShowCheckPage()
 {
     const unsigned id = GetCurrentCheckId(false);
     m_composer.LoadLists(m_app.m_protocol, m_composer.TypeOf(id), m_arrCells);
-    const std::string page = ComposeViewPage(id);
+    const std::string page = ComposeProtocolPage(id, m_arrCells, false);
     if (!page.empty())
         NavigateOwn(page);
 }
 
-std::string CCheckView::ComposeViewPage(unsigned checkId)
+std::string CCheckView::ComposeProtocolPage(unsigned checkId, const std::vector<CCellList>& lists, bool quietly)
 {
     std::string templatePath = HelpPath(m_composer.TemplateName(checkId));
     std::error_code error;
@@ -121,15 +121,18 @@ std::string CCheckView::ComposeViewPage(unsigned checkId)
     CleanUpTempPages();
     const std::string page = tessaprim::GetTempFileName(kTempPrefix);
     if (page.empty()) {
-        plat::AfxMessageBox(plat::Format("Не удается создать файл во временной папке %s.",
-                                         tessaprim::PrivateTempFolder().c_str()), plat::MB_OK);
+        if (!quietly)
+            plat::AfxMessageBox(plat::Format("Не удается создать файл во временной папке %s.",
+                                             tessaprim::PrivateTempFolder().c_str()), plat::MB_OK);
         return {};
     }
     if (m_app.Profile().m_bCopyPictures)
         CopyPictures(checkId);
-    if (!m_composer.Compose(templatePath, page, m_arrCells)) {
+    if (!m_composer.Compose(templatePath, page, lists)) {
         fs::remove(page, error);
-        plat::AfxMessageBox(plat::Format("Не удается открыть файл %s.", templatePath.c_str()), plat::MB_OK);
+        const bool empty = fs::is_regular_file(templatePath, error) && fs::file_size(templatePath, error) == 0;
+        if (!quietly && !empty)
+            plat::AfxMessageBox(plat::Format("Не удается открыть файл %s.", templatePath.c_str()), plat::MB_OK);
         return {};
     }
     return page;

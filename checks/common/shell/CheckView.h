@@ -45,6 +45,11 @@ public:
     plat::LRESULT OnRunCheck(plat::WPARAM checkId, plat::LPARAM lParam);
     // The LF multimeter's voltage on the clipboard.
     void OnCopyLfMultimeterData();
+    // A check's page composed from `lists` into a new temporary page as the pane composes its
+    // own: the page for a check without a template in its place, the check's pictures beside
+    // it; the page's path, empty when none could be composed. The pane tells why unless asked
+    // to compose quietly; an empty template is no fault to tell.
+    std::string ComposeProtocolPage(unsigned checkId, const std::vector<CCellList>& lists, bool quietly);
 
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
@@ -59,8 +64,6 @@ protected:
 
 private:
     void ShowCheckPage();
-    // The composed page of a check in a new temporary page; empty when none could be composed.
-    std::string ComposeViewPage(unsigned checkId);
     std::string HelpPath(const std::string& name) const;
     void DeleteShownPage();
     void CleanUpTempPages();

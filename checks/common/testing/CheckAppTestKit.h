@@ -86,6 +86,15 @@ protected:
     halvorsk::tagSetup& HostSetup() { return m_setup; }
     halvorsk::tagVirtualPribor& Pribor() { return m_pribor; }
     plat::TestAnswerer& Answerer() { return m_answerer; }
+    // The texts of the message boxes shown, in order; the file dialogs left out.
+    std::vector<std::string> BoxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const plat::ShownBox& box : m_answerer.Shown())
+            if (box.kind != plat::ShownBox::fileDialog)
+                texts.push_back(box.text);
+        return texts;
+    }
     std::string File(const std::string& name) const { return m_world.Path(name); }
 
 private:

@@ -9,7 +9,10 @@
 #include "CheckSheet.h"
 #include "CheckView.h"
 #include "LeftView.h"
+#include "PageComposer.h"
 #include "ProtocolData.h"
+#include "platform/files.h"
+#include "platform/plugin.h"
 #include "platform/propertysheet.h"
 #include "platform/window.h"
 
@@ -21,7 +24,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
+
+// The texts of the "<title>" elements of a text of pages, in order.
+inline std::vector<std::string> PageTitles(const std::string& text)
+{
+    std::vector<std::string> titles;
+    for (size_t at = text.find("<title>"); at != std::string::npos; at = text.find("<title>", at + 1)) {
+        const size_t end = text.find("</title>", at);
+        if (end == std::string::npos)
+            break;
+        titles.push_back(text.substr(at + 7, end - at - 7));
+    }
+    return titles;
+}
 
 template <class Program>
 class CheckViewFixture : public CheckAppFixture<Program> {
@@ -56,6 +74,43 @@ protected:
     void WriteHelpPage(const std::string& name, const std::string& text)
     {
         std::ofstream(this->App().m_strHelpFolder + name, std::ios::binary) << text;
+    }
+    // The help pages from a copy of the program's own folder, without the pages named.
+    void UseCopyOfHelpFolder(std::initializer_list<const char*> removed)
+    {
+        const std::filesystem::path folder = this->File("help-copy");
+        std::filesystem::copy(plat::ProgramFolder() + this->App().Profile().m_strHelpFolder, folder);
+        for (const char* name : removed)
+            std::filesystem::remove(folder / name);
+        this->App().m_strHelpFolder = folder.string() + "/";
+    }
+    // "в HTML" (32882) with a copy of the program's help folder that lacks the template of
+    // `checkId`: the report holds the pages of all its checks, the NoHelp page in that one's
+    // place, and is announced saved.
+    void ExpectNoHelpPageForAMissingTemplate(unsigned checkId)
+    {
+        const CPageComposer composer(this->App().Profile());
+        UseCopyOfHelpFolder({composer.TemplateName(checkId).c_str()});
+        std::vector<std::string> expected;
+        for (unsigned check : this->App().Profile().m_reportChecks)
+            expected.push_back(HelpPageTitle(check == checkId ? "NoHelp.html" : composer.TemplateName(check)));
+        ASSERT_NE(HelpPageTitle("NoHelp.html"), "");
+        const std::string path = this->File("протокол.html");
+        this->Answerer().AnswerFile(path);
+        this->Answerer().Answer(plat::IDOK);
+        Frame().MenuAction(32882)->trigger();
+        EXPECT_EQ(PageTitles(plat::ReadRegularFile(path, 1 << 22)), expected);
+        EXPECT_EQ(this->BoxTexts(), std::vector<std::string>{"Протокол сохранен в файле " + path});
+    }
+    // The title of a page of the help folder, "" for a page that is not there.
+    std::string HelpPageTitle(const std::string& name)
+    {
+        std::error_code error;
+        const std::string path = this->App().m_strHelpFolder + name;
+        if (!std::filesystem::is_regular_file(path, error))
+            return {};
+        const std::vector<std::string> titles = PageTitles(plat::ReadRegularFile(path, 1 << 20));
+        return titles.empty() ? std::string() : titles.front();
     }
 
     plat::LRESULT Open(unsigned checkId)

@@ -1,6 +1,6 @@
 // Fentrasp's protocol file of numbered steps, byte for byte: what a fresh table writes, what a
 // file of another step count, a record of surplus or missing values, a wrong tag or index, a
-// foreign signature and a file of the older fixed blocks read into.
+// foreign signature and a file of the older fixed blocks read into; the accessors' bounds.
 #include "FentraspProfile.h"
 #include "ProtocolData.h"
 #include "StepProtocolCodec.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,28 @@ Bytes HandFile(const std::string& signature, uint32_t count, const std::vector<R
 Bytes Slice(const Bytes& bytes, size_t from, size_t count)
 {
     return Bytes(bytes.begin() + long(from), bytes.begin() + long(from + count));
+}
+
+// A step outside the 22, or one without cells, refuses both accessors and leaves the text as
+// it was; a cell of a step is written and read.
+TEST(FentraspProtocolAccess, ARefusedStepLeavesTheTextAsItWas)
+{
+    ProtocolData table(Profile());
+    const struct {
+        int step;
+        int index;
+        bool accepted;
+    } cases[] = {
+        {-1, 0, false}, {0, 0, true}, {0, 5, true}, {0, 6, false}, {18, 2, true},
+        {21, 0, false}, {22, 0, false}, {std::numeric_limits<int>::max(), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << "/" << c.index);
+        EXPECT_EQ(SetProtocolValue(table, c.step, c.index, "записано"), c.accepted ? 1 : 0);
+        std::string text = "прежний";
+        EXPECT_EQ(GetProtocolValue(table, c.step, c.index, text), c.accepted ? 1 : 0);
+        EXPECT_EQ(text, c.accepted ? "записано" : "прежний");
+    }
 }
 
 TEST(StepProtocolCodec, FreshProtocolIsWrittenByteForByte)

@@ -1,7 +1,8 @@
 // Gorlimb's protocol view: a placeholder names a step and a cell, or stays as written; the
 // templates' names by check, the groups' and the root's; every template of the program's folder
 // shows every cell of its check's steps and of step 1, the receiver's data; the tree's selection
-// shows the check's page.
+// shows the check's page; the report's pages composed as the view's, NoHelp.html for a missing
+// template, an empty one left out and named.
 #include "ANKAApp.h"
 #include "CheckViewTestKit.h"
 #include "DesktopOpenCatcher.h"
@@ -83,6 +84,38 @@ TEST(GorlimbComposer, EveryTemplateShowsEveryCellOfItsStepsAndOfStepOne)
     }
 }
 
+// Check 142's results in the rows of the page's own grid: each socket of a board with the
+// readings of both modes and its norm.
+TEST(GorlimbComposer, TheSocketsPageShowsEachReadingInItsSocketsRow)
+{
+    ProtocolData table(Profile());
+    for (size_t cell = 0; cell < table.m_arrays[11].cells.size(); ++cell)
+        table.m_arrays[11].cells[cell] = "[" + std::to_string(cell) + "]";
+    const CPageComposer composer(Profile(), CPageComposer::Use::view, &table);
+    const std::string page = testing::TempDir() + "gorlimb_sockets_page.html";
+    ASSERT_TRUE(composer.Compose(plat::ProgramFolder() + Profile().m_strHelpFolder + "12.html", page, composer.EmptyLists()));
+    const std::string html = plat::ReadRegularFile(page, 1 << 20);
+    const char* const rows[] = {
+        "<td>Ус.-Огр.</td><td>Гн1 - Гн3</td><td>[0]</td><td>[21]</td><td>≥ 3,0 или ≤ 0,8</td>",
+        "<td>Ф3.12</td><td>Гн1 - Гн3</td><td>[4]</td><td>[25]</td><td>0,22 - 0,26</td>",
+        "<td>Фвых7</td><td>Гн1 - Гн3</td><td>[18]</td><td>[39]</td><td>0,5 - 0,8</td>",
+        "<td>Дискр.</td><td>Гн1 - Гн6</td><td>[19]</td><td>[40]</td><td>3,0 - 4,5</td>",
+        "<td>Прибор БП, дел</td><td></td><td>[20]</td><td>[41]</td><td>20 - 40 дел</td>",
+    };
+    for (const char* row : rows)
+        EXPECT_NE(html.find(row), std::string::npos) << row;
+}
+
+// The result grids laid out as their pages' own: no column headed by a bare number.
+TEST(GorlimbComposer, ResultGridsHeadTheirColumnsAndRowsByWhatTheyHold)
+{
+    const std::string folder = plat::ProgramFolder() + Profile().m_strHelpFolder;
+    for (const char* name : {"5.html", "8.html", "9.html", "12.html", "15.html", "16.html", "21.html"}) {
+        const std::string html = plat::ReadRegularFile(folder + name, 1 << 20);
+        EXPECT_EQ(html.find("<th>1</th>"), std::string::npos) << name;
+    }
+}
+
 class GorlimbView : public CheckViewFixture<gorlimb::CANKAApp> {
 protected:
     void SetUp() override
@@ -113,33 +146,40 @@ TEST_F(GorlimbView, SelectingAnItemShowsItsPageWithoutRunningIt)
     zemiltest::SavePicture(Frame(), "gorlimb_view_132.png");
 }
 
-// The program's templates but check 135's: its page cannot be composed and is left out, the
-// other 21 follow in the tree's order.
-TEST_F(GorlimbView, WordProcessorReportLeavesOutAPageThatCannotBeComposed)
+// The program's templates without check 135's: the NoHelp page stands in its place, and the
+// report of the 22 pages is whole.
+TEST_F(GorlimbView, HtmlReportHasTheNoHelpPageForAMissingTemplate) { ExpectNoHelpPageForAMissingTemplate(135); }
+
+// Without check 135's template its place holds the NoHelp page; check 142's empty template
+// composes no page, which is left out and named.
+TEST_F(GorlimbView, WordProcessorReportNamesTheEmptyTemplateItLeavesOut)
 {
-    const std::filesystem::path folder = File("help");
-    std::filesystem::copy(plat::ProgramFolder() + Profile().m_strHelpFolder, folder);
-    std::filesystem::remove(folder / "5.html");
-    App().m_strHelpFolder = folder.string() + "/";
+    UseCopyOfHelpFolder({"5.html"});
+    WriteHelpPage("12.html", "");
     const CDesktopOpenCatcher desktop;
-    Answerer().AnswerFile(File("протокол.odt"));
-    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
+    const std::string path = File("протокол.odt");
+    Answerer().AnswerFile(path);
+    Answerer().Answer(plat::IDOK, "неполный");
     Frame().MenuAction(32849)->trigger();
     ASSERT_EQ(desktop.m_urls.size(), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Протокол в файле " + path +
+                                                           " неполный: не составлены страницы «Проверка напряжений "
+                                                           "в измерительных гнездах узлов» (12.html)."});
     plat::ZipParts parts;
     std::string error;
-    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
+    ASSERT_TRUE(parts.Read(plat::ReadRegularFile(path, 1 << 22), error)) << error;
     ASSERT_NE(parts.Find("content.xml"), nullptr);
     const std::string& content = parts.Find("content.xml")->data;
     size_t last = 0;
     for (unsigned checkId : Profile().m_reportChecks) {
-        const std::string title = plat::LoadString(checkId);
+        SCOPED_TRACE(checkId);
+        const std::string title = checkId == 135 ? "Для этого пункта протокол не предусмотрен." : plat::LoadString(checkId);
         const size_t at = content.find(title, last);
-        if (checkId == 135) {
+        if (checkId == 142) {
             EXPECT_EQ(content.find(title), std::string::npos);
             continue;
         }
-        ASSERT_NE(at, std::string::npos) << checkId;
+        ASSERT_NE(at, std::string::npos);
         last = at + title.size();
     }
 }

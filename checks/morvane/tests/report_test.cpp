@@ -1,7 +1,7 @@
 // Morvane's report commands: "в HTML" writes the report's pages in order into one file with
 // ":inline" rewritten; "в Word" puts the same pages, unchanged, into one document and hands it to
 // the desktop; each asks where, beside the protocol under its name at first, and says where it
-// wrote or that it could not.
+// wrote, that it could not, or which page the report lacks.
 #include "MorvaneViewTestKit.h"
 
 #include "DesktopOpenCatcher.h"
@@ -90,13 +90,17 @@ TEST_F(Report, HtmlHoldsTheEighteenPagesInReportOrderWithInlineRewritten)
     EXPECT_EQ(Answerer().Shown().size(), 3u) << "and says nothing";
 }
 
-TEST_F(Report, HtmlWithoutTemplatesIsAnEmptyFile)
+// The file is written and the user told that it stopped at the first page.
+TEST_F(Report, HtmlWithoutTemplatesIsAnEmptyFileSaidToBeIncomplete)
 {
     Answerer().AnswerFile(File("пусто.html"));
-    Answerer().Answer(plat::IDOK, "Протокол сохранен в файле");
+    Answerer().Answer(plat::IDOK, "неполный");
     Frame().MenuAction(32882)->trigger();
     EXPECT_TRUE(fs::is_regular_file(File("пусто.html")));
     EXPECT_EQ(fs::file_size(File("пусто.html")), 0u);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Протокол в файле " + File("пусто.html") +
+                                                   " неполный: страница «Файл, предприятие, объект, присоединение» "
+                                                   "(2.html) не составлена, следующие страницы не записаны."});
 }
 
 // Both reports are offered beside the protocol's file under its name.

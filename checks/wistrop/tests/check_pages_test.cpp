@@ -1,6 +1,7 @@
 // Wistrop's HTML pane and report: the pages composed from one list of 201 cells of a check's
 // type, the LF multimeter started once from check 135's page however often it is asked, and
-// the report of the thirteen checks' pages in order, in HTML and in the word processor's file.
+// the report of the thirteen checks' pages in order, in HTML and in the word processor's file,
+// and where a template is missing, what the report lacks.
 #include "WistropTestKit.h"
 
 #include "CheckView.h"
@@ -202,6 +203,35 @@ TEST_F(WistropPages, TheReportHoldsTheThirteenPagesInOrder)
     ASSERT_TRUE(parts.Read(plat::ReadRegularFile(File("протокол.odt"), 1 << 22), error)) << error;
     ASSERT_NE(parts.Find("content.xml"), nullptr);
     ExpectReportPagesInOrder(parts.Find("content.xml")->data);
+}
+
+// Without check 135's template the HTML report ends before its page and the document leaves
+// it out; each says so and names the page.
+TEST_F(WistropPages, AReportWithoutATemplateSaysItIsIncompleteAndWhichPage)
+{
+    const fs::path folder = File("help");
+    fs::copy(App().HelpFolder(), folder);
+    fs::remove(folder / "5.html");
+    App().m_strHelpFolder = folder.string() + "/";
+    const std::string page = "«Проверка частоты настройки ЛФ» (5.html)";
+
+    const std::string html = File("протокол.html");
+    Answerer().AnswerFile(html);
+    Answerer().Answer(plat::IDOK, "неполный");
+    m_pFrame->MenuAction(32882)->trigger();
+    const std::string report = plat::ReadRegularFile(html, 1 << 22);
+    for (size_t i = 0; i < std::size(kReportTitles); ++i)
+        EXPECT_EQ(report.find(kReportTitles[i]) != std::string::npos, i < 3) << kReportTitles[i];
+
+    CDesktopOpenCatcher catcher;
+    const std::string odt = File("протокол.odt");
+    Answerer().AnswerFile(odt);
+    Answerer().Answer(plat::IDOK, "неполный");
+    m_pFrame->MenuAction(32852)->trigger();
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{
+                  "Протокол в файле " + html + " неполный: страница " + page + " не составлена, следующие страницы не записаны.",
+                  "Протокол в файле " + odt + " неполный: не составлены страницы " + page + "."}));
 }
 
 }  // namespace check_pages_test

@@ -1,6 +1,6 @@
 // Wistrop's protocol table and file, byte by byte: 23 arrays, the 4th and the 8th of 200 cells,
 // version 101; only a whole file of exactly its 3 550 cells replaces the protocol and enters
-// the recent list.
+// the recent list; Cancel and a file that cannot be opened compose the title again.
 #include "WistropTestKit.h"
 
 #include "ProtocolFileBytes.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace protocol_file_test {
@@ -118,6 +119,36 @@ TEST_F(WistropLoadSave, RefusedFilesKeepProtocolRecentListAndTitle)
     ASSERT_EQ(texts.size(), 2u);
     for (size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(texts[i], "Файл " + File(refused[i].name) + " не архив ПВЗЛ или поврежден");
+}
+
+// Open cancelled, and a file that cannot be opened: the title is composed again (the
+// instrument that came meanwhile shows).
+TEST_F(WistropLoadSave, CancelAndAFileThatCannotBeOpenedComposeTheTitleAgain)
+{
+    const std::string demo = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
+    const std::string withInstrument = "Земил ВЧ проверка и настройка (прибор-5, протокол -Без названия)";
+    const auto expectRecomposed = [&](const char* what, const std::function<void()>& open) {
+        Pribor().m_nDeviceNumber = 0;
+        App().Document()->SetTitle(" ");
+        ASSERT_EQ(App().Document()->GetTitle(), demo) << what;
+        Pribor().m_nDeviceNumber = 5;
+        open();
+        EXPECT_EQ(App().Document()->GetTitle(), withInstrument) << what;
+    };
+    expectRecomposed("Cancel", [&] {
+        Answerer().AnswerFile("");
+        std::string path;
+        EXPECT_FALSE(App().LoadProtocolFile(path, plat::TRUE, 0));
+    });
+    expectRecomposed("no such file", [&] {
+        std::string path = File("нет.Wistrop");
+        EXPECT_FALSE(App().LoadProtocolFile(path, plat::FALSE, 0));
+    });
+    expectRecomposed("a folder", [&] {
+        std::string path = File("");
+        EXPECT_FALSE(App().LoadProtocolFile(path, plat::FALSE, 0));
+    });
+    EXPECT_TRUE(BoxTexts().empty());
 }
 
 }  // namespace protocol_file_test
