@@ -124,6 +124,7 @@ private:
     double SelVLevel(CWiring::Meter meter) const;
     double TuningFrequency() const;
     void StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now);
+    static void CountPeriods(Measurement& m, double frequency, double gateSeconds, double countHz, int64_t now);
     void Batch(const std::vector<uint8_t>& p);
     void EnableGenerators(uint8_t bits, int64_t now);
     void SetRelays(uint32_t word, int64_t now);
