@@ -594,8 +594,7 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
     } else {
         m.readyAt = now + int64_t(std::ceil(timeCode * 256.0 / (kCountHz / 1000.0)));
         if (meter != CWiring::meterCount && IsFrequencyMeter(meter)) {
-            m.count = timeCode * 256;
-            m.sum = uint32_t(std::llround(frequency * m.count / countHz));
+            CountPeriods(m, frequency, timeCode * 256.0 / countHz, countHz, now);
         } else {
             // the sum of the samples in millivolts, whole ones unless the wiring makes them fine
             double mv = std::min(std::fabs(MeterSigned(meter)) * 1000.0, double(0xFFFFFFFFu));
@@ -607,6 +606,23 @@ void CInstrumentModel::StartMeasurement(bool byPeriods, uint32_t timeCode, uint8
         }
     }
     m_measurement = m;
+}
+
+// The counter is reciprocal: its gate opens on an edge of the signal and closes on the first
+// edge after the measuring time, and it counts the signal's whole periods and its clock's ticks
+// between the two, so that it tells any frequency to a small part of a tick. Without a signal
+// the gate closes at the measuring time with no period counted.
+void CInstrumentModel::CountPeriods(Measurement& m, double frequency, double gateSeconds, double countHz, int64_t now)
+{
+    if (frequency <= 0) {
+        m.count = uint32_t(std::llround(gateSeconds * countHz));
+        m.sum = 0;
+        return;
+    }
+    const double periods = std::max(1.0, std::ceil(frequency * gateSeconds));
+    m.sum = uint32_t(std::min(periods, double(0xFFFFFFFFu)));
+    m.count = uint32_t(std::min(std::llround(m.sum / frequency * countHz), (long long)0xFFFFFFFFu));
+    m.readyAt = std::max(m.readyAt, now + int64_t(std::ceil(m.sum / frequency * 1000.0)));
 }
 
 void CInstrumentModel::Batch(const std::vector<uint8_t>& p)

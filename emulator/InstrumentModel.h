@@ -133,6 +133,7 @@ private:
     void CarryImpulse(uint8_t code, const std::vector<uint8_t>& p, int64_t now);
     double TuningFrequency() const;
     void StartMeasurement(bool byPeriods, uint32_t timeCode, uint8_t a, uint8_t b, int64_t now);
+    static void CountPeriods(Measurement& m, double frequency, double gateSeconds, double countHz, int64_t now);
     void Batch(const std::vector<uint8_t>& p);
     void EnableGenerators(uint8_t bits, int64_t now);
     void SetRelays(uint32_t word, int64_t now);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QObject;
 class QTextDocument;
 
 namespace plat {
@@ -101,9 +102,13 @@ public:
     // The document written whole to `path` as OpenDocument text; false with the reason, the
     // target left as it was.
     bool SaveAs(const std::string& path, std::string& error) const;
-    // Opens a file with the desktop's application for its type (or the handler of "file" URLs
-    // set with QDesktopServices::setUrlHandler); false when none opened it.
+    // Opens a file with the handler of "file" URLs set below, else with the desktop's
+    // application for its type (its opener's output dropped); false when there is none, and
+    // nothing was started.
     static bool OpenWithDesktop(const std::string& path);
+    // The handler of "file" URLs (QDesktopServices::setUrlHandler) while it is set.
+    static void SetFileHandler(QObject* receiver, const char* method);
+    static void UnsetFileHandler();
 
 private:
     std::unique_ptr<QTextDocument> m_document;

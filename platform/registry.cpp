@@ -61,6 +61,15 @@ std::string MachineLayerPath()
     return beside;
 }
 
+// A folder given by $ZEMIL_REGISTRY_DIR belongs to whoever gave it: it is used as it is, and
+// one that is gone is not made again (a program that outlives its demonstration leaves no
+// settings behind). Only the user's own config folder is made when missing.
+bool MayMakeRegistryFolder()
+{
+    const char* dir = std::getenv("ZEMIL_REGISTRY_DIR");
+    return !dir || !*dir;
+}
+
 bool MakeFolders(const std::string& folder)
 {
     for (size_t pos = 1; pos <= folder.size(); ++pos) {
@@ -182,12 +191,13 @@ private:
     // Far above any hive of the system; a bigger file is not one.
     static constexpr off_t kMaxHiveSize = 16 << 20;
 
-    // Opens and takes the hive's lock file; its folder is made only when it is missing.
+    // Opens and takes the hive's lock file; its folder is made only when it is missing and may
+    // be made.
     LONG Lock(int& lock) const
     {
         const std::string lockPath = m_path + ".lock";
         lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock < 0 && errno == ENOENT && MakeFolders(RegistryFolder()))
+        if (lock < 0 && errno == ENOENT && MayMakeRegistryFolder() && MakeFolders(RegistryFolder()))
             lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (lock < 0)
             return ERROR_ACCESS_DENIED;

@@ -1,5 +1,6 @@
 // The word-processor document on Qt's rich text: pages inserted as HTML at the end, written by
-// Qt's OpenDocument writer into memory and saved through a temporary file.
+// Qt's OpenDocument writer into memory and saved through a temporary file; opened with the
+// desktop's application for it, asked of the freedesktop opener.
 #include "platform/office.h"
 
 #include "platform/archive.h"
@@ -8,6 +9,8 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +22,21 @@ namespace plat {
 namespace {
 
 constexpr size_t kMaxPageFile = 16u << 20;
+constexpr int kQueryMs = 5000;
+
+bool g_bFileHandlerSet = false;
+
+// The desktop's application for the file's type, as the freedesktop opener names it; empty
+// when there is none or no opener at all.
+QString DesktopApplicationFor(const QString& path)
+{
+    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(kQueryMs) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
 
 }  // namespace
 
@@ -69,7 +87,29 @@ bool TextDocument::SaveAs(const std::string& path, std::string& error) const
 
 bool TextDocument::OpenWithDesktop(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    if (g_bFileHandlerSet)
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (DesktopApplicationFor(file).isEmpty())
+        return false;
+    QProcess opener;
+    opener.setProgram(QStringLiteral("xdg-open"));
+    opener.setArguments({file});
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    return opener.startDetached();
+}
+
+void TextDocument::SetFileHandler(QObject* receiver, const char* method)
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), receiver, method);
+    g_bFileHandlerSet = true;
+}
+
+void TextDocument::UnsetFileHandler()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    g_bFileHandlerSet = false;
 }
 
 }  // namespace plat

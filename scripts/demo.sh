@@ -57,15 +57,23 @@ mkfifo "$DEMO/emulator.in"
     < "$DEMO/emulator.in" > "$DEMO/emulator.out" &
 EMULATOR=$!
 exec 3> "$DEMO/emulator.in"
+# Whatever ends first, the host or the emulator, the demo ends whole: an emulator that has died
+# reads no "quit" (the write is a subshell's, whose broken pipe ends only it), and the settings
+# folder goes in every case.
 cleanup() {
-    echo quit >&3 || true
+    trap - EXIT
+    (echo quit >&3) 2>/dev/null || true
+    exec 3>&-
     wait "$EMULATOR" 2>/dev/null || true
     rm -rf "$DEMO"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 for _ in $(seq 50); do
     [ -s "$DEMO/emulator.out" ] && break
     sleep 0.1
 done
 echo "emulator on $(head -n 1 "$DEMO/emulator.out") as $PORT; settings in $DEMO"
-"$BUILD/bin/hollcarn"
+status=0
+"$BUILD/bin/hollcarn" || status=$?
+exit "$status"

@@ -228,6 +228,15 @@ void CSensitivityWarningPage::OnDeltaPos(int id, int delta)
     SendLevel();
 }
 
+// Enter sends the typed level as the arrows send theirs.
+void CSensitivityWarningPage::OnEnterWhileRunning(int editId)
+{
+    if (editId != IDC_LEVEL || m_nMode != sensitivity)
+        return;
+    m_dLevel = std::max(m_dLevel, 0.0);
+    SendLevel();
+}
+
 void CSensitivityWarningPage::OnTick()
 {
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, 0);

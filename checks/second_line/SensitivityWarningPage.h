@@ -48,8 +48,8 @@ public:
 
     // "Дальше": the sensitivity kept, the warning search prepared (or the run ended).
     void OnNext();
-    // The level typed into edit 1015 is taken, but reaches the generator only with the next
-    // up-down step.
+    // The level typed into edit 1015 is taken; it reaches the generator with the next up-down
+    // step or with Enter in the edit.
     void OnChangeLevel();
 
     contact::CContact m_contact;
@@ -64,6 +64,7 @@ protected:
     void BuildTemplate() override;
     plat::BOOL OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnDeltaPos(int id, int delta) override;
+    void OnEnterWhileRunning(int editId) override;
     void OnFirstActivation() override;
     bool ValidateStart() override;
     void ResetResults() override;

@@ -10,6 +10,8 @@ namespace {
 
 struct Search {
     plat::UINT message;
+    plat::WPARAM code;
+    plat::LRESULT answer;
     plat::UINT flags;
     plat::UINT timeoutMs;
     plat::HWND found;
@@ -19,9 +21,9 @@ plat::BOOL AnswersMessageProc(plat::HWND hwnd, plat::LPARAM lParam)
 {
     auto* search = reinterpret_cast<Search*>(lParam);
     plat::LRESULT answer = 0;
-    if (plat::SendMessageTimeout(hwnd, search->message, 0, 0, search->flags, search->timeoutMs, &answer)
+    if (plat::SendMessageTimeout(hwnd, search->message, search->code, 0, search->flags, search->timeoutMs, &answer)
             == plat::SendResult::ok
-        && answer == static_cast<plat::LRESULT>(search->message)) {
+        && answer == search->answer) {
         search->found = hwnd;
         return plat::FALSE;
     }
@@ -32,7 +34,13 @@ plat::BOOL AnswersMessageProc(plat::HWND hwnd, plat::LPARAM lParam)
 
 plat::HWND FindAnsweringWindow(plat::UINT message, plat::UINT flags, plat::UINT timeoutMs)
 {
-    Search search{message, flags, timeoutMs, 0};
+    return FindAnsweringWindow(message, 0, static_cast<plat::LRESULT>(message), flags, timeoutMs);
+}
+
+plat::HWND FindAnsweringWindow(plat::UINT message, plat::WPARAM code, plat::LRESULT answer, plat::UINT flags,
+                               plat::UINT timeoutMs)
+{
+    Search search{message, code, answer, flags, timeoutMs, 0};
     plat::EnumWindows(AnswersMessageProc, reinterpret_cast<plat::LPARAM>(&search));
     return search.found;
 }

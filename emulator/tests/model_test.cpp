@@ -298,6 +298,35 @@ TEST_F(ModelOnManualClock, ClockFactorsAndTheDcSourcesError)
     EXPECT_DOUBLE_EQ(m_model.SourceLevel(CWiring::lfGen), 1.04 * 250.0);
 }
 
+// The counter counts whole periods of the signal against its clock's ticks between their edges:
+// at its shortest measuring time (4688 × 256 ticks, 200 ms) it tells the frequency to one tick in
+// 1.2 million (under a tenth of a hertz at 100 kHz), far below the 5 Hz that whole periods in a
+// fixed gate would resolve.
+TEST_F(ModelOnManualClock, TheCounterTellsAnyFrequencyAtItsShortestMeasuringTime)
+{
+    Send(35, {0x11});            // HF on
+    Send(11, {0, 255, 1, 255});  // full scale
+    Send(3, {0x04});             // meter source 4: the HF voltage channel's frequency
+    const uint8_t registerBytes[4] = {0x34, 0x25, 0x36, 0x27};  // frequency register 1, byte 0 first
+    for (const uint32_t word : {0x01111111u, 0x004B80C0u, 0x004B87BEu, 0x004B8871u, 0x011157ACu}) {
+        Bytes batch{0, 6};
+        for (int k = 0; k < 4; ++k) {
+            batch.push_back(uint8_t(word >> (8 * k)));
+            batch.push_back(registerBytes[k]);
+        }
+        batch.insert(batch.end(), {0x00, 0x58, 0x00, 0xC0});
+        Send(20, batch);
+        const double hz = m_model.SourceFrequency(CWiring::hfGen);
+        Send(21, {0x12, 0x50});  // 4688
+        m_clock.Advance(250);
+        const Bytes data = Send(23).data;
+        const double count = data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24;
+        const double sum = data[4] | data[5] << 8 | data[6] << 16 | uint32_t(data[7]) << 24;
+        EXPECT_NEAR(count, 4688 * 256, hz > 0 ? 6e6 / hz : 0) << hz << " Hz: the gate closes on the first edge after its time";
+        EXPECT_NEAR(CInstrumentModel::kCountHz * sum / count, hz, hz / count) << hz;
+    }
+}
+
 // The stop-watch's start on input 0 by the state the kernel gives it (0 or 1 in mask B, any
 // other in mask A) and the contact's position at arming and 10 ms later. A state names the
 // position before the event: state 1 (open) is met while the contact is closed, state 0

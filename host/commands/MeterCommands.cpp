@@ -130,6 +130,7 @@ bool CMeterCommands::ChangesWhatMetersMeasure(plat::UINT message, plat::WPARAM c
 
 void CMeterCommands::ForgetReadings()
 {
+    ResetAveragingBuffers(0);
     if (m_frame.m_pKernel)
         WithKernel([](CKernelZemilHF& k) { k.ForgetMeasurements(); });
 }

@@ -35,8 +35,9 @@ public:
     // Whether a command of an instrument message changes what the meters measure: a generator or
     // the DC source set, a relay switched, a meter's range, part, coupling or tuning changed.
     static bool ChangesWhatMetersMeasure(plat::UINT message, plat::WPARAM code);
-    // After such a change the kernel's values are of before it, and so is the measurement the
-    // scanning has under way: both are forgotten, so that the next read measures anew.
+    // After such a change the kernel's values are of before it, and so are the measurement the
+    // scanning has under way and the frequency readings averaged: all are forgotten, so that the
+    // next read measures anew and its mean holds readings of after the change only.
     void ForgetReadings();
 
     double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded

@@ -30,6 +30,7 @@
 #include "Vendrosk.h"
 #include "Xandorel.h"
 #include "Yspervin.h"
+#include "WindowSearch.h"
 #include "ZemilMessages.h"
 #include "Zorquaint.h"
 #include "platform/process.h"
@@ -218,8 +219,9 @@ plat::LRESULT CPluginLauncher::OnRunDeviceProgram(plat::WPARAM wParam)
     unsigned long id = 0;
     if (halvorsk::GetZiduProgramParam(wParam - firstProgram, title, prog, description, id) != 0)
         return 0;
-    if (m_frame.IsDeviceProgramRunning(1)) {
+    if (const plat::HWND running = m_frame.FindDeviceProgramWindow()) {
         plat::AfxMessageBox(IDS_PROGRAM_RUNNING, plat::MB_OK);
+        halvorsk::ActivateRunningCopy(running);
         return 1;
     }
     std::replace(prog.begin(), prog.end(), '\\', '/');

@@ -48,7 +48,7 @@ public:
     explicit CPluginLauncher(CMainFrame& frame);
 
     // The four run messages of the tree (wParam the mode id); 0, or 1 when a second device
-    // program was refused.
+    // program was refused (the running one is brought to the front).
     plat::LRESULT OnRunMeasurement(plat::WPARAM wParam);
     plat::LRESULT OnRunTest(plat::WPARAM wParam);
     plat::LRESULT OnRunCalibration(plat::WPARAM wParam);

@@ -8,6 +8,7 @@
 #include "frame/HollcarnApp.h"
 #include "frame/InstrumentCommands.h"
 #include "commands/MeterCommands.h"
+#include "CommandValue.h"
 #include "frame/MainFrame.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
@@ -194,6 +195,37 @@ TEST_F(MeterCommands, HfFrequencyIsAveragedOverTheNewestReadings)
     Settings().m_dMetrFactor = 0.0;
     Send(UM_HFMULT, CMD_READ_F_I, 0);
     EXPECT_EQ(Pribor().m_HMult.m_dFreqI, kNoReading);
+}
+
+// A command that changes what the meters measure forgets the readings averaged before it: the
+// mean after a range change or a generator's new frequency holds only readings taken since.
+TEST_F(MeterCommands, AChangeOfWhatTheMetersMeasureForgetsTheAveragedFrequencies)
+{
+    Settings().m_nMassFreqMax[1] = 3;
+    const double perCount = Settings().m_dClockFreq;  // factor 1
+    const auto read = [&](double hz) {
+        Hf().m_bNewFU = 1;
+        Hf().m_dFU = hz / perCount;
+        Send(UM_HFMULT, CMD_READ_F_U, 0);
+        return double(Pribor().m_HMult.m_dFreqU);
+    };
+    const struct {
+        const char* what;
+        plat::UINT message;
+        plat::WPARAM code;
+        plat::LPARAM value;
+        double averaged;
+    } cases[] = {
+        {"a voltage read keeps them", UM_HFMULT, CMD_READ_U, 0, 200},
+        {"the HF multimeter's range", UM_HFMULT, CMD_SET_RANGE_U, 3, 300},
+        {"the HF generator's frequency", UM_HFGEN, CMD_SET_FREQ_HF, FrequencyParam(100000), 300},
+    };
+    for (const auto& c : cases) {
+        m_frame->m_pMeterCommands->ResetAveragingBuffers(0);
+        read(100);
+        Send(c.message, c.code, c.value);
+        EXPECT_NEAR(read(300), c.averaged, 1e-9) << c.what;
+    }
 }
 
 TEST_F(MeterCommands, HfWindowShowsDemonstrationFrequenciesWithoutALink)

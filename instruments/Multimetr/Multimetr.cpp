@@ -243,9 +243,11 @@ void CMultimetr::SetNewU()
     m_strDebug[1] = QString::fromStdString(plat::Format("%0.7f", m_dDebug[1]));
 }
 
+// A current is a magnitude: one below 0 is the host's mark of no value, shown as 0, as the
+// window's creation makes it, never the mark scaled to milliamperes.
 void CMultimetr::SetNewI()
 {
-    m_dI = std::clamp(m_dI, -5000.0, 5000.0);
+    m_dI = std::clamp(m_dI, 0.0, 5000.0);
     m_pScreenI->SetValue(m_dI, false);
     m_pScreenI->SetText(ConverDtoStrI(), true);
     m_strDebug[3] = QString::fromStdString(plat::Format("%10.7f", m_dDebug[2]));

@@ -311,6 +311,23 @@ TEST_F(RegistryTest, FolderDefaultsToTheUsersConfigFolder)
     RegCloseKey(key);
 }
 
+// The folder $ZEMIL_REGISTRY_DIR names is its giver's: once it is gone, a write fails and
+// leaves no folder behind.
+TEST_F(RegistryTest, AGivenFolderThatIsGoneIsNotMadeAgain)
+{
+    const std::string gone = m_folder + "/gone";
+    setenv("ZEMIL_REGISTRY_DIR", gone.c_str(), 1);
+    HKEY key = nullptr;
+    LONG result = RegCreateKeyEx(HKEY_CURRENT_USER, "software\\Talvirex", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (result == ERROR_SUCCESS) {
+        result = Set(key, "State", REG_DWORD, Dword(1));
+        RegCloseKey(key);
+    }
+    EXPECT_NE(result, ERROR_SUCCESS);
+    EXPECT_FALSE(fs::exists(gone));
+}
+
 TEST_F(RegistryTest, ProfileEntriesLiveUnderTheRegistryKeyAndProfileName)
 {
     SetRegistryKey("Talvirex\\Zemil KLD");

@@ -157,6 +157,7 @@ TEST_F(SerialPty, AVanishedFarEndIsAnError)
 TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
 {
     auto folder = std::filesystem::temp_directory_path() / ("serialcomm-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
     ::setenv("ZEMIL_REGISTRY_DIR", folder.c_str(), 1);
     m_port.Close();
 
@@ -179,7 +180,6 @@ TEST_F(SerialPty, ComNamesComeFromTheAliasTable)
     // A device that goes away: a node of this test's own, as a freed pseudo-terminal's number
     // may be taken at once by a test running beside this one.
     const auto gone = folder / "ttyGone";
-    std::filesystem::create_directories(folder);
     std::ofstream(gone).put('\n');
     ASSERT_TRUE(plat::SetComAlias("COM28", gone.string()));
     std::filesystem::remove(gone);

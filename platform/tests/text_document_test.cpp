@@ -4,14 +4,16 @@
 #include "platform/files.h"
 #include "platform/zipparts.h"
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QImage>
+#include <QObject>
+#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -83,11 +85,35 @@ TEST_F(TextDocumentTest, AFolderThatCannotTakeTheFileSaysSoAndTheDesktopGetsTheW
     EXPECT_EQ(error, "файл " + (m_folder / "нет" / "a.odt").string() + " не записан");
 
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    plat::TextDocument::SetFileHandler(&catcher, "Open");
     EXPECT_TRUE(plat::TextDocument::OpenWithDesktop("/data/Протокол.odt"));
-    QDesktopServices::unsetUrlHandler("file");
+    plat::TextDocument::UnsetFileHandler();
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toLocalFile().toStdString(), "/data/Протокол.odt");
+}
+
+// Without a handler the desktop's opener is asked for the type's application first: with no
+// opener, or one that names none, nothing is started and the caller says where the file is.
+TEST_F(TextDocumentTest, NoApplicationForTheTypeOpensNothing)
+{
+    const fs::path bin = m_folder / "bin";
+    fs::create_directories(bin);
+    const fs::path opened = m_folder / "opened";
+    for (const auto& [name, body] : {std::pair{"xdg-mime", "exit 0"}, std::pair{"xdg-open", "echo opener noise >&2; touch \"$OPENED\""}}) {
+        std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(bin / name, fs::perms::owner_all);
+    }
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    setenv("OPENED", opened.c_str(), 1);
+    EXPECT_FALSE(plat::TextDocument::OpenWithDesktop((m_folder / "a.odt").string()));
+    std::ofstream(bin / "xdg-mime") << "#!/bin/sh\necho writer.desktop\n";
+    EXPECT_TRUE(plat::TextDocument::OpenWithDesktop((m_folder / "a.odt").string()));
+    for (int i = 0; i < 500 && !fs::exists(opened); ++i)
+        QThread::msleep(10);
+    setenv("PATH", path.c_str(), 1);
+    unsetenv("OPENED");
+    EXPECT_TRUE(fs::exists(opened)) << "the application was started";
 }
 
 }  // namespace

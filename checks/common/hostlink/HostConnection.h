@@ -22,6 +22,11 @@ public:
     };
 
     CHostConnection();
+    virtual ~CHostConnection() = default;
+
+    // Whether the program works with an instrument: the host's link to it is on (the program
+    // adds what it knows of the host's report).
+    virtual bool HasInstrument() const { return !m_bLinkOff; }
 
     // The top-level window that answers "Hollcarn_FIND2"; false when none does.
     bool FindHost();
@@ -47,6 +52,10 @@ public:
     plat::FileMapping m_hMapSelV;
     int m_nHostInstance = 0;
     plat::HWND m_hHostWnd = 0;
+    // The host's last set-up notification had its link to the instrument off (lost, or never
+    // on; before the first one as the program's profile says): the title shows no instrument,
+    // whatever the host's record still holds, and no check page measures.
+    bool m_bLinkOff = false;
 
 private:
     plat::UINT m_uFindHost;

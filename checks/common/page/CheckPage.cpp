@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 #include "tagSetup.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ const CPageProtocolView kNoProtocol;
 constexpr int kNoReadingGrace = 5;
 constexpr char kNoReading[] =
     "Измеритель не дает показаний: прибор не подключен к гнездам или оборван провод. Проверка остановлена.";
+constexpr char kNoInstrument[] =
+    "Без подключенного прибора измерения не выполняются. Значения можно ввести вручную.";
 
 double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -33,7 +36,8 @@ double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 
 CCheckPage::CCheckPage(plat::UINT templateId, int nCells, CCheckPageRule rule, int capacity, CHostConnection* host)
     : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, *host, rule.spinWrap),
-      m_rule(std::move(rule)), m_pSetup(host->m_pSetup), m_noValue(m_rule.noValue), m_pView(&kNoProtocol)
+      m_rule(std::move(rule)), m_pSetup(host->m_pSetup), m_noValue(m_rule.noValue), m_pHost(host),
+      m_pView(&kNoProtocol)
 {
 }
 
@@ -109,6 +113,18 @@ void CCheckPage::resizeEvent(QResizeEvent* e)
         FitFrameBox(m_rule.ids.nFrame);
 }
 
+void CCheckPage::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || !m_bRunning) {
+        CPP::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit && isAncestorOf(edit) && !edit->isReadOnly())
+        OnEnterWhileRunning(GetDlgCtrlID(edit));
+}
+
 plat::BOOL CCheckPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)
 {
     const int id = int(plat::LOWORD(wParam));
@@ -134,10 +150,14 @@ plat::BOOL CCheckPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM)
     return plat::TRUE;
 }
 
+// Without the instrument (the demo mode) a page that measures is not started: it says so and
+// stays as it is, its sheet open for the values the user types.
 void CCheckPage::OnStartStop()
 {
     if (m_bRunning)
         StopRun();
+    else if (!m_pHost->HasInstrument() && !Instruments().empty())
+        ShowMessage(kNoInstrument);
     else
         StartRun();
 }

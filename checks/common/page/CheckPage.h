@@ -168,6 +168,10 @@ protected:
     void OnTimer(plat::UINT_PTR id) override;
     void OnDestroy() override;
     void resizeEvent(QResizeEvent* e) override;
+    // While the page runs, Enter is the page's own: in an edit it sends the edit's value where
+    // the page sends one (OnEnterWhileRunning), elsewhere it does nothing; the sheet's OK never
+    // sees it.
+    void keyPressEvent(QKeyEvent* e) override;
 
     // The page's own steps.
     // The first activation's set-up: indicators, graphs, colours, cached controls.
@@ -187,6 +191,9 @@ protected:
     virtual void OnTick() { m_bBusy = 0; }
     // The stepping state reset by Back.
     virtual void OnBackReset() {}
+    // Enter in the edit `editId` while the page runs: a page whose control sends that edit's
+    // value sends it here.
+    virtual void OnEnterWhileRunning(int editId) {}
     // The display of the current point.
     virtual void SetCurrentPoint(int point);
     // A result handed over: the page writes `value` into the cells of `point`; the skeleton
@@ -263,6 +270,7 @@ private:
     bool m_bActivated = false;
     bool m_bCellsReadOnly = false;
     double m_dFrequencyBeforeSave = 0.0;  // cell 0 in Hz before the last save of the fields
+    const CHostConnection* m_pHost;
     const CPageProtocolView* m_pView;
     CMeasureWorker m_measureWorker;
     int m_nNoReadings = 0;  // the meters' readings without a value in a row

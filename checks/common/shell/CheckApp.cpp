@@ -28,6 +28,7 @@ constexpr char kHostNotStarted[] =
     "за 30 секунд основная программа не запустилась. \nРабота специальной программы не возможна";
 constexpr char kHostNotRunning[] =
     "Основная программа не запущена. \nРабота специальной программы не возможна !!!";
+constexpr char kOtherProgramRunning[] = "У Вас запущена уже одна специальная программа!!!";
 
 }  // namespace
 
@@ -49,6 +50,8 @@ plat::BOOL CCheckApp::InitInstance()
             halvorsk::ActivateRunningCopy(running);
         return plat::FALSE;
     }
+    if (RefusedBesideOtherProgram())
+        return plat::FALSE;
     if (!FindOrStartHost())
         return plat::FALSE;
     UseProfileKey();
@@ -74,6 +77,19 @@ bool CCheckApp::IsAnotherCopyRunning()
 {
     plat::ShareResult result = m_singleCopy.Create(m_profile.MutexName());
     return result == plat::ShareResult::AlreadyExists || result == plat::ShareResult::AccessDenied;
+}
+
+// One device program runs at a time, whoever starts it: the host refuses a second one, and so
+// does a program started beside another, bringing the running one to the front.
+bool CCheckApp::RefusedBesideOtherProgram()
+{
+    const plat::HWND running = halvorsk::FindAnsweringWindow(m_uFindChild, CMD_PING, CMD_PING,
+                                                             plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK, kFindOwnTimeoutMs);
+    if (!running)
+        return false;
+    plat::AfxMessageBox(kOtherProgramRunning, plat::MB_OK);
+    halvorsk::ActivateRunningCopy(running);
+    return true;
 }
 
 bool CCheckApp::FindOrStartHost()

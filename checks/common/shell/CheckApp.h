@@ -85,6 +85,8 @@ protected:
 
 private:
     bool IsAnotherCopyRunning();
+    // Whether another device program runs: the user is told, and it comes to the front.
+    bool RefusedBesideOtherProgram();
     bool FindOrStartHost();
     void ShowMainWindow();
     // The profile's big and small icons.

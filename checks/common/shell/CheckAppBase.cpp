@@ -2,6 +2,7 @@
 #include "CheckAppBase.h"
 
 #include "CheckDoc.h"
+#include "HostRelay.h"
 #include "platform/resources.h"
 
 namespace {
@@ -11,8 +12,14 @@ constexpr unsigned IDS_APP_NAME = 57344;
 }  // namespace
 
 CCheckAppBase::CCheckAppBase(const CCheckProfile& profile)
-    : m_protocol(profile), m_bLinkOff(profile.m_bDemoUntilSetup), m_profile(profile)
+    : m_protocol(profile), m_profile(profile)
 {
+    m_bLinkOff = profile.m_bDemoUntilSetup;
+}
+
+bool CCheckAppBase::HasInstrument() const
+{
+    return !m_bLinkOff && CHostRelay::IsInstrumentReported(m_profile, m_pVirtualPribor);
 }
 
 std::string CCheckAppBase::ProfileName(const CCheckProfile& profile)

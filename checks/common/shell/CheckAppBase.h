@@ -23,6 +23,9 @@ public:
     explicit CCheckAppBase(const CCheckProfile& profile);
     virtual ~CCheckAppBase() = default;
 
+    // The link on and the host reporting the instrument, as the relay requires to pass commands.
+    bool HasInstrument() const override;
+
     const CCheckProfile& Profile() const { return m_profile; }
     // The profile's name (string 57344, else the program's name), also the section of the
     // frame's bar state.
@@ -67,10 +70,6 @@ public:
     virtual plat::UINT FindChildMessage() const = 0;
 
     ProtocolData m_protocol;
-    // The host's last set-up notification had its link to the instrument off (lost, or never
-    // on; before the first one as the profile says): the title shows no instrument, whatever
-    // the host's record still holds.
-    bool m_bLinkOff = false;
 
 protected:
     const CCheckProfile& m_profile;

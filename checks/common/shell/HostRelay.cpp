@@ -14,14 +14,14 @@ constexpr int64_t kHostAnswerMs = 10000;  // system time
 
 }  // namespace
 
-bool CHostRelay::IsInstrumentReported() const
+bool CHostRelay::IsInstrumentReported(const CCheckProfile& profile, const halvorsk::tagVirtualPribor* pribor)
 {
-    if (!m_pVirtualPribor)
+    if (!pribor)
         return false;
     CTitleState state;
-    state.nDeviceNumber = m_pVirtualPribor->m_nDeviceNumber.Get();
-    state.nStateBits = unsigned(m_pVirtualPribor->m_nStateBits.Get());
-    return state.IsConnected(m_profile.m_nStateBit);
+    state.nDeviceNumber = pribor->m_nDeviceNumber.Get();
+    state.nStateBits = unsigned(pribor->m_nStateBits.Get());
+    return state.IsConnected(profile.m_nStateBit);
 }
 
 plat::LRESULT CHostRelay::ForwardToHost(plat::HWND host, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)

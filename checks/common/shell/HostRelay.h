@@ -18,7 +18,8 @@ public:
         : m_profile(profile), m_pVirtualPribor(pribor) {}
 
     // Whether the host reports a connected instrument (the device number and the profile's bit).
-    bool IsInstrumentReported() const;
+    bool IsInstrumentReported() const { return IsInstrumentReported(m_profile, m_pVirtualPribor); }
+    static bool IsInstrumentReported(const CCheckProfile& profile, const halvorsk::tagVirtualPribor* pribor);
     // ForwardToHost: the host's answer, 0 when the command was not sent or not answered.
     plat::LRESULT ForwardToHost(plat::HWND host, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
     // OnForward<Kind> for a code other than CMD_OPEN_WINDOW: the kind's listed codes go on,

@@ -1,10 +1,10 @@
 // CDesktopOpenCatcher: the handler of "file" URLs.
 #include "DesktopOpenCatcher.h"
 
-#include <QDesktopServices>
+#include "platform/office.h"
 
-CDesktopOpenCatcher::CDesktopOpenCatcher() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+CDesktopOpenCatcher::CDesktopOpenCatcher() { plat::TextDocument::SetFileHandler(this, "Open"); }
 
-CDesktopOpenCatcher::~CDesktopOpenCatcher() { QDesktopServices::unsetUrlHandler("file"); }
+CDesktopOpenCatcher::~CDesktopOpenCatcher() { plat::TextDocument::UnsetFileHandler(); }
 
 void CDesktopOpenCatcher::Open(const QUrl& url) { m_urls.push_back(url); }

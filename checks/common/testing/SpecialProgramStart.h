@@ -6,14 +6,18 @@
 #include "platform/window.h"
 
 // The command of the entry `entry` places after the first one; false when no host's main frame
-// is there to send it.
-inline bool RunSpecialProgram(int entry)
+// is there to send it. Without `wait` the command is posted, for a host that answers it with a
+// box.
+inline bool RunSpecialProgram(int entry, bool wait = true)
 {
     constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
     constexpr plat::WPARAM kFirstSpecialProgram = 32822;
     const plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
     if (frame == 0)
         return false;
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + plat::WPARAM(entry), 0);
+    if (wait)
+        plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + plat::WPARAM(entry), 0);
+    else
+        plat::PostMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + plat::WPARAM(entry), 0);
     return true;
 }

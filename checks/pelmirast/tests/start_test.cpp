@@ -59,4 +59,36 @@ TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
+// One device program at a time: with Pelmirast minimised, the host's tree refuses Morvane, and
+// Morvane started from a shell refuses itself, both with the host's words; each time Pelmirast
+// comes back to the front, restored.
+TEST(PelmirastStart, AnotherDeviceProgramIsRefusedAndRaisesTheRunningOne)
+{
+    constexpr char kRefusal[] = "У Вас запущена уже одна специальная программа!!!";
+    ProgramFixture world;
+    const std::string path =
+        WriteProtocolFile(world, "start.aka_PRM", pelmirast::PelmirastProfile(), [](ProtocolData&) {});
+    MakeRecentProtocol(path, pelmirast::PelmirastProfile());
+    plat::Process host = world.StartHost();
+    ASSERT_TRUE(RunSpecialProgram(11)) << "no host's main frame";
+    ASSERT_TRUE(WaitFor([] { return PelmirastFrame() != 0; }));
+    const plat::HWND first = PelmirastFrame();
+    const auto minimise = [&] {
+        plat::ShowWindow(first, plat::SW_MINIMIZE);
+        return WaitFor([&] { return plat::IsIconic(first) != 0; });
+    };
+
+    ASSERT_TRUE(minimise());
+    ASSERT_TRUE(RunSpecialProgram(1, false));  // the tree's Morvane
+    EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "the host's refusal";
+    EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by the host";
+
+    ASSERT_TRUE(minimise());
+    plat::Process morvane = world.StartProgram(MORVANE_PATH);
+    EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "Morvane's own refusal";
+    EXPECT_EQ(morvane.Wait(10000), 0) << "Morvane ends";
+    EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by Morvane";
+    EXPECT_EQ(WindowsOfClass(kFrameClass), 1);
+}
+
 }  // namespace start_test

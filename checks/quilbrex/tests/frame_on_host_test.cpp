@@ -106,4 +106,31 @@ TEST_F(QuilbrexWithoutInstrument, DemoPictureBehindTheTreeBesideACheckPage)
     EXPECT_TRUE(answerer.Shown().empty());
 }
 
+// Without the instrument Старт on a measuring sheet says that the check needs it and leaves the
+// sheet open, the page stopped, for the values the user types.
+TEST_F(QuilbrexWithoutInstrument, StartOnAMeasuringSheetLeavesItOpen)
+{
+    WriteRecentProtocol([](ProtocolData& table) { SetProtocolValue(table, 2, 10, "100"); });
+    StartHost();
+    ASSERT_TRUE(m_app.InitInstance());
+    AnswerBox("Без подключенного прибора измерения не выполняются. Значения можно ввести вручную.");
+    bool played = false;
+    RunCheck<CPageProv>(140, [&](CPageProv& page, plat::CPropertySheet& sheet) {
+        page.SendCommand(CPageProv::IDC_START_STOP);
+        EXPECT_FALSE(page.IsRunning());
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            plat::RealSleep(10);
+        }
+        EXPECT_TRUE(sheet.isVisible()) << "the sheet stays open";
+        EXPECT_EQ(page.GetDlgItemText(CPageProv::IDC_START_STOP).toStdString(), "Старт");
+        played = true;
+    });
+    EXPECT_TRUE(played);
+    int boxes = 0;
+    for (const plat::ShownBox& shown : m_answerer.Shown())
+        boxes += shown.kind == plat::ShownBox::messageBox;
+    EXPECT_EQ(boxes, 1) << "the one box, and no word of a lost link";
+}
+
 }  // namespace

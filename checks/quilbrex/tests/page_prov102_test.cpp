@@ -11,6 +11,8 @@
 #include "platform/resources.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,14 @@ public:
     using CPageProv::m_nTimerId;
     using CSensitivityWarningPage::OnDeltaPos;
     using CSensitivityWarningPage::m_warningRule;
+};
+
+// The check's sheet, counting the OKs it is asked for (a modeless sheet would not end on one).
+class CountingSheet : public plat::CPropertySheet {
+public:
+    using plat::CPropertySheet::CPropertySheet;
+    void OnOK() override { ++m_nOk; }
+    int m_nOk = 0;
 };
 
 class Check140PageTest : public QuilbrexAppTest {
@@ -90,7 +100,7 @@ protected:
 
     pagetest::RecordingPageFrame m_frame;
     std::unique_ptr<Page> m_pPage;
-    plat::CPropertySheet m_sheet{QStringLiteral("Проверка напряжений чувствительности и предупреждения"), &m_frame};
+    CountingSheet m_sheet{QStringLiteral("Проверка напряжений чувствительности и предупреждения"), &m_frame};
     std::vector<int> m_levels;  // mV, as sent
     double m_dGain = 1.0;
     double m_dTrip = 0.255;
@@ -170,6 +180,31 @@ TEST_F(Check140PageTest, TheSensitivityIsSetByHandAndKeptByNext)
     EXPECT_TRUE(m_pPage->Item<QLineEdit>(Page::IDC_LEVEL)->isReadOnly());
     EXPECT_EQ(m_pPage->GetDlgItem(Page::IDC_SENSITIVITY)->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
     EXPECT_TRUE(Answerer().Shown().empty());
+}
+
+// Enter while the page measures is the page's: in the level edit it sends the typed level as
+// the arrows would, in a read-only edit it does nothing; the sheet stays open, the run goes on.
+TEST_F(Check140PageTest, EnterInARunningPagesEditSendsTheLevelAndLeavesTheSheetOpen)
+{
+    Measure(true, false);
+    Start();
+    ASSERT_TRUE(m_pPage->IsRunning());
+    m_levels.clear();
+    const auto pressEnter = [&](int id) {
+        QWidget* edit = m_pPage->GetDlgItem(id);
+        edit->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+    };
+    m_pPage->SetDlgItemText(Page::IDC_LEVEL, "200");
+    pressEnter(Page::IDC_LEVEL);
+    EXPECT_EQ(m_levels, std::vector<int>{200});
+    pressEnter(Page::IDC_READING);
+    EXPECT_EQ(m_levels, std::vector<int>{200}) << "the reading's edit sends nothing";
+    EXPECT_TRUE(m_pPage->IsRunning());
+    EXPECT_EQ(m_sheet.m_nOk, 0) << "the sheet's OK is a click, not an Enter";
+    m_pPage->OnDeltaPos(Page::IDC_LEVEL_SPIN, 1);
+    EXPECT_EQ(m_levels, (std::vector<int>{200, 201})) << "the arrows go on from the level sent";
 }
 
 // From 0.5 V down in 10 mV steps, each level whole in millivolts, until the watched input

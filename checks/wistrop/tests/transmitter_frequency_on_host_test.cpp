@@ -27,13 +27,11 @@ protected:
     }
 };
 
-// The HF multimeter counts for 1 s, so that it tells the frequency to the hertz, and the host
-// averages its two newest frequency readings, the two a run takes.
+// The host's own settings (its measuring time, its mean of the newest frequency readings); each
+// run starts right after the device changed, and judges only what it measured itself.
 TEST_F(TransmitterFrequencyOnHost, InToleranceThenDrifted)
 {
     StartOn("COM3137");
-    m_app.m_pSetup->m_nTizm[2] = 23438;
-    m_app.m_pSetup->m_nMassFreqMax[1] = 2;
     std::vector<std::string> cells = RunOnce();
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[0], "100.080");
@@ -42,6 +40,7 @@ TEST_F(TransmitterFrequencyOnHost, InToleranceThenDrifted)
     EXPECT_EQ(cells[3], "в допуске");
     EXPECT_EQ(Cells(7)[8], "100.080") << "OK stored the page's cells at 8-11 of type 7";
     EXPECT_FALSE(Pribor().m_HMult.m_bScan[0].Get()) << "the HF multimeter's voltmeter is off";
+    EXPECT_EQ(m_app.MainFrame()->LinkState(), 1) << "the host answered every exchange of the run";
 
     ASSERT_TRUE(Select("Частота 100 101 Гц"));
     cells = RunOnce();

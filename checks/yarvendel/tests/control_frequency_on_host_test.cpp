@@ -8,6 +8,8 @@
 #include "TestPicture.h"
 #include "platform/resources.h"
 
+#include <cstdlib>
+
 namespace control_frequency_on_host_test {
 
 using yarvendel::CPageProv102;
@@ -15,11 +17,6 @@ using yarvendel::CPageProv102;
 class ControlFrequencyOnHost : public YarvendelOnHost {
 protected:
     void SetUp() override { RunFaster(20); }
-    void StartWithWholeHertz(const std::string& com)
-    {
-        StartOn(com);
-        m_app.m_pSetup->m_nTizm[2] = 46875;  // the HF multimeter's 2 s metering time: whole hertz
-    }
     // One start with the transmitter of `section`, the prompt answered with `answer`.
     void Measure(const std::string& section, int answer, const std::string& picture = "")
     {
@@ -44,25 +41,30 @@ protected:
     std::string m_verdictWhileSettling;
 };
 
+// With the host's own settings, each start right after the device changed.
 TEST_F(ControlFrequencyOnHost, TheControlSignalIsJudgedAgainstTheHeadersNominal)
 {
-    StartWithWholeHertz("COM140");
+    StartOn("COM140");
     const struct {
         const char* section;
         const char* measured;
-        const char* deviation;
+        double deviation;
         const char* verdict;
     } cases[] = {
-        {"КС на нагрузке 75 Ом, +5 Гц", "27.655", "-5.000", "В допуске"},
-        {"КС на нагрузке 75 Ом, +10 Гц", "27.660", "-10.000", "В допуске"},
-        {"КС на нагрузке 75 Ом, +11 Гц", "27.661", "-11.000", "Не в допуске"},
+        {"КС на нагрузке 75 Ом", "27.650", 0.0, "В допуске"},
+        {"КС на нагрузке 75 Ом, +5 Гц", "27.655", -5.0, "В допуске"},
+        {"КС на нагрузке 75 Ом, +10 Гц", "27.660", -10.0, "В допуске"},
+        {"КС на нагрузке 75 Ом, +11 Гц", "27.661", -11.0, "Не в допуске"},
     };
+    // The counter is right to a tick of its 6 MHz clock: within 0.025 Hz here even at its shortest
+    // measuring time.
+    constexpr double kCounterTickHz = 0.025;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         Measure(c.section, plat::IDOK, std::string(c.section).ends_with("+5 Гц") ? "yarvendel_check140_on_host.png" : "");
         EXPECT_EQ(Cell(10, 0), "27.650");
         EXPECT_EQ(Cell(10, 1), c.measured);
-        EXPECT_EQ(Cell(10, 2), c.deviation);
+        EXPECT_NEAR(std::atof(Cell(10, 2).c_str()), c.deviation, kCounterTickHz);
         EXPECT_EQ(Cell(10, 3), c.verdict);
         EXPECT_TRUE(m_bShownWhileSettling) << "the first reading shows while the meter settles";
         EXPECT_EQ(m_verdictWhileSettling, "не изм.") << "settling readings are not judged";
@@ -71,7 +73,7 @@ TEST_F(ControlFrequencyOnHost, TheControlSignalIsJudgedAgainstTheHeadersNominal)
 
 TEST_F(ControlFrequencyOnHost, CancelAtTheLoadsPromptMeasuresNothing)
 {
-    StartWithWholeHertz("COM141");
+    StartOn("COM141");
     Measure("КС на нагрузке 75 Ом", plat::IDCANCEL);
     for (int cell = 1; cell <= 3; ++cell)
         EXPECT_EQ(Cell(10, cell), "не изм.") << cell;

@@ -178,6 +178,11 @@ TEST_F(MultimetrTest, UnitAndCurrentRangeAndKeys)
     m_wnd->m_pScreenI->setEnabled(true);
     Update(CMD_NEW_I, 52);
     EXPECT_EQ(m_wnd->m_pScreenI->GetText().toStdString(), "   52.0 мА");
+    // No value (the host's -9999 A, copied in by a device program's refresh) shows as none.
+    m_wnd->m_dI = -9999.0;
+    Update(CMD_REFRESH, 0);
+    EXPECT_EQ(m_wnd->m_pScreenI->GetText().toStdString(), "И   0.000 мА");
+    Update(CMD_NEW_I, 52);
     // A frequency while the voltage is under five thresholds carries the under-range mark.
     Update(CMD_NEW_F_U, 10000000);
     EXPECT_EQ(m_wnd->m_pScreenF->GetText().toStdString(), "И  100000 Гц");
@@ -220,6 +225,10 @@ TEST_F(MultimetrTest, Pictures)
     Update(CMD_NEW_U, 1500);  // overload
     const std::string path = instrtest::SaveShot(*m_wnd, "multimetr_overload");
     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+    Click(1115);  // 100 mA, then no current reading
+    m_wnd->m_dI = -9999.0;
+    Update(CMD_REFRESH, 0);
+    instrtest::SaveShot(*m_wnd, "multimetr_no_current");
 }
 
 }  // namespace
