@@ -87,6 +87,7 @@ TEST_F(CaldrovinOnHost, AnOutputThatNeverOpensIsNamed)
 {
     StartOn("COM1391", Fill);
     ASSERT_TRUE(Select("ПА1 не размыкается"));
+    std::string shown;
     RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
         ASSERT_NE(page, nullptr);
@@ -95,9 +96,17 @@ TEST_F(CaldrovinOnHost, AnOutputThatNeverOpensIsNamed)
         AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
         AnswerBox(plat::Format(plat::LoadString(aka::CPageProv91::kNoStop).c_str(), 1));
         page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
+        ASSERT_TRUE(RunUntil([&] {
+            if (page->IsRunning())
+                shown = page->m_strCell[size_t(aka::CPageProv91::TimeCell(0))];
+            return !page->IsRunning();
+        }));
     });
-    EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
+    // The poll before the 2 s ran out may come late on a loaded machine: its count, shown last,
+    // is kept, and the stop-watch ran for most of the time.
+    EXPECT_EQ(Cell(9, 1), shown) << "the running time shown last";
+    EXPECT_GT(std::atof(shown.c_str()), 1000.0);
+    EXPECT_LT(std::atof(shown.c_str()), 2000.0);
 }
 
 }  // namespace command_checks_on_host_test

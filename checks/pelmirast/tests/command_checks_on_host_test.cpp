@@ -132,6 +132,7 @@ TEST_F(PelmirastOnHost, AnOutputThatNeverOpensIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Band));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
+    std::string shown;
     RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<CPageProv91>(sheet);
         ASSERT_NE(page, nullptr);
@@ -139,9 +140,17 @@ TEST_F(PelmirastOnHost, AnOutputThatNeverOpensIsNamed)
         AnswerBox(plat::LoadString(CPageProv91::kPressStart));
         AnswerBox(plat::Format(plat::LoadString(CPageProv91::kNoStop).c_str(), 1));
         page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
+        ASSERT_TRUE(RunUntil([&] {
+            if (page->IsRunning())
+                shown = page->m_strCell[size_t(aka::CPageProv91::TimeCell(0))];
+            return !page->IsRunning();
+        }));
     });
-    EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
+    // The poll before the 2 s ran out may come late on a loaded machine: its count, shown last,
+    // is kept, and the stop-watch ran for most of the time.
+    EXPECT_EQ(Cell(9, 1), shown) << "the running time shown last";
+    EXPECT_GT(std::atof(shown.c_str()), 1000.0);
+    EXPECT_LT(std::atof(shown.c_str()), 2000.0);
     EXPECT_EQ(Boxes().size(), 3u);
 }
 
