@@ -12,9 +12,7 @@ constexpr CHeaderEntry kHeader{132, 998, 2, 0};
 
 TEST_F(MorvaneUnsaved, AKilledHostsCloseAsksAndYesSavesTheResults)
 {
-    StartAndType("COM8104", kHeader);
-    ASSERT_TRUE(LoseHost(SaveQuestion(), plat::IDYES));
-    EXPECT_EQ(SavedCell(kHeader), kTyped);
+    ExpectAKilledHostsCloseToSave("COM8104", kHeader);
 }
 
 }  // namespace

@@ -12,9 +12,7 @@ constexpr CHeaderEntry kHeader{132, 1000, 2, 0};
 
 TEST_F(BrennikUnsaved, AKilledHostsCloseAsksAndYesSavesTheResults)
 {
-    StartAndType("COM8103", kHeader);
-    ASSERT_TRUE(LoseHost(SaveQuestion(), plat::IDYES));
-    EXPECT_EQ(SavedCell(kHeader), kTyped);
+    ExpectAKilledHostsCloseToSave("COM8103", kHeader);
 }
 
 }  // namespace unsaved_results_on_host_test

@@ -1,19 +1,9 @@
 // Fuzz target of Caldrovin's protocol file reader: any bytes, read into Caldrovin's own table
 // with its own codec and version, as the program opens a file.
 #include "CaldrovinProfile.h"
-#include "CellTableCodec.h"
-#include "ProtocolData.h"
-#include "platform/archive.h"
-
-#include <cstddef>
-#include <cstdint>
+#include "checks/common/fuzz/ProtocolReadFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const CCheckProfile& profile = caldrovin::CaldrovinProfile();
-    plat::Archive ar(std::vector<uint8_t>(data, data + size));
-    ProtocolData table(profile);
-    int found = 0;
-    CCellTableCodec::Instance().Read(ar, profile.m_nVersion, table, found);
-    return 0;
+    return FuzzProtocolRead(caldrovin::CaldrovinProfile(), data, size);
 }

@@ -35,6 +35,16 @@ protected:
         });
         ASSERT_EQ(this->Cell(header.nType, header.nCell), kTyped);
     }
+    // The host killed after the header's OK: the program asks, and Yes saves the header into its
+    // file.
+    void ExpectAKilledHostsCloseToSave(const std::string& com, const CHeaderEntry& header)
+    {
+        StartAndType(com, header);
+        if (this->HasFatalFailure())
+            return;
+        ASSERT_TRUE(this->LoseHost(SaveQuestion(), plat::IDYES));
+        EXPECT_EQ(SavedCell(header), kTyped);
+    }
     // The program's exit command ("Выход"), its question answered with `answer`; whether the
     // main window closed.
     bool ExitAnswering(int answer)

@@ -12,9 +12,7 @@ constexpr CHeaderEntry kHeader{132, 1000, 2, 0};
 
 TEST_F(DastrelUnsaved, AKilledHostsCloseAsksAndYesSavesTheResults)
 {
-    StartAndType("COM8101", kHeader);
-    ASSERT_TRUE(LoseHost(SaveQuestion(), plat::IDYES));
-    EXPECT_EQ(SavedCell(kHeader), kTyped);
+    ExpectAKilledHostsCloseToSave("COM8101", kHeader);
 }
 
 TEST_F(DastrelUnsaved, ItsOwnExitAsksCancelStaysAndYesSaves)

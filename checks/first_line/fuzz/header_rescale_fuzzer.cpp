@@ -13,10 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const CCheckProfile profile = FirstLineProfile();
+    static ProtocolData table(profile);  // the two cells are set anew for every bound
     const std::string text(reinterpret_cast<const char*>(data), size);
     const size_t split = text.find('\n');
     for (double bound : {630000.0, 1000.0, 0.0, -1.0, 1e308, std::numeric_limits<double>::quiet_NaN()}) {
-        ProtocolData table(profile);
         SetProtocolValue(table, 2, 8, text.substr(0, split));
         SetProtocolValue(table, 2, 9, split == std::string::npos ? text : text.substr(split + 1));
         RescaleHeaderFrequencies(table, bound);

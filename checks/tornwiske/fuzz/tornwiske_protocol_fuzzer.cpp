@@ -1,19 +1,9 @@
 // Fuzz target of Tornwiske's protocol file reader: any bytes, read into Tornwiske's own table
 // with its own codec and version, as the program opens a file.
-#include "CellTableCodec.h"
-#include "ProtocolData.h"
 #include "TornwiskeProfile.h"
-#include "platform/archive.h"
-
-#include <cstddef>
-#include <cstdint>
+#include "checks/common/fuzz/ProtocolReadFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const CCheckProfile& profile = tornwiske::TornwiskeProfile();
-    plat::Archive ar(std::vector<uint8_t>(data, data + size));
-    ProtocolData table(profile);
-    int found = 0;
-    CCellTableCodec::Instance().Read(ar, profile.m_nVersion, table, found);
-    return 0;
+    return FuzzProtocolRead(tornwiske::TornwiskeProfile(), data, size);
 }

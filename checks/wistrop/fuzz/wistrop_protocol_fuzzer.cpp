@@ -1,20 +1,9 @@
 // Fuzz target of Wistrop's protocol file reader: any bytes, read into Wistrop's own table with
 // its own codec and version, as the program opens a file.
-#include "CellTableCodec.h"
-#include "ProtocolData.h"
 #include "WistropProfile.h"
-#include "platform/archive.h"
-
-#include <cstddef>
-#include <cstdint>
+#include "checks/common/fuzz/ProtocolReadFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const CCheckProfile& profile = wistrop::WistropProfile();
-    const CProtocolCodec& codec = profile.m_pCodec ? *profile.m_pCodec : CCellTableCodec::Instance();
-    plat::Archive ar(std::vector<uint8_t>(data, data + size));
-    ProtocolData table(profile);
-    int found = 0;
-    codec.Read(ar, profile.m_nVersion, table, found);
-    return 0;
+    return FuzzProtocolRead(wistrop::WistropProfile(), data, size);
 }
