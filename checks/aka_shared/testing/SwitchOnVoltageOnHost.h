@@ -14,6 +14,9 @@
 
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,21 @@ protected:
     static constexpr const char* kNeverTaken = "Контакт не сработал";
 
     void SetUp() override { this->RunFaster(20); }
-    // Cells 0 .. 2 of check 139 after the run; `picture` of the sheet at its end.
+    // ПА1 taken at 148 V on the command input (behind the set's step-up of 50), ПА2 within the
+    // 220 V norm, ПА3 never; `picture` of the sheet at the run's end.
+    void ExpectTwoTakenAndOneNever(const std::string& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(RunThreeCommands(picture));
+        EXPECT_NEAR(std::atof(this->Cell(9, 0).c_str()), 148.0, 0.15) << this->Cell(9, 0);
+        const double second = std::atof(this->Cell(9, 1).c_str());
+        EXPECT_GE(second, 143.0) << this->Cell(9, 1);
+        EXPECT_LE(second, 153.0) << this->Cell(9, 1);
+        EXPECT_EQ(this->Cell(9, 2), "T3") << "ПА3 never taken";
+        const std::vector<std::string> boxes = {"CCheckSheet", kSwitchCommand, kSwitchCommand, kNeverTaken};
+        EXPECT_EQ(this->Boxes(), boxes);
+    }
+
+private:
     void RunThreeCommands(const std::string& picture)
     {
         this->StartOn("COM139", [](ProtocolData& table) {
@@ -67,9 +84,5 @@ protected:
                     before = page.m_dLevel;
                     arrow->click();
                 }
-    }
-    std::vector<std::string> ExpectedBoxes() const
-    {
-        return {"CCheckSheet", kSwitchCommand, kSwitchCommand, kNeverTaken};
     }
 };

@@ -8,8 +8,8 @@
 
 #include "AkaPageProv112.h"
 #include "AkaPageProv91.h"
-#include "CommandTimeMoments.h"
 #include "CommandList.h"
+#include "CommandTimeOnHost.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <cstdlib>
 #include <utility>
 
@@ -59,85 +58,38 @@ TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
     EXPECT_EQ(Cell(11, 3), "T4") << "an unticked row keeps its cells";
 }
 
-// Check 139 with the user pressing "Пуск" and OK once the host's scan has read the inputs since
-// the prompt came: the page judges them as the host last read them.
-class CommandTimeOnHost : public CaldrovinOnHost {
-protected:
-    void SetUp() override
-    {
-        WhileBoxShows([&](const std::string& text) {
-            if (text == plat::LoadString(aka::CPageProv91::kPressStart) &&
-                !RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2))
-                ADD_FAILURE() << "the host's scan read no binary inputs";
-        });
-    }
-};
+using CaldrovinCommandTime = CommandTimeOnHost<CaldrovinOnHost>;
 
 // ПА1 on D1 and ПА2 on D2: the stop-watch starts as it is armed, the output standing open, and
-// stops as the output closes, the profile's operate delay (40 and 47 ms) after the command's
-// tone reached the instrument; the tone follows the arming by one exchange with the host. Each
-// time is the instrument's own to the stop-watch's tick.
-TEST_F(CommandTimeOnHost, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
+// stops as the output closes, the profile's operate delay (40 and 47 ms) after the command's tone
+// reached the instrument; the tone follows the arming by one exchange with the host. Each time
+// is the instrument's own to the stop-watch's tick.
+TEST_F(CaldrovinCommandTime, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
 {
-    StartOn("COM139", Fill);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM139", Fill));
     ASSERT_TRUE(Select("команды на D1 и D2"));
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(sheet.SetActivePage(page));
-        TickOnly(*page->List(), {0, 1});
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_139_after_run.png"));
-    });
-    const std::vector<CCommandTimeMoments> moments = CommandTimeMoments(m_emulator.Model(), {0, 1});
-    ASSERT_EQ(moments.size(), 2u);
-    for (const auto& [k, cell, delay] : {std::tuple{0, 1, 40}, std::tuple{1, 4, 47}}) {
-        const CCommandTimeMoments& m = moments[size_t(k)];
-        ASSERT_GE(m.closedAt, 0) << cell;
-        EXPECT_EQ(m.closedAt - m.toneAt, delay) << cell;
-        EXPECT_GE(m.toneAt, m.armedAt) << cell;
-        EXPECT_NEAR(std::atof(Cell(9, cell).c_str()), double(m.closedAt - m.armedAt), 0.1) << Cell(9, cell);
-    }
-    EXPECT_EQ(Boxes().size(), 3u) << "the sheet and the two prompts";
+    Run({0, 1}, "caldrovin_sheet_139_after_run.png");
+    ExpectTimes({{0, 0, 40}, {1, 1, 47}});
+    EXPECT_EQ(Boxes().size(), 3u) << "the sheet and the prompts";
 }
 
 // ПА1's output stuck closed before its command: "Неверная схема подключения", nothing timed.
-TEST_F(CommandTimeOnHost, AnOutputStandingClosedIsAWrongConnection)
+TEST_F(CaldrovinCommandTime, AnOutputStandingClosedIsAWrongConnection)
 {
-    StartOn("COM1391", Fill);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Fill));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(sheet.SetActivePage(page));
-        TickOnly(*page->List(), {0});
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        AnswerBox("Неверная схема подключения");
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
-    });
+    Run({0}, "caldrovin_sheet_139_wrong_connection.png", "Неверная схема подключения");
     EXPECT_EQ(Cell(9, 1), "T2");
     EXPECT_EQ(Boxes().size(), 3u);
 }
 
 // ПА1's output never closes: 2 s after arming the stop contact D1 is named and the run stops.
-TEST_F(CommandTimeOnHost, AnOutputThatNeverClosesIsNamed)
+TEST_F(CaldrovinCommandTime, AnOutputThatNeverClosesIsNamed)
 {
-    StartOn("COM1392", Fill);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", Fill));
     ASSERT_TRUE(Select("ПА1 не замыкается"));
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(sheet.SetActivePage(page));
-        TickOnly(*page->List(), {0});
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        AnswerBox("\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
-    });
+    Run({0}, "caldrovin_sheet_139_never_closes.png",
+        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
     EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
     EXPECT_EQ(Boxes().size(), 3u);
 }

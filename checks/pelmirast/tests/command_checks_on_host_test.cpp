@@ -9,7 +9,7 @@
 #include "AkaPageProv112.h"
 #include "AkaPageProv91.h"
 #include "CommandList.h"
-#include "CommandTimeMoments.h"
+#include "CommandTimeOnHost.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -89,80 +89,39 @@ TEST_F(PelmirastOnHost, TheCommandsEdgesWhereTheirOutputsBandsEnd)
     EXPECT_EQ(Boxes().size(), 4u) << "the sheet and the three prompts";
 }
 
-// Check 139 with the user pressing "Пуск" and OK once the host's scan has read the inputs since
-// the prompt came: the page judges them as the host last read them (ПА2's output on D2 has
-// opened again by then, back at the rest frequency, for ПА4 on the same input).
-class CommandTimeOnHost : public PelmirastOnHost {
-protected:
-    void SetUp() override
-    {
-        WhileBoxShows([&](const std::string& text) {
-            if (text == plat::LoadString(CPageProv91::kPressStart) &&
-                !RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2))
-                ADD_FAILURE() << "the host's scan read no binary inputs";
-        });
-    }
-    // `last`: the box that ends the run, if one does.
-    void Run(std::initializer_list<int> rows, int prompts, const std::string& last = {})
-    {
-        RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-            auto* page = ShowPage<CPageProv91>(sheet);
-            ASSERT_NE(page, nullptr);
-            TickOnly(*page->List(), rows);
-            for (int prompt = 0; prompt < prompts; ++prompt)
-                AnswerBox(plat::LoadString(CPageProv91::kPressStart));
-            if (!last.empty())
-                AnswerBox(last);
-            page->SendCommand(CPageProv::IDC_START_STOP);
-            ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
-            EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_139_after_run.png"));
-        });
-    }
-};
+using PelmirastCommandTime = CommandTimeOnHost<PelmirastOnHost>;
 
-// ПА1 on D1, ПА2 and ПА4 on D2: the stop-watch starts as it is armed, the output standing open,
-// and stops as the output closes, the profile's operate delay (38, 45 and 59 ms) after the
-// command's tone reached the instrument; the tone follows the arming by one exchange with the
-// host. Each time is the instrument's own to the stop-watch's tick.
-TEST_F(CommandTimeOnHost, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
+// ПА1 on D1 and ПА2 and ПА4 on D2: the stop-watch starts as it is armed, the output standing open, and
+// stops as the output closes, the profile's operate delay (38, 45 and 59 ms) after the command's tone
+// reached the instrument; the tone follows the arming by one exchange with the host. Each time
+// is the instrument's own to the stop-watch's tick.
+TEST_F(PelmirastCommandTime, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM139", Band));
     ASSERT_TRUE(Select("команды на D1 и D2"));
-    Run({0, 1, 3}, 3);
-    const std::vector<CCommandTimeMoments> moments = CommandTimeMoments(m_emulator.Model(), {0, 1, 1});
-    ASSERT_EQ(moments.size(), 3u);
-    const struct {
-        int cell;
-        int64_t delay;
-    } expected[] = {{1, 38}, {4, 45}, {10, 59}};
-    for (size_t k = 0; k < 3; ++k) {
-        const CCommandTimeMoments& m = moments[k];
-        const int cell = expected[k].cell;
-        ASSERT_GE(m.closedAt, 0) << cell;
-        EXPECT_EQ(m.closedAt - m.toneAt, expected[k].delay) << cell;
-        EXPECT_GE(m.toneAt, m.armedAt) << cell;
-        EXPECT_NEAR(std::atof(Cell(9, cell).c_str()), double(m.closedAt - m.armedAt), 0.1) << Cell(9, cell);
-    }
+    Run({0, 1, 3}, "pelmirast_sheet_139_after_run.png");
+    ExpectTimes({{0, 0, 38}, {1, 1, 45}, {3, 1, 59}});
     EXPECT_EQ(Cell(9, 7), "T8") << "ПА3 unticked";
-    EXPECT_EQ(Boxes().size(), 4u) << "the sheet and the three prompts";
+    EXPECT_EQ(Boxes().size(), 4u) << "the sheet and the prompts";
 }
 
 // ПА1's output stuck closed before its command: "Неверная схема подключения", nothing timed.
-TEST_F(CommandTimeOnHost, AnOutputStandingClosedIsAWrongConnection)
+TEST_F(PelmirastCommandTime, AnOutputStandingClosedIsAWrongConnection)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Band));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
-    Run({0}, 1, "Неверная схема подключения");
+    Run({0}, "pelmirast_sheet_139_wrong_connection.png", "Неверная схема подключения");
     EXPECT_EQ(Cell(9, 1), "T2");
     EXPECT_EQ(Boxes().size(), 3u);
 }
 
 // ПА1's output never closes: 2 s after arming the stop contact D1 is named and the run stops.
-TEST_F(CommandTimeOnHost, AnOutputThatNeverClosesIsNamed)
+TEST_F(PelmirastCommandTime, AnOutputThatNeverClosesIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", Band));
     ASSERT_TRUE(Select("ПА1 не замыкается"));
-    Run({0}, 1, "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
+    Run({0}, "pelmirast_sheet_139_never_closes.png",
+        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
     EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
     EXPECT_EQ(Boxes().size(), 3u);
 }
