@@ -21,10 +21,10 @@ namespace aka {
 namespace {
 
 constexpr int kListHeight = 220;  // px
-// The stop-watch's states of the watched input: the start, met at once as the output stands
-// closed at arming, and the stop, met once the output opens.
-constexpr int kStartWhileClosed = 1;
-constexpr int kStopOnOpening = 0;
+// The stop-watch's states of the watched input (the contact's position before each event): the
+// start, met at once as the output stands open at arming, and the stop, met once it closes.
+constexpr int kStartWhileOpen = 0;
+constexpr int kStopOnClosing = 1;
 
 CPageProvRule Rule()
 {
@@ -195,9 +195,9 @@ bool CPageProv91::StartNextCommand()
     SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
     if (!WaitStillBusy(0.001))
         return false;
-    // The command's output stands closed (reads 0) until its command comes: an open input is a
+    // The command's output stands open (reads 1) until its command comes: a closed input is a
     // wrong connection.
-    if ((Records().Inputs() >> input & 1) != 0) {
+    if ((Records().Inputs() >> input & 1) == 0) {
         plat::AfxMessageBox(kWrongConnection);
         if (IsRunning())
             OnStartStop();
@@ -207,8 +207,8 @@ bool CPageProv91::StartNextCommand()
     request.nStopInput = input;
     request.nStartInput = input;
     request.dActionTime = kTimeOut;
-    request.nStartCondition = kStartWhileClosed;
-    request.nStopCondition = kStopOnOpening;
+    request.nStartCondition = kStartWhileOpen;
+    request.nStopCondition = kStopOnClosing;
     if (!m_arming.Arm(request)) {
         OnStartStop();
         return false;

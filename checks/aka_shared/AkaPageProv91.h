@@ -1,10 +1,9 @@
 // Check 139's page: each ticked command's time. The HF generator rests at F0 + 3060 Hz; the
 // user starts the receiver, the page checks that the command's output on its input stands
-// closed, arms the stop-watch on that input (started at once, stopped when the output opens)
+// open, arms the stop-watch on that input (started at once, stopped when the output closes)
 // and switches the generator to the command's frequency; the count is the command's time in
-// ms, shown live meanwhile. Each row watches its
-// own input D1 .. D16, chosen from a list under its cell; the rows come from the header's
-// command count.
+// ms, shown live meanwhile. Each row watches its own input D1 .. D16, chosen from a list under
+// its cell; the rows come from the header's command count.
 #pragma once
 
 #include "CommandEdgesPage.h"

@@ -101,13 +101,15 @@ protected:
     plat::TestAnswerer m_answerer;
     Page m_page{&m_frame.m_host};
     plat::CPropertySheet m_sheet{QStringLiteral("Параметры команд"), &m_frame};
-    // The input word as the instrument reads it: a closed input 0. Every output closed.
-    uint32_t m_nInputs = 0;
+    // The input word as the instrument reads it: a closed input 0. Every output open.
+    uint32_t m_nInputs = 0xFFFF;
 };
 
 // "16": sixteen rows, the odd commands on D1 and the even on D2; "D5" chosen for ПА3 makes its
-// input check (D5 closed, every other open) and its request use input 4. The request's record, the generator at F0 + 3060 Hz
-// and then at ПА3's 1380 Hz above F0; a count of 30 000 at a 6 MHz clock is 1280.0 ms.
+// input check (D5 open, every other closed) and its request use input 4: started while the
+// output stands open, stopped as it closes. The request's record, the generator at
+// F0 + 3060 Hz and then at ПА3's 1380 Hz above F0; a count of 30 000 at a 6 MHz clock is
+// 1280.0 ms.
 TEST_F(CommandTimingTest, TheRowsInputIsCheckedTimedAndItsCountTurnedIntoMilliseconds)
 {
     Header(0, "16");
@@ -124,7 +126,7 @@ TEST_F(CommandTimingTest, TheRowsInputIsCheckedTimedAndItsCountTurnedIntoMillise
     EXPECT_FALSE(m_page.InputList()->isVisible());
     EXPECT_EQ(m_page.List()->GetItemText(2, 2).toStdString(), "D5");
     TickOnly(2);
-    m_nInputs = 0xFFFF & ~(1u << 4);
+    m_nInputs = 1u << 4;
     Start();
     ASSERT_TRUE(m_page.IsRunning());
     EXPECT_EQ(m_frame.Take(), (std::vector<Sent>{{UM_RELAYS, CMD_ON, 0}, {UM_HFGEN, CMD_ON, 2344},
@@ -133,7 +135,7 @@ TEST_F(CommandTimingTest, TheRowsInputIsCheckedTimedAndItsCountTurnedIntoMillise
                                                  {UM_RELAYS, CMD_READ_INPUTS, 0},
                                                  {UM_STOPWATCH, CMD_ON, plat::LPARAM(&m_frame.m_msec)},
                                                  {UM_HFGEN, CMD_SET_FREQ_HF, 2538000}}));
-    const int ints[][2] = {{8, 1}, {12, 0}, {24, 1}, {28, 1}, {32, 4}, {36, 4}, {48, 2}, {52, 2}, {56, 1}, {60, 0}};
+    const int ints[][2] = {{8, 1}, {12, 0}, {24, 1}, {28, 1}, {32, 4}, {36, 4}, {48, 2}, {52, 2}, {56, 0}, {60, 1}};
     for (const auto& [offset, value] : ints)
         EXPECT_EQ(At<int>(offset), value) << offset;
     const double doubles[][2] = {{16, 0.0}, {40, 2.0}, {64, 50.0}, {72, 100000.0}, {80, 10.0}};
@@ -158,8 +160,8 @@ TEST_F(CommandTimingTest, TheRowsInputIsCheckedTimedAndItsCountTurnedIntoMillise
 }
 
 // Before the stop-watch is armed: F0 below 24 000 or above 2 500 000 Hz starts nothing, silently;
-// ПА1's output open on D1 is a wrong connection; Cancel at the prompt stops.
-TEST_F(CommandTimingTest, NothingIsArmedOutsideTheBandOnAnOpenInputOrAfterCancel)
+// ПА1's output closed on D1 before its command is a wrong connection; Cancel at the prompt stops.
+TEST_F(CommandTimingTest, NothingIsArmedOutsideTheBandOnAClosedInputOrAfterCancel)
 {
     Open();
     for (const char* band : {"23.9", "2500.1"}) {
@@ -169,7 +171,7 @@ TEST_F(CommandTimingTest, NothingIsArmedOutsideTheBandOnAnOpenInputOrAfterCancel
     }
     EXPECT_TRUE(m_frame.Take().empty());
     Header(1, "2500");
-    m_nInputs = 0b01;
+    m_nInputs = 0xFFFE;
     m_answerer.Answer(plat::IDOK, plat::LoadString(CPageProv91::kPressStart));
     m_answerer.Answer(plat::IDOK, plat::LoadString(CPageProv91::kWrongConnection));
     m_page.SendCommand(CPageProv91::IDC_START_STOP);

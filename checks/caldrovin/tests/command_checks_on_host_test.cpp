@@ -1,12 +1,15 @@
 // Checks 141 and 139 opened from the tree against the real host on the emulator with the АКА-32
-// receiver's profile (F0 24 kHz), the answerer playing the user: the first command's edges where
-// its output's band ends, and each ticked command's time the delay its output opens after its
-// tone; an output that never opens named by its input.
+// receiver's profile (F0 24 kHz), its command outputs wired to D1 and D2, the answerer playing
+// the user: the first command's edges where its output's band ends; each ticked command's time
+// from the stop-watch's arming to its output's closing, the profile's operate delay after the
+// tone; an output that stands closed a wrong connection, one that never closes named by its
+// input.
 #include "CaldrovinOnHostSetup.h"
 
 #include "AkaPageProv112.h"
 #include "AkaPageProv91.h"
 #include "CommandList.h"
+#include "CommandTimeOnHost.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -38,7 +41,7 @@ TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
 {
     RunFaster(20);
     StartOn("COM141", Fill);
-    ASSERT_TRUE(Select("команды на D1"));
+    ASSERT_TRUE(Select("команды на D1 и D2"));
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv112*>(sheet.GetPage(1));
         ASSERT_NE(page, nullptr);
@@ -55,58 +58,40 @@ TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
     EXPECT_EQ(Cell(11, 3), "T4") << "an unticked row keeps its cells";
 }
 
-// ПА1 on D1 and ПА2 on D2: each time is the delay the profile gives its output after its tone
-// (40 and 47 ms) and the tone's way to the instrument: the stop-watch runs from its arming, and
-// the generator's new frequency goes out after it, a few milliseconds on an idle machine, tens
-// on a loaded one.
-TEST_F(CaldrovinOnHost, EachCommandsTimeIsItsOutputsDelay)
+using CaldrovinCommandTime = CommandTimeOnHost<CaldrovinOnHost>;
+
+// ПА1 on D1 and ПА2 on D2: the stop-watch starts as it is armed, the output standing open, and
+// stops as the output closes, the profile's operate delay (40 and 47 ms) after the command's tone
+// reached the instrument; the tone follows the arming by one exchange with the host. Each time
+// is the instrument's own to the stop-watch's tick.
+TEST_F(CaldrovinCommandTime, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
 {
-    StartOn("COM139", Fill);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM139", Fill));
     ASSERT_TRUE(Select("команды на D1 и D2"));
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(sheet.SetActivePage(page));
-        TickOnly(*page->List(), {0, 1});
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "caldrovin_sheet_139_after_run.png"));
-    });
-    for (const auto& [cell, delay] : {std::pair{1, 40.0}, std::pair{4, 47.0}}) {
-        const double time = std::atof(Cell(9, cell).c_str());
-        EXPECT_GE(time, delay - 1.0) << cell;
-        EXPECT_LE(time, delay + 40.0) << cell;
-    }
-    EXPECT_EQ(Boxes().size(), 3u) << "the sheet and the two prompts";
+    Run({0, 1}, "caldrovin_sheet_139_after_run.png");
+    ExpectTimes({{0, 0, 40}, {1, 1, 47}});
+    EXPECT_EQ(Boxes().size(), 3u) << "the sheet and the prompts";
 }
 
-// ПА1's output stuck closed: 2 s after arming message 1133 names D1 and the run stops.
-TEST_F(CaldrovinOnHost, AnOutputThatNeverOpensIsNamed)
+// ПА1's output stuck closed before its command: "Неверная схема подключения", nothing timed.
+TEST_F(CaldrovinCommandTime, AnOutputStandingClosedIsAWrongConnection)
 {
-    StartOn("COM1391", Fill);
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Fill));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
-    std::string shown;
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(sheet.SetActivePage(page));
-        TickOnly(*page->List(), {0});
-        AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
-        AnswerBox(plat::Format(plat::LoadString(aka::CPageProv91::kNoStop).c_str(), 1));
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] {
-            if (page->IsRunning())
-                shown = page->m_strCell[size_t(aka::CPageProv91::TimeCell(0))];
-            return !page->IsRunning();
-        }));
-    });
-    // The poll before the 2 s ran out may come late on a loaded machine: its count, shown last,
-    // is kept, and the stop-watch ran for most of the time.
-    EXPECT_EQ(Cell(9, 1), shown) << "the running time shown last";
-    EXPECT_GT(std::atof(shown.c_str()), 1000.0);
-    EXPECT_LT(std::atof(shown.c_str()), 2000.0);
+    Run({0}, "caldrovin_sheet_139_wrong_connection.png", "Неверная схема подключения");
+    EXPECT_EQ(Cell(9, 1), "T2");
+    EXPECT_EQ(Boxes().size(), 3u);
+}
+
+// ПА1's output never closes: 2 s after arming the stop contact D1 is named and the run stops.
+TEST_F(CaldrovinCommandTime, AnOutputThatNeverClosesIsNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", Fill));
+    ASSERT_TRUE(Select("ПА1 не замыкается"));
+    Run({0}, "caldrovin_sheet_139_never_closes.png",
+        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
+    EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
+    EXPECT_EQ(Boxes().size(), 3u);
 }
 
 }  // namespace command_checks_on_host_test

@@ -1,13 +1,15 @@
 // Checks 141 and 139 opened from the tree against the real host on the emulator with the АКА-16
-// receiver's profile (F0 100 kHz, 16 commands), the answerer playing the user: the commands'
-// edges where their outputs' bands end and the first control frequency's tuned by hand, each
-// ticked command's time the delay its output opens after its tone, and an output that never
-// opens named by its input.
+// receiver's profile (F0 100 kHz, 16 commands), its command outputs wired to D1 and D2, the
+// answerer playing the user: the commands' edges where their outputs' bands end and the first
+// control frequency's tuned by hand; each ticked command's time from the stop-watch's arming to
+// its output's closing, the profile's operate delay after the tone; an output that stands
+// closed a wrong connection, one that never closes named by its input.
 #include "PelmirastOnHostSetup.h"
 
 #include "AkaPageProv112.h"
 #include "AkaPageProv91.h"
 #include "CommandList.h"
+#include "CommandTimeOnHost.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -58,7 +60,7 @@ TEST_F(PelmirastOnHost, TheCommandsEdgesWhereTheirOutputsBandsEnd)
 {
     RunFaster(20);
     ASSERT_NO_FATAL_FAILURE(StartOn("COM141", Band));
-    ASSERT_TRUE(Select("граничные частоты команд"));
+    ASSERT_TRUE(Select("команды на D1 и D2"));
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<CPageProv112>(sheet);
         ASSERT_NE(page, nullptr);
@@ -87,70 +89,40 @@ TEST_F(PelmirastOnHost, TheCommandsEdgesWhereTheirOutputsBandsEnd)
     EXPECT_EQ(Boxes().size(), 4u) << "the sheet and the three prompts";
 }
 
-// ПА1 on D1, ПА2 and ПА4 on D2: each time is the delay the profile gives its output after its
-// tone (38, 45 and 59 ms). The stop-watch starts as it is armed (the output stands closed) and
-// the tone follows through the host, so a time is never shorter than its delay, and longer by
-// the host's way from the one command to the other: a few milliseconds, on a loaded machine
-// a few hundred; well short of the 2 s an output that never opens runs to. The user
-// presses "Пуск" and OK a moment later, once the host's scan has read the inputs again: ПА2's
-// output has closed by then, back at the rest frequency, for ПА4 on the same input.
-TEST_F(PelmirastOnHost, EachCommandsTimeIsItsOutputsDelay)
+using PelmirastCommandTime = CommandTimeOnHost<PelmirastOnHost>;
+
+// ПА1 on D1 and ПА2 and ПА4 on D2: the stop-watch starts as it is armed, the output standing open, and
+// stops as the output closes, the profile's operate delay (38, 45 and 59 ms) after the command's tone
+// reached the instrument; the tone follows the arming by one exchange with the host. Each time
+// is the instrument's own to the stop-watch's tick.
+TEST_F(PelmirastCommandTime, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM139", Band));
     ASSERT_TRUE(Select("команды на D1 и D2"));
-    WhileBoxShows([&](const std::string& text) {
-        if (text == plat::LoadString(CPageProv91::kPressStart) &&
-            !RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2))
-            ADD_FAILURE() << "the host's scan read no binary inputs";
-    });
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = ShowPage<CPageProv91>(sheet);
-        ASSERT_NE(page, nullptr);
-        TickOnly(*page->List(), {0, 1, 3});
-        for (int prompt = 0; prompt < 3; ++prompt)
-            AnswerBox(plat::LoadString(CPageProv91::kPressStart));
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }));
-        EXPECT_TRUE(zemiltest::SavePicture(sheet, "pelmirast_sheet_139_after_run.png"));
-    });
-    const struct {
-        int cell;
-        double delay;
-    } expected[] = {{1, 38.0}, {4, 45.0}, {10, 59.0}};
-    for (const auto& e : expected) {
-        const double ms = std::atof(Cell(9, e.cell).c_str());
-        EXPECT_GE(ms, e.delay - 0.1) << e.cell << ": " << Cell(9, e.cell);
-        EXPECT_LT(ms, e.delay + 500.0) << e.cell << ": " << Cell(9, e.cell);
-        EXPECT_EQ(Cell(9, e.cell), plat::Format("%0.1f", ms));
-    }
+    Run({0, 1, 3}, "pelmirast_sheet_139_after_run.png");
+    ExpectTimes({{0, 0, 38}, {1, 1, 45}, {3, 1, 59}});
     EXPECT_EQ(Cell(9, 7), "T8") << "ПА3 unticked";
-    EXPECT_EQ(Boxes().size(), 4u) << "the sheet and the three prompts";
+    EXPECT_EQ(Boxes().size(), 4u) << "the sheet and the prompts";
 }
 
-// ПА1's output stuck closed: 2 s after arming message 1133 names D1 and the run stops.
-TEST_F(PelmirastOnHost, AnOutputThatNeverOpensIsNamed)
+// ПА1's output stuck closed before its command: "Неверная схема подключения", nothing timed.
+TEST_F(PelmirastCommandTime, AnOutputStandingClosedIsAWrongConnection)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Band));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
-    std::string shown;
-    RunFromTree(139, [&](plat::CPropertySheet& sheet) {
-        auto* page = ShowPage<CPageProv91>(sheet);
-        ASSERT_NE(page, nullptr);
-        TickOnly(*page->List(), {0});
-        AnswerBox(plat::LoadString(CPageProv91::kPressStart));
-        AnswerBox(plat::Format(plat::LoadString(CPageProv91::kNoStop).c_str(), 1));
-        page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] {
-            if (page->IsRunning())
-                shown = page->m_strCell[size_t(aka::CPageProv91::TimeCell(0))];
-            return !page->IsRunning();
-        }));
-    });
-    // The poll before the 2 s ran out may come late on a loaded machine: its count, shown last,
-    // is kept, and the stop-watch ran for most of the time.
-    EXPECT_EQ(Cell(9, 1), shown) << "the running time shown last";
-    EXPECT_GT(std::atof(shown.c_str()), 1000.0);
-    EXPECT_LT(std::atof(shown.c_str()), 2000.0);
+    Run({0}, "pelmirast_sheet_139_wrong_connection.png", "Неверная схема подключения");
+    EXPECT_EQ(Cell(9, 1), "T2");
+    EXPECT_EQ(Boxes().size(), 3u);
+}
+
+// ПА1's output never closes: 2 s after arming the stop contact D1 is named and the run stops.
+TEST_F(PelmirastCommandTime, AnOutputThatNeverClosesIsNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", Band));
+    ASSERT_TRUE(Select("ПА1 не замыкается"));
+    Run({0}, "pelmirast_sheet_139_never_closes.png",
+        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
+    EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
     EXPECT_EQ(Boxes().size(), 3u);
 }
 

@@ -146,7 +146,7 @@ protected:
         Header(0, "16");
         m_frame.onMessage = [this](const Sent& s) {
             if (s.message == UM_RELAYS && s.code == CMD_READ_INPUTS)
-                m_frame.m_pribor.m_DigInOut.m_nInputs = 0;  // every output closed
+                m_frame.m_pribor.m_DigInOut.m_nInputs = 0xFFFF;  // every output open
         };
     }
     aka::CPageProv91& OpenPage()

@@ -1,0 +1,18 @@
+// Every box Pelmirast's pages show, loaded from the program's own tables: the receivers' texts and
+// those of the pages off the tree, each as the user reads it.
+#include "AkaMessageTexts.h"
+
+#include "platform/resources.h"
+
+#include <gtest/gtest.h>
+
+namespace message_texts_test {
+
+TEST(PelmirastMessages, EveryPagesBoxShowsItsOwnText)
+{
+    for (const auto* texts : {&AkaReceiverMessageTexts(), &AkaOffTreeMessageTexts()})
+        for (const CAkaMessageText& message : *texts)
+            EXPECT_EQ(plat::LoadString(message.id), message.text) << message.id;
+}
+
+}  // namespace message_texts_test
