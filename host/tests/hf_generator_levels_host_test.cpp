@@ -1,7 +1,7 @@
 // The HF generator's level command end to end: the host, loaded with the emulated instrument's
 // factory coefficient file as a user's host is, sets levels from 10 mV to the full scale at the
 // bottom, the middle and the top of the band, on both HF generator models; the HF voltmeter,
-// wired straight to the generator, reads each back as asked. Below 0.4 V the new model's words
+// wired straight to the generator, reads each back as asked, keyed or not. Below 0.4 V the new model's words
 // come from the small-level table, the old model's from its coarse and fine words with their
 // frequency compensation.
 #include "FrameOnEmulator.h"
@@ -93,6 +93,22 @@ TEST_P(HfGeneratorLevels, EveryLevelReadsBackAsAsked)
             off << level << " V read " << read << "; ";
     }
     EXPECT_EQ(off.str(), "") << GetParam().model << " at " << GetParam().frequency << " Hz";
+}
+
+// "Манипуляция" keys the output on and off, marks and spaces equal: the voltmeter reads
+// 1/sqrt(2) of the level, also of a level set while keying runs; off again, the level itself.
+TEST_P(HfGeneratorLevels, KeyingReadsOneOverRootTwoOfTheLevel)
+{
+    const double keyed = 1.0 / std::sqrt(2.0);
+    EXPECT_NEAR(ReadBack(5.0), 5.0, 0.05);
+    for (int keying : {1, 2}) {
+        SCOPED_TRACE(keying);
+        Send(UM_HFGEN, CMD_SET_KEYING, keying);
+        EXPECT_NEAR(ReadBack(5.0), 5.0 * keyed, 0.01 * 5.0);
+        EXPECT_NEAR(ReadBack(2.0), 2.0 * keyed, 0.01 * 2.0);
+    }
+    Send(UM_HFGEN, CMD_SET_KEYING, 0);
+    EXPECT_NEAR(ReadBack(2.0), 2.0, 0.02);
 }
 
 // The old model's band ends at 630 kHz; its compensation of coarse words 47, 48 and 79 to 96
