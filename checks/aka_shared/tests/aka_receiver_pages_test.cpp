@@ -7,6 +7,7 @@
 #include "AkaPageProv102.h"
 #include "AkaPageProv142.h"
 #include "AkaPageProv511.h"
+#include "AkaPageProv52.h"
 #include "AkaReceiverRules.h"
 
 #include "CommandValue.h"
@@ -410,6 +411,44 @@ TEST_F(AkaReceiverPagesTest, InputResistanceEditsAreCheckedAsTheyLoseTheFocus)
     EXPECT_EQ(page.m_strCell[4], "99.5");
     EXPECT_EQ(page.Cells(13, 13), std::vector<std::string>(13, "---"));
     EXPECT_EQ(Text(page, ResistancePage::IDC_FIRST_CELL + 13), "---");
+}
+
+// Check 135's -12 V supply recorded from each kind of reading: 12.10 with the leads reversed is
+// "-12.10" and passes; a real negative -12.10 (the normal polarity) shows the dashes and the
+// warning, and recorded is "12.10", failing; only the host's no value (-9999) is recorded as the
+// dashes it shows, failing too.
+TEST_F(AkaReceiverPagesTest, TheMinusTwelveVoltSupplyIsRecordedAsRead)
+{
+    using aka::CPageProv52;
+    struct Case {
+        double reading;
+        const char* shown;
+        const char* recorded;
+        int norm;
+    };
+    double reading = 0.0;
+    m_frame.onMessage = [&](const Sent& s) {
+        if (s.message == UM_LFMULT && s.code == CMD_READ_U)
+            m_frame.m_pribor.m_LMult.m_dU = reading;
+    };
+    CPageProv52 page(&m_frame.m_host);
+    Open(page);
+    for (int box : {0, 1, 3})
+        page.CheckDlgButton(CPageProv52::IDC_FIRST_SUPPLY + box, 0);
+    for (const Case& c : {Case{12.10, "12.10", "-12.10", 1}, Case{-12.10, "-----------", "12.10", 0},
+                          Case{-9999.0, "-----------", "-----------", 0}}) {
+        SCOPED_TRACE(c.reading);
+        reading = c.reading;
+        page.SendCommand(CPageProv52::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        page.SendMessage(plat::WM_TIMER, page.m_nTimerId, 0);
+        EXPECT_EQ(Text(page, CPageProv52::IDC_READING), c.shown);
+        EXPECT_EQ(page.GetDlgItem(CPageProv52::IDC_POLARITY)->isVisibleTo(&page), c.reading < 0.0);
+        page.OnNext();
+        EXPECT_FALSE(page.IsRunning());
+        EXPECT_EQ(page.m_strCell[2], c.recorded);
+        EXPECT_EQ(page.Norms()[2], c.norm);
+    }
 }
 
 }  // namespace aka_receiver_pages_test

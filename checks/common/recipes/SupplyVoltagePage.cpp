@@ -223,9 +223,9 @@ void CSupplyVoltagePage::OnNext()
     if (!m_bReadingValid) {
         // Nothing read yet, or the meter had no value: the cell keeps what it held, never a
         // number the meter did not read.
-    } else if (m_supply.nPolarityWarning != 0 && reading < 0.0) {
-        // The meter has no value for a negative voltage: the point keeps the dashes shown and
-        // fails, never a number the meter did not read.
+    } else if (m_supply.nPolarityWarning != 0 && reading <= kNoMeterValue) {
+        // The host had no value from the meter: the point keeps the dashes shown and fails,
+        // never a number the meter did not read. A real negative reading is stored as read.
         m_strCell[size_t(cell)] = kNoReading;
         m_bNorm[size_t(cell)] = 0;
     } else {
