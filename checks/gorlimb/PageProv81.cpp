@@ -267,8 +267,10 @@ bool CPageProv81::StoreThreshold(int firstCell, double generatorVolts)
     return true;
 }
 
-// The meter starts again once the user has moved it, so that the host forgets what it measured
-// before and the next reading is of where it is now.
+// The meter starts again once the user has moved it. The host answers a reading with the last
+// value its meter measured, and a user who answers the prompt at once after moving the probe
+// would get the value measured where the probe stood before; the restart drops that value, so
+// the reading after the wait is of where the meter is now.
 void CPageProv81::AskToMoveMultimeter(const char* prompt)
 {
     ShowMessage(prompt);
