@@ -95,9 +95,8 @@ bool CCheckApp::ReadProtocolFile(std::string& path, int expectedVersion)
         if (result == CProtocolCodec::Result::damaged || !ConvertProtocol(ar, foundVersion, expectedVersion)) {
             plat::AfxMessageBox(QString::fromStdString(tessaprim::LS(IDS_NOT_A_PROTOCOL)).arg(QString::fromStdString(path)),
                                 plat::MB_OK);
-            // The protocol in memory is not that file's: a later save must not write over it.
-            if (path == RecentFile())
-                m_bUntitled = true;
+            // The protocol in memory stays under its own name, its file's even when that file
+            // was refused: it is still the protocol that file was (the start goes on untitled).
             path.clear();
         }
         return false;

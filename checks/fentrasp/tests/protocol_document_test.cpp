@@ -1,7 +1,7 @@
 // Fentrasp's protocol as its document: the title in demo mode until the host's first set-up, with
 // the instrument once its state bit 4 is set, "*" while the protocol is modified; the file of 22
-// steps written and read again; a refused file keeps the protocol; the save question before New
-// and before the window closes.
+// steps written and read again; a refused file keeps the protocol, and a damaged copy of the
+// protocol's own file its name too; the save question before New and before the window closes.
 #include "CheckAppTestKit.h"
 #include "FentraspApp.h"
 
@@ -57,6 +57,15 @@ TEST_F(FentraspAppTest, ProtocolFileRoundTripsAndARefusedFileKeepsTheProtocol)
     EXPECT_FALSE(App().LoadProtocolFile(foreign, plat::FALSE, 0));
     EXPECT_EQ(App().m_protocol.m_arrays, saved);
     EXPECT_EQ(App().RecentFile(), path);
+
+    // A damaged copy over the protocol's own file: refused, and the protocol keeps its name.
+    std::filesystem::resize_file(path, 700);
+    Answerer().Answer(plat::IDOK, "b.Fentrasp");
+    std::string reopened = path;
+    EXPECT_FALSE(App().LoadProtocolFile(reopened, plat::FALSE, 0));
+    EXPECT_EQ(App().m_protocol.m_arrays, saved);
+    EXPECT_EQ(App().RecentFile(), path);
+    EXPECT_NE(App().Document()->GetTitle().find("протокол - b.Fentrasp"), std::string::npos) << App().Document()->GetTitle();
 }
 
 TEST_F(FentraspAppTest, ModifiedProtocolIsAskedForBeforeNew)
