@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,11 +175,25 @@ private:
     Window m_text;
 };
 
+// Beside its text a title bar holds the window's icon and its three buttons.
+constexpr int kTitleBarRoom = 140;
+
+// A box at least as wide as its title and the title bar's room: a short text under a long
+// program name would leave the title bar cutting the name.
+void FitTitle(QMessageBox& box)
+{
+    const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 int ShowBox(QWidget* parent, const QString& text, const QString& caption, unsigned type,
             const Countdown* countdown, bool* timedOut)
 {
     QMessageBox box(Icon(type), Caption(caption), text, QMessageBox::NoButton,
                     parent ? parent : QApplication::activeWindow());
+    FitTitle(box);
     bool english = ResourceLanguage() == Language::english;
     std::map<QAbstractButton*, int> ids;
     for (int id : BoxButtons(type)) {

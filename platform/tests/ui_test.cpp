@@ -192,6 +192,28 @@ TEST(MessageBox, BoxAskedFromAnotherThreadIsShownOnTheGuiThread)
     EXPECT_EQ(result, plat::IDYES);
 }
 
+// A short text under a long program name: the box is as wide as the name and a title bar's
+// icon and buttons, so that the title is never cut in the middle.
+TEST(MessageBox, ABoxIsAsWideAsItsTitle)
+{
+    for (const char* title : {"АКА-32 \"Ridu\" - приемник", "ПРД АКА-16 \"Ridu\" - передатчик, демо режим"}) {
+        SCOPED_TRACE(title);
+        int width = 0, titleWidth = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (QMessageBox* box = OpenBox()) {
+                width = box->width();
+                titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+                box->accept();
+            }
+        });
+        look.start(20);
+        plat::MessageBox(nullptr, "Да?", title, plat::MB_OK);
+        EXPECT_GE(width, titleWidth + 140);
+        EXPECT_GT(titleWidth, 0);
+    }
+}
+
 // A window of another thread whose handler asks for a box.
 class CAsker : public plat::Window {
 public:
