@@ -62,6 +62,19 @@ CSheetPageRow ReceivePathRow()
     return row;
 }
 
+// A page whose cells hold only its measured results: nothing typed into them is stored.
+template <class PageClass>
+CSheetPageRow MeasuredPage()
+{
+    CSheetPageRow row = Page<PageClass>();
+    row.make = [make = row.make](const CPageContext& context) {
+        std::unique_ptr<plat::CPropertyPage> page = make(context);
+        static_cast<PageClass&>(*page).SetCellsReadOnly();
+        return page;
+    };
+    return row;
+}
+
 struct Check {
     unsigned nCheckId;
     unsigned nNewerPicture;  // 0: no scheme
@@ -91,10 +104,10 @@ const Check kChecks[] = {
     {147, 281, 268, {{226, 15, 16, nullptr, Page<CPageProv172>}}},
     {148, 282, 269, {{195, 16, 17, nullptr, Page<CPageProv182>}}},
     {149, 283, 270, {{197, 17, 17, nullptr, ReceivePathRow}}},
-    {150, 284, 271, {{199, 18, 12, nullptr, Page<CPageProv202>}}},
-    {151, 285, 272, {{227, 19, 3, nullptr, Page<CPageProv212>}}},
-    {152, 286, 273, {{203, 20, 9, nullptr, Page<CPageProv222>}}},
-    {153, 287, 274, {{205, 21, 14, nullptr, Page<CPageProv232>}}},
+    {150, 284, 271, {{199, 18, 12, nullptr, MeasuredPage<CPageProv202>}}},
+    {151, 285, 272, {{227, 19, 3, nullptr, MeasuredPage<CPageProv212>}}},
+    {152, 286, 273, {{203, 20, 9, nullptr, MeasuredPage<CPageProv222>}}},
+    {153, 287, 274, {{205, 21, 14, nullptr, MeasuredPage<CPageProv232>}}},
 };
 
 CSheetRow SheetOf(const Check& check)

@@ -71,10 +71,19 @@ plat::BOOL CCheckPage::OnSetActive()
         if (m_rule.ids.nUpDown)
             SetUpDownRange(m_rule.ids.nUpDown, m_rule.ids.nUpDownLower, m_rule.ids.nUpDownUpper);
         OnFirstActivation();
+        if (m_bCellsReadOnly)
+            LockCells();
         resizeEvent(nullptr);
     }
     TakeFrameOfSheet(GetParentSheet());
     return CPP::OnSetActive();
+}
+
+void CCheckPage::LockCells()
+{
+    for (int i = 0; i < m_nCells; ++i)
+        if (auto* edit = qobject_cast<QLineEdit*>(CellEdit(i)))
+            edit->setReadOnly(true);
 }
 
 bool CCheckPage::TakeHeaderFrequency(CHeaderField field)

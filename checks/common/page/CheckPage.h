@@ -131,6 +131,10 @@ public:
     // Cell 0 read again as the frequency; a change resets the other cells.
     virtual void OnKillFocusFrequency();
 
+    // The cells show only what the page measured: from the first activation on, nothing can be
+    // typed into them.
+    void SetCellsReadOnly() { m_bCellsReadOnly = true; }
+
     // For the dispatcher and the tests.
     bool IsRunning() const { return m_bRunning != 0; }
     // The instrument messages of everything the page works with (its connection scheme shows
@@ -250,8 +254,10 @@ private:
     // The point buttons, the set-up controls and the current point after a start or stop.
     void CommonEnd();
     void SwitchOffInstruments();
+    void LockCells();
 
     bool m_bActivated = false;
+    bool m_bCellsReadOnly = false;
     double m_dFrequencyBeforeSave = 0.0;  // cell 0 in Hz before the last save of the fields
     const CPageProtocolView* m_pView;
     CMeasureWorker m_measureWorker;
