@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 struct CSchemeLink {
@@ -27,3 +28,8 @@ struct CSchemeDrawing {
 
 // `device` names the box on the right.
 QImage DrawScheme(const CSchemeDrawing& scheme, const char* device, bool newModel);
+
+// The texts of the scheme that do not fit their places at the drawing's font: the title and the
+// note in their bands (wrapped at words), the device's name on its box, each socket's and
+// terminal's name beside its ring (one line).
+std::vector<std::string> ClippedSchemeTexts(const CSchemeDrawing& scheme, const char* device);

@@ -79,6 +79,16 @@ std::vector<CSchemeTie> SchemeTies(const CCheckTable& table, const std::vector<C
     return ties;
 }
 
+std::vector<std::string> TerminalsOf(const std::vector<CSchemeDrawing>& drawings, unsigned picture, unsigned instrument)
+{
+    std::vector<std::string> terminals;
+    if (const CSchemeDrawing* drawing = DrawingOf(picture, drawings))
+        for (const CSchemeLink& link : drawing->links)
+            if (link.instrument == instrument)
+                terminals.emplace_back(link.terminal);
+    return terminals;
+}
+
 std::string InstrumentNames(const std::set<unsigned>& instruments)
 {
     std::string names;

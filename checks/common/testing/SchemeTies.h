@@ -32,6 +32,10 @@ struct CSchemeTie {
 std::vector<CSchemeTie> SchemeTies(const CCheckTable& table, const std::vector<CSchemeDrawing>& drawings,
                                    CHostConnection& host);
 
+// The terminals the drawing of `picture` wires an instrument's sockets to, in its order (empty:
+// no drawing has the picture, or it shows no socket of the instrument).
+std::vector<std::string> TerminalsOf(const std::vector<CSchemeDrawing>& drawings, unsigned picture, unsigned instrument);
+
 // "HF generator, selective voltmeter": the instruments by name, for a test's message.
 std::string InstrumentNames(const std::set<unsigned>& instruments);
 

@@ -11,6 +11,7 @@
 #include "RecordingPageFrame.h"
 #include "SchemeTies.h"
 #include "TestPicture.h"
+#include "ZemilMessages.h"
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,29 @@ TEST(FentraspSchemes, EachSchemeShowsWhatItsPagesWorkWith)
     std::erase_if(table.sheets, [](const CSheetRow& sheet) { return sheet.nCheckId == 153; });
     EXPECT_TRUE(plat::LoadPicture(272).isNull());
     schemetie::ExpectSchemesShowTheirPagesInstruments(table, FentraspSchemes(), 22, "fentrasp_scheme_");
+}
+
+// The schemes wire the instruments to the terminals the pages name in their prompts: check 139's
+// source and multimeter to the commands' control inputs and D1 to the relay (the page's
+// "Соберите схему от ВЧП-10 к УПР.ОБЩ_УПР.%d ... по изменению D1"), check 145's HF multimeter
+// to the НЕС board's socket pairs ("Подключите ВЧ мультиметр к плате НЕС %i-%i").
+TEST(FentraspSchemes, TheSchemesWireTheTerminalsTheirPagesName)
+{
+    using Terminals = std::vector<std::string>;
+    const Terminals control = {"УПР.ОБЩ - УПР.1...14"};
+    for (unsigned picture : {278u, 263u}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(schemetie::TerminalsOf(FentraspSchemes(), picture, UM_LFGEN), control);
+        EXPECT_EQ(schemetie::TerminalsOf(FentraspSchemes(), picture, UM_DCSOURCE), control);
+        EXPECT_EQ(schemetie::TerminalsOf(FentraspSchemes(), picture, UM_LFMULT), control);
+        EXPECT_EQ(schemetie::TerminalsOf(FentraspSchemes(), picture, UM_RELAYS), Terminals{"Контакт реле команды"});
+    }
+    for (unsigned picture : {282u, 266u}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(schemetie::TerminalsOf(FentraspSchemes(), picture, UM_HFMULT), Terminals{"Гнезда 3-4 и 6-7 платы НЕС"});
+    }
+    EXPECT_TRUE(zemiltest::SavePicture(plat::LoadPicture(278), "fentrasp_scheme_139_older.png"));
+    EXPECT_TRUE(zemiltest::SavePicture(plat::LoadPicture(282), "fentrasp_scheme_145_older.png"));
 }
 
 TEST(FentraspSchemes, TheSchemeTabShowsThePictureOfTheHostsModel)
