@@ -1,6 +1,11 @@
 // CCommandList: the rows, their check boxes and their colours.
 #include "CommandList.h"
 
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
 namespace {
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
@@ -22,6 +27,15 @@ void CCommandList::SetRule(CCommandListRule rule)
     m_rule = std::move(rule);
 }
 
+void CCommandList::SetRuleWidth(int column, int width)
+{
+    if (column < 0 || column >= int(m_rule.columns.size()))
+        return;
+    m_rule.columns[size_t(column)].width = width;
+    SetColumnWidth(column, width);
+    FitColumns();
+}
+
 void CCommandList::Fill(int rows)
 {
     SetExtendedStyle(plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_CHECKBOXES | plat::LVS_EX_GRIDLINES);
@@ -35,6 +49,28 @@ void CCommandList::Fill(int rows)
             SetItemData(row, plat::DWORD_PTR(m_rule.itemData(row)));
         SetCheck(row, plat::TRUE);
         RedrawRow(row);
+    }
+    header()->setStretchLastSection(true);
+}
+
+// Over every row, those scrolled out of view too.
+int CCommandList::WidestText(int column) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int row = 0; row < GetItemCount(); ++row)
+        widest = std::max(widest, itemDelegate()->sizeHint(option, model()->index(row, column)).width());
+    return widest;
+}
+
+void CCommandList::FitColumns()
+{
+    for (int column = 0; column < int(m_rule.columns.size()); ++column) {
+        const int width = std::max({m_rule.columns[size_t(column)].width, header()->sectionSizeHint(column),
+                                    WidestText(column)});
+        if (width > GetColumnWidth(column))
+            SetColumnWidth(column, width);
     }
 }
 
@@ -51,6 +87,7 @@ void CCommandList::RedrawRow(int row)
     const std::vector<std::string> texts = m_rule.rowTexts(row);
     for (int column = 1; column < int(texts.size()); ++column)
         SetItemText(row, column, QString::fromStdString(texts[size_t(column)]));
+    FitColumns();
     Repaint();
 }
 

@@ -8,6 +8,7 @@
 #include "AkaReceiverStrings.h"
 
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
 #include "RecordingPageFrame.h"
@@ -146,6 +147,7 @@ TEST_F(CommandTimingTest, TheRowsInputIsCheckedTimedAndItsCountTurnedIntoMillise
     EXPECT_GE(live, 49.0) << "the time since the start, live";
     EXPECT_EQ(Cell(2), plat::Format("%0.1f", live));
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "aka_command_timing_running.png"));
+    EXPECT_EQ(ClippedListTextsIn(m_sheet), std::vector<std::string>{}) << "the list shows its texts whole";
     m_frame.m_pribor.m_MSec.m_nAux18 = 30000;
     m_page.Poll(m_frame);
     EXPECT_EQ(Cell(2), "1280.0");

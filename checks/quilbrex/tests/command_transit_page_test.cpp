@@ -8,6 +8,7 @@
 #include "QuilbrexPageTestKit.h"
 
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -252,6 +253,7 @@ TEST_F(CommandTransitPageTest, EachCommandIsTimedByTheStopwatchAndTheLastFailsAf
     EXPECT_TRUE(m_page.List()->isEnabled());
     EXPECT_EQ(m_answerer.Texts().size(), 2u) << "a re-wiring before the second and the third command";
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "quilbrex_command_transit_after_run.png"));
+    EXPECT_EQ(ClippedListTextsIn(m_sheet), std::vector<std::string>{}) << "the list shows its texts whole";
 }
 
 // A single-tone counterpart sends no second frequency; an unticked row keeps its result.

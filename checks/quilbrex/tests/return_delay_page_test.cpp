@@ -8,6 +8,7 @@
 #include "QuilbrexPageTestKit.h"
 
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
 #include "platform/propertysheet.h"
@@ -286,6 +287,7 @@ TEST_F(ReturnDelayTest, RunThroughPassingAndFailingCommands)
     EXPECT_EQ(m_page.GetDlgItemText(CPageProv53::IDC_INPUT_LABEL).toStdString(), "D");
     EXPECT_EQ(m_page.m_bBusy, 0);
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "quilbrex_check158_page.png"));
+    EXPECT_EQ(ClippedListTextsIn(m_sheet), std::vector<std::string>{}) << "the list shows its texts whole";
 }
 
 // A single-frequency counterpart sends no second frequency; a return the stop-watch does not

@@ -2,10 +2,11 @@
 // generator to the control voltage, the stop-watch's request as the instrument reads it, the
 // delay of a count with its deviation and verdict, one retry after a time-out and then "не
 // прошла", the relay path and its message when the voltage is too low, and what Stop and the
-// sheet's close switch off.
+// sheet's close switch off; the list shows its titles and verdicts whole.
 #include "PageOnSheetTest.h"
 
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "PageProtocolView.h"
 #include "PageProv81.h"
 #include "ProtocolData.h"
@@ -144,6 +145,9 @@ TEST_F(CommandDelayPage, EachCommandsCountGivesItsDelayAndVerdict)
     EXPECT_EQ(sent.back(), (Sent{UM_RELAYS, CMD_OFF, 0}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "yarvendel_page_81.png"));
+    auto* list = dynamic_cast<plat::CListCtrl*>(page.GetDlgItem(CPageProv81::IDC_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ClippedListTexts(*list), std::vector<std::string>{}) << "every title and verdict shown whole";
 }
 
 TEST_F(CommandDelayPage, AStopwatchThatNeverStartsIsTimedTwiceThenFails)

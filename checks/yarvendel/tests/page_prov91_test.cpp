@@ -5,6 +5,7 @@
 #include "PageOnSheetTest.h"
 
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "PageProtocolView.h"
 #include "PageProv91.h"
 #include "ProtocolData.h"
@@ -157,6 +158,7 @@ TEST_F(OutputPowerPage, EveryTickedRowIsMeasuredAndJudged)
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(zemiltest::SavePicture(m_sheet, "yarvendel_page_91.png"));
+    EXPECT_EQ(ClippedListTextsIn(m_sheet), std::vector<std::string>{}) << "the list shows its texts whole";
 }
 
 TEST_F(OutputPowerPage, CancelAtTheQuestionStopsWithoutDrivingTheCommand)
