@@ -1,11 +1,13 @@
 // Brennik's supply check end to end against the real host on the emulator's ПВЗУ-М: at each of
 // the 36 points the user sets the switch and the battery input, and the recorded LF multimeter
-// reading is the profile's voltage of that output.
+// reading is the profile's voltage of that output; the user types the panel's own display of
+// each into its cell, and "Назад" and "Дальше" across the rows' boundary send each row's range.
 #include "BrennikOnHostSetup.h"
 
 #include "emulator/DeviceProfile.h"
 #include "PageProv51.h"
 #include "TestPicture.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,9 @@ double VoltageOf(const std::string& section)
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
+// What the panel's own display shows at the point, as the user types it.
+std::string Typed(int point) { return plat::Format("%0.1f", VoltageOf(SectionOf(point))); }
+
 class SupplyOnHost : public BrennikOnHost {};
 
 TEST_F(SupplyOnHost, TheSupplyPageRecordsTheProfilesVoltageAtEveryPoint)
@@ -61,15 +66,27 @@ TEST_F(SupplyOnHost, TheSupplyPageRecordsTheProfilesVoltageAtEveryPoint)
                                  VoltageOf(section)) <= tolerance(point);
             })) << section << " " << page.GetDlgItemText(CPageProv51::IDC_MEASURED).toStdString();
             page.SendCommand(plat::UINT(kIds.nRecord));
+            // The panel's own display as the user reads it off and types it in.
+            page.SetDlgItemText(kIds.Cell(point - 1), QString::fromStdString(Typed(point)));
+            page.SendCommand(plat::UINT(kIds.Cell(point - 1)), plat::EN_KILLFOCUS);
+            if (point == 9) {
+                // Back to the last point of range 4 and on again: each move sends its range.
+                page.SendCommand(plat::UINT(kIds.nBack));
+                EXPECT_TRUE(RunUntil([&] { return m_app.m_pVirtualPribor->m_LMult.m_nRangeU.Get() == 4; }));
+                page.SendCommand(plat::UINT(kIds.nNext));
+                EXPECT_TRUE(RunUntil([&] { return m_app.m_pVirtualPribor->m_LMult.m_nRangeU.Get() == 3; }));
+            }
             if (point < CPageProv51::kPoints)
                 page.SendCommand(plat::UINT(kIds.nNext));
         }
         page.SendCommand(plat::UINT(kIds.nStartStop));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "brennik_check135_done.png"));
     });
-    for (int point = 1; point <= CPageProv51::kPoints; ++point)
+    for (int point = 1; point <= CPageProv51::kPoints; ++point) {
         EXPECT_NEAR(Number(Cell(5, CPageProv51::kPoints + point - 1)), VoltageOf(SectionOf(point)), tolerance(point))
             << SectionOf(point);
+        EXPECT_EQ(Cell(5, point - 1), Typed(point)) << SectionOf(point);
+    }
 }
 
 }  // namespace supply_on_host_test

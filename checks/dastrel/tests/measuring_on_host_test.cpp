@@ -2,7 +2,8 @@
 // ПВЗУ-Е profile, the user's moves at the panel being the profile's sections: the supply block's
 // voltages, the generator block's frequencies, the transmitter's output with its power and level
 // worked out by hand, the residual voltage, the start unit's voltages and return delay, the
-// input impedance and the receiver's current, each checked against the profile.
+// input impedance and the receiver's current, each checked against the profile; the start unit's,
+// the transmitter's and the residual voltage's runs leave the DC source and the relays off.
 #include "DastrelOnHostSetup.h"
 
 #include "PageProv1121.h"
@@ -66,6 +67,14 @@ protected:
             SetProtocolValue(table, 2, 9, "100000");
         });
         ASSERT_FALSE(HasFatalFailure());
+    }
+    // What a run leaves on once its sheet has closed: the DC source's level and relays 0 and 1.
+    bool SourceAndRelaysOff()
+    {
+        return RunUntil([&] {
+            const halvorsk::tagDIGINOUT_W& relays = m_app.m_pVirtualPribor->m_DigInOut;
+            return SourceLevel(CWiring::lfGen) == 0.0 && relays.m_nAux3.Get() == 0 && relays.m_nAux4.Get() == 0;
+        });
     }
     // The user sets the panel up, waits until the page shows the point's reading and records.
     bool RecordAt(plat::CDialog& page, const std::string& section, int readingId, double expected, double tolerance)
@@ -145,6 +154,7 @@ TEST_F(DastrelMeasuring, TheTransmitterPageRecordsItsOutputAtEachSupplyLevel)
         page.SendCommand(plat::UINT(kIds.nStartStop));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "dastrel_check138_done.png"));
     });
+    EXPECT_TRUE(SourceAndRelaysOff());
     for (int point = 0; point < 3; ++point) {
         const double volts = SignalOf(std::string("75 Ом при ") + supplies[point] + " Uном").first;
         const int base = 6 * point;
@@ -175,6 +185,7 @@ TEST_F(DastrelMeasuring, TheResidualVoltageIsTheProfilesWhileTheRelayHoldsThePos
         m_app.MainFrame()->SendMessage(UM_RELAYS, CMD_OUTPUT_OFF, 0);
     });
     EXPECT_EQ(Cell(9, 0), "4");
+    EXPECT_TRUE(SourceAndRelaysOff());
 }
 
 // Start at 7.35 V rising, stop below 6.0 V: the searches find them within their 0.1 V step
@@ -198,6 +209,7 @@ TEST_F(DastrelMeasuring, TheStartUnitsVoltagesAndReturnDelayAreTheProfiles)
     EXPECT_GE(Number(Cell(10, 1)), 6.0 - 0.1 - 0.01);
     EXPECT_NEAR(Number(Cell(10, 2)), 45.0, 5.0) << Cell(10, 2);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"CCheckSheet"});
+    EXPECT_TRUE(SourceAndRelaysOff());
 }
 
 // The profile's |Z| by frequency, linear on log f between its points.

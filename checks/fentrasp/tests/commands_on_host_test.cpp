@@ -1,8 +1,8 @@
 // Check 140 against the real host on the emulated instrument with the transmitter, with each
 // DC source variant: the operator connects the command input each prompt names, the page
-// energises it through relay output 0 from the LF generator (a DC source of 15 V) or from the DC
-// source (250 V) and records the transmitter's frequency and voltage as the device gives them;
-// the source is off after the run.
+// energises it through relay output 0 from the LF generator (a DC source of 15 V), over every
+// command of the profile, or from the DC source (250 V) and records the transmitter's frequency
+// and voltage as the device gives them; the source is off after the run.
 #include "FentraspOnHostSetup.h"
 
 #include "CommandDialogs.h"
@@ -12,10 +12,13 @@
 #include "TestPicture.h"
 #include "emulator/ModelVariant.h"
 #include "host/include/HostInterface.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 namespace commands_on_host_test {
 
@@ -47,44 +50,53 @@ protected:
                 Select("Контрольная частота");
         });
     }
-    // Commands 2 and the control frequency played to the end; the page's PNG while command 2's
-    // input is energised.
-    void PlayCommands(const std::string& picture)
+    // The commands of the boxes (0 .. 13 the commands, 14 the control frequency) played to the
+    // end; the page's PNG once the first one's voltage is recorded.
+    void PlayCommands(const std::vector<int>& boxes, const std::string& picture)
     {
-        AnswerBoxes(2);
+        AnswerBoxes(int(boxes.size()));
         RunFromTree(140, [&](plat::CPropertySheet& sheet) {
             auto* page = ShowPage<CPageProv102>(sheet);
             ASSERT_NE(page, nullptr);
-            for (int box : {fentrasp::kFirstCommandBox + 1, fentrasp::kFirstCommandBox + 14}) {
-                page->CheckDlgButton(box, 1);
-                page->SendCommand(plat::UINT(box));
+            for (int box : boxes) {
+                page->CheckDlgButton(fentrasp::kFirstCommandBox + box, 1);
+                page->SendCommand(plat::UINT(fentrasp::kFirstCommandBox + box));
             }
             page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
-            ASSERT_TRUE(RunUntil([&] { return page->m_strCell[3] != "не изм."; }, 120000));
+            const size_t first = size_t(2 * boxes.front() + 1);
+            ASSERT_TRUE(RunUntil([&] { return page->m_strCell[first] != "не изм."; }, 120000));
             EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
-            ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 120000));
+            ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 120000 * int(boxes.size())));
         });
     }
 };
 
-TEST_F(FentraspCommands, TheLfGeneratorDrivesTheCommandsOfASetWithA15VoltDcSource)
+// Every command of the profile and the control frequency: command k at 1380 + 120·(k − 1) Hz
+// 2 Hz high (to the counter's hundredth), each at 775 mV.
+TEST_F(FentraspCommands, TheLfGeneratorDrivesEveryCommandOfASetWithA15VoltDcSource)
 {
     StartWithDc("15", "COM264");
-    PlayCommands("fentrasp_page_102_lf.png");
+    std::vector<int> boxes(15);
+    std::iota(boxes.begin(), boxes.end(), 0);
+    PlayCommands(boxes, "fentrasp_page_102_lf.png");
     const std::vector<std::string> cells = Cells(8);
     ASSERT_EQ(cells.size(), 30u);
-    EXPECT_EQ(cells[2], "1502.00");
-    EXPECT_EQ(cells[3], "0.775");
+    for (int command = 1; command <= 14; ++command) {
+        SCOPED_TRACE(command);
+        const std::string& hertz = cells[size_t(2 * command - 2)];
+        EXPECT_NEAR(std::atof(hertz.c_str()), 1382.0 + 120.0 * (command - 1), 0.02) << hertz;
+        EXPECT_EQ(hertz, plat::Format("%0.2f", std::atof(hertz.c_str())));
+        EXPECT_EQ(cells[size_t(2 * command - 1)], "0.775");
+    }
     EXPECT_EQ(cells[28], "3120.00");
     EXPECT_EQ(cells[29], "0.775");
-    EXPECT_EQ(cells[0], "не изм.");
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
 }
 
 TEST_F(FentraspCommands, TheDcSourceDrivesTheCommandsOfASetWithA250VoltDcSource)
 {
     StartWithDc("250", "COM265");
-    PlayCommands("fentrasp_page_102_dc.png");
+    PlayCommands({1, 14}, "fentrasp_page_102_dc.png");
     const std::vector<std::string> cells = Cells(8);
     ASSERT_EQ(cells.size(), 30u);
     EXPECT_EQ(cells[2], "1502.00");
@@ -93,31 +105,31 @@ TEST_F(FentraspCommands, TheDcSourceDrivesTheCommandsOfASetWithA250VoltDcSource)
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
 }
 
-// Check 141: the УПР relay of each ticked command pulses 50 ms once its input is energised, and
-// the stop-watch times it; the source is off after the run.
-TEST_F(FentraspCommands, TheStopwatchTimesEachCommandsRelay)
+// Check 141: the УПР relay of every command pulses the profile's 50 ms once its input is
+// energised, and the stop-watch times it within the page's column norm of 45 … 55 ms; the
+// source is off after the run.
+TEST_F(FentraspCommands, TheStopwatchTimesEveryCommandsRelay)
 {
     StartWithDc("15", "COM266");
-    AnswerBoxes(2);
+    AnswerBoxes(14);
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<CPageProv113>(sheet);
         ASSERT_NE(page, nullptr);
-        for (int box : {fentrasp::kFirstCommandBox + 6, fentrasp::kFirstCommandBox + 13}) {
-            page->CheckDlgButton(box, 1);
-            page->SendCommand(plat::UINT(box));
+        for (int command = 0; command < 14; ++command) {
+            page->CheckDlgButton(fentrasp::kFirstCommandBox + command, 1);
+            page->SendCommand(plat::UINT(fentrasp::kFirstCommandBox + command));
         }
         page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
-        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 120000));
+        ASSERT_TRUE(RunUntil([&] { return !page->IsRunning(); }, 14 * 120000));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "fentrasp_page_113_done.png"));
     });
     const std::vector<std::string> cells = Cells(10);
     ASSERT_EQ(cells.size(), 15u);
-    for (int cell : {6, 13}) {
+    for (int cell = 0; cell < 14; ++cell) {
         const double ms = std::atof(cells[size_t(cell)].c_str());
-        EXPECT_GE(ms, 45.0) << cells[size_t(cell)];
-        EXPECT_LE(ms, 55.0) << cells[size_t(cell)];
+        EXPECT_GE(ms, 45.0) << "command " << cell + 1 << ": " << cells[size_t(cell)];
+        EXPECT_LE(ms, 55.0) << "command " << cell + 1 << ": " << cells[size_t(cell)];
     }
-    EXPECT_EQ(cells[0], "не изм.");
     EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
 }
 

@@ -1,10 +1,12 @@
 // Check 136 end to end: the supply units' voltages page against the real host on the
 // emulator's ПВЗЛ, the user's probe on each socket's section in turn, relay output 1 holding
-// the transmitter off at the odd positions and letting it start at the even ones.
+// the transmitter off at the odd positions and letting it start at the even ones, and open
+// again once the sheet is closed in the middle of a run.
 #include "WistropOnHostSetup.h"
 
 #include "PageProv61.h"
 #include "TestPicture.h"
+#include "ZemilMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,31 @@ TEST_F(SupplyVoltagesOnHost, EverySocketNotStartedAndStarted)
     EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + P::kCells),
               std::vector<std::string>(cells.begin(), cells.begin() + P::kCells))
         << "OK stored the cells at type 6";
+}
+
+// The sheet cancelled while position 1 holds relay output 1 closed: the page's close opens it.
+TEST_F(SupplyVoltagesOnHost, ClosingTheSheetMidRunLeavesTheRelayOff)
+{
+    StartOn("COM3137");
+    const auto relaysOn = [this] {
+        return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3.Get() != 0 || m_app.m_pVirtualPribor->m_DigInOut.m_nAux4.Get() != 0;
+    };
+    m_answerer.Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
+            CPageProv61* page = nullptr;
+            for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
+                page = dynamic_cast<CPageProv61*>(sheet.GetPage(i));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(sheet.SetActivePage(page));
+            ASSERT_TRUE(Select("ПК ±24 В"));
+            page->SendCommand(P::IDC_START_STOP);
+            ASSERT_TRUE(page->IsRunning());
+            EXPECT_TRUE(RunUntil(relaysOn)) << "position 1 holds the transmitter off";
+        })
+        .End(plat::IDCANCEL);
+    plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, 136, 0);
+    EXPECT_TRUE(RunUntil([&] { return !relaysOn(); })) << "relay output 1 left closed";
 }
 
 }  // namespace supply_voltages_on_host_test

@@ -1,0 +1,44 @@
+// The checks that read the HF multimeter while they run (the line filter's frequency response,
+// the sensitivity and warning voltages, the amplitude characteristic), each cancelled from its
+// sheet in the middle of its run against the real host on the emulator with the АКА-32 receiver's
+// profile: the host's HF multimeter is off again afterwards, its voltmeter no longer scanned.
+#include "CaldrovinOnHostSetup.h"
+
+#include "CheckPage.h"
+#include "ZemilMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace cancel_on_host_test {
+
+TEST_F(CaldrovinOnHost, CancelInTheMiddleOfARunLeavesTheHfMultimeterOff)
+{
+    RunFaster(10);
+    StartOn("COM3141", [](ProtocolData& table) {
+        SetProtocolValue(table, 2, 0, "32");
+        SetProtocolValue(table, 2, 1, "24");
+        SetProtocolValue(table, 2, 2, "28");
+    });
+    for (unsigned checkId : {138u, 140u, 144u}) {
+        SCOPED_TRACE(checkId);
+        bool started = false;
+        m_answerer.Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
+                CCheckPage* page = nullptr;
+                for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
+                    page = dynamic_cast<CCheckPage*>(sheet.GetPage(i));
+                ASSERT_NE(page, nullptr);
+                ASSERT_TRUE(sheet.SetActivePage(page));
+                page->SendCommand(CPageProv::IDC_START_STOP);
+                started = page->IsRunning();
+                EXPECT_TRUE(RunUntil([&] { return Pribor().m_HMult.m_bScan[0].Get() != 0; })) << "the run reads the meter";
+            })
+            .End(plat::IDCANCEL);
+        plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(RunUntil([&] { return Pribor().m_HMult.m_bScan[0].Get() == 0; })) << "the HF multimeter left on";
+    }
+}
+
+}  // namespace cancel_on_host_test
