@@ -19,13 +19,6 @@
 
 namespace command_checks_on_host_test {
 
-void Fill(ProtocolData& table)
-{
-    SetProtocolValue(table, 2, 0, "32");
-    SetProtocolValue(table, 2, 1, "24");
-    SetProtocolValue(table, 2, 2, "28");
-}
-
 void TickOnly(CCommandList& list, std::initializer_list<int> rows)
 {
     for (int row = 0; row < list.GetItemCount(); ++row)
@@ -37,7 +30,7 @@ void TickOnly(CCommandList& list, std::initializer_list<int> rows)
 TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
 {
     RunFaster(20);
-    StartOn("COM141", Fill);
+    StartOn("COM141", FillProfileHeader);
     ASSERT_TRUE(Select("команды на D1"));
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv112*>(sheet.GetPage(1));
@@ -61,7 +54,7 @@ TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
 // on a loaded one.
 TEST_F(CaldrovinOnHost, EachCommandsTimeIsItsOutputsDelay)
 {
-    StartOn("COM139", Fill);
+    StartOn("COM139", FillProfileHeader);
     ASSERT_TRUE(Select("команды на D1 и D2"));
     RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
@@ -85,7 +78,7 @@ TEST_F(CaldrovinOnHost, EachCommandsTimeIsItsOutputsDelay)
 // ПА1's output stuck closed: 2 s after arming message 1133 names D1 and the run stops.
 TEST_F(CaldrovinOnHost, AnOutputThatNeverOpensIsNamed)
 {
-    StartOn("COM1391", Fill);
+    StartOn("COM1391", FillProfileHeader);
     ASSERT_TRUE(Select("ПА1 не размыкается"));
     RunFromTree(139, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv91*>(sheet.GetPage(1));
