@@ -49,7 +49,7 @@ std::vector<std::string> CPageProv102::ResultTexts(int row) const
 void CPageProv102::OnRowsKnown()
 {
     m_dBandLower = HeaderReader().Hz(CHeaderField::bandLower);
-    m_pList->SetColumnWidth(0, m_txRule.columnWidths[0]);
+    m_pList->SetRuleWidth(0, m_txRule.columnWidths[0]);
 }
 
 void CPageProv102::SwitchOnInstruments()

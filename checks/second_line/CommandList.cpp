@@ -2,6 +2,7 @@
 #include "CommandList.h"
 
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -26,6 +27,15 @@ void CCommandList::SetRule(CCommandListRule rule)
     m_rule = std::move(rule);
 }
 
+void CCommandList::SetRuleWidth(int column, int width)
+{
+    if (column < 0 || column >= int(m_rule.columns.size()))
+        return;
+    m_rule.columns[size_t(column)].width = width;
+    SetColumnWidth(column, width);
+    FitColumns();
+}
+
 void CCommandList::Fill(int rows)
 {
     SetExtendedStyle(plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_CHECKBOXES | plat::LVS_EX_GRIDLINES);
@@ -43,11 +53,22 @@ void CCommandList::Fill(int rows)
     header()->setStretchLastSection(true);
 }
 
+// Over every row, those scrolled out of view too.
+int CCommandList::WidestText(int column) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int row = 0; row < GetItemCount(); ++row)
+        widest = std::max(widest, itemDelegate()->sizeHint(option, model()->index(row, column)).width());
+    return widest;
+}
+
 void CCommandList::FitColumns()
 {
     for (int column = 0; column < int(m_rule.columns.size()); ++column) {
         const int width = std::max({m_rule.columns[size_t(column)].width, header()->sectionSizeHint(column),
-                                    sizeHintForColumn(column)});
+                                    WidestText(column)});
         if (width > GetColumnWidth(column))
             SetColumnWidth(column, width);
     }

@@ -41,6 +41,9 @@ public:
     static QWidget* New(QWidget* parent);
 
     void SetRule(CCommandListRule rule);
+    // A column's width as the rule would give it, set after the list is filled; the column
+    // still widens to its title and texts.
+    void SetRuleWidth(int column, int width);
     // The columns and `rows` rows, all ticked, with their texts.
     void Fill(int rows);
     // The row's texts read again from the rule.
@@ -63,6 +66,8 @@ private:
     // Each column at least as wide as the rule gives it, its title and its widest text; the
     // last column takes what room the list has left.
     void FitColumns();
+    // The width the list's rows ask for in the column.
+    int WidestText(int column) const;
 
     CCommandListRule m_rule;
     CPointColours m_colours;

@@ -11,6 +11,7 @@
 #include "AkaReceiverRules.h"
 
 #include "CommandValue.h"
+#include "ImpedanceInput.h"
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
 #include "RecordingPageFrame.h"
@@ -320,45 +321,17 @@ public:
     }
 };
 
-// The line filter's input: the selective voltmeter reads 0.6 V wherever it is tuned, the
-// ammeter the current into the resistance the test gives by kHz; each range the page sets kept.
-class FilterInput {
-public:
-    explicit FilterInput(pagetest::RecordingPageFrame& frame) : m_frame(frame)
-    {
-        m_frame.m_pribor.m_SelV.m_nRange = 3;
-        m_frame.m_pribor.m_HMult.m_nRangeI = 1;
-        m_frame.onMessage = [this](const Sent& s) { Answer(s); };
-    }
-    void Answer(const Sent& s)
-    {
-        halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-        if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
-            m_nKHz = int(std::lround(s.value / 100000.0));
-        if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
-            p.m_SelV.m_nRange = int(s.value);
-        if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_I)
-            p.m_HMult.m_nRangeI = int(s.value);
-        if (s.message == UM_SELV && s.code == CMD_READ_U)
-            p.m_SelV.m_dU = 0.6;
-        if (s.message == UM_HFMULT && s.code == CMD_READ_I)
-            p.m_HMult.m_dI = 0.6 / (ohms.count(m_nKHz) ? ohms.at(m_nKHz) : 75.0);
-    }
-
-    std::map<int, double> ohms;
-
-private:
-    pagetest::RecordingPageFrame& m_frame;
-    int m_nKHz = 0;
-};
-
 // Band 100 .. 104 kHz and a protocol never filled: the points 96 .. 108 kHz unmeasured, the pass
 // band widened to 99 250 .. 104 750 Hz. A run at 6 V writes each resistance to three figures
 // (six decimals from 1000 Ω) and holds the in-band points to 60 .. 90 Ω, both included.
 TEST_F(AkaReceiverPagesTest, InputResistanceInTheWidenedPassBand)
 {
-    FilterInput input(m_frame);
-    input.ohms = {{96, 5.5}, {97, 1234.5}, {99, 30.0}, {100, 59.9}, {101, 60.0}, {102, 75.1234}, {103, 90.0}, {104, 90.1}};
+    // The line filter's input: the resistance by kHz, 75 Ω where none is given.
+    const std::map<int, double> ohms = {{96, 5.5},  {97, 1234.5},   {99, 30.0},  {100, 59.9},
+                                        {101, 60.0}, {102, 75.1234}, {103, 90.0}, {104, 90.1}};
+    pagetest::ImpedanceInput input;
+    input.ohms = [&ohms](int kHz) { return ohms.count(kHz) ? ohms.at(kHz) : 75.0; };
+    input.Attach(m_frame);
     Band("100");
     ASSERT_TRUE(SetProtocolValue(m_table, kHeader, 2, "104"));
     ResistancePage page(&m_frame.m_host);

@@ -1,13 +1,12 @@
 // Brennik's input impedance characteristic on the recording frame, the panel's input played by
-// the test: the selective voltmeter reads 0.6 V wherever it is tuned, the ammeter the current
-// into a resistance that grows 5 Ω a kilohertz from 50 Ω at 94 kHz. The grid around the
+// the test: a resistance that grows 5 Ω a kilohertz from 50 Ω at 94 kHz. The grid around the
 // receiving frequency, a run over every frequency with the resistance axis fitted to the results,
 // and a changed frequency clearing every result and the graph.
 #include "PageProv511.h"
 
+#include "ImpedanceInput.h"
 #include "PageOnSheetTest.h"
 #include "TestPicture.h"
-#include "ZemilMessages.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,6 @@
 namespace input_resistance_page_test {
 
 using brennik::CPageProv511;
-using pagetest::Sent;
 
 constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr int kPoints = CPageProv511::kPoints;
@@ -32,9 +30,8 @@ protected:
         m_frame.m_setup.m_nTizm[3] = 2344;
         m_frame.m_setup.m_dHFreqMin = 20000.0;
         m_frame.m_setup.m_dHFreqMax = 1000000.0;
-        m_frame.m_pribor.m_SelV.m_nRange = 3;
-        m_frame.m_pribor.m_HMult.m_nRangeI = 1;
-        m_frame.onMessage = [this](const Sent& s) { Answer(s); };
+        m_input.ohms = [](int kHz) { return Ohms(kHz); };
+        m_input.Attach(m_frame);
     }
     // A fresh protocol: the grid is laid at the first activation.
     TickedPage<CPageProv511>& OpenFresh()
@@ -42,20 +39,6 @@ protected:
         auto made = std::make_unique<TickedPage<CPageProv511>>(&m_frame.m_host);
         made->m_strCell[0] = "T1";
         return Open(std::move(made));
-    }
-    void Answer(const Sent& s)
-    {
-        halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-        if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
-            m_dKHz = s.value / 100000.0;
-        if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
-            p.m_SelV.m_nRange = int(s.value);
-        if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_I)
-            p.m_HMult.m_nRangeI = int(s.value);
-        if (s.message == UM_SELV && s.code == CMD_READ_U)
-            p.m_SelV.m_dU = 0.6;
-        if (s.message == UM_HFMULT && s.code == CMD_READ_I)
-            p.m_HMult.m_dI = 0.6 / Ohms(m_dKHz);
     }
     static double Ohms(double kHz) { return 50.0 + 5.0 * (kHz - 94.0); }
     static std::vector<std::string> Results(const CPageProv511& page)
@@ -71,7 +54,7 @@ protected:
         ASSERT_FALSE(page.IsRunning());
     }
 
-    double m_dKHz = 0.0;
+    pagetest::ImpedanceInput m_input;
 };
 
 // No receiving frequency in the header: 94 … 106 kHz, every result "---". The run writes each

@@ -20,3 +20,11 @@ struct CaldrovinProgram {
 };
 
 using CaldrovinOnHost = ProgramOnHostTest<CaldrovinProgram>;
+
+// The header of the profile's receiver: 32 commands in the band 24 .. 28 kHz.
+inline void FillProfileHeader(ProtocolData& table)
+{
+    SetProtocolValue(table, 2, 0, "32");
+    SetProtocolValue(table, 2, 1, "24");
+    SetProtocolValue(table, 2, 2, "28");
+}

@@ -14,11 +14,7 @@ namespace cancel_on_host_test {
 TEST_F(CaldrovinOnHost, CancelInTheMiddleOfARunLeavesTheHfMultimeterOff)
 {
     RunFaster(10);
-    StartOn("COM3141", [](ProtocolData& table) {
-        SetProtocolValue(table, 2, 0, "32");
-        SetProtocolValue(table, 2, 1, "24");
-        SetProtocolValue(table, 2, 2, "28");
-    });
+    StartOn("COM3141", FillProfileHeader);
     for (unsigned checkId : {138u, 140u, 144u}) {
         SCOPED_TRACE(checkId);
         bool started = false;

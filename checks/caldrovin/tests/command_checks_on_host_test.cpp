@@ -22,13 +22,6 @@
 
 namespace command_checks_on_host_test {
 
-void Fill(ProtocolData& table)
-{
-    SetProtocolValue(table, 2, 0, "32");
-    SetProtocolValue(table, 2, 1, "24");
-    SetProtocolValue(table, 2, 2, "28");
-}
-
 void TickOnly(CCommandList& list, std::initializer_list<int> rows)
 {
     for (int row = 0; row < list.GetItemCount(); ++row)
@@ -40,8 +33,8 @@ void TickOnly(CCommandList& list, std::initializer_list<int> rows)
 TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
 {
     RunFaster(20);
-    StartOn("COM141", Fill);
-    ASSERT_TRUE(Select("команды на D1 и D2"));
+    StartOn("COM141", FillProfileHeader);
+    ASSERT_TRUE(Select("команды на D1"));
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv112*>(sheet.GetPage(1));
         ASSERT_NE(page, nullptr);
@@ -66,7 +59,7 @@ using CaldrovinCommandTime = CommandTimeOnHost<CaldrovinOnHost>;
 // is the instrument's own to the stop-watch's tick.
 TEST_F(CaldrovinCommandTime, EachCommandsTimeRunsFromTheArmingToItsOutputsClosing)
 {
-    ASSERT_NO_FATAL_FAILURE(StartOn("COM139", Fill));
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM139", FillProfileHeader));
     ASSERT_TRUE(Select("команды на D1 и D2"));
     Run({0, 1}, "caldrovin_sheet_139_after_run.png");
     ExpectTimes({{0, 0, 40}, {1, 1, 47}});
@@ -76,7 +69,7 @@ TEST_F(CaldrovinCommandTime, EachCommandsTimeRunsFromTheArmingToItsOutputsClosin
 // ПА1's output stuck closed before its command: "Неверная схема подключения", nothing timed.
 TEST_F(CaldrovinCommandTime, AnOutputStandingClosedIsAWrongConnection)
 {
-    ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", Fill));
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1391", FillProfileHeader));
     ASSERT_TRUE(Select("ПА1 не размыкается"));
     Run({0}, "caldrovin_sheet_139_wrong_connection.png", "Неверная схема подключения");
     EXPECT_EQ(Cell(9, 1), "T2");
@@ -86,7 +79,7 @@ TEST_F(CaldrovinCommandTime, AnOutputStandingClosedIsAWrongConnection)
 // ПА1's output never closes: 2 s after arming the stop contact D1 is named and the run stops.
 TEST_F(CaldrovinCommandTime, AnOutputThatNeverClosesIsNamed)
 {
-    ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", Fill));
+    ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", FillProfileHeader));
     ASSERT_TRUE(Select("ПА1 не замыкается"));
     Run({0}, "caldrovin_sheet_139_never_closes.png",
         "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");

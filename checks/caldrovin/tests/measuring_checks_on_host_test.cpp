@@ -22,13 +22,6 @@
 
 namespace measuring_checks_on_host_test {
 
-void Fill(ProtocolData& table)
-{
-    SetProtocolValue(table, 2, 0, "32");
-    SetProtocolValue(table, 2, 1, "24");
-    SetProtocolValue(table, 2, 2, "28");
-}
-
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 // From 500 mV down by 10 mV at 27 060 Hz: 200 mV still holds D1 open, at 190 mV it closes 100 ms
@@ -37,7 +30,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 TEST_F(CaldrovinOnHost, TheWarningCellIsTheHfReadingWhereTheContactCloses)
 {
     RunFaster(10);
-    StartOn("COM140", Fill);
+    StartOn("COM140", FillProfileHeader);
     AnswerBox(plat::LoadString(32860));
     RunCheck<aka::CPageProv102>(140, [&](aka::CPageProv102& page, plat::CPropertySheet& sheet) {
         page.CheckDlgButton(aka::CPageProv102::IDC_MEASURE_SENSITIVITY, 0);
@@ -58,7 +51,7 @@ TEST_F(CaldrovinOnHost, TheWarningCellIsTheHfReadingWhereTheContactCloses)
 TEST_F(CaldrovinOnHost, TheInputResistanceIsTheProfilesImpedance)
 {
     RunFaster(10);
-    StartOn("COM154", Fill);
+    StartOn("COM154", FillProfileHeader);
     ASSERT_TRUE(Select("Входное сопротивление ЛФ"));
     const std::vector<std::pair<double, double>> impedance = {{20000, 35}, {23000, 52}, {24000, 64}, {26000, 75},
                                                                {28000, 86}, {29000, 96}, {32000, 130}};
@@ -84,7 +77,7 @@ TEST_F(CaldrovinOnHost, TheInputResistanceIsTheProfilesImpedance)
 TEST_F(CaldrovinOnHost, TheAmplitudeCharacteristicIsTheProfilesGainsAndLimits)
 {
     RunFaster(10);
-    StartOn("COM144", Fill);
+    StartOn("COM144", FillProfileHeader);
     ASSERT_TRUE(Select("Амплитудная характеристика"));
     RunCheck<aka::CPageProv142>(144, [&](aka::CPageProv142& page, plat::CPropertySheet& sheet) {
         page.SendCommand(CPageProv::IDC_START_STOP);

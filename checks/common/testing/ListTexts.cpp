@@ -1,9 +1,10 @@
-// The list's titles and texts measured by the fonts and margins of the style it is drawn in.
+// The list's titles and texts measured by the fonts, margins and item layout of its style.
 #include "ListTexts.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 std::vector<std::string> ClippedListTexts(const plat::CListCtrl& list)
 {
@@ -11,19 +12,25 @@ std::vector<std::string> ClippedListTexts(const plat::CListCtrl& list)
     const QStyle& style = *list.style();
     const QHeaderView& header = *list.header();
     const int headerMargins = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    const int cellMargins = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int textMargins = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
     const bool boxes = (list.GetExtendedStyle() & plat::LVS_EX_CHECKBOXES) != 0;
-    const int box = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list) + cellMargins;
     for (int column = 0; column < list.GetColumnCount(); ++column) {
         const int width = list.GetColumnWidth(column);
         const QString title = list.model()->headerData(column, Qt::Horizontal).toString();
         if (QFontMetrics(header.font()).horizontalAdvance(title) + headerMargins > width)
             clipped.push_back(title.toStdString());
+        // The cell's text part as the style lays it out, beside the check box where there is one.
+        QStyleOptionViewItem cell;
+        cell.initFrom(&list);
+        cell.rect = QRect(0, 0, width, list.fontMetrics().height() + textMargins);
+        cell.features = QStyleOptionViewItem::HasDisplay;
+        if (boxes && column == 0)
+            cell.features |= QStyleOptionViewItem::HasCheckIndicator;
         for (int row = 0; row < list.GetItemCount(); ++row) {
-            const QString text = list.GetItemText(row, column);
-            const int room = width - cellMargins - (boxes && column == 0 ? box : 0);
-            if (list.fontMetrics().horizontalAdvance(text) > room)
-                clipped.push_back(text.toStdString());
+            cell.text = list.GetItemText(row, column);
+            const int room = style.subElementRect(QStyle::SE_ItemViewItemText, &cell, &list).width();
+            if (list.fontMetrics().horizontalAdvance(cell.text) + textMargins > room)
+                clipped.push_back(cell.text.toStdString());
         }
     }
     return clipped;

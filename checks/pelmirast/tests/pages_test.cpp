@@ -13,6 +13,7 @@
 #include "PelmirastProfile.h"
 
 #include "CommandList.h"
+#include "ImpedanceInput.h"
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
 #include "RecordingPageFrame.h"
@@ -338,21 +339,8 @@ protected:
     {
         PelmirastPagesTest::SetUp();
         m_frame.m_setup.m_nTizm[3] = 2344;
-        m_frame.m_pribor.m_SelV.m_nRange = 3;
-        m_frame.m_pribor.m_HMult.m_nRangeI = 1;
-        m_frame.onMessage = [this](const Sent& s) {
-            halvorsk::tagVirtualPribor& p = m_frame.m_pribor;
-            if (s.message == UM_HFGEN && s.code == CMD_SET_FREQ_HF)
-                m_nKHz = int(std::lround(double(s.value) / 100000.0));
-            if (s.message == UM_SELV && s.code == CMD_SET_RANGE_U)
-                p.m_SelV.m_nRange = int(s.value);
-            if (s.message == UM_HFMULT && s.code == CMD_SET_RANGE_I)
-                p.m_HMult.m_nRangeI = int(s.value);
-            if (s.message == UM_SELV && s.code == CMD_READ_U)
-                p.m_SelV.m_dU = 0.6;
-            if (s.message == UM_HFMULT && s.code == CMD_READ_I)
-                p.m_HMult.m_dI = 0.6 / (ohms.count(m_nKHz) ? ohms.at(m_nKHz) : 75.0);
-        };
+        m_input.ohms = [this](int kHz) { return ohms.count(kHz) ? ohms.at(kHz) : 75.0; };
+        m_input.Attach(m_frame);
     }
     // The 13 points 96 .. 108 kHz measured, the band's upper edge `high` kHz.
     aka::CPageProv511& Run(const char* high)
@@ -375,7 +363,7 @@ protected:
     }
 
     std::map<int, double> ohms;
-    int m_nKHz = 0;
+    pagetest::ImpedanceInput m_input;
 };
 
 // Three significant digits, never fewer than no decimals: 1234.4 Ω is "1234". In the band 100 to

@@ -7,6 +7,7 @@
 #include "AkaTxPageProv102.h"
 #include "CheckSheet.h"
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "PageProvShema.h"
 #include "TestPicture.h"
 
@@ -74,7 +75,8 @@ TEST_F(SabrintelChecks, CommandTransmissionSheetListsThirtyFourRows)
         ASSERT_EQ(page->m_nRows, 34);
         EXPECT_EQ(page->List()->GetItemText(32, 0).toStdString(), "ПА31 служебная");
         EXPECT_EQ(page->List()->GetItemText(33, 0).toStdString(), "ПА32");
-        EXPECT_EQ(page->List()->GetColumnWidth(0), 100);
+        EXPECT_GE(page->List()->GetColumnWidth(0), 100) << "100, or as wide as \"ПА31 служебная\" beside its box";
+        EXPECT_EQ(ClippedListTexts(*page->List()), std::vector<std::string>{});
         QApplication::processEvents();
         EXPECT_TRUE(zemiltest::SavePicture(sheet, "sabrintel_sheet_140.png"));
     }, plat::IDCANCEL);

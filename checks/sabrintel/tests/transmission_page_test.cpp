@@ -3,6 +3,7 @@
 // columns 100 wide; Start resets the page's 102 cells and "Дальше" on ПА32 writes its last three.
 #include "AkaTxPageProv102.h"
 #include "CommandList.h"
+#include "ListTexts.h"
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
 #include "RecordingPageFrame.h"
@@ -57,8 +58,10 @@ TEST_F(SabrintelTransmission, ThirtyFourRowsTheServiceCommandAndATenthOfTheMeasu
     const std::pair<int, const char*> labels[] = {{0, "КЧ1"}, {2, "ПА1"}, {31, "ПА30"}, {32, "ПА31 служебная"}, {33, "ПА32"}};
     for (const auto& [row, label] : labels)
         EXPECT_EQ(m_page.List()->GetItemText(row, 0).toStdString(), label) << row;
+    // Each column 100 pixels or as wide as its widest text ("ПА31 служебная" beside its box).
     for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(m_page.List()->GetColumnWidth(column), 100) << column;
+        EXPECT_GE(m_page.List()->GetColumnWidth(column), 100) << column;
+    EXPECT_EQ(ClippedListTexts(*m_page.List()), std::vector<std::string>{});
 
     for (int row = 0; row < m_page.m_nRows; ++row)
         m_page.List()->SetCheck(row, row == 33);
