@@ -37,6 +37,9 @@ public:
         this->m_pMSecRequest = &msec;
         this->m_pDocument = this->CreateDocument();
     }
+    // The pages play the instrument through their recording frame: the program works with one
+    // unless the host's notification said its link is off.
+    bool HasInstrument() const override { return !this->m_bLinkOff; }
     // The pages' folder: the program's own unless a test gives one.
     std::string HelpFolder() const override
     {

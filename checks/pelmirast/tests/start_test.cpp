@@ -1,6 +1,6 @@
 // Pelmirast started by the host's tree from its "Special" entry: it connects, titled with its
 // recent protocol in the demo mode; a second copy ends at once, starting no host, and brings the
-// first to the front, restored.
+// first to the front, restored; another device program is refused and raises it too.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -30,7 +30,7 @@ int WindowsOfClass(const std::string& name)
     return count;
 }
 
-TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
+TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndAnotherCopyOrProgramRaisesIt)
 {
     ProgramFixture world;
     const std::string path =
@@ -57,32 +57,19 @@ TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
     EXPECT_EQ(WindowsOfClass(kFrameClass), 1);
     EXPECT_EQ(WindowsOfClass("HollcarnMainFrame"), 1) << "no second host";
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
 
-// One device program at a time: with Pelmirast minimised, the host's tree refuses Morvane, and
-// Morvane started from a shell refuses itself, both with the host's words; each time Pelmirast
-// comes back to the front, restored.
-TEST(PelmirastStart, AnotherDeviceProgramIsRefusedAndRaisesTheRunningOne)
-{
+    // One device program at a time: the host's tree refuses Morvane, and Morvane started from a
+    // shell refuses itself, both with the host's words, and each time Pelmirast comes back to
+    // the front, restored.
     constexpr char kRefusal[] = "У Вас запущена уже одна специальная программа!!!";
-    ProgramFixture world;
-    const std::string path =
-        WriteProtocolFile(world, "start.aka_PRM", pelmirast::PelmirastProfile(), [](ProtocolData&) {});
-    MakeRecentProtocol(path, pelmirast::PelmirastProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(11)) << "no host's main frame";
-    ASSERT_TRUE(WaitFor([] { return PelmirastFrame() != 0; }));
-    const plat::HWND first = PelmirastFrame();
     const auto minimise = [&] {
         plat::ShowWindow(first, plat::SW_MINIMIZE);
         return WaitFor([&] { return plat::IsIconic(first) != 0; });
     };
-
     ASSERT_TRUE(minimise());
     ASSERT_TRUE(RunSpecialProgram(1, false));  // the tree's Morvane
     EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "the host's refusal";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by the host";
-
     ASSERT_TRUE(minimise());
     plat::Process morvane = world.StartProgram(MORVANE_PATH);
     EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "Morvane's own refusal";
