@@ -4,8 +4,11 @@
 // exchange's 14 bytes take 4.86 ms on the wire; the nibble exchange's 24 bytes, each echoed, 16.7 ms.
 // The paced exchange is the yardstick of a polling timer: one exchange every 10 ms, the thread
 // asleep between them as an idle event loop is, and the thread's own processor time per exchange
-// (counter "cpu_us"), the emulator's thread not counted.
+// (counter "cpu_us"), the emulator's thread not counted. Beside each, its floor: the same bytes
+// exchanged over a bare pseudo-terminal with another process that answers at once (the link's
+// exchange can only be slower), 1 byte each way as the machine's least exchange.
 #include "OpenOnEmulator.h"
+#include "PtyEcho.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +38,23 @@ void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireByt
     state.counters["wire_ms_at_28800"] = wireBytes * 10 / 28800 * 1000;
 }
 
+// Exchanges of `request` bytes answered with `reply` bytes, `count` of them in a row.
+void BareOverPty(benchmark::State& state, int request, int reply, int count)
+{
+    PtyEcho echo(request, reply);
+    if (!echo.IsOpen())
+        return state.SkipWithError("no pseudo-terminal");
+    for (auto _ : state)
+        for (int i = 0; i < count; ++i)
+            if (!echo.Exchange())
+                return state.SkipWithError("the partner ended");
+}
+
+void BM_BareByteOverPty(benchmark::State& state) { BareOverPty(state, 1, 1, 1); }
+void BM_BareBlockExchangeOverPty(benchmark::State& state) { BareOverPty(state, 4, kReply + 2, 1); }
+// The nibble framing echoes every byte before the next is sent.
+void BM_BareNibbleExchangeOverPty(benchmark::State& state) { BareOverPty(state, 1, 1, 4 + 4 + 2 * kReply); }
+
 void BM_BlockExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::block, 4 + kReply + 2); }
 void BM_NibbleExchangeOverPty(benchmark::State& state) { OverPty(state, CEmulator::nibble, 2 * (4 + 4 + 2 * kReply)); }
 
@@ -45,25 +65,40 @@ double ThreadCpuMicroseconds()
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
-void BM_PacedBlockExchangeOverPty(benchmark::State& state)
+// Paced exchanges, one every 10 ms: the calling thread's processor time per exchange.
+template <typename Exchange>
+void Paced(benchmark::State& state, Exchange exchange)
 {
     constexpr int kPeriodMs = 10;
     constexpr int kExchanges = 200;
-    CEmulator emulator;
-    CZHFLink link;
-    if (!StartLinkOnEmulator(state, emulator, link, CEmulator::block))
-        return;
     double used = 0;
     for (auto _ : state) {
         const double before = ThreadCpuMicroseconds();
         for (int i = 0; i < kExchanges; ++i) {
             ::poll(nullptr, 0, kPeriodMs);
-            if (link.zemilSendCommand(kCommand, 0, nullptr, kReply) != 0)
-                state.SkipWithError("exchange failed");
+            if (!exchange())
+                return state.SkipWithError("exchange failed");
         }
         used += ThreadCpuMicroseconds() - before;
     }
     state.counters["cpu_us"] = used / double(state.iterations() * kExchanges);
+}
+
+void BM_PacedBlockExchangeOverPty(benchmark::State& state)
+{
+    CEmulator emulator;
+    CZHFLink link;
+    if (!StartLinkOnEmulator(state, emulator, link, CEmulator::block))
+        return;
+    Paced(state, [&] { return link.zemilSendCommand(kCommand, 0, nullptr, kReply) == 0; });
+}
+
+void BM_PacedBareBlockExchangeOverPty(benchmark::State& state)
+{
+    PtyEcho echo(4, kReply + 2);
+    if (!echo.IsOpen())
+        return state.SkipWithError("no pseudo-terminal");
+    Paced(state, [&] { return echo.Exchange(); });
 }
 
 // Answers every block request at once with a fixed reply.
@@ -102,3 +137,7 @@ BENCHMARK(BM_BlockExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime()
 BENCHMARK(BM_NibbleExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BlockExchangeSoftwareOnly);
 BENCHMARK(BM_PacedBlockExchangeOverPty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_BareByteOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BareBlockExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BareNibbleExchangeOverPty)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PacedBareBlockExchangeOverPty)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -1,7 +1,8 @@
 // Round trips of messages: a send to a window of another process, a post to a window of
 // another thread that posts back, and a send between threads of one process; beside them, as the
 // machine's yardstick, a byte sent to another process over a bare Unix socket and sent back (two
-// wake-ups of a sleeping thread, which the platform's send cannot undercut). The two round trips
+// wake-ups of a sleeping thread, which the platform's send cannot undercut), each side asleep in
+// read() or, as an event loop sleeps, in poll(). The two round trips
 // between processes count, per round trip, the processor time and the context switches of both
 // processes, every thread of each (the kernel's own counts), which a loaded machine disturbs less
 // than the time.
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,8 +112,19 @@ void InProcessSendBetweenThreads(benchmark::State& state)
         benchmark::DoNotOptimize(SendMessage(echo.window.m_hWnd, peer::kEcho, 0, ++i));
 }
 
+// Reads one byte, after waiting for it in poll() when `polled`: the two ways a thread sleeps on
+// a socket (an event loop polls).
+bool ReadByte(int socket, char& byte, bool polled)
+{
+    pollfd readable{socket, POLLIN, 0};
+    if (polled && poll(&readable, 1, -1) != 1)
+        return false;
+    return read(socket, &byte, 1) == 1;
+}
+
 void BareSocketRoundTrip(benchmark::State& state)
 {
+    const bool polled = state.range(0) != 0;
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
         return state.SkipWithError("no socket pair");
@@ -119,13 +132,13 @@ void BareSocketRoundTrip(benchmark::State& state)
     if (echo == 0) {
         close(pair[0]);
         char byte;
-        while (read(pair[1], &byte, 1) == 1 && write(pair[1], &byte, 1) == 1) {
+        while (ReadByte(pair[1], byte, polled) && write(pair[1], &byte, 1) == 1) {
         }
         _exit(0);
     }
     close(pair[1]);
     char byte = 0;
-    CountedRoundTrips(state, echo, [&] { return write(pair[0], &byte, 1) == 1 && read(pair[0], &byte, 1) == 1; });
+    CountedRoundTrips(state, echo, [&] { return write(pair[0], &byte, 1) == 1 && ReadByte(pair[0], byte, polled); });
     close(pair[0]);
     waitpid(echo, nullptr, 0);
 }
@@ -133,6 +146,6 @@ void BareSocketRoundTrip(benchmark::State& state)
 BENCHMARK(CrossProcessSend)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InProcessPostRoundTrip)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InProcessSendBetweenThreads)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareSocketRoundTrip)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareSocketRoundTrip)->ArgName("polled")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

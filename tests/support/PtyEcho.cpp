@@ -1,0 +1,84 @@
+#include "PtyEcho.h"
+
+#include "platform/serial.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+bool MakeRaw(int fd)
+{
+    termios mode{};
+    if (tcgetattr(fd, &mode) != 0)
+        return false;
+    cfmakeraw(&mode);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    return tcsetattr(fd, TCSANOW, &mode) == 0;
+}
+
+// Reads exactly n bytes; false at the end or on an error.
+bool ReadAll(int fd, char* bytes, int n)
+{
+    for (int got = 0; got < n;) {
+        const ssize_t part = read(fd, bytes + got, size_t(n - got));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            return false;
+        got += int(part);
+    }
+    return true;
+}
+
+}  // namespace
+
+PtyEcho::PtyEcho(int request, int reply)
+    : m_request(std::clamp(request, 1, kMostBytes)), m_reply(std::clamp(reply, 1, kMostBytes))
+{
+    std::string slavePath;
+    const int master = plat::OpenPseudoTerminal(slavePath);
+    if (master < 0)
+        return;
+    m_slave = open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // The partner sleeps in read() as a device program's thread does.
+    const bool blocking = fcntl(master, F_SETFL, fcntl(master, F_GETFL) & ~O_NONBLOCK) == 0;
+    if (m_slave < 0 || !blocking || !MakeRaw(m_slave) || !MakeRaw(master)) {
+        close(master);
+        return;
+    }
+    m_partner = fork();
+    if (m_partner == 0)
+        Answer(master, m_request, m_reply);
+    close(master);
+}
+
+PtyEcho::~PtyEcho()
+{
+    if (m_partner > 0) {
+        kill(m_partner, SIGKILL);
+        waitpid(m_partner, nullptr, 0);
+    }
+    if (m_slave >= 0)
+        close(m_slave);
+}
+
+// The partner's whole life: only read, write and _exit, as a child of a threaded process may.
+void PtyEcho::Answer(int master, int request, int reply)
+{
+    char bytes[kMostBytes] = {};
+    while (ReadAll(master, bytes, request) && write(master, bytes, size_t(reply)) == reply) {
+    }
+    _exit(0);
+}
+
+bool PtyEcho::Exchange()
+{
+    return write(m_slave, m_bytes, size_t(m_request)) == m_request && ReadAll(m_slave, m_bytes, m_reply);
+}
