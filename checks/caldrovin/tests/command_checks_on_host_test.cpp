@@ -34,7 +34,7 @@ TEST_F(CaldrovinOnHost, TheFirstCommandsEdgesWhereItsOutputsBandEnds)
 {
     RunFaster(20);
     StartOn("COM141", FillProfileHeader);
-    ASSERT_TRUE(Select("команды на D1"));
+    ASSERT_TRUE(Select("команды на D1 и D2"));
     RunFromTree(141, [&](plat::CPropertySheet& sheet) {
         auto* page = dynamic_cast<aka::CPageProv112*>(sheet.GetPage(1));
         ASSERT_NE(page, nullptr);

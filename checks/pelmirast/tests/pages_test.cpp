@@ -12,6 +12,7 @@
 #include "AkaPageProv91.h"
 #include "PelmirastProfile.h"
 
+#include "CheckTable.h"
 #include "CommandList.h"
 #include "ImpedanceInput.h"
 #include "PageProtocolView.h"
