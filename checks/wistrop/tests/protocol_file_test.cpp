@@ -140,15 +140,16 @@ TEST_F(WistropLoadSave, CancelAndAFileThatCannotBeOpenedComposeTheTitleAgain)
         std::string path;
         EXPECT_FALSE(App().LoadProtocolFile(path, plat::TRUE, 0));
     });
-    expectRecomposed("no such file", [&] {
-        std::string path = File("нет.Wistrop");
-        EXPECT_FALSE(App().LoadProtocolFile(path, plat::FALSE, 0));
-    });
-    expectRecomposed("a folder", [&] {
-        std::string path = File("");
-        EXPECT_FALSE(App().LoadProtocolFile(path, plat::FALSE, 0));
-    });
-    EXPECT_TRUE(BoxTexts().empty());
+    const auto expectUnopened = [&](const std::string& path, const char* why) {
+        Answerer().Answer(plat::IDOK, path);
+        std::string chosen = path;
+        EXPECT_FALSE(App().LoadProtocolFile(chosen, plat::FALSE, 0));
+        ASSERT_FALSE(BoxTexts().empty());
+        EXPECT_EQ(BoxTexts().back(), "Файл " + path + " не открыт: " + why + ".");
+    };
+    expectRecomposed("no such file", [&] { expectUnopened(File("нет.Wistrop"), "такого файла нет"); });
+    expectRecomposed("a folder", [&] { expectUnopened(File(""), "это папка"); });
+    EXPECT_EQ(BoxTexts().size(), 2u);
 }
 
 }  // namespace protocol_file_test
