@@ -8,6 +8,7 @@
 #include "AkaPageProv112.h"
 #include "AkaPageProv91.h"
 #include "CommandList.h"
+#include "ShownRunningTime.h"
 #include "TestPicture.h"
 #include "platform/resources.h"
 #include "platform/text.h"
@@ -140,17 +141,9 @@ TEST_F(PelmirastOnHost, AnOutputThatNeverOpensIsNamed)
         AnswerBox(plat::LoadString(CPageProv91::kPressStart));
         AnswerBox(plat::Format(plat::LoadString(CPageProv91::kNoStop).c_str(), 1));
         page->SendCommand(CPageProv::IDC_START_STOP);
-        ASSERT_TRUE(RunUntil([&] {
-            if (page->IsRunning())
-                shown = page->m_strCell[size_t(aka::CPageProv91::TimeCell(0))];
-            return !page->IsRunning();
-        }));
+        ASSERT_TRUE(RunUntil(StoppedKeepingShownTime(*page, 0, shown)));
     });
-    // The poll before the 2 s ran out may come late on a loaded machine: its count, shown last,
-    // is kept, and the stop-watch ran for most of the time.
-    EXPECT_EQ(Cell(9, 1), shown) << "the running time shown last";
-    EXPECT_GT(std::atof(shown.c_str()), 1000.0);
-    EXPECT_LT(std::atof(shown.c_str()), 2000.0);
+    ExpectShownTimeKept(Cell(9, 1), shown);
     EXPECT_EQ(Boxes().size(), 3u);
 }
 
