@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AkaPageProv91.h"
+#include "ShownRunningTime.h"
 #include "CommandList.h"
 #include "TestPicture.h"
 #include "common/link/KernelCommand.h"
@@ -43,8 +44,9 @@ protected:
         });
     }
     // Check 139 with only `rows` ticked, each prompt answered; `last`: the box that ends the
-    // run, if one does.
-    void Run(const std::vector<int>& rows, const std::string& picture, const std::string& last = {})
+    // run, if one does; `shown`, if given, follows the running time the first row shows.
+    void Run(const std::vector<int>& rows, const std::string& picture, const std::string& last = {},
+             std::string* shown = nullptr)
     {
         this->RunFromTree(139, [&](plat::CPropertySheet& sheet) {
             auto* page = this->template ShowPage<aka::CPageProv91>(sheet);
@@ -56,7 +58,10 @@ protected:
             if (!last.empty())
                 this->AnswerBox(last);
             page->SendCommand(CPageProv::IDC_START_STOP);
-            ASSERT_TRUE(this->RunUntil([&] { return !page->IsRunning(); }));
+            if (shown)
+                ASSERT_TRUE(this->RunUntil(StoppedKeepingShownTime(*page, rows.front(), *shown)));
+            else
+                ASSERT_TRUE(this->RunUntil([&] { return !page->IsRunning(); }));
             EXPECT_TRUE(zemiltest::SavePicture(sheet, picture));
         });
     }

@@ -81,9 +81,10 @@ TEST_F(CaldrovinCommandTime, AnOutputThatNeverClosesIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", FillProfileHeader));
     ASSERT_TRUE(Select("ПА1 не замыкается"));
+    std::string shown;
     Run({0}, "caldrovin_sheet_139_never_closes.png",
-        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
-    EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
+        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.", &shown);
+    ExpectShownTimeKept(Cell(9, 1), shown);
     EXPECT_EQ(Boxes().size(), 3u);
 }
 

@@ -120,9 +120,10 @@ TEST_F(PelmirastCommandTime, AnOutputThatNeverClosesIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1392", Band));
     ASSERT_TRUE(Select("ПА1 не замыкается"));
+    std::string shown;
     Run({0}, "pelmirast_sheet_139_never_closes.png",
-        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.");
-    EXPECT_GT(std::atof(Cell(9, 1).c_str()), 1900.0) << "the running time shown last";
+        "\"Стоповый\" контакт D1 не изменил своего состояния.\r\nПроверьте правильность подключения.", &shown);
+    ExpectShownTimeKept(Cell(9, 1), shown);
     EXPECT_EQ(Boxes().size(), 3u);
 }
 
