@@ -79,7 +79,9 @@ TEST_F(FentraspFilters, Check146MeasuresTheChannelFilterAroundTheCarrier)
     Run<fentrasp::CPageProv162>(146, UM_SELV, [](fentrasp::CPageProv162& page) {
         auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(fentrasp::CPageProv162::IDC_CARRIER));
         ASSERT_NE(combo, nullptr);
-        combo->setEditText("108");
+        const int offered = combo->findText("108");
+        ASSERT_GE(offered, 0) << "the carrier list offers the device's fнес1";
+        combo->setCurrentIndex(offered);
     });
     const double frequencies[] = {103700, 104000, 104700, 107700, 108000, 108900};
     const double byHand[] = {60.0, 20.0, 4.0, 4.0, 16.0, 60.0};
