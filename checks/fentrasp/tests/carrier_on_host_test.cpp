@@ -23,19 +23,19 @@ protected:
     }
 };
 
-// The carrier board's generators: 3-4 at 112 mV and 128000 Hz, 6-7 at 108 mV and 132001 Hz
-// (the profile's points); both inside the norms of the nominals 128000 and 132000.
+// The carrier board's generators: 3-4 at 112 mV and 108000 Hz, 6-7 at 108 mV and 112001 Hz
+// (the profile's points); both inside the norms of the nominals 108000 and 112000.
 TEST_F(FentraspCarrier, BothPairsAreStoredFromTheDevice)
 {
     RunFromTree(145, [&](plat::CPropertySheet& sheet) {
         auto* page = ShowPage<fentrasp::CPageProv152>(sheet);
         ASSERT_NE(page, nullptr);
-        page->SetDlgItemText(1000, "128000");
-        page->SetDlgItemText(1001, "132000");
+        page->SetDlgItemText(1000, "108000");
+        page->SetDlgItemText(1001, "112000");
         AnswerBoxes(2);
         page->SendCommand(plat::UINT(CCheckPageIds::Dastrel().nStartStop));
         ASSERT_TRUE(page->IsRunning());
-        const char* const expected[2][2] = {{"112.0", "128000"}, {"108.0", "132001"}};
+        const char* const expected[2][2] = {{"112.0", "108000"}, {"108.0", "112001"}};
         for (int pair = 0; pair < 2; ++pair) {
             SCOPED_TRACE(pair);
             ASSERT_TRUE(Shows(*page, 1006, expected[pair][0]));
@@ -49,7 +49,7 @@ TEST_F(FentraspCarrier, BothPairsAreStoredFromTheDevice)
         for (int cell = 2; cell < 6; ++cell)
             EXPECT_TRUE(page->NormOk(cell)) << cell;
     });
-    EXPECT_EQ(Cells(12), (std::vector<std::string>{"128000", "132000", "112.0", "108.0", "128000", "132001"}));
+    EXPECT_EQ(Cells(12), (std::vector<std::string>{"108000", "112000", "112.0", "108.0", "108000", "112001"}));
     std::vector<std::string> prompts = Boxes();
     std::erase_if(prompts, [](const std::string& text) { return text.rfind("Подключите", 0) != 0; });
     EXPECT_EQ(prompts, (std::vector<std::string>{"Подключите ВЧ мультиметр к плате НЕС 3-4",

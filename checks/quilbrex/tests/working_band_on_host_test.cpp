@@ -1,5 +1,5 @@
 // Checks 138 and 154 run end to end: Quilbrex's working band pages against the real host on the
-// emulator's ROR-O receiver with its linear part wired in, the band 100-140 kHz in the header;
+// emulator's ROR-O receiver with its linear part wired in, its band 100-104 kHz in the header;
 // the results are what the profile's response gives at the swept frequencies.
 #include "QuilbrexOnHostSetup.h"
 
@@ -19,7 +19,11 @@ namespace working_band_on_host_test {
 using quilbrex::CPageProv812;
 using Points = std::vector<std::pair<double, double>>;
 
-constexpr double kCentre = 120000.0;
+// The header's band and its centre; the pages sweep from 20 kHz below its lower edge to the first
+// point above 20 kHz over its upper edge.
+constexpr double kLowerEdge = 100000.0;
+constexpr double kUpperEdge = 104000.0;
+constexpr double kCentre = (kLowerEdge + kUpperEdge) / 2.0;
 const std::string kLinearPart = "Рабочая полоса";
 // Attenuations read back from the cells' "%0.3f".
 constexpr double kCellDb = 0.0006;
@@ -32,7 +36,7 @@ protected:
     void Start(const std::string& com)
     {
         StartOn(com);
-        for (auto [cell, text] : {std::pair{10, "100"}, std::pair{11, "140"}})
+        for (auto [cell, text] : {std::pair{10, "100"}, std::pair{11, "104"}})
             ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, cell, text));
         // The meters' shortest metering time, 33 ms: the host's readings are those of the new
         // frequency within the page's waits after a step.
@@ -102,15 +106,16 @@ protected:
     Points m_measured;
 };
 
-// The HF multimeter over the selective voltmeter at each of the 96 frequencies; of that curve the
+// The HF multimeter over the selective voltmeter at each of the 60 frequencies; of that curve the
 // unevenness within 2 kHz of the centre, the width 3 dB above the smallest attenuation, the
-// values 20 kHz off over the centre's less 3 dB, and the first 70 points kept.
+// values 20 kHz off over the centre's less 3 dB, and every point kept.
 TEST_F(WorkingBandOnHost, Check138GivesTheProfilesBand)
 {
     Start("COM138");
     Run<CPageProv82>(138);
     std::vector<double> swept;
-    for (double f = 80000; f <= 160750; f += std::fabs(f - kCentre) <= 2500.0 ? 250.0 : 1000.0)
+    for (double f = kLowerEdge - 20000.0; f <= kUpperEdge + 20750.0;
+         f += std::fabs(f - kCentre) <= 2500.0 ? 250.0 : 1000.0)
         swept.push_back(f);
     ExpectTheProfilesCurve(swept, [&](double f) {
         return 20.0 * std::log10(Reading(CWiring::hfU, f) / Reading(CWiring::selv1, f));
@@ -126,14 +131,14 @@ TEST_F(WorkingBandOnHost, Check138GivesTheProfilesBand)
     EXPECT_NEAR(Number(Cell(8, 5)), ValueBetweenPoints(m_measured, kCentre - 20000.0) - reference, kCellDb);
     EXPECT_NEAR(Number(Cell(8, 6)), ValueBetweenPoints(m_measured, kCentre + 20000.0) - reference, kCellDb);
     EXPECT_NEAR(Number(Cell(8, 7)), m_measured.front().second, kCellDb);
-    for (size_t k = 0; k < 70; ++k) {
+    for (size_t k = 0; k < m_measured.size(); ++k) {
         EXPECT_EQ(Number(Cell(8, 9 + 2 * int(k))), m_measured[k].first) << k;
         EXPECT_NEAR(Number(Cell(8, 10 + 2 * int(k))), m_measured[k].second, kCellDb) << k;
     }
     EXPECT_EQ(Cell(8, 149), "T150");
 }
 
-// The selective voltmeter alone, 80 to 161 kHz: the attenuation in dB from the generator's 20 V,
+// The selective voltmeter alone, 80 to 125 kHz: the attenuation in dB from the generator's 20 V,
 // the reading and R1, R2 as the page has them; of that curve the edges where it crosses 3 dB and
 // the values 20 kHz off against the centre's point.
 TEST_F(WorkingBandOnHost, Check154GivesTheProfilesBand)
@@ -141,7 +146,7 @@ TEST_F(WorkingBandOnHost, Check154GivesTheProfilesBand)
     Start("COM154");
     Run<CPageProv812>(154);
     std::vector<double> swept;
-    for (double f = 80000; f <= 161000; f += 1000.0)
+    for (double f = kLowerEdge - 20000.0; f <= kUpperEdge + 21000.0; f += 1000.0)
         swept.push_back(f);
     ExpectTheProfilesCurve(swept, [&](double f) {
         return CPageProv812::Attenuation(20.0, Reading(CWiring::selv1, f), 75.0, 399.0);
