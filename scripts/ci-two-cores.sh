@@ -27,6 +27,8 @@ if [ "$(taskset -c "$cores" nproc)" != 2 ]; then
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ci-two-cores.XXXXXX")
+# Open to other users as a clone in a home folder is: a test runs a peer as another user.
+chmod 755 "$scratch"
 log=$scratch/ci-two-cores.log
 git clone --quiet --no-hardlinks "$PWD" "$scratch/src"
 git -C "$scratch/src" checkout --quiet --detach "$(git rev-parse HEAD)"
