@@ -5,7 +5,6 @@
 #include "CaldrovinOnHostSetup.h"
 
 #include "CheckPage.h"
-#include "ZemilMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +17,11 @@ TEST_F(CaldrovinOnHost, CancelInTheMiddleOfARunLeavesTheHfMultimeterOff)
     for (unsigned checkId : {138u, 140u, 144u}) {
         SCOPED_TRACE(checkId);
         bool started = false;
-        m_answerer.Dialog("CCheckSheet")
-            .Call([&](plat::CDialog& dialog) {
-                auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
-                CCheckPage* page = nullptr;
-                for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
-                    page = dynamic_cast<CCheckPage*>(sheet.GetPage(i));
-                ASSERT_NE(page, nullptr);
-                ASSERT_TRUE(sheet.SetActivePage(page));
-                page->SendCommand(CPageProv::IDC_START_STOP);
-                started = page->IsRunning();
-                EXPECT_TRUE(RunUntil([&] { return Pribor().m_HMult.m_bScan[0].Get() != 0; })) << "the run reads the meter";
-            })
-            .End(plat::IDCANCEL);
-        plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
+        RunCheck<CCheckPage>(checkId, [&](CCheckPage& page, plat::CPropertySheet&) {
+            page.SendCommand(CPageProv::IDC_START_STOP);
+            started = page.IsRunning();
+            EXPECT_TRUE(RunUntil([&] { return Pribor().m_HMult.m_bScan[0].Get() != 0; })) << "the run reads the meter";
+        }, plat::IDCANCEL);
         EXPECT_TRUE(started);
         EXPECT_TRUE(RunUntil([&] { return Pribor().m_HMult.m_bScan[0].Get() == 0; })) << "the HF multimeter left on";
     }

@@ -150,9 +150,10 @@ public:
     }
     // The same with the check opened as the tree opens it (UM_OPENCHECK to the HTML pane), for a
     // check the tree lists or not.
-    void RunCheck(unsigned checkId, std::function<void(plat::CPropertySheet&)> play)
+    // The sheet ends with `end`: OK, or Cancel for a sheet closed in the middle of a run.
+    void RunCheck(unsigned checkId, std::function<void(plat::CPropertySheet&)> play, int end = plat::IDOK)
     {
-        PlaySheet(std::move(play));
+        PlaySheet(std::move(play), end);
         plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, checkId, 0);
     }
     // The next message box must show `expected` and is answered with OK.
@@ -318,11 +319,11 @@ public:
 
 protected:
     // The script of the next check's sheet: `play`, then OK.
-    void PlaySheet(std::function<void(plat::CPropertySheet&)> play)
+    void PlaySheet(std::function<void(plat::CPropertySheet&)> play, int end = plat::IDOK)
     {
         m_answerer.Dialog("CCheckSheet")
             .Call([play = std::move(play)](plat::CDialog& sheet) { play(dynamic_cast<plat::CPropertySheet&>(sheet)); })
-            .End(plat::IDOK);
+            .End(end);
     }
 
     std::optional<FasterRun> m_faster;  // first made, last gone: the program's exit runs on it too

@@ -34,10 +34,10 @@ protected:
                                              << "\"";
     }
 
-    // The check's sheet with its page of that class in front, played by `play`, then OK; opened
-    // as the tree opens it.
+    // The check's sheet with its page of that class in front, played by `play`, then OK (or
+    // `end`); opened as the tree opens it.
     template <class Page>
-    void RunCheck(unsigned checkId, std::function<void(Page&, plat::CPropertySheet&)> play)
+    void RunCheck(unsigned checkId, std::function<void(Page&, plat::CPropertySheet&)> play, int end = plat::IDOK)
     {
         RunCheck(checkId, [play = std::move(play)](plat::CPropertySheet& sheet) {
             Page* page = nullptr;
@@ -46,6 +46,6 @@ protected:
             ASSERT_NE(page, nullptr);
             ASSERT_TRUE(sheet.SetActivePage(page));
             play(*page, sheet);
-        });
+        }, end);
     }
 };

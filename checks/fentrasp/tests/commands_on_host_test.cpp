@@ -161,9 +161,9 @@ TEST_F(FentraspCommands, TheHostsCloseMidRunSwitchesTheSourceAndRelayOff)
 
 // Check 139: the command's output relay picks up at 170 V and drops out below 115 V on its
 // input, which the LF multimeter reads: the pick-up at or above 170 V, the drop-out below 115 V,
-// each within four steps of the source (1 V of the DC source, 0.02 V of the generator's through
-// its 40-fold amplifier): under the scaled clock the host may set a level after the next scan
-// of the inputs, and on a loaded machine a tick or two may pass before the relay's change is read.
+// each within one step of the source (1 V of the DC source, 0.02 V of the generator's through
+// its 40-fold amplifier) and a tenth of a step for the source's and the meter's errors: the
+// relay's change is read at the latest on the tick after the step that made it.
 class FentraspPickup : public FentraspCommands {
 protected:
     void PlayPickup(double step)
@@ -182,9 +182,9 @@ protected:
         ASSERT_EQ(cells.size(), 30u);
         const double pickup = std::atof(cells[4].c_str()), dropout = std::atof(cells[5].c_str());
         EXPECT_GE(pickup, 170.0);
-        EXPECT_LT(pickup, 170.0 + 4.0 * step) << cells[4];
+        EXPECT_LT(pickup, 170.0 + 1.1 * step) << cells[4];
         EXPECT_LT(dropout, 115.0);
-        EXPECT_GT(dropout, 115.0 - 4.0 * step) << cells[5];
+        EXPECT_GT(dropout, 115.0 - 1.1 * step) << cells[5];
         EXPECT_EQ(cells[0], "не изм.");
         EXPECT_EQ(SourceLevel(CWiring::lfGen), 0.0);
     }

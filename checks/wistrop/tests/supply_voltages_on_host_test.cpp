@@ -6,7 +6,6 @@
 
 #include "PageProv61.h"
 #include "TestPicture.h"
-#include "ZemilMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -81,21 +80,12 @@ TEST_F(SupplyVoltagesOnHost, ClosingTheSheetMidRunLeavesTheRelayOff)
     const auto relaysOn = [this] {
         return m_app.m_pVirtualPribor->m_DigInOut.m_nAux3.Get() != 0 || m_app.m_pVirtualPribor->m_DigInOut.m_nAux4.Get() != 0;
     };
-    m_answerer.Dialog("CCheckSheet")
-        .Call([&](plat::CDialog& dialog) {
-            auto& sheet = dynamic_cast<plat::CPropertySheet&>(dialog);
-            CPageProv61* page = nullptr;
-            for (int i = 0; i < sheet.GetPageCount() && !page; ++i)
-                page = dynamic_cast<CPageProv61*>(sheet.GetPage(i));
-            ASSERT_NE(page, nullptr);
-            ASSERT_TRUE(sheet.SetActivePage(page));
-            ASSERT_TRUE(Select("ПК ±24 В"));
-            page->SendCommand(P::IDC_START_STOP);
-            ASSERT_TRUE(page->IsRunning());
-            EXPECT_TRUE(RunUntil(relaysOn)) << "position 1 holds the transmitter off";
-        })
-        .End(plat::IDCANCEL);
-    plat::SendMessage(m_app.MainFrame()->View()->GetSafeHwnd(), UM_OPENCHECK, 136, 0);
+    RunCheck<CPageProv61>(136, [&](CPageProv61& page, plat::CPropertySheet&) {
+        ASSERT_TRUE(Select("ПК ±24 В"));
+        page.SendCommand(P::IDC_START_STOP);
+        ASSERT_TRUE(page.IsRunning());
+        EXPECT_TRUE(RunUntil(relaysOn)) << "position 1 holds the transmitter off";
+    }, plat::IDCANCEL);
     EXPECT_TRUE(RunUntil([&] { return !relaysOn(); })) << "relay output 1 left closed";
 }
 
