@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""The table of scripts/bench.sh: each figure beside the floor measured in the same run, their
+ratio and its goal, from the Google Benchmark JSON files <name>.<run>.json in a folder."""
+import json
+import statistics
+import sys
+from pathlib import Path
+
+# figure, (file, benchmark, value) of the figure and of its floor, the goal for the ratio (None:
+# shown for its size only). The value is a counter's name or "time" (the real time per iteration).
+ROWS = [
+    ("idle host, headless, %", ("idle", "HostIdle/stopwatch:0/windows:0", "cpu_percent"),
+     ("idle", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
+    ("idle host, 8 windows, headless, %", ("idle", "HostIdle/stopwatch:0/windows:1", "cpu_percent"),
+     ("idle", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
+    ("stop-watch host, headless, %", ("idle", "HostIdle/stopwatch:1/windows:0", "cpu_percent"),
+     ("idle", "PacedFloor/qt:1/period_ms:10", "cpu_percent"), 1.2),
+    ("Qt loop 75 ms over C loop, headless", ("idle", "PacedFloor/qt:1/period_ms:75", "cpu_percent"),
+     ("idle", "PacedFloor/qt:0/period_ms:75", "cpu_percent"), None),
+    ("Qt loop 10 ms over C loop, headless", ("idle", "PacedFloor/qt:1/period_ms:10", "cpu_percent"),
+     ("idle", "PacedFloor/qt:0/period_ms:10", "cpu_percent"), None),
+    ("idle host, shown, %", ("idle_shown", "HostIdle/stopwatch:0/windows:0", "cpu_percent"),
+     ("idle_shown", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
+    ("idle host, 8 windows, shown, %", ("idle_shown", "HostIdle/stopwatch:0/windows:1", "cpu_percent"),
+     ("idle_shown", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
+    ("stop-watch host, shown, %", ("idle_shown", "HostIdle/stopwatch:1/windows:0", "cpu_percent"),
+     ("idle_shown", "PacedFloor/qt:1/period_ms:10", "cpu_percent"), 1.2),
+    ("cross-process send, us", ("message", "CrossProcessSend/repeats:5", "time"),
+     ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"), 1.5),
+    ("bare socket: poll over read, us", ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"),
+     ("message", "BareSocketRoundTrip/polled:0/repeats:5", "time"), None),
+    ("link block exchange (27), us", ("link", "BM_BlockExchangeOverPty/real_time", "time"),
+     ("link", "BM_BareBlockExchangeOverPty/real_time", "time"), None),
+    ("link nibble exchange (27), us", ("link", "BM_NibbleExchangeOverPty/real_time", "time"),
+     ("link", "BM_BareNibbleExchangeOverPty/real_time", "time"), None),
+    ("bare block over bare byte, us", ("link", "BM_BareBlockExchangeOverPty/real_time", "time"),
+     ("link", "BM_BareByteOverPty/real_time", "time"), None),
+    ("link paced every 10 ms, cpu us", ("link", "BM_PacedBlockExchangeOverPty/iterations:5/real_time", "cpu_us"),
+     ("link", "BM_PacedBareBlockExchangeOverPty/iterations:5/real_time", "cpu_us"), None),
+]
+SWEEPS = ["RZFi", "Panorama", "Amplitude", "AFC", "Attenuation"]
+UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+
+def results(folder, name, run):
+    path = folder / f"{name}.{run}.json"
+    if not path.exists():
+        return {}
+    found = {}
+    for bench in json.loads(path.read_text()).get("benchmarks", []):
+        if bench.get("error_occurred"):
+            continue
+        kind = bench.get("aggregate_name", "")
+        if kind not in ("", "median"):
+            continue
+        found[bench.get("run_name", bench["name"])] = bench
+    return found
+
+
+def value(bench, field):
+    if bench is None:
+        return None
+    if field == "time":
+        return bench["real_time"] * UNITS.get(bench.get("time_unit", "ns"), 1e-3)
+    return bench.get(field)
+
+
+def sweep_rows(runs):
+    names = sorted({name for found in runs for name in found.get("sweep", {})})
+    rows = []
+    for name in names:
+        rows.append((f"sweep {name.split('/')[0]}, software ms/point",
+                     ("sweep", name, "software_ms"), ("sweep", name, "wire_ms_per_point"), 0.05))
+    return rows
+
+
+def software_ms(bench):
+    if bench is None:
+        return None
+    return bench.get("gui_ms_per_point", 0.0) + bench.get("worker_ms_per_point", 0.0)
+
+
+def pick(found, source):
+    name, bench_name, field = source
+    bench = found.get(name, {}).get(bench_name)
+    return software_ms(bench) if field == "software_ms" else value(bench, field)
+
+
+def main():
+    folder = Path(sys.argv[1])
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep")}
+            for run in range(1, count + 1)]
+    load = folder / "load.txt"
+    if load.exists():
+        print(load.read_text().rstrip())
+    header = f"{'figure':44} {'figure':>10} {'floor':>10} {'ratio min':>9} {'median':>7} {'max':>7} {'goal':>6}"
+    print(header)
+    print("-" * len(header))
+    for title, figure, floor, goal in ROWS + sweep_rows(runs):
+        pairs = [(pick(found, figure), pick(found, floor)) for found in runs]
+        pairs = [(f, b) for f, b in pairs if f is not None and b]
+        if not pairs:
+            continue
+        ratios = [f / b for f, b in pairs]
+        met = "" if goal is None else ("<= %.2f %s" % (goal, "ok" if statistics.median(ratios) <= goal else "MISSED"))
+        print(f"{title:44} {statistics.median(f for f, _ in pairs):10.4g} {statistics.median(b for _, b in pairs):10.4g}"
+              f" {min(ratios):9.3f} {statistics.median(ratios):7.3f} {max(ratios):7.3f}  {met}")
+
+
+if __name__ == "__main__":
+    main()
