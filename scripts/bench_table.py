@@ -38,7 +38,10 @@ ROWS = [
     ("link paced every 10 ms, cpu us", ("link", "BM_PacedBlockExchangeOverPty/iterations:5/real_time", "cpu_us"),
      ("link", "BM_PacedBareBlockExchangeOverPty/iterations:5/real_time", "cpu_us"), None),
 ]
-SWEEPS = ["RZFi", "Panorama", "Amplitude", "AFC", "Attenuation"]
+CHECK_ROWS = [
+    ("check 140 run, software s", ("check140", "Check140/iterations:1/manual_time", "software_s"),
+     ("check140", "Check140/iterations:1/manual_time", "wire_s"), 0.05),
+]
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
@@ -89,7 +92,7 @@ def pick(found, source):
 def main():
     folder = Path(sys.argv[1])
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep")}
+    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "check140")}
             for run in range(1, count + 1)]
     load = folder / "load.txt"
     if load.exists():
@@ -97,7 +100,7 @@ def main():
     header = f"{'figure':44} {'figure':>10} {'floor':>10} {'ratio min':>9} {'median':>7} {'max':>7} {'goal':>6}"
     print(header)
     print("-" * len(header))
-    for title, figure, floor, goal in ROWS + sweep_rows(runs):
+    for title, figure, floor, goal in ROWS + sweep_rows(runs) + CHECK_ROWS:
         pairs = [(pick(found, figure), pick(found, floor)) for found in runs]
         pairs = [(f, b) for f, b in pairs if f is not None and b]
         if not pairs:
