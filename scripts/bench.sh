@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 BUILD="${1:-build}"
 RUNS="${2:-3}"
 OUT="$BUILD/bench"
-PROGRAMS=(host_idle_benchmark plat_message_benchmark link_benchmark measure_sweep_benchmark)
+PROGRAMS=(host_idle_benchmark plat_message_benchmark link_benchmark measure_sweep_benchmark check140_benchmark)
 
 cmake --build "$BUILD" --target "${PROGRAMS[@]}" hollcarn
 mkdir -p "$OUT"
@@ -27,22 +27,25 @@ if [ -z "$display" ] && command -v Xvfb >/dev/null; then
   sleep 1
 fi
 
-# run <name> <program> [arguments...]: one program's results of this run into $OUT/<name>.<run>.json
+# run <name> <folder/program> [arguments...]: one program's results of this run into
+# $OUT/<name>.<run>.json
 run() {
   local name="$1" program="$2"
   shift 2
-  "$BUILD/benchmarks/$program" --benchmark_out="$OUT/$name.$r.json" --benchmark_out_format=json "$@" >/dev/null 2>&1 ||
+  "$BUILD/$program" --benchmark_out="$OUT/$name.$r.json" --benchmark_out_format=json "$@" >/dev/null 2>&1 ||
     echo "bench: $program failed in run $r" >&2
 }
 
 for r in $(seq 1 "$RUNS"); do
   echo "run $r: $(cut -d' ' -f1-3 /proc/loadavg) (load average, $(nproc) cores)" | tee -a "$OUT/load.txt"
-  QT_QPA_PLATFORM=offscreen run idle "host_idle_benchmark"
+  QT_QPA_PLATFORM=offscreen run idle benchmarks/host_idle_benchmark
   if [ -n "$display" ]; then
-    DISPLAY="$display" QT_QPA_PLATFORM=xcb run idle_shown "host_idle_benchmark"
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb run idle_shown benchmarks/host_idle_benchmark
   fi
-  QT_QPA_PLATFORM=offscreen run message plat_message_benchmark --benchmark_filter='CrossProcessSend|BareSocket'
-  QT_QPA_PLATFORM=offscreen run link link_benchmark --benchmark_filter='OverPty'
-  QT_QPA_PLATFORM=offscreen run sweep measure_sweep_benchmark
+  QT_QPA_PLATFORM=offscreen run message benchmarks/plat_message_benchmark --benchmark_filter='CrossProcessSend|BareSocket'
+  QT_QPA_PLATFORM=offscreen run link benchmarks/link_benchmark --benchmark_filter='OverPty'
+  QT_QPA_PLATFORM=offscreen run sweep benchmarks/measure_sweep_benchmark
+  # Check 140's program lives in the tests' folder, beside the check programs' help pages.
+  QT_QPA_PLATFORM=offscreen run check140 tests/check140_benchmark
 done
 python3 scripts/bench_table.py "$OUT" "$RUNS"

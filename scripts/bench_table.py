@@ -6,25 +6,26 @@ import statistics
 import sys
 from pathlib import Path
 
-# figure, (file, benchmark, value) of the figure and of its floor, the goal for the ratio (None:
-# shown for its size only). The value is a counter's name or "time" (the real time per iteration).
-ROWS = [
-    ("idle host, headless, %", ("idle", "HostIdle/stopwatch:0/windows:0", "cpu_percent"),
-     ("idle", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
-    ("idle host, 8 windows, headless, %", ("idle", "HostIdle/stopwatch:0/windows:1", "cpu_percent"),
-     ("idle", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
-    ("stop-watch host, headless, %", ("idle", "HostIdle/stopwatch:1/windows:0", "cpu_percent"),
-     ("idle", "PacedFloor/qt:1/period_ms:10", "cpu_percent"), 1.2),
-    ("Qt loop 75 ms over C loop, headless", ("idle", "PacedFloor/qt:1/period_ms:75", "cpu_percent"),
-     ("idle", "PacedFloor/qt:0/period_ms:75", "cpu_percent"), None),
-    ("Qt loop 10 ms over C loop, headless", ("idle", "PacedFloor/qt:1/period_ms:10", "cpu_percent"),
-     ("idle", "PacedFloor/qt:0/period_ms:10", "cpu_percent"), None),
-    ("idle host, shown, %", ("idle_shown", "HostIdle/stopwatch:0/windows:0", "cpu_percent"),
-     ("idle_shown", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
-    ("idle host, 8 windows, shown, %", ("idle_shown", "HostIdle/stopwatch:0/windows:1", "cpu_percent"),
-     ("idle_shown", "PacedFloor/qt:1/period_ms:75", "cpu_percent"), 1.2),
-    ("stop-watch host, shown, %", ("idle_shown", "HostIdle/stopwatch:1/windows:0", "cpu_percent"),
-     ("idle_shown", "PacedFloor/qt:1/period_ms:10", "cpu_percent"), 1.2),
+# Each row: the figure, (file, benchmark, value) of the figure and of its floor, the goal for the
+# ratio (None: shown for its size only). The value is a counter's name or "time" (the real time
+# per iteration).
+def host_rows(shown):
+    """The host's idle figures over their Qt loop floors, headless or on a display."""
+    source = "idle_shown" if shown else "idle"
+    where = "shown" if shown else "headless"
+    qt = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/iterations:1", "cpu_percent")
+    c = lambda period: (source, f"PacedFloor/qt:0/period_ms:{period}/iterations:1", "cpu_percent")
+    host = lambda stopwatch, windows: (source, f"HostIdle/stopwatch:{stopwatch}/windows:{windows}/iterations:1", "cpu_percent")
+    return [
+        (f"idle host, {where}, %", host(0, 0), qt(75), 1.2),
+        (f"idle host, 8 windows, {where}, %", host(0, 1), qt(75), 1.2),
+        (f"stop-watch host, {where}, %", host(1, 0), qt(10), 1.2),
+        (f"Qt loop 75 ms over C loop, {where}", qt(75), c(75), None),
+        (f"Qt loop 10 ms over C loop, {where}", qt(10), c(10), None),
+    ]
+
+
+ROWS = host_rows(False) + host_rows(True) + [
     ("cross-process send, us", ("message", "CrossProcessSend/repeats:5", "time"),
      ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"), 1.5),
     ("bare socket: poll over read, us", ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"),
@@ -49,8 +50,12 @@ def results(folder, name, run):
     path = folder / f"{name}.{run}.json"
     if not path.exists():
         return {}
+    try:
+        benches = json.loads(path.read_text()).get("benchmarks", [])
+    except json.JSONDecodeError:
+        return {}  # a run broken off
     found = {}
-    for bench in json.loads(path.read_text()).get("benchmarks", []):
+    for bench in benches:
         if bench.get("error_occurred"):
             continue
         kind = bench.get("aggregate_name", "")

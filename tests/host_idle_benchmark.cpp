@@ -151,7 +151,7 @@ void PacedFloor(benchmark::State& state)
     const bool qt = state.range(0) != 0;
     const int periodMs = int(state.range(1));
     for (auto _ : state) {
-        PtyEcho echo(1, 1);
+        PtyEcho echo(1, 1, PtyEcho::Partner::process);
         if (!echo.IsOpen())
             return state.SkipWithError("no pseudo-terminal");
         QWidget window;  // what a shown Qt program has at the least
