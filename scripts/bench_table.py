@@ -77,7 +77,7 @@ def sweep_rows(runs):
     names = sorted({name for found in runs for name in found.get("sweep", {})})
     rows = []
     for name in names:
-        rows.append((f"sweep {name.split('/')[0]}, software ms/point",
+        rows.append((f"sweep {name.split('/')[0].removeprefix('BM_')}, sw ms/pt",
                      ("sweep", name, "software_ms"), ("sweep", name, "wire_ms_per_point"), 0.05))
     return rows
 
@@ -102,7 +102,7 @@ def main():
     load = folder / "load.txt"
     if load.exists():
         print(load.read_text().rstrip())
-    header = f"{'figure':44} {'figure':>10} {'floor':>10} {'ratio min':>9} {'median':>7} {'max':>7} {'goal':>6}"
+    header = f"{'figure':48} {'figure':>10} {'floor':>10} {'ratio min':>9} {'median':>7} {'max':>7} {'goal':>6}"
     print(header)
     print("-" * len(header))
     for title, figure, floor, goal in ROWS + sweep_rows(runs) + CHECK_ROWS:
@@ -112,7 +112,7 @@ def main():
             continue
         ratios = [f / b for f, b in pairs]
         met = "" if goal is None else ("<= %.2f %s" % (goal, "ok" if statistics.median(ratios) <= goal else "MISSED"))
-        print(f"{title:44} {statistics.median(f for f, _ in pairs):10.4g} {statistics.median(b for _, b in pairs):10.4g}"
+        print(f"{title:48} {statistics.median(f for f, _ in pairs):10.4g} {statistics.median(b for _, b in pairs):10.4g}"
               f" {min(ratios):9.3f} {statistics.median(ratios):7.3f} {max(ratios):7.3f}  {met}")
 
 
