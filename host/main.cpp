@@ -3,10 +3,16 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    // On an X display the pixels of a repaint go to the server inside the request: through
+    // shared memory, each repaint of a region flushed a moment before waits for the server to
+    // have read it, a round trip on every tick of the status pane's dots. The user's own
+    // setting stands.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     QApplication application(argc, argv);
     application.setApplicationName("Hollcarn");
     CHollcarnApp app;

@@ -9,14 +9,20 @@
 
 #include "PageProv102.h"
 #include "TestPicture.h"
+#include "ThreadClocks.h"
+#include "WireTime.h"
 
+#include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 struct Check140Result {
     std::string error;                // empty when the run could be made
     std::vector<std::string> cells;   // cells 0..4 of the check's protocol type
     int64_t runMs = 0;                // Start to the page's own stop, real time
+    double softwareS = 0.0;           // the program's processor time over the run, its threads'
+    double wireS = 0.0;               // the run's exchanges on the instrument's wire
     std::vector<std::string> boxes;   // the boxes the run showed
     std::string shownPage;            // the check's page in the HTML pane after OK
 };
@@ -35,7 +41,7 @@ public:
         result.error = morvane.Start(com, [](ProtocolData& table) { SetProtocolValue(table, 2, 9, "455"); });
         if (!result.error.empty())
             return result;
-        morvane.RunFromTree(140, [&](plat::CPropertySheet& sheet) { PlaySheet(sheet, result); });
+        morvane.RunFromTree(140, [&](plat::CPropertySheet& sheet) { PlaySheet(sheet, morvane.Emulator(), result); });
         for (int i = 0; i < 5; ++i)
             result.cells.push_back(morvane.Cell(10, i));
         result.boxes = morvane.Boxes();
@@ -44,14 +50,18 @@ public:
     }
 
 private:
-    // The check page of the sheet started and served until it stops by itself.
-    void PlaySheet(plat::CPropertySheet& sheet, Check140Result& result)
+    // The check page of the sheet started and served until it stops by itself. The program's
+    // threads are the window's and those started in the run (the emulator's were there before).
+    void PlaySheet(plat::CPropertySheet& sheet, CEmulator& emulator, Check140Result& result)
     {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv102>(sheet);
         if (!page) {
             result.error = "the sheet has no sensitivity page";
             return;
         }
+        const std::set<pid_t> before = ThreadClocks::Ids();
+        const ThreadClocks clocks = ThreadClocks::Now();
+        const size_t logged = emulator.Model().Log().size();
         const int64_t start = plat::RealMilliseconds();
         page->SendCommand(1059);
         bool pictured = m_strRunningPicture.empty();
@@ -61,6 +71,13 @@ private:
             return !page->IsRunning();
         }, 240000);
         result.runMs = plat::RealMilliseconds() - start;
+        const ThreadClocks end = ThreadClocks::Now();
+        std::set<pid_t> program = {pid_t(gettid())};
+        for (pid_t id : ThreadClocks::Ids())
+            if (!before.count(id))
+                program.insert(id);
+        result.softwareS = end.Spent(clocks, program) + end.SpentByTransient(clocks);
+        result.wireS = WireSeconds(emulator, logged);
         if (page->IsRunning())
             result.error = "the run did not end";
         if (!m_strDonePicture.empty())

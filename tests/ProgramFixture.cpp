@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <time.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -89,19 +89,13 @@ void Forget(pid_t pid)
 
 double ProcessorSeconds(pid_t pid)
 {
-    std::string stat;
-    try {
-        stat = plat::ReadRegularFile("/proc/" + std::to_string(pid) + "/stat", 4096);
-    } catch (const plat::FileError&) {
+    // The kernel's clock of the whole process, in nanoseconds: the 10 ms ticks of its statistics
+    // file cannot tell an idle program's fraction of a percent.
+    clockid_t clock = 0;
+    timespec spent{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0)
         return 0.0;  // the process has ended
-    }
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // the name may hold spaces
-    std::string field;
-    for (int index = 3; index < 14 && fields >> field; ++index) {
-    }
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / double(sysconf(_SC_CLK_TCK));
+    return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
 }
 
 ProgramFixture::ProgramFixture()

@@ -40,7 +40,7 @@ bool WaitWithEvents(Condition condition, int timeoutMs = 10000)
     return ServeEventsUntil(condition, timeoutMs);
 }
 
-// User and system time of a process so far, in seconds (0 once it has ended).
+// Processor time of a process so far, every thread of it, in seconds (0 once it has ended).
 double ProcessorSeconds(pid_t pid);
 
 class ProgramFixture {

@@ -20,6 +20,7 @@
 #include "platform/serial.h"
 #include "platform/ui.h"
 #include "ThreadClocks.h"
+#include "WireTime.h"
 
 #include <QCoreApplication>
 
@@ -87,7 +88,7 @@ public:
         m_gui += gui;
         m_worker += dialog;
         m_host += end.process - m_start.process - gui - dialog - end.Spent(m_start, m_emulatorThreads);
-        m_wire += WireSeconds(m_logged);
+        m_wire += WireSeconds(m_emulator, m_logged);
     }
 
     void Report(benchmark::State& state, int points) const
@@ -102,20 +103,6 @@ public:
     }
 
 private:
-    // The seconds on the wire of the exchanges the emulator logged from `from` on.
-    double WireSeconds(size_t from) const
-    {
-        double seconds = 0.0;
-        const auto log = m_emulator.Model().Log();
-        for (size_t i = from; i < log.size(); ++i) {
-            const auto& [code, payload] = log[i];
-            const size_t request = payload.empty() ? 4 : payload.size() + 7;  // the block framing
-            const size_t reply = 2 + CInstrumentModel::ReplyLength(code, payload);
-            seconds += double(request + reply) * 10.0 / 28800.0;
-        }
-        return seconds;
-    }
-
     CEmulator& m_emulator;
     const std::set<pid_t> m_emulatorThreads;
     std::set<pid_t> m_beforeDialog, m_dialogThreads;

@@ -1,78 +1,177 @@
-// What the host costs while it only waits: its processor time over 30 s of real time against
-// the emulator, with the frame scanning its meters, with every instrument window open as well
-// (the DC source shares its hardware with the LF generator: all but it), and with the stop-watch
-// polling, in percent of one core (counter "cpu_percent"). The aim is at most 0.3 % scanning,
-// with the windows open or not, and 1 % with the stop-watch. Run with QT_QPA_PLATFORM=xcb (under
-// Xvfb, say), the host's windows are shown on that X server; else the host runs headless.
+// What the host costs while it only waits, in percent of one core (counter "cpu_percent"), its
+// processor time over 10 s of real time against the emulator: with the frame scanning its meters,
+// with all eight instrument windows open as well (counter "windows" counts the host's top-level
+// windows they added), and with the stop-watch polling. Beside them their floors, measured in this
+// process the same way: one exchange over a bare pseudo-terminal every 75 ms (the frame's
+// scanning step) and every 10 ms (the stop-watch's poll), paced by a plain C loop and by an empty
+// Qt event loop. The aims, as ratios measured in one run: the idle host, windows open or not, at
+// most 1.2 times the Qt loop every 75 ms; the stop-watch host at most 1.2 times the Qt loop every
+// 10 ms. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's
+// empty window are shown on that X server; else everything runs headless.
 #include "ProgramFixture.h"
+#include "PtyEcho.h"
 
 #include "EmulatorOnCom.h"
 #include "frame/InstrumentCommands.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
-#include "platform/serial.h"
+#include "platform/window.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int64_t kSettleMs = 3000;
-constexpr int64_t kMeasureMs = 30000;
+constexpr int64_t kMeasureMs = 10000;
+constexpr int64_t kWindowsWaitMs = 20000;
 
-// Opens every instrument window of the host but the DC source through its menu commands.
-void OpenInstrumentWindows()
+bool Shown()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform && std::string(platform) == "xcb";
+}
+
+int TopLevelWindowsOf(pid_t process)
+{
+    struct Count {
+        plat::DWORD pid;
+        int windows;
+    } count{plat::DWORD(process), 0};
+    plat::EnumWindows(
+        [](plat::HWND hwnd, plat::LPARAM lParam) -> plat::BOOL {
+            auto* count = reinterpret_cast<Count*>(lParam);
+            plat::DWORD owner = 0;
+            plat::GetWindowThreadProcessId(hwnd, &owner);
+            count->windows += owner == count->pid ? 1 : 0;
+            return plat::TRUE;
+        },
+        reinterpret_cast<plat::LPARAM>(&count));
+    return count.windows;
+}
+
+// Opens all eight instrument windows of the host as a device program does, with each window's
+// command message and CMD_OPEN_WINDOW (the menu commands are the host's own, refused from
+// outside); how many top-level windows the host gained once all are there or time runs out.
+int OpenInstrumentWindows(pid_t host)
 {
     const plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    for (int i = WND_FACGEN; i < WND_COUNT; ++i)
-        plat::PostMessage(frame, plat::WM_COMMAND, kInstrumentCommands[i].command, 0);
+    const int before = TopLevelWindowsOf(host);
+    for (const InstrumentCommand& window : kInstrumentCommands)
+        plat::PostMessage(frame, window.message, CMD_OPEN_WINDOW, 0);
+    const int64_t end = plat::RealMilliseconds() + kWindowsWaitMs;
+    while (TopLevelWindowsOf(host) < before + WND_COUNT && plat::RealMilliseconds() < end)
+        plat::RealSleep(100);
+    return TopLevelWindowsOf(host) - before;
+}
+
+// The processor percent of `process` over the measuring time, the settling time passed first.
+double PercentOver(pid_t process)
+{
+    plat::RealSleep(kSettleMs);
+    const double before = ProcessorSeconds(process);
+    const int64_t start = plat::RealMilliseconds();
+    plat::RealSleep(kMeasureMs);
+    const double used = ProcessorSeconds(process) - before;
+    return 100.0 * used / (double(plat::RealMilliseconds() - start) / 1000.0);
 }
 
 void HostIdle(benchmark::State& state)
 {
     const bool stopwatch = state.range(0) != 0;
     const bool windows = state.range(1) != 0;
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool shown = platform && std::string(platform) == "xcb";
+    const bool shown = Shown();  // before the world makes its programs headless
     for (auto _ : state) {
         ProgramFixture world;
         if (shown)
             setenv("QT_QPA_PLATFORM", "xcb", 1);  // the world's programs would run headless
         EmulatorOnCom emulator;
-        if (!emulator.StartOn("COM63")) {
-            state.SkipWithError("no pseudo-terminal for the emulator");
-            return;
-        }
+        if (!emulator.StartOn("COM63"))
+            return state.SkipWithError("no pseudo-terminal for the emulator");
         plat::Process host = world.StartHost();
         if (stopwatch) {
             // Started at once by switching relay 0, stopped by input 3, which nothing closes.
             plat::Process check = world.StartCheck("watch.log", {"--send", "1274:1128:0", "--watch-request",
                                                                  "1:0:1:3:1", "--send", "1194:1128:0", "--send",
                                                                  "1274:1129:0"});
-            if (!world.WaitForLine("watch.log", "ready", 20000)) {
-                state.SkipWithError("the stop-watch did not start");
-                return;
-            }
+            if (!world.WaitForLine("watch.log", "ready", 20000))
+                return state.SkipWithError("the stop-watch did not start");
         }
-        if (windows)
-            OpenInstrumentWindows();
-        plat::RealSleep(kSettleMs);
-        const double before = ProcessorSeconds(host.Id());
+        if (windows) {
+            const int open = OpenInstrumentWindows(host.Id());
+            state.counters["windows"] = open;
+            if (open < WND_COUNT)
+                return state.SkipWithError("not every instrument window opened");
+        }
+        state.counters["cpu_percent"] = PercentOver(host.Id());
+    }
+}
+
+// The floors' loops: one exchange each period, measured over the measuring time.
+void CLoop(PtyEcho& echo, int periodMs, int64_t measureMs)
+{
+    timespec next{};
+    clock_gettime(CLOCK_MONOTONIC, &next);
+    for (int64_t tick = 0; tick < measureMs / periodMs; ++tick) {
+        next.tv_nsec += long(periodMs) * 1000000L;
+        next.tv_sec += next.tv_nsec / 1000000000L;
+        next.tv_nsec %= 1000000000L;
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        echo.Exchange();
+    }
+}
+
+void QtLoop(PtyEcho& echo, int periodMs, int64_t measureMs)
+{
+    QEventLoop loop;
+    QTimer pace;
+    QObject::connect(&pace, &QTimer::timeout, [&] { echo.Exchange(); });
+    pace.start(periodMs);
+    QTimer::singleShot(std::chrono::milliseconds(measureMs), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double ProcessSeconds()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
+}
+
+void PacedFloor(benchmark::State& state)
+{
+    const bool qt = state.range(0) != 0;
+    const int periodMs = int(state.range(1));
+    for (auto _ : state) {
+        PtyEcho echo(1, 1, PtyEcho::Partner::process);
+        if (!echo.IsOpen())
+            return state.SkipWithError("no pseudo-terminal");
+        QWidget window;  // what a shown Qt program has at the least
+        if (qt && Shown()) {
+            window.resize(320, 200);
+            window.show();
+        }
+        auto run = qt ? QtLoop : CLoop;
+        run(echo, periodMs, kSettleMs);
+        const double before = ProcessSeconds();
         const int64_t start = plat::RealMilliseconds();
-        plat::RealSleep(kMeasureMs);
-        const double used = ProcessorSeconds(host.Id()) - before;
-        const double elapsed = double(plat::RealMilliseconds() - start) / 1000.0;
-        state.counters["cpu_percent"] = 100.0 * used / elapsed;
+        run(echo, periodMs, kMeasureMs);
+        const double used = ProcessSeconds() - before;
+        state.counters["cpu_percent"] = 100.0 * used / (double(plat::RealMilliseconds() - start) / 1000.0);
     }
 }
 
 BENCHMARK(HostIdle)
     ->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PacedFloor)
+    ->ArgNames({"qt", "period_ms"})->Args({0, 75})->Args({1, 75})->Args({0, 10})->Args({1, 10})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,8 +5,8 @@
 // The paced exchange is the yardstick of a polling timer: one exchange every 10 ms, the thread
 // asleep between them as an idle event loop is, and the thread's own processor time per exchange
 // (counter "cpu_us"), the emulator's thread not counted. Beside each, its floor: the same bytes
-// exchanged over a bare pseudo-terminal with another process that answers at once (the link's
-// exchange can only be slower), 1 byte each way as the machine's least exchange.
+// exchanged over a bare pseudo-terminal with a thread that answers at once, as the emulator is
+// a thread (the link's exchange can only be slower), and 1 byte each way, the least exchange.
 #include "OpenOnEmulator.h"
 #include "PtyEcho.h"
 
@@ -41,7 +41,7 @@ void OverPty(benchmark::State& state, CEmulator::Framing framing, double wireByt
 // Exchanges of `request` bytes answered with `reply` bytes, `count` of them in a row.
 void BareOverPty(benchmark::State& state, int request, int reply, int count)
 {
-    PtyEcho echo(request, reply);
+    PtyEcho echo(request, reply, PtyEcho::Partner::thread);
     if (!echo.IsOpen())
         return state.SkipWithError("no pseudo-terminal");
     for (auto _ : state)
@@ -95,7 +95,7 @@ void BM_PacedBlockExchangeOverPty(benchmark::State& state)
 
 void BM_PacedBareBlockExchangeOverPty(benchmark::State& state)
 {
-    PtyEcho echo(4, kReply + 2);
+    PtyEcho echo(4, kReply + 2, PtyEcho::Partner::thread);
     if (!echo.IsOpen())
         return state.SkipWithError("no pseudo-terminal");
     Paced(state, [&] { return echo.Exchange(); });

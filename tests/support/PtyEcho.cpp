@@ -39,7 +39,7 @@ bool ReadAll(int fd, char* bytes, int n)
 
 }  // namespace
 
-PtyEcho::PtyEcho(int request, int reply)
+PtyEcho::PtyEcho(int request, int reply, Partner partner)
     : m_request(std::clamp(request, 1, kMostBytes)), m_reply(std::clamp(reply, 1, kMostBytes))
 {
     std::string slavePath;
@@ -47,35 +47,44 @@ PtyEcho::PtyEcho(int request, int reply)
     if (master < 0)
         return;
     m_slave = open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    // The partner sleeps in read() as a device program's thread does.
+    // The partner sleeps in read() as an instrument's thread does.
     const bool blocking = fcntl(master, F_SETFL, fcntl(master, F_GETFL) & ~O_NONBLOCK) == 0;
     if (m_slave < 0 || !blocking || !MakeRaw(m_slave) || !MakeRaw(master)) {
         close(master);
         return;
     }
-    m_partner = fork();
-    if (m_partner == 0)
+    if (partner == Partner::thread) {
+        m_master = master;
+        m_thread = std::thread(Answer, master, m_request, m_reply);
+        return;
+    }
+    m_process = fork();
+    if (m_process == 0) {
         Answer(master, m_request, m_reply);
+        _exit(0);
+    }
     close(master);
 }
 
 PtyEcho::~PtyEcho()
 {
-    if (m_partner > 0) {
-        kill(m_partner, SIGKILL);
-        waitpid(m_partner, nullptr, 0);
+    if (m_process > 0) {
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
     }
     if (m_slave >= 0)
-        close(m_slave);
+        close(m_slave);  // the thread partner's read ends
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_master >= 0)
+        close(m_master);
 }
 
-// The partner's whole life: only read, write and _exit, as a child of a threaded process may.
 void PtyEcho::Answer(int master, int request, int reply)
 {
     char bytes[kMostBytes] = {};
     while (ReadAll(master, bytes, request) && write(master, bytes, size_t(reply)) == reply) {
     }
-    _exit(0);
 }
 
 bool PtyEcho::Exchange()

@@ -221,6 +221,8 @@ public:
             return true;
         });
     }
+    // The emulated instrument, for what its log tells of a run.
+    CEmulator& Emulator() { return m_emulator; }
     // What the emulated instrument's source puts out now (V; 0 when off).
     double SourceLevel(CWiring::Source source) { return m_emulator.Model().SourceLevel(source); }
     // What the LF multimeter sees of the device with the sections selected so far and the LF

@@ -3,7 +3,8 @@
 // commands whose relays never answer (the page polls the host for the result), and with check
 // 150's worker reading the LF multimeter. Counters in percent of one core: "program_percent" the
 // program's own threads (its window's thread and the worker, the emulator's threads apart),
-// "host_percent" the host's process.
+// "host_percent" the host's process. The harness waits asleep in the event loop, so that its own
+// wake-ups are not counted as the program's.
 #include "CommandDialogs.h"
 #include "FentraspApp.h"
 #include "PageProv113.h"
@@ -11,6 +12,7 @@
 #include "ProgramOnHost.h"
 #include "ThreadClocks.h"
 
+#include "Wait.h"
 #include "platform/clock.h"
 
 #include <benchmark/benchmark.h>
@@ -54,11 +56,9 @@ public:
         const double spent = after.Spent(before, program) + after.SpentByTransient(before);
         return {100.0 * spent / seconds, 100.0 * (ProcessorSeconds(m_host.Id()) - hostBefore) / seconds};
     }
-    static void Pump(int64_t ms)
-    {
-        const int64_t end = plat::RealMilliseconds() + ms;
-        RunUntil([&] { return plat::RealMilliseconds() >= end; }, int(ms + 1000));
-    }
+    // The window's thread asleep in its event loop for ms, woken only by the program's own
+    // events: no look of the harness's counts against the program.
+    static void Pump(int64_t ms) { halvorsk::Wait(double(ms) / 1000.0); }
     std::string Played(Load load, std::pair<double, double>& percent)
     {
         m_idleThreads = ThreadClocks::Ids();

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""The table of scripts/bench.sh: each figure beside the floor measured in the same run, their
+ratio and its goal, from the Google Benchmark JSON files <name>.<run>.json in a folder."""
+import json
+import statistics
+import sys
+from pathlib import Path
+
+# Each row: the figure, (file, benchmark, value) of the figure and of its floor, the goal for the
+# ratio (None: shown for its size only). The value is a counter's name or "time" (the real time
+# per iteration).
+def host_rows(shown):
+    """The host's idle figures over their Qt loop floors, headless or on a display."""
+    source = "idle_shown" if shown else "idle"
+    where = "shown" if shown else "headless"
+    qt = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/iterations:1", "cpu_percent")
+    c = lambda period: (source, f"PacedFloor/qt:0/period_ms:{period}/iterations:1", "cpu_percent")
+    host = lambda stopwatch, windows: (source, f"HostIdle/stopwatch:{stopwatch}/windows:{windows}/iterations:1", "cpu_percent")
+    return [
+        (f"idle host, {where}, %", host(0, 0), qt(75), 1.2),
+        (f"idle host, 8 windows, {where}, %", host(0, 1), qt(75), 1.2),
+        (f"stop-watch host, {where}, %", host(1, 0), qt(10), 1.2),
+        (f"Qt loop 75 ms over C loop, {where}", qt(75), c(75), None),
+        (f"Qt loop 10 ms over C loop, {where}", qt(10), c(10), None),
+    ]
+
+
+ROWS = host_rows(False) + host_rows(True) + [
+    ("cross-process send, us", ("message", "CrossProcessSend/repeats:5", "time"),
+     ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"), 1.5),
+    ("bare socket: poll over read, us", ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"),
+     ("message", "BareSocketRoundTrip/polled:0/repeats:5", "time"), None),
+    ("link block exchange (27), us", ("link", "BM_BlockExchangeOverPty/real_time", "time"),
+     ("link", "BM_BareBlockExchangeOverPty/real_time", "time"), None),
+    ("link nibble exchange (27), us", ("link", "BM_NibbleExchangeOverPty/real_time", "time"),
+     ("link", "BM_BareNibbleExchangeOverPty/real_time", "time"), None),
+    ("bare block over bare byte, us", ("link", "BM_BareBlockExchangeOverPty/real_time", "time"),
+     ("link", "BM_BareByteOverPty/real_time", "time"), None),
+    ("link paced every 10 ms, cpu us", ("link", "BM_PacedBlockExchangeOverPty/iterations:5/real_time", "cpu_us"),
+     ("link", "BM_PacedBareBlockExchangeOverPty/iterations:5/real_time", "cpu_us"), None),
+]
+CHECK_ROWS = [
+    ("check 140 run, software s", ("check140", "Check140/iterations:1/manual_time", "software_s"),
+     ("check140", "Check140/iterations:1/manual_time", "wire_s"), 0.05),
+]
+UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+
+def results(folder, name, run):
+    path = folder / f"{name}.{run}.json"
+    if not path.exists():
+        return {}
+    try:
+        benches = json.loads(path.read_text()).get("benchmarks", [])
+    except json.JSONDecodeError:
+        return {}  # a run broken off
+    found = {}
+    for bench in benches:
+        if bench.get("error_occurred"):
+            continue
+        kind = bench.get("aggregate_name", "")
+        if kind not in ("", "median"):
+            continue
+        found[bench.get("run_name", bench["name"])] = bench
+    return found
+
+
+def value(bench, field):
+    if bench is None:
+        return None
+    if field == "time":
+        return bench["real_time"] * UNITS.get(bench.get("time_unit", "ns"), 1e-3)
+    return bench.get(field)
+
+
+def sweep_rows(runs):
+    names = sorted({name for found in runs for name in found.get("sweep", {})})
+    rows = []
+    for name in names:
+        rows.append((f"sweep {name.split('/')[0].removeprefix('BM_')}, sw ms/pt",
+                     ("sweep", name, "software_ms"), ("sweep", name, "wire_ms_per_point"), 0.05))
+    return rows
+
+
+def software_ms(bench):
+    if bench is None:
+        return None
+    return bench.get("gui_ms_per_point", 0.0) + bench.get("worker_ms_per_point", 0.0)
+
+
+def pick(found, source):
+    name, bench_name, field = source
+    bench = found.get(name, {}).get(bench_name)
+    return software_ms(bench) if field == "software_ms" else value(bench, field)
+
+
+def main():
+    folder = Path(sys.argv[1])
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "check140")}
+            for run in range(1, count + 1)]
+    load = folder / "load.txt"
+    if load.exists():
+        print(load.read_text().rstrip())
+    header = f"{'figure':48} {'figure':>10} {'floor':>10} {'ratio min':>9} {'median':>7} {'max':>7} {'goal':>6}"
+    print(header)
+    print("-" * len(header))
+    for title, figure, floor, goal in ROWS + sweep_rows(runs) + CHECK_ROWS:
+        pairs = [(pick(found, figure), pick(found, floor)) for found in runs]
+        pairs = [(f, b) for f, b in pairs if f is not None and b]
+        if not pairs:
+            continue
+        ratios = [f / b for f, b in pairs]
+        met = "" if goal is None else ("<= %.2f %s" % (goal, "ok" if statistics.median(ratios) <= goal else "MISSED"))
+        print(f"{title:48} {statistics.median(f for f, _ in pairs):10.4g} {statistics.median(b for _, b in pairs):10.4g}"
+              f" {min(ratios):9.3f} {statistics.median(ratios):7.3f} {max(ratios):7.3f}  {met}")
+
+
+if __name__ == "__main__":
+    main()
