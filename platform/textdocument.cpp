@@ -1,5 +1,8 @@
 // The word-processor document on Qt's rich text: pages inserted as HTML at the end, written by
-// Qt's OpenDocument writer into memory and saved through a temporary file.
+// Qt's OpenDocument writer into memory and saved through a temporary file. Each table gets the
+// widths of its columns in points, as the word processor lays them out: the columns at their
+// natural width where the page holds them, else each at least as wide as its widest word and
+// the rest of the page shared by what they lack; a word or number is never broken inside.
 #include "platform/office.h"
 
 #include "platform/archive.h"
@@ -8,17 +11,113 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace plat {
 
 namespace {
 
 constexpr size_t kMaxPageFile = 16u << 20;
+// The text width of the word processor's default page (A4 with 2 cm margins), in points, the
+// size of its default text and what a cell's padding and borders add to its text.
+constexpr double kPageTextWidth = 481.0;
+constexpr int kTextPoints = 12;
+constexpr double kCellExtra = 12.0;
+
+// The natural width of a column and that of its widest word, in points.
+struct ColumnWidth {
+    double natural = 0.0;
+    double word = 0.0;
+};
+
+// The widths of a cell's text as the word processor sets it in its default serif face.
+ColumnWidth CellWidth(const QTextTableCell& cell)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    ColumnWidth width;
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        double line = 0.0;
+        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
+            QFont font(QStringLiteral("Liberation Serif"));
+            font.setPixelSize(kTextPoints);  // advances in points
+            font.setBold(piece.fragment().charFormat().fontWeight() >= QFont::Bold);
+            const QFontMetricsF metrics(font);
+            const QString text = piece.fragment().text();
+            line += metrics.horizontalAdvance(text);
+            for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+                width.word = std::max(width.word, metrics.horizontalAdvance(word));
+        }
+        width.natural = std::max(width.natural, line);
+    }
+    return width;
+}
+
+// Each column's widths over its cells that span it alone.
+std::vector<ColumnWidth> ColumnWidths(const QTextTable& table)
+{
+    std::vector<ColumnWidth> columns(size_t(table.columns()));
+    for (int row = 0; row < table.rows(); ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column || cell.columnSpan() != 1)
+                continue;
+            const ColumnWidth width = CellWidth(cell);
+            ColumnWidth& widest = columns[size_t(column)];
+            widest.natural = std::max(widest.natural, width.natural);
+            widest.word = std::max(widest.word, width.word);
+        }
+    return columns;
+}
+
+// The table's columns at fixed widths: natural where the page holds them all, else each its
+// widest word and a share of the rest by what it lacks of its natural width.
+void FitColumns(QTextTable& table)
+{
+    const std::vector<ColumnWidth> columns = ColumnWidths(table);
+    double natural = 0.0, words = 0.0;
+    for (const ColumnWidth& column : columns) {
+        natural += column.natural + kCellExtra;
+        words += column.word + kCellExtra;
+    }
+    // Each column rounded up to a whole point takes up to one point more.
+    const double page = kPageTextWidth - double(columns.size());
+    const double share = natural <= page ? 1.0 : words >= page ? 0.0 : (page - words) / (natural - words);
+    QList<QTextLength> constraints;
+    double total = 0.0;
+    for (const ColumnWidth& column : columns) {
+        const double width = std::ceil(column.word + (column.natural - column.word) * share + kCellExtra);
+        constraints.push_back(QTextLength(QTextLength::FixedLength, width));
+        total += width;
+    }
+    QTextTableFormat format = table.format();
+    format.setColumnWidthConstraints(constraints);
+    format.setWidth(QTextLength(QTextLength::FixedLength, total));
+    table.setFormat(format);
+}
+
+void FitTables(QTextFrame& frame)
+{
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            FitColumns(*table);
+        FitTables(*child);
+    }
+}
 
 }  // namespace
 
@@ -43,6 +142,7 @@ bool TextDocument::InsertFile(const std::string& path)
         cursor.insertBlock(newPage);
     }
     cursor.insertHtml(QString::fromUtf8(html));
+    FitTables(*m_document->rootFrame());
     ++m_pages;
     return true;
 }
