@@ -57,7 +57,8 @@ protected:
         EXPECT_TRUE(document.SaveAs(path, error)) << error;
         plat::ZipParts parts;
         EXPECT_TRUE(parts.Read(plat::ReadRegularFile(path, 1 << 22), error)) << error;
-        const std::string content = parts.Find("content.xml") ? parts.Find("content.xml")->data : "";
+        m_content = parts.Find("content.xml") ? parts.Find("content.xml")->data : "";
+        const std::string& content = m_content;
         static const std::regex width(R"re(style:column-width="([0-9.]+)pt")re");
         std::vector<double> widths;
         for (std::sregex_iterator it(content.begin(), content.end(), width), end; it != end; ++it)
@@ -66,9 +67,10 @@ protected:
     }
 
     fs::path m_folder;
+    std::string m_content;  // the last exported document's content.xml
 };
 
-// A 12 pt serif letter is at least 5 pt wide, a digit 6 pt.
+// A letter of 12 pt text is at least 5 pt wide.
 TEST_F(TextDocumentTest, TableColumnsHoldTheirHeadingsWholeWhereThePageHoldsThem)
 {
     const std::vector<double> widths = ColumnWidths(
@@ -82,18 +84,32 @@ TEST_F(TextDocumentTest, TableColumnsHoldTheirHeadingsWholeWhereThePageHoldsThem
 TEST_F(TextDocumentTest, AWideTableKeepsToThePageWithEveryWordWhole)
 {
     std::string heading = "<tr>", row = "<tr>";
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < 4; ++column) {
         heading += "<th>Напряжение питания</th>";
         row += "<td>+5,0...+15,0</td>";
     }
     const std::vector<double> widths = ColumnWidths("<table border=\"1\">" + heading + "</tr>" + row + "</tr></table>");
-    ASSERT_EQ(widths.size(), 5u);
+    ASSERT_EQ(widths.size(), 4u);
     double total = 0.0;
     for (double width : widths) {
         EXPECT_GT(width, 12 * 5.0);  // "Напряжение"
         total += width;
     }
     EXPECT_LE(total, 482.0);
+}
+
+TEST_F(TextDocumentTest, ATableWhoseWordsOutgrowThePageIsSetSmallerWithinIt)
+{
+    std::string row = "<tr>";
+    for (int column = 0; column < 7; ++column)
+        row += "<td>Контрольная</td>";
+    const std::vector<double> widths = ColumnWidths("<table border=\"1\">" + row + "</tr></table>");
+    ASSERT_EQ(widths.size(), 7u);
+    double total = 0.0;
+    for (double width : widths)
+        total += width;
+    EXPECT_LE(total, 482.0);
+    EXPECT_NE(m_content.find("fo:font-size=\""), std::string::npos);
 }
 
 TEST_F(TextDocumentTest, PagesFollowEachOtherOnNewPagesWithTheirPictures)

@@ -77,4 +77,10 @@ TEST_F(FentraspHelp, PicturesOfTheHelp)
     helpsection::SaveHelpPictures({0x20000 + 175, 0x20000 + 191, 0x20000 + 195}, "fentrasp_help_");
 }
 
+// The HTML and the word-processor report of a run with every cell filled, for a person to look at.
+TEST_F(FentraspHelp, ReportsOfAFilledRun)
+{
+    SaveReportsOfAFilledRun("fentrasp_report");
+}
+
 }  // namespace help_test
