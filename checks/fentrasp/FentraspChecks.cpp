@@ -45,6 +45,15 @@ struct MeasuringCheck {
     int nStep;
 };
 
+// A check's sheet: F1 on a page shows that page's help, on the scheme page its check page's.
+CSheetRow SheetOf(unsigned checkId)
+{
+    CSheetRow sheet;
+    sheet.nCheckId = checkId;
+    sheet.help = CSheetRow::Help::activeElseSecond;
+    return sheet;
+}
+
 void AddMeasuringChecks(CCheckTable& table)
 {
     const MeasuringCheck checks[] = {
@@ -61,8 +70,7 @@ void AddMeasuringChecks(CCheckTable& table)
         {151, 279, 271, Page<CPageProv212>(), 18},
     };
     for (const MeasuringCheck& check : checks) {
-        CSheetRow sheet;
-        sheet.nCheckId = check.nCheckId;
+        CSheetRow sheet = SheetOf(check.nCheckId);
         sheet.pages = {check.page};
         sheet.nPicture[0] = check.nOlder;
         sheet.nPicture[1] = check.nNewer;
@@ -80,8 +88,7 @@ void AddMeasuringChecks(CCheckTable& table)
 // opens it. Its page keeps its texts to itself: step 0, which the row names, comes back as it was.
 void AddUnreachedOutputPower(CCheckTable& table)
 {
-    CSheetRow sheet;
-    sheet.nCheckId = 153;
+    CSheetRow sheet = SheetOf(153);
     sheet.pages = {Page<CPageProv232>()};
     sheet.nPicture[0] = sheet.nPicture[1] = 272;
     table.sheets.push_back(std::move(sheet));
@@ -101,8 +108,7 @@ CCheckTable MakeTable()
     };
     CCheckTable table;
     for (const EntryCheck& check : checks) {
-        CSheetRow sheet;
-        sheet.nCheckId = check.nCheckId;
+        CSheetRow sheet = SheetOf(check.nCheckId);
         sheet.pages = check.pages;
         sheet.bScheme = false;
         table.sheets.push_back(std::move(sheet));

@@ -1,5 +1,7 @@
 // The word-processor document: HTML pages in their order, each after the first on a new page,
-// their pictures inside the file, written whole as OpenDocument text and handed to the desktop.
+// their pictures inside the file, written whole as OpenDocument text and handed to the desktop;
+// its tables with columns wide enough that no word or number breaks, narrow ones at their
+// natural width and a wide table kept within the page.
 #include "platform/office.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
@@ -13,7 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,8 +49,70 @@ protected:
         return path.string();
     }
 
+    // The column widths (pt) of the exported document's tables, in their order.
+    std::vector<double> ColumnWidths(const std::string& html)
+    {
+        plat::TextDocument document;
+        EXPECT_TRUE(document.InsertFile(Page("table.tmp", html)));
+        const std::string path = (m_folder / "таблица.odt").string();
+        std::string error;
+        EXPECT_TRUE(document.SaveAs(path, error)) << error;
+        plat::ZipParts parts;
+        EXPECT_TRUE(parts.Read(plat::ReadRegularFile(path, 1 << 22), error)) << error;
+        m_content = parts.Find("content.xml") ? parts.Find("content.xml")->data : "";
+        const std::string& content = m_content;
+        static const std::regex width(R"re(style:column-width="([0-9.]+)pt")re");
+        std::vector<double> widths;
+        for (std::sregex_iterator it(content.begin(), content.end(), width), end; it != end; ++it)
+            widths.push_back(std::stod((*it)[1]));
+        return widths;
+    }
+
     fs::path m_folder;
+    std::string m_content;  // the last exported document's content.xml
 };
+
+// A letter of 12 pt text is at least 5 pt wide.
+TEST_F(TextDocumentTest, TableColumnsHoldTheirHeadingsWholeWhereThePageHoldsThem)
+{
+    const std::vector<double> widths = ColumnWidths(
+        "<table border=\"1\"><tr><th>N</th><th>Uвых прд, В (0,695-0,855)</th></tr>"
+        "<tr><td>1</td><td>0.775</td></tr></table>");
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_LT(widths[0], 40.0);
+    EXPECT_GT(widths[1], 24 * 5.0);
+}
+
+TEST_F(TextDocumentTest, AWideTableKeepsToThePageWithEveryWordWhole)
+{
+    std::string heading = "<tr>", row = "<tr>";
+    for (int column = 0; column < 4; ++column) {
+        heading += "<th>Напряжение питания</th>";
+        row += "<td>+5,0...+15,0</td>";
+    }
+    const std::vector<double> widths = ColumnWidths("<table border=\"1\">" + heading + "</tr>" + row + "</tr></table>");
+    ASSERT_EQ(widths.size(), 4u);
+    double total = 0.0;
+    for (double width : widths) {
+        EXPECT_GT(width, 12 * 5.0);  // "Напряжение"
+        total += width;
+    }
+    EXPECT_LE(total, 482.0);
+}
+
+TEST_F(TextDocumentTest, ATableWhoseWordsOutgrowThePageIsSetSmallerWithinIt)
+{
+    std::string row = "<tr>";
+    for (int column = 0; column < 7; ++column)
+        row += "<td>Контрольная</td>";
+    const std::vector<double> widths = ColumnWidths("<table border=\"1\">" + row + "</tr></table>");
+    ASSERT_EQ(widths.size(), 7u);
+    double total = 0.0;
+    for (double width : widths)
+        total += width;
+    EXPECT_LE(total, 482.0);
+    EXPECT_NE(m_content.find("fo:font-size=\""), std::string::npos);
+}
 
 TEST_F(TextDocumentTest, PagesFollowEachOtherOnNewPagesWithTheirPictures)
 {

@@ -8,6 +8,7 @@
 
 #include "CheckSheet.h"
 #include "CheckView.h"
+#include "DesktopOpenCatcher.h"
 #include "LeftView.h"
 #include "PageComposer.h"
 #include "ProtocolData.h"
@@ -111,6 +112,28 @@ protected:
             return {};
         const std::vector<std::string> titles = PageTitles(plat::ReadRegularFile(path, 1 << 20));
         return titles.empty() ? std::string() : titles.front();
+    }
+
+    // The reports of a run in which every cell holds a reading, saved beside the test program as
+    // "<name>.html" and "<name>.odt" for a person to convert and look at.
+    void SaveReportsOfAFilledRun(const std::string& name)
+    {
+        for (size_t step = 0; step < this->App().m_protocol.m_arrays.size(); ++step) {
+            std::string text;
+            for (int i = 0; GetProtocolValue(this->App().m_protocol, int(step), i, text); ++i)
+                SetCell(int(step), i, "12.345");
+        }
+        const CDesktopOpenCatcher desktop;
+        const std::string folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+        for (const auto& [command, path] : {std::pair{this->App().Profile().m_nReportHtmlCommand, folder + name + ".html"},
+                                            std::pair{this->App().Profile().m_nReportWordCommand, folder + name + ".odt"}}) {
+            if (command == 0)
+                continue;
+            this->Answerer().AnswerFile(path);
+            this->Answerer().Answer(plat::IDOK);
+            Frame().MenuAction(command)->trigger();
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+        }
     }
 
     plat::LRESULT Open(unsigned checkId)

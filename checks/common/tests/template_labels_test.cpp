@@ -1,6 +1,7 @@
 // The check programs' page templates, each as its program installs it: no cell under a stand-in
 // label "Поле N", and every cell placeholder in a row that names what it holds, by a label of
-// its own or under the headings of its table, or in a line with a label.
+// its own or under the headings of its table, or in a line with a label; no grid headed by bare
+// numbers without the quantity they count.
 #include "platform/files.h"
 #include "platform/plugin.h"
 
@@ -92,6 +93,16 @@ TEST(TemplateLabels, EveryPlaceholderStandsInALabelledRowOrLine)
             start = end + 1;
         }
     }
+}
+
+TEST(TemplateLabels, EveryGridHeaderNamesItsQuantity)
+{
+    const std::regex table(R"((<table[\s\S]*?</table>))");
+    const std::regex headerRow(R"((<tr>\s*<th[\s\S]*?</tr>))");
+    for (const fs::path& path : Templates())
+        for (const std::string& grid : Matches(TemplateText(path), table))
+            for (const std::string& header : Matches(grid, headerRow))
+                EXPECT_TRUE(HasLabel(header)) << path << ": " << header;
 }
 
 }  // namespace template_labels_test

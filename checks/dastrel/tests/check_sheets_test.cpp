@@ -262,4 +262,10 @@ TEST_F(DastrelSheets, PicturesOfEverySheet)
     }
 }
 
+// The HTML and the word-processor report of a run with every cell filled, for a person to look at.
+TEST_F(DastrelSheets, ReportsOfAFilledRun)
+{
+    SaveReportsOfAFilledRun("dastrel_report");
+}
+
 }  // namespace check_sheets_test

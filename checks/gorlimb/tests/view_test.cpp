@@ -184,4 +184,10 @@ TEST_F(GorlimbView, WordProcessorReportNamesTheEmptyTemplateItLeavesOut)
     }
 }
 
+// The HTML and the word-processor report of a run with every cell filled, for a person to look at.
+TEST_F(GorlimbView, ReportsOfAFilledRun)
+{
+    SaveReportsOfAFilledRun("gorlimb_report");
+}
+
 }  // namespace view_test
