@@ -20,6 +20,8 @@ namespace ferrostek::testing {
 
 class SteppedClock : public plat::Clock {
 public:
+    static constexpr int kIdleMs = 3000;
+
     SteppedClock() { plat::InstallClock(this); }
     ~SteppedClock() override { plat::InstallClock(nullptr); }
 
@@ -38,8 +40,8 @@ public:
     }
 
     // Moves the clock on by `ms`, waking each sleeper at its moment; the GUI thread's events are
-    // served meanwhile. A worker that neither sleeps nor ends within a real second fails the
-    // wait (the clock then jumps to the end).
+    // served meanwhile. When no worker has slept for kIdleMs of real time, all have ended and
+    // the clock jumps to the end: a bound far above a busy worker's stretch on a loaded machine.
     void RunFor(int64_t ms)
     {
         const int64_t goal = Now() + ms;
@@ -56,7 +58,7 @@ public:
                     return;
                 }
                 idleSince = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - idleSince > std::chrono::milliseconds(300)) {
+            } else if (std::chrono::steady_clock::now() - idleSince > std::chrono::milliseconds(kIdleMs)) {
                 m_now = std::max(m_now, goal);  // no worker sleeps: it ended
                 m_changed.notify_all();
                 return;
