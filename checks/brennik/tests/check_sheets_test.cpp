@@ -7,6 +7,7 @@
 #include "BrennikChecks.h"
 #include "CheckSheet.h"
 #include "CheckViewTestKit.h"
+#include "HelpSection.h"
 #include "InstrumentKind.h"
 #include "MeasuringPages.h"
 #include "PageProv142.h"
@@ -120,6 +121,26 @@ TEST_F(BrennikSheets, TheHelpPageHasASectionForEveryContext)
         EXPECT_EQ(plat::HelpTarget(context), "zidu/Brennik/proverki.html#" + std::to_string(context));
         EXPECT_NE(text.find("id=\"" + std::to_string(context) + "\""), std::string::npos) << context;
     }
+}
+
+// Every help a measuring or entry tab opens is a section of its own that names the check and says
+// what it measures, how the instrument is connected, the steps and the norm. The scheme tab of
+// every sheet opens one section on the schemes, which needs only to say something.
+TEST_F(BrennikSheets, EveryHelpATabOpensExplainsItsCheck)
+{
+    std::map<plat::DWORD, std::set<std::string>> checksOf;
+    for (const CSheetRow& row : brennik::BrennikCheckTable().sheets)
+        WithSheet(row.nCheckId, [&](CCheckSheet& sheet) {
+            for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
+                ASSERT_TRUE(sheet.SetActivePage(tab));
+                if (sheet.GetActivePage() != sheet.SchemePage())
+                    checksOf[sheet.HelpContext()].insert(helpsection::CheckName(row));
+            }
+        });
+    EXPECT_EQ(checksOf.size(), 19u);
+    EXPECT_EQ(checksOf.count(131287), 0u);
+    helpsection::ExpectSectionsExplain(checksOf);
+    EXPECT_NE(helpsection::Section(plat::HelpTarget(131287)).find("<p>"), std::string::npos);
 }
 
 TEST_F(BrennikSheets, TheSchemeShowsThePictureOfTheInstrumentModel)
