@@ -108,7 +108,7 @@ protected:
 TEST_F(WorkingBandOnHost, Check138GivesTheProfilesBand)
 {
     Start("COM138");
-    Run<CPageProv82>(138);
+    Run<second_line::CPageProv82>(138);
     std::vector<double> swept;
     for (double f = 80000; f <= 160750; f += std::fabs(f - kCentre) <= 2500.0 ? 250.0 : 1000.0)
         swept.push_back(f);
