@@ -9,9 +9,7 @@ public:
     void Word(uint16_t word);
     // The running frequency in Hz for the clock given; 0 while held in reset or asleep.
     double Frequency(double clockHz) const;
-    uint32_t FrequencyWord(int r) const { return m_freq[r & 1]; }
     uint32_t Phase(int p) const { return m_phase[p & 3]; }
-    int SelectedFrequency() const { return m_selFreq; }
     int SelectedPhase() const { return m_selPhase; }
     bool Running() const { return !m_reset && !m_sleep; }
 

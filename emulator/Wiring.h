@@ -91,7 +91,6 @@ public:
         double rg, rs, r, l, c;  // Ω, Ω, Ω, H, F
     };
     void SetLoad(const std::optional<Load>& load) { m_load = load; }
-    const std::optional<Load>& GetLoad() const { return m_load; }
 
     struct SpectralLine {
         double frequency;  // Hz

@@ -328,25 +328,6 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
     return GetNearestColor(colour);
 }
 
-void CDC::FrameRect(const RECT* r, CBrush* brush)
-{
-    const CRect rect(*r);
-    if (!m_painter || !brush || rect.IsRectEmpty())
-        return;
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->setPen(QPen(ToQColor(brush->Colour()), 0));
-    m_painter->setBrush(Qt::NoBrush);
-    m_painter->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
-}
-
-void CDC::FillSolidRect(const RECT* r, COLORREF colour)
-{
-    if (!m_painter)
-        return;
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->fillRect(CRect(*r).ToQRect(), ToQColor(colour));
-}
-
 void CDC::DrawFocusRect(const RECT* r)
 {
     const CRect rect(*r);

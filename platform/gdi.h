@@ -82,7 +82,6 @@ public:
     CPoint TopLeft() const { return {left, top}; }
     CPoint BottomRight() const { return {right, bottom}; }
     bool IsRectEmpty() const { return Width() <= 0 || Height() <= 0; }
-    bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     // Left and top inclusive, right and bottom exclusive.
     bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     void NormalizeRect();
@@ -187,7 +186,6 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    bool GetSafeHdc() const { return m_painter != nullptr; }
     QPainter* Painter() const { return m_painter; }
 
     CPen* SelectObject(CPen* pen);
@@ -208,7 +206,6 @@ public:
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
-    CPoint GetCurrentPosition() const { return m_position; }
     bool LineTo(int x, int y);
     bool LineTo(POINT p) { return LineTo(p.x, p.y); }
     bool Rectangle(int l, int t, int r, int b);
@@ -218,8 +215,6 @@ public:
     bool Polygon(const POINT* points, int count);
     bool Polyline(const POINT* points, int count);
     COLORREF SetPixel(int x, int y, COLORREF colour);
-    void FrameRect(const RECT* r, CBrush* brush);
-    void FillSolidRect(const RECT* r, COLORREF colour);
     void DrawFocusRect(const RECT* r);
     bool TextOut(int x, int y, const QString& text);
 

@@ -232,9 +232,6 @@ QString DecodePage(const QByteArray& bytes)
 
 }  // namespace
 
-QString HtmlEscape(const QString& text) { return text.toHtmlEscaped(); }
-QString HtmlEscape(const std::string& utf8) { return HtmlEscape(QString::fromStdString(utf8)); }
-
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
@@ -294,7 +291,7 @@ bool HtmlView::LoadFile(const QString& path, const QString& fragment)
             : error.cause() == FileError::invalidFile ? "Это не страница: не файл или слишком большой файл"
                                                       : "Страница не может быть прочитана";
         LoadHtml(QString("<html><body><h3>%1</h3><p>%2</p></body></html>")
-                     .arg(heading, HtmlEscape(QDir::toNativeSeparators(path))),
+                     .arg(heading, QDir::toNativeSeparators(path).toHtmlEscaped()),
                  path);
         return true;
     }
@@ -330,7 +327,7 @@ void HtmlView::ShowValuesAsText()
     for (const auto& [id, value] : cells) {
         std::optional<Element> e = FindById(source, id);
         if (e && e->contentEnd >= 0)
-            source.replace(e->end, e->contentEnd - e->end, HtmlEscape(value));
+            source.replace(e->end, e->contentEnd - e->end, value.toHtmlEscaped());
     }
     m_source = source;
 }
@@ -381,7 +378,7 @@ bool HtmlView::SetElementText(const QString& id, const QString& text)
         return SetElementAttribute(id, "value", text);
     if (e->contentEnd < 0)
         return false;
-    m_source.replace(e->end, e->contentEnd - e->end, HtmlEscape(text));
+    m_source.replace(e->end, e->contentEnd - e->end, text.toHtmlEscaped());
     ShowSource(true);
     return true;
 }

@@ -16,10 +16,6 @@ class QPrinter;
 
 namespace plat {
 
-// Text of a protocol cell or a message made safe to put into a page.
-QString HtmlEscape(const QString& text);
-QString HtmlEscape(const std::string& utf8);
-
 // The view. Owners override the On... handlers (all do nothing by default). The page is kept as
 // its source text; element operations work on that source and show the result at once.
 class HtmlView : public QTextBrowser {

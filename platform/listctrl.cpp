@@ -277,14 +277,6 @@ int CListCtrl::InsertColumn(int column, const QString& heading, int format, int 
     return column;
 }
 
-BOOL CListCtrl::DeleteColumn(int column)
-{
-    if (column < 0 || column >= GetColumnCount())
-        return FALSE;
-    m_pModel->RemoveColumn(column);
-    return TRUE;
-}
-
 int CListCtrl::GetColumnCount() const { return int(m_pModel->m_columns.size()); }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width)

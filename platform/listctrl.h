@@ -51,13 +51,11 @@ public:
     explicit CListCtrl(QWidget* parent = nullptr, DWORD style = LVS_REPORT | LVS_SHOWSELALWAYS);
     ~CListCtrl() override;
 
-    DWORD GetStyle() const { return m_dwStyle; }
     void ModifyStyle(DWORD remove, DWORD add);
     DWORD GetExtendedStyle() const { return m_dwExStyle; }
     void SetExtendedStyle(DWORD exStyle);
 
     int InsertColumn(int column, const QString& heading, int format = LVCFMT_LEFT, int width = -1);
-    BOOL DeleteColumn(int column);
     int GetColumnCount() const;
     BOOL SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;

@@ -72,6 +72,4 @@ void CObject::Serialize(Archive&) {}
 
 bool CObject::IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
 
-bool CObject::IsSerializable() const { return GetRuntimeClass()->m_wSchema != 0xFFFF; }
-
 }  // namespace plat

@@ -46,7 +46,6 @@ public:
     virtual const CRuntimeClass* GetRuntimeClass() const;
     virtual void Serialize(Archive& archive);
     bool IsKindOf(const CRuntimeClass* cls) const;
-    bool IsSerializable() const;
 
     static const CRuntimeClass classCObject;
 };

@@ -302,12 +302,6 @@ bool SerialPort::ApplyLines(const DCB& dcb)
     return true;
 }
 
-bool SerialPort::GetCommTimeouts(COMMTIMEOUTS& timeouts) const
-{
-    timeouts = m_timeouts;
-    return m_fd >= 0;
-}
-
 bool SerialPort::SetCommTimeouts(const COMMTIMEOUTS& timeouts)
 {
     m_timeouts = timeouts;

@@ -97,7 +97,6 @@ public:
 
     bool GetCommState(DCB& dcb);
     bool SetCommState(const DCB& dcb);
-    bool GetCommTimeouts(COMMTIMEOUTS& timeouts) const;
     bool SetCommTimeouts(const COMMTIMEOUTS& timeouts);
 
     // Reads up to n bytes as the time-outs allow; the count read, or -1 on an error.

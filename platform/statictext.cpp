@@ -61,21 +61,12 @@ void CStaticText::SetFontBold(bool bold, bool redraw)
     PrepareRedraw(redraw);
 }
 
-void CStaticText::SetCharSet(int charSet, bool redraw)
-{
-    m_nCharSet = charSet;  // every face here covers Cyrillic; kept for the callers that read it
-    PrepareRedraw(redraw);
-}
+// Every face here covers Cyrillic: the character set changes nothing but asks for the redraw.
+void CStaticText::SetCharSet(int, bool redraw) { PrepareRedraw(redraw); }
 
 void CStaticText::SetTextColor(COLORREF colour, bool redraw)
 {
     m_clrText = colour;
-    PrepareRedraw(redraw);
-}
-
-void CStaticText::SetDisabledTextColor(COLORREF colour, bool redraw)
-{
-    m_clrDisabled = colour;
     PrepareRedraw(redraw);
 }
 

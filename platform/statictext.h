@@ -37,21 +37,16 @@ public:
     void SetCharSet(int charSet, bool redraw = true);
     QFont GetLogFont() const { return m_font; }
     int GetFontWidth() const { return m_nFontWidth; }
-    int GetCharSet() const { return m_nCharSet; }
 
     void SetTextColor(COLORREF colour, bool redraw = true);
-    void SetDisabledTextColor(COLORREF colour, bool redraw = true);
     void SetBkColor(COLORREF colour, bool redraw = true);
     COLORREF GetTextColor() const { return m_clrText; }
-    COLORREF GetDisabledTextColor() const { return m_clrDisabled; }
     COLORREF GetBkColor() const { return m_clrBk; }
     void SetHorzAlignment(int code, bool redraw = true);
     void SetVertAlignment(int code, bool redraw = true);
 
-    // The rendered text image and where its centre lies in the client area.
-    const QImage& TextImage() const { return m_textImage; }
+    // Where the rendered text image's centre lies in the client area.
     QPoint TextPosition() const;
-    QPoint ScrollOffset() const { return m_scrollOffset; }
     std::recursive_mutex& Lock() { return m_lock; }
 
 protected:
@@ -69,7 +64,6 @@ protected:
     int m_nDepth;
     QFont m_font;
     int m_nFontWidth = 0;
-    int m_nCharSet = 204;
     COLORREF m_clrText = RGB(0, 0, 0);
     COLORREF m_clrDisabled = RGB(128, 128, 128);
     COLORREF m_clrBk = RGB(192, 192, 192);

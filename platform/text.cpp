@@ -100,4 +100,20 @@ std::string Format(const char* format, ...)
     return out;
 }
 
+std::string HtmlEscape(const std::string& utf8)
+{
+    std::string escaped;
+    escaped.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace plat

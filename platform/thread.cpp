@@ -133,12 +133,6 @@ bool Thread::Join(UINT timeoutMs)
     return true;
 }
 
-bool Thread::SetThreadPriority(int priority)
-{
-    m_priority = priority;
-    return m_tid == 0 || (ApplyPriority(), getpriority(PRIO_PROCESS, m_tid) == NiceOf(priority));
-}
-
 void Thread::ApplyPriority()
 {
     // Raising a priority needs a privilege the user may not have: best effort.

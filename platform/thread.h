@@ -50,7 +50,6 @@ public:
     void Start();
     // Waits for the end of the body (timeoutMs of system time); true when it ended.
     bool Join(UINT timeoutMs = INFINITE);
-    bool SetThreadPriority(int priority);
     int GetThreadPriority() const { return m_priority; }
     // Set when the body has returned.
     Event& Finished() { return m_finished; }

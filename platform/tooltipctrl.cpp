@@ -29,14 +29,6 @@ BOOL CToolTipCtrl::AddTool(QWidget* tool, UINT stringId)
     return AddTool(tool, QString::fromStdString(LoadString(stringId)));
 }
 
-void CToolTipCtrl::UpdateTipText(const QString& text, QWidget* tool)
-{
-    for (Tool& t : m_tools)
-        if (t.widget == tool)
-            t.text = text;
-    Show();
-}
-
 void CToolTipCtrl::Activate(BOOL active)
 {
     m_bActive = active != FALSE;

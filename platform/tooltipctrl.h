@@ -21,10 +21,8 @@ public:
     // The text of a tool, given or the string resource with this id.
     BOOL AddTool(QWidget* tool, const QString& text);
     BOOL AddTool(QWidget* tool, UINT stringId);
-    void UpdateTipText(const QString& text, QWidget* tool);
     // Inactive, no tool shows its tip.
     void Activate(BOOL active);
-    bool IsActive() const { return m_bActive; }
 
 private:
     struct Tool {

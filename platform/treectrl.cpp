@@ -148,16 +148,6 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const
     return item ? DWORD_PTR(item->data(0, dataRole).toULongLong()) : 0;
 }
 
-BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
-{
-    if (!item)
-        return FALSE;
-    item->setData(0, imageRole, image);
-    item->setData(0, selectedImageRole, selectedImage);
-    ShowImage(item);
-    return TRUE;
-}
-
 BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
 {
     if (!item)

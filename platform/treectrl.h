@@ -38,7 +38,6 @@ class CTreeCtrl : public QTreeWidget {
 public:
     explicit CTreeCtrl(QWidget* parent = nullptr, DWORD style = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
 
-    DWORD GetStyle() const { return m_dwStyle; }
     void ModifyStyle(DWORD remove, DWORD add);
     void SetImageList(CImageList* images, int which = TVSIL_NORMAL);
 
@@ -53,7 +52,6 @@ public:
     QString GetItemText(HTREEITEM item) const;
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
     DWORD_PTR GetItemData(HTREEITEM item) const;
-    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
     UINT GetItemState(HTREEITEM item, UINT mask) const;

@@ -38,7 +38,6 @@ protected:
     void ShowNotice(Notice notice) const;
 
     const CPluginHost& Host() const { return *m_pHost; }
-    bool HasHost() const { return m_pHost != nullptr; }
 
 private:
     const CPluginHost* m_pHost = nullptr;

@@ -18,7 +18,6 @@ public:
 
     // The vertical lines i of left + i·w/5 (1..4).
     void SetVerticalLines(std::vector<int> lines);
-    const std::vector<int>& VerticalLines() const { return m_verticalLines; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,8 +34,6 @@ public:
 
     explicit CPageProv41(CAkaInsulationRule rule = ReceiverInsulation());
 
-    const CInsulationMarks& Marks() const { return m_marks; }
-
 protected:
     void OnActivate() override;
 

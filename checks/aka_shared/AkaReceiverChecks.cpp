@@ -74,7 +74,7 @@ CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
     CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
     if (rules.bOffTreeChecks) {
         // The alarm form has no scheme page.
-        table.sheets.push_back(Sheet(145, {Page<CPageProv152>()}, 0, 189));
+        table.sheets.push_back(Sheet(145, {Page<second_line::CPageProv152>()}, 0, 189));
         table.dispatch.push_back(Dispatch(145, true));
         AddOffTreeChecks(table, kReceiverLevelUpDown, ReceiverInputResistanceRows());
     }

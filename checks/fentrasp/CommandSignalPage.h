@@ -50,8 +50,6 @@ protected:
     void Apply() { m_source.Apply(*this, *this, m_dOutLevel, m_dGenFreq); }
     // The source on at 0 V, the warning shown, the boxes disabled.
     void SwitchOnSource(int measureTimeCode);
-    // A wait of the page's tick that a stop ends (false then).
-    bool WaitUnlessStopped(double seconds) { return WaitStillBusy(seconds) && m_bRunning; }
     void StopPage() { OnStartStop(); }
     // The wait of the command source's settling: the generator's `generatorTimes` measurement
     // times of the LF multimeter, or the DC source's 11.25 s.

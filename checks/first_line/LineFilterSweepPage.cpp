@@ -45,8 +45,6 @@ const CLineFilterVariant* CLineFilterSweepPage::Variant() const
     return serving != variants.end() ? &*serving : &variants.back();
 }
 
-double CLineFilterSweepPage::NormLow() const { return Range().normLow; }
-
 double CLineFilterSweepPage::Width() const { return Range().normHigh; }
 
 double CLineFilterSweepPage::R1() const

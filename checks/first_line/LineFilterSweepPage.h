@@ -72,8 +72,7 @@ public:
     CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host);
 
     void OnKillFocusFrequency() override;
-    // The band's norm, Hz: its low end and W.
-    double NormLow() const;
+    // The band's norm W, Hz.
     double Width() const;
     // The source resistance of the filter at F, Ω.
     double R1() const;

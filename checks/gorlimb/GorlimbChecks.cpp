@@ -51,11 +51,11 @@ CSheetPageRow ReceivePathRow()
 {
     CSheetPageRow row;
     row.make = [](const CPageContext& context) -> std::unique_ptr<plat::CPropertyPage> {
-        CReceivePathRule rule = CPageProv192::Rule();
+        CReceivePathRule rule = second_line::CPageProv192::Rule();
         rule.bRelative = true;
         rule.dTolerance = 0.1;
         rule.dStep = 0.25;
-        auto page = std::make_unique<CPageProv192>(std::move(rule), &context.host);
+        auto page = std::make_unique<second_line::CPageProv192>(std::move(rule), &context.host);
         page->Attach(context);
         return page;
     };
@@ -106,8 +106,8 @@ const Check kChecks[] = {
     {149, 283, 270, {{197, 17, 17, nullptr, ReceivePathRow}}},
     {150, 284, 271, {{199, 18, 12, nullptr, MeasuredPage<CPageProv202>}}},
     {151, 285, 272, {{227, 19, 3, nullptr, MeasuredPage<CPageProv212>}}},
-    {152, 286, 273, {{203, 20, 9, nullptr, MeasuredPage<CPageProv222>}}},
-    {153, 287, 274, {{205, 21, 14, nullptr, MeasuredPage<CPageProv232>}}},
+    {152, 286, 273, {{203, 20, 9, nullptr, MeasuredPage<second_line::CPageProv222>}}},
+    {153, 287, 274, {{205, 21, 14, nullptr, MeasuredPage<second_line::CPageProv232>}}},
 };
 
 CSheetRow SheetOf(const Check& check)

@@ -88,12 +88,6 @@ int CPageProv112::CurrentCell() const
     return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)] : -1;
 }
 
-int CPageProv112::PointOfChannel() const
-{
-    const int cell = CurrentCell();
-    return cell < 0 ? 0 : cell % kPoints + 1;
-}
-
 void CPageProv112::BuildTemplate()
 {
     using plat::DialogControl;

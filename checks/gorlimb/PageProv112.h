@@ -49,8 +49,6 @@ public:
     // The flag of the channel's point from its norm; a point past 0..8 changes nothing.
     void CheckNorm(int point, int channel, double attenuation);
     const std::vector<int>& Norms() const { return m_bNorm; }
-    // The point of the channel now measured (1..9; 0 stopped).
-    int PointOfChannel() const;
 
 protected:
     void BuildTemplate() override;

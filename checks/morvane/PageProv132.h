@@ -34,7 +34,6 @@ public:
     int Range() const { return m_nRange; }
     // The range row's norm high, Hz: the sweep's width.
     double Width() const;
-    bool IsTwoWay() const { return m_bTwoWay; }
 
     double m_dLevel = 0.0;
     double m_dR2 = 75.0;

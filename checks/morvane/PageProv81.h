@@ -46,7 +46,6 @@ protected:
 
 private:
     void SwitchOffInstruments();
-    void ShowRunState();
 };
 
 }  // namespace morvane

@@ -44,7 +44,6 @@ namespace quilbrex {
 
 namespace {
 
-
 constexpr unsigned kSheet5Caption = 135;
 constexpr unsigned kSheet91Caption = 161;
 // Check 137's page keeps types 10 and 11, and 12 and 13, in two arrays of 300.
@@ -68,10 +67,10 @@ CSheetRow Sheet5(unsigned checkId)
     };
     static const Type kTypes[] = {
         {Page<CPageProv51>(), 279, 131313},
-        {Page<CPageProv52>(), 277, 131294},
+        {Page<second_line::CPageProv52>(), 277, 131294},
         {Page<CPageProv53>(), 278, 131296},
         {Page<CPageProv54>(), 280, 131251},
-        {Page<CPageProv55>(), 275, 131313},
+        {Page<second_line::CPageProv55>(), 275, 131313},
     };
     const Type& type = kTypes[checkId - 156];
     CSheetRow row = Sheet(checkId, {type.page}, type.picture, type.help);
@@ -82,27 +81,27 @@ CSheetRow Sheet5(unsigned checkId)
 std::vector<CSheetRow> SheetRows()
 {
     std::vector<CSheetRow> rows = {
-        Sheet(132, {Page<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), Page<CPageProv24>(),
+        Sheet(132, {Page<second_line::CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), Page<CPageProv24>(),
                     Page<CPageProv25>(), Page<CPageProv26>(), Page<CPageProv27>(), Page<CPageProv28>()},
               0, 131235),
-        Sheet(133, {Page<CPageProv31>()}, 0, 131240),
+        Sheet(133, {Page<second_line::CPageProv31>()}, 0, 131240),
         Sheet(134, {Page<CPageProv41>()}, 0, 131241),
         Sheet(137, {Page<CPageProv72>(), Page<CPageProv73>()}, 258, 131253),
-        Sheet(138, {Page<CPageProv82>()}, 259, 131255),
+        Sheet(138, {Page<second_line::CPageProv82>()}, 259, 131255),
         Sheet(139, {Page<CPageProv911>()}, 282, 131296),
         Sheet(140, {Page<CPageProv102>()}, 250, 131251),
         Sheet(141, {Page<CPageProv112>()}, 252, 131253),
         Sheet(142, {Page<CPageProv122>()}, 254, 131255),
         Sheet(144, {Page<CPageProv142>()}, 262, 131297),
-        Sheet(145, {Page<CPageProv152>()}, 0, 131261),
-        Sheet(146, {Page<CPageProv162>()}, 267, 131263),
-        Sheet(147, {Page<CPageProv172>()}, 268, 131298),
-        Sheet(148, {Page<CPageProv182>()}, 269, 131267),
-        Sheet(149, {Page<CPageProv192>()}, 270, 131269),
-        Sheet(150, {Page<CPageProv202>()}, 271, 131271),
-        Sheet(151, {Page<CPageProv212>()}, 272, 131299),
-        Sheet(152, {Page<CPageProv222>()}, 273, 131275),
-        Sheet(153, {Page<CPageProv232>()}, 274, 131277),
+        Sheet(145, {Page<second_line::CPageProv152>()}, 0, 131261),
+        Sheet(146, {Page<second_line::CPageProv162>()}, 267, 131263),
+        Sheet(147, {Page<second_line::CPageProv172>()}, 268, 131298),
+        Sheet(148, {Page<second_line::CPageProv182>()}, 269, 131267),
+        Sheet(149, {Page<second_line::CPageProv192>()}, 270, 131269),
+        Sheet(150, {Page<second_line::CPageProv202>()}, 271, 131271),
+        Sheet(151, {Page<second_line::CPageProv212>()}, 272, 131299),
+        Sheet(152, {Page<second_line::CPageProv222>()}, 273, 131275),
+        Sheet(153, {Page<second_line::CPageProv232>()}, 274, 131277),
         Sheet(154, {Page<CPageProv812>()}, 281, 131294),
     };
     rows[5].nCaptionId = kSheet91Caption;

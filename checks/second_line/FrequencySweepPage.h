@@ -23,7 +23,6 @@ public:
     double m_dFreqStart = 80000.0;
     double m_dFreqEnd = 100000.0;
     double m_dGenLevel = 1.0;
-    double Nominal() const { return m_dFreq0; }
 
 protected:
     // The groups "Параметры проверки" (the start's and end's labels as given) and "Измерено"

@@ -5,9 +5,13 @@
 
 #include "AlarmLevelPage.h"
 
+namespace second_line {
+
 class CPageProv152 : public CAlarmLevelPage {
 public:
     enum : int { IDD = 189 };
 
     explicit CPageProv152(CHostConnection* host) : CAlarmLevelPage(IDD, host) {}
 };
+
+}  // namespace second_line

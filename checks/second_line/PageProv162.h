@@ -5,6 +5,8 @@
 #include "ChannelFilterPage.h"
 #include "PageProv.h"
 
+namespace second_line {
+
 class CPageProv162 : public CChannelFilterPage, public CSecondLineDialog {
 public:
     enum : int { IDD = 191, IDC_CARRIER = 1277 };
@@ -22,3 +24,5 @@ protected:
         setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фкан"));
     }
 };
+
+}  // namespace second_line

@@ -6,6 +6,8 @@
 #include "BandFilterPage.h"
 #include "PageProv.h"
 
+namespace second_line {
+
 class CPageProv172 : public CBandFilterPage, public CSecondLineDialog {
 public:
     enum : int { IDD = 226 };
@@ -23,3 +25,5 @@ protected:
         setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фвх"));
     }
 };
+
+}  // namespace second_line

@@ -1,6 +1,8 @@
 // CPageProv182: the ROR-O receiver's sweep of the ПФВЧ-1 filter.
 #include "PageProv182.h"
 
+namespace second_line {
+
 CFilterSweepRule CPageProv182::Rule()
 {
     CFilterSweepRule rule;
@@ -12,3 +14,5 @@ CFilterSweepRule CPageProv182::Rule()
     rule.dYMax = 70.0;
     return rule;
 }
+
+}  // namespace second_line

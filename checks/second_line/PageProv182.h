@@ -6,6 +6,8 @@
 #include "BandFilterPage.h"
 #include "PageProv.h"
 
+namespace second_line {
+
 class CPageProv182 : public CBandFilterPage, public CSecondLineDialog {
 public:
     enum : int { IDD = 195, IDC_RIPPLE = 1136 };
@@ -23,3 +25,5 @@ protected:
         setWindowTitle(QStringLiteral("Частотная характеристика ПФВЧ-1"));
     }
 };
+
+}  // namespace second_line

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace second_line {
+
 namespace {
 
 const std::vector<double> kOffsets = {24, 300, 400, 800, 1000, 1400, 1600, 2000, 2400, 3000, 3200, 3400, 3700};
@@ -66,3 +68,5 @@ void CPageProv192::BuildTemplate()
     }
     plat::BuildDialogTemplate(*this, {420, 270, items});
 }
+
+}  // namespace second_line

@@ -5,6 +5,8 @@
 
 #include "ReceivePathPage.h"
 
+namespace second_line {
+
 class CPageProv192 : public CReceivePathPage {
 public:
     enum : int { IDD = 197 };
@@ -19,3 +21,5 @@ public:
 protected:
     void BuildTemplate() override;
 };
+
+}  // namespace second_line

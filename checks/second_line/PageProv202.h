@@ -4,6 +4,8 @@
 #include "SupplyVoltagePage.h"
 #include "SupplyVoltageTemplate.h"
 
+namespace second_line {
+
 class CPageProv202 : public CSupplyVoltagePage {
 public:
     enum : int { IDD = 199 };
@@ -26,3 +28,5 @@ protected:
 private:
     CSupplyColumnPlaces m_places;
 };
+
+}  // namespace second_line

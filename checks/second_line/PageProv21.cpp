@@ -1,6 +1,8 @@
 // CPageProv21: text fields and the kind of maintenance, which may also be typed.
 #include "PageProv21.h"
 
+namespace second_line {
+
 CPageProv21::CPageProv21(CEntryEdits edits)
     : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::SecondLine()}), m_edits(edits)
 {
@@ -32,3 +34,5 @@ void CPageProv21::BuildTemplate()
          nullptr, dropDown},
     }});
 }
+
+}  // namespace second_line

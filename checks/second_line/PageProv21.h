@@ -5,6 +5,8 @@
 #include "EntryEdits.h"
 #include "TypedEntryPage.h"
 
+namespace second_line {
+
 class CPageProv21 : public CTypedEntryPage {
 public:
     enum : int { IDD = 163 };
@@ -16,3 +18,5 @@ protected:
 private:
     const CEntryEdits m_edits;
 };
+
+}  // namespace second_line

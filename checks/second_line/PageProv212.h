@@ -4,6 +4,8 @@
 #include "SupplyVoltagePage.h"
 #include "SupplyVoltageTemplate.h"
 
+namespace second_line {
+
 class CPageProv212 : public CSupplyVoltagePage {
 public:
     enum : int { IDD = 227 };
@@ -22,3 +24,5 @@ protected:
 private:
     CSupplyColumnPlaces m_places;
 };
+
+}  // namespace second_line

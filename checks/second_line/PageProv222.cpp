@@ -3,6 +3,8 @@
 
 #include "LfPageItems.h"
 
+namespace second_line {
+
 namespace {
 
 using Norm = CAttenuationNorm;
@@ -51,3 +53,5 @@ void CPageProv222::BuildTemplate()
     AppendLfLiveItems(tmpl, 220);
     plat::BuildDialogTemplate(*this, tmpl);
 }
+
+}  // namespace second_line

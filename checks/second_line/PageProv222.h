@@ -3,6 +3,8 @@
 
 #include "FilterResponsePage.h"
 
+namespace second_line {
+
 class CPageProv222 : public CFilterResponsePage {
 public:
     enum : int { IDD = 203 };
@@ -12,3 +14,5 @@ public:
 protected:
     void BuildTemplate() override;
 };
+
+}  // namespace second_line

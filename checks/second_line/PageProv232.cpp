@@ -3,6 +3,8 @@
 
 #include "LfPageItems.h"
 
+namespace second_line {
+
 namespace {
 
 const char* const kFrequencyTexts[] = {"3000", "3030", "3060", "3120", "3180", "3220", "3240"};
@@ -35,3 +37,5 @@ void CPageProv232::BuildTemplate()
     AppendLfLiveItems(tmpl, 70);
     plat::BuildDialogTemplate(*this, tmpl);
 }
+
+}  // namespace second_line

@@ -3,6 +3,8 @@
 
 #include "DiscriminatorPage.h"
 
+namespace second_line {
+
 class CPageProv232 : public CDiscriminatorPage {
 public:
     enum : int { IDD = 205 };
@@ -13,3 +15,5 @@ public:
 protected:
     void BuildTemplate() override;
 };
+
+}  // namespace second_line

@@ -1,6 +1,8 @@
 // CPageProv31: the inspection's instructions and fields.
 #include "PageProv31.h"
 
+namespace second_line {
+
 void CPageProv31::BuildTemplate()
 {
     using plat::DialogControl;
@@ -31,3 +33,5 @@ void CPageProv31::BuildTemplate()
         {DialogControl::custom, m_ids.Cell(3), {74, 198, 266, 12}, "", nullptr, 0, m_edits.text},
     }});
 }
+
+}  // namespace second_line

@@ -5,6 +5,8 @@
 #include "EntryEdits.h"
 #include "TypedEntryPage.h"
 
+namespace second_line {
+
 class CPageProv31 : public CTypedEntryPage {
 public:
     enum : int { IDD = 166 };
@@ -20,3 +22,5 @@ protected:
 private:
     const CEntryEdits m_edits;
 };
+
+}  // namespace second_line

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace second_line {
+
 namespace {
 
 constexpr int kCells = 7;
@@ -310,3 +312,5 @@ void CPageProv52::WatchSupplyOff()
     Cell(4, "сработала");
     OnStartStop();
 }
+
+}  // namespace second_line

@@ -8,6 +8,8 @@
 
 #include "AlarmSignalPage.h"
 
+namespace second_line {
+
 class CPageProv52 : public CAlarmSignalPage {
 public:
     enum : int {
@@ -64,3 +66,5 @@ private:
 
     int64_t m_nSupplyMark = 0;  // system ms when the supply went off
 };
+
+}  // namespace second_line

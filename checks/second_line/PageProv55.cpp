@@ -5,6 +5,8 @@
 #include "platform/dialogtemplate.h"
 #include "platform/text.h"
 
+namespace second_line {
+
 namespace {
 
 constexpr int kHfMeter = 2;
@@ -176,3 +178,5 @@ void CPageProv55::OnDestroy()
     SendMessageToFrame(UM_HFGEN, CMD_OFF, 0);
     CAlarmSignalPage::OnDestroy();
 }
+
+}  // namespace second_line

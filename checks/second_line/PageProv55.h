@@ -7,6 +7,8 @@
 #include "AlarmSignalPage.h"
 #include "PointColours.h"
 
+namespace second_line {
+
 class CPageProv55 : public CAlarmSignalPage {
 public:
     enum : int { IDD = 239, IDC_GEN_LEVEL = 1029, IDC_NEXT = 1176, kDone = 6 };
@@ -39,3 +41,5 @@ private:
 
     CPointColours m_colours;
 };
+
+}  // namespace second_line

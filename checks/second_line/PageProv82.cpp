@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace second_line {
+
 namespace {
 
 constexpr int kFirstPointCell = 9;
@@ -208,3 +210,5 @@ void CPageProv82::WriteDetuningAndBandwidth()
         m_strCell[4] = plat::Format("%0.3f", width / 1000.0);
     m_graph.m_nLineMode = 0;
 }
+
+}  // namespace second_line

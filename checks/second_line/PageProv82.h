@@ -8,6 +8,8 @@
 #include "StoredCurve.h"
 #include "WorkingBandPage.h"
 
+namespace second_line {
+
 class CPageProv82 : public CWorkingBandPage {
 public:
     enum : int { IDD = 222 };
@@ -47,3 +49,5 @@ private:
 
     CStoredCurve m_points;
 };
+
+}  // namespace second_line

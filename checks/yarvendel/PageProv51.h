@@ -59,8 +59,6 @@ private:
     // The generator at the frequency of point m_nPoint, shown.
     void TuneGenerator();
     void StorePoint(double volts);
-    // A point left without a value.
-    void SkipPoint();
     // The next point, or the stop after the last.
     void NextPoint();
     void Evaluate();

@@ -15,9 +15,6 @@ public:
 
     explicit CPageProv73(CHostConnection* host);
 
-    // The selective voltmeter's tuning of the last start, Hz.
-    double TuningHz() const { return m_dTuningHz; }
-
 protected:
     void BuildTemplate() override;
     void OnFirstActivation() override;

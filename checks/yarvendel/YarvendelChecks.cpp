@@ -62,10 +62,11 @@ CSheetPageRow Titled(CSheetPageRow row, unsigned titleId)
 std::vector<CSheetRow> SheetRows()
 {
     return {
-        Sheet(132, {PlainEntry<CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(), HiddenHeaderPage(16),
-                    HiddenHeaderPage(16), HiddenHeaderPage(16), HiddenHeaderPage(16), HiddenHeaderPage(4)},
+        Sheet(132, {PlainEntry<second_line::CPageProv21>(), Page<CPageProv22>(), Page<CPageProv23>(),
+                    HiddenHeaderPage(16), HiddenHeaderPage(16), HiddenHeaderPage(16), HiddenHeaderPage(16),
+                    HiddenHeaderPage(4)},
               0, 163),
-        Sheet(133, {Titled(PlainEntry<CPageProv31>(), 133)}, 0, 168),
+        Sheet(133, {Titled(PlainEntry<second_line::CPageProv31>(), 133)}, 0, 168),
         Sheet(134, {Page<CPageProv41>()}, 0, 169),
         Sheet(135, {Page<CPageProv51>()}, 255, 241),
         Sheet(137, {HeldCells(8), Page<CPageProv73>()}, 258, 243),

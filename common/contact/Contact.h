@@ -25,7 +25,6 @@ public:
     // 0 a watched contact (state 1 closed, the clicks are not a switch); 1 a switch the user
     // sets (state 0 closed, a click toggles it).
     void SetBoType(int type);
-    int GetBoType() const { return m_nBoType; }
     void SetNumber(short number) { m_nNumber = number; }
     short GetNumber() const { return m_nNumber; }
     plat::UINT GetDlgCtrlID() const { return m_nID; }

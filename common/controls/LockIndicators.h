@@ -12,8 +12,6 @@ public:
     // Adds the separator panes and the three lock panes after the bar's first one.
     explicit CLockIndicators(QStatusBar* bar, int separators = 2);
     void Refresh();
-    // The panes: caps, num, scroll lock.
-    QLabel* Pane(int index) const { return m_panes[index]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

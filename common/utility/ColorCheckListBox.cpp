@@ -96,12 +96,6 @@ void CColorCheckListBox::SetCheck(int index, int check)
         it->setCheckState(check ? Qt::Checked : Qt::Unchecked);
 }
 
-bool CColorCheckListBox::IsEnabled(int index) const
-{
-    const QListWidgetItem* it = item(index);
-    return it && (it->flags() & Qt::ItemIsEnabled);
-}
-
 void CColorCheckListBox::Enable(int index, bool enabled)
 {
     if (QListWidgetItem* it = item(index))

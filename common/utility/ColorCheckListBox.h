@@ -29,7 +29,6 @@ public:
     void SetItemData(int index, COLORREF colour);
     int GetCheck(int index) const;
     void SetCheck(int index, int check);
-    bool IsEnabled(int index) const;
     void Enable(int index, bool enabled = true);
 };
 

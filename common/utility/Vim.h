@@ -41,7 +41,6 @@ public:
     int PenCount() const { return m_nPens; }
     int BrushCount() const { return m_nBrushes; }
     const IndexSlot& PenSlot(int i) const { return m_penIndex[i]; }
-    const IndexSlot& BrushSlot(int i) const { return m_brushIndex[i]; }
 
 private:
     friend struct VimAccess;

@@ -60,7 +60,6 @@ public:
     void Shutdown();
 
     bool IsOpen();
-    bool HasReader() const { return m_pSerialReader != nullptr; }
 
     CSerialCommConfig m_config;
 

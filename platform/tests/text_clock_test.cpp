@@ -1,4 +1,4 @@
-// Code page 1251 round trips, formatting, and the clocks.
+// Code page 1251 round trips, formatting, the HTML escape, and the clocks.
 #include "platform/clock.h"
 #include "platform/text.h"
 
@@ -32,6 +32,23 @@ TEST(Format, PrintfStyle)
     EXPECT_EQ(plat::Format("%10.8f", 0.5), "0.50000000");
     EXPECT_EQ(plat::Format("%s", ""), "");
     EXPECT_EQ(plat::Format("%s", std::string(1000, 'x').c_str()).size(), 1000u);
+}
+
+// The four characters that HTML gives a meaning become entities; Cyrillic, apostrophes and
+// spaces pass as they are; the escape is no round trip of an already escaped text.
+TEST(HtmlEscape, MarkupCharactersBecomeEntitiesAndTheRestStays)
+{
+    const struct {
+        std::string text, escaped;
+    } cases[] = {
+        {"", ""},
+        {"Лист 1: 0,5 В", "Лист 1: 0,5 В"},
+        {"<b>\"R&D\"</b>", "&lt;b&gt;&quot;R&amp;D&quot;&lt;/b&gt;"},
+        {"it's > 3", "it's &gt; 3"},
+        {"&amp;", "&amp;amp;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::HtmlEscape(c.text), c.escaped) << c.text;
 }
 
 TEST(Clock, ManualClockMovesOnlyByHand)

@@ -166,7 +166,7 @@ TYPED_TEST_P(OffTreeOnHost, Check150StoresTheTestPointsOfTheTickedSupplies)
     });
     this->AnswerBox(plat::LoadString(32845));
     this->AnswerBox(plat::LoadString(32847));
-    this->template RunCheck<CPageProv202>(150, [&](CPageProv202& page, plat::CPropertySheet& sheet) {
+    this->template RunCheck<second_line::CPageProv202>(150, [&](second_line::CPageProv202& page, plat::CPropertySheet& sheet) {
         page.CheckDlgButton(CSupplyVoltagePage::IDC_FIRST_SUPPLY + 1, 0);
         page.SendCommand(CPageProv::IDC_START_STOP);
         while (page.IsRunning() && nexts < 12) {
@@ -193,7 +193,7 @@ TYPED_TEST_P(OffTreeOnHost, Check151MeasuresOnlyTheTickedSupply)
 {
     this->StartOn("COM151");
     this->AnswerBox(plat::LoadString(32846));
-    this->template RunCheck<CPageProv212>(151, [&](CPageProv212& page, plat::CPropertySheet& sheet) {
+    this->template RunCheck<second_line::CPageProv212>(151, [&](second_line::CPageProv212& page, plat::CPropertySheet& sheet) {
         page.CheckDlgButton(CSupplyVoltagePage::IDC_FIRST_SUPPLY, 0);
         page.CheckDlgButton(CSupplyVoltagePage::IDC_FIRST_SUPPLY + 2, 0);
         page.SendCommand(CPageProv::IDC_START_STOP);
@@ -213,7 +213,7 @@ TYPED_TEST_P(OffTreeOnHost, Check152MeasuresTheFiltersResponse)
 {
     this->StartOn("COM152");
     ASSERT_TRUE(this->Select("Ф 3,12"));
-    this->template RunCheck<CPageProv222>(152, [&](CPageProv222& page, plat::CPropertySheet& sheet) {
+    this->template RunCheck<second_line::CPageProv222>(152, [&](second_line::CPageProv222& page, plat::CPropertySheet& sheet) {
         ASSERT_TRUE(this->PlayToEnd(page));
         EXPECT_EQ(page.m_graph.GetCountPoints(), 9);
         QApplication::processEvents();  // the graph redraws once per turn of the event loop
@@ -233,19 +233,19 @@ TYPED_TEST_P(OffTreeOnHost, Check153KeepsTheSignsAcrossTheLeadSwaps)
     const std::string swap = "Выводы НЧ вольтметра наоборот";
     bool swapped = false;
     this->WhileBoxShows([&](const std::string& text) {
-        if (text == plat::LoadString(CPageProv232::kPolarity)) {
+        if (text == plat::LoadString(second_line::CPageProv232::kPolarity)) {
             swapped = !swapped;
             this->Select(swapped ? swap : "-" + swap);
-        } else if (text == plat::LoadString(CPageProv232::kSockets16 + 1)) {
+        } else if (text == plat::LoadString(second_line::CPageProv232::kSockets16 + 1)) {
             this->Select("Гнезда 1-2");
         }
     });
-    this->AnswerBox(plat::LoadString(CPageProv232::kSockets16));
-    this->AnswerBox(plat::LoadString(CPageProv232::kSockets16 + 1));
+    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kSockets16));
+    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kSockets16 + 1));
     // On DC the output turns negative below 3120 Hz: swapped at 3000 Hz, back at 3120 Hz.
-    this->AnswerBox(plat::LoadString(CPageProv232::kPolarity));
-    this->AnswerBox(plat::LoadString(CPageProv232::kPolarity));
-    this->template RunCheck<CPageProv232>(153, [&](CPageProv232& page, plat::CPropertySheet& sheet) {
+    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kPolarity));
+    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kPolarity));
+    this->template RunCheck<second_line::CPageProv232>(153, [&](second_line::CPageProv232& page, plat::CPropertySheet& sheet) {
         ASSERT_TRUE(this->PlayToEnd(page));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, this->Picture(153)));
     });
@@ -270,7 +270,7 @@ TYPED_TEST_P(OffTreeOnHost, Check149RecordsTheReceivePathAtHalfTheLimitingLevel)
     ASSERT_TRUE(this->Select("Тракт приема"));
     this->AnswerBox(plat::LoadString(CReceivePathPage::kLimitingPrompt));
     double target = 0.0, limit = 0.0;
-    this->template RunCheck<CPageProv192>(149, [&](CPageProv192& page, plat::CPropertySheet& sheet) {
+    this->template RunCheck<second_line::CPageProv192>(149, [&](second_line::CPageProv192& page, plat::CPropertySheet& sheet) {
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_EQ(page.StateNow(), CReceivePathPage::manual);
         const int clicks = int(std::lround(values.limitingLevel / 0.01));
@@ -373,8 +373,8 @@ TYPED_TEST_P(OffTreeOnHost, Check146MeasuresTheChannelFilterAboutTheCarrier)
     this->FastMeters();
     const COffTreeValues& values = this->Values();
     ASSERT_TRUE(this->Select("Фкан"));
-    this->template PlayFilter<CPageProv162>(146, [&](CPageProv162& page) {
-        auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(CPageProv162::IDC_CARRIER));
+    this->template PlayFilter<second_line::CPageProv162>(146, [&](second_line::CPageProv162& page) {
+        auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(second_line::CPageProv162::IDC_CARRIER));
         ASSERT_NE(combo, nullptr);
         combo->setEditText(values.channelCarrier);
     });
@@ -393,7 +393,7 @@ TYPED_TEST_P(OffTreeOnHost, Check147SweepsTheInputFilterAboutTheWorkingBand)
     this->StartOn("COM1470");
     this->FastMeters();
     const COffTreeValues& values = this->Values();
-    this->template ExpectBandFilter<CPageProv172>(147, "Фвх", 5.0, {values.inputLow, values.inputHigh}, values.input);
+    this->template ExpectBandFilter<second_line::CPageProv172>(147, "Фвх", 5.0, {values.inputLow, values.inputHigh}, values.input);
 }
 
 // ПФВЧ-1 swept about Fрабн 100 kHz at 2 V, with the first band's span, step and offsets.
@@ -401,7 +401,7 @@ TYPED_TEST_P(OffTreeOnHost, Check148SweepsTheHfFilterAboutTheLowerWorkingFrequen
 {
     this->StartOn("COM1480");
     this->FastMeters();
-    this->template ExpectBandFilter<CPageProv182>(148, "ПФВЧ-1", 2.0, {"100", "104"}, this->Values().hfBand);
+    this->template ExpectBandFilter<second_line::CPageProv182>(148, "ПФВЧ-1", 2.0, {"100", "104"}, this->Values().hfBand);
     EXPECT_EQ(this->Cell(18, 14), "4.5");
 }
 

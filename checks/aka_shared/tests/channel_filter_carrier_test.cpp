@@ -17,11 +17,11 @@ using ChannelFilterCarrier = PageOnSheetTest;
 
 TEST_F(ChannelFilterCarrier, AFreshPageShowsNoCarrierUntilOneIsChosen)
 {
-    auto made = std::make_unique<CPageProv162>(&m_frame.m_host);
+    auto made = std::make_unique<second_line::CPageProv162>(&m_frame.m_host);
     for (int cell = 0; cell < 12; ++cell)
         made->m_strCell[size_t(cell)] = "T" + std::to_string(cell + 1);
-    CPageProv162& page = Open(std::move(made));
-    auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(CPageProv162::IDC_CARRIER));
+    second_line::CPageProv162& page = Open(std::move(made));
+    auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(second_line::CPageProv162::IDC_CARRIER));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText(), "");
     EXPECT_EQ(page.m_strCell[0], "T1");

@@ -16,8 +16,6 @@ public:
     {
     }
 
-    const CInsulationMarks& Marks() const { return m_marks; }
-
 protected:
     void OnFirstActivation() override;
 

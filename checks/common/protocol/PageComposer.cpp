@@ -5,7 +5,7 @@
 #include "ProtocolData.h"
 #include "platform/archive.h"
 #include "platform/files.h"
-#include "platform/htmlview.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -162,7 +162,7 @@ std::string CPageComposer::ComposeLine(const std::string& line, const std::vecto
             continue;
         page.append(line, copied, at - copied);
         if (cell)
-            page += IsRaw(*cell) ? *cell : plat::HtmlEscape(*cell).toStdString();
+            page += IsRaw(*cell) ? *cell : plat::HtmlEscape(*cell);
         copied = end;
         at = end - 1;
     }

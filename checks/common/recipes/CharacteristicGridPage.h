@@ -79,7 +79,6 @@ public:
     // The position the walk goes to from `position` forward (+1) or back (-1); 0: none.
     int Neighbour(int position, int direction) const;
     int Position() const { return m_nPoint; }
-    int SubStep() const { return SubStepOf(m_nPoint); }
     const std::vector<int>& Norms() const { return m_bNorm; }
     void Forward();
     void Backward();
@@ -95,7 +94,6 @@ protected:
     void SetCurrentPoint(int point) override;
 
 private:
-    int Positions() const { return m_grid.nColumns * PositionsPerColumn(); }
     int PositionsPerColumn() const { return int(m_grid.subSteps.size()) + 1; }
     int SubStepOf(int position) const { return position < 1 ? 0 : (position - 1) % PositionsPerColumn(); }
     int ColumnOf(int position) const { return position < 1 ? 0 : (position - 1) / PositionsPerColumn(); }

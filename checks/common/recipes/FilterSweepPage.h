@@ -195,7 +195,6 @@ protected:
     // The cell's text shows a frequency in kHz.
     std::string FrequencyText(double hertz) const;
 
-    bool Sweeping() const { return m_bSweeping; }
     int CurrentCell() const;
 
 private:

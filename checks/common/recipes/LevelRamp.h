@@ -35,7 +35,6 @@ public:
     Step OnStep(double lower, double upper);
 
     double Level() const { return m_dLevel; }
-    bool Ramping() const { return m_bRamp; }
 
 private:
     // The confirmed change: the coarse search's first, a back-off's, or the one sought.

@@ -81,9 +81,6 @@ public:
     void FindFullManipulation(std::vector<std::string>& cells, graph::CGraphWnd& graph) const;
     void Redraw(const std::vector<std::string>& cells, graph::CGraphWnd& graph) const { m_curve.Redraw(cells, graph); }
 
-    double Quiescent() const { return m_dQuiescent; }
-    double Y100() const { return m_dY100; }
-
 private:
     double Step(double voltage, double current);
     void FollowNearest100(std::vector<std::string>& cells, double voltage, double current, double y);

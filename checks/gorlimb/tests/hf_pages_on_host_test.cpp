@@ -171,13 +171,13 @@ TEST_F(GorlimbHfPages, Check149RegulatesWithinTenPerCentOfHalfTheLimitingReading
     m_app.m_pSetup->m_nTizm[2] = 4688;  // the waits after a new frequency leave the LF meter a reading
     double target = 0.0;
     std::vector<double> frequencies;
-    Run<CPageProv192>(
+    Run<second_line::CPageProv192>(
         149,
-        [](CPageProv192& page) {
+        [](second_line::CPageProv192& page) {
             page.SetDlgItemText(1015, "100");
             page.SetDlgItemText(1016, "");
         },
-        [&](CPageProv192& page) {
+        [&](second_line::CPageProv192& page) {
             for (int i = 0; i < 100; ++i)
                 static_cast<plat::CDialog&>(page).OnDeltaPos(CReceivePathPage::IDC_UPDOWN, 1);
             ASSERT_TRUE(RunUntil([&] { return page.GetDlgItemText(1000).toDouble() > 0.9; }, 30000));

@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(Cell(kDiscriminatorStep, i).front() == '-', expected < 0) << i << ": " << Cell(kDiscriminatorStep, i);
     }
 
-    const CPageProv232* m_pRunning = nullptr;
+    const second_line::CPageProv232* m_pRunning = nullptr;
     std::vector<int> m_swapsAt;
     bool m_bSwapped = false;
 };
@@ -63,7 +63,7 @@ TEST_F(GorlimbLfPages, Check152MeasuresTheFiltersResponse)
     StartOn("COM282");
     ASSERT_TRUE(Select("Ф 3,12"));
     const double frequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};
-    RunCheck<CPageProv222>(152, [&](CPageProv222& page, plat::CPropertySheet& sheet) {
+    RunCheck<second_line::CPageProv222>(152, [&](second_line::CPageProv222& page, plat::CPropertySheet& sheet) {
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
         EXPECT_EQ(page.m_graph.GetCountPoints(), 9);
@@ -87,7 +87,7 @@ TEST_F(GorlimbLfPages, Check152MeasuresTheFiltersResponse)
 TEST_F(GorlimbLfPages, Check153KeepsTheSignAcrossTheLeadSwaps)
 {
     StartAtTheDiscriminator("COM283", {kSockets16, kSockets12, kPolarity, kPolarity});
-    RunCheck<CPageProv232>(153, [&](CPageProv232& page, plat::CPropertySheet& sheet) {
+    RunCheck<second_line::CPageProv232>(153, [&](second_line::CPageProv232& page, plat::CPropertySheet& sheet) {
         m_pRunning = &page;
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
@@ -107,7 +107,7 @@ TEST_F(GorlimbLfPages, Check153KeepsTheSignAcrossTheLeadSwaps)
 TEST_F(GorlimbLfPages, Check153WithTheSecondRowOnlyStartsAtCellSeven)
 {
     StartAtTheDiscriminator("COM284", {kSockets12, kPolarity, kPolarity});
-    RunCheck<CPageProv232>(153, [&](CPageProv232& page, plat::CPropertySheet&) {
+    RunCheck<second_line::CPageProv232>(153, [&](second_line::CPageProv232& page, plat::CPropertySheet&) {
         m_pRunning = &page;
         page.CheckDlgButton(CDiscriminatorPage::IDC_FIRST_ROW, 0);
         page.SendCommand(CPageProv::IDC_START_STOP);

@@ -239,7 +239,7 @@ TEST_F(PelmirastChecks, TheAlarmFormKeepsWhatIsTypedOnOkOnly)
             EXPECT_EQ(sheet.SchemePage(), nullptr);
             ASSERT_EQ(sheet.GetPageCount(), 1);
             EXPECT_EQ(sheet.HelpContext(), 131261u);
-            auto& page = PageOf<CPageProv152>(sheet, 0);
+            auto& page = PageOf<second_line::CPageProv152>(sheet, 0);
             auto* command = page.Item<QLineEdit>(1000);
             auto* control = page.Item<QLineEdit>(1001);
             EXPECT_EQ(command->text(), "T1");

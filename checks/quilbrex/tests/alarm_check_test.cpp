@@ -34,7 +34,7 @@ TEST_F(AlarmCheckTest, OkKeepsBothTextsAsTyped)
                 auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
                 pages = sheet.Pages().size();
                 EXPECT_EQ(sheet.SchemePage(), nullptr);
-                auto* page = dynamic_cast<CPageProv152*>(sheet.Pages().at(0).get());
+                auto* page = dynamic_cast<second_line::CPageProv152*>(sheet.Pages().at(0).get());
                 ASSERT_TRUE(page);
                 page->SetDlgItemText(CPageProv::IDC_FIRST_CELL, QString::fromUtf8(command));
                 page->SetDlgItemText(CPageProv::IDC_FIRST_CELL + 1, QString::fromUtf8(control));

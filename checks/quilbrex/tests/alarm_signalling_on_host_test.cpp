@@ -115,7 +115,7 @@ TEST_F(AlarmSignallingOnHost, Check157TheProfilesWarningLevelAlarmTimeAndSupplyA
 {
     Start("COM157", "Общая авария");
     SwitchOffWhenAsked("Питание выключено");
-    RunToEnd<CPageProv52>(157, "quilbrex_check157.png");
+    RunToEnd<second_line::CPageProv52>(157, "quilbrex_check157.png");
     EXPECT_EQ(Cell(5, 26), "Сработала");
     const double warning = std::atof(Cell(5, 28).c_str());
     EXPECT_GE(warning, 0.245) << Cell(5, 28);
@@ -143,7 +143,7 @@ TEST_F(AlarmSignallingOnHost, Check157AnAlarmThatNeverOperates)
     const std::string goOn = "Внимание!!! Контакт реле \"Общая авария\" не сработал. Продолжить проверку?";
     m_answerer.Answer(plat::IDOK, noStop);
     m_answerer.Answer(plat::IDCANCEL, goOn);
-    RunToEnd<CPageProv52>(157, nullptr);
+    RunToEnd<second_line::CPageProv52>(157, nullptr);
     EXPECT_EQ(Cell(5, 26), "Сработала");
     EXPECT_EQ(Cell(5, 29), "Не сработала");
     EXPECT_EQ(Cell(5, 30), "не изм.");
@@ -156,7 +156,7 @@ TEST_F(AlarmSignallingOnHost, Check160TheProfilesAlarmTimeAndSupplyAlarm)
 {
     Start("COM160", "Общая авария размыкается");
     SwitchOffWhenAsked("Питание выключено, авария размыкается");
-    RunToEnd<CPageProv55>(160, "quilbrex_check160.png");
+    RunToEnd<second_line::CPageProv55>(160, "quilbrex_check160.png");
     ExpectAlarmTime(Cell(5, 165));
     EXPECT_LT(Moments().armedAt - Moments().lostAt, 500) << "armed in the tick of the loss";
     EXPECT_EQ(Cell(5, 166), "Сработала");

@@ -171,12 +171,12 @@ protected:
 // running time shows until D2 opens.
 TEST_F(AlarmSignallingTest, Check157FindsTheWarningTimesTheAlarmAndWatchesTheSupply)
 {
-    auto& page = Show<CPageProv52>();
+    auto& page = Show<second_line::CPageProv52>();
     EXPECT_EQ(page.m_dFreq, 0.0);
     page.SendCommand(CPageProv::IDC_START_STOP);
     ASSERT_TRUE(page.IsRunning());
-    EXPECT_EQ(Text(page, CPageProv52::IDC_GEN_FREQ), "103060");
-    EXPECT_FALSE(page.GetDlgItem(CPageProv52::IDC_START_LEVEL)->isEnabled());
+    EXPECT_EQ(Text(page, second_line::CPageProv52::IDC_GEN_FREQ), "103060");
+    EXPECT_FALSE(page.GetDlgItem(second_line::CPageProv52::IDC_START_LEVEL)->isEnabled());
     const std::vector<Sent> on = m_frame.Take();
     ASSERT_GE(on.size(), 5u);
     EXPECT_EQ(on[0], (Sent{UM_HFGEN, CMD_ON, 2344}));
@@ -224,7 +224,7 @@ TEST_F(AlarmSignallingTest, Check157FindsTheWarningTimesTheAlarmAndWatchesTheSup
     EXPECT_EQ(running[1], "0.501 c") << "the tick's reading waited 0.5 s";
     EXPECT_EQ(running.back().substr(0, 2), "2.");
     EXPECT_EQ(Text(page, CPageProv::IDC_START_STOP), "Старт");
-    EXPECT_TRUE(page.GetDlgItem(CPageProv52::IDC_START_LEVEL)->isEnabled());
+    EXPECT_TRUE(page.GetDlgItem(second_line::CPageProv52::IDC_START_LEVEL)->isEnabled());
     EXPECT_EQ(Boxes(), (std::vector<std::string>{plat::LoadString(CAlarmSignalPage::IDS_SWITCH_OFF)}));
     EXPECT_TRUE(zemiltest::SavePicture(*m_pSheet, "quilbrex_check157_page.png"));
 }
@@ -245,8 +245,8 @@ TEST_F(AlarmSignallingTest, Check157Failures)
         const char* cell4;
     };
     const Case kCases[] = {
-        {"never operates", 0.0, true, {{CPageProv52::IDS_NO_WARNING_AT_ZERO, plat::IDOK}}, -1, "не изм.", "не изм."},
-        {"never lets go", 99.0, true, {{CPageProv52::IDS_WARNING_AT_MAX, plat::IDOK}}, -1, "не изм.", "не изм."},
+        {"never operates", 0.0, true, {{second_line::CPageProv52::IDS_NO_WARNING_AT_ZERO, plat::IDOK}}, -1, "не изм.", "не изм."},
+        {"never lets go", 99.0, true, {{second_line::CPageProv52::IDS_WARNING_AT_MAX, plat::IDOK}}, -1, "не изм.", "не изм."},
         {"no start pressed", 0.83, false, {{CAlarmSignalPage::IDS_PRESS_START, plat::IDCANCEL}}, -1, "не изм.",
          "не изм."},
         {"no start", 0.83, true,
@@ -256,12 +256,12 @@ TEST_F(AlarmSignallingTest, Check157Failures)
          {{CAlarmSignalPage::IDS_NO_STOP, plat::IDOK},
           {CAlarmSignalPage::IDS_CONTINUE, plat::IDOK},
           {CAlarmSignalPage::IDS_SWITCH_OFF, plat::IDOK},
-          {CPageProv52::IDS_NO_ALARM_AT_SWITCH_OFF, plat::IDOK}},
+          {second_line::CPageProv52::IDS_NO_ALARM_AT_SWITCH_OFF, plat::IDOK}},
          1, "Не сработала", "Не сработала"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        auto& page = Show<CPageProv52>();
+        auto& page = Show<second_line::CPageProv52>();
         m_dWarning = c.warning;
         const bool running = c.d2Running;
         d2 = [running](int64_t) { return running; };
@@ -301,11 +301,11 @@ TEST_F(AlarmSignallingTest, Check157StartLevelAndCarrierSide)
 {
     m_frame.m_setup.m_dHGenUMax = 0.7;
     {
-        auto& page = Show<CPageProv52>();
-        page.SetDlgItemText(CPageProv52::IDC_START_LEVEL, QStringLiteral("2.5"));
+        auto& page = Show<second_line::CPageProv52>();
+        page.SetDlgItemText(second_line::CPageProv52::IDC_START_LEVEL, QStringLiteral("2.5"));
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(page.IsRunning());
-        EXPECT_EQ(Text(page, CPageProv52::IDC_START_LEVEL), "0.7");
+        EXPECT_EQ(Text(page, second_line::CPageProv52::IDC_START_LEVEL), "0.7");
         EXPECT_EQ(m_levels.front(), 700);
         page.SendCommand(CPageProv::IDC_START_STOP);
     }
@@ -313,7 +313,7 @@ TEST_F(AlarmSignallingTest, Check157StartLevelAndCarrierSide)
     for (const auto& [carrier, frequency] : kCarriers) {
         SCOPED_TRACE(carrier);
         Header(16, carrier);
-        auto& page = Show<CPageProv52>();
+        auto& page = Show<second_line::CPageProv52>();
         EXPECT_EQ(page.GetDlgItem(CPageProv::IDC_START_STOP)->isEnabled(), frequency != 0);
         page.SendCommand(CPageProv::IDC_START_STOP);
         EXPECT_EQ(page.IsRunning(), frequency != 0);
@@ -336,7 +336,7 @@ TEST_F(AlarmSignallingTest, Check160WaitsTheAlarmTimeAfterTheSupplyPrompt)
     const Case kCases[] = {{Count(3.2), 5.2, "Сработала за 3.200 c"}, {0, 6.0, "Не сработала"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.wait);
-        auto& page = Show<CPageProv55>();
+        auto& page = Show<second_line::CPageProv55>();
         int64_t switchedOff = -1;
         bool alarmBeforeStart = true;
         d2 = [&](int64_t now) { return alarmBeforeStart || (switchedOff >= 0 && now > switchedOff); };

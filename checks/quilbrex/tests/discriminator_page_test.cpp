@@ -14,7 +14,7 @@ constexpr char kSockets16[] = "Подключитесь к гнездам 1_6 д
 constexpr char kSockets12[] = "Подключитесь к гнездам 1_2 дискриминатора";
 constexpr char kPolarity[] = "Измените полярность на входе НЧ вольтметра";
 
-class Page232 : public RecordedPage<CPageProv232> {
+class Page232 : public RecordedPage<second_line::CPageProv232> {
 protected:
     void Boxes(bool first, bool second)
     {

@@ -32,9 +32,9 @@ class FilterPagesTest : public MeasurePageTest {};
 
 TEST_F(FilterPagesTest, ChannelFilterTestsSixPointsAroundCarrier88)
 {
-    Page<CPageProv162> page(&m_frame.m_host);
+    Page<second_line::CPageProv162> page(&m_frame.m_host);
     Show(page);
-    auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(CPageProv162::IDC_CARRIER));
+    auto* combo = dynamic_cast<QComboBox*>(page.GetDlgItem(second_line::CPageProv162::IDC_CARRIER));
     ASSERT_NE(combo, nullptr);
     combo->setEditText("88");
     EXPECT_EQ(std::vector<std::string>(page.m_strCell.begin(), page.m_strCell.begin() + 6),
@@ -42,7 +42,7 @@ TEST_F(FilterPagesTest, ChannelFilterTestsSixPointsAroundCarrier88)
     EXPECT_EQ(page.m_dCarrier, 88000.0);
     const std::map<double, double> attenuations = {{83700, 60}, {84000, 12}, {84700, 4}, {87700, 6}, {88000, 20}, {88900, 80}};
     selv = Filter([&](double f) { return attenuations.at(f); });
-    page.SendCommand(CPageProv162::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv162::IDC_START_STOP);
     ASSERT_TRUE(page.IsRunning());
     RunToEnd(page);
     EXPECT_FALSE(page.IsRunning());
@@ -60,7 +60,7 @@ TEST_F(FilterPagesTest, ChannelFilterTestsSixPointsAroundCarrier88)
 
 TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
 {
-    Page<CPageProv172> page(&m_frame.m_host);
+    Page<second_line::CPageProv172> page(&m_frame.m_host);
     page.m_strCell[14] = "400";
     page.m_strCell[15] = "440";
     Show(page);
@@ -71,7 +71,7 @@ TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
         const double d = std::fabs(f - centre);
         return d < 20000 ? 1.0 + d / 1200.0 : 40.0 + (d - 100000.0) / 4000.0;
     });
-    page.SendCommand(CPageProv172::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv172::IDC_START_STOP);
     RunToEnd(page);
     EXPECT_FALSE(page.IsRunning());
     std::vector<double> tuned = TunedFrequencies(m_frame.Take());
@@ -88,14 +88,14 @@ TEST_F(FilterPagesTest, InputFilterSweepsElevenPointsThenItsEdgesAndStopBand)
 
 TEST_F(FilterPagesTest, InputFilterWithoutAPassBandEndsAfterTheSweep)
 {
-    Page<CPageProv172> page(&m_frame.m_host);
+    Page<second_line::CPageProv172> page(&m_frame.m_host);
     page.m_strCell[14] = "400";
     page.m_strCell[15] = "440";
     for (int cell = 0; cell < 14; ++cell)
         page.m_strCell[size_t(cell)] = "T" + std::to_string(cell + 1);
     Show(page);
     selv = Filter([](double) { return 30.0; });
-    page.SendCommand(CPageProv172::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv172::IDC_START_STOP);
     RunToEnd(page);
     EXPECT_FALSE(page.IsRunning());
     EXPECT_EQ(TunedFrequencies(m_frame.Take()).size(), 11u);
@@ -117,10 +117,10 @@ TEST_F(FilterPagesTest, HighPassFilterBandByTheWorkingFrequency)
         {"201", 8000, 20000, "9", -3000, 12000},  {"400", 8000, 20000, "9", -3000, 12000},
         {"401", 12000, 24000, "9", -3000, 18000}, {"31", 12000, 24000, "9", -3000, 18000},
     };
-    Page<CPageProv182> page(&m_frame.m_host);
+    Page<second_line::CPageProv182> page(&m_frame.m_host);
     Show(page);
     for (const Case& c : cases) {
-        page.SetDlgItemText(CPageProv182::IDC_WORK_LOW, c.kHz);
+        page.SetDlgItemText(second_line::CPageProv182::IDC_WORK_LOW, c.kHz);
         const CFilterBand& band = page.WorkBand();
         EXPECT_EQ(band.dCentre, std::atof(c.kHz) * 1000.0) << c.kHz;
         EXPECT_EQ(band.dOffset1, c.offset1) << c.kHz;
@@ -128,7 +128,7 @@ TEST_F(FilterPagesTest, HighPassFilterBandByTheWorkingFrequency)
         EXPECT_EQ(band.dFreqStep, c.step) << c.kHz;
         EXPECT_EQ(band.dSpan, c.span) << c.kHz;
         EXPECT_EQ(page.m_strCell[14], c.ripple) << c.kHz;
-        EXPECT_EQ(page.GetDlgItemText(CPageProv182::IDC_RIPPLE).toStdString(), c.ripple) << c.kHz;
+        EXPECT_EQ(page.GetDlgItemText(second_line::CPageProv182::IDC_RIPPLE).toStdString(), c.ripple) << c.kHz;
     }
 }
 
@@ -136,13 +136,13 @@ TEST_F(FilterPagesTest, HighPassFilterBandByTheWorkingFrequency)
 // upward half starts on range 3 again; attenuations are not kept within 70 dB.
 TEST_F(FilterPagesTest, HighPassFilterStepsTheRangeDownAndKeepsLargeAttenuations)
 {
-    Page<CPageProv182> page(&m_frame.m_host);
+    Page<second_line::CPageProv182> page(&m_frame.m_host);
     page.m_strCell[15] = "150";
     page.m_strCell[16] = "160";
     Show(page);
     const double centre = 150000.0;
     selv = Filter([&](double f) { return 1.0 + std::fabs(f - centre) / 200.0; });
-    page.SendCommand(CPageProv182::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv182::IDC_START_STOP);
     RunToEnd(page);
     EXPECT_FALSE(page.IsRunning());
     // At 2 V the reading is 1 V less the attenuation: from 20 dB (4 kHz from the centre) range 2;
@@ -160,8 +160,8 @@ TEST_F(FilterPagesTest, HighPassFilterStepsTheRangeDownAndKeepsLargeAttenuations
 
 TEST_F(FilterPagesTest, NormBoundsAreInclusive)
 {
-    Page<CPageProv172> input(&m_frame.m_host);
-    Page<CPageProv182> highPass(&m_frame.m_host);
+    Page<second_line::CPageProv172> input(&m_frame.m_host);
+    Page<second_line::CPageProv182> highPass(&m_frame.m_host);
     struct Case {
         CFilterSweepPage* page;
         int cell;

@@ -12,7 +12,7 @@ using Page = CFilterResponsePage;
 
 const double kFrequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};
 
-using Page222 = RecordedPage<CPageProv222>;
+using Page222 = RecordedPage<second_line::CPageProv222>;
 
 TEST(FilterResponse, AttenuationOfAReadingAtTheLevel)
 {
@@ -98,7 +98,7 @@ TEST_F(Page222, ANegativeReadingCountsAsTheSmallestOne)
 }
 
 // Reopened after a full run: the nine stored points drawn again and judged, nothing measured.
-class StoredResponsePage : public RecordedPage<CPageProv222> {
+class StoredResponsePage : public RecordedPage<second_line::CPageProv222> {
 protected:
     void SetUp() override
     {
@@ -122,7 +122,7 @@ TEST_F(StoredResponsePage, AStoredCharacteristicIsDrawnWithItsVerdicts)
 }
 
 // Reopened after a run stopped at its first point: that point alone is drawn and judged.
-class OnePointResponsePage : public RecordedPage<CPageProv222> {
+class OnePointResponsePage : public RecordedPage<second_line::CPageProv222> {
 protected:
     void SetUp() override
     {

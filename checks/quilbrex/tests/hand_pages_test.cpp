@@ -117,9 +117,9 @@ TEST_F(HandPages, InsulationBelowTenIsRedAndRepaintedAtEveryKeystroke)
 
 TEST_F(HandPages, TheInspectionShowsItsInstructionsAndKeepsWhatIsTyped)
 {
-    WithPage<CPageProv31>(
+    WithPage<second_line::CPageProv31>(
         133,
-        [](CPageProv31& page, CCheckSheet& sheet) {
+        [](second_line::CPageProv31& page, CCheckSheet& sheet) {
             EXPECT_TRUE(HasText(page, "окисления. Проконтролировать сочленения разъемов, механических креплений "
                                       "элементов и затяжку винтовых соединений."));
             EXPECT_TRUE(HasText(page, "интерфейса связи в части состояния их контактных поверхностей, а также "

@@ -60,7 +60,7 @@ struct Header {
         return items;
     }
 
-    CPageProv21 sheet1;
+    second_line::CPageProv21 sheet1;
     CPageProv22 sheet2;
     CPageProv23 sheet3;
     struct Commands {
@@ -249,7 +249,7 @@ TEST_F(HeaderPagesTest, SiblingsOutsideTheSheetAreAnInvalidArgument)
 {
     CPageProv24 alone;
     EXPECT_THROW(alone.SiblingCells(CPageProv23::kSheet3), std::invalid_argument);
-    CPageProv21 sheet1;
+    second_line::CPageProv21 sheet1;
     plat::CPropertySheet shortSheet{QString("Файл")};
     shortSheet.AddPage(&sheet1);
     shortSheet.AddPage(&alone);

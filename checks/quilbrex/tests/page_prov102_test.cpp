@@ -134,7 +134,7 @@ TEST_F(Check140PageTest, TheStartIsRefusedBelow24kHzOfTestFrequency)
     EXPECT_EQ(Answerer().Shown().size(), 3u);
 }
 
-// Start in the Part's order at F0 + 3060 Hz and 0 V, the level editable, the up-down and
+// Start in the check's order at F0 + 3060 Hz and 0 V, the level editable, the up-down and
 // "Дальше" live, the sensitivity cell white on blue; a typed level goes out only with the
 // next up-down step; "Дальше" keeps the reading of the last tick and, the warning not
 // wanted, ends the run with every instrument off.

@@ -7,10 +7,10 @@
 
 namespace receive_path_page_test {
 
-class Page : public CPageProv192 {
+class Page : public second_line::CPageProv192 {
 public:
-    using CPageProv192::CPageProv192;
-    using CPageProv192::m_nTimerId;
+    using second_line::CPageProv192::CPageProv192;
+    using second_line::CPageProv192::m_nTimerId;
     void Spin(int delta, int times)
     {
         for (int i = 0; i < times; ++i)
@@ -26,7 +26,7 @@ protected:
     void StartManual(Page& page, int steps)
     {
         m_answerer.Answer(plat::IDOK);
-        page.SendCommand(CPageProv192::IDC_START_STOP);
+        page.SendCommand(second_line::CPageProv192::IDC_START_STOP);
         ASSERT_EQ(page.StateNow(), CReceivePathPage::manual);
         page.Spin(1, steps);
         for (int i = 0; i < 2; ++i)  // the reading asked for on one tick is shown on the next
@@ -51,8 +51,8 @@ TEST_F(ReceivePathPageTest, PointsLieAboveTheLowerEdgeOrBelowTheUpper)
             expected.push_back(edge + side * offset);
         EXPECT_EQ(page.PointFrequencies(), expected);
         EXPECT_EQ(m_dFreq, expected.front());
-        page.SendCommand(CPageProv192::IDC_START_STOP);
-        page.SendCommand(CPageProv192::IDC_START_STOP);
+        page.SendCommand(second_line::CPageProv192::IDC_START_STOP);
+        page.SendCommand(second_line::CPageProv192::IDC_START_STOP);
         EXPECT_FALSE(page.IsRunning());
         m_pSheet->DestroyWindow();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка"), &m_frame);
@@ -97,7 +97,7 @@ TEST_F(ReceivePathPageTest, TheLevelIsRegulatedToHalfTheLimitingReading)
     if (QWidget* ok = SheetOk()) {
         EXPECT_FALSE(ok->isEnabled());
     }
-    page.SendCommand(CPageProv192::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv192::IDC_START_STOP);
     EXPECT_EQ(page.StateNow(), CReceivePathPage::automatic);
     EXPECT_DOUBLE_EQ(page.Target(), 0.4);
     if (QWidget* ok = SheetOk()) {
@@ -118,7 +118,7 @@ TEST_F(ReceivePathPageTest, TheLevelIsRegulatedToHalfTheLimitingReading)
     }
     EXPECT_EQ(page.m_strCell[2], "2");  // 0.7 V × 24 Hz / 10 kHz
     EXPECT_EQ(page.m_graph.GetCountPoints(), 13);
-    EXPECT_EQ(page.GetDlgItemText(CPageProv192::IDC_START_STOP), "Старт");
+    EXPECT_EQ(page.GetDlgItemText(second_line::CPageProv192::IDC_START_STOP), "Старт");
     EXPECT_TRUE(Picture("quilbrex_page192_after_run.png"));
 }
 

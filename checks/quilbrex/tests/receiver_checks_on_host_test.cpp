@@ -100,7 +100,7 @@ protected:
 
 TEST_F(ReceiverChecksOnHost, InputFilterCellsAreTheProfilesResponse)
 {
-    RunCheck<CPageProv172>(147, "Фвх", [](CPageProv172& page) {
+    RunCheck<second_line::CPageProv172>(147, "Фвх", [](second_line::CPageProv172& page) {
         page.SetDlgItemText(CBandFilterPage::IDC_WORK_LOW, "400");
         page.SetDlgItemText(CBandFilterPage::IDC_WORK_HIGH, "440");
     });
@@ -202,13 +202,13 @@ TEST_F(ReceiverChecksOnHost, ReceivePathRegulatesToHalfTheLimitingReading)
     // metering time, then leave the LF multimeter time for a reading at that frequency.
     m_app.m_pSetup->m_nTizm[2] = 4688;
     double target = 0.0;
-    RunCheck<CPageProv192>(
+    RunCheck<second_line::CPageProv192>(
         149, "Тракт приема",
-        [](CPageProv192& page) {
+        [](second_line::CPageProv192& page) {
             page.SetDlgItemText(1015, "100");
             page.SetDlgItemText(1016, "");
         },
-        [&](CPageProv192& page) {
+        [&](second_line::CPageProv192& page) {
             for (int i = 0; i < 100; ++i)
                 static_cast<plat::CDialog&>(page).OnDeltaPos(CReceivePathPage::IDC_UPDOWN, 1);
             ASSERT_TRUE(WaitWithEvents([&] { return page.GetDlgItemText(1000).toDouble() > 0.9; }, 30000));

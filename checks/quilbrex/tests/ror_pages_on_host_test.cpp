@@ -35,7 +35,7 @@ TEST_F(RorPagesOnHost, Check150StoresEveryTestPointAtEverySupply)
     for (const char* prompt : kSupplyPrompts)
         m_answerer.Answer(plat::IDOK, prompt);
     std::vector<std::string> expected;
-    RunCheck<CPageProv202>(150, [&](CPageProv202& page, plat::CPropertySheet& sheet) {
+    RunCheck<second_line::CPageProv202>(150, [&](second_line::CPageProv202& page, plat::CPropertySheet& sheet) {
         page.SendCommand(CPageProv::IDC_START_STOP);
         for (int point = 1; point <= 12 && page.IsRunning(); ++point) {
             const int column = (point - 1) / 4;
@@ -69,7 +69,7 @@ TEST_F(RorPagesOnHost, Check152MeasuresTheFiltersResponse)
     StartOn("COM152");
     ASSERT_TRUE(Select("Ф 3,12"));
     const double frequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};
-    RunCheck<CPageProv222>(152, [&](CPageProv222& page, plat::CPropertySheet& sheet) {
+    RunCheck<second_line::CPageProv222>(152, [&](second_line::CPageProv222& page, plat::CPropertySheet& sheet) {
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));
         EXPECT_EQ(page.m_graph.GetCountPoints(), 9);
@@ -94,7 +94,7 @@ TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
     ASSERT_TRUE(Select("Гнезда 1-6"));
     const std::string swap = "Выводы НЧ вольтметра наоборот";
     bool swapped = false;
-    const CPageProv232* running = nullptr;
+    const second_line::CPageProv232* running = nullptr;
     std::vector<int> swapsAt;  // the point each swap was asked for at
     m_answerer.SetShownObserver([&](const plat::ShownBox& box) {
         if (box.text == "Измените полярность на входе НЧ вольтметра") {
@@ -111,7 +111,7 @@ TEST_F(RorPagesOnHost, Check153KeepsTheSignAcrossTheLeadSwaps)
     m_answerer.Answer(plat::IDOK, "Подключитесь к гнездам 1_2 дискриминатора");
     m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
     m_answerer.Answer(plat::IDOK, "Измените полярность на входе НЧ вольтметра");
-    RunCheck<CPageProv232>(153, [&](CPageProv232& page, plat::CPropertySheet& sheet) {
+    RunCheck<second_line::CPageProv232>(153, [&](second_line::CPageProv232& page, plat::CPropertySheet& sheet) {
         running = &page;
         page.SendCommand(CPageProv::IDC_START_STOP);
         ASSERT_TRUE(RunUntil([&] { return !page.IsRunning(); }, 60000));

@@ -35,8 +35,8 @@ protected:
     }
 };
 
-using Page202 = SupplyPage<CPageProv202>;
-using Page212 = SupplyPage<CPageProv212>;
+using Page202 = SupplyPage<second_line::CPageProv202>;
+using Page212 = SupplyPage<second_line::CPageProv212>;
 
 // The boxes choose the columns: the supply is asked for at each column's first point, the
 // points run in order, and the run stops after the last ticked column's last point.
@@ -161,7 +161,7 @@ TEST_F(Page202, NextBeforeAnyReadingKeepsThePlaceholder)
 }
 
 // A stored protocol's verdicts at the first activation; a placeholder is not judged.
-class StoredSupplyPage : public RecordedPage<CPageProv202> {
+class StoredSupplyPage : public RecordedPage<second_line::CPageProv202> {
 protected:
     void SetUp() override
     {

@@ -112,7 +112,7 @@ protected:
 TEST_F(WorkingBandOnHost, Check138GivesTheProfilesBand)
 {
     Start("COM138");
-    Run<CPageProv82>(138);
+    Run<second_line::CPageProv82>(138);
     std::vector<double> swept;
     for (double f = kLowerEdge - 20000.0; f <= kUpperEdge + 20750.0;
          f += std::fabs(f - kCentre) <= 2500.0 ? 250.0 : 1000.0)

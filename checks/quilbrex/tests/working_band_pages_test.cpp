@@ -78,12 +78,12 @@ protected:
 // sweep. The first 70 points are kept; the results come from the curve.
 TEST_F(WorkingBandTest, Check138SweepsTheBandAndTakesItsResultsFromTheCurve)
 {
-    CPageProv82 page(&m_frame.m_host);
+    second_line::CPageProv82 page(&m_frame.m_host);
     Show(page);
     EXPECT_EQ(page.GetDlgItemText(CWorkingBandPage::IDC_FREQ_LOW), "80.00");
     EXPECT_EQ(page.GetDlgItemText(CWorkingBandPage::IDC_FREQ_HIGH), "160.00");
     LinearPart(Slopes);
-    page.SendCommand(CPageProv82::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv82::IDC_START_STOP);
     ASSERT_TRUE(page.IsRunning());
     std::vector<Sent> start = m_frame.Take();
     EXPECT_EQ(std::vector<Sent>(start.begin(), start.begin() + 6),
@@ -122,11 +122,11 @@ TEST_F(WorkingBandTest, Check138SweepsTheBandAndTakesItsResultsFromTheCurve)
 // the three instruments off.
 TEST_F(WorkingBandTest, Check138StoppedBeforeAnyPoint)
 {
-    CPageProv82 page(&m_frame.m_host);
+    second_line::CPageProv82 page(&m_frame.m_host);
     Show(page);
     LinearPart(Slopes);
-    page.SendCommand(CPageProv82::IDC_START_STOP);
-    page.SendCommand(CPageProv82::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv82::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv82::IDC_START_STOP);
     EXPECT_FALSE(page.IsRunning());
     EXPECT_EQ(Results(page), (std::vector<std::string>{"не изм.", "не изм.", "9999.000", "не изм.", "не изм.",
                                                         "не изм.", "не изм."}));
@@ -139,10 +139,10 @@ TEST_F(WorkingBandTest, Check138StoppedBeforeAnyPoint)
 // is, to the voltmeter's range.
 TEST_F(WorkingBandTest, Check138SkipsNineReadingsWithoutAValue)
 {
-    CPageProv82 page(&m_frame.m_host);
+    second_line::CPageProv82 page(&m_frame.m_host);
     Show(page);
     LinearPart(Slopes);
-    page.SendCommand(CPageProv82::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv82::IDC_START_STOP);
     while (page.m_nStep == 1)
         page.SendMessage(plat::WM_TIMER, page.m_nTimerId, 0);
     while (page.m_graph.GetCountPoints() < 3)
@@ -169,12 +169,12 @@ TEST_F(WorkingBandTest, Check138SkipsNineReadingsWithoutAValue)
 TEST_F(WorkingBandTest, Check138StopsAtTheEndOfTheHfRange)
 {
     m_frame.m_setup.m_dHFreqMax = 100500.0;
-    CPageProv82 page(&m_frame.m_host);
+    second_line::CPageProv82 page(&m_frame.m_host);
     Show(page);
     LinearPart(Slopes);
     m_answerer.Answer(plat::IDOK, "Частота на выходе вышла за границы рабочего диапазона (24000.0...100500.0 Гц), "
                                   "\nпроверьте правильность подключения");
-    page.SendCommand(CPageProv82::IDC_START_STOP);
+    page.SendCommand(second_line::CPageProv82::IDC_START_STOP);
     RunToEnd(page);
     EXPECT_FALSE(page.IsRunning());
     EXPECT_EQ(TunedFrequencies(m_frame.Take()).back(), 100000.0);
@@ -195,7 +195,7 @@ TEST_F(WorkingBandTest, BothPagesRefuseABandNeverEntered)
         m_pSheet->DestroyWindow();
         m_pSheet = std::make_unique<plat::CPropertySheet>(QStringLiteral("Проверка"), &m_frame);
     };
-    CPageProv82 page82(&m_frame.m_host);
+    second_line::CPageProv82 page82(&m_frame.m_host);
     refused(page82);
     CPageProv812 page812(&m_frame.m_host);
     refused(page812);
@@ -205,7 +205,7 @@ TEST_F(WorkingBandTest, BothPagesRefuseABandNeverEntered)
 // Reopened: the stored points of 20 kHz and above drawn, the axes fitted to them.
 TEST_F(WorkingBandTest, Check138ReopenedDrawsTheStoredPoints)
 {
-    CPageProv82 page(&m_frame.m_host);
+    second_line::CPageProv82 page(&m_frame.m_host);
     const std::vector<std::pair<const char*, const char*>> pairs = {
         {"90000.000", "20.0"}, {"100000.000", "1.5"}, {"110000.000", "12.0"}, {"15000.000", "7.0"}};
     for (size_t k = 0; k < pairs.size(); ++k) {

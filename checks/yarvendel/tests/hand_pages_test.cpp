@@ -46,7 +46,7 @@ protected:
 TEST_F(YarvendelHandPages, AFreshInspectionShowsItsPlaceholdersUnderTheChecksTitle)
 {
     bool ran = false;
-    WithPage<CPageProv31>(133, [&](CPageProv31& page, CCheckSheet& sheet) {
+    WithPage<second_line::CPageProv31>(133, [&](second_line::CPageProv31& page, CCheckSheet& sheet) {
         ran = true;
         EXPECT_EQ(page.windowTitle(), "Осмотр и проверка механической части");
         EXPECT_EQ(sheet.HelpContext(), 0x20000u + 168u);

@@ -33,7 +33,7 @@ struct Header {
         return items;
     }
 
-    CPageProv21 sheet1;
+    second_line::CPageProv21 sheet1;
     CPageProv22 sheet2;
     CPageProv23 sheet3;
     plat::CPropertySheet sheet{QString("Файл, предприятие, объект, присоединение")};
