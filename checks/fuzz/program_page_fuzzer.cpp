@@ -27,12 +27,13 @@ namespace {
 constexpr size_t kMaxTemplate = 16u << 10;
 constexpr size_t kMaxCell = 256;
 
-// A folder of the process for the template, removed at its end.
+// A folder of the process for the template, removed at its end. Its name is never destroyed:
+// the removal at exit runs after the destructors of statics made before it was registered.
 const std::string& Folder()
 {
-    static const std::string folder = [] {
-        std::string path = (std::filesystem::temp_directory_path() / "zemil-page-fuzz-XXXXXX").string();
-        if (!mkdtemp(path.data()))
+    static const std::string& folder = *[] {
+        auto* path = new std::string((std::filesystem::temp_directory_path() / "zemil-page-fuzz-XXXXXX").string());
+        if (!mkdtemp(path->data()))
             std::abort();
         std::atexit([] { std::filesystem::remove_all(Folder()); });
         return path;
