@@ -110,14 +110,19 @@ TEST_F(DastrelSheets, EverySheetShowsItsTabsAndGivesItsHelp)
     }
 }
 
-// The help page has a section for every context.
-TEST_F(DastrelSheets, TheHelpPageHasASectionForEveryContext)
+// The help page has a section for every context, and each section tells the wiring, the steps and the norm.
+TEST_F(DastrelSheets, TheHelpPageHasASectionWithContentForEveryContext)
 {
     const std::filesystem::path page =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "doc/zidu/Dastrel/proverki.html";
     const std::string text = plat::ReadRegularFile(page.string(), 1 << 20);
-    for (const CSheetRow& row : dastrel::DastrelCheckTable().sheets)
-        EXPECT_NE(text.find("id=\"" + std::to_string(row.nHelpContext) + "\""), std::string::npos) << row.nCheckId;
+    for (const CSheetRow& row : dastrel::DastrelCheckTable().sheets) {
+        const std::size_t heading = text.find("id=\"" + std::to_string(row.nHelpContext) + "\"");
+        ASSERT_NE(heading, std::string::npos) << row.nCheckId;
+        const std::string section = text.substr(heading, text.find("<h3", heading) - heading);
+        for (const char* part : {"Что проверяется.", "Подключение.", "Порядок.", "<li>", "Норма."})
+            EXPECT_NE(section.find(part), std::string::npos) << row.nCheckId << " " << part;
+    }
 }
 
 TEST_F(DastrelSheets, TheSchemeShowsThePictureOfTheInstrumentModel)
