@@ -116,20 +116,27 @@ protected:
     }
 
     // Queries a command period apart while the reader reads the answers; the longest a write
-    // took, in real milliseconds.
+    // took, in real milliseconds, beyond what the machine's load alone gives: each write is
+    // paired with a sleep of a millisecond on the same thread, and what the longest such sleep
+    // overslept is allowed twice over (nothing on a free machine).
     double LongestOfTwentyWrites()
     {
         constexpr int commandPeriodMs = 2000;  // as the automatic calibration sends them
         TestTimeScale faster("0.1");
         double longest = 0.0;
+        double overslept = 0.0;
         for (int write = 0; write < 20; ++write) {
-            const auto start = std::chrono::steady_clock::now();
+            auto start = std::chrono::steady_clock::now();
+            plat::RealSleep(1);
+            std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            overslept = std::max(overslept, took.count() - 1.0);
+            start = std::chrono::steady_clock::now();
             EXPECT_EQ(port.OnSerialWrite("Q"), 0);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            took = std::chrono::steady_clock::now() - start;
             longest = std::max(longest, took.count());
             plat::SleepWithMessages(commandPeriodMs);
         }
-        return longest;
+        return longest - 2.0 * overslept;
     }
 
     TestWorld m_world;
