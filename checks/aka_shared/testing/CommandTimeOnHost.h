@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+// The prompt before each command, as the receivers' tables give it.
+inline constexpr char kPressStartText[] = "Нажмите \"Пуск\", затем \"Ok\"";
+
 struct CCommandTimeMoments {
     int64_t armedAt = -1, closedAt = -1, toneAt = -1;
 };
@@ -38,7 +41,7 @@ protected:
     void SetUp() override
     {
         this->WhileBoxShows([this](const std::string& text) {
-            if (text == plat::LoadString(aka::CPageProv91::kPressStart) &&
+            if (text == std::string(kPressStartText) &&
                 !this->RunUntilCarriedOut({CKernelCommand::cmdReadInputs}, 2))
                 ADD_FAILURE() << "the host's scan read no binary inputs";
         });
@@ -54,7 +57,7 @@ protected:
             for (int row = 0; row < page->List()->GetItemCount(); ++row)
                 page->List()->SetCheck(row, std::find(rows.begin(), rows.end(), row) != rows.end());
             for (size_t prompt = 0; prompt < rows.size(); ++prompt)
-                this->AnswerBox(plat::LoadString(aka::CPageProv91::kPressStart));
+                this->AnswerBox(std::string(kPressStartText));
             if (!last.empty())
                 this->AnswerBox(last);
             page->SendCommand(CPageProv::IDC_START_STOP);

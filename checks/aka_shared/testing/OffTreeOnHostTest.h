@@ -233,18 +233,18 @@ TYPED_TEST_P(OffTreeOnHost, Check153KeepsTheSignsAcrossTheLeadSwaps)
     const std::string swap = "Выводы НЧ вольтметра наоборот";
     bool swapped = false;
     this->WhileBoxShows([&](const std::string& text) {
-        if (text == plat::LoadString(second_line::CPageProv232::kPolarity)) {
+        if (text == std::string("Измените полярность на входе НЧ вольтметра")) {
             swapped = !swapped;
             this->Select(swapped ? swap : "-" + swap);
-        } else if (text == plat::LoadString(second_line::CPageProv232::kSockets16 + 1)) {
+        } else if (text == std::string("Подключитесь к гнездам 1_2 дискриминатора")) {
             this->Select("Гнезда 1-2");
         }
     });
-    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kSockets16));
-    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kSockets16 + 1));
+    this->AnswerBox(std::string("Подключитесь к гнездам 1_6 дискриминатора"));
+    this->AnswerBox(std::string("Подключитесь к гнездам 1_2 дискриминатора"));
     // On DC the output turns negative below 3120 Hz: swapped at 3000 Hz, back at 3120 Hz.
-    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kPolarity));
-    this->AnswerBox(plat::LoadString(second_line::CPageProv232::kPolarity));
+    this->AnswerBox(std::string("Измените полярность на входе НЧ вольтметра"));
+    this->AnswerBox(std::string("Измените полярность на входе НЧ вольтметра"));
     this->template RunCheck<second_line::CPageProv232>(153, [&](second_line::CPageProv232& page, plat::CPropertySheet& sheet) {
         ASSERT_TRUE(this->PlayToEnd(page));
         EXPECT_TRUE(zemiltest::SavePicture(sheet, this->Picture(153)));
