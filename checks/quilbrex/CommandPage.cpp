@@ -50,6 +50,13 @@ void CCommandPage::OnActivate()
     }
 }
 
+void CCommandPage::CellsTakenBack()
+{
+    if (CChannelRefresh::IsDerived(SiblingCells(CPageProv23::kSheet3).m_strCell[CPageProv23::kCounterpartIndex]))
+        RedoActivation();
+    CCommandRowsPage::CellsTakenBack();
+}
+
 void CCommandPage::BlankAll()
 {
     for (int i = 0; i < m_nCells; ++i)

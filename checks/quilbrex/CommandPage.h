@@ -12,6 +12,10 @@ public:
     CCommandPage(plat::UINT templateId, const char* caption, int group);
 
     void OnDefaults() override;
+    // Before OK takes the cells back, the rows follow "Лист 3" as it stands, once its channel
+    // was derived: a counterpart changed there after this page was shown, or without showing
+    // it, leaves no command the page would blank at its next showing.
+    void CellsTakenBack() override;
 
 protected:
     void OnActivate() override;

@@ -69,6 +69,11 @@ const std::vector<const char*>& CChannelRefresh::Offsets(int index) const
 
 std::string& CChannelRefresh::Cell(int cell) { return m_page.m_strCell[size_t(cell)]; }
 
+bool CChannelRefresh::IsDerived() const
+{
+    return IsDerived(m_page.m_strCell[size_t(m_rule.cells.nCounterpartIndex)]);
+}
+
 void CChannelRefresh::Store(int cell, const std::string& text)
 {
     if (cell >= 0)
@@ -79,6 +84,12 @@ void CChannelRefresh::Activate()
 {
     Fill(*m_control, Offsets(std::atoi(Cell(m_rule.cells.nCounterpartIndex).c_str())));
     RefreshChannel();
+}
+
+bool CChannelRefresh::IsDerived(const std::string& counterpartIndex)
+{
+    return !counterpartIndex.empty() &&
+           std::all_of(counterpartIndex.begin(), counterpartIndex.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool CChannelRefresh::eventFilter(QObject* watched, QEvent* e)

@@ -60,6 +60,10 @@ public:
     void Activate();
     void RefreshChannel();
     void OnKillFocusCombo();
+    // Whether the page has derived its channel, at this sheet's or an earlier one's showing:
+    // its counterpart index cell holds a number rather than the protocol's placeholder.
+    bool IsDerived() const;
+    static bool IsDerived(const std::string& counterpartIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -80,4 +80,11 @@ void CPageProv23::BuildTemplate()
 
 void CPageProv23::OnActivate() { m_channel.Activate(); }
 
+void CPageProv23::CellsTakenBack()
+{
+    if (m_channel.IsDerived())
+        RedoActivation();
+    CTypedEntryPage::CellsTakenBack();
+}
+
 }  // namespace yarvendel

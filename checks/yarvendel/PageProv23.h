@@ -28,6 +28,11 @@ public:
 
     CPageProv23();
 
+    // Before OK takes the cells back, a channel derived once is derived again from the band as
+    // it stands, so that the protocol keeps what the page shows, also for a band typed anew
+    // after the page was left or without opening it; one never derived keeps its cells.
+    void CellsTakenBack() override;
+
     // Refreshes the channel from the cells and the band of "Лист 2".
     void UpdateCarrier();
 

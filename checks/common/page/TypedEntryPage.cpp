@@ -96,6 +96,12 @@ QWidget* CTypedEntryPage::NewDigitsEdit(QWidget* parent)
     return edit;
 }
 
+void CTypedEntryPage::RedoActivation()
+{
+    EnsureBuilt();
+    OnActivate();
+}
+
 void CTypedEntryPage::SetCell(int i, const std::string& text)
 {
     m_strCell[size_t(i)] = text;

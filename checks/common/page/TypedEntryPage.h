@@ -63,6 +63,9 @@ protected:
     virtual void OnActivate() {}
     // Cell i and its control.
     void SetCell(int i, const std::string& text);
+    // The page's own work of an activation once more, its controls built if the sheet never
+    // showed it: before OK takes the cells back, so that they are what the page would show.
+    void RedoActivation();
 
     const CCheckPageIds m_ids;
 

@@ -309,4 +309,99 @@ TEST_F(HeaderPagesTest, CheckOneThirtyTwoThroughTheDispatcher)
         EXPECT_EQ(cell(5, 167 + k), k < 2 ? "_inline_" : "none") << k;
 }
 
+// What "Лист 3" shows is what OK stores. A fresh protocol's "Лист 3" shown before the band was
+// typed offers the band's placeholders; the band typed on "Лист 2" afterwards and OK there: the
+// protocol keeps the carrier "Лист 3" shows at its next opening, the band's lower edge, not the
+// placeholder. The band typed anew and OK without opening "Лист 3": the same.
+TEST_F(HeaderPagesTest, OkStoresTheCarrierTheThirdPageShowsForTheBandAsItStands)
+{
+    CCheckFrame& frame = App().CreateMainFrameForTest();
+    std::string path = File("шапка.Quilbrex");
+    ASSERT_TRUE(App().SaveProtocolFile(path, plat::FALSE, 0));
+    auto header = [&](int index) {
+        std::string text;
+        EXPECT_TRUE(GetProtocolValue(App().m_protocol, 2, index, text)) << index;
+        return text;
+    };
+    auto typeBand = [](CCheckSheet& sheet, const char* lower, const char* upper) {
+        ASSERT_TRUE(sheet.SetActivePage(CPageProv23::kSheet2));
+        plat::CPropertyPage& page = *sheet.GetPage(CPageProv23::kSheet2);
+        page.SetDlgItemText(CPageProv22::IDC_LOWER_EDGE, lower);
+        page.SetDlgItemText(CPageProv22::IDC_UPPER_EDGE, upper);
+    };
+    const struct {
+        const char* lower;
+        const char* upper;
+        bool bThirdPageFirst;
+    } runs[] = {{"100", "104", true}, {"200", "204", false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.lower);
+        Answerer()
+            .Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+                if (run.bThirdPageFirst) {
+                    ASSERT_TRUE(sheet.SetActivePage(CPageProv23::kSheet3));
+                    EXPECT_EQ(dynamic_cast<CPageProv23&>(*sheet.GetPage(CPageProv23::kSheet3)).m_cbCarrier->currentText(),
+                              "T11") << "the placeholder of the band's lower edge";
+                }
+                typeBand(sheet, run.lower, run.upper);
+            })
+            .End(plat::IDOK);
+        plat::SendMessage(frame.View()->GetSafeHwnd(), 1267, 132, 0);
+        EXPECT_EQ(header(10), run.lower);
+        EXPECT_EQ(header(16), run.lower);
+        EXPECT_EQ(header(28), std::string(run.lower) + ".0000000000");
+        EXPECT_EQ(header(29), "+");
+
+        std::string shown;
+        Answerer()
+            .Dialog("CCheckSheet")
+            .Call([&](plat::CDialog& dialog) {
+                auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+                ASSERT_TRUE(sheet.SetActivePage(CPageProv23::kSheet3));
+                shown = dynamic_cast<CPageProv23&>(*sheet.GetPage(CPageProv23::kSheet3)).m_cbCarrier->currentText().toStdString();
+            })
+            .End(plat::IDCANCEL);
+        plat::SendMessage(frame.View()->GetSafeHwnd(), 1267, 132, 0);
+        EXPECT_EQ(shown, header(16));
+    }
+}
+
+// The counterpart changed on "Лист 3" after "Команды 1-8" got its defaults, and OK there: the
+// protocol keeps the rows the command page shows for the new counterpart, five commands of one
+// frequency each.
+TEST_F(HeaderPagesTest, OkStoresTheCommandRowsTheCounterpartAsItStandsLeaves)
+{
+    CCheckFrame& frame = App().CreateMainFrameForTest();
+    std::string path = File("шапка.Quilbrex");
+    ASSERT_TRUE(App().SaveProtocolFile(path, plat::FALSE, 0));
+    ASSERT_TRUE(SetProtocolValue(App().m_protocol, 2, 10, "100"));
+    ASSERT_TRUE(SetProtocolValue(App().m_protocol, 2, 11, "140"));
+    constexpr int kCommands1To8 = 3;
+    Answerer()
+        .Dialog("CCheckSheet")
+        .Call([&](plat::CDialog& dialog) {
+            auto& sheet = dynamic_cast<CCheckSheet&>(dialog);
+            ASSERT_TRUE(sheet.SetActivePage(CPageProv23::kSheet3));
+            ASSERT_TRUE(sheet.SetActivePage(kCommands1To8));
+            dynamic_cast<CCommandRowsPage&>(*sheet.GetPage(kCommands1To8)).OnDefaults();
+            ASSERT_TRUE(sheet.SetActivePage(CPageProv23::kSheet3));
+            dynamic_cast<CPageProv23&>(*sheet.GetPage(CPageProv23::kSheet3)).m_cbCounterpart->setCurrentIndex(8);
+        })
+        .End(plat::IDOK);
+    plat::SendMessage(frame.View()->GetSafeHwnd(), 1267, 132, 0);
+    auto header = [&](int index) {
+        std::string text;
+        EXPECT_TRUE(GetProtocolValue(App().m_protocol, 2, index, text)) << index;
+        return text;
+    };
+    EXPECT_EQ(header(26), "5 - ВЧТО-М");
+    EXPECT_EQ(header(30), "8");
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(header(31 + 2 * k), k < 5 ? (k < 4 ? "500" : "550") : " ") << "command " << k + 1;
+        EXPECT_EQ(header(32 + 2 * k), " ") << "no second frequency, command " << k + 1;
+    }
+}
+
 }  // namespace

@@ -115,4 +115,36 @@ TEST_F(YarvendelHeaderPages, AFreshProtocolShowsTheUsualValues)
     EXPECT_EQ(h.sheet3.m_strCell[CPageProv23::kControlKhz], "3.6500000000") << "a placeholder carrier counts as 0";
 }
 
+// OK takes back what "Лист 3" shows for the band as it stands: a band typed anew after the page
+// was shown, or in a later sheet that never shows it, moves the carrier to the new lower edge; a
+// page that never derived its channel keeps the protocol's placeholders.
+TEST_F(YarvendelHeaderPages, OkTakesBackTheChannelOfTheBandAsItStands)
+{
+    Header never;
+    for (int i = 0; i < 13; ++i)
+        never.sheet3.m_strCell[size_t(i)] = "T" + std::to_string(17 + i);
+    never.Band("100", "140");
+    never.sheet3.CellsTakenBack();
+    EXPECT_EQ(never.sheet3.m_strCell[CPageProv23::kCarrier], "T17");
+    EXPECT_EQ(never.sheet3.m_strCell[CPageProv23::kEquipment], "T27");
+
+    Header shown;
+    shown.Band("24", "40");
+    shown.sheet3.m_strCell[CPageProv23::kCarrier] = "40";
+    shown.sheet3.OnSetActive();
+    ASSERT_EQ(shown.sheet3.m_strCell[CPageProv23::kSign], "-");
+    shown.Band("100", "140");
+    shown.sheet3.CellsTakenBack();
+    EXPECT_EQ(shown.sheet3.m_strCell[CPageProv23::kCarrier], "100");
+    EXPECT_EQ(shown.sheet3.m_strCell[CPageProv23::kSign], "+");
+    EXPECT_EQ(shown.sheet3.m_strCell[CPageProv23::kControlKhz], "103.6500000000");
+
+    Header later;
+    later.sheet3.m_strCell = shown.sheet3.m_strCell;
+    later.Band("200", "240");
+    later.sheet3.CellsTakenBack();
+    EXPECT_EQ(later.sheet3.m_strCell[CPageProv23::kCarrier], "200");
+    EXPECT_EQ(later.sheet3.m_strCell[CPageProv23::kControlKhz], "203.6500000000");
+}
+
 }  // namespace header_pages_test
