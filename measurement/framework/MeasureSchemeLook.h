@@ -19,7 +19,7 @@ inline const tessaprim::SSchemeBoxLook kObjectLook{QPen(kSchemeEdge, 2), QColor(
 inline const tessaprim::SSchemeSocketLook kSocketLook{QPen(kSchemeEdge, 2), QColor(240, 240, 240), 11, kSchemeEdge, 3,
                                                       QPen(kSchemeText), QRect(-45, -34, 90, 18)};
 inline const QPen kCablePen(QColor(178, 34, 34), 3, Qt::SolidLine, Qt::RoundCap);
-// The drop of a cable from its socket to the object that bends over the whole of it.
+// How far below its socket and above the object a cable still runs upright.
 inline constexpr int kCableBend = 90;
 
 inline QFont SchemeFont()
