@@ -53,7 +53,7 @@ QImage SchemePicture(unsigned id)
 {
     QImage picture = tessaprim::BlankScheme(kWidth, kHeight);
     QPainter p(&picture);
-    tessaprim::PrepareSchemePainter(p, p.font());
+    tessaprim::PrepareSchemePainter(p);
     DrawInstrument(p, (id - IDB_SCHEME_EXTERNAL) % 2 == 1);
     if (id >= IDB_SCHEME_OWN_GENERATOR)
         DrawOwnGenerator(p);

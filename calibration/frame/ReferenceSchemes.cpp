@@ -16,7 +16,7 @@ QImage OutputToReferenceScheme(const QString& instrument, const QString& output,
 {
     QImage picture = tessaprim::BlankScheme(560, 280);
     QPainter p(&picture);
-    tessaprim::PrepareSchemePainter(p, p.font());
+    tessaprim::PrepareSchemePainter(p);
     DrawSchemeBox(p, PanelLook(10, 60), QRect(20, 60, 200, 180), instrument);
     const QPoint out(80, 210), common(160, 210);
     DrawSchemeSocket(p, kSocketLook, out, output);
@@ -34,7 +34,7 @@ QImage MeterInputScheme(const QString& meter, bool current, bool wideBand)
 {
     QImage picture = tessaprim::BlankScheme(380, 200);
     QPainter p(&picture);
-    tessaprim::PrepareSchemePainter(p, p.font());
+    tessaprim::PrepareSchemePainter(p);
     DrawSchemeBox(p, kBoxLook, {10, 60, 90, 70},
                   current ? "Образцовый\nисточник тока" : "Образцовый\nисточник\nнапряжения");
     DrawSchemeBox(p, kBoxLook, {130, 10, 90, 50}, current ? "Образцовый\nамперметр" : "Образцовый\nвольтметр");

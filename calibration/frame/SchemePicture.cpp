@@ -39,7 +39,7 @@ QImage WiringScheme(const std::vector<SchemeWire>& wires, bool wideBand)
     const int column = ColumnWidth(wires, QFontMetrics(QFont(), &probe));
     QImage picture = tessaprim::BlankScheme(2 * column + 20, 90 + 56 * rows);
     QPainter p(&picture);
-    tessaprim::PrepareSchemePainter(p, p.font());
+    tessaprim::PrepareSchemePainter(p);
     const QRect panel(10, 10, 2 * column, 40 + 56 * rows);
     tessaprim::DrawSchemeBox(p, PanelLook(4, 18), panel,
                              wideBand ? "ЗЕМИЛ-ВЧ25, передняя панель" : "ЗЕМИЛ-ВЧ, передняя панель");

@@ -45,8 +45,8 @@ struct SSchemeSocketLook {
 
 // A white picture of the size.
 QImage BlankScheme(int width, int height, QImage::Format format = QImage::Format_RGB888);
-// Smooth edges and the pictures' font.
-void PrepareSchemePainter(QPainter& painter, const QFont& font);
+// Smooth edges and the pictures' font (the default one unless given).
+void PrepareSchemePainter(QPainter& painter, const QFont& font = QFont());
 
 void DrawSchemeBox(QPainter& painter, const SSchemeBoxLook& look, const QRect& box, const QString& title);
 void DrawSchemeSocket(QPainter& painter, const SSchemeSocketLook& look, QPoint centre, const QString& label);

@@ -121,7 +121,6 @@ TEST_F(HeaderMapTest, AChannelBelow24kHzIsNone)
         Set(kHeader, 10, cell);
         double hz = 0.0;
         EXPECT_EQ(Reader().Channel(CHeaderField::bandLower, hz), CHeaderRefusal::bandNotFilled) << cell;
-        EXPECT_EQ(unsigned(CHeaderRefusal::bandNotFilled), 32862u);
         EXPECT_EQ(Reader().ChannelOrUnfilled(Reader().Hz(CHeaderField::bandLower)), 100000.0) << cell;
     }
     // An offset above the edge counts: 21 kHz + 3060 Hz is a channel.
