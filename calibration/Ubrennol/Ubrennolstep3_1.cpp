@@ -41,9 +41,19 @@ CUbrennolstep3_1::CUbrennolstep3_1(const CPluginHost& host, calibframe::CCoeffic
     m_nMode = kOwnGenerator;
 }
 
+// The wizard's saver has no dated name of its own: the user picks the file.
 void CUbrennolstep3_1::OnSaveCoefficients()
 {
     SaveCoefficientsAuto();
+}
+
+plat::BOOL CUbrennolstep3_1::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (plat::HIWORD(wParam) == plat::BN_CLICKED && int(plat::LOWORD(wParam)) == calibframe::IDC_RUN_SAVE) {
+        OnSaveCoefficients();
+        return plat::TRUE;
+    }
+    return CSelVCalibrationRun::OnCommand(wParam, lParam);
 }
 
 void CUbrennolstep3_1::OnOK()

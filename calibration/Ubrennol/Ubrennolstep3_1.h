@@ -16,7 +16,7 @@ public:
     // saver: the wizard's, which asks once more when the wizard ends with changes not saved.
     CUbrennolstep3_1(const CPluginHost& host, calibframe::CCoefficientSaver& saver, QWidget* parent = nullptr);
 
-    // "Сохранить": the file the user picks in the host's dialog.
+    // "Сохранить" (1172), at any time, a run's too: the file the user picks in the host's dialog.
     void OnSaveCoefficients();
 
     // The reading output dialog's texts of a cell: the limit in its caption, the voltage and the
@@ -32,6 +32,8 @@ protected:
     void ReduceCells() override;
     // Enter in an edit would end the wizard past the save question: only "Назад" ends it here.
     void OnOK() override;
+    // 1172 saves through OnSaveCoefficients; the rest as the frame's dialog.
+    plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;
 
 private:
     Signal FromOwnGenerator(const calibframe::SelVCell& cell);

@@ -1,6 +1,8 @@
 // The panel, its socket pairs and the wires beneath it, each column as wide as its longest label.
 #include "SchemePicture.h"
 
+#include "CalibrationSchemeLook.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -13,11 +15,10 @@ namespace {
 constexpr int kMinLabelWidth = 170;
 constexpr int kLabelMargin = 10;  // on each side of a label
 
-void Socket(QPainter& p, QPoint at, int column, const QString& label)
+// A socket of the panel, its label above it across its column.
+tessaprim::SSchemeSocketLook PanelSocketLook(int column)
 {
-    p.setBrush(Qt::black);
-    p.drawEllipse(at, 5, 5);
-    p.drawText(QRect(at.x() - column / 2, at.y() - 24, column, 16), Qt::AlignCenter, label);
+    return {kSchemePen, Qt::black, 5, {}, 0, kSchemePen, QRect(-column / 2, -24, column, 16)};
 }
 
 // The width of a socket's column: its longest label with a margin on either side.
@@ -36,26 +37,21 @@ QImage WiringScheme(const std::vector<SchemeWire>& wires, bool wideBand)
     const int rows = int(wires.size());
     QImage probe(1, 1, QImage::Format_RGB888);
     const int column = ColumnWidth(wires, QFontMetrics(QFont(), &probe));
-    QImage picture(2 * column + 20, 90 + 56 * rows, QImage::Format_RGB888);
-    picture.fill(Qt::white);
+    QImage picture = tessaprim::BlankScheme(2 * column + 20, 90 + 56 * rows);
     QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(235, 235, 220));
+    tessaprim::PrepareSchemePainter(p);
     const QRect panel(10, 10, 2 * column, 40 + 56 * rows);
-    p.drawRect(panel);
-    p.drawText(QRect(panel.left(), panel.top() + 4, panel.width(), 18), Qt::AlignCenter,
-               wideBand ? "ЗЕМИЛ-ВЧ25, передняя панель" : "ЗЕМИЛ-ВЧ, передняя панель");
+    tessaprim::DrawSchemeBox(p, PanelLook(4, 18), panel,
+                             wideBand ? "ЗЕМИЛ-ВЧ25, передняя панель" : "ЗЕМИЛ-ВЧ, передняя панель");
+    const tessaprim::SSchemeSocketLook socket = PanelSocketLook(column);
     for (int k = 0; k < rows; ++k) {
         const int y = panel.top() + 60 + 56 * k;
         const QPoint left(panel.left() + column / 2, y), right(panel.left() + column + column / 2, y);
-        Socket(p, left, column, wires[size_t(k)].from);
-        Socket(p, right, column, wires[size_t(k)].to);
+        tessaprim::DrawSchemeSocket(p, socket, left, wires[size_t(k)].from);
+        tessaprim::DrawSchemeSocket(p, socket, right, wires[size_t(k)].to);
         // the wire leaves the panel's sockets and runs beneath them
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(180, 0, 0), 3));
-        p.drawPolyline(QPolygon({left, QPoint(left.x(), y + 18), QPoint(right.x(), y + 18), right}));
-        p.setPen(QPen(Qt::black, 2));
+        tessaprim::DrawSchemeWire(p, kPluggedWirePen,
+                                  QPolygon({left, QPoint(left.x(), y + 18), QPoint(right.x(), y + 18), right}));
     }
     return picture;
 }

@@ -81,7 +81,7 @@ void CAmplitudePage::OnFirstActivation()
 
 bool CAmplitudePage::ValidateStart()
 {
-    return HeaderReader().Channel(m_rule.bandEdge, m_dBandFreq);
+    return HeaderChannel(m_rule.bandEdge, m_dBandFreq);
 }
 
 void CAmplitudePage::ResetResults()

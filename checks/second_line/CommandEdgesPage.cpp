@@ -167,7 +167,7 @@ void CCommandEdgesPage::OnInvertSelection()
 
 bool CCommandEdgesPage::ValidateStart()
 {
-    if (!HeaderReader().Channel(CHeaderField::bandLower, m_dBandFreq))
+    if (!HeaderChannel(CHeaderField::bandLower, m_dBandFreq))
         return false;
     return m_pList->FirstTicked(m_nRow);
 }

@@ -56,7 +56,7 @@ void CSelectivityPage::OnFirstActivation()
 
 bool CSelectivityPage::ValidateStart()
 {
-    if (!HeaderReader().Channel(m_rule.bandEdge, m_dBandFreq))
+    if (!HeaderChannel(m_rule.bandEdge, m_dBandFreq))
         return false;
     if (IsDlgButtonChecked(IDC_LOWER))
         m_nMode = 0;

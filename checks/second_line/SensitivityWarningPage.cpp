@@ -72,7 +72,7 @@ plat::BOOL CSensitivityWarningPage::OnPageCommand(plat::WPARAM wParam, plat::LPA
 
 bool CSensitivityWarningPage::ValidateStart()
 {
-    if (!HeaderReader().Channel(m_warningRule.bandEdge, m_dFreq, kControlOffset))
+    if (!HeaderChannel(m_warningRule.bandEdge, m_dFreq, kControlOffset))
         return false;
     if (IsDlgButtonChecked(IDC_MEASURE_SENSITIVITY))
         m_nMode = sensitivity;

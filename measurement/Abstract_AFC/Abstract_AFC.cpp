@@ -21,11 +21,6 @@ namespace {
 // The wizard opens on the instrument pair.
 constexpr int kStartState = 1;
 
-MeasurementDialogFactory& MeasurementDialog()
-{
-    static MeasurementDialogFactory factory;
-    return factory;
-}
 
 }  // namespace
 
@@ -37,11 +32,6 @@ measurement::CMeasureSettings StartValues()
     s.m_dFreqStep = 4000.0;
     s.m_dLevel = 1.0;
     return s;
-}
-
-void CAbstract_AFC::RegisterMeasurementDialog(MeasurementDialogFactory factory)
-{
-    MeasurementDialog() = std::move(factory);
 }
 
 int CAbstract_AFC::Go(const CPluginHost& host, int mode)
@@ -64,11 +54,7 @@ int CAbstract_AFC::Go(const CPluginHost& host, int mode)
         },
         .autoSweep = [&](QWidget* parent) -> Step { return std::make_unique<CAbstract_AFCParamAuto>(parent, env); },
         .scheme = [&](QWidget* parent) -> Step { return std::make_unique<CAbstract_AFCstep3>(parent, setup); },
-        .measurement = [&](QWidget* parent) -> Step {
-            if (MeasurementDialog())
-                return MeasurementDialog()(parent, host);
-            return std::make_unique<CAbstract_AFCstep4>(parent, host);
-        },
+        .measurement = [&](QWidget* parent) { return MeasurementDialog<CAbstract_AFCstep4>(parent, host); },
         .sorry = [](QWidget* parent) -> Step { return std::make_unique<measurement::CDlgSorry>(IDD_SORRY, parent); },
     };
     measurement::CWizardEngine engine(measurement::SweepWizardStates(dialogs), kStartState, setup);

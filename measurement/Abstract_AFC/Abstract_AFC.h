@@ -6,25 +6,21 @@
 
 #include "FreqTableOwner.h"
 #include "MeasureSettings.h"
+#include "MeasurementDialogHook.h"
 #include "WizardStep.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
 class CPluginHost;
-class QWidget;
 
 namespace nimbrocal {
-
-// Makes the measurement dialog of the wizard's last state (parent window, the host).
-using MeasurementDialogFactory =
-    std::function<std::unique_ptr<measurement::CWizardStep>(QWidget* parent, const CPluginHost& host)>;
 
 // The settings every Go starts from.
 measurement::CMeasureSettings StartValues();
 
-class CAbstract_AFC : public measurement::CMeasureSettings, public measurement::CFreqTableOwner {
+class CAbstract_AFC : public measurement::CMeasureSettings,
+                      public measurement::CFreqTableOwner,
+                      public measurement::CMeasurementDialogHook<CAbstract_AFC> {
 public:
     CAbstract_AFC() : m_strName("Nimbrocal.dll") {}
 
@@ -35,9 +31,6 @@ public:
     int Go(const CPluginHost& host, int mode);
 
     std::vector<double>& FrequencyTable() override { return m_arrFreqTable; }
-
-    // Another measurement dialog in place of CAbstract_AFCstep4 (an empty factory gives it back).
-    static void RegisterMeasurementDialog(MeasurementDialogFactory factory);
 };
 
 }  // namespace nimbrocal

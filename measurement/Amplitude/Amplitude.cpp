@@ -15,18 +15,8 @@ namespace {
 
 constexpr int kStartState = 1;
 
-MeasurementDialogFactory& MeasurementDialog()
-{
-    static MeasurementDialogFactory factory;
-    return factory;
-}
 
 }  // namespace
-
-void CAmplitude::RegisterMeasurementDialog(MeasurementDialogFactory factory)
-{
-    MeasurementDialog() = std::move(factory);
-}
 
 measurement::CMeasureSettings AmplitudeStartValues()
 {
@@ -54,11 +44,7 @@ int CAmplitude::Go(const CPluginHost& host, int mode)
         {2, [&](QWidget* parent) -> Step { return std::make_unique<CAmplitudestep2>(parent, env); }, to(3), to(1)},
         {3, [&](QWidget* parent) -> Step { return std::make_unique<CAmplitudestep3>(parent, setup); }, to(4), to(2)},
         {4,
-         [&](QWidget* parent) -> Step {
-             if (MeasurementDialog())
-                 return MeasurementDialog()(parent, host);
-             return std::make_unique<CAmplitudestep4>(parent, host);
-         },
+         [&](QWidget* parent) { return MeasurementDialog<CAmplitudestep4>(parent, host); },
          to(measurement::kQuitState), to(3), false, true},
     };
     measurement::CWizardEngine engine(std::move(states), kStartState, setup);

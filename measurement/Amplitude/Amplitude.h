@@ -5,30 +5,22 @@
 #pragma once
 
 #include "MeasureSettings.h"
+#include "MeasurementDialogHook.h"
 #include "WizardStep.h"
 
-#include <functional>
-#include <memory>
 
 class CPluginHost;
-class QWidget;
 
 namespace lumbrecht {
 
-// Makes the measurement dialog of the wizard's last state (parent window, the host).
-using MeasurementDialogFactory =
-    std::function<std::unique_ptr<measurement::CWizardStep>(QWidget* parent, const CPluginHost& host)>;
-
-class CAmplitude : public measurement::CMeasureSettings {
+class CAmplitude : public measurement::CMeasureSettings,
+                   public measurement::CMeasurementDialogHook<CAmplitude> {
 public:
     CAmplitude() = default;
 
     // Runs the wizard to its end with the host's frame as the dialogs' parent; `mode` goes to
     // the set-up steps unread. Always 0.
     int Go(const CPluginHost& host, int mode);
-
-    // Another measurement dialog in place of CAmplitudestep4 (an empty factory gives it back).
-    static void RegisterMeasurementDialog(MeasurementDialogFactory factory);
 };
 
 // The start values of every run of the wizard.

@@ -1,7 +1,7 @@
 // The connection drawings of the attenuation's scheme step.
 #include "ZatuchScheme.h"
 
-#include "SchemeDrawing.h"
+#include "MeasureSchemeLook.h"
 
 #include <QFont>
 #include <QPainter>
@@ -17,26 +17,24 @@ const QPoint kInput(404, 150);
 
 void Panel(QPainter& p)
 {
-    p.setPen(QPen(kSchemeEdge, 2));
-    p.setBrush(kSchemePanel);
-    p.drawRoundedRect(QRect(12, 12, 476, 170), 8, 8);
-    SchemeBlock(p, QRect(26, 28, 130, 140), QStringLiteral("ВЧ генератор"));
-    SchemeBlock(p, QRect(170, 28, 150, 140), QStringLiteral("ВЧ мультиметр"));
-    SchemeBlock(p, QRect(334, 28, 140, 140), QStringLiteral("Селективный\nвольтметр"));
-    SchemeSocket(p, kOutput, QStringLiteral("Выход"));
-    SchemeSocket(p, QPoint(214, 150), QStringLiteral("U"));
-    SchemeSocket(p, QPoint(276, 150), QStringLiteral("I"));
-    SchemeSocket(p, kInput, QStringLiteral("Вход"));
+    tessaprim::DrawSchemeBox(p, kPanelLook, QRect(12, 12, 476, 170), {});
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(26, 28, 130, 140), QStringLiteral("ВЧ генератор"));
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(170, 28, 150, 140), QStringLiteral("ВЧ мультиметр"));
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(334, 28, 140, 140), QStringLiteral("Селективный\nвольтметр"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, kOutput, QStringLiteral("Выход"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(214, 150), QStringLiteral("U"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(276, 150), QStringLiteral("I"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, kInput, QStringLiteral("Вход"));
 }
 
 void Line(QPainter& p, int role)
 {
     const bool generator = role == 0;
     const QRect end(generator ? 12 : 300, 214, 188, 48);
-    SchemeObject(p, end, generator ? QStringLiteral("Передающий конец канала")
+    tessaprim::DrawSchemeBox(p, kObjectLook, end, generator ? QStringLiteral("Передающий конец канала")
                                    : QStringLiteral("Приёмный конец канала"));
     const QPoint socket = (generator ? kOutput : kInput) + QPoint(0, 11);
-    SchemeCable(p, socket, QPoint(end.center().x(), end.top()), (end.top() - socket.y()) / 2);
+    tessaprim::DrawSchemeCable(p, kCablePen, socket, QPoint(end.center().x(), end.top()), (end.top() - socket.y()) / 2);
     QFont small = p.font();
     small.setPixelSize(11);
     p.setFont(small);
@@ -53,9 +51,9 @@ QImage ZatuchScheme(int role)
 {
     if (role != 0 && role != 1)
         return {};  // another role shows no picture
-    QImage picture = BlankScheme(kSchemeWidth, kSchemeHeight);
+    QImage picture = tessaprim::BlankScheme(kSchemeWidth, kSchemeHeight);
     QPainter p(&picture);
-    PrepareSchemePainter(p);
+    tessaprim::PrepareSchemePainter(p, SchemeFont());
     Panel(p);
     Line(p, role);
     return picture;

@@ -22,18 +22,8 @@ namespace {
 // The wizard opens on the ordinary sweep's parameters.
 constexpr int kStartState = 2;
 
-MeasurementDialogFactory& MeasurementDialog()
-{
-    static MeasurementDialogFactory factory;
-    return factory;
-}
 
 }  // namespace
-
-void CRZFi::RegisterMeasurementDialog(MeasurementDialogFactory factory)
-{
-    MeasurementDialog() = std::move(factory);
-}
 
 int CRZFi::Go(const CPluginHost& host, int mode)
 {
@@ -49,11 +39,7 @@ int CRZFi::Go(const CPluginHost& host, int mode)
         .neighbourhood = [&](QWidget* parent) -> Step { return std::make_unique<CRZFistepNEIGHBOURHOOD>(parent, env); },
         .autoSweep = [&](QWidget* parent) -> Step { return std::make_unique<CRZFiParamAuto>(parent, env); },
         .scheme = [](QWidget* parent) -> Step { return std::make_unique<CRZFistep3>(parent); },
-        .measurement = [&](QWidget* parent) -> Step {
-            if (MeasurementDialog())
-                return MeasurementDialog()(parent, host);
-            return std::make_unique<CRZFistep4>(parent, host);
-        },
+        .measurement = [&](QWidget* parent) { return MeasurementDialog<CRZFistep4>(parent, host); },
         .sorry = [](QWidget* parent) -> Step { return std::make_unique<measurement::CDlgSorry>(IDD_SORRY, parent); },
     };
     measurement::CWizardEngine engine(measurement::SweepWizardStates(dialogs), kStartState, setup);

@@ -5,21 +5,17 @@
 
 #include "FreqTableOwner.h"
 #include "MeasureSettings.h"
+#include "MeasurementDialogHook.h"
 #include "WizardStep.h"
 
-#include <functional>
-#include <memory>
 
 class CPluginHost;
-class QWidget;
 
 namespace olvendra {
 
-// Makes the measurement dialog of the wizard's last state (parent window, the host).
-using MeasurementDialogFactory =
-    std::function<std::unique_ptr<measurement::CWizardStep>(QWidget* parent, const CPluginHost& host)>;
-
-class CRZFi : public measurement::CMeasureSettings, public measurement::CFreqTableOwner {
+class CRZFi : public measurement::CMeasureSettings,
+              public measurement::CFreqTableOwner,
+              public measurement::CMeasurementDialogHook<CRZFi> {
 public:
     CRZFi() = default;
 
@@ -28,9 +24,6 @@ public:
     int Go(const CPluginHost& host, int mode);
 
     std::vector<double>& FrequencyTable() override { return m_arrFreqTable; }
-
-    // Another measurement dialog in place of CRZFistep4 (an empty factory gives it back).
-    static void RegisterMeasurementDialog(MeasurementDialogFactory factory);
 };
 
 }  // namespace olvendra

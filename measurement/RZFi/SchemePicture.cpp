@@ -1,7 +1,7 @@
 // The connection drawing of the scheme step.
 #include "SchemePicture.h"
 
-#include "SchemeDrawing.h"
+#include "MeasureSchemeLook.h"
 
 #include <QPainter>
 
@@ -13,12 +13,10 @@ using namespace measurement;
 
 void Panel(QPainter& p)
 {
-    p.setPen(QPen(kSchemeEdge, 2));
-    p.setBrush(kSchemePanel);
-    p.drawRoundedRect(QRect(12, 12, 429, 170), 8, 8);
-    SchemeBlock(p, QRect(26, 28, 120, 140), QStringLiteral("ВЧ генератор"));
-    SchemeBlock(p, QRect(160, 28, 150, 140), QStringLiteral("ВЧ мультиметр"));
-    SchemeBlock(p, QRect(324, 28, 104, 140), QStringLiteral("Селективный\nвольтметр"));
+    tessaprim::DrawSchemeBox(p, kPanelLook, QRect(12, 12, 429, 170), {});
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(26, 28, 120, 140), QStringLiteral("ВЧ генератор"));
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(160, 28, 150, 140), QStringLiteral("ВЧ мультиметр"));
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(324, 28, 104, 140), QStringLiteral("Селективный\nвольтметр"));
     // The output resistance switch set to 150 Ом.
     p.setPen(QPen(kSchemeEdge, 2));
     p.setBrush(QColor(60, 60, 60));
@@ -27,30 +25,30 @@ void Panel(QPainter& p)
     p.drawLine(QPoint(86, 80), QPoint(96, 70));
     p.setPen(kSchemeText);
     p.drawText(QRect(30, 96, 112, 16), Qt::AlignCenter, QStringLiteral("150 Ом"));
-    SchemeSocket(p, QPoint(86, 146), QStringLiteral("Выход"));
-    SchemeSocket(p, QPoint(204, 146), QStringLiteral("U"));
-    SchemeSocket(p, QPoint(266, 146), QStringLiteral("I"));
-    SchemeSocket(p, QPoint(376, 146), QStringLiteral("Вход"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(86, 146), QStringLiteral("Выход"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(204, 146), QStringLiteral("U"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(266, 146), QStringLiteral("I"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(376, 146), QStringLiteral("Вход"));
 }
 
 void Object(QPainter& p)
 {
     const QRect object(116, 300, 220, 70);
-    SchemeObject(p, object, QStringLiteral("К входу заградителя"));
+    tessaprim::DrawSchemeBox(p, kObjectLook, object, QStringLiteral("К входу заградителя"));
     const int top = object.top();
-    SchemeCable(p, QPoint(86, 157), QPoint(150, top));
-    SchemeCable(p, QPoint(204, 157), QPoint(200, top));
-    SchemeCable(p, QPoint(266, 157), QPoint(252, top));
-    SchemeCable(p, QPoint(376, 157), QPoint(302, top));
+    tessaprim::DrawSchemeCable(p, kCablePen, QPoint(86, 157), QPoint(150, top), kCableBend);
+    tessaprim::DrawSchemeCable(p, kCablePen, QPoint(204, 157), QPoint(200, top), kCableBend);
+    tessaprim::DrawSchemeCable(p, kCablePen, QPoint(266, 157), QPoint(252, top), kCableBend);
+    tessaprim::DrawSchemeCable(p, kCablePen, QPoint(376, 157), QPoint(302, top), kCableBend);
 }
 
 }  // namespace
 
 QImage SchemePicture()
 {
-    QImage picture = BlankScheme(kSchemeWidth, kSchemeHeight);
+    QImage picture = tessaprim::BlankScheme(kSchemeWidth, kSchemeHeight);
     QPainter p(&picture);
-    PrepareSchemePainter(p);
+    tessaprim::PrepareSchemePainter(p, SchemeFont());
     Panel(p);
     Object(p);
     return picture;

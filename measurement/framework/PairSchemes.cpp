@@ -2,7 +2,7 @@
 #include "PairSchemes.h"
 
 #include "InstrumentPairs.h"
-#include "SchemeDrawing.h"
+#include "MeasureSchemeLook.h"
 
 #include <QPainter>
 
@@ -38,28 +38,27 @@ QString MeterName(const InstrumentPair& pair)
 
 void Panel(QPainter& p, const InstrumentPair& pair, bool wideBand)
 {
-    p.setPen(QPen(kSchemeEdge, 2));
-    p.setBrush(kSchemePanel);
-    p.drawRoundedRect(QRect(12, 12, 429, 170), 8, 8);
-    SchemeBlock(p, QRect(26, 28, 180, 140), pair.lfGenerator ? QStringLiteral("НЧ генератор")
+    tessaprim::DrawSchemeBox(p, kPanelLook, QRect(12, 12, 429, 170), {});
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(26, 28, 180, 140), pair.lfGenerator ? QStringLiteral("НЧ генератор")
                                                              : QStringLiteral("ВЧ генератор"));
-    SchemeBlock(p, QRect(246, 28, 180, 140), MeterName(pair));
+    tessaprim::DrawSchemeBox(p, kBlockLook, QRect(246, 28, 180, 140), MeterName(pair));
     p.setPen(kSchemeText);
     p.drawText(QRect(26, 384, 400, 16), Qt::AlignCenter,
                wideBand ? QStringLiteral("исполнение с ВЧ полосой до 2.5 МГц")
                         : QStringLiteral("исполнение с ВЧ полосой до 630 кГц"));
-    SchemeSocket(p, QPoint(116, 146), QStringLiteral("Выход"));
-    SchemeSocket(p, QPoint(336, 146), pair.meter == MeterGroup::ammeter ? QStringLiteral("I") : QStringLiteral("Вход"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(116, 146), QStringLiteral("Выход"));
+    tessaprim::DrawSchemeSocket(p, kSocketLook, QPoint(336, 146),
+                                pair.meter == MeterGroup::ammeter ? QStringLiteral("I") : QStringLiteral("Вход"));
 }
 
 void Object(QPainter& p)
 {
     const QRect object(96, 300, 260, 70);
-    SchemeObject(p, object, QStringLiteral("Объект"));
+    tessaprim::DrawSchemeBox(p, kObjectLook, object, QStringLiteral("Объект"));
     p.drawText(QRect(100, 304, 80, 16), Qt::AlignLeft, QStringLiteral("вход"));
     p.drawText(QRect(272, 304, 80, 16), Qt::AlignRight, QStringLiteral("выход"));
-    SchemeCable(p, QPoint(116, 157), QPoint(130, object.top()));
-    SchemeCable(p, QPoint(336, 157), QPoint(322, object.top()));
+    tessaprim::DrawSchemeCable(p, kCablePen, QPoint(116, 157), QPoint(130, object.top()), kCableBend);
+    tessaprim::DrawSchemeCable(p, kCablePen, QPoint(336, 157), QPoint(322, object.top()), kCableBend);
 }
 
 }  // namespace
@@ -76,9 +75,9 @@ QImage PairSchemePicture(unsigned bitmapId)
     const int pair = PairOfBitmap(bitmapId);
     if (pair < 0)
         return {};
-    QImage picture = BlankScheme(kPairSchemeWidth, kPairSchemeHeight);
+    QImage picture = tessaprim::BlankScheme(kPairSchemeWidth, kPairSchemeHeight);
     QPainter p(&picture);
-    PrepareSchemePainter(p);
+    tessaprim::PrepareSchemePainter(p, SchemeFont());
     Panel(p, *Pair(pair), bitmapId != kBaseIds[size_t(pair)]);
     Object(p);
     return picture;

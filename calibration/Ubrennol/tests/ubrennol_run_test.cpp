@@ -2,7 +2,7 @@
 // the generator's maximum (inversion never picks a hidden cell), the own generator switched on
 // for the run and set for each cell, the operator's reading output dialog with the signal to
 // apply and its three answers, the second record in mode 2, a stalled meter's deadlines, "&Стоп"
-// while a cell works, and leaving with results not saved.
+// while a cell works, "Сохранить" during a run and after it, and leaving with results not saved.
 #include "DlgOutputForCalibration.h"
 #include "SelVCalibrationRun.h"
 #include "UbrennolIds.h"
@@ -397,6 +397,47 @@ TEST_F(UbrennolRun, SaveGoesThroughTheHostsFileDialogAndEnterInAnEditEndsNothing
     EXPECT_EQ(std::make_tuple(save.ask, save.version, save.quiet, save.backup), std::make_tuple(1, 0, 0, 0));
     EXPECT_EQ(calibtest::BoxTexts(m_test.answerer), std::vector<std::string>{});
     EXPECT_EQ(m_test.app.m_SelV.m_Range[2].m_Band[1].m_Calibr[0].m_dPoint[0], 0.5);
+}
+
+// "Сохранить" while the own generator's run works: the host's file dialog at once and the run
+// goes on to its last cell; the user cancelled that dialog, so "Выход" asks the save question
+// and Cancel there leaves the host to restore its coefficients.
+TEST_F(UbrennolRun, SaveDuringARunAndACancelledSaveAskedAgainOnExit)
+{
+    m_test.frame.m_meter = [](double level, double) { return std::optional<double>(0.97 * level); };
+    m_test.app.m_nSaveResult = 0;
+    auto run = Run(2, 0);
+    bool runningAfterSave = false;
+    size_t savesDuringRun = 0;
+    m_test.answerer.Dialog(calibframe::IDD_SELV_RUN)
+        .Call([&](plat::CDialog& d) {
+            const CUbrennolstep3_1& dialog = static_cast<CUbrennolstep3_1&>(d);
+            for (int i = 0; i < 25; ++i)
+                d.CheckDlgButton(IDC_RUN_CELL + i, i == 3 || i == 4 ? 1 : 0);
+            d.SendCommand(IDC_RUN_CELL);
+            d.SendCommand(calibframe::IDC_RUN_START);
+            d.SendCommand(calibframe::IDC_RUN_SAVE);
+            runningAfterSave = dialog.Kit().m_bRunning != 0;
+            savesDuringRun = m_test.app.m_saves.size();
+            EXPECT_TRUE(calibtest::WaitUntil([&dialog] { return !dialog.Kit().m_bRunning; }));
+        })
+        .End(plat::IDCANCEL);
+    const std::string question = "     Внимание коэффициенты не были сохранены ! Сохранить? \n\n OK  - Сохранить "
+                                 "коэффициенты в файл \n Отмена - Выход без сохранения";
+    m_test.answerer.Answer(plat::IDCANCEL, question);
+    EXPECT_EQ(run->DoModal(), plat::IDCANCEL);
+    EXPECT_EQ(calibtest::BoxTexts(m_test.answerer), std::vector<std::string>{question});
+    EXPECT_TRUE(runningAfterSave);
+    ASSERT_EQ(savesDuringRun, 1u);
+    const calibtest::SaveCall& save = m_test.app.m_saves[0];
+    EXPECT_EQ(std::make_tuple(save.ask, save.version, save.quiet, save.backup), std::make_tuple(1, 0, 0, 0));
+    EXPECT_EQ(m_test.app.m_coefficientsSaved, std::vector<int>{0});
+    EXPECT_EQ(m_saver.m_bSaved, 0);
+    EXPECT_EQ(m_test.app.m_saves.size(), 1u) << "Cancel saves nothing";
+    const halvorsk::tagUBRENNOL_W& decade = m_test.app.m_SelV.m_Range[2];
+    EXPECT_DOUBLE_EQ(decade.m_Band[0].m_Calibr[0].m_dPoint[3], 0.97 * 0.5);
+    EXPECT_DOUBLE_EQ(decade.m_Band[0].m_Calibr[0].m_dPoint[4], 0.97);
+    EXPECT_EQ(m_test.frame.m_bRestoreCoefficients, 1);
 }
 
 }  // namespace

@@ -42,12 +42,18 @@ public:
         m_saves.push_back({name, ask, version, quiet, backup});
         return m_nSaveResult;
     }
+    int OnCoefficientsSaved(int value) override
+    {
+        m_coefficientsSaved.push_back(value);
+        return 0;
+    }
 
     halvorsk::tagSetup m_setup;
     halvorsk::tagVirtualPribor m_pribor;
     halvorsk::tagSELV_W m_selvRequest;
     std::vector<SaveCall> m_saves;
     int m_nSaveResult = 1;
+    std::vector<int> m_coefficientsSaved;  // the values OnCoefficientsSaved was called with
 };
 
 using Sent = std::tuple<plat::UINT, plat::WPARAM, plat::LPARAM>;

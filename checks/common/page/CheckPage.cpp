@@ -105,6 +105,15 @@ bool CCheckPage::TakeHeaderFrequency(CHeaderField field)
     return true;
 }
 
+bool CCheckPage::HeaderChannel(CHeaderField field, double& hz, double offsetHz)
+{
+    const CHeaderRefusal refusal = HeaderReader().Channel(field, hz, offsetHz);
+    if (refusal == CHeaderRefusal::none)
+        return true;
+    plat::AfxMessageBox(unsigned(refusal), plat::MB_ICONERROR);
+    return false;
+}
+
 void CCheckPage::resizeEvent(QResizeEvent* e)
 {
     if (e)

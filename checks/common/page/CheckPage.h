@@ -236,6 +236,9 @@ protected:
     // What the page reads of the protocol besides its cells, and the header's values in it.
     const CPageProtocolView& ProtocolView() const { return *m_pView; }
     CHeaderReader HeaderReader() const { return CHeaderReader(*m_pView); }
+    // The header field's channel frequency plus `offsetHz` in `hz`; false, once the user is told
+    // why, when it is none.
+    bool HeaderChannel(CHeaderField field, double& hz, double offsetHz = 0.0);
     // A response graph laid hidden over its placeholder: the state marker at 0.7, the units of
     // frequency across and of voltage up, the value axis 0..1.
     void PlaceResponseGraph(graph::CGraphWnd& graph, plat::UINT placeholder);

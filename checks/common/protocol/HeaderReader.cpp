@@ -2,7 +2,6 @@
 #include "HeaderReader.h"
 
 #include "PageProtocolView.h"
-#include "platform/ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +10,6 @@
 namespace {
 
 constexpr double kHzPerKHz = 1000.0;
-// "The header's band was never filled in: enter the channel's frequencies."
-constexpr unsigned kBandNotFilled = 32862;
 
 }  // namespace
 
@@ -54,13 +51,10 @@ bool CHeaderReader::IsChannel(double hz) const { return hz >= m_map.dLowestChann
 
 double CHeaderReader::ChannelOrUnfilled(double hz) const { return IsChannel(hz) ? hz : m_map.dUnfilledChannelHz; }
 
-bool CHeaderReader::Channel(CHeaderField field, double& hz, double offsetHz) const
+CHeaderRefusal CHeaderReader::Channel(CHeaderField field, double& hz, double offsetHz) const
 {
     hz = Hz(field) + offsetHz;
-    if (IsChannel(hz))
-        return true;
-    plat::AfxMessageBox(kBandNotFilled, plat::MB_ICONERROR);
-    return false;
+    return IsChannel(hz) ? CHeaderRefusal::none : CHeaderRefusal::bandNotFilled;
 }
 
 int CHeaderReader::CarrierSide(int carrierHz) const

@@ -2,6 +2,7 @@
 // program's header map: frequencies as atof reads the cells, whole numbers as atoi reads them,
 // the channel frequency with the rule that one below the lowest channel is none, and the side
 // of the band the receiver's carrier lies on. A field the program keeps no cell for reads 0.
+// A value a page cannot use comes back with its refusal; the page tells the user.
 #pragma once
 
 #include "HeaderMap.h"
@@ -9,6 +10,12 @@
 #include <string>
 
 class CPageProtocolView;
+
+// Why a header value cannot be used: the id of the program's message that tells the user.
+enum class CHeaderRefusal : unsigned {
+    none = 0,
+    bandNotFilled = 32862,  // "The header's band was never filled in: enter the channel's frequencies."
+};
 
 class CHeaderReader {
 public:
@@ -25,9 +32,8 @@ public:
     bool IsChannel(double hz) const;
     // `hz`, or the map's channel for a page that runs without one when it is none.
     double ChannelOrUnfilled(double hz) const;
-    // The field's frequency plus `offsetHz`; false, after telling the user that the header's
-    // band was never filled in, when that is no channel.
-    bool Channel(CHeaderField field, double& hz, double offsetHz = 0.0) const;
+    // The field's frequency plus `offsetHz` in `hz`; bandNotFilled when that is no channel.
+    CHeaderRefusal Channel(CHeaderField field, double& hz, double offsetHz = 0.0) const;
 
     // The band's edge the carrier (whole Hz) lies on: +1 the lower, -1 the upper, 0 neither.
     int CarrierSide(int carrierHz) const;

@@ -1,5 +1,7 @@
-// The scheme's boxes, sockets and lines.
+// The scheme's boxes, sockets and lines in the check programs' look.
 #include "SchemeDrawing.h"
+
+#include "SchemePieces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,31 +23,18 @@ int RowStep(size_t rows, int boxBottom)
     return rows <= 1 ? 0 : std::min(36, int((boxBottom - 14 - kRowTop) / (rows - 1)));
 }
 
-void DrawBox(QPainter& painter, int left, int bottom, const QString& name, const QString& model = {})
-{
-    painter.setPen(QPen(Qt::black, 2));
-    painter.setBrush(QColor(0xF4, 0xF4, 0xEC));
-    painter.drawRect(left, kBoxTop, kBoxWidth, bottom - kBoxTop);
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.drawText(QRect(left, kBoxTop + 4, kBoxWidth, 16), Qt::AlignCenter, name);
-    bold.setBold(false);
-    painter.setFont(bold);
-    if (!model.isEmpty())
-        painter.drawText(QRect(left, kBoxTop + 18, kBoxWidth, 14), Qt::AlignCenter, model);
-}
+// The boxes of the instrument and of the device, and their sockets: a ring on the box's edge
+// with its name inside the box.
+const tessaprim::SSchemeBoxLook kBox{QPen(Qt::black, 2), QColor(0xF4, 0xF4, 0xEC), 0, QPen(Qt::black, 2),
+                                     QMargins(0, 4, 0, 0), 16, Qt::AlignCenter, true};
+const tessaprim::SSchemeSocketLook kSocketOnRight{QPen(Qt::black, 1), Qt::white, 4, {}, 0, QPen(Qt::black, 1),
+                                                  QRect(6 - kBoxWidth, -9, kLabelWidth, 18),
+                                                  Qt::AlignRight | Qt::AlignVCenter};
+const tessaprim::SSchemeSocketLook kSocketOnLeft{QPen(Qt::black, 1), Qt::white, 4, {}, 0, QPen(Qt::black, 1),
+                                                 QRect(8, -9, kLabelWidth, 18), Qt::AlignLeft | Qt::AlignVCenter};
+const QPen kLink(QColor(0x00, 0x30, 0x90), 2);
 
-// A socket: a ring on the box's edge and its name inside the box.
-void DrawSocket(QPainter& painter, int edgeX, int y, bool onRight, const QString& name)
-{
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPoint(edgeX, y), 4, 4);
-    const QRect label = onRight ? QRect(edgeX - kBoxWidth + 6, y - 9, kLabelWidth, 18)
-                                : QRect(edgeX + 8, y - 9, kLabelWidth, 18);
-    painter.drawText(label, (onRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, name);
-}
+QRect BoxRect(int left, int bottom) { return QRect(left, kBoxTop, kBoxWidth, bottom - kBoxTop); }
 
 QFont SchemeFont()
 {
@@ -95,25 +84,26 @@ QImage DrawScheme(const CSchemeDrawing& scheme, const char* device, bool newMode
     const int height = scheme.nHeight;
     const int boxBottom = height - kNoteHeight;
     const int deviceLeft = width - 12 - kBoxWidth;
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = tessaprim::BlankScheme(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(SchemeFont());
+    tessaprim::PrepareSchemePainter(painter, SchemeFont());
     painter.drawText(TitleRect(width), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(scheme.title));
-    DrawBox(painter, kInstrumentLeft, boxBottom, QStringLiteral("Земил-ВЧ"),
-            newModel ? QStringLiteral("широкополосная модель") : QString());
-    DrawBox(painter, deviceLeft, boxBottom, QString::fromUtf8(device));
+    tessaprim::DrawSchemeBox(painter, kBox, BoxRect(kInstrumentLeft, boxBottom), QStringLiteral("Земил-ВЧ"));
+    if (newModel)
+        painter.drawText(QRect(kInstrumentLeft, kBoxTop + 18, kBoxWidth, 14), Qt::AlignCenter,
+                         QStringLiteral("широкополосная модель"));
+    tessaprim::DrawSchemeBox(painter, kBox, BoxRect(deviceLeft, boxBottom), QString::fromUtf8(device));
 
     const int step = RowStep(scheme.links.size(), boxBottom);
     const int socketX = kInstrumentLeft + kBoxWidth;
     const int terminalX = deviceLeft;
     for (size_t i = 0; i < scheme.links.size(); ++i) {
         const int y = kRowTop + int(i) * step;
-        painter.setPen(QPen(QColor(0x00, 0x30, 0x90), 2));
-        painter.drawLine(socketX + 4, y, terminalX - 4, y);
-        DrawSocket(painter, socketX, y, true, QString::fromUtf8(scheme.links[i].socket));
-        DrawSocket(painter, terminalX, y, false, QString::fromUtf8(scheme.links[i].terminal));
+        tessaprim::DrawSchemeWire(painter, kLink, QPolygon({QPoint(socketX + 4, y), QPoint(terminalX - 4, y)}));
+        tessaprim::DrawSchemeSocket(painter, kSocketOnRight, QPoint(socketX, y),
+                                    QString::fromUtf8(scheme.links[i].socket));
+        tessaprim::DrawSchemeSocket(painter, kSocketOnLeft, QPoint(terminalX, y),
+                                    QString::fromUtf8(scheme.links[i].terminal));
     }
     painter.setPen(Qt::black);
     painter.drawText(NoteRect(width, height), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(scheme.note));

@@ -3,7 +3,7 @@
 // cell's range, a value of one cell per command, a cell the map places in another type than the
 // header (lent by the view, nothing else of that type's neighbours), a field the program keeps no
 // cell for, and the rule that a channel frequency below 24 kHz is none: refused with the
-// program's message, or replaced by 100 kHz where the page runs without one.
+// program's message for the page to show, or replaced by 100 kHz where the page runs without one.
 #include "HeaderReader.h"
 #include "PageProtocolView.h"
 #include "ProtocolData.h"
@@ -113,25 +113,23 @@ TEST_F(HeaderMapTest, AChannelBelow24kHzIsNone)
     for (const auto& [cell, hertz] : accepted) {
         Set(kHeader, 10, cell);
         double hz = 0.0;
-        EXPECT_TRUE(Reader().Channel(CHeaderField::bandLower, hz)) << cell;
+        EXPECT_EQ(Reader().Channel(CHeaderField::bandLower, hz), CHeaderRefusal::none) << cell;
         EXPECT_EQ(hz, hertz);
         EXPECT_EQ(Reader().ChannelOrUnfilled(Reader().Hz(CHeaderField::bandLower)), hertz);
     }
-    EXPECT_TRUE(m_answerer.Shown().empty());
     for (const char* cell : {"23.999", "T11", ""}) {
         Set(kHeader, 10, cell);
         double hz = 0.0;
-        m_answerer.Answer(plat::IDOK);
-        EXPECT_FALSE(Reader().Channel(CHeaderField::bandLower, hz)) << cell;
+        EXPECT_EQ(Reader().Channel(CHeaderField::bandLower, hz), CHeaderRefusal::bandNotFilled) << cell;
         EXPECT_EQ(Reader().ChannelOrUnfilled(Reader().Hz(CHeaderField::bandLower)), 100000.0) << cell;
     }
-    EXPECT_EQ(m_answerer.Shown().size(), 3u);
     // An offset above the edge counts: 21 kHz + 3060 Hz is a channel.
     Set(kHeader, 10, "21");
     double hz = 0.0;
-    EXPECT_TRUE(Reader().Channel(CHeaderField::bandLower, hz, 3060.0));
+    EXPECT_EQ(Reader().Channel(CHeaderField::bandLower, hz, 3060.0), CHeaderRefusal::none);
     EXPECT_EQ(hz, 24060.0);
-    EXPECT_EQ(m_answerer.Shown().size(), 3u);
+    // The reader tells the user nothing: the page does.
+    EXPECT_TRUE(m_answerer.Shown().empty());
 }
 
 TEST_F(HeaderMapTest, TheCarrierOnTheBandsEdgeGivesTheControlSignalsSide)

@@ -25,18 +25,19 @@ TEST_F(PageHeaderTest, TheChannelFrequencyIsRefusedBelow24kHz)
     for (const auto& [cell, hertz] : accepted) {
         Header(10, cell);
         double f0 = 0.0;
-        EXPECT_TRUE(Reader().Channel(CHeaderField::bandLower, f0)) << cell;
+        EXPECT_EQ(Reader().Channel(CHeaderField::bandLower, f0), CHeaderRefusal::none) << cell;
         EXPECT_DOUBLE_EQ(f0, hertz);
     }
-    EXPECT_TRUE(Answerer().Shown().empty());
     for (const char* cell : {"23.999", "T11", ""}) {
         Header(10, cell);
         double f0 = 0.0;
-        Answerer().Answer(plat::IDOK);
-        EXPECT_FALSE(Reader().Channel(CHeaderField::bandLower, f0)) << cell;
+        EXPECT_EQ(Reader().Channel(CHeaderField::bandLower, f0), CHeaderRefusal::bandNotFilled) << cell;
     }
-    ASSERT_EQ(Answerer().Texts().size(), 3u);
-    EXPECT_EQ(Answerer().Texts()[0], plat::LoadString(32862));
+    EXPECT_TRUE(Answerer().Shown().empty());
+    // The refusal the pages show, in the program's own words.
+    EXPECT_EQ(plat::LoadString(unsigned(CHeaderRefusal::bandNotFilled)),
+              "Поле \"Полоса частот\" в разделе \"Файл, предприятие, объект, присоединение\" не "
+              "инициализиновано.\nВведите частоты канала");
 }
 
 TEST_F(PageHeaderTest, TheCounterpartAndTheCarrier)
