@@ -40,8 +40,9 @@ ROWS = host_rows(False) + host_rows(True) + [
      ("link", "BM_PacedBareBlockExchangeOverPty/iterations:5/real_time", "cpu_us"), None),
 ]
 CHECK_ROWS = [
-    ("check 140 run, software s", ("check140", "Check140/iterations:1/manual_time", "software_s"),
-     ("check140", "Check140/iterations:1/manual_time", "wire_s"), 0.05),
+    (f"check {check} run ({kind}), software s", ("checks", f"Check{check}/iterations:1/manual_time", "software_s"),
+     ("checks", f"Check{check}/iterations:1/manual_time", "wire_s"), 0.05)
+    for check, kind in ((140, "level search"), (143, "sweep"))
 ]
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
@@ -97,7 +98,7 @@ def pick(found, source):
 def main():
     folder = Path(sys.argv[1])
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "check140")}
+    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "checks")}
             for run in range(1, count + 1)]
     load = folder / "load.txt"
     if load.exists():
