@@ -13,8 +13,9 @@ def host_rows(shown):
     """The host's idle figures over their Qt loop floors, headless or on a display."""
     source = "idle_shown" if shown else "idle"
     where = "shown" if shown else "headless"
-    qt = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/iterations:1", "cpu_percent")
-    c = lambda period: (source, f"PacedFloor/qt:0/period_ms:{period}/iterations:1", "cpu_percent")
+    qt = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/hosts_exchange:0/iterations:1", "cpu_percent")
+    timed = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/hosts_exchange:1/iterations:1", "cpu_percent")
+    c = lambda period: (source, f"PacedFloor/qt:0/period_ms:{period}/hosts_exchange:0/iterations:1", "cpu_percent")
     host = lambda stopwatch, windows: (source, f"HostIdle/stopwatch:{stopwatch}/windows:{windows}/iterations:1", "cpu_percent")
     return [
         (f"idle host, {where}, %", host(0, 0), qt(75), 1.2),
@@ -22,6 +23,9 @@ def host_rows(shown):
         (f"stop-watch host, {where}, %", host(1, 0), qt(10), 1.2),
         (f"Qt loop 75 ms over C loop, {where}", qt(75), c(75), None),
         (f"Qt loop 10 ms over C loop, {where}", qt(10), c(10), None),
+        (f"idle host over host's exchange timed, {where}", host(0, 0), timed(75), None),
+        (f"stop-watch over host's exchange timed, {where}", host(1, 0), timed(10), None),
+        (f"host's exchange timed over Qt loop, 75 ms, {where}", timed(75), qt(75), None),
     ]
 
 

@@ -6,7 +6,9 @@
 // scanning step) and every 10 ms (the stop-watch's poll), paced by a plain C loop and by an empty
 // Qt event loop. The aims, as ratios measured in one run: the idle host, windows open or not, at
 // most 1.2 times the Qt loop every 75 ms; the stop-watch host at most 1.2 times the Qt loop every
-// 10 ms. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's
+// 10 ms. Beside them the Qt loop exchanging what the host's tick puts on the line (command 27's 4
+// bytes for 10 every 75 ms, a status poll's 4 for 2 every 10 ms) with its read bounded in time
+// as the link's is: what a time-out on the read adds to the floor. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's
 // empty window are shown on that X server; else everything runs headless.
 #include "ProgramFixture.h"
 #include "PtyEcho.h"
@@ -150,8 +152,10 @@ void PacedFloor(benchmark::State& state)
 {
     const bool qt = state.range(0) != 0;
     const int periodMs = int(state.range(1));
+    const bool hostsExchange = state.range(2) != 0;
     for (auto _ : state) {
-        PtyEcho echo(1, 1, PtyEcho::Partner::process);
+        PtyEcho echo(hostsExchange ? 4 : 1, hostsExchange ? (periodMs == 10 ? 2 : 10) : 1, PtyEcho::Partner::process,
+                     hostsExchange ? PtyEcho::Reading::timed : PtyEcho::Reading::blocking);
         if (!echo.IsOpen())
             return state.SkipWithError("no pseudo-terminal");
         QWidget window;  // what a shown Qt program has at the least
@@ -172,6 +176,7 @@ void PacedFloor(benchmark::State& state)
 BENCHMARK(HostIdle)
     ->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PacedFloor)
-    ->ArgNames({"qt", "period_ms"})->Args({0, 75})->Args({1, 75})->Args({0, 10})->Args({1, 10})->Iterations(1)->Unit(benchmark::kSecond);
+    ->ArgNames({"qt", "period_ms", "hosts_exchange"})->Args({0, 75, 0})->Args({1, 75, 0})->Args({0, 10, 0})->Args({1, 10, 0})
+    ->Args({1, 75, 1})->Args({1, 10, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
