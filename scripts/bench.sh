@@ -37,7 +37,7 @@ run() {
 }
 
 for r in $(seq 1 "$RUNS"); do
-  echo "run $r: $(cut -d' ' -f1-3 /proc/loadavg) (load average, $(nproc) cores)" >>"$OUT/load.txt"
+  echo "run $r: $(cut -d' ' -f1-3 /proc/loadavg) (load average, $(nproc --all) cores, this run on $(nproc))" >>"$OUT/load.txt"
   QT_QPA_PLATFORM=offscreen run idle benchmarks/host_idle_benchmark
   if [ -n "$display" ]; then
     DISPLAY="$display" QT_QPA_PLATFORM=xcb run idle_shown benchmarks/host_idle_benchmark

@@ -13,9 +13,9 @@ def host_rows(shown):
     """The host's idle figures over their Qt loop floors, headless or on a display."""
     source = "idle_shown" if shown else "idle"
     where = "shown" if shown else "headless"
-    qt = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/hosts_exchange:0/iterations:1", "cpu_percent")
-    timed = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/hosts_exchange:1/iterations:1", "cpu_percent")
-    c = lambda period: (source, f"PacedFloor/qt:0/period_ms:{period}/hosts_exchange:0/iterations:1", "cpu_percent")
+    floor = lambda qt, period, line: (source, f"PacedFloor/qt:{qt}/period_ms:{period}/line:{line}/iterations:1", "cpu_percent")
+    qt = lambda period: floor(1, period, 0)
+    c = lambda period: floor(0, period, 0)
     host = lambda stopwatch, windows: (source, f"HostIdle/stopwatch:{stopwatch}/windows:{windows}/iterations:1", "cpu_percent")
     return [
         (f"idle host, {where}, %", host(0, 0), qt(75), 1.2),
@@ -23,9 +23,11 @@ def host_rows(shown):
         (f"stop-watch host, {where}, %", host(1, 0), qt(10), 1.2),
         (f"Qt loop 75 ms over C loop, {where}", qt(75), c(75), None),
         (f"Qt loop 10 ms over C loop, {where}", qt(10), c(10), None),
-        (f"idle host over host's exchange timed, {where}", host(0, 0), timed(75), None),
-        (f"stop-watch over host's exchange timed, {where}", host(1, 0), timed(10), None),
-        (f"host's exchange timed over Qt loop, 75 ms, {where}", timed(75), qt(75), None),
+        # The same figures over the Qt loop making the host's own exchanges (its traffic's floor).
+        (f"idle host over its traffic's loop, {where}", host(0, 0), floor(1, 75, 1), None),
+        (f"8 windows over their traffic's loop, {where}", host(0, 1), floor(1, 75, 2), None),
+        (f"stop-watch over its traffic's loop, {where}", host(1, 0), floor(1, 10, 1), None),
+        (f"idle host's traffic over 1 byte, {where}", floor(1, 75, 1), qt(75), None),
     ]
 
 
