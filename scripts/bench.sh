@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 BUILD="${1:-build}"
 RUNS="${2:-3}"
 OUT="$BUILD/bench"
-PROGRAMS=(host_idle_benchmark plat_message_benchmark link_benchmark measure_sweep_benchmark check140_benchmark)
+PROGRAMS=(host_idle_benchmark plat_message_benchmark link_benchmark measure_sweep_benchmark check_run_benchmark)
 
 cmake --build "$BUILD" --target "${PROGRAMS[@]}" hollcarn
 mkdir -p "$OUT"
@@ -37,7 +37,7 @@ run() {
 }
 
 for r in $(seq 1 "$RUNS"); do
-  echo "run $r: $(cut -d' ' -f1-3 /proc/loadavg) (load average, $(nproc) cores)" >>"$OUT/load.txt"
+  echo "run $r: $(cut -d' ' -f1-3 /proc/loadavg) (load average, $(nproc --all) cores, this run on $(nproc))" >>"$OUT/load.txt"
   QT_QPA_PLATFORM=offscreen run idle benchmarks/host_idle_benchmark
   if [ -n "$display" ]; then
     DISPLAY="$display" QT_QPA_PLATFORM=xcb run idle_shown benchmarks/host_idle_benchmark
@@ -45,7 +45,7 @@ for r in $(seq 1 "$RUNS"); do
   QT_QPA_PLATFORM=offscreen run message benchmarks/plat_message_benchmark --benchmark_filter='CrossProcessSend|BareSocket'
   QT_QPA_PLATFORM=offscreen run link benchmarks/link_benchmark --benchmark_filter='OverPty'
   QT_QPA_PLATFORM=offscreen run sweep benchmarks/measure_sweep_benchmark
-  # Check 140's program lives in the tests' folder, beside the check programs' help pages.
-  QT_QPA_PLATFORM=offscreen run check140 tests/check140_benchmark
+  # The checks' program lives in the tests' folder, beside the check programs' help pages.
+  QT_QPA_PLATFORM=offscreen run checks tests/check_run_benchmark
 done
 python3 scripts/bench_table.py "$OUT" "$RUNS"

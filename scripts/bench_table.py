@@ -13,8 +13,9 @@ def host_rows(shown):
     """The host's idle figures over their Qt loop floors, headless or on a display."""
     source = "idle_shown" if shown else "idle"
     where = "shown" if shown else "headless"
-    qt = lambda period: (source, f"PacedFloor/qt:1/period_ms:{period}/iterations:1", "cpu_percent")
-    c = lambda period: (source, f"PacedFloor/qt:0/period_ms:{period}/iterations:1", "cpu_percent")
+    floor = lambda qt, period, line: (source, f"PacedFloor/qt:{qt}/period_ms:{period}/line:{line}/iterations:1", "cpu_percent")
+    qt = lambda period: floor(1, period, 0)
+    c = lambda period: floor(0, period, 0)
     host = lambda stopwatch, windows: (source, f"HostIdle/stopwatch:{stopwatch}/windows:{windows}/iterations:1", "cpu_percent")
     return [
         (f"idle host, {where}, %", host(0, 0), qt(75), 1.2),
@@ -22,6 +23,11 @@ def host_rows(shown):
         (f"stop-watch host, {where}, %", host(1, 0), qt(10), 1.2),
         (f"Qt loop 75 ms over C loop, {where}", qt(75), c(75), None),
         (f"Qt loop 10 ms over C loop, {where}", qt(10), c(10), None),
+        # The same figures over the Qt loop making the host's own exchanges (its traffic's floor).
+        (f"idle host over its traffic's loop, {where}", host(0, 0), floor(1, 75, 1), None),
+        (f"8 windows over their traffic's loop, {where}", host(0, 1), floor(1, 75, 2), None),
+        (f"stop-watch over its traffic's loop, {where}", host(1, 0), floor(1, 10, 1), None),
+        (f"idle host's traffic over 1 byte, {where}", floor(1, 75, 1), qt(75), None),
     ]
 
 
@@ -40,8 +46,9 @@ ROWS = host_rows(False) + host_rows(True) + [
      ("link", "BM_PacedBareBlockExchangeOverPty/iterations:5/real_time", "cpu_us"), None),
 ]
 CHECK_ROWS = [
-    ("check 140 run, software s", ("check140", "Check140/iterations:1/manual_time", "software_s"),
-     ("check140", "Check140/iterations:1/manual_time", "wire_s"), 0.05),
+    (f"check {check} run ({kind}), software s", ("checks", f"Check{check}/iterations:1/manual_time", "software_s"),
+     ("checks", f"Check{check}/iterations:1/manual_time", "wire_s"), 0.05)
+    for check, kind in ((140, "level search"), (143, "sweep"))
 ]
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
@@ -97,7 +104,7 @@ def pick(found, source):
 def main():
     folder = Path(sys.argv[1])
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "check140")}
+    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "checks")}
             for run in range(1, count + 1)]
     load = folder / "load.txt"
     if load.exists():

@@ -7,14 +7,11 @@
 
 #include "MorvaneOnHostSetup.h"
 
+#include "CheckPageRun.h"
 #include "PageProv102.h"
 #include "TestPicture.h"
-#include "ThreadClocks.h"
-#include "WireTime.h"
 
-#include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 struct Check140Result {
@@ -50,8 +47,7 @@ public:
     }
 
 private:
-    // The check page of the sheet started and served until it stops by itself. The program's
-    // threads are the window's and those started in the run (the emulator's were there before).
+    // The check page of the sheet started and served until it stops by itself.
     void PlaySheet(plat::CPropertySheet& sheet, CEmulator& emulator, Check140Result& result)
     {
         auto* page = MorvaneOnHost::ShowPage<morvane::CPageProv102>(sheet);
@@ -59,26 +55,15 @@ private:
             result.error = "the sheet has no sensitivity page";
             return;
         }
-        const std::set<pid_t> before = ThreadClocks::Ids();
-        const ThreadClocks clocks = ThreadClocks::Now();
-        const size_t logged = emulator.Model().Log().size();
-        const int64_t start = plat::RealMilliseconds();
-        page->SendCommand(1059);
         bool pictured = m_strRunningPicture.empty();
-        WaitWithEvents([&] {
+        const CheckPageRun run = PlayPageToEnd(*page, 1059, emulator, [&] {
             if (!pictured && page->m_nPoint == 2)
                 pictured = zemiltest::SavePicture(sheet, m_strRunningPicture);
-            return !page->IsRunning();
-        }, 240000);
-        result.runMs = plat::RealMilliseconds() - start;
-        const ThreadClocks end = ThreadClocks::Now();
-        std::set<pid_t> program = {pid_t(gettid())};
-        for (pid_t id : ThreadClocks::Ids())
-            if (!before.count(id))
-                program.insert(id);
-        result.softwareS = end.Spent(clocks, program) + end.SpentByTransient(clocks);
-        result.wireS = WireSeconds(emulator, logged);
-        if (page->IsRunning())
+        });
+        result.runMs = run.runMs;
+        result.softwareS = run.softwareS;
+        result.wireS = run.wireS;
+        if (!run.ended)
             result.error = "the run did not end";
         if (!m_strDonePicture.empty())
             zemiltest::SavePicture(sheet, m_strDonePicture);

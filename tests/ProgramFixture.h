@@ -35,9 +35,9 @@ bool WaitFor(Condition condition, int timeoutMs = 10000)
 
 // The same with the program's events flowing meanwhile (its timers, its dialogs' steps).
 template <typename Condition>
-bool WaitWithEvents(Condition condition, int timeoutMs = 10000)
+bool WaitWithEvents(Condition condition, int timeoutMs = 10000, EventWaitLooks looks = EventWaitLooks::every10Ms)
 {
-    return ServeEventsUntil(condition, timeoutMs);
+    return ServeEventsUntil(condition, timeoutMs, looks);
 }
 
 // Processor time of a process so far, every thread of it, in seconds (0 once it has ended).

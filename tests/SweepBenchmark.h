@@ -127,7 +127,8 @@ inline void RunDialogSweep(measurement::CMeasureDialog& dialog, const measuremen
         QCoreApplication::processEvents();
     meter.Started();
     dialog.SendCommand(measurement::IDC_START_STOP);
-    WaitWithEvents([&] { return !dialog.m_bRunning; }, 60000);
+    // The end is posted to this thread: the wait looks only after its events, costing the run nothing.
+    WaitWithEvents([&] { return !dialog.m_bRunning; }, 60000, EventWaitLooks::never);
     meter.Ended();
 }
 

@@ -6,7 +6,8 @@
 // scanning step) and every 10 ms (the stop-watch's poll), paced by a plain C loop and by an empty
 // Qt event loop. The aims, as ratios measured in one run: the idle host, windows open or not, at
 // most 1.2 times the Qt loop every 75 ms; the stop-watch host at most 1.2 times the Qt loop every
-// 10 ms. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's
+// 10 ms. Beside them the Qt loop making the exchanges the host's timers make (FloorLine), its
+// reads bounded in time as the link's are: the floor of the host's own traffic. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's
 // empty window are shown on that X server; else everything runs headless.
 #include "ProgramFixture.h"
 #include "PtyEcho.h"
@@ -115,8 +116,52 @@ void HostIdle(benchmark::State& state)
     }
 }
 
-// The floors' loops: one exchange each period, measured over the measuring time.
-void CLoop(PtyEcho& echo, int periodMs, int64_t measureMs)
+// What a floor's loop puts on the line at each tick: one byte each way with a read that sleeps
+// until it comes (the bare floor), or the host's own exchanges with their reads bounded in time:
+// the status (4 bytes for 10) every 75 ms; with the eight windows open also their meters' scan
+// steps, two, one and two more short exchanges (4 bytes for 2) in turn; with the stop-watch
+// polling a short exchange every 10 ms and the status every 75 ms between them.
+class FloorLine {
+public:
+    enum Traffic { bareByte = 0, hostIdle = 1, hostWithWindows = 2 };
+
+    FloorLine(Traffic traffic, int periodMs)
+        : m_traffic(traffic),
+          m_periodMs(periodMs),
+          m_status(traffic == bareByte ? 1 : 4, traffic == bareByte ? 1 : 10, PtyEcho::Partner::process,
+                   traffic == bareByte ? PtyEcho::Reading::blocking : PtyEcho::Reading::timed),
+          m_short(4, 2, PtyEcho::Partner::process, PtyEcho::Reading::timed)
+    {
+    }
+    bool IsOpen() const { return m_status.IsOpen() && m_short.IsOpen(); }
+    void Tick()
+    {
+        constexpr int kScanMs = 75;
+        constexpr int kScanSteps[3] = {2, 1, 2};
+        const int64_t tick = m_tick++;
+        if (m_traffic == bareByte) {
+            m_status.Exchange();
+        } else if (m_periodMs < kScanMs) {
+            m_short.Exchange();
+            if (tick * m_periodMs / kScanMs != (tick + 1) * m_periodMs / kScanMs)
+                m_status.Exchange();
+        } else {
+            for (int step = 0; m_traffic == hostWithWindows && step < kScanSteps[tick % 3]; ++step)
+                m_short.Exchange();
+            m_status.Exchange();
+        }
+    }
+
+private:
+    Traffic m_traffic;
+    int m_periodMs;
+    PtyEcho m_status;
+    PtyEcho m_short;
+    int64_t m_tick = 0;
+};
+
+// The floors' loops: one tick each period, measured over the measuring time.
+void CLoop(FloorLine& line, int periodMs, int64_t measureMs)
 {
     timespec next{};
     clock_gettime(CLOCK_MONOTONIC, &next);
@@ -125,15 +170,15 @@ void CLoop(PtyEcho& echo, int periodMs, int64_t measureMs)
         next.tv_sec += next.tv_nsec / 1000000000L;
         next.tv_nsec %= 1000000000L;
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-        echo.Exchange();
+        line.Tick();
     }
 }
 
-void QtLoop(PtyEcho& echo, int periodMs, int64_t measureMs)
+void QtLoop(FloorLine& line, int periodMs, int64_t measureMs)
 {
     QEventLoop loop;
     QTimer pace;
-    QObject::connect(&pace, &QTimer::timeout, [&] { echo.Exchange(); });
+    QObject::connect(&pace, &QTimer::timeout, [&] { line.Tick(); });
     pace.start(periodMs);
     QTimer::singleShot(std::chrono::milliseconds(measureMs), &loop, &QEventLoop::quit);
     loop.exec();
@@ -150,9 +195,10 @@ void PacedFloor(benchmark::State& state)
 {
     const bool qt = state.range(0) != 0;
     const int periodMs = int(state.range(1));
+    const auto traffic = FloorLine::Traffic(state.range(2));
     for (auto _ : state) {
-        PtyEcho echo(1, 1, PtyEcho::Partner::process);
-        if (!echo.IsOpen())
+        FloorLine line(traffic, periodMs);
+        if (!line.IsOpen())
             return state.SkipWithError("no pseudo-terminal");
         QWidget window;  // what a shown Qt program has at the least
         if (qt && Shown()) {
@@ -160,10 +206,10 @@ void PacedFloor(benchmark::State& state)
             window.show();
         }
         auto run = qt ? QtLoop : CLoop;
-        run(echo, periodMs, kSettleMs);
+        run(line, periodMs, kSettleMs);
         const double before = ProcessSeconds();
         const int64_t start = plat::RealMilliseconds();
-        run(echo, periodMs, kMeasureMs);
+        run(line, periodMs, kMeasureMs);
         const double used = ProcessSeconds() - before;
         state.counters["cpu_percent"] = 100.0 * used / (double(plat::RealMilliseconds() - start) / 1000.0);
     }
@@ -172,6 +218,7 @@ void PacedFloor(benchmark::State& state)
 BENCHMARK(HostIdle)
     ->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PacedFloor)
-    ->ArgNames({"qt", "period_ms"})->Args({0, 75})->Args({1, 75})->Args({0, 10})->Args({1, 10})->Iterations(1)->Unit(benchmark::kSecond);
+    ->ArgNames({"qt", "period_ms", "line"})->Args({0, 75, 0})->Args({1, 75, 0})->Args({0, 10, 0})->Args({1, 10, 0})
+    ->Args({1, 75, 1})->Args({1, 75, 2})->Args({1, 10, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

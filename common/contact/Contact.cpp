@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace contact {
 
@@ -53,16 +54,17 @@ int CContact::Create(QWidget* parent, plat::UINT id)
     return 1;
 }
 
+// Pages set the state on every tick of their scan: only a change is painted.
 void CContact::SetOnOffContact(short state)
 {
-    m_nState = state;
-    update();
+    if (std::exchange(m_nState, state) != state)
+        update();
 }
 
 void CContact::SetBoType(int type)
 {
-    m_nBoType = type;
-    update();
+    if (std::exchange(m_nBoType, type) != type)
+        update();
 }
 
 bool CContact::IsClosed() const

@@ -99,7 +99,7 @@ bool CStatusPane::CopyDots(const QRect& span)
     const QRect part = span & rect();
     const bool native = windowHandle() && windowHandle() != surface;
     if (!isVisible() || !updatesEnabled() || native || !surface || !surface->isExposed() || !store ||
-        m_dots > kMostDots || !band.contains(part) || Covered(part))
+        m_dots > kMostDots || !band.contains(part) || BandCovered(band))
         return false;
     auto* image = dynamic_cast<QImage*>(store->paintDevice());
     const QRect target = part.translated(mapTo(top, QPoint()));
@@ -125,26 +125,69 @@ bool CStatusPane::CopyDots(const QRect& span)
     return true;
 }
 
-// Cut off by a parent, or under another widget of a parent.
-bool CStatusPane::Covered(const QRect& part) const
+bool CStatusPane::BandCovered(const QRect& band)
+{
+    if (m_cover == Cover::unknown)
+        m_cover = Covered(band) ? Cover::covered : Cover::clear;
+    return m_cover == Cover::covered;
+}
+
+// Cut off by a parent, or under another widget of a parent. Every widget looked at tells the
+// pane of its changes from then on.
+bool CStatusPane::Covered(const QRect& part)
 {
     QRect placed = part;
-    for (const QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
-        const QWidget* parent = widget->parentWidget();
+    for (QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        QWidget* parent = widget->parentWidget();
         placed.translate(widget->pos());
-        if (!parent || !parent->rect().contains(placed))
+        if (!parent)
             return true;
-        for (const QObject* child : parent->children()) {
-            const auto* sibling = qobject_cast<const QWidget*>(child);
-            if (sibling && sibling != widget && !sibling->isWindow() && sibling->isVisible() &&
-                sibling->geometry().intersects(placed))
+        parent->installEventFilter(this);
+        if (!parent->rect().contains(placed))
+            return true;
+        for (QObject* child : parent->children()) {
+            auto* sibling = qobject_cast<QWidget*>(child);
+            if (!sibling || sibling == widget || sibling->isWindow())
+                continue;
+            sibling->installEventFilter(this);
+            if (sibling->isVisible() && sibling->geometry().intersects(placed))
                 return true;
         }
     }
     return false;
 }
 
-void CStatusPane::ForgetBands() { m_bands.clear(); }
+bool CStatusPane::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+        m_cover = Cover::unknown;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CStatusPane::event(QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        m_cover = Cover::unknown;
+    return QWidget::event(event);
+}
+
+void CStatusPane::ForgetBands()
+{
+    m_bands.clear();
+    m_cover = Cover::unknown;
+}
 
 void CStatusPane::resizeEvent(QResizeEvent* event)
 {

@@ -4,7 +4,9 @@
 // so that a few of them can be painted alone. A label would have the whole status bar laid out
 // again each time. The band of the dots, as each count of them shows it, is drawn once for the
 // status and then copied into the window's image at each tick and shown: a painter begun on
-// every tick would cost the idle host more than its scanning.
+// every tick would cost the idle host more than its scanning. Whether the band lies clear of
+// every other widget is found once and kept until a widget it depends on moves, shows, hides or
+// gains or loses a child, so that no tick walks the widget tree.
 #pragma once
 
 #include <QHash>
@@ -30,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const QStaticText& Laid(const QString& text);
@@ -42,7 +46,11 @@ private:
     // it; false where it cannot (the window not shown, a scaled screen, another kind of image,
     // a span cut off or covered).
     bool CopyDots(const QRect& span);
-    bool Covered(const QRect& part) const;
+    // Whether the band of the dots is cut off by a parent or lies under another widget, as
+    // found last; found anew after a change of the widgets around.
+    bool BandCovered(const QRect& band);
+    bool Covered(const QRect& part);
+    // The bands drawn and whether they lie clear, for a new status, size or look.
     void ForgetBands();
 
     QString m_status;        // the text without its dots
@@ -51,4 +59,5 @@ private:
     mutable qreal m_dotWidth = -1.0;
     QHash<QString, QStaticText> m_laid;
     std::vector<QImage> m_bands;  // by count of dots, those drawn for the status
+    enum class Cover { unknown, clear, covered } m_cover = Cover::unknown;
 };

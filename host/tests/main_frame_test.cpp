@@ -610,6 +610,43 @@ TEST(StatusPane, DotsPaintedAloneShowWhatAWholePaintShows)
     }
 }
 
+// Whether the dots lie clear of other widgets is kept between ticks: a widget that comes over
+// them afterwards, made there, shown there or moved there, is not painted over by the next tick.
+TEST(StatusPane, AWidgetThatComesOverTheDotsLaterStaysOnTop)
+{
+    const QString status = QString::fromUtf8("Работаем с ЗЕМИЛ ВЧ ");
+    enum class Comes { made, shown, moved };
+    for (const Comes comes : {Comes::made, Comes::shown, Comes::moved}) {
+        SCOPED_TRACE(int(comes));
+        QWidget window;
+        window.resize(480, 60);
+        CStatusPane pane(&window);
+        pane.setGeometry(10, 12, 420, pane.sizeHint().height());
+        std::unique_ptr<QWidget> cover;
+        if (comes != Comes::made) {
+            cover = std::make_unique<QWidget>(&window);
+            cover->setGeometry(0, 0, 8, 8);
+            cover->setVisible(comes == Comes::moved);
+        }
+        pane.SetStatus(status, 1);
+        window.show();
+        QCoreApplication::processEvents();
+        pane.SetStatus(status, 2);  // copied: the band lies clear
+        const QRect dots = pane.geometry().adjusted(QFontMetrics(pane.font()).horizontalAdvance(status), 0, 0, 0);
+        if (comes == Comes::made)
+            cover = std::make_unique<QWidget>(&window);
+        cover->setAutoFillBackground(true);
+        cover->setPalette(QPalette(Qt::red));
+        cover->setGeometry(QRect(dots.topLeft(), QSize(60, dots.height())));
+        cover->show();
+        QCoreApplication::processEvents();
+        for (int dots = 3; dots < 12; ++dots)
+            pane.SetStatus(status, dots);
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        EXPECT_TRUE(shown == window.grab().toImage().convertToFormat(shown.format()));
+    }
+}
+
 TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)
 {
     Start("COM97", true);

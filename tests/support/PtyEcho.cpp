@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -39,8 +40,8 @@ bool ReadAll(int fd, char* bytes, int n)
 
 }  // namespace
 
-PtyEcho::PtyEcho(int request, int reply, Partner partner)
-    : m_request(std::clamp(request, 1, kMostBytes)), m_reply(std::clamp(reply, 1, kMostBytes))
+PtyEcho::PtyEcho(int request, int reply, Partner partner, Reading reading)
+    : m_request(std::clamp(request, 1, kMostBytes)), m_reply(std::clamp(reply, 1, kMostBytes)), m_reading(reading)
 {
     std::string slavePath;
     const int master = plat::OpenPseudoTerminal(slavePath);
@@ -89,5 +90,19 @@ void PtyEcho::Answer(int master, int request, int reply)
 
 bool PtyEcho::Exchange()
 {
-    return write(m_slave, m_bytes, size_t(m_request)) == m_request && ReadAll(m_slave, m_bytes, m_reply);
+    if (write(m_slave, m_bytes, size_t(m_request)) != m_request)
+        return false;
+    if (m_reading == Reading::blocking)
+        return ReadAll(m_slave, m_bytes, m_reply);
+    constexpr int kReadTimeoutMs = 200;
+    for (int got = 0; got < m_reply;) {
+        pollfd ready{m_slave, POLLIN, 0};
+        if (poll(&ready, 1, kReadTimeoutMs) != 1)
+            return false;
+        const ssize_t part = read(m_slave, m_bytes + got, size_t(m_reply - got));
+        if (part <= 0)
+            return false;
+        got += int(part);
+    }
+    return true;
 }

@@ -14,8 +14,11 @@ class PtyEcho {
 public:
     static constexpr int kMostBytes = 64;  // a request or reply, cut to 1..kMostBytes
     enum class Partner { thread, process };
+    // How the caller reads: a read that sleeps until the reply, or one bounded in time as a
+    // line's read must be (it waits in poll() first, at most 200 ms, then reads what came).
+    enum class Reading { blocking, timed };
 
-    PtyEcho(int request, int reply, Partner partner);
+    PtyEcho(int request, int reply, Partner partner, Reading reading = Reading::blocking);
     ~PtyEcho();
     PtyEcho(const PtyEcho&) = delete;
     PtyEcho& operator=(const PtyEcho&) = delete;
@@ -32,6 +35,7 @@ private:
 
     int m_request;
     int m_reply;
+    Reading m_reading;
     int m_slave = -1;
     int m_master = -1;  // the thread partner's side
     char m_bytes[kMostBytes] = {};

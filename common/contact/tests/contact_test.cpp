@@ -59,6 +59,41 @@ TEST(Contact, StatesOfEachKind)
     }
 }
 
+// A page sets its indicators on every tick of its scan: the same state or kind again paints
+// nothing, a new one paints the indicator.
+TEST(Contact, PaintsOnlyWhatChanged)
+{
+    class Counted : public CContact {
+    public:
+        int m_nPaints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent* e) override
+        {
+            ++m_nPaints;
+            CContact::paintEvent(e);
+        }
+    };
+    QWidget page;
+    Counted c;
+    c.Create(&page, 0);
+    c.SetOnOffContact(0);
+    page.show();
+    QCoreApplication::processEvents();
+    const struct {
+        int type;
+        short state;
+        int paints;
+    } ticks[] = {{0, 0, 0}, {0, 0, 0}, {0, 1, 1}, {0, 1, 0}, {1, 1, 1}, {1, 1, 0}, {1, 3, 1}};
+    for (const auto& tick : ticks) {
+        c.m_nPaints = 0;
+        c.SetBoType(tick.type);
+        c.SetOnOffContact(tick.state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.m_nPaints, tick.paints) << "type " << tick.type << " state " << tick.state;
+    }
+}
+
 TEST(Contact, ClicksReportToTheParent)
 {
     Parent parent;
