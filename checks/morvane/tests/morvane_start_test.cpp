@@ -9,6 +9,7 @@
 #include "host/include/HostInterface.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "CheckView.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
 #include "EmulatorOnCom.h"
