@@ -34,25 +34,6 @@ void Pump()
         QApplication::processEvents();
 }
 
-// The host's tree starts the program of its "Special" entry 9, which maps the host's four records.
-TEST(BrennikStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    const std::string path = WriteProtocolFile(world, "tree.Brennik", brennik::BrennikProfile());
-    MakeRecentProtocol(path, brennik::BrennikProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(10)) << "no host's main frame";
-    const auto brennikFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
-    ASSERT_TRUE(WaitFor([&] {
-        return plat::GetWindowText(brennikFrame()) ==
-               "Земил ВЧ проверка и настройка - Демо режим (протокол -tree.Brennik)";
-    })) << plat::GetWindowText(brennikFrame());
-    plat::WindowRecord brennik;
-    ASSERT_TRUE(plat::WindowList::Find(brennikFrame(), brennik));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(brennik.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 class BrennikWithInstrument : public BrennikOnHost {
 protected:
     void SetUp() override

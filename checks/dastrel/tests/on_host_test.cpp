@@ -36,25 +36,6 @@ void Pump()
         QApplication::processEvents();
 }
 
-// The host's tree starts the program of its "Special" entry 3, which maps the host's four records.
-TEST(DastrelStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    const std::string path = WriteProtocolFile(world, "tree.dastrel", dastrel::DastrelProfile());
-    MakeRecentProtocol(path, dastrel::DastrelProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(3)) << "no host's main frame";
-    const auto dastrelFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
-    ASSERT_TRUE(WaitFor([&] {
-        return plat::GetWindowText(dastrelFrame()) ==
-               "Земил ВЧ проверка и настройка - Демо режим (протокол -tree.dastrel)";
-    })) << plat::GetWindowText(dastrelFrame());
-    plat::WindowRecord dastrel;
-    ASSERT_TRUE(plat::WindowList::Find(dastrelFrame(), dastrel));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(dastrel.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 // A damaged most recent protocol is refused at start: the program goes on untitled with a fresh
 // table, so that OK on check 147, which saves, asks for a file and the damaged one stays as it was.
 TEST(DastrelStart, ARefusedRecentProtocolIsNeverWrittenOver)

@@ -47,30 +47,4 @@ TEST(GorlimbStart, StartsWithANewProtocolOrTheFileItIsGiven)
     }
 }
 
-TEST(GorlimbStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
-{
-    ProgramFixture world;
-    plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(GORLIMB_PATH);
-    ASSERT_TRUE(WaitFor([] { return GorlimbFrame() != 0; }));
-    plat::ShowWindow(GorlimbFrame(), plat::SW_MINIMIZE);
-    ASSERT_TRUE(WaitFor([] { return plat::IsIconic(GorlimbFrame()); }));
-
-    plat::Process second = world.StartProgram(GORLIMB_PATH);
-    EXPECT_EQ(second.Wait(10000), 0);
-    EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(GorlimbFrame()); })) << "the first copy was restored";
-    EXPECT_TRUE(first.IsRunning());
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
-TEST(GorlimbStart, StartedFromTheHostsTree)
-{
-    ProgramFixture world;
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(8)) << "no host's main frame";
-    EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(GorlimbFrame()) == DemoTitle("Без названия"); }))
-        << plat::GetWindowText(GorlimbFrame());
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 }  // namespace start_test

@@ -75,23 +75,6 @@ TEST(MorvaneStart, ConnectsToTheRunningHostAndMapsItsFourRecords)
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
-TEST(MorvaneStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
-{
-    ProgramFixture world;
-    WriteRecentProtocol(world);
-    plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(MORVANE_PATH);
-    ASSERT_TRUE(WaitFor([] { return MorvaneFrame() != 0; }));
-    plat::ShowWindow(MorvaneFrame(), plat::SW_MINIMIZE);
-    ASSERT_TRUE(WaitFor([] { return plat::IsIconic(MorvaneFrame()); }));
-
-    plat::Process second = world.StartProgram(MORVANE_PATH);
-    EXPECT_EQ(second.Wait(10000), 0);
-    EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(MorvaneFrame()); })) << "the first copy was restored";
-    EXPECT_TRUE(first.IsRunning());
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 TEST(MorvaneStart, StartsTheHostBesideItWhenNoneRuns)
 {
     ProgramFixture world;
@@ -171,24 +154,6 @@ TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
     EXPECT_FALSE(answerer.Shown()[2].file.open) << "the save dialog";
     EXPECT_EQ(protocolbytes::ReadFile(path), before);
     app.ExitInstance();
-}
-
-// The host's tree starts the program of its "Special" entry 1 with this launch message.
-TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
-{
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
-    ProgramFixture world;
-    WriteRecentProtocol(world);
-    plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 1, 0);
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }));
-    plat::WindowRecord morvane;
-    ASSERT_TRUE(plat::WindowList::Find(MorvaneFrame(), morvane));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(morvane.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)

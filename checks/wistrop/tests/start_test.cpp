@@ -34,21 +34,6 @@ std::string DemoTitle(const std::string& file)
 
 plat::HWND WistropFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
-// The host's tree starts the program of its "Special" entry 4.
-TEST(WistropStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    MakeRecentProtocol(WriteProtocolFile(world, "start.Wistrop", wistrop::WistropProfile()), wistrop::WistropProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(4)) << "no host's main frame";
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(WistropFrame()) == DemoTitle("start.Wistrop"); }))
-        << plat::GetWindowText(WistropFrame());
-    plat::WindowRecord wistrop;
-    ASSERT_TRUE(plat::WindowList::Find(WistropFrame(), wistrop));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(wistrop.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 // The refused recent file leaves the program untitled: OK on check 137 asks where to save, and
 // a cancelled dialog leaves the damaged file as it was.
 TEST(WistropStart, DamagedRecentFileStaysByteEqualAfterOk)

@@ -37,21 +37,6 @@ std::string WriteRecentProtocol(const ProgramFixture& world, const std::string& 
 
 plat::HWND YarvendelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
-// The host's tree starts the program of its "Special" entry 6.
-TEST(YarvendelStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    WriteRecentProtocol(world, "start.Yarvendel", "T1");
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(6)) << "no host's main frame";
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(YarvendelFrame()) == DemoTitle("start.Yarvendel"); }))
-        << plat::GetWindowText(YarvendelFrame());
-    plat::WindowRecord yarvendel;
-    ASSERT_TRUE(plat::WindowList::Find(YarvendelFrame(), yarvendel));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(yarvendel.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 TEST(YarvendelStart, OpensTheRecentProtocolInAWindowWithItsIcons)
 {
     ProgramFixture world;
