@@ -48,6 +48,13 @@ inline std::string ReadableText(const std::string& section)
 // gives a reader at least a sentence of this many letters.
 inline constexpr size_t kLeastReadableText = 60;
 
+// What a section says of any check: its text without the names in «» it quotes. Two checks whose
+// sections say the same are given a formula, not their help.
+inline std::string WordsOfAnyCheck(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("«.*?»"), "«»");
+}
+
 }  // namespace helpfolder
 
 template <class Program>
@@ -115,15 +122,20 @@ TYPED_TEST_P(HelpFolder, EveryHelpASheetAsksForIsASectionWithContent)
         sheet.DoModal();
     }
     EXPECT_FALSE(checksAsking.empty());
+    std::map<std::string, std::string> targetSaying;
     for (const auto& [context, checks] : checksAsking) {
-        SCOPED_TRACE("context " + std::to_string(context) + ", asked for by check " + std::to_string(*checks.begin()));
+        SCOPED_TRACE("context " + std::to_string(context) + ", asked for by check " +
+                     std::to_string(*checks.begin()));
         const std::string target = plat::HelpTarget(context);
         EXPECT_EQ(target.find(this->App().Profile().m_strNoHelpPage), std::string::npos) << target;
         const std::string section = helpsection::Section(target);
         EXPECT_FALSE(section.empty()) << target << " opens no section";
         const std::string text = helpfolder::ReadableText(section);
-        EXPECT_GE(QString::fromStdString(text).size(), qsizetype(helpfolder::kLeastReadableText)) << target << ": " << text;
+        EXPECT_GE(QString::fromStdString(text).size(), qsizetype(helpfolder::kLeastReadableText))
+            << target << ": " << text;
         EXPECT_EQ(text.find("Описание отсутствует"), std::string::npos) << target;
+        const auto [said, first] = targetSaying.try_emplace(helpfolder::WordsOfAnyCheck(text), target);
+        EXPECT_TRUE(first || said->second == target) << target << " says what " << said->second << " says: " << text;
     }
 }
 
