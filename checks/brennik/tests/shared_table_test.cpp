@@ -1,5 +1,6 @@
-// Brennik's rows of the tables every check program runs: its protocol files in the test process, and
-// its start beside the real host from the host's tree ("Special" entry 10), with a recent protocol.
+// Brennik's rows of the tables every check program runs: its protocol files in the test process,
+// and its start beside the real host from the host's tree ("Special" entry 10), with a recent
+// protocol.
 #include "ProgramStartTests.h"
 #include "ProtocolFileTests.h"
 

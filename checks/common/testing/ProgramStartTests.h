@@ -6,7 +6,7 @@
 //     static const CCheckProfile& Profile();           // the program's profile
 //     static constexpr int kSpecialEntry = n;           // its entry among the host's "Special"
 //     static constexpr const char* kProgram = <PATH>;   // its program file
-//     static constexpr char kStartedTitle[] = "...";    // its title with "start.<ext>" the recent file
+//     static constexpr char kStartedTitle[] = "...";    // its title, "start.<ext>" its recent file
 // and adds
 //     INSTANTIATE_TYPED_TEST_SUITE_P(<Program>, ProgramStart, <its row>);
 #pragma once

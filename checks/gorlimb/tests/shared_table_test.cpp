@@ -1,5 +1,6 @@
-// Gorlimb's rows of the tables every check program runs: its protocol files in the test process, and
-// its start beside the real host from the host's tree ("Special" entry 8), untitled, as it starts without a file.
+// Gorlimb's rows of the tables every check program runs: its protocol files in the test process,
+// and its start beside the real host from the host's tree ("Special" entry 8), untitled, as it
+// starts without a file.
 #include "ProgramStartTests.h"
 #include "ProtocolFileTests.h"
 

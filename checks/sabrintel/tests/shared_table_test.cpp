@@ -1,5 +1,6 @@
-// Sabrintel's rows of the tables every check program runs: its protocol files in the test process, and
-// its start beside the real host from the host's tree ("Special" entry 12), with a recent protocol.
+// Sabrintel's rows of the tables every check program runs: its protocol files in the test process,
+// and its start beside the real host from the host's tree ("Special" entry 12), with a recent
+// protocol.
 #include "ProgramStartTests.h"
 #include "ProtocolFileTests.h"
 
