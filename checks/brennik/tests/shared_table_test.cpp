@@ -14,6 +14,9 @@ struct BrennikProtocol {
     static constexpr char kNotItsArchive[] = " на архив ПВЗУ или поврежден";
     static constexpr char kOpenFilter[] = "Файлы ПВЗУ(*.Brennik)|*.Brennik|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы ПВЗУ(*.Brennik)|*.Brennik|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.Brennik)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.Brennik)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct BrennikStart {

@@ -14,6 +14,9 @@ struct CaldrovinProtocol {
     static constexpr char kNotItsArchive[] = " не архив АКА-32 \"Ridu\" - приемник или поврежден";
     static constexpr char kOpenFilter[] = "Файлы АКА32 ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы АКА ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.aka_PRM)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.aka_PRM)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct CaldrovinStart {

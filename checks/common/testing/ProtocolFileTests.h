@@ -2,11 +2,13 @@
 // it over its own application: a saved file loads and saves back byte for byte; a file that is not
 // the program's (cut, no protocol, another version) is refused with the program's words and
 // changes nothing (the protocol, the recent file, the title, the file); the open and the save
-// dialogs offer the program's files.
+// dialogs offer the program's files; the title names the instrument or the demo mode, and the file.
 // A program's test names its row, a type that gives
 //     using App = <its application class>;
 //     static constexpr char kNotItsArchive[] = " не архив ... или поврежден";  // after the path
 //     static constexpr char kOpenFilter[] = "...", kSaveFilter[] = "...";
+//     // The titles with the file "t.<ext>": instrument 5 reported, none; and of a new protocol.
+//     static constexpr char kInstrumentTitle[] = "...", kDemoTitle[] = "...", kNewTitle[] = "...";
 // and adds
 //     INSTANTIATE_TYPED_TEST_SUITE_P(<Program>, ProtocolFile, <its row>);
 #pragma once
@@ -123,5 +125,23 @@ TYPED_TEST_P(ProtocolFile, FileDialogsOfferTheProgramsFiles)
     EXPECT_EQ(shown[1].file.defaultExt, extension);
 }
 
+// The host's record says whether an instrument is there (its number above 0, every state bit
+// set); the host's set-up notification has come with its link on.
+TYPED_TEST_P(ProtocolFile, TheTitleNamesTheInstrumentOrTheDemoModeAndTheFile)
+{
+    this->App().m_bLinkOff = false;
+    this->Pribor().m_nStateBits = 0xFFFF;
+    std::string path = this->Named("t");
+    ASSERT_TRUE(this->App().SaveProtocolFile(path, plat::FALSE, 0));
+    for (const auto& [device, title] :
+         {std::pair{5, TypeParam::kInstrumentTitle}, std::pair{0, TypeParam::kDemoTitle}}) {
+        this->Pribor().m_nDeviceNumber = device;
+        this->App().Document()->SetTitle(" ");
+        EXPECT_EQ(this->App().Document()->GetTitle(), title) << "instrument " << device;
+    }
+    this->App().NewProtocol();
+    EXPECT_EQ(this->App().Document()->GetTitle(), TypeParam::kNewTitle);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ProtocolFile, SavedAndReloadedFileIsByteEqual, RefusedFilesAreSaidAndChangeNothing,
-                            FileDialogsOfferTheProgramsFiles);
+                            FileDialogsOfferTheProgramsFiles, TheTitleNamesTheInstrumentOrTheDemoModeAndTheFile);

@@ -14,6 +14,9 @@ struct DastrelProtocol {
     static constexpr char kNotItsArchive[] = " не архив ПВЗУ или поврежден";
     static constexpr char kOpenFilter[] = "Файлы ПВЗУ(*.dastrel)|*.dastrel|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы ПВЗУ(*.dastrel)|*.dastrel|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.dastrel)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.dastrel)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct DastrelStart {

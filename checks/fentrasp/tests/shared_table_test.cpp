@@ -14,6 +14,9 @@ struct FentraspProtocol {
     static constexpr char kNotItsArchive[] = " не является протоколом Fentrasp или поврежден";
     static constexpr char kOpenFilter[] = "Файлы Fentrasp (*.Fentrasp)|*.Fentrasp||";
     static constexpr char kSaveFilter[] = "Файлы Fentrasp (*.Fentrasp)|*.Fentrasp||";
+    static constexpr char kInstrumentTitle[] = "И6-DODO-DUVU - передатчик (прибор-5, протокол - t.Fentrasp)";
+    static constexpr char kDemoTitle[] = "И6-DODO-DUVU - передатчик - Демо режим (протокол - t.Fentrasp)";
+    static constexpr char kNewTitle[] = "И6-DODO-DUVU - передатчик - Демо режим (протокол - Без названия)";
 };
 
 struct FentraspStart {

@@ -14,6 +14,9 @@ struct GorlimbProtocol {
     static constexpr char kNotItsArchive[] = " не является протоколом Gorlimb или поврежден";
     static constexpr char kOpenFilter[] = "Файлы Gorlimb (*.Gorlimb)|*.Gorlimb|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы Gorlimb (*.Gorlimb)|*.Gorlimb|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "И6-DODO-DUVU - приёмник (прибор-5, протокол - t.Gorlimb)";
+    static constexpr char kDemoTitle[] = "И6-DODO-DUVU - приёмник - Демо режим (протокол - t.Gorlimb)";
+    static constexpr char kNewTitle[] = "И6-DODO-DUVU - приёмник - Демо режим (протокол - Без названия)";
 };
 
 struct GorlimbStart {

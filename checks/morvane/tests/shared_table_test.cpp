@@ -14,6 +14,9 @@ struct MorvaneProtocol {
     static constexpr char kNotItsArchive[] = " на архив ПВЗ 90 или поврежден";
     static constexpr char kOpenFilter[] = "Файлы ПВЗ 90(*.pvz)|*.pvz|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы ПВЗ 90(*.pvz)|*.pvz|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.pvz)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.pvz)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct MorvaneStart {

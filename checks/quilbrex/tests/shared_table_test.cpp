@@ -14,6 +14,9 @@ struct QuilbrexProtocol {
     static constexpr char kNotItsArchive[] = " не архив ROR-O - приемник или поврежден";
     static constexpr char kOpenFilter[] = "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы RORO ПРМ(*.Quilbrex)|*.Quilbrex|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.Quilbrex)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.Quilbrex)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct QuilbrexStart {

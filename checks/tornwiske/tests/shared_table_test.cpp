@@ -14,6 +14,9 @@ struct TornwiskeProtocol {
     static constexpr char kNotItsArchive[] = " не архив АКА-16 \"Ridu\" - передатчик или поврежден";
     static constexpr char kOpenFilter[] = "Файлы АКА_ПРД(*.AKA_PRD)|*.AKA_PRD|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы АКА_ПРД(*.AKA_PRD)|*.AKA_PRD|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.AKA_PRD)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.AKA_PRD)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct TornwiskeStart {

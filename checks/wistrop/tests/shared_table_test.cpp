@@ -14,6 +14,9 @@ struct WistropProtocol {
     static constexpr char kNotItsArchive[] = " не архив ПВЗЛ или поврежден";
     static constexpr char kOpenFilter[] = "Файлы ПВЗЛ(*.Wistrop)|*.Wistrop|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы ПВЗЛ(*.Wistrop)|*.Wistrop|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.Wistrop)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.Wistrop)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct WistropStart {

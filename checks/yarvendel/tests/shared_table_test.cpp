@@ -14,6 +14,9 @@ struct YarvendelProtocol {
     static constexpr char kNotItsArchive[] = " не архив ROR-O - передатчик или поврежден";
     static constexpr char kOpenFilter[] = "Файлы RORO ПРД(*.Yarvendel)|*.Yarvendel|Все файлы (*.*)|*.*||";
     static constexpr char kSaveFilter[] = "Файлы RORO ПРД(*.Yarvendel)|*.Yarvendel|Все файлы (*.*)|*.*||";
+    static constexpr char kInstrumentTitle[] = "Земил ВЧ проверка и настройка (прибор-5, протокол -t.Yarvendel)";
+    static constexpr char kDemoTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -t.Yarvendel)";
+    static constexpr char kNewTitle[] = "Земил ВЧ проверка и настройка - Демо режим (протокол -Без названия)";
 };
 
 struct YarvendelStart {
