@@ -122,6 +122,7 @@ TYPED_TEST_P(ProtocolFile, FileDialogsOfferTheProgramsFiles)
     EXPECT_EQ(shown[0].file.defaultExt, extension);
     EXPECT_FALSE(shown[1].file.open);
     EXPECT_EQ(shown[1].file.filter, TypeParam::kSaveFilter);
+    EXPECT_EQ(shown[1].file.fileName, "*." + extension);
     EXPECT_EQ(shown[1].file.defaultExt, extension);
 }
 
