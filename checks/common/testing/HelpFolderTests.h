@@ -1,8 +1,8 @@
 // The help folder beside a check program, as each program's own test program checks it over its
 // own profile: the start page and the page of a check without a template are there, every item of
 // the check tree and every page of the report finds its template, every picture a page of the
-// folder names is there, and every help a check's sheet asks for opens a section that says
-// something. A program's test adds
+// folder names is there, every help a check's sheet asks for opens a section that says something,
+// and F1 on a sheet shows it. A program's test adds
 //     INSTANTIATE_TYPED_TEST_SUITE_P(<Program>, HelpFolder, <its application class>);
 #pragma once
 
@@ -12,6 +12,11 @@
 #include "HelpSection.h"
 #include "PageComposer.h"
 #include "platform/files.h"
+#include "platform/help.h"
+#include "platform/htmlview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -139,5 +144,32 @@ TYPED_TEST_P(HelpFolder, EveryHelpASheetAsksForIsASectionWithContent)
     }
 }
 
+// F1 on the tab a check's sheet opens on shows the help window at the page of the sheet's
+// context.
+TYPED_TEST_P(HelpFolder, F1OnASheetOpensTheHelpOfItsContext)
+{
+    const CCheckTable* table = this->App().Profile().m_pCheckTable;
+    ASSERT_NE(table, nullptr);
+    for (const CSheetRow& row : table->sheets) {
+        SCOPED_TRACE(row.nCheckId);
+        CCheckSheet sheet(row, table->scheme, nullptr, false, this->App().PageContext(row.nCheckId));
+        this->Answerer().Dialog("CCheckSheet").Call([&](plat::CDialog&) {
+            if (plat::HtmlView* help = plat::HelpView())
+                help->LoadHtml("<p></p>", "nothing");
+            plat::CPropertyPage* page = sheet.GetActivePage();
+            ASSERT_NE(page, nullptr);
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(page->focusWidget() ? page->focusWidget() : page, &f1);
+            const std::string target = plat::HelpTarget(sheet.HelpContext());
+            ASSERT_NE(plat::HelpView(), nullptr);
+            EXPECT_TRUE(plat::HelpView()->LocationPath().endsWith(
+                QString::fromStdString("/doc/" + target.substr(0, target.find('#')))))
+                << plat::HelpView()->LocationPath().toStdString() << " for " << target;
+        }).End(plat::IDCANCEL);
+        sheet.DoModal();
+    }
+    plat::WinHelp(0, plat::HELP_QUIT);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(HelpFolder, EveryPageTheProgramShowsIsThere, EveryPictureAPageNamesIsThere,
-                            EveryHelpASheetAsksForIsASectionWithContent);
+                            EveryHelpASheetAsksForIsASectionWithContent, F1OnASheetOpensTheHelpOfItsContext);
