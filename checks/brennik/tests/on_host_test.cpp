@@ -1,7 +1,7 @@
-// Brennik against the real host: started from the host's tree it maps the host's records; in this
-// process, with the emulated instrument, it shows the instrument in its title and runs a check
-// from its tree into the protocol, and without one it is in demo mode; pictures of its main
-// window and About box.
+// Brennik against the real host in this process: with the emulated instrument it shows the
+// instrument in its title and runs a check from its tree into the protocol, and without one it is
+// in demo mode; pictures of its main window and About box. Its start from the host's tree is its
+// row of the shared table.
 #include "BrennikOnHostSetup.h"
 
 #include "BrennikProfile.h"
@@ -10,13 +10,10 @@
 #include "CheckFrame.h"
 #include "LeftView.h"
 #include "ProgramFixture.h"
-#include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
 #include "platform/ipc.h"
 #include "platform/ui.h"
-#include "platform/windowlist.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-// Dastrel against the real host: started from the host's tree it maps the host's records; in this
-// process, with the emulated instrument, it shows the instrument in its title, runs a check from
-// its tree into the protocol, and without one it is in demo mode; pictures of its main window and
-// About box.
+// Dastrel against the real host: a damaged recent protocol refused at start is never written
+// over; in this process, with the emulated instrument, it shows the instrument in its title, runs
+// a check from its tree into the protocol, and without one it is in demo mode; pictures of its
+// main window and About box. Its start from the host's tree is its row of the shared table.
 #include "DastrelOnHostSetup.h"
 
 #include "CheckAppTestKit.h"
@@ -12,12 +12,10 @@
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
 #include "platform/ipc.h"
 #include "platform/ui.h"
-#include "platform/windowlist.h"
 
 #include <QApplication>
 

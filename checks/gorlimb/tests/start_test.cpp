@@ -1,9 +1,8 @@
 // Gorlimb started against the real host: a new protocol in demo mode until the host's first
-// set-up, a file named on the command line loaded, one running copy (the second raises the
-// first), and the host's tree starting it from its "Special" entry.
+// set-up, and a file named on the command line loaded. Its start from the host's tree and its one
+// running copy are its row of the shared table.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "GorlimbProfile.h"
 #include "ProtocolData.h"

@@ -1,5 +1,6 @@
 // Morvane's start against the real host: the host found or started, its four records mapped
-// as the program needs them, one running copy, and the messages of a failed start.
+// as the program needs them, and the messages of a failed start. Its start from the host's tree
+// and its one running copy are its row of the shared table.
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"

@@ -1,9 +1,8 @@
 // Quilbrex's start against the real host: the records of the host's instance mapped as the
-// program needs them, one running copy, the message of a missing record, the host's tree
-// starting it, and the protocol it opens.
+// program needs them, the message of a missing record, and the protocol it opens. Its start from
+// the host's tree and its one running copy are its row of the shared table.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"

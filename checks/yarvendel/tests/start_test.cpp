@@ -1,8 +1,7 @@
-// Yarvendel's start: the host's tree starts it from its "Special" entry and it connects; in
-// this process the recent protocol opens without a dialog in a window with the program's icons.
+// Yarvendel's start in this process: the recent protocol opens without a dialog in a window with
+// the program's icons. Its start from the host's tree is its row of the shared table.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -20,8 +19,6 @@
 
 namespace start_test {
 
-constexpr char kFrameClass[] = "ZemilCheckFrame";
-
 std::string DemoTitle(const std::string& file)
 {
     return "Земил ВЧ проверка и настройка - Демо режим (протокол -" + file + ")";
@@ -34,8 +31,6 @@ std::string WriteRecentProtocol(const ProgramFixture& world, const std::string& 
     MakeRecentProtocol(path, yarvendel::YarvendelProfile());
     return path;
 }
-
-plat::HWND YarvendelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
 
 TEST(YarvendelStart, OpensTheRecentProtocolInAWindowWithItsIcons)
 {
