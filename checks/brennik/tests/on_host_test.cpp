@@ -1,7 +1,7 @@
-// Brennik against the real host: started from the host's tree it maps the host's records; in this
-// process, with the emulated instrument, it shows the instrument in its title and runs a check
-// from its tree into the protocol, and without one it is in demo mode; pictures of its main
-// window and About box.
+// Brennik against the real host in this process: with the emulated instrument it shows the
+// instrument in its title and runs a check from its tree into the protocol, and without one it is
+// in demo mode; pictures of its main window and About box. Its start from the host's tree is its
+// row of the shared table.
 #include "BrennikOnHostSetup.h"
 
 #include "BrennikProfile.h"
@@ -10,13 +10,10 @@
 #include "CheckFrame.h"
 #include "LeftView.h"
 #include "ProgramFixture.h"
-#include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
 #include "platform/ipc.h"
 #include "platform/ui.h"
-#include "platform/windowlist.h"
 
 #include <QApplication>
 
@@ -32,25 +29,6 @@ void Pump()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-}
-
-// The host's tree starts the program of its "Special" entry 9, which maps the host's four records.
-TEST(BrennikStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    const std::string path = WriteProtocolFile(world, "tree.Brennik", brennik::BrennikProfile());
-    MakeRecentProtocol(path, brennik::BrennikProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(10)) << "no host's main frame";
-    const auto brennikFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
-    ASSERT_TRUE(WaitFor([&] {
-        return plat::GetWindowText(brennikFrame()) ==
-               "Земил ВЧ проверка и настройка - Демо режим (протокол -tree.Brennik)";
-    })) << plat::GetWindowText(brennikFrame());
-    plat::WindowRecord brennik;
-    ASSERT_TRUE(plat::WindowList::Find(brennikFrame(), brennik));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(brennik.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 class BrennikWithInstrument : public BrennikOnHost {

@@ -1,8 +1,8 @@
-// Brennik's protocol file byte by byte, the cells each check type reaches, and the files a load
-// refuses: another version, or a file cut short.
-#include "BrennikAppTestKit.h"
-
+// Brennik's protocol file byte by byte and the cells each check type reaches; the files a load
+// refuses and the file dialogs are its row of the shared table (shared_table_test.cpp).
 #include "BrennikProfile.h"
+#include "CellTableCodec.h"
+#include "ProtocolData.h"
 #include "ProtocolFileBytes.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@ namespace protocol_file_test {
 using protocolbytes::Bytes;
 using protocolbytes::Slice;
 using protocolbytes::Store;
-using protocolbytes::WriteFile;
 
 const CCheckProfile& Profile() { return brennik::BrennikProfile(); }
 
@@ -60,45 +59,6 @@ TEST(BrennikProtocolAccess, CellsByType)
     }
     for (size_t array = 16; array < 23; ++array)
         EXPECT_EQ(table.m_arrays[array].cells[0], "T1") << "no type reaches array " << array;
-}
-
-class BrennikLoad : public BrennikAppTest {};
-
-TEST_F(BrennikLoad, AnotherVersionAndACutFileAreRefusedAndChangeNothing)
-{
-    std::string good = File("good.Brennik");
-    SetProtocolValue(App().m_protocol, 2, 0, "kept");
-    ASSERT_TRUE(App().SaveProtocolFile(good, plat::FALSE, 0));
-    const std::string title = App().Document()->GetTitle();
-    const Bytes whole = Store(App().m_protocol, 101);
-
-    Bytes version203 = whole;
-    version203[0] = 203;
-    const Bytes cut(whole.begin(), whole.begin() + 5000);
-    for (const auto& [name, bytes] : {std::pair{"v203.Brennik", version203}, std::pair{"cut.Brennik", cut}}) {
-        std::string path = File(name);
-        WriteFile(path, bytes);
-        Answerer().Answer(plat::IDOK);
-        EXPECT_FALSE(App().LoadProtocolFile(path, plat::FALSE, 0)) << name;
-        ASSERT_FALSE(Answerer().Texts().empty());
-        EXPECT_EQ(Answerer().Texts().back(), "Файл " + File(name) + " на архив ПВЗУ или поврежден");
-        std::string text;
-        GetProtocolValue(App().m_protocol, 2, 0, text);
-        EXPECT_EQ(text, "kept") << name;
-        EXPECT_EQ(App().RecentFile(), good) << name;
-        EXPECT_EQ(App().Document()->GetTitle(), title) << name;
-    }
-    EXPECT_EQ(Answerer().Texts().size(), 2u);
-}
-
-TEST_F(BrennikLoad, FileDialogsOfferTheProgramsFiles)
-{
-    Answerer().AnswerFile("");
-    std::string path;
-    EXPECT_FALSE(App().LoadProtocol(path, plat::TRUE));
-    ASSERT_EQ(Answerer().Shown().size(), 1u);
-    EXPECT_EQ(Answerer().Shown()[0].file.filter, "Файлы ПВЗУ(*.Brennik)|*.Brennik|Все файлы (*.*)|*.*||");
-    EXPECT_EQ(Answerer().Shown()[0].file.fileName, "*.Brennik");
 }
 
 }  // namespace protocol_file_test

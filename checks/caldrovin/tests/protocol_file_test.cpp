@@ -130,20 +130,4 @@ TEST_F(CaldrovinLoadSave, RefusedFilesNameThePathAndKeepTheRecentFile)
     EXPECT_EQ(ReadFile(good), whole);
 }
 
-TEST_F(CaldrovinLoadSave, OpenDialogHasItsOwnFilterAndSaveTheProfiles)
-{
-    Answerer().AnswerFile("");
-    std::string path;
-    EXPECT_FALSE(App().LoadProtocol(path, plat::TRUE));
-    ASSERT_EQ(Answerer().Shown().size(), 1u);
-    EXPECT_EQ(Answerer().Shown()[0].file.filter, "Файлы АКА32 ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||");
-    EXPECT_EQ(Answerer().Shown()[0].file.fileName, "*.aka_PRM");
-    EXPECT_EQ(Answerer().Shown()[0].file.defaultExt, "aka_PRM");
-    Answerer().AnswerFile("");
-    EXPECT_FALSE(App().SaveProtocolFile(path, plat::TRUE, 0));
-    ASSERT_EQ(Answerer().Shown().size(), 2u);
-    EXPECT_FALSE(Answerer().Shown()[1].file.open);
-    EXPECT_EQ(Answerer().Shown()[1].file.filter, "Файлы АКА ПРМ(*.aka_PRM)|*.aka_PRM|Все файлы (*.*)|*.*||");
-}
-
 }  // namespace protocol_file_test

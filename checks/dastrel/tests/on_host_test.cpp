@@ -1,7 +1,7 @@
-// Dastrel against the real host: started from the host's tree it maps the host's records; in this
-// process, with the emulated instrument, it shows the instrument in its title, runs a check from
-// its tree into the protocol, and without one it is in demo mode; pictures of its main window and
-// About box.
+// Dastrel against the real host: a damaged recent protocol refused at start is never written
+// over; in this process, with the emulated instrument, it shows the instrument in its title, runs
+// a check from its tree into the protocol, and without one it is in demo mode; pictures of its
+// main window and About box. Its start from the host's tree is its row of the shared table.
 #include "DastrelOnHostSetup.h"
 
 #include "CheckAppTestKit.h"
@@ -12,12 +12,10 @@
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 #include "TestPicture.h"
 #include "WindowSearch.h"
 #include "platform/ipc.h"
 #include "platform/ui.h"
-#include "platform/windowlist.h"
 
 #include <QApplication>
 
@@ -34,25 +32,6 @@ void Pump()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-}
-
-// The host's tree starts the program of its "Special" entry 3, which maps the host's four records.
-TEST(DastrelStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    const std::string path = WriteProtocolFile(world, "tree.dastrel", dastrel::DastrelProfile());
-    MakeRecentProtocol(path, dastrel::DastrelProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(3)) << "no host's main frame";
-    const auto dastrelFrame = [] { return plat::FindWindow("ZemilCheckFrame", nullptr); };
-    ASSERT_TRUE(WaitFor([&] {
-        return plat::GetWindowText(dastrelFrame()) ==
-               "Земил ВЧ проверка и настройка - Демо режим (протокол -tree.dastrel)";
-    })) << plat::GetWindowText(dastrelFrame());
-    plat::WindowRecord dastrel;
-    ASSERT_TRUE(plat::WindowList::Find(dastrelFrame(), dastrel));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(dastrel.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 // A damaged most recent protocol is refused at start: the program goes on untitled with a fresh

@@ -94,14 +94,4 @@ TEST_F(DastrelLoad, OtherVersionsAndLongerFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(Answerer().Texts().size(), 2u);
 }
 
-TEST_F(DastrelLoad, FileDialogsOfferTheProgramsFiles)
-{
-    Answerer().AnswerFile("");
-    std::string path;
-    EXPECT_FALSE(App().LoadProtocol(path, plat::TRUE));
-    ASSERT_EQ(Answerer().Shown().size(), 1u);
-    EXPECT_EQ(Answerer().Shown()[0].file.filter, "Файлы ПВЗУ(*.dastrel)|*.dastrel|Все файлы (*.*)|*.*||");
-    EXPECT_EQ(Answerer().Shown()[0].file.fileName, "*.dastrel");
-}
-
 }  // namespace protocol_file_test

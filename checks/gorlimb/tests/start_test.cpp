@@ -1,9 +1,8 @@
 // Gorlimb started against the real host: a new protocol in demo mode until the host's first
-// set-up, a file named on the command line loaded, one running copy (the second raises the
-// first), and the host's tree starting it from its "Special" entry.
+// set-up, and a file named on the command line loaded. Its start from the host's tree and its one
+// running copy are its row of the shared table.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "GorlimbProfile.h"
 #include "ProtocolData.h"
@@ -45,32 +44,6 @@ TEST(GorlimbStart, StartsWithANewProtocolOrTheFileItIsGiven)
             << plat::GetWindowText(GorlimbFrame());
         EXPECT_TRUE(ProgramFixture::Boxes().empty());
     }
-}
-
-TEST(GorlimbStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
-{
-    ProgramFixture world;
-    plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(GORLIMB_PATH);
-    ASSERT_TRUE(WaitFor([] { return GorlimbFrame() != 0; }));
-    plat::ShowWindow(GorlimbFrame(), plat::SW_MINIMIZE);
-    ASSERT_TRUE(WaitFor([] { return plat::IsIconic(GorlimbFrame()); }));
-
-    plat::Process second = world.StartProgram(GORLIMB_PATH);
-    EXPECT_EQ(second.Wait(10000), 0);
-    EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(GorlimbFrame()); })) << "the first copy was restored";
-    EXPECT_TRUE(first.IsRunning());
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
-TEST(GorlimbStart, StartedFromTheHostsTree)
-{
-    ProgramFixture world;
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(8)) << "no host's main frame";
-    EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(GorlimbFrame()) == DemoTitle("Без названия"); }))
-        << plat::GetWindowText(GorlimbFrame());
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 }  // namespace start_test

@@ -1,6 +1,6 @@
 // Pelmirast started by the host's tree from its "Special" entry: it connects, titled with its
-// recent protocol in the demo mode; a second copy ends at once, starting no host, and brings the
-// first to the front, restored; another device program is refused and raises it too.
+// recent protocol in the demo mode, and another device program is refused and brings Pelmirast
+// back to the front, restored.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -30,7 +30,7 @@ int WindowsOfClass(const std::string& name)
     return count;
 }
 
-TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndAnotherCopyOrProgramRaisesIt)
+TEST(PelmirastStart, StartedFromTheHostsTreeItRefusesAnotherDeviceProgram)
 {
     ProgramFixture world;
     const std::string path =
@@ -48,15 +48,6 @@ TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndAnotherCopyOrProgramRai
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 
     const plat::HWND first = PelmirastFrame();
-    plat::ShowWindow(first, plat::SW_MINIMIZE);
-    ASSERT_TRUE(WaitFor([&] { return plat::IsIconic(first) != 0; }));
-    plat::Process second = world.StartProgram(PELMIRAST_PATH);
-    EXPECT_EQ(second.Wait(10000), 0) << "the second copy ends";
-    EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "the first copy restored";
-    EXPECT_EQ(PelmirastFrame(), first);
-    EXPECT_EQ(WindowsOfClass(kFrameClass), 1);
-    EXPECT_EQ(WindowsOfClass("HollcarnMainFrame"), 1) << "no second host";
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 
     // One device program at a time: the host's tree refuses Morvane, and Morvane started from a
     // shell refuses itself, both with the host's words, and each time Pelmirast comes back to

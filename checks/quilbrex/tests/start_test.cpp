@@ -1,9 +1,8 @@
 // Quilbrex's start against the real host: the records of the host's instance mapped as the
-// program needs them, one running copy, the message of a missing record, the host's tree
-// starting it, and the protocol it opens.
+// program needs them, the message of a missing record, and the protocol it opens. Its start from
+// the host's tree and its one running copy are its row of the shared table.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -69,23 +68,6 @@ TEST(QuilbrexStart, MapsTheFourRecordsOfHostInstanceTwo)
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
-TEST(QuilbrexStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
-{
-    ProgramFixture world;
-    WriteProtocol(world, "start.Quilbrex", "T1", true);
-    plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(QUILBREX_PATH);
-    ASSERT_TRUE(WaitFor([] { return QuilbrexFrame() != 0; }));
-    plat::ShowWindow(QuilbrexFrame(), plat::SW_MINIMIZE);
-    ASSERT_TRUE(WaitFor([] { return plat::IsIconic(QuilbrexFrame()); }));
-
-    plat::Process second = world.StartProgram(QUILBREX_PATH);
-    EXPECT_EQ(second.Wait(10000), 0);
-    EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(QuilbrexFrame()); })) << "the first copy was restored";
-    EXPECT_TRUE(first.IsRunning());
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
 TEST(QuilbrexStart, MissingRecordStopsTheStartWithItsMessage)
 {
     ProgramFixture world;
@@ -116,20 +98,6 @@ TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewH
     EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
         << plat::GetWindowText(QuilbrexFrame());
     EXPECT_TRUE(copy.IsRunning());
-}
-
-// The host's tree starts the program of its "Special" entry 2.
-TEST(QuilbrexStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    WriteProtocol(world, "start.Quilbrex", "T1", true);
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(2)) << "no host's main frame";
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
-    plat::WindowRecord quilbrex;
-    ASSERT_TRUE(plat::WindowList::Find(QuilbrexFrame(), quilbrex));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(quilbrex.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 // In this process: the recent protocol opens without a dialog, the window has the program's

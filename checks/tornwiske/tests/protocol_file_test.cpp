@@ -150,19 +150,4 @@ TEST_F(TornwiskeLoadSave, AMissingRecentFileIsTitledByItsPath)
     EXPECT_EQ(App().Document()->GetTitle(), "Земил ВЧ проверка и настройка - Демо режим (протокол -" + path + ")");
 }
 
-TEST_F(TornwiskeLoadSave, FileDialogsOfferTheTransmittersFiles)
-{
-    std::string path;
-    Answerer().AnswerFile("");
-    EXPECT_FALSE(App().LoadProtocol(path, plat::TRUE));
-    Answerer().AnswerFile("");
-    EXPECT_FALSE(App().SaveProtocolFile(path, plat::TRUE, 0));
-    ASSERT_EQ(Answerer().Shown().size(), 2u);
-    for (const auto& shown : Answerer().Shown()) {
-        EXPECT_EQ(shown.file.filter, "Файлы АКА_ПРД(*.AKA_PRD)|*.AKA_PRD|Все файлы (*.*)|*.*||");
-        EXPECT_EQ(shown.file.fileName, "*.AKA_PRD");
-        EXPECT_EQ(shown.file.defaultExt, "AKA_PRD");
-    }
-}
-
 }  // namespace protocol_file_test

@@ -1,9 +1,8 @@
-// Wistrop's start against the real host: the host's tree starts it and it connects; a damaged
-// recent protocol is refused at start and is never written over.
+// Wistrop's start against the real host: a damaged recent protocol is refused at start and is
+// never written over. Its start from the host's tree is its row of the shared table.
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -24,30 +23,6 @@
 #include <iterator>
 
 namespace start_test {
-
-constexpr char kFrameClass[] = "ZemilCheckFrame";
-
-std::string DemoTitle(const std::string& file)
-{
-    return "Земил ВЧ проверка и настройка - Демо режим (протокол -" + file + ")";
-}
-
-plat::HWND WistropFrame() { return plat::FindWindow(kFrameClass, nullptr); }
-
-// The host's tree starts the program of its "Special" entry 4.
-TEST(WistropStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    MakeRecentProtocol(WriteProtocolFile(world, "start.Wistrop", wistrop::WistropProfile()), wistrop::WistropProfile());
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(4)) << "no host's main frame";
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(WistropFrame()) == DemoTitle("start.Wistrop"); }))
-        << plat::GetWindowText(WistropFrame());
-    plat::WindowRecord wistrop;
-    ASSERT_TRUE(plat::WindowList::Find(WistropFrame(), wistrop));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(wistrop.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
 
 // The refused recent file leaves the program untitled: OK on check 137 asks where to save, and
 // a cancelled dialog leaves the damaged file as it was.

@@ -96,15 +96,4 @@ TEST_F(YarvendelLoadSave, AWistropFileLoadsAndVersion100IsRefusedWithARefreshedT
     EXPECT_EQ(App().Document()->GetTitle(), "Земил ВЧ проверка и настройка (прибор-5, протокол -wistrop.Yarvendel)");
 }
 
-TEST_F(YarvendelLoadSave, TheFileDialogCarriesTheProgramsFilter)
-{
-    Answerer().AnswerFile("");
-    std::string path;
-    EXPECT_FALSE(App().LoadProtocol(path, plat::TRUE));
-    ASSERT_EQ(Answerer().Shown().size(), 1u);
-    EXPECT_EQ(Answerer().Shown()[0].file.filter, "Файлы RORO ПРД(*.Yarvendel)|*.Yarvendel|Все файлы (*.*)|*.*||");
-    EXPECT_EQ(Answerer().Shown()[0].file.fileName, "*.Yarvendel");
-    EXPECT_EQ(Answerer().Shown()[0].file.defaultExt, "Yarvendel");
-}
-
 }  // namespace protocol_file_test

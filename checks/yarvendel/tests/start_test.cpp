@@ -1,8 +1,7 @@
-// Yarvendel's start: the host's tree starts it from its "Special" entry and it connects; in
-// this process the recent protocol opens without a dialog in a window with the program's icons.
+// Yarvendel's start in this process: the recent protocol opens without a dialog in a window with
+// the program's icons. Its start from the host's tree is its row of the shared table.
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
-#include "SpecialProgramStart.h"
 
 #include "CheckDoc.h"
 #include "CheckFrame.h"
@@ -20,8 +19,6 @@
 
 namespace start_test {
 
-constexpr char kFrameClass[] = "ZemilCheckFrame";
-
 std::string DemoTitle(const std::string& file)
 {
     return "Земил ВЧ проверка и настройка - Демо режим (протокол -" + file + ")";
@@ -33,23 +30,6 @@ std::string WriteRecentProtocol(const ProgramFixture& world, const std::string& 
                                                [&](ProtocolData& table) { SetProtocolValue(table, 2, 0, header); });
     MakeRecentProtocol(path, yarvendel::YarvendelProfile());
     return path;
-}
-
-plat::HWND YarvendelFrame() { return plat::FindWindow(kFrameClass, nullptr); }
-
-// The host's tree starts the program of its "Special" entry 6.
-TEST(YarvendelStart, StartedFromTheHostsTreeItConnects)
-{
-    ProgramFixture world;
-    WriteRecentProtocol(world, "start.Yarvendel", "T1");
-    plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(6)) << "no host's main frame";
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(YarvendelFrame()) == DemoTitle("start.Yarvendel"); }))
-        << plat::GetWindowText(YarvendelFrame());
-    plat::WindowRecord yarvendel;
-    ASSERT_TRUE(plat::WindowList::Find(YarvendelFrame(), yarvendel));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(yarvendel.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 TEST(YarvendelStart, OpensTheRecentProtocolInAWindowWithItsIcons)

@@ -1,5 +1,6 @@
 // Morvane's start against the real host: the host found or started, its four records mapped
-// as the program needs them, one running copy, and the messages of a failed start.
+// as the program needs them, and the messages of a failed start. Its start from the host's tree
+// and its one running copy are its row of the shared table.
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
@@ -9,6 +10,7 @@
 #include "host/include/HostInterface.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
+#include "CheckView.h"
 #include "LeftView.h"
 #include "MorvaneApp.h"
 #include "EmulatorOnCom.h"
@@ -71,23 +73,6 @@ TEST(MorvaneStart, ConnectsToTheRunningHostAndMapsItsFourRecords)
         {"FileMapZEMILHF1_0", "rw-s"}, {"FileMapZEMILHF_0", "r--s"},
         {"FileMapZEMILHF2_0", "rw-s"}, {"FileMapZEMILHF3_0", "rw-s"}};
     EXPECT_EQ(ProgramFixture::SharedMappings(morvane.Id()), expected);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
-}
-
-TEST(MorvaneStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
-{
-    ProgramFixture world;
-    WriteRecentProtocol(world);
-    plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(MORVANE_PATH);
-    ASSERT_TRUE(WaitFor([] { return MorvaneFrame() != 0; }));
-    plat::ShowWindow(MorvaneFrame(), plat::SW_MINIMIZE);
-    ASSERT_TRUE(WaitFor([] { return plat::IsIconic(MorvaneFrame()); }));
-
-    plat::Process second = world.StartProgram(MORVANE_PATH);
-    EXPECT_EQ(second.Wait(10000), 0);
-    EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(MorvaneFrame()); })) << "the first copy was restored";
-    EXPECT_TRUE(first.IsRunning());
     EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
@@ -170,24 +155,6 @@ TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
     EXPECT_FALSE(answerer.Shown()[2].file.open) << "the save dialog";
     EXPECT_EQ(protocolbytes::ReadFile(path), before);
     app.ExitInstance();
-}
-
-// The host's tree starts the program of its "Special" entry 1 with this launch message.
-TEST(MorvaneStart, StartedFromTheHostsTreeItConnects)
-{
-    constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
-    constexpr plat::WPARAM kFirstSpecialProgram = 32822;
-    ProgramFixture world;
-    WriteRecentProtocol(world);
-    plat::Process host = world.StartHost();
-    plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
-    ASSERT_NE(frame, 0u);
-    plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + 1, 0);
-    ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }));
-    plat::WindowRecord morvane;
-    ASSERT_TRUE(plat::WindowList::Find(MorvaneFrame(), morvane));
-    EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(morvane.pid)).size(), 4u);
-    EXPECT_TRUE(ProgramFixture::Boxes().empty());
 }
 
 TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
