@@ -13,16 +13,22 @@
 #include <optional>
 #include <vector>
 
-class CMainFrame;
+class CDevicePrograms;
+class CHollcarnAppBase;
+class CInstrumentKernel;
+class CInstrumentWindows;
 class CKernelLock;
 class CKernelZemilHF;
+class CMainFrameBase;
 namespace halvorsk { struct tagSetup; }
 
 class CMeterCommands {
 public:
-    // Loads the prefilter's gains and configuration tables and registers the three handlers
-    // with the frame.
-    explicit CMeterCommands(CMainFrame& frame);
+    // Loads the prefilter's gains and configuration tables. The handlers correct with the
+    // records of `app`, write the readings into `frame`, work the kernel, show the readings in
+    // the instrument windows and tell the device programs.
+    CMeterCommands(const CHollcarnAppBase& app, CMainFrameBase& frame, const CInstrumentKernel& kernel,
+                   CInstrumentWindows& windows, CDevicePrograms& programs);
 
     plat::LRESULT OnHfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnLfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
@@ -120,7 +126,11 @@ private:
     const CMultimeterCorrection& MultimeterCorrection();
     const CSelVCorrection& SelVCorrection();
 
-    CMainFrame& m_frame;
+    const CHollcarnAppBase& m_app;
+    CMainFrameBase& m_frame;
+    const CInstrumentKernel& m_kernel;
+    CInstrumentWindows& m_windows;
+    CDevicePrograms& m_programs;
     const halvorsk::tagSetup* m_pCorrectedSetup = nullptr;
     std::optional<CMultimeterCorrection> m_multimeterCorrection;
     std::optional<CSelVCorrection> m_selvCorrection;

@@ -3,12 +3,14 @@
 #include "MeterCommands.h"
 
 #include "AutoRangeStep.h"
-#include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
-#include "frame/MainFrame.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
+#include "include/DevicePrograms.h"
+#include "include/InstrumentKernel.h"
+#include "include/InstrumentWindows.h"
+#include "include/MainFrameBase.h"
 #include "coefficients/PiecewiseLinear.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
 #include "platform/clock.h"
 
 using namespace halvorsk;
@@ -64,7 +66,7 @@ plat::LRESULT CMeterCommands::AutoRangeMeter(plat::UINT message, plat::WPARAM wP
     const MeterRead* read = FindRead(message, wParam);
     if (!read)
         return 0;
-    tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
+    tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
     const bool voltage = wParam == CMD_READ_U;
     if (read->dcSignChannel >= 0 && (voltage ? vp.m_LMult.m_nKindU : vp.m_LMult.m_nKindI) == 1)
         WithKernel([&](CKernelZemilHF& k) { k.GetDCSign(uint32_t(read->dcSignChannel)); });

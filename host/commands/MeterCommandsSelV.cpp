@@ -5,12 +5,14 @@
 
 #include "CommandValue.h"
 #include "DdsWord.h"
-#include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
-#include "frame/MainFrame.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
+#include "include/DevicePrograms.h"
+#include "include/InstrumentKernel.h"
+#include "include/InstrumentWindows.h"
+#include "include/MainFrameBase.h"
 #include "coefficients/PiecewiseLinear.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
 #include "SelectV.h"
 
 using namespace halvorsk;
@@ -56,14 +58,14 @@ plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, p
     const Situation now = Now(WND_SELECTV);
     switch (wParam) {
     case CMD_OPEN_WINDOW:
-        m_frame.ToggleInstrumentWindow(WND_SELECTV);
+        m_windows.ToggleInstrumentWindow(WND_SELECTV);
         break;
     case CMD_REMOTE_U:
         if (now.local && now.open)
-            m_frame.m_pSelectV->PostMessage(UM_SELV_UPDATE, CMD_REMOTE_U, lParam);
+            m_windows.WindowOf<glassvorn::CSelectV>(WND_SELECTV)->PostMessage(UM_SELV_UPDATE, CMD_REMOTE_U, lParam);
         break;
     case CMD_REMOTE_CLEAR:
-        m_frame.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
+        m_windows.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
         break;
     case CMD_ON: SelVOn(now); break;
     case CMD_OFF: SelVOff(now, lParam); break;
@@ -71,7 +73,7 @@ plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, p
     case CMD_SET_FREQ_HF: SelVSetFrequency(now, lParam); break;
     case CMD_SET_RANGE_U: SelVSetRange(now, lParam); break;
     case CMD_SET_BAND: SelVSetBand(now, lParam); break;
-    case CMD_SET_MODE: m_frame.m_pApp->m_pVirtualPribor->m_SelV.m_nMode = int(lParam); break;
+    case CMD_SET_MODE: m_app.m_pVirtualPribor->m_SelV.m_nMode = int(lParam); break;
     case CMD_SWITCH_OPTION: SelVSwitchOption(now, lParam); break;
     case CMD_READ_U: SelVRead(now, lParam); break;
     case CMD_POLL: SelVPoll(now, lParam); break;
@@ -79,7 +81,7 @@ plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, p
         return 0;
     }
     if (NotifiesSelV(wParam))
-        m_frame.NotifyDevicePrograms();
+        m_programs.NotifyDevicePrograms();
     return 0;
 }
 
@@ -99,8 +101,8 @@ void CMeterCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray&
 // the oscillators tuned, the range and band words, the scan, the kernel's range thresholds.
 void CMeterCommands::SelVOn(const Situation& now)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
-    const tagSELV_W& request = *m_frame.m_pApp->m_pSelVW;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
+    const tagSELV_W& request = *m_app.m_pSelVW;
     record.m_bScan[0] = 1;
     record.m_bScan[1] = 1;
     record.m_dFreq = 0.0;
@@ -133,7 +135,7 @@ void CMeterCommands::SelVTuneOscillators(const Situation& now, double f, int ban
         return;
     const Band& b = BandOf(band);
     SelVCorrection().CorrectSelVTuningFrequency(f);
-    const double clock = m_frame.m_pApp->m_pSetup->m_dClockFreq;
+    const double clock = m_app.m_pSetup->m_dClockFreq;
     WithKernel([&](CKernelZemilHF& k) {
         k.selvm_Gen_resetAll();
         QuadraturePhases(k);
@@ -152,7 +154,7 @@ void CMeterCommands::SelVTuneOscillators(const Situation& now, double f, int ban
 // its channel; anything else stops channel 0.
 void CMeterCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     record.m_dFreq = 0.0;
     if (lParam == CMD_OFF) {
         record.m_bScan[0] = record.m_bScan[1] = 0;
@@ -174,8 +176,8 @@ void CMeterCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
 // the prefilter retuned first; oscillators 1 and 2 move with the scan stopped.
 void CMeterCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
-    const tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
+    const tagSetup& setup = *m_app.m_pSetup;
     const double f = double(lParam) / 100.0;
     m_dSelVFreq = f;
     record.m_dFreq = f;
@@ -200,10 +202,10 @@ void CMeterCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
 // prefilter on. The readings of the old range are no readings.
 void CMeterCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     record.m_nRange = int(lParam);
     if (now.link) {
-        const bool newModel = m_frame.m_pApp->m_pSetup->m_bNewHF25;
+        const bool newModel = m_app.m_pSetup->m_bNewHF25;
         long word = long(lParam - 1) + (newModel ? 10 + (record.m_nAux2 ? 10 : 0) : 0);
         SelVScan(now, 0, 1);
         SelVScan(now, 1, 1);
@@ -217,12 +219,12 @@ void CMeterCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
 void CMeterCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
 {
     m_dSelVFreq = 0.0;
-    m_frame.m_pApp->m_pVirtualPribor->m_SelV.m_nAux1 = int(lParam);
+    m_app.m_pVirtualPribor->m_SelV.m_nAux1 = int(lParam);
     const Band& b = BandOf(int(lParam));
     m_frame.m_dSelVBandwidth = b.bandwidth;
     if (!now.link)
         return;
-    const double clock = m_frame.m_pApp->m_pSetup->m_dClockFreq;
+    const double clock = m_app.m_pSetup->m_dClockFreq;
     WithKernel([&](CKernelZemilHF& k) {
         k.selvm_SetBandFrequency(long(lParam));
         k.selvm_SetRVarCommon(b.first, b.second);
@@ -237,7 +239,7 @@ void CMeterCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
 // The prefilter: CMD_ON loads its primary configuration, CMD_OFF leaves it out of the path.
 void CMeterCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     if (lParam == CMD_ON) {
         record.m_nAux2 = 1;
         record.m_dFreq = 0.0;
@@ -256,7 +258,7 @@ void CMeterCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
 // overload.
 void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     double level = kNoReading;
     bool pollValid = false;
     double poll = 0.0;
@@ -264,7 +266,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
     WithKernel([&](CKernelZemilHF& k) {
         const T_SelVoltmetr& meter = *k.Get_Vars_SelVoltmetr();
         if (meter.m_bNew1)
-            level = meter.m_dValue1 * m_frame.m_pApp->m_pSetup->m_dMetrFactor;
+            level = meter.m_dValue1 * m_app.m_pSetup->m_dMetrFactor;
         pollValid = meter.m_bNew2 && meter.m_bOverload;
         poll = meter.m_dValue2;
     });
@@ -273,7 +275,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
         SelVCorrection().CorrectLevel(level, record.m_nRange, record.m_nAux1, m_dSelVFreq, record.m_nAux2 != 0);
     m_frame.m_dSelVLevel = level;
     record.m_dU = level;
-    glassvorn::CSelectV* window = m_frame.m_pSelectV;
+    glassvorn::CSelectV* window = m_windows.WindowOf<glassvorn::CSelectV>(WND_SELECTV);
     if (now.show())
         window->m_dDebugA = raw;
     if (pollValid)
@@ -285,7 +287,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
 // The second detector's reading, corrected on the second set of curves.
 void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     double value = kNoReading;
     MeasureIfForgotten(now, 9);
     WithKernel([&](CKernelZemilHF& k) {
@@ -298,7 +300,7 @@ void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
         SelVCorrection().CorrectSelectiveVoltmeterLevel(value, record.m_nRange, 1, record.m_nAux1, record.m_nRange, m_dSelVFreq);
     m_frame.m_dSelVPoll = value;
     record.m_dAux2 = value;
-    glassvorn::CSelectV* window = m_frame.m_pSelectV;
+    glassvorn::CSelectV* window = m_windows.WindowOf<glassvorn::CSelectV>(WND_SELECTV);
     if (now.local && now.open && value > -1) {
         window->m_dDebugB = raw;
         window->m_dWideLevel = value;

@@ -4,12 +4,13 @@
 // part flags and the warning at dangerous output levels.
 #include "MainFrame.h"
 
+#include "commands/SourceCommands.h"
 #include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "FACGen.h"
 #include "HollcarnApp.h"
-#include "InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "MSec.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
@@ -44,7 +45,7 @@ void CMainFrame::ConstructInstrumentWindows()
     m_pDigInOut = new dolvarest::CDigInOut(this, setup, vp, selv, msec);
     m_pMSec = new corvinel::CMSec(this, setup, vp, selv, msec);
     m_pSelectV = new glassvorn::CSelectV(this, setup, vp, selv, msec);
-    m_pAttention = new CAttention(this);
+    m_pAttention = new CAttention(*m_pApp, *this, this);
 }
 
 void CMainFrame::DeleteInstrumentWindows()
@@ -128,7 +129,7 @@ void CMainFrame::ToggleInstrumentWindow(int index)
         // A device check program drives the instrument: the selective voltmeter and the
         // stop-watch stay closed even in the debug option.
         bool always = index == WND_SELECTV || index == WND_MSEC;
-        if (IsDeviceProgramRunning(always ? 1 : 0))
+        if (m_programs.IsDeviceProgramRunning(always ? 1 : 0))
             return;
         window->CopyIn(HandOver());
         if (!window->Create())
@@ -141,12 +142,13 @@ void CMainFrame::ToggleInstrumentWindow(int index)
 instr::HostHandOver CMainFrame::HandOver() const
 {
     instr::HostHandOver host;
-    host.dcLevel = m_dDcLevel;
-    host.hfLevel = m_dHfGenLevel;
-    host.hfFreq = m_dHfGenFreq;
-    host.hfFreq2 = m_dHfGenFreq2;
-    host.lfLevel = m_dLfGenLevel;
-    host.lfFreq = m_dLfGenFreq;
+    const CSourceCommands& sources = *m_pSourceCommands;
+    host.dcLevel = sources.m_dDcLevel;
+    host.hfLevel = sources.m_dHfGenLevel;
+    host.hfFreq = sources.m_dHfGenFreq;
+    host.hfFreq2 = sources.m_dHfGenFreq2;
+    host.lfLevel = sources.m_dLfGenLevel;
+    host.lfFreq = sources.m_dLfGenFreq;
     host.dcTitle = QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V));
     return host;
 }

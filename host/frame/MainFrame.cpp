@@ -1,6 +1,5 @@
 // The main frame's life: construction with the profile values, the window with its menu, bars
-// and status pane, the frame timer, the link's start-up, switch and alarms, the close rule and
-// the notifications to the device check programs.
+// and status pane, the frame timer, the link's switch and alarms, and the close rule.
 #include "MainFrame.h"
 
 #include "dialogs/DlgOnOff.h"
@@ -14,17 +13,14 @@
 #include "commands/SourceCommands.h"
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
-#include "InstrumentCommands.h"
-#include "common/link/LinkSettings.h"
+#include "include/InstrumentCommands.h"
 #include "views/LeftView.h"
-#include "PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "ToolBarPictures.h"
 #include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
 #include "StringHelpers.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
-#include "common/link/ZHFLink.h"
 #include "include/HostInterface.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
@@ -56,10 +52,6 @@ constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr plat::UINT WM_KEYDOWN = 0x0100;  // what CDialogM passes on
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
-// Every host send to a device program waits at most this long and skips a hung one.
-constexpr plat::UINT kNotifyTimeoutMs = 200;
-constexpr plat::UINT kNotifyFlags = plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK;
-constexpr int64_t kProgramsCloseMs = 5000;  // real time the host's exit waits for its programs
 
 enum : unsigned {
     TIMER_SCAN = 101,
@@ -108,18 +100,6 @@ constexpr FrequencyLimits kLimitsHF = {630000, 24000, 630000,
                                        {50000, 250000, 400000, 500000, 600000},
                                        {24000, 70000, 200000, 450000, 630000}};
 
-std::vector<plat::HWND> ReadTopLevelWindows()
-{
-    std::vector<plat::HWND> windows;
-    plat::EnumWindows(
-        [](plat::HWND hwnd, plat::LPARAM lParam) -> plat::BOOL {
-            reinterpret_cast<std::vector<plat::HWND>*>(lParam)->push_back(hwnd);
-            return plat::TRUE;
-        },
-        reinterpret_cast<plat::LPARAM>(&windows));
-    return windows;
-}
-
 // The part of a string resource after its first line feed (the tip), or all of it.
 std::string AfterLineFeed(const std::string& text)
 {
@@ -136,43 +116,35 @@ bool IsCheckedCommand(unsigned id)
     return id == ID_INSTRUMENT_BAR || id == ID_LINK_SWITCH_BAR || id == ID_VIEW_TOOLBAR || id == ID_TOGGLE_LINK;
 }
 
-// The port number of a COM name: its digits once the letters C, O and M are taken out.
-int ComPortNumber(const std::string& name)
-{
-    std::string rest;
-    for (char c : name)
-        if (c != 'C' && c != 'O' && c != 'M')
-            rest += c;
-    return std::atoi(rest.c_str());
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CHollcarnApp* app)
     : m_pApp(app),
-      m_passport(*app, [this](int page, int byteCount, uint8_t* buffer) {
-          std::lock_guard lock(KernelLock());
-          return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
-      }),
+      m_programs(*this, *app),
+      m_link(*this, *app, *this, *this, m_programs,
+             [this] {
+                 if (m_pDlgOnOff)
+                     m_pDlgOnOff->UpdateFromFrame();
+             }),
       m_pCalibratorPort(std::make_unique<CCalibratorPort>(this)),
-      m_pLauncher(std::make_unique<CPluginLauncher>(*this))
+      m_pLauncher(std::make_unique<CPluginLauncher>(PluginServices()))
 {
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
         setup->m_nMassFreqMax[i] = 3;
     SetInitialRecordValues();
     ConstructInstrumentWindows();
-    m_pDlgOnOff = new CDlgOnOff(this);
+    m_pDlgOnOff = new CDlgOnOff(*this, *this, this);
     ReadProfileValues();
-    m_pKernel = std::make_unique<CKernelZemilHF>();
-    m_pKernel->SetLinkDLL(nullptr);
-    m_pMeterCommands = std::make_unique<CMeterCommands>(*this);
-    m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
-    m_pContactCommands = std::make_unique<CContactCommands>(*this);
-    OpenInstrumentLink();
+    m_pMeterCommands = std::make_unique<CMeterCommands>(*m_pApp, *this, m_link, *this, m_programs);
+    m_pSourceCommands = std::make_unique<CSourceCommands>(*m_pApp, *this, m_link, *this, *this);
+    m_pContactCommands =
+        std::make_unique<CContactCommands>(*m_pApp, *this, m_link, *this, m_programs, *this, *m_pSourceCommands);
+    RegisterInstrumentHandlers();
+    m_link.OpenInstrumentLink();
     // The passport read with the link may name another model than the profile did.
     ApplyModelFrequencyLimits();
-    NotifyDevicePrograms();
+    m_programs.NotifyDevicePrograms();
     FillGeneratorTables();
 }
 
@@ -182,13 +154,24 @@ CMainFrame::~CMainFrame()
         plat::Window::DestroyWindow();
     DeleteInstrumentWindows();
     m_handlers.clear();
-    if (m_pKernel)
-        m_pKernel->SetLinkDLL(nullptr);
-    m_pKernel.reset();
-    if (m_pLink)
-        m_pLink->CloseLink();
-    m_pLink.reset();
+    m_link.Close();
     WriteProfileValues();
+}
+
+// Each instrument's command message to its handler.
+void CMainFrame::RegisterInstrumentHandlers()
+{
+    CSourceCommands& sources = *m_pSourceCommands;
+    CMeterCommands& meters = *m_pMeterCommands;
+    CContactCommands& contacts = *m_pContactCommands;
+    SetInstrumentHandler(UM_HFGEN, [&sources](plat::WPARAM w, plat::LPARAM l) { return sources.OnHfGeneratorMessage(w, l); });
+    SetInstrumentHandler(UM_LFGEN, [&sources](plat::WPARAM w, plat::LPARAM l) { return sources.OnLfGeneratorMessage(w, l); });
+    SetInstrumentHandler(UM_DCSOURCE, [&sources](plat::WPARAM w, plat::LPARAM l) { return sources.OnDcSourceMessage(w, l); });
+    SetInstrumentHandler(UM_HFMULT, [&meters](plat::WPARAM w, plat::LPARAM l) { return meters.OnHfMultimeterMessage(w, l); });
+    SetInstrumentHandler(UM_LFMULT, [&meters](plat::WPARAM w, plat::LPARAM l) { return meters.OnLfMultimeterMessage(w, l); });
+    SetInstrumentHandler(UM_SELV, [&meters](plat::WPARAM w, plat::LPARAM l) { return meters.OnSelectiveVoltmeterMessage(w, l); });
+    SetInstrumentHandler(UM_RELAYS, [&contacts](plat::WPARAM w, plat::LPARAM l) { return contacts.OnRelayMessage(w, l); });
+    SetInstrumentHandler(UM_STOPWATCH, [&contacts](plat::WPARAM w, plat::LPARAM l) { return contacts.OnStopwatchMessage(w, l); });
 }
 
 void CMainFrame::SetInitialRecordValues()
@@ -302,8 +285,8 @@ bool CMainFrame::Create(const std::string& title)
     CreateBars();
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
     m_nScanTimer = unsigned(SetTimer(TIMER_SCAN, SCAN_PERIOD_MS));
-    if (m_pLink)
-        m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
+    if (m_link.m_pLink)
+        m_link.m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
     UpdateStatusPane();
     m_pHelpView->OnInitialUpdate();
     m_pLeftView->OnInitialUpdate();
@@ -419,8 +402,8 @@ void CMainFrame::DestroyWindow()
     for (unsigned id : {TIMER_SCAN, TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
         KillTimer(id);
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
-    BroadcastCloseToDevicePrograms();
-    ServeClosingDevicePrograms();
+    m_programs.BroadcastCloseToDevicePrograms();
+    m_programs.ServeClosingDevicePrograms();
     m_pApp->EndControlThread();
     DeleteInstrumentWindows();
     m_wndStatusBar.DestroyWindow();
@@ -441,7 +424,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 plat::BOOL CMainFrame::CanClose()
 {
-    bool anyOn = m_bDcRampRunning || m_bLfRampRunning;
+    bool anyOn = m_pSourceCommands->m_bDcRampRunning || m_pSourceCommands->m_bLfRampRunning;
     for (int i = 0; i < WND_COUNT && !anyOn; ++i)
         anyOn = IsInstrumentWindowOpen(i) && IsPartOn(i);
     if (!anyOn)
@@ -513,10 +496,10 @@ bool CMainFrame::OnCommand(unsigned id)
         m_pApp->CoefficientFiles().OnLoadCoefficients();
         return true;
     case ID_FACTORY_COEFFICIENTS:
-        CDlgReadFlash::OnLoadFactoryCoefficients(*this);
+        CDlgReadFlash::OnLoadFactoryCoefficients(FactoryCoefficientsServices());
         return true;
     case ID_PARAMETERS:
-        CDlgSetupDebug::OnParameters(*this);
+        CDlgSetupDebug::OnParameters(ParametersServices());
         return true;
     case ID_APP_ABOUT:
         m_pApp->OnAppAbout();
@@ -562,11 +545,6 @@ void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
     bar->setVisible(!shown);
 }
 
-CKernelLock& CMainFrame::KernelLock()
-{
-    return m_pKernel->Lock();
-}
-
 void CMainFrame::SetInstrumentHandler(plat::UINT message, InstrumentHandler handler)
 {
     m_handlers[message] = std::move(handler);
@@ -601,15 +579,15 @@ void CMainFrame::OnTimer(plat::UINT_PTR id)
 // by the control thread skips; the alarm runs with the kernel free, since it sends.
 void CMainFrame::ScanStep()
 {
-    if (!m_pKernel || m_bLinkOn != 1 || m_bScanEnabled != 1)
+    if (!m_link.Kernel() || m_bLinkOn != 1 || m_bScanEnabled != 1)
         return;
-    std::unique_lock lock(KernelLock(), std::try_to_lock);
+    std::unique_lock lock(m_link.Lock(), std::try_to_lock);
     if (!lock.owns_lock())
         return;
     auto t0 = std::chrono::steady_clock::now();
-    m_pKernel->Calling_by_Timer();
-    bool statusRead = m_pKernel->system_GetBackStatusMK() != 0;
-    bool overheat = statusRead && m_pKernel->system_GetAvary_OverHeat();
+    m_link.Kernel()->Calling_by_Timer();
+    bool statusRead = m_link.Kernel()->system_GetBackStatusMK() != 0;
+    bool overheat = statusRead && m_link.Kernel()->system_GetAvary_OverHeat();
     m_dTickLast = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (m_dTickLast > m_dTickMax)
         m_dTickMax = m_dTickLast;
@@ -630,7 +608,7 @@ void CMainFrame::ScanStep()
 plat::LRESULT CMainFrame::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (lParam & 0xFFFF) {
-        TellEveryoneLinkIsOff();
+        m_link.TellEveryoneLinkIsOff();
         if (m_bLinkOn)
             OnToggleLink();
         m_bLinkOn = 0;
@@ -639,7 +617,7 @@ plat::LRESULT CMainFrame::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lP
             plat::ResourceModuleGuard own("hollcarn");
             if (m_pDlgOnOff)
                 m_pDlgOnOff->UpdateFromFrame();
-            TellEveryoneLinkIsOff();
+            m_link.TellEveryoneLinkIsOff();
             plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
         }
         return 0;
@@ -654,139 +632,52 @@ plat::LRESULT CMainFrame::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lP
     m_bTitleDirty = 1;
     if (m_pDlgOnOff)
         m_pDlgOnOff->UpdateFromFrame();
-    TellEveryoneLinkIsOff();
+    m_link.TellEveryoneLinkIsOff();
     plat::MessageBox(this, texts[wParam - 1], "", plat::MB_OK);
     return 1;
 }
 
-void CMainFrame::TellEveryoneLinkIsOff()
+CPluginLauncherServices CMainFrame::PluginServices()
 {
-    BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
-    NotifyDevicePrograms();
+    return {*m_pApp, *this, *this, this, *this, m_programs, m_pApp->CoefficientFiles()};
 }
 
-int CMainFrame::OpenInstrumentLink()
+// The frame adapts itself to the model the dialog set, and shows the link switch as it stands.
+CParametersServices CMainFrame::ParametersServices()
 {
-    m_pLink = std::make_unique<CZHFLink>();
-    bool mayOpen = true;
-    uint32_t usbIndex = uint32_t(-1);
-    std::string portName = CLinkSettings::PortName();
-    if (portName != CLinkSettings::kUsbPortName) {
-        m_nComPort = ComPortNumber(portName);
-    } else {
-        uint32_t count = 0;
-        m_pLink->GetDeviceNum(&count, &usbIndex);
-        m_nComPort = -1;
-        mayOpen = count == 1;
-    }
-    return StartLink(mayOpen, portName, usbIndex);
+    return {*m_pApp,
+            *this,
+            *this,
+            m_programs,
+            [this] {
+                ApplyModelFrequencyLimits();
+                AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
+            },
+            [this] {
+                if (m_pDlgOnOff)
+                    m_pDlgOnOff->UpdateFromFrame();
+            },
+            this};
 }
 
-int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex)
+CFactoryCoefficientsServices CMainFrame::FactoryCoefficientsServices()
 {
-    int result = 0;
-    std::unique_lock lock(KernelLock());
-    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, CLinkSettings::kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
-        m_pKernel->SetLinkDLL(m_pLink.get());
-        m_pKernel->systemLinkOnOff(1);
-        m_pLink->SetShowMessage(0);
-        long zero = 0;
-        if (m_pKernel->set_LF_Metr_RegisterCotrol(nullptr, nullptr, nullptr, &zero)) {
-            m_bLinkOn = 1;
-            m_pKernel->Set_All_metr_On_Off(1);
-            result = 1;
-        } else {
-            m_bLinkOn = 0;
-        }
-        m_bTitleDirty = 1;
-        m_pLink->SetShowMessage(1);
-    } else {
-        m_pKernel->systemLinkOnOff(0);
-        m_pKernel->SetLinkDLL(nullptr);
-        m_pLink.reset();
-        m_bLinkOn = 0;
-    }
-    lock.unlock();
-    if (result) {
-        m_passport.ReadDevicePassport(true);
-        m_nInstrumentNumber = m_passport.m_nInstrumentNumber;
-    }
-    if (m_pDlgOnOff)
-        m_pDlgOnOff->UpdateFromFrame();
-    return result;
-}
-
-int CMainFrame::SwitchAllOff()
-{
-    TellEveryoneLinkIsOff();
-    {
-        std::lock_guard lock(KernelLock());
-        if (m_pKernel->genHF_Reset()) {
-            m_pKernel->genHF_Set2Gen(0);
-            m_pKernel->genHF_Enable(0);
-            m_pKernel->genLF_Reset();
-            m_pKernel->genLF_Enable(0);
-            m_pKernel->system_ControlFilterLF(1);
-            for (int part = 0; part < 4; ++part)
-                m_pKernel->set_LF_Metr_ScanOnOff(part, 0);
-            for (int part = 0; part < 4; ++part)
-                m_pKernel->set_HF_Metr_ScanOnOff(part, 0);
-            m_pKernel->selvm__ScanOnOff(0, 0);
-            m_pKernel->selvm_SetAnadigmControl(0);
-        }
-    }
-    for (unsigned id : {TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
-        KillTimer(id);
-    m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
-    return 0;
-}
-
-void CMainFrame::DropLinkObject()
-{
-    std::lock_guard lock(KernelLock());
-    m_pKernel->systemLinkOnOff(0);
-    m_pKernel->SetLinkDLL(nullptr);
-    if (m_pLink)
-        m_pLink->CloseLink();
-    m_pLink.reset();
+    return {*this, m_link.m_passport, m_pApp->CoefficientFiles(), this};
 }
 
 void CMainFrame::ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex)
 {
     m_dTickSum = m_dTickLast = m_dTickMax = 0.0;
     m_nTickCount = 0;
-    const bool turnedOff = m_bLinkOn && m_bLinkOn != linkOn;
-    m_bLinkOn = linkOn;
-    m_nComPort = portName == CLinkSettings::kUsbPortName ? -1 : int(tessaprim::LAtStr(portName));
-    CLinkSettings::SetPortName(portName);
-    RestartLink(turnedOff, portName, deviceIndex);
+    m_link.ApplyLinkSettings(linkOn, portName, deviceIndex);
     ResetAveragingBuffers(0);
-}
-
-void CMainFrame::RestartLink(bool switchPartsOff, const std::string& portName, uint32_t deviceIndex)
-{
-    if (switchPartsOff) {
-        // SwitchAllOff speaks to the instrument only while the link counts as on.
-        m_bLinkOn = 1;
-        SwitchAllOff();
-        m_bLinkOn = 0;
-    }
-    {
-        std::lock_guard lock(KernelLock());
-        m_pKernel->Set_All_metr_On_Off(0);
-    }
-    DropLinkObject();
-    if (!m_bLinkOn)
-        return;
-    m_pLink = std::make_unique<CZHFLink>();
-    StartLink(true, portName, deviceIndex);
 }
 
 void CMainFrame::OnToggleLink()
 {
     if (m_bLinkOn == 1) {
-        SwitchAllOff();
-        DropLinkObject();
+        m_link.SwitchAllOff();
+        m_link.DropLinkObject();
         m_bLinkOn = 0;
         m_bTitleDirty = 1;
         m_nAlarmRetry = 0;
@@ -795,9 +686,9 @@ void CMainFrame::OnToggleLink()
             m_pDlgOnOff->UpdateFromFrame();
         return;
     }
-    if (m_pLink)
-        DropLinkObject();
-    if (!OpenInstrumentLink())
+    if (m_link.m_pLink)
+        m_link.DropLinkObject();
+    if (!m_link.OpenInstrumentLink())
         plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
     ResetAveragingBuffers(0);
     ApplyModelFrequencyLimits();
@@ -930,97 +821,7 @@ plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (wParam == CMD_GET_INSTANCE)
         return m_pApp->m_nInstance;
-    if (wParam == CMD_INSTRUMENT_OPENED) {
-        m_nNoProgramStamp = 0;  // a program that says it is there is looked for again
-        NotifyDevicePrograms();
-    }
+    if (wParam == CMD_INSTRUMENT_OPENED)
+        m_programs.OnProgramAnnounced();
     return g_uFindHostMessage;
-}
-
-plat::LRESULT CMainFrame::NotifyDevicePrograms()
-{
-    if (m_bRemoteMode)
-        return 0;
-    if (!m_hDeviceProgramWnd)
-        m_hDeviceProgramWnd = FindDeviceProgramWindow();
-    if (!m_hDeviceProgramWnd) {
-        SendToEveryTopLevelWindow(CMD_SETUP_CHANGED, m_bLinkOn ? 1 : 0);
-        return 0;
-    }
-    if (SendToDeviceProgram(m_hDeviceProgramWnd, CMD_SETUP_CHANGED, m_bLinkOn)
-        == plat::SendResult::invalidWindow) {
-        // The program has ended: look for the one running now.
-        m_hDeviceProgramWnd = FindDeviceProgramWindow();
-        if (m_hDeviceProgramWnd)
-            SendToDeviceProgram(m_hDeviceProgramWnd, CMD_SETUP_CHANGED, m_bLinkOn);
-    }
-    return 0;
-}
-
-std::vector<plat::HWND> CMainFrame::TopLevelWindows()
-{
-    const uint64_t stamp = plat::WindowListStamp();
-    if (stamp == 0 || stamp != m_nTopLevelStamp) {
-        m_topLevelWindows = ReadTopLevelWindows();
-        m_nTopLevelStamp = stamp;
-    }
-    return m_topLevelWindows;
-}
-
-// A meter read notifies the device programs: the windows of an unchanged list that answered
-// as no device program are not asked again. A window too busy to answer in time may be a
-// program still starting (its first send to us crossed our ping): the list is asked again.
-plat::HWND CMainFrame::FindDeviceProgramWindow()
-{
-    const uint64_t stamp = plat::WindowListStamp();
-    if (stamp != 0 && stamp == m_nNoProgramStamp)
-        return 0;
-    bool everyOneAnswered = true;
-    for (plat::HWND hwnd : TopLevelWindows()) {
-        plat::LRESULT answer = 0;
-        const plat::SendResult result = SendToDeviceProgram(hwnd, CMD_PING, 0, &answer);
-        if (result == plat::SendResult::ok && answer == CMD_PING)
-            return hwnd;
-        everyOneAnswered &= result != plat::SendResult::timedOut;
-    }
-    m_nNoProgramStamp = everyOneAnswered ? stamp : 0;
-    return 0;
-}
-
-plat::BOOL CMainFrame::IsDeviceProgramRunning(int bAlways)
-{
-    if (!bAlways && m_pApp->m_nDebugOption)
-        return plat::FALSE;
-    return FindDeviceProgramWindow() ? plat::TRUE : plat::FALSE;
-}
-
-void CMainFrame::BroadcastCloseToDevicePrograms()
-{
-    SendToEveryTopLevelWindow(CMD_CLOSE_PROGRAM, 0);
-}
-
-// A device program closing for the host stops its running check first, switching the
-// instruments off through the host: the host serves it until no program runs, for a while.
-void CMainFrame::ServeClosingDevicePrograms()
-{
-    const int64_t giveUp = plat::RealMilliseconds() + kProgramsCloseMs;
-    m_nNoProgramStamp = 0;
-    while (FindDeviceProgramWindow() && plat::RealMilliseconds() < giveUp) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        plat::RealSleep(10);
-    }
-}
-
-plat::SendResult CMainFrame::SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code,
-                                                 plat::LPARAM lParam, plat::LRESULT* answer)
-{
-    plat::LRESULT ignored = 0;
-    return plat::SendMessageTimeout(hwnd, g_uFindChildMessage, code, lParam, kNotifyFlags,
-                                    kNotifyTimeoutMs, answer ? answer : &ignored);
-}
-
-void CMainFrame::SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam)
-{
-    for (plat::HWND hwnd : TopLevelWindows())
-        SendToDeviceProgram(hwnd, code, lParam);
 }

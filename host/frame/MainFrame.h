@@ -1,15 +1,18 @@
-// The host's main frame: owner of the instrument kernel and its link, the frame timer that
-// scans the instrument and reports a lost link, the link switch, the status pane, the menu of
-// instrument windows, and the notifications to the device check programs.
+// The host's main frame: the window over the host's services (the instrument link, the device
+// programs, the instrument handlers, the plug-in launcher), with the frame timer that scans the
+// instrument and reports a lost link, the link switch, the status pane and the menu of
+// instrument windows.
 #pragma once
 
 #include "commands/CalibratorPort.h"
-#include "commands/DevicePassport.h"
 #include "HollcarnDoc.h"
 #include "SharedField.h"
-#include "common/link/KernelLock.h"
 #include "tagCALIBR_K1_K2_Uout.h"
+#include "include/InstrumentWindows.h"
+#include "include/LinkControl.h"
 #include "include/MainFrameBase.h"
+#include "services/DeviceProgramList.h"
+#include "services/InstrumentLink.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
 
@@ -23,6 +26,9 @@
 #include <string>
 #include <vector>
 
+struct CFactoryCoefficientsServices;
+struct CParametersServices;
+struct CPluginLauncherServices;
 class CAttention;
 class CHollcarnApp;
 class CContactCommands;
@@ -30,12 +36,10 @@ class CDlgOnOff;
 class CHollcarnView;
 class CLeftView;
 class CPluginLauncher;
-class CKernelZemilHF;
 class CLockIndicators;
 class CMeterCommands;
 class CSourceCommands;
 class CStatusPane;
-class CZHFLink;
 class QAction;
 class QMenu;
 class QSplitter;
@@ -51,7 +55,11 @@ namespace irsellane { class CMultimetr; }
 namespace jovastrel { class CMultimetrN; }
 namespace ostravane { class CNGen; }
 
-class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
+class CMainFrame : public QMainWindow,
+                   public plat::Window,
+                   public CMainFrameBase,
+                   public CInstrumentWindows,
+                   public CLinkControl {
 public:
     // An instrument handler of the frame: wParam is the command code, lParam its value.
     using InstrumentHandler = std::function<plat::LRESULT(plat::WPARAM, plat::LPARAM)>;
@@ -69,22 +77,9 @@ public:
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnTimer(plat::UINT_PTR id) override;
 
-    // Link start-up and switching off.
-    int OpenInstrumentLink();
-    // Opens m_pLink (made by the caller) on the port, gives it to the kernel and probes the
-    // instrument; the passport is read when it answered. Without an open link the link object
-    // goes. 1 when the instrument answered.
-    int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
-    // Takes the link from the kernel, closes and deletes it.
-    void DropLinkObject();
-    // The settings dialog's OK: the tick figures start again, the link switch and the port
-    // (kept for the next start) as the dialog left them, a new link object, and the averaged
-    // readings forgotten.
-    void ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex);
-    // The link object replaced: every meter stopped, and the new link opened while the link is
-    // on. When the link is being switched off, the instrument's parts go off through it first.
-    void RestartLink(bool switchPartsOff, const std::string& portName, uint32_t deviceIndex);
-    int SwitchAllOff();
+    // The link's settings applied through the link; the tick figures start again.
+    const CZHFLink* Link() const override { return m_link.Link(); }
+    void ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex) override;
     void OnToggleLink();
     plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
 
@@ -94,17 +89,15 @@ public:
     // The instrument windows by index: 0 DC source, 1 HF generator, 2 HF multimeter, 3 LF
     // generator, 4 LF multimeter, 5 binary inputs and outputs, 6 stop-watch, 7 selective
     // voltmeter. A window is open while its object exists and has a window.
-    instr::CInstrumentWnd* InstrumentWindow(int index) const;
-    bool IsInstrumentWindowOpen(int index) const;
-    // The menu toggle of a window; CMD_OPEN_WINDOW of its command message runs it too.
-    void ToggleInstrumentWindow(int index);
-    void CloseInstrumentWindowsForPlugin();
-    plat::BOOL IsAnyInstrumentWindowOpen();
+    instr::CInstrumentWnd* InstrumentWindow(int index) const override;
+    bool IsInstrumentWindowOpen(int index) const override;
+    void ToggleInstrumentWindow(int index) override;
+    void CloseInstrumentWindowsForPlugin() override;
+    plat::BOOL IsAnyInstrumentWindowOpen() override;
     // Check marks and grey states of the instrument commands.
     void UpdateInstrumentMenu();
-    plat::LRESULT BroadcastInstrumentRefresh(int code, int skip);
-    // The levels shown (V); the warning window opens at a dangerous one and closes otherwise.
-    void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
+    plat::LRESULT BroadcastInstrumentRefresh(int code, int skip) override;
+    void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel) override;
     plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
 
     // The built-in generator tables into the application, each sorted by level; an empty
@@ -139,15 +132,13 @@ public:
     plat::BOOL CanClose();
 
     plat::LRESULT OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam);
-    plat::LRESULT NotifyDevicePrograms();
-    plat::HWND FindDeviceProgramWindow();
-    plat::BOOL IsDeviceProgramRunning(int bAlways);
-    void BroadcastCloseToDevicePrograms();
-    void ServeClosingDevicePrograms();
 
-    // The kernel's one lock, which serialises the kernel calls of the GUI thread and the
-    // control thread (see CKernelLock); never held across a send to another thread.
-    CKernelLock& KernelLock();
+    // What the plug-in launcher, the parameters dialog and the factory-coefficient command
+    // work with.
+    CPluginLauncherServices PluginServices();
+    CParametersServices ParametersServices();
+    CFactoryCoefficientsServices FactoryCoefficientsServices();
+
     QAction* MenuAction(unsigned id) const;
     // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
     CLeftView* LeftView() const { return m_pLeftView; }
@@ -155,26 +146,17 @@ public:
     QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
-    std::unique_ptr<CKernelZemilHF> m_pKernel;
-    std::unique_ptr<CZHFLink> m_pLink;
+    // The device programs told of the instrument's state, and the instrument link with its
+    // kernel and the passport read through it.
+    CDeviceProgramList m_programs;
+    CInstrumentLink m_link;
     unsigned m_nUiCounter = 0;
     double m_dTickSum = 0.0;    // s
     unsigned m_nTickCount = 0;
     double m_dTickLast = 0.0;   // s
     double m_dTickMax = 0.0;    // s
     int m_bInTimer = 0;
-    plat::HWND m_hDeviceProgramWnd = 0;
     int m_nAlarmRetry = 0;
-    // The DC source and LF generator level ramps still running (set by their handlers).
-    int m_bDcRampRunning = 0;
-    int m_bLfRampRunning = 0;
-    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
-    double m_dDcLevel = 0.0;
-    double m_dHfGenLevel = 0.0;
-    double m_dHfGenFreq = 0.0;
-    double m_dHfGenFreq2 = 0.0;
-    double m_dLfGenLevel = 0.0;
-    double m_dLfGenFreq = 0.0;
     // The handlers of the generators and the DC source, of the meters, and of the relays,
     // inputs and stop-watch.
     std::unique_ptr<CSourceCommands> m_pSourceCommands;
@@ -193,7 +175,6 @@ public:
     glassvorn::CSelectV* m_pSelectV = nullptr;
     CAttention* m_pAttention = nullptr;
     int m_bDangerShown = 0;
-    CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
     // The plug-ins and programs the mode tree and the viewer commands start.
@@ -204,6 +185,7 @@ protected:
 
 private:
     void SetInitialRecordValues();
+    void RegisterInstrumentHandlers();
     void ConstructInstrumentWindows();
     void DeleteInstrumentWindows();
     // A window's state from the shared record into it before its Create, and back at its close.
@@ -224,13 +206,6 @@ private:
     QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
     void RefreshToolTips();
     void UpdateTitle();
-    void TellEveryoneLinkIsOff();
-    plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
-                                         plat::LRESULT* answer = nullptr);
-    void SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam);
-    // Every process's top-level windows, read from the published list only when it changed (a
-    // copy: the sends to them may come back here).
-    std::vector<plat::HWND> TopLevelWindows();
 
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
@@ -243,9 +218,6 @@ private:
     std::string m_strStatusPane;  // as published: the status without its dots
     QString m_qPaneStatus;        // the same, as the pane shows it
     int m_nPaneStatusKey = INT_MIN;
-    std::vector<plat::HWND> m_topLevelWindows;
-    uint64_t m_nTopLevelStamp = 0;   // the window list's stamp when m_topLevelWindows was read
-    uint64_t m_nNoProgramStamp = 0;  // the list's stamp when no device program answered in it
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;

@@ -49,7 +49,7 @@ protected:
     // to run; true when the whole file was copied.
     bool CopyWithDialog(const std::filesystem::path& path)
     {
-        CDlgReadFlash dialog(m_frame->m_passport, path.string());
+        CDlgReadFlash dialog(m_frame->m_link.m_passport, path.string());
         dialog.OnInitDialog();
         dialog.OnStart();
         EXPECT_EQ(dialog.m_bRunning, 0);
@@ -208,7 +208,7 @@ TEST_F(FlashPassport, StopEndsTheTransferAndLeavesNoFile)
     StartEmulator("COM44", variant);
     StartHost();
     const std::filesystem::path copy = m_folder / "stopped.cfg";
-    CDlgReadFlash dialog(m_frame->m_passport, copy.string());
+    CDlgReadFlash dialog(m_frame->m_link.m_passport, copy.string());
     dialog.OnInitDialog();
     dialog.show();
     QString running;
@@ -233,7 +233,7 @@ TEST_F(FlashPassport, PictureOfTheFlashDialog)
     variant.m_coefficients.assign(1200, 0x11);
     StartEmulator("COM45", variant);
     StartHost();
-    CDlgReadFlash dialog(m_frame->m_passport, (m_folder / "picture.cfg").string(), m_frame);
+    CDlgReadFlash dialog(m_frame->m_link.m_passport, (m_folder / "picture.cfg").string(), m_frame);
     dialog.OnInitDialog();
     dialog.show();
     bool saved = false;

@@ -2,13 +2,14 @@
 // handlers and the emulator behind: what the user sets is what the instrument does, and what the
 // instrument reads is what the window shows.
 #include "FrameOnEmulator.h"
+#include "commands/SourceCommands.h"
 
 #include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "FACGen.h"
 #include "HostTestApp.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 
 #include <QAbstractButton>
 #include <QSlider>
@@ -87,7 +88,7 @@ TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
     instrtest::Type(window.GetDlgItem(1017), QStringLiteral("20"), window.GetDlgItem(1026));
     EXPECT_TRUE(WaitForLevel(CWiring::lfGen, 20.0)) << m_emulator.Model().SourceLevel(CWiring::lfGen);
     EXPECT_EQ(m_app->m_pVirtualPribor->m_OperTok.m_bOn, 1);
-    EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 20.0);
+    EXPECT_DOUBLE_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 20.0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with the source on
 }
 

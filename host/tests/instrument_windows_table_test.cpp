@@ -5,7 +5,7 @@
 // build folder.
 #include "FrameOnEmulator.h"
 
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "FACGenIds.h"
 #include "InstrumentWnd.h"
 #include "MSecIds.h"

@@ -13,6 +13,7 @@
 #include "dialogs/DlgOnOff.h"
 #include "FACGen.h"
 #include "frame/HollcarnApp.h"
+#include "commands/SourceCommands.h"
 #include "frame/MainFrame.h"
 #include "frame/StatusPane.h"
 #include "MSec.h"
@@ -134,7 +135,7 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
 {
     Start("COM97", true);
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     EXPECT_EQ(m_frame->m_nComPort, 97);
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
@@ -211,7 +212,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
     m_frame->OnTimer(101);
     EXPECT_EQ(device.m_states, (std::vector<int>{1, 1, 0})) << "told before the switch, by it, and after";
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     std::vector<std::string> texts = m_answerer.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kLinkError), 1);
     size_t traffic = m_emulator.Model().Log().size();
@@ -234,7 +235,7 @@ TEST_F(MainFrame, OverheatSwitchesTheLinkOffWithItsText)
     m_answerer.Answer(plat::IDOK, "Перегрев по температуре");
     m_frame->OnTimer(101);
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     EXPECT_EQ(m_answerer.Texts().back(), "Перегрев по температуре \n");
 }
 
@@ -248,7 +249,7 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
     m_frame->OnTimer(101);
     m_frame->SendMessage(UM_REMOTE_MODE, CMD_OFF, 0);
     {
-        std::lock_guard taken(m_frame->KernelLock());
+        std::lock_guard taken(m_frame->m_link.Lock());
         m_frame->OnTimer(101);
     }
     EXPECT_EQ(m_emulator.CountCommands(27), 0u);
@@ -370,8 +371,8 @@ TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
 
     vp.m_HGen.m_nAux6 = 1;
     vp.m_HGen.m_nAux9 = 2;
-    m_frame->m_dHfGenLevel = 1.25;
-    m_frame->m_dHfGenFreq = 100000.0;
+    m_frame->m_pSourceCommands->m_dHfGenLevel = 1.25;
+    m_frame->m_pSourceCommands->m_dHfGenFreq = 100000.0;
     vp.m_GenSetup[0].m_nAux1 = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32785, 0);
     ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(1));
@@ -417,8 +418,8 @@ TEST_F(MainFrame, GeneratorWindowsFollowTheOutputInformationOption)
     };
     Start("COM97", true);
     halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
-    m_frame->m_dHfGenLevel = 1.0;
-    m_frame->m_dLfGenLevel = 1.0;
+    m_frame->m_pSourceCommands->m_dHfGenLevel = 1.0;
+    m_frame->m_pSourceCommands->m_dLfGenLevel = 1.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.command << " option " << c.outInfo);
         vp.m_nOutInfo = c.outInfo;
@@ -495,9 +496,9 @@ TEST_F(MainFrame, DeviceProgramTooBusyForThePingIsLookedForAgain)
     BusyDeviceProgram program;
     plat::RealSleep(100);  // the window list's stamp is trusted only a while after a change
     program.Hold();
-    EXPECT_FALSE(m_frame->IsDeviceProgramRunning(1));
+    EXPECT_FALSE(m_frame->m_programs.IsDeviceProgramRunning(1));
     program.Release();
-    EXPECT_TRUE(m_frame->IsDeviceProgramRunning(1));
+    EXPECT_TRUE(m_frame->m_programs.IsDeviceProgramRunning(1));
 }
 
 TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)

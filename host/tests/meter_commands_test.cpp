@@ -6,7 +6,7 @@
 #include "HighHandleWindow.h"
 
 #include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "commands/MeterCommands.h"
 #include "CommandValue.h"
 #include "frame/MainFrame.h"
@@ -92,9 +92,9 @@ protected:
     }
     tagSetup& Settings() { return *m_app.m_pSetup; }
     tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
-    T_HF_Multimetr& Hf() { return *m_frame->m_pKernel->Get_Vars_HF_Multimetr(); }
-    T_LF_Multimetr& Lf() { return *m_frame->m_pKernel->Get_Vars_LF_Multimetr(); }
-    T_SelVoltmetr& SelV() { return *m_frame->m_pKernel->Get_Vars_SelVoltmetr(); }
+    T_HF_Multimetr& Hf() { return *m_frame->m_link.m_pKernel->Get_Vars_HF_Multimetr(); }
+    T_LF_Multimetr& Lf() { return *m_frame->m_link.m_pKernel->Get_Vars_LF_Multimetr(); }
+    T_SelVoltmetr& SelV() { return *m_frame->m_link.m_pKernel->Get_Vars_SelVoltmetr(); }
 
     plat::TestAnswerer m_answerer;
     CHollcarnApp m_app;

@@ -9,7 +9,7 @@
 #include "views/LeftView.h"
 #include "frame/MainFrame.h"
 #include "Multimetr.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "ZemilMessages.h"
 #include "include/HostInterface.h"
 #include "platform/clock.h"
@@ -125,7 +125,7 @@ protected:
     {
         for (int64_t end = plat::RealMilliseconds() + 15000; plat::RealMilliseconds() < end;) {
             QCoreApplication::processEvents();
-            if (bool(m_frame->IsDeviceProgramRunning(1)) == running)
+            if (bool(m_frame->m_programs.IsDeviceProgramRunning(1)) == running)
                 return true;
             plat::RealSleep(100);
         }
@@ -241,7 +241,7 @@ TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
     std::vector<std::string> texts = m_answerer.Texts();
     EXPECT_EQ(texts.back(), kSecondProgram);
 
-    m_frame->BroadcastCloseToDevicePrograms();
+    m_frame->m_programs.BroadcastCloseToDevicePrograms();
     EXPECT_TRUE(WaitForDeviceProgram(false));
 }
 

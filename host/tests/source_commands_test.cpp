@@ -12,7 +12,7 @@
 #include "DigInOut.h"
 #include "MSec.h"
 #include "NGen.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "commands/SourceCommands.h"
 #include "include/HostInterface.h"
 #include "ZemilMessages.h"
@@ -90,7 +90,7 @@ TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
 
     Send(UM_HFGEN, CMD_OFF, CMD_OFF);
     EXPECT_EQ(Level(CWiring::hfGen), 0.0);
-    EXPECT_EQ(m_frame->m_dHfGenLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dHfGenLevel, 0.0);
     EXPECT_EQ(Pribor().m_HGen.m_bOn, 0);
 }
 
@@ -101,16 +101,16 @@ TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE_2, CMD_SET_LEVEL_DC, 12000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(5.0), 0.04) << "the first step";
-    EXPECT_EQ(m_frame->m_bDcRampRunning, 1);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 1);
     EXPECT_EQ(window.m_bNoClose, 1) << "the window's level input is locked while ramping";
     EXPECT_EQ(m_frame->m_nDcRampTimer, 102u);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 3000);
-    EXPECT_EQ(m_frame->m_dDcLevel, 12.0) << "a new level during the ramp is ignored";
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 12.0) << "a new level during the ramp is ignored";
     m_frame->OnTimer(102);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(10.0), 0.1);
     m_frame->OnTimer(102);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(12.0), 0.1);
-    EXPECT_EQ(m_frame->m_bDcRampRunning, 0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 0);
     EXPECT_EQ(window.m_bNoClose, 0) << "and free again at the end";
     EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
 
@@ -121,7 +121,7 @@ TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(2.0), 0.01);
     m_frame->OnTimer(102);
     EXPECT_EQ(Level(CWiring::lfGen), 0.0) << "switched off at the end";
-    EXPECT_EQ(m_frame->m_dDcLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 0.0);
     EXPECT_EQ(m_frame->m_pSourceCommands->m_dcRamp.m_bOffPending, 0);
     EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
 }
@@ -131,9 +131,9 @@ TEST_F(SourceCommands, FinalOffDuringARampEndsTheRamp)
     StartOnEmulator("COM43", {"--model", "old-hf"});
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 14000);
-    ASSERT_EQ(m_frame->m_bDcRampRunning, 1);
+    ASSERT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 1);
     Send(UM_DCSOURCE, CMD_OFF, CMD_OFF_FINAL);
-    EXPECT_EQ(m_frame->m_bDcRampRunning, 0) << "the close rule would refuse for good";
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 0) << "the close rule would refuse for good";
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 4000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(4.0), 0.02) << "a later level is taken";
@@ -186,17 +186,17 @@ TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
 {
     StartOnEmulator("COM46");
     Send(UM_DCSOURCE, CMD_REMOTE_U, 3000);
-    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 3.0);
     Send(UM_HFGEN, CMD_REMOTE_U, 200000);
     Send(UM_HFGEN, CMD_REMOTE_CLEAR, 0);
-    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 3.0);
     Send(UM_LFGEN, CMD_REMOTE_U, 2000);
-    EXPECT_EQ(m_frame->m_dLfGenLevel, 2.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dLfGenLevel, 2.0);
     Send(UM_LFGEN, CMD_REMOTE_CLEAR, 0);
-    EXPECT_EQ(m_frame->m_dLfGenLevel, 0.0);
-    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dLfGenLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 3.0);
     Send(UM_DCSOURCE, CMD_REMOTE_CLEAR, 0);
-    EXPECT_EQ(m_frame->m_dDcLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 0.0);
 }
 
 TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
