@@ -90,11 +90,9 @@ void AppendMultL(double count, double converted, double corrected)
 }  // namespace
 
 CMeterCommands::CMeterCommands(const CHollcarnAppBase& app, CMainFrameBase& frame, const CInstrumentKernel& kernel,
-                               CInstrumentWindows& windows, CDevicePrograms& programs)
-    : m_app(app), m_frame(frame), m_kernel(kernel), m_windows(windows), m_programs(programs)
+                               CInstrumentWindows& windows, CDevicePrograms& programs, CSelVCommands& selv)
+    : CMeterHandler(app, frame, kernel, windows, programs), m_selv(selv)
 {
-    m_prefilterGain = CSelVCorrection::LoadPrefilterGain();
-    m_Fpaa.LoadTables();
 }
 
 void CMeterCommands::ResetAveragingBuffers(int code)
@@ -136,55 +134,14 @@ void CMeterCommands::ForgetReadings()
         WithKernel([](CKernelZemilHF& k) { k.ForgetMeasurements(); });
 }
 
-bool CMeterCommands::MeasureIfForgotten(const Situation& now, uint32_t channel)
-{
-    if (!now.local || !now.link)
-        return true;
-    bool measured = true;
-    WithKernel([&](CKernelZemilHF& k) {
-        if (!k.HasNewValue(channel) && k.IsChannelScanned(channel)) {
-            k.MeasureChannelNow(channel);
-            measured = k.HasNewValue(channel);
-        }
-    });
-    return measured;
-}
-
-CMeterCommands::Situation CMeterCommands::Now(int window) const
-{
-    return {!m_frame.m_bRemoteMode, m_frame.m_bLinkOn != 0, m_windows.IsInstrumentWindowOpen(window)};
-}
-
-CKernelLock& CMeterCommands::KernelLock() const
-{
-    return m_kernel.Lock();
-}
-
-CKernelZemilHF& CMeterCommands::Kernel() const
-{
-    return *m_kernel.Kernel();
-}
-
 const CMultimeterCorrection& CMeterCommands::MultimeterCorrection()
 {
     const CHollcarnAppBase& app = m_app;
     if (!m_multimeterCorrection || m_pCorrectedSetup != app.m_pSetup) {
-        m_selvCorrection.reset();
         m_multimeterCorrection.emplace(*app.m_pSetup, app.m_HMult, app.m_LMult, app.m_LMultDC, app.m_ZGen);
         m_pCorrectedSetup = app.m_pSetup;
     }
     return *m_multimeterCorrection;
-}
-
-const CSelVCorrection& CMeterCommands::SelVCorrection()
-{
-    const CHollcarnAppBase& app = m_app;
-    if (!m_selvCorrection || m_pCorrectedSetup != app.m_pSetup) {
-        m_multimeterCorrection.reset();
-        m_selvCorrection.emplace(*app.m_pSetup, app.m_ZGen, app.m_SelV, app.m_SelVWide, m_prefilterGain);
-        m_pCorrectedSetup = app.m_pSetup;
-    }
-    return *m_selvCorrection;
 }
 
 bool CMeterCommands::CommonMultimeterCase(int window, plat::UINT update, plat::WPARAM wParam, plat::LPARAM lParam)

@@ -3,6 +3,7 @@
 #include "MeterCommands.h"
 
 #include "AutoRangeStep.h"
+#include "SelVCommands.h"
 #include "include/HollcarnAppBase.h"
 #include "include/InstrumentCommands.h"
 #include "include/DevicePrograms.h"
@@ -104,7 +105,7 @@ void CMeterCommands::Read(plat::UINT message, plat::WPARAM code, plat::LPARAM lP
         frequency ? LfReadFrequency(now, current, lParam) : LfRead(now, voltage, lParam);
     } else {
         const Situation now = Now(WND_SELECTV);
-        voltage ? SelVRead(now, lParam) : SelVPoll(now, lParam);
+        voltage ? m_selv.SelVRead(now, lParam) : m_selv.SelVPoll(now, lParam);
     }
 }
 
@@ -115,5 +116,5 @@ void CMeterCommands::SetRange(plat::UINT message, bool voltage, plat::LPARAM ran
     else if (message == UM_LFMULT)
         LfSetRange(Now(WND_MULTIMETRN), voltage, range);
     else
-        SelVSetRange(Now(WND_SELECTV), range);
+        m_selv.SelVSetRange(Now(WND_SELECTV), range);
 }

@@ -1,7 +1,7 @@
 // The selective voltmeter's handler: its four oscillators tuned to the frequency and the band,
 // range and prefilter, and its level and second-detector readings corrected for the shared
 // record, the frame and the open window.
-#include "MeterCommands.h"
+#include "SelVCommands.h"
 
 #include "CommandValue.h"
 #include "DdsWord.h"
@@ -53,7 +53,25 @@ bool NotifiesSelV(plat::WPARAM code)
 
 }  // namespace
 
-plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+CSelVCommands::CSelVCommands(const CHollcarnAppBase& app, CMainFrameBase& frame, const CInstrumentKernel& kernel,
+                             CInstrumentWindows& windows, CDevicePrograms& programs)
+    : CMeterHandler(app, frame, kernel, windows, programs)
+{
+    m_prefilterGain = CSelVCorrection::LoadPrefilterGain();
+    m_Fpaa.LoadTables();
+}
+
+const CSelVCorrection& CSelVCommands::SelVCorrection()
+{
+    const CHollcarnAppBase& app = m_app;
+    if (!m_selvCorrection || m_pCorrectedSetup != app.m_pSetup) {
+        m_selvCorrection.emplace(*app.m_pSetup, app.m_ZGen, app.m_SelV, app.m_SelVWide, m_prefilterGain);
+        m_pCorrectedSetup = app.m_pSetup;
+    }
+    return *m_selvCorrection;
+}
+
+plat::LRESULT CSelVCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     const Situation now = Now(WND_SELECTV);
     switch (wParam) {
@@ -85,13 +103,13 @@ plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, p
     return 0;
 }
 
-void CMeterCommands::SelVScan(const Situation& now, int channel, int on)
+void CSelVCommands::SelVScan(const Situation& now, int channel, int on)
 {
     if (now.local && now.link)
         WithKernel([&](CKernelZemilHF& k) { k.selvm__ScanOnOff(channel, on); });
 }
 
-void CMeterCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray& stream)
+void CSelVCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray& stream)
 {
     if (now.link && !stream.empty())
         WithKernel([&](CKernelZemilHF& k) { k.selvm_SetAnadigmConfig(stream.size(), stream.data()); });
@@ -99,7 +117,7 @@ void CMeterCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray&
 
 // Switching on takes the request record's band, frequency, range, measuring time and channel:
 // the oscillators tuned, the range and band words, the scan, the kernel's range thresholds.
-void CMeterCommands::SelVOn(const Situation& now)
+void CSelVCommands::SelVOn(const Situation& now)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     const tagSELV_W& request = *m_app.m_pSelVW;
@@ -129,7 +147,7 @@ void CMeterCommands::SelVOn(const Situation& now)
 
 // All four oscillators from the start: 1 and 2 on the tuning frequency f (Hz, corrected) plus
 // half the band, 3 and 4 on the bandwidth.
-void CMeterCommands::SelVTuneOscillators(const Situation& now, double f, int band)
+void CSelVCommands::SelVTuneOscillators(const Situation& now, double f, int band)
 {
     if (!now.link)
         return;
@@ -152,7 +170,7 @@ void CMeterCommands::SelVTuneOscillators(const Situation& now, double f, int ban
 
 // CMD_OFF as the value stops both channels and the prefilter; the voltmeter or F(U) stops
 // its channel; anything else stops channel 0.
-void CMeterCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     record.m_dFreq = 0.0;
@@ -174,7 +192,7 @@ void CMeterCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
 
 // lParam is the frequency in hundredths of a hertz. The new model with the prefilter on has
 // the prefilter retuned first; oscillators 1 and 2 move with the scan stopped.
-void CMeterCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     const tagSetup& setup = *m_app.m_pSetup;
@@ -200,7 +218,7 @@ void CMeterCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
 
 // Range n is register word n - 1, on the new model 10 more, and 10 more again with the
 // prefilter on. The readings of the old range are no readings.
-void CMeterCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     record.m_nRange = int(lParam);
@@ -216,7 +234,7 @@ void CMeterCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
 }
 
 // A new band forgets the tuning; its resistor words and the width oscillators 3 and 4.
-void CMeterCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
 {
     m_dSelVFreq = 0.0;
     m_app.m_pVirtualPribor->m_SelV.m_nAux1 = int(lParam);
@@ -237,7 +255,7 @@ void CMeterCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
 }
 
 // The prefilter: CMD_ON loads its primary configuration, CMD_OFF leaves it out of the path.
-void CMeterCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     if (lParam == CMD_ON) {
@@ -256,7 +274,7 @@ void CMeterCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
 
 // The level reading, and the second detector's value kept when the kernel marks it new and in
 // overload.
-void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     double level = kNoReading;
@@ -285,7 +303,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
 }
 
 // The second detector's reading, corrected on the second set of curves.
-void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
 {
     tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     double value = kNoReading;

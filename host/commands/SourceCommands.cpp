@@ -13,6 +13,7 @@
 #include "ZemilMessages.h"
 #include "DCGen.h"
 #include "NGen.h"
+#include "platform/resources.h"
 
 #include <cmath>
 #include <mutex>
@@ -25,6 +26,7 @@ namespace {
 constexpr unsigned kDcRampTimer = 102;
 constexpr unsigned kLfRampTimer = 103;
 constexpr double kDcStep = 5.0;
+constexpr unsigned IDS_DC_SOURCE_15V = 32781;
 // Keying mode m starts with (m - 1, this parameter).
 constexpr long kKeyingParameter[3] = {0, 117, 78};
 
@@ -50,6 +52,19 @@ CSourceCommands::CSourceCommands(CHollcarnAppBase& app, CMainFrameBase& frame, C
       m_windows(windows),
       m_timers(timers)
 {
+}
+
+instr::HostHandOver CSourceCommands::HandOver() const
+{
+    instr::HostHandOver host;
+    host.dcLevel = m_dDcLevel;
+    host.hfLevel = m_dHfGenLevel;
+    host.hfFreq = m_dHfGenFreq;
+    host.hfFreq2 = m_dHfGenFreq2;
+    host.lfLevel = m_dLfGenLevel;
+    host.lfFreq = m_dLfGenFreq;
+    host.dcTitle = QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V));
+    return host;
 }
 
 template <class Calls>

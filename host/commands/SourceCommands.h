@@ -13,6 +13,7 @@ class CInstrumentKernel;
 class CInstrumentWindows;
 class CKernelZemilHF;
 class CMainFrameBase;
+namespace instr { struct HostHandOver; }
 
 class CSourceCommands {
 public:
@@ -49,6 +50,8 @@ public:
     void HfOn(plat::LPARAM part);
     void SetHfLevel(double L);
     void SetHfFrequency(double f, int synthesizer);
+    // The levels and frequencies last asked, which an instrument window opens with.
+    instr::HostHandOver HandOver() const;
     // One step of the DC source's and of the LF generator's level ramp (their frame timers).
     void StepDcRamp() { m_dcRamp.Step(); }
     void StepLfRamp() { m_lfRamp.Step(); }

@@ -224,8 +224,8 @@ bool CHollcarnApp::CreateMainFrame()
     default: m_pMainFrame->show(); break;
     }
     // The bars where the last session left them, when every bar it names still exists.
-    if (m_pMainFrame->IsBarStateValid(CMainFrame::kBarStateName))
-        m_pMainFrame->LoadBarState(CMainFrame::kBarStateName);
+    if (m_pMainFrame->m_barState.IsBarStateValid(CMainFrame::kBarStateName))
+        m_pMainFrame->m_barState.LoadBarState(CMainFrame::kBarStateName);
     return true;
 }
 

@@ -10,11 +10,15 @@
 #include "StringHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 
 #include <cstdlib>
 
 namespace {
+
+constexpr unsigned IDS_LINK_ERROR = 23260;
 
 // The frame's timers of the ramps and the stop-watch.
 enum : unsigned {
@@ -36,8 +40,7 @@ int ComPortNumber(const std::string& name)
 }  // namespace
 
 CInstrumentLink::CInstrumentLink(CMainFrameBase& frame, CHollcarnAppBase& app, plat::Window& timers,
-                                 CInstrumentWindows& windows, CDevicePrograms& programs,
-                                 std::function<void()> showLinkState)
+                                 CInstrumentWindows& windows, CDevicePrograms& programs, Hooks hooks)
     : m_pKernel(std::make_unique<CKernelZemilHF>()),
       m_passport(app, [this](int page, int byteCount, uint8_t* buffer) {
           std::lock_guard lock(Lock());
@@ -47,7 +50,7 @@ CInstrumentLink::CInstrumentLink(CMainFrameBase& frame, CHollcarnAppBase& app, p
       m_timers(timers),
       m_windows(windows),
       m_programs(programs),
-      m_showLinkState(std::move(showLinkState))
+      m_hooks(std::move(hooks))
 {
     m_pKernel->SetLinkDLL(nullptr);
 }
@@ -116,7 +119,7 @@ int CInstrumentLink::StartLink(bool mayOpen, const std::string& portName, uint32
         m_passport.ReadDevicePassport(true);
         m_frame.m_nInstrumentNumber = m_passport.m_nInstrumentNumber;
     }
-    m_showLinkState();
+    m_hooks.showLinkState();
     return result;
 }
 
@@ -181,4 +184,53 @@ void CInstrumentLink::RestartLink(bool switchPartsOff, const std::string& portNa
         return;
     m_pLink = std::make_unique<CZHFLink>();
     StartLink(true, portName, deviceIndex);
+}
+
+void CInstrumentLink::OnToggleLink()
+{
+    if (m_frame.m_bLinkOn == 1) {
+        SwitchAllOff();
+        DropLinkObject();
+        m_frame.m_bLinkOn = 0;
+        m_frame.m_bTitleDirty = 1;
+        m_nAlarmRetry = 0;
+        plat::ResourceModuleGuard own("hollcarn");
+        m_hooks.showLinkState();
+        return;
+    }
+    if (m_pLink)
+        DropLinkObject();
+    if (!OpenInstrumentLink())
+        plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
+    m_hooks.reopened();
+}
+
+plat::LRESULT CInstrumentLink::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam)
+{
+    if (lParam & 0xFFFF) {
+        TellEveryoneLinkIsOff();
+        if (m_frame.m_bLinkOn)
+            OnToggleLink();
+        m_frame.m_bLinkOn = 0;
+        m_frame.m_bTitleDirty = 1;
+        {
+            plat::ResourceModuleGuard own("hollcarn");
+            m_hooks.showLinkState();
+            TellEveryoneLinkIsOff();
+            plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
+        }
+        return 0;
+    }
+    static const char* const texts[] = {"Перегрев по температуре \n", "Ошибка на НЧ-генераторе \n",
+                                        "Ошибка на BЧ-генераторе \n"};
+    if (wParam < 1 || wParam > 3)
+        return 1;
+    if (m_frame.m_bLinkOn)
+        OnToggleLink();
+    m_frame.m_bLinkOn = 0;
+    m_frame.m_bTitleDirty = 1;
+    m_hooks.showLinkState();
+    TellEveryoneLinkIsOff();
+    plat::MessageBox(m_hooks.boxParent, texts[wParam - 1], "", plat::MB_OK);
+    return 1;
 }

@@ -6,6 +6,7 @@
 
 #include "commands/DevicePassport.h"
 #include "include/InstrumentKernel.h"
+#include "platform/window.h"
 
 #include <functional>
 #include <memory>
@@ -16,15 +17,23 @@ class CHollcarnAppBase;
 class CInstrumentWindows;
 class CMainFrameBase;
 class CZHFLink;
-namespace plat { class Window; }
+class QWidget;
 
 class CInstrumentLink : public CInstrumentKernel {
 public:
+    // What the frame does for the link: show the link switch as the state now is, follow a link
+    // opened anew (the averaged readings forgotten, the model's limits applied), and parent the
+    // boxes of the alarms.
+    struct Hooks {
+        std::function<void()> showLinkState;
+        std::function<void()> reopened;
+        QWidget* boxParent;
+    };
+
     // What the link's life touches: the frame's link state and timers (`frame`, `timers`), the
-    // records the passport fills (`app`), the windows and programs told of a switch-off, and
-    // `showLinkState`, which shows the link switch as the state now is.
+    // records the passport fills (`app`), and the windows and programs told of a switch-off.
     CInstrumentLink(CMainFrameBase& frame, CHollcarnAppBase& app, plat::Window& timers,
-                    CInstrumentWindows& windows, CDevicePrograms& programs, std::function<void()> showLinkState);
+                    CInstrumentWindows& windows, CDevicePrograms& programs, Hooks hooks);
     ~CInstrumentLink() override;
 
     CKernelZemilHF* Kernel() const override { return m_pKernel.get(); }
@@ -47,17 +56,23 @@ public:
     // Every generator, meter scan and timed process off; the windows and the programs hear of it.
     int SwitchAllOff();
     void TellEveryoneLinkIsOff();
+    // The link switch: off with every part, or a new link on the registry's port.
+    void OnToggleLink();
+    // The link's alarm (lParam a link loss) or the instrument's (wParam 1 overheat, 2 and 3 the
+    // generators' errors): the link goes off and the user is told.
+    plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
     // The host goes: the kernel without its link, the link closed, both deleted.
     void Close();
 
     std::unique_ptr<CKernelZemilHF> m_pKernel;
     std::unique_ptr<CZHFLink> m_pLink;
     CDevicePassport m_passport;
+    int m_nAlarmRetry = 0;
 
 private:
     CMainFrameBase& m_frame;
     plat::Window& m_timers;
     CInstrumentWindows& m_windows;
     CDevicePrograms& m_programs;
-    std::function<void()> m_showLinkState;
+    Hooks m_hooks;
 };

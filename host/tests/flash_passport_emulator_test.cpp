@@ -154,7 +154,7 @@ TEST_F(FlashPassport, FactoryFileIsCopiedByteForByteAndOfferedForLoading)
     EXPECT_EQ(m_app->m_pVirtualPribor->m_szCfgFileName.Text(), "отсутствует");
 
     // Without the link the command is greyed and does nothing.
-    m_frame->OnToggleLink();
+    m_frame->m_link.OnToggleLink();
     m_frame->UpdateStatusPane();
     EXPECT_FALSE(command->isEnabled());
     m_frame->SendMessage(plat::WM_COMMAND, 32781, 0);
@@ -278,7 +278,7 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     EXPECT_EQ(shownNumber, "777");
     EXPECT_TRUE(pictureSaved);
 
-    m_frame->OnToggleLink();
+    m_frame->m_link.OnToggleLink();
     const size_t traffic = m_emulator.Model().Log().size();
     info = m_app->AboutInfo();
     EXPECT_EQ(info.m_bLinkOn, 0);

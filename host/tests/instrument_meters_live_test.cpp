@@ -66,7 +66,7 @@ protected:
     {
         m_frame->MenuAction(kInstrumentCommands[index].command)->trigger();
         QCoreApplication::processEvents();
-        return *static_cast<Window*>(m_frame->InstrumentWindow(index));
+        return *static_cast<Window*>(m_frame->m_windows.InstrumentWindow(index));
     }
     // Only `source` reaches `meter`, with `gain`.
     void Wire(CWiring::Source source, CWiring::Meter meter, double gain) { Wire(source, {meter}, gain); }

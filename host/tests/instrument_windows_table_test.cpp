@@ -99,7 +99,7 @@ protected:
     {
         m_frame->MenuAction(kInstrumentCommands[index].command)->trigger();
         QCoreApplication::processEvents();
-        return *m_frame->InstrumentWindow(index);
+        return *m_frame->m_windows.InstrumentWindow(index);
     }
     void CloseFromMenu(int index)
     {

@@ -41,8 +41,8 @@ TEST_F(ParametersApply, OkWithoutChangesReopensTheLinkAndSetsTheHfGeneratorLimit
     halvorsk::tagSetup& setup = *m_app->m_pSetup;
     halvorsk::tagVirtualPribor& pribor = *m_app->m_pVirtualPribor;
     setup.m_dHGenUMax = 10.0;
-    m_frame->m_dTickMax = 0.5;
-    m_frame->m_nTickCount = 7;
+    m_frame->m_scan.m_dTickMax = 0.5;
+    m_frame->m_scan.m_nTickCount = 7;
     const int newHMult = pribor.m_HMult.m_bNewHMult ? 0 : 1;
     PagesRead();
     QString shownPort;
@@ -61,15 +61,15 @@ TEST_F(ParametersApply, OkWithoutChangesReopensTheLinkAndSetsTheHfGeneratorLimit
     ASSERT_NE(m_frame->m_link.m_pLink, nullptr);
     EXPECT_TRUE(PagesRead().count(0)) << "the new link was probed and the passport read again";
     EXPECT_EQ(setup.m_dHGenUMax.Get(), 20.0);
-    EXPECT_EQ(m_frame->m_dTickMax, 0.0);
-    EXPECT_EQ(m_frame->m_nTickCount, 0u);
+    EXPECT_EQ(m_frame->m_scan.m_dTickMax, 0.0);
+    EXPECT_EQ(m_frame->m_scan.m_nTickCount, 0u);
     EXPECT_EQ(pribor.m_HMult.m_bNewHMult.Get(), newHMult);
     EXPECT_EQ(m_frame->m_nComPort, 51);
     EXPECT_EQ(RegistryPortName(), "COM51");
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 1);
     // The new link works: the frame timer scans through it.
     m_frame->OnTimer(101);
-    EXPECT_EQ(m_frame->m_nTickCount, 1u);
+    EXPECT_EQ(m_frame->m_scan.m_nTickCount, 1u);
 }
 
 TEST_F(ParametersApply, UntickingTheLinkSwitchesEverythingOffAndKeepsTheModelFlags)

@@ -120,7 +120,7 @@ protected:
         m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
         ASSERT_TRUE(HfMultimeterOpen());
     }
-    bool HfMultimeterOpen() const { return m_frame->IsInstrumentWindowOpen(2); }
+    bool HfMultimeterOpen() const { return m_frame->m_windows.IsInstrumentWindowOpen(2); }
     bool WaitForDeviceProgram(bool running)
     {
         for (int64_t end = plat::RealMilliseconds() + 15000; plat::RealMilliseconds() < end;) {
@@ -156,8 +156,8 @@ TEST_F(Launcher, CalibrationIsBackedUpAndUndoneOnRequest)
         for (const auto& file : Backups())
             std::filesystem::remove(file);
         OpenHfMultimeter();
-        EXPECT_FALSE(m_frame->m_pMultimetr->isMinimized()) << "closed minimised, it comes back normal";
-        m_frame->m_pMultimetr->showMinimized();
+        EXPECT_FALSE(m_frame->m_windows.m_pMultimetr->isMinimized()) << "closed minimised, it comes back normal";
+        m_frame->m_windows.m_pMultimetr->showMinimized();
         g_run.askRestore = askRestore;
         const std::string before = RecordBytes(m_app);
         m_frame->LeftView()->SendTreeCommand(32811);
@@ -334,7 +334,7 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
     m_frame->LeftView()->setCurrentItem(m_frame->LeftView()->FindItem(32796));
     m_frame->HelpView()->Navigate(QString(ZEMIL_BIN_DIR) + "/doc/abstract_afc.html");
     OpenHfMultimeter();
-    QWidget* window = m_frame->InstrumentWindow(2);
+    QWidget* window = m_frame->m_windows.InstrumentWindow(2);
     QCoreApplication::processEvents();
     // The instrument window over the help view, where it opens on the screen.
     QPixmap picture = m_frame->grab();

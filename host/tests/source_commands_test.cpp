@@ -97,7 +97,7 @@ TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
 TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
 {
     StartOnEmulator("COM42", {"--model", "old-hf"});  // the old model ramps
-    StandInWindow<abelvorn::CDCGen> window(*m_app, m_frame->m_pDCGen);
+    StandInWindow<abelvorn::CDCGen> window(*m_app, m_frame->m_windows.m_pDCGen);
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE_2, CMD_SET_LEVEL_DC, 12000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(5.0), 0.04) << "the first step";
@@ -162,7 +162,7 @@ TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
 TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
 {
     StartOnEmulator("COM45");
-    StandInWindow<ostravane::CNGen> window(*m_app, m_frame->m_pNGen);
+    StandInWindow<ostravane::CNGen> window(*m_app, m_frame->m_windows.m_pNGen);
     Send(UM_LFGEN, CMD_ON, 0);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
     Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1000);
@@ -202,8 +202,8 @@ TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
 TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 {
     StartOnEmulator("COM47");
-    StandInWindow<dolvarest::CDigInOut> io(*m_app, m_frame->m_pDigInOut);
-    StandInWindow<corvinel::CMSec> watch(*m_app, m_frame->m_pMSec);
+    StandInWindow<dolvarest::CDigInOut> io(*m_app, m_frame->m_windows.m_pDigInOut);
+    StandInWindow<corvinel::CMSec> watch(*m_app, m_frame->m_windows.m_pMSec);
     Send(UM_RELAYS, CMD_ON, 0);
     Send(UM_RELAYS, CMD_OUTPUT_ON, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 1);
@@ -241,7 +241,7 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
 {
     StartOnEmulator("COM48");
-    StandInWindow<corvinel::CMSec> window(*m_app, m_frame->m_pMSec);
+    StandInWindow<corvinel::CMSec> window(*m_app, m_frame->m_windows.m_pMSec);
     CWiring wiring;
     wiring.AddPickup({true, 0, 0.0, 3, 150});
     m_emulator.Model().SetWiring(wiring);
