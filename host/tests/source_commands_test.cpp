@@ -126,6 +126,52 @@ TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
     EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
 }
 
+// The two outputs of the LF generator's hardware go off the same way: through a ramp down on
+// their own frame timer, off at 0; only the LF generator sends its frequency again after.
+TEST_F(SourceCommands, BothRampedOutputsRampDownOnTheirTimerAndGoOffAtZero)
+{
+    StartOnEmulator("COM45", {"--model", "old-hf"});  // the old model ramps
+    struct Output {
+        const char* name;
+        plat::UINT message;
+        int setLevel;
+        unsigned timer;
+        unsigned CMainFrameBase::*timerId;
+        double CSourceCommands::*level;
+        CLevelRamp CSourceCommands::*ramp;
+        bool frequencySentAgain;
+    };
+    const Output outputs[] = {
+        {"DC source", UM_DCSOURCE, CMD_SET_LEVEL_DC, 102, &CMainFrameBase::m_nDcRampTimer, &CSourceCommands::m_dDcLevel,
+         &CSourceCommands::m_dcRamp, false},
+        {"LF generator", UM_LFGEN, CMD_SET_LEVEL_LF, 103, &CMainFrameBase::m_nLfRampTimer,
+         &CSourceCommands::m_dLfGenLevel, &CSourceCommands::m_lfRamp, true},
+    };
+    CSourceCommands& sources = *m_frame->m_pSourceCommands;
+    for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        halvorsk::SharedInt& on = output.message == UM_DCSOURCE ? Pribor().m_OperTok.m_bOn : Pribor().m_LGen.m_bOn;
+        sources.m_nLfFreqParam = 100000;
+        Send(output.message, CMD_ON, 0);
+        Send(output.message, output.setLevel, 12000);
+        for (int tick = 0; tick < 10 && (sources.*output.ramp).IsRunning(); ++tick)
+            m_frame->OnTimer(output.timer);
+        ASSERT_GT(Level(CWiring::lfGen), 1.0) << "the level reached";
+
+        Send(output.message, CMD_OFF, CMD_OFF);
+        EXPECT_EQ(on, 0);
+        EXPECT_GT(Level(CWiring::lfGen), 0.0) << "the output ramps down first";
+        EXPECT_EQ(m_frame->*output.timerId, output.timer);
+        for (int tick = 0; tick < 10 && (sources.*output.ramp).IsRunning(); ++tick)
+            m_frame->OnTimer(output.timer);
+        EXPECT_EQ(Level(CWiring::lfGen), 0.0) << "switched off at the end";
+        EXPECT_EQ(sources.*output.level, 0.0);
+        EXPECT_EQ((sources.*output.ramp).m_bOffPending, 0);
+        EXPECT_EQ(m_frame->*output.timerId, 0u);
+        EXPECT_EQ(sources.m_nLfFreqParam, output.frequencySentAgain ? -9 : 100000);
+    }
+}
+
 TEST_F(SourceCommands, FinalOffDuringARampEndsTheRamp)
 {
     StartOnEmulator("COM43", {"--model", "old-hf"});
