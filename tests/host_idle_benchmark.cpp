@@ -13,7 +13,7 @@
 #include "PtyEcho.h"
 
 #include "EmulatorOnCom.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/window.h"

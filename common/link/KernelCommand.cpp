@@ -93,9 +93,9 @@ int CKernelCommand::AddPhase(int p, uint32_t value)
            && AddWord(uint16_t((0x09 + 2 * p) << 8 | ((value >> 8) & 0x0F)));
 }
 
+// The kernel call that built the batch holds the lock from its first word to this send.
 int CKernelCommand::SendBatch()
 {
-    std::lock_guard lock(m_lock);
     uint8_t payload[2 + 2 * kMaxBatchWords];
     payload[0] = m_cBatchTarget;
     payload[1] = m_cBatchCount;

@@ -1,7 +1,6 @@
 // The measuring thread, its stop and its channel to the host's control window.
 #include "MeasureWorker.h"
 
-#include "HostInterface.h"
 #include "platform/ipc.h"
 
 #include <QApplication>
@@ -58,6 +57,6 @@ plat::LRESULT CMeasureWorker::SendToControlWindow(plat::HWND host, plat::UINT me
     // window it found has gone.
     plat::HWND control = m_hControl;
     if (!control || !plat::IsWindow(control))
-        m_hControl = control = plat::FindWindowEx(host, 0, nullptr, CONTROL_WINDOW_NAME);
+        m_hControl = control = plat::FindWindowEx(host, 0, nullptr, m_szControlWindowName);
     return control ? plat::SendMessage(control, message, wParam, lParam) : 0;
 }

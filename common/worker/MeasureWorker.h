@@ -2,7 +2,8 @@
 // stop flag the body tests between its steps, a wake event that ends every wait of the body at
 // once, and a stop that waits for the body's end while serving the sends of other threads
 // (a body that updates a window sends to the waiting thread) under the wait cursor. The body
-// drives the instrument through the host's control window.
+// drives the instrument through the host's control window, a child of the host's window found
+// by the name the owner gives.
 #pragma once
 
 #include "platform/thread.h"
@@ -14,7 +15,7 @@
 
 class CMeasureWorker {
 public:
-    CMeasureWorker() = default;
+    explicit CMeasureWorker(const char* controlWindowName) : m_szControlWindowName(controlWindowName) {}
     ~CMeasureWorker();  // stops
     CMeasureWorker(const CMeasureWorker&) = delete;
     CMeasureWorker& operator=(const CMeasureWorker&) = delete;
@@ -29,12 +30,13 @@ public:
     // The body's wait of `ms` milliseconds of system time; false when a stop ended it early.
     bool Wait(int ms);
 
-    // To the child "ZemilHF Control Window" of the host's window; its answer, and 0 when the
-    // host has none (then nothing is sent).
+    // To the control window under the host's window; its answer, and 0 when the host has none
+    // (then nothing is sent).
     plat::LRESULT SendToControlWindow(plat::HWND host, plat::UINT message, plat::WPARAM wParam,
                                       plat::LPARAM lParam) const;
 
 private:
+    const char* m_szControlWindowName;
     std::unique_ptr<plat::Thread> m_thread;
     std::atomic<bool> m_bStopRequest{false};
     plat::Event m_wake{true, false};

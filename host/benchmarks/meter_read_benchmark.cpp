@@ -38,7 +38,7 @@ public:
 void Read(benchmark::State& state, plat::UINT message, plat::WPARAM code)
 {
     Host host;
-    CKernelZemilHF& kernel = *host.m_frame->m_pKernel;
+    CKernelZemilHF& kernel = *host.m_frame->m_link.m_pKernel;
     kernel.Get_Vars_HF_Multimetr()->m_bNewU = 1;
     kernel.Get_Vars_HF_Multimetr()->m_dU = 0.5;
     kernel.Get_Vars_LF_Multimetr()->m_bNewFU = 1;

@@ -2,12 +2,14 @@
 #include "ContactCommands.h"
 
 #include "CommandValue.h"
-#include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
 #include "InstrumentWnd.h"
-#include "frame/MainFrame.h"
+#include "include/DevicePrograms.h"
+#include "include/InstrumentKernel.h"
+#include "include/InstrumentWindows.h"
+#include "include/MainFrameBase.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
 #include "DigInOut.h"
 #include "MSec.h"
 #include "SourceCommands.h"
@@ -29,27 +31,34 @@ enum StartMode { startByInput = 0, startByRelay = 1, startByHfGenerator = 2 };
 
 }  // namespace
 
-CContactCommands::CContactCommands(CMainFrame& frame) : m_frame(frame)
+CContactCommands::CContactCommands(CHollcarnAppBase& app, CMainFrameBase& frame, CInstrumentKernel& kernel,
+                                   CInstrumentWindows& windows, CDevicePrograms& programs, plat::Window& timers,
+                                   CSourceCommands& sources)
+    : m_app(app),
+      m_frame(frame),
+      m_kernel(kernel),
+      m_windows(windows),
+      m_programs(programs),
+      m_timers(timers),
+      m_sources(sources)
 {
-    m_frame.SetInstrumentHandler(UM_RELAYS, [this](plat::WPARAM w, plat::LPARAM l) { return OnRelayMessage(w, l); });
-    m_frame.SetInstrumentHandler(UM_STOPWATCH, [this](plat::WPARAM w, plat::LPARAM l) { return OnStopwatchMessage(w, l); });
 }
 
 bool CContactCommands::Remote() const { return m_frame.m_bRemoteMode != 0; }
 
-bool CContactCommands::IsOpen(int window) const { return m_frame.IsInstrumentWindowOpen(window); }
+bool CContactCommands::IsOpen(int window) const { return m_windows.IsInstrumentWindowOpen(window); }
 
 void CContactCommands::SendToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (IsOpen(window))
-        m_frame.InstrumentWindow(window)->SendMessage(message, wParam, lParam);
+        m_windows.InstrumentWindow(window)->SendMessage(message, wParam, lParam);
 }
 
 // ---- relays and binary inputs ----
 
 plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
+    halvorsk::tagDIGINOUT_W& io = m_app.m_pVirtualPribor->m_DigInOut;
     switch (int(wParam)) {
     case CMD_OUTPUT_ON:
     case CMD_OUTPUT_OFF:
@@ -59,8 +68,8 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
     case CMD_OFF:
         io.m_bScan = wParam == CMD_ON;
         if (!Remote() && m_frame.m_bLinkOn) {
-            std::lock_guard lock(m_frame.KernelLock());
-            m_frame.m_pKernel->set_InContact_ScanOnOff(wParam == CMD_ON);
+            std::lock_guard lock(m_kernel.Lock());
+            m_kernel.Kernel()->set_InContact_ScanOnOff(wParam == CMD_ON);
         }
         break;
     case CMD_RELAY_NOTIFY:
@@ -70,7 +79,7 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
         m_nInputBits = int(bits);
         io.m_nInputs = int(bits);
         if (!Remote() && m_frame.m_bLinkOn && IsOpen(WND_DIGINOUT)) {
-            m_frame.m_pDigInOut->m_dwInputs = bits;
+            m_windows.WindowOf<dolvarest::CDigInOut>(WND_DIGINOUT)->m_dwInputs = bits;
             SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, CMD_NEW_INPUTS, 0);
         }
         break;
@@ -81,28 +90,28 @@ plat::LRESULT CContactCommands::OnRelayMessage(plat::WPARAM wParam, plat::LPARAM
     default:
         return 0;
     }
-    m_frame.NotifyDevicePrograms();
+    m_programs.NotifyDevicePrograms();
     return 0;
 }
 
 void CContactCommands::SwitchRelay(bool on, plat::LPARAM relay)
 {
-    halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
+    halvorsk::tagDIGINOUT_W& io = m_app.m_pVirtualPribor->m_DigInOut;
     (relay == 0 ? io.m_nAux3 : io.m_nAux4) = on ? 1 : 0;
     const plat::WPARAM code = on ? CMD_OUTPUT_ON : CMD_OUTPUT_OFF;
     SendToWindow(WND_DIGINOUT, UM_DIGIO_UPDATE, code, relay);
     SendToWindow(WND_MSEC, UM_STOPWATCH_UPDATE, code, relay);
     if (!m_frame.m_bLinkOn)
         return;
-    std::lock_guard lock(m_frame.KernelLock());
-    m_frame.m_pKernel->system_SetRele(long(relay), on ? 1 : 0);
+    std::lock_guard lock(m_kernel.Lock());
+    m_kernel.Kernel()->system_SetRele(long(relay), on ? 1 : 0);
 }
 
 // The inputs as the kernel last read them (its scanning, or the control window's read).
 uint32_t CContactCommands::InputBits()
 {
-    std::lock_guard lock(m_frame.KernelLock());
-    return m_frame.m_pKernel->Get_Vars_InputContact()->m_dwInputs;
+    std::lock_guard lock(m_kernel.Lock());
+    return m_kernel.Kernel()->Get_Vars_InputContact()->m_dwInputs;
 }
 
 // The polling window is named by its handle and must be one of this process's windows: the
@@ -111,7 +120,7 @@ void CContactCommands::PollInputs(plat::LPARAM window)
 {
     const uint32_t bits = InputBits();
     m_nInputBits = int(bits);
-    halvorsk::tagDIGINOUT_W& io = m_frame.m_pApp->m_pVirtualPribor->m_DigInOut;
+    halvorsk::tagDIGINOUT_W& io = m_app.m_pVirtualPribor->m_DigInOut;
     io.m_nInputsOnRequest = int(bits);
     const plat::HWND hwnd = HandleOfParam(window);
     if (Remote() || !m_frame.m_bLinkOn || !hwnd)
@@ -125,7 +134,7 @@ void CContactCommands::PollInputs(plat::LPARAM window)
 plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     (void)lParam;
-    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    tagMSEC_W& msec = m_app.m_pVirtualPribor->m_MSec;
     bool notify = true;
     switch (int(wParam)) {
     case CMD_ON:
@@ -136,14 +145,14 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
     case CMD_OFF:
         m_bOwnerToFind = false;
         m_hOwner = 0;
-        m_frame.KillTimer(kStopwatchTimer);
+        m_timers.KillTimer(kStopwatchTimer);
         m_frame.m_nStopwatchTimer = 0;
         msec.m_nAux1 = 0;
         msec.m_nAux12 = 0;
         msec.m_nAux18 = 0;
         if (m_frame.m_bLinkOn) {
-            std::lock_guard lock(m_frame.KernelLock());
-            m_frame.m_pKernel->contact_GetTimeProcess();
+            std::lock_guard lock(m_kernel.Lock());
+            m_kernel.Kernel()->contact_GetTimeProcess();
         }
         break;
     case CMD_POLL_STOP:
@@ -159,7 +168,7 @@ plat::LRESULT CContactCommands::OnStopwatchMessage(plat::WPARAM wParam, plat::LP
         return 0;
     }
     if (notify)
-        m_frame.NotifyDevicePrograms();
+        m_programs.NotifyDevicePrograms();
     return 0;
 }
 
@@ -170,7 +179,7 @@ void CContactCommands::PollStopwatch()
         return;
     }
     if (PollStartStop())
-        m_frame.NotifyDevicePrograms();
+        m_programs.NotifyDevicePrograms();
 }
 
 bool CContactCommands::OwnerGone()
@@ -178,7 +187,7 @@ bool CContactCommands::OwnerGone()
     constexpr uint32_t kLookEveryMs = 1000;
     if (m_bOwnerToFind) {
         m_bOwnerToFind = false;
-        m_hOwner = m_frame.FindDeviceProgramWindow();
+        m_hOwner = m_programs.FindDeviceProgramWindow();
         m_nOwnerLooked = plat::GetTickCount();
     }
     if (!m_hOwner || plat::GetTickCount() - m_nOwnerLooked < kLookEveryMs)
@@ -189,27 +198,27 @@ bool CContactCommands::OwnerGone()
 
 void CContactCommands::StartStopwatch()
 {
-    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    tagMSEC_W& msec = m_app.m_pVirtualPribor->m_MSec;
     msec.m_nAux1 = 1;
     msec.m_nAux12 = 0;
     msec.m_nAux18 = 0;
     if (!m_frame.m_bLinkOn)
         return;
     // The settings of the request: start mode, inputs and their kinds, frequencies and level.
-    const tagMSEC_W& request = *m_frame.m_pApp->m_pMSecW;
+    const tagMSEC_W& request = *m_app.m_pMSecW;
     constexpr size_t first = offsetof(tagMSEC_W, m_nAux2);
     constexpr size_t end = offsetof(tagMSEC_W, m_nAux12);
     std::memcpy(reinterpret_cast<char*>(&msec) + first, reinterpret_cast<const char*>(&request) + first, end - first);
     ArmStartCondition();
-    m_frame.m_nStopwatchTimer = unsigned(m_frame.SetTimer(kStopwatchTimer, kStopwatchPeriodMs));
+    m_frame.m_nStopwatchTimer = unsigned(m_timers.SetTimer(kStopwatchTimer, kStopwatchPeriodMs));
 }
 
 void CContactCommands::ArmStartCondition()
 {
-    const tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    const tagMSEC_W& msec = m_app.m_pVirtualPribor->m_MSec;
     const int mode = msec.m_nAux3;
-    std::unique_lock lock(m_frame.KernelLock());
-    CKernelZemilHF& k = *m_frame.m_pKernel;
+    std::unique_lock lock(m_kernel.Lock());
+    CKernelZemilHF& k = *m_kernel.Kernel();
     k.contact_ResetMasks();
     k.contact_setStopBit(msec.m_nAux6, msec.m_nAux11);
     switch (mode) {
@@ -239,9 +248,9 @@ void CContactCommands::ArmStartCondition()
 // sent again. Frequencies and levels go to it rounded as its window sends them.
 void CContactCommands::PrepareHfGenerator()
 {
-    const tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
-    const halvorsk::tagHGEN_W& hgen = m_frame.m_pApp->m_pVirtualPribor->m_HGen;
-    CSourceCommands& hf = *m_frame.m_pSourceCommands;
+    const tagMSEC_W& msec = m_app.m_pVirtualPribor->m_MSec;
+    const halvorsk::tagHGEN_W& hgen = m_app.m_pVirtualPribor->m_HGen;
+    CSourceCommands& hf = m_sources;
     bool switched = false;
     if (hgen.m_nAux4 == 0) {
         hf.HfOn(0);
@@ -268,23 +277,23 @@ void CContactCommands::PrepareHfGenerator()
 // The time of a stopped process, in the record and in the open window.
 void CContactCommands::TakeStopTime()
 {
-    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    tagMSEC_W& msec = m_app.m_pVirtualPribor->m_MSec;
     {
-        std::lock_guard lock(m_frame.KernelLock());
-        m_frame.m_pKernel->contact_GetTimeProcess();
-        msec.m_nAux18 = int(m_frame.m_pKernel->Get_Vars_InputContact()->m_dwTime);
+        std::lock_guard lock(m_kernel.Lock());
+        m_kernel.Kernel()->contact_GetTimeProcess();
+        msec.m_nAux18 = int(m_kernel.Kernel()->Get_Vars_InputContact()->m_dwTime);
     }
     if (!Remote() && IsOpen(WND_MSEC))
-        m_frame.m_pMSec->m_nTimeCount = msec.m_nAux18;
+        m_windows.WindowOf<corvinel::CMSec>(WND_MSEC)->m_nTimeCount = msec.m_nAux18;
 }
 
 void CContactCommands::MarkStarted()
 {
-    tagMSEC_W& msec = m_frame.m_pApp->m_pVirtualPribor->m_MSec;
+    tagMSEC_W& msec = m_app.m_pVirtualPribor->m_MSec;
     msec.m_nAux18 = 0;
     msec.m_nAux12 = 1;
     if (!Remote() && IsOpen(WND_MSEC))
-        m_frame.m_pMSec->m_bStarted = 1;
+        m_windows.WindowOf<corvinel::CMSec>(WND_MSEC)->m_bStarted = 1;
 }
 
 bool CContactCommands::PollStop()
@@ -296,8 +305,8 @@ bool CContactCommands::PollStop()
     if (m_frame.m_bLinkOn) {
         bool stopped;
         {
-            std::lock_guard lock(m_frame.KernelLock());
-            stopped = m_frame.m_pKernel->contact_IzStopProcess() != 0;
+            std::lock_guard lock(m_kernel.Lock());
+            stopped = m_kernel.Kernel()->contact_IzStopProcess() != 0;
         }
         if (stopped) {
             TakeStopTime();
@@ -317,10 +326,10 @@ bool CContactCommands::PollStart()
     if (m_frame.m_bLinkOn) {
         bool started;
         {
-            std::lock_guard lock(m_frame.KernelLock());
-            started = m_frame.m_pKernel->contact_IzStartProcess() != 0;
+            std::lock_guard lock(m_kernel.Lock());
+            started = m_kernel.Kernel()->contact_IzStartProcess() != 0;
         }
-        if (started && m_frame.m_pApp->m_pVirtualPribor->m_MSec.m_nAux12 == 0) {
+        if (started && m_app.m_pVirtualPribor->m_MSec.m_nAux12 == 0) {
             MarkStarted();
             happened = true;
         }
@@ -336,16 +345,16 @@ bool CContactCommands::PollStartStop()
     m_bPollingStart = 1;
     bool happened = !m_frame.m_bLinkOn;
     if (m_frame.m_bLinkOn) {
-        const bool started = m_frame.m_pApp->m_pVirtualPribor->m_MSec.m_nAux12 == 1;
+        const bool started = m_app.m_pVirtualPribor->m_MSec.m_nAux12 == 1;
         bool event;
         {
-            std::lock_guard lock(m_frame.KernelLock());
-            event = started ? m_frame.m_pKernel->contact_IzStopProcess() != 0
-                            : m_frame.m_pKernel->contact_IzStartProcess() != 0;
+            std::lock_guard lock(m_kernel.Lock());
+            event = started ? m_kernel.Kernel()->contact_IzStopProcess() != 0
+                            : m_kernel.Kernel()->contact_IzStartProcess() != 0;
         }
         if (event && started) {
             TakeStopTime();
-            m_frame.KillTimer(kStopwatchTimer);
+            m_timers.KillTimer(kStopwatchTimer);
             m_frame.m_nStopwatchTimer = 0;
         } else if (event) {
             MarkStarted();

@@ -7,12 +7,21 @@
 
 #include <cstdint>
 
-class CMainFrame;
+class CDevicePrograms;
+class CHollcarnAppBase;
+class CInstrumentKernel;
+class CInstrumentWindows;
+class CMainFrameBase;
+class CSourceCommands;
 
 class CContactCommands {
 public:
-    // Registers the two handlers with the frame.
-    explicit CContactCommands(CMainFrame& frame);
+    // On the records of `app`, the link state of `frame`, the kernel, the instrument windows,
+    // the device programs told of every change, the frame's timers (`timers`, the stop-watch
+    // poll) and the HF generator's handlers (`sources`), which a start by the generator uses.
+    CContactCommands(CHollcarnAppBase& app, CMainFrameBase& frame, CInstrumentKernel& kernel,
+                     CInstrumentWindows& windows, CDevicePrograms& programs, plat::Window& timers,
+                     CSourceCommands& sources);
 
     plat::LRESULT OnRelayMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnStopwatchMessage(plat::WPARAM wParam, plat::LPARAM lParam);
@@ -44,7 +53,13 @@ private:
     bool IsOpen(int window) const;
     void SendToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
-    CMainFrame& m_frame;
+    CHollcarnAppBase& m_app;
+    CMainFrameBase& m_frame;
+    CInstrumentKernel& m_kernel;
+    CInstrumentWindows& m_windows;
+    CDevicePrograms& m_programs;
+    plat::Window& m_timers;
+    CSourceCommands& m_sources;
     // The device program that switched the stop-watch on through the control window: found at
     // the first poll after, on the frame's thread.
     bool m_bOwnerToFind = false;

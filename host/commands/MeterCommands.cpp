@@ -4,12 +4,14 @@
 #include "MeterCommands.h"
 
 #include "CommandValue.h"
-#include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
-#include "frame/MainFrame.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
+#include "include/DevicePrograms.h"
+#include "include/InstrumentKernel.h"
+#include "include/InstrumentWindows.h"
+#include "include/MainFrameBase.h"
 #include "coefficients/PiecewiseLinear.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
 #include "platform/files.h"
@@ -87,13 +89,10 @@ void AppendMultL(double count, double converted, double corrected)
 
 }  // namespace
 
-CMeterCommands::CMeterCommands(CMainFrame& frame) : m_frame(frame)
+CMeterCommands::CMeterCommands(const CHollcarnAppBase& app, CMainFrameBase& frame, const CInstrumentKernel& kernel,
+                               CInstrumentWindows& windows, CDevicePrograms& programs, CSelVCommands& selv)
+    : CMeterHandler(app, frame, kernel, windows, programs), m_selv(selv)
 {
-    m_prefilterGain = CSelVCorrection::LoadPrefilterGain();
-    m_Fpaa.LoadTables();
-    m_frame.SetInstrumentHandler(UM_HFMULT, [this](plat::WPARAM w, plat::LPARAM l) { return OnHfMultimeterMessage(w, l); });
-    m_frame.SetInstrumentHandler(UM_LFMULT, [this](plat::WPARAM w, plat::LPARAM l) { return OnLfMultimeterMessage(w, l); });
-    m_frame.SetInstrumentHandler(UM_SELV, [this](plat::WPARAM w, plat::LPARAM l) { return OnSelectiveVoltmeterMessage(w, l); });
 }
 
 void CMeterCommands::ResetAveragingBuffers(int code)
@@ -131,76 +130,35 @@ bool CMeterCommands::ChangesWhatMetersMeasure(plat::UINT message, plat::WPARAM c
 void CMeterCommands::ForgetReadings()
 {
     ResetAveragingBuffers(0);
-    if (m_frame.m_pKernel)
+    if (m_kernel.Kernel())
         WithKernel([](CKernelZemilHF& k) { k.ForgetMeasurements(); });
-}
-
-bool CMeterCommands::MeasureIfForgotten(const Situation& now, uint32_t channel)
-{
-    if (!now.local || !now.link)
-        return true;
-    bool measured = true;
-    WithKernel([&](CKernelZemilHF& k) {
-        if (!k.HasNewValue(channel) && k.IsChannelScanned(channel)) {
-            k.MeasureChannelNow(channel);
-            measured = k.HasNewValue(channel);
-        }
-    });
-    return measured;
-}
-
-CMeterCommands::Situation CMeterCommands::Now(int window) const
-{
-    return {!m_frame.m_bRemoteMode, m_frame.m_bLinkOn != 0, m_frame.IsInstrumentWindowOpen(window)};
-}
-
-CKernelLock& CMeterCommands::KernelLock() const
-{
-    return m_frame.KernelLock();
-}
-
-CKernelZemilHF& CMeterCommands::Kernel() const
-{
-    return *m_frame.m_pKernel;
 }
 
 const CMultimeterCorrection& CMeterCommands::MultimeterCorrection()
 {
-    const CHollcarnApp& app = *m_frame.m_pApp;
+    const CHollcarnAppBase& app = m_app;
     if (!m_multimeterCorrection || m_pCorrectedSetup != app.m_pSetup) {
-        m_selvCorrection.reset();
         m_multimeterCorrection.emplace(*app.m_pSetup, app.m_HMult, app.m_LMult, app.m_LMultDC, app.m_ZGen);
         m_pCorrectedSetup = app.m_pSetup;
     }
     return *m_multimeterCorrection;
 }
 
-const CSelVCorrection& CMeterCommands::SelVCorrection()
-{
-    const CHollcarnApp& app = *m_frame.m_pApp;
-    if (!m_selvCorrection || m_pCorrectedSetup != app.m_pSetup) {
-        m_multimeterCorrection.reset();
-        m_selvCorrection.emplace(*app.m_pSetup, app.m_ZGen, app.m_SelV, app.m_SelVWide, m_prefilterGain);
-        m_pCorrectedSetup = app.m_pSetup;
-    }
-    return *m_selvCorrection;
-}
-
 bool CMeterCommands::CommonMultimeterCase(int window, plat::UINT update, plat::WPARAM wParam, plat::LPARAM lParam)
 {
-    tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
+    tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
     SharedInt& modeU = window == WND_MULTIMETR ? vp.m_HMult.m_nModeU : vp.m_LMult.m_nModeU;
     SharedInt& modeI = window == WND_MULTIMETR ? vp.m_HMult.m_nModeI : vp.m_LMult.m_nModeI;
     switch (wParam) {
     case CMD_OPEN_WINDOW:
-        m_frame.ToggleInstrumentWindow(window);
+        m_windows.ToggleInstrumentWindow(window);
         return true;
     case CMD_REMOTE_U: case CMD_REMOTE_I: case CMD_REMOTE_F:
         if (const Situation now = Now(window); now.local && now.open)
-            m_frame.InstrumentWindow(window)->PostMessage(update, wParam, lParam);
+            m_windows.InstrumentWindow(window)->PostMessage(update, wParam, lParam);
         return true;
     case CMD_REMOTE_CLEAR:
-        m_frame.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
+        m_windows.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
         return true;
     case CMD_SET_MODE:
         modeU = int(lParam);
@@ -233,7 +191,7 @@ plat::LRESULT CMeterCommands::OnHfMultimeterMessage(plat::WPARAM wParam, plat::L
         }
     }
     if (NotifiesMultimeter(wParam))
-        m_frame.NotifyDevicePrograms();
+        m_programs.NotifyDevicePrograms();
     return 0;
 }
 
@@ -246,7 +204,7 @@ void CMeterCommands::HfScan(const Situation& now, int part, int on)
 // A part starts scanning; any other value is the meters' measuring time.
 void CMeterCommands::HfOn(const Situation& now, plat::LPARAM lParam)
 {
-    tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
+    tagHMULT_W& record = m_app.m_pVirtualPribor->m_HMult;
     if (int part = PartIndex(lParam); part >= 0) {
         record.m_bScan[part] = 1;
         HfScan(now, part, 1);
@@ -258,7 +216,7 @@ void CMeterCommands::HfOn(const Situation& now, plat::LPARAM lParam)
 // CMD_OFF as the value stops every part; a part stops alone; anything else stops the voltmeter.
 void CMeterCommands::HfOff(const Situation& now, plat::LPARAM lParam)
 {
-    tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
+    tagHMULT_W& record = m_app.m_pVirtualPribor->m_HMult;
     if (lParam == CMD_OFF) {
         for (int part = 0; part < 4; ++part) {
             record.m_bScan[part] = 0;
@@ -276,7 +234,7 @@ void CMeterCommands::HfOff(const Situation& now, plat::LPARAM lParam)
 // range is no reading.
 void CMeterCommands::HfSetRange(const Situation& now, bool voltage, plat::LPARAM lParam)
 {
-    tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
+    tagHMULT_W& record = m_app.m_pVirtualPribor->m_HMult;
     if (voltage && lParam < 2)
         return;
     (voltage ? record.m_nRangeU : record.m_nRangeI) = int(lParam);
@@ -285,7 +243,7 @@ void CMeterCommands::HfSetRange(const Situation& now, bool voltage, plat::LPARAM
     if (voltage)
         HfScan(now, 0, 1);
     long word = long(lParam - 1);
-    const int option = m_frame.m_pApp->m_pSetup->m_bHMultOption;
+    const int option = m_app.m_pSetup->m_bHMultOption;
     WithKernel([&](CKernelZemilHF& k) {
         k.set_HF_Metr_VersionU(option);
         k.set_HF_Metr_RegisterCotrol(nullptr, voltage ? &word : nullptr, voltage ? nullptr : &word);
@@ -295,7 +253,7 @@ void CMeterCommands::HfSetRange(const Situation& now, bool voltage, plat::LPARAM
 
 void CMeterCommands::HfRead(const Situation& now, bool voltage, plat::LPARAM lParam)
 {
-    tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
+    tagHMULT_W& record = m_app.m_pVirtualPribor->m_HMult;
     MeasureIfForgotten(now, voltage ? 4 : 5);
     KernelValue raw{};
     WithKernel([&](CKernelZemilHF& k) {
@@ -307,8 +265,8 @@ void CMeterCommands::HfRead(const Situation& now, bool voltage, plat::LPARAM lPa
             record.m_dU = kNoReading;
         return;
     }
-    irsellane::CMultimetr* window = m_frame.m_pMultimetr;
-    double value = raw.value * m_frame.m_pApp->m_pSetup->m_dMetrFactor;
+    irsellane::CMultimetr* window = m_windows.WindowOf<irsellane::CMultimetr>(WND_MULTIMETR);
+    double value = raw.value * m_app.m_pSetup->m_dMetrFactor;
     if (now.show())
         window->m_dDebug[voltage ? 0 : 2] = value;
     if (lParam != READ_RAW) {
@@ -328,15 +286,15 @@ void CMeterCommands::HfRead(const Situation& now, bool voltage, plat::LPARAM lPa
 // demonstration frequency.
 void CMeterCommands::HfReadFrequency(const Situation& now, bool current)
 {
-    tagHMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_HMult;
-    const tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    tagHMULT_W& record = m_app.m_pVirtualPribor->m_HMult;
+    const tagSetup& setup = *m_app.m_pSetup;
     MeasureIfForgotten(now, current ? 7 : 6);
     KernelValue count{};
     WithKernel([&](CKernelZemilHF& k) {
         const T_HF_Multimetr& meter = *k.Get_Vars_HF_Multimetr();
         count = current ? KernelValue{meter.m_bNewFI != 0, meter.m_dFI} : KernelValue{meter.m_bNewFU != 0, meter.m_dFU};
     });
-    irsellane::CMultimetr* window = m_frame.m_pMultimetr;
+    irsellane::CMultimetr* window = m_windows.WindowOf<irsellane::CMultimetr>(WND_MULTIMETR);
     double value = CountsToHertz(setup, count.valid ? count.value : 0.0);
     (current ? m_frame.m_dHfFI : m_frame.m_dHfFU) = value;
     if (now.show())
@@ -365,7 +323,7 @@ void CMeterCommands::HfPoll(const Situation& now, plat::LPARAM lParam)
         const T_HF_Multimetr& meter = *k.Get_Vars_HF_Multimetr();
         count = KernelValue{meter.m_bNewFU != 0, meter.m_dFU};
     });
-    m_frame.m_dHfFU = CountsToHertz(*m_frame.m_pApp->m_pSetup, count.valid ? count.value : 0.0);
+    m_frame.m_dHfFU = CountsToHertz(*m_app.m_pSetup, count.valid ? count.value : 0.0);
     const plat::HWND asker = HandleOfParam(lParam);
     if (now.local && now.link && asker && plat::Window::FromHandle(asker))
         plat::SendMessage(asker, UM_HFMULT_UPDATE, CMD_NEW_F_U, FrequencyParam(m_frame.m_dHfFU));
@@ -391,7 +349,7 @@ plat::LRESULT CMeterCommands::OnLfMultimeterMessage(plat::WPARAM wParam, plat::L
         }
     }
     if (NotifiesMultimeter(wParam))
-        m_frame.NotifyDevicePrograms();
+        m_programs.NotifyDevicePrograms();
     return 0;
 }
 
@@ -424,7 +382,7 @@ void CMeterCommands::LfMeasuringTime(const Situation& now, plat::LPARAM lParam)
 // The output filter, a part, the period measurement, or else the measuring time.
 void CMeterCommands::LfOn(const Situation& now, plat::LPARAM lParam)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
     switch (lParam) {
     case CMD_OUTPUT_ON:
         record.m_nAux1 = 0;
@@ -450,7 +408,7 @@ void CMeterCommands::LfOn(const Situation& now, plat::LPARAM lParam)
 // frequency meter on with them.
 void CMeterCommands::LfPartOn(const Situation& now, int part)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
     if (part >= 2)
         LfResetScan(now);
     record.m_bScan[part] = 1;
@@ -462,7 +420,7 @@ void CMeterCommands::LfPartOn(const Situation& now, int part)
 // By periods the meter counts the time of 50 periods of the signal.
 void CMeterCommands::LfPeriods(const Situation& now, bool on)
 {
-    m_frame.m_pApp->m_pVirtualPribor->m_LMult.m_nAux2 = on ? 1 : 0;
+    m_app.m_pVirtualPribor->m_LMult.m_nAux2 = on ? 1 : 0;
     if (!now.link)
         return;
     LfResetScan(now);
@@ -481,7 +439,7 @@ void CMeterCommands::LfPeriods(const Situation& now, bool on)
 // filter; a part stops alone; anything else stops the voltmeter.
 void CMeterCommands::LfOff(const Situation& now, plat::LPARAM lParam)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
     if (lParam == CMD_OFF) {
         record.m_nAux1 = 1;
         for (int part = 0; part < 4; ++part)
@@ -505,7 +463,7 @@ void CMeterCommands::LfOff(const Situation& now, plat::LPARAM lParam)
 // voltmeter's reading of the old range is no reading.
 void CMeterCommands::LfSetRange(const Situation& now, bool voltage, plat::LPARAM lParam)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
     (voltage ? record.m_nRangeU : record.m_nRangeI) = int(lParam);
     if (!now.link)
         return;
@@ -522,7 +480,7 @@ void CMeterCommands::LfSetRange(const Situation& now, bool voltage, plat::LPARAM
 // The kind (AC or DC) of both channels, and both frequency meters started again.
 void CMeterCommands::LfRestartFrequency(const Situation& now, plat::LPARAM lParam)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
     record.m_nKindU = int(lParam);
     record.m_nKindI = int(lParam);
     LfPartOn(now, PartIndex(PART_FREQ_I));
@@ -533,7 +491,7 @@ void CMeterCommands::LfRestartFrequency(const Situation& now, plat::LPARAM lPara
 // polarity is no reading (the open window in DC shows the overload).
 void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lParam)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
     LfMeasuringTime(now, lParam);
     // In DC the polarity is the status bit of the channel's frequency meter: a bit latched
     // before the last change (a lead swapped since) is no polarity of this reading.
@@ -553,8 +511,8 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
             reading = kNoReading;
         return;
     }
-    jovastrel::CMultimetrN* window = m_frame.m_pMultimetrN;
-    double value = raw.value * m_frame.m_pApp->m_pSetup->m_dMetrFactor;
+    jovastrel::CMultimetrN* window = m_windows.WindowOf<jovastrel::CMultimetrN>(WND_MULTIMETRN);
+    double value = raw.value * m_app.m_pSetup->m_dMetrFactor;
     (voltage ? record.m_nStatusU : record.m_nStatusI) = status != 0;
     const int dcFlag = voltage ? record.m_nKindU : record.m_nKindI;
     if (now.show()) {
@@ -591,8 +549,8 @@ void CMeterCommands::LfRead(const Situation& now, bool voltage, plat::LPARAM lPa
 // over the newest readings and, in the debug option, logged.
 void CMeterCommands::LfReadFrequency(const Situation& now, bool current, plat::LPARAM lParam)
 {
-    tagLMULT_W& record = m_frame.m_pApp->m_pVirtualPribor->m_LMult;
-    const tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    tagLMULT_W& record = m_app.m_pVirtualPribor->m_LMult;
+    const tagSetup& setup = *m_app.m_pSetup;
     LfMeasuringTime(now, lParam);
     MeasureIfForgotten(now, current ? 3 : 2);
     KernelValue count{};
@@ -604,14 +562,14 @@ void CMeterCommands::LfReadFrequency(const Situation& now, bool current, plat::L
     });
     const double n = count.valid ? count.value : 0.0;
     double value = !periods ? CountsToHertz(setup, n) : n == 0.0 ? kNoReading : CountsToHertz(setup, 50.0 / n);
-    jovastrel::CMultimetrN* window = m_frame.m_pMultimetrN;
+    jovastrel::CMultimetrN* window = m_windows.WindowOf<jovastrel::CMultimetrN>(WND_MULTIMETRN);
     if (now.show() && !current)
         window->m_dKF = n;
     const double converted = value;
     if (value != kNoReading)
         MultimeterCorrection().CorrectMeterFrequency(value);
     if (!current) {
-        if (m_frame.m_pApp->m_nDebugOption)
+        if (m_app.m_nDebugOption)
             AppendMultL(n, converted, value);
         if (value > 0.001)
             value = Average(m_histLfFU, value, setup.m_nMassFreqMax[0]);

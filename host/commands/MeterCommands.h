@@ -1,32 +1,28 @@
-// The frame's handlers of the HF and LF multimeters (UM_HFMULT, UM_LFMULT) and of the selective
-// voltmeter (UM_SELV): parts on and off, ranges, bands and modes, the kernel's raw values turned
-// into corrected readings for the shared record, the frame and the open window, and the control
-// window's reads that step the range while automatic ranging is on.
+// The frame's handlers of the HF and LF multimeters (UM_HFMULT, UM_LFMULT): parts on and off,
+// ranges and modes, the kernel's raw values turned into corrected readings for the shared
+// record, the frame and the open window, and the control window's reads of the three meters
+// that step the range while automatic ranging is on.
 #pragma once
 
-#include "FPAA1.h"
+#include "MeterHandler.h"
 #include "coefficients/MultimeterCorrection.h"
-#include "coefficients/SelVCorrection.h"
 #include "platform/window.h"
 
-#include <mutex>
 #include <optional>
 #include <vector>
 
-class CMainFrame;
-class CKernelLock;
-class CKernelZemilHF;
+class CSelVCommands;
 namespace halvorsk { struct tagSetup; }
 
-class CMeterCommands {
+class CMeterCommands : public CMeterHandler {
 public:
-    // Loads the prefilter's gains and configuration tables and registers the three handlers
-    // with the frame.
-    explicit CMeterCommands(CMainFrame& frame);
+    // On the host's services (see CMeterHandler); `selv` reads and ranges the selective
+    // voltmeter for the control window.
+    CMeterCommands(const CHollcarnAppBase& app, CMainFrameBase& frame, const CInstrumentKernel& kernel,
+                   CInstrumentWindows& windows, CDevicePrograms& programs, CSelVCommands& selv);
 
     plat::LRESULT OnHfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnLfMultimeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
-    plat::LRESULT OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     // A meter read of the control window: measures the channel at once and steps the range
     // while the meter's automatic ranging is on; returns 0.
     plat::LRESULT AutoRangeMeter(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
@@ -40,28 +36,11 @@ public:
     // next read measures anew and its mean holds readings of after the change only.
     void ForgetReadings();
 
-    double m_dSelVFreq = 0.0;  // Hz, the tuning as last commanded
-    FPAA1 m_Fpaa;
-    FPAA1::ByteArray m_aFpaaConfig;
-    std::vector<double> m_prefilterGain;
     // The newest frequency readings of the two multimeters' F(U), newest first, for the mean.
     std::vector<double> m_histLfFU;
     std::vector<double> m_histHfFU;
 
 private:
-    // What a handler sees when a command comes: outside remote mode, the link on, the meter's
-    // window open; readings reach the window only with all three.
-    struct Situation {
-        bool local;
-        bool link;
-        bool open;
-        bool show() const { return local && link && open; }
-    };
-    Situation Now(int window) const;
-    // Outside remote mode a read whose channel has no value since the last change waits for one:
-    // the channel, when the scanning measures it, is measured at once. False when it still has
-    // none (the measurement left to the scanning).
-    bool MeasureIfForgotten(const Situation& now, uint32_t channel);
     // The cases the two multimeters handle alike; false for a code that is not one of them.
     bool CommonMultimeterCase(int window, plat::UINT update, plat::WPARAM wParam, plat::LPARAM lParam);
 
@@ -88,40 +67,16 @@ private:
     void LfRead(const Situation& now, bool voltage, plat::LPARAM lParam);
     void LfReadFrequency(const Situation& now, bool current, plat::LPARAM lParam);
 
-    // Selective voltmeter steps.
-    void SelVScan(const Situation& now, int channel, int on);
-    void SelVOn(const Situation& now);
-    void SelVTuneOscillators(const Situation& now, double f, int band);
-    void SelVOff(const Situation& now, plat::LPARAM lParam);
-    void SelVSetFrequency(const Situation& now, plat::LPARAM lParam);
-    void SelVSetRange(const Situation& now, plat::LPARAM lParam);
-    void SelVSetBand(const Situation& now, plat::LPARAM lParam);
-    void SelVSwitchOption(const Situation& now, plat::LPARAM lParam);
-    void SelVRead(const Situation& now, plat::LPARAM lParam);
-    void SelVPoll(const Situation& now, plat::LPARAM lParam);
-    void SendPrefilter(const Situation& now, const FPAA1::ByteArray& stream);
-
     // A meter read of the control window, by its message and code: the read and the range
     // change a ranging step makes.
     void Read(plat::UINT message, plat::WPARAM code, plat::LPARAM lParam);
     void SetRange(plat::UINT message, bool voltage, plat::LPARAM range);
 
-    // The kernel calls of one step under the kernel lock.
-    template <class Calls>
-    void WithKernel(Calls calls)
-    {
-        std::lock_guard lock(KernelLock());
-        calls(Kernel());
-    }
-    CKernelLock& KernelLock() const;
-    CKernelZemilHF& Kernel() const;
     // The corrections with the calibration records, made again only when the frame's records
     // are others than those they were made with.
     const CMultimeterCorrection& MultimeterCorrection();
-    const CSelVCorrection& SelVCorrection();
 
-    CMainFrame& m_frame;
+    CSelVCommands& m_selv;
     const halvorsk::tagSetup* m_pCorrectedSetup = nullptr;
     std::optional<CMultimeterCorrection> m_multimeterCorrection;
-    std::optional<CSelVCorrection> m_selvCorrection;
 };

@@ -3,12 +3,15 @@
 #include "MeterCommands.h"
 
 #include "AutoRangeStep.h"
-#include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
-#include "frame/MainFrame.h"
+#include "SelVCommands.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
+#include "include/DevicePrograms.h"
+#include "include/InstrumentKernel.h"
+#include "include/InstrumentWindows.h"
+#include "include/MainFrameBase.h"
 #include "coefficients/PiecewiseLinear.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
 #include "platform/clock.h"
 
 using namespace halvorsk;
@@ -64,7 +67,7 @@ plat::LRESULT CMeterCommands::AutoRangeMeter(plat::UINT message, plat::WPARAM wP
     const MeterRead* read = FindRead(message, wParam);
     if (!read)
         return 0;
-    tagVirtualPribor& vp = *m_frame.m_pApp->m_pVirtualPribor;
+    tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
     const bool voltage = wParam == CMD_READ_U;
     if (read->dcSignChannel >= 0 && (voltage ? vp.m_LMult.m_nKindU : vp.m_LMult.m_nKindI) == 1)
         WithKernel([&](CKernelZemilHF& k) { k.GetDCSign(uint32_t(read->dcSignChannel)); });
@@ -102,7 +105,7 @@ void CMeterCommands::Read(plat::UINT message, plat::WPARAM code, plat::LPARAM lP
         frequency ? LfReadFrequency(now, current, lParam) : LfRead(now, voltage, lParam);
     } else {
         const Situation now = Now(WND_SELECTV);
-        voltage ? SelVRead(now, lParam) : SelVPoll(now, lParam);
+        voltage ? m_selv.SelVRead(now, lParam) : m_selv.SelVPoll(now, lParam);
     }
 }
 
@@ -113,5 +116,5 @@ void CMeterCommands::SetRange(plat::UINT message, bool voltage, plat::LPARAM ran
     else if (message == UM_LFMULT)
         LfSetRange(Now(WND_MULTIMETRN), voltage, range);
     else
-        SelVSetRange(Now(WND_SELECTV), range);
+        m_selv.SelVSetRange(Now(WND_SELECTV), range);
 }

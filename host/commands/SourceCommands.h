@@ -5,20 +5,37 @@
 
 #include "GeneratorLevels.h"
 #include "LevelRamp.h"
+#include "SharedField.h"
 #include "platform/window.h"
 
-class CMainFrame;
+class CHollcarnAppBase;
+class CInstrumentKernel;
+class CInstrumentWindows;
 class CKernelZemilHF;
+class CMainFrameBase;
+namespace instr { struct HostHandOver; }
 
 class CSourceCommands {
 public:
-    // Registers the three handlers with the frame.
-    explicit CSourceCommands(CMainFrame& frame);
+    // On the records of `app`, the link state of `frame`, the kernel, the instrument windows
+    // and the frame's timers (`timers`), which run the ramps.
+    CSourceCommands(CHollcarnAppBase& app, CMainFrameBase& frame, CInstrumentKernel& kernel,
+                    CInstrumentWindows& windows, plat::Window& timers);
 
     plat::LRESULT OnHfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnLfGeneratorMessage(plat::WPARAM wParam, plat::LPARAM lParam);
     plat::LRESULT OnDcSourceMessage(plat::WPARAM wParam, plat::LPARAM lParam);
 
+    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
+    double m_dDcLevel = 0.0;
+    double m_dHfGenLevel = 0.0;
+    double m_dHfGenFreq = 0.0;
+    double m_dHfGenFreq2 = 0.0;
+    double m_dLfGenLevel = 0.0;
+    double m_dLfGenFreq = 0.0;
+    // The DC source and LF generator level ramps still running (the close rule reads them).
+    int m_bDcRampRunning = 0;
+    int m_bLfRampRunning = 0;
     int m_bHfGenBusy = 0;
     int m_bLfGenBusy = 0;  // the DC source's too
     int m_nLfFreqParam = -9;  // lParam of the LF frequency last sent, -9 none
@@ -33,11 +50,31 @@ public:
     void HfOn(plat::LPARAM part);
     void SetHfLevel(double L);
     void SetHfFrequency(double f, int synthesizer);
+    // The levels and frequencies last asked, which an instrument window opens with.
+    instr::HostHandOver HandOver() const;
     // One step of the DC source's and of the LF generator's level ramp (their frame timers).
     void StepDcRamp() { m_dcRamp.Step(); }
     void StepLfRamp() { m_lfRamp.Step(); }
 
 private:
+    // One of the two outputs of the LF generator's hardware, which go off through a level ramp:
+    // its ramp and the ramp's frame timer, its window, its on flag and level, and whether it is
+    // the LF generator (whose level is shown at the off and whose frequency is sent again).
+    struct RampedOutput {
+        CLevelRamp& ramp;
+        unsigned timer;
+        unsigned& timerId;
+        int window;
+        halvorsk::SharedInt& on;
+        double& level;
+        void (CSourceCommands::*startRamp)(double target);
+        bool isLfGenerator;
+    };
+    RampedOutput DcOutput();
+    RampedOutput LfOutput();
+    void RampOff(const RampedOutput& output, plat::LPARAM lParam);
+    void FinalOff(const RampedOutput& output);
+
     void HfOff(plat::LPARAM part);
     void SetHfKeying(int mode);
     void StartLfRamp(double target);
@@ -68,5 +105,9 @@ private:
     bool IsOpen(int window) const;
     void PostToWindow(int window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
-    CMainFrame& m_frame;
+    CHollcarnAppBase& m_app;
+    CMainFrameBase& m_frame;
+    CInstrumentKernel& m_kernel;
+    CInstrumentWindows& m_windows;
+    plat::Window& m_timers;
 };

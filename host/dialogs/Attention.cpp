@@ -2,8 +2,8 @@
 // closing, which it leaves to the frame.
 #include "Attention.h"
 
-#include "frame/HollcarnApp.h"
-#include "frame/MainFrame.h"
+#include "include/HollcarnAppBase.h"
+#include "platform/window.h"
 #include "RegistryHelpers.h"
 #include "ZemilMessages.h"
 #include "platform/resources.h"
@@ -54,7 +54,8 @@ QLabel* ValueField(QWidget* parent)
 
 }  // namespace
 
-CAttention::CAttention(CMainFrame* frame) : halvorsk::CDialogM(IDD_ATTENTION, frame), m_pFrame(frame)
+CAttention::CAttention(const CHollcarnAppBase& app, plat::Window& frame, QWidget* parent)
+    : halvorsk::CDialogM(IDD_ATTENTION, parent), m_app(app), m_frame(frame)
 {
     setWindowTitle("Внимание");
 }
@@ -88,7 +89,7 @@ void CAttention::BuildTemplate()
 
 std::string CAttention::WindowKey() const
 {
-    return m_pFrame->m_pApp->m_pSetup->m_szWndKey[kAttentionKey].Text();
+    return m_app.m_pSetup->m_szWndKey[kAttentionKey].Text();
 }
 
 plat::BOOL CAttention::OnInitDialog()
@@ -120,12 +121,12 @@ plat::BOOL CAttention::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 
 void CAttention::OnOK()
 {
-    m_pFrame->PostMessage(UM_DANGER_WINDOW, CMD_OPEN_WINDOW, 0);
+    m_frame.PostMessage(UM_DANGER_WINDOW, CMD_OPEN_WINDOW, 0);
 }
 
 void CAttention::OnCancel()
 {
-    m_pFrame->PostMessage(UM_DANGER_WINDOW, CMD_OPEN_WINDOW, 0);
+    m_frame.PostMessage(UM_DANGER_WINDOW, CMD_OPEN_WINDOW, 0);
 }
 
 void CAttention::OnDestroy()

@@ -6,23 +6,26 @@
 
 #include <string>
 
-class CMainFrame;
+class CHollcarnAppBase;
 class QLabel;
 
 namespace plat {
 class CStaticText;
+class Window;
 }
 
 class CAttention : public halvorsk::CDialogM {
 public:
-    explicit CAttention(CMainFrame* frame);
+    // The window key from the records of `app`; its OK and close ask `frame` to take it away.
+    CAttention(const CHollcarnAppBase& app, plat::Window& frame, QWidget* parent);
 
     // Makes the modeless window from the host's own resources; nonzero on success.
     int Create();
     // The three levels (V) in their fields.
     void ShowLevels(double dcLevel, double hfLevel, double lfLevel);
 
-    CMainFrame* m_pFrame;
+    const CHollcarnAppBase& m_app;
+    plat::Window& m_frame;
     QLabel* m_pDcLevel = nullptr;      // 1018
     QLabel* m_pHfLevel = nullptr;      // 1019
     QLabel* m_pLfLevel = nullptr;      // 1020

@@ -1,7 +1,8 @@
 // The link switch bar and its two pictures, a switch in its on and off positions.
 #include "DlgOnOff.h"
 
-#include "frame/MainFrame.h"
+#include "include/MainFrameBase.h"
+#include "platform/window.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -37,7 +38,8 @@ QPixmap SwitchPicture(bool on)
 
 }  // namespace
 
-CDlgOnOff::CDlgOnOff(CMainFrame* frame) : QToolBar(frame), m_pFrame(frame)
+CDlgOnOff::CDlgOnOff(const CMainFrameBase& link, plat::Window& frame, QWidget* parent)
+    : QToolBar(parent), m_link(link), m_frame(frame)
 {
     setObjectName("DlgOnOff205");
     setIconSize(QSize(kWidth, kHeight));
@@ -47,15 +49,14 @@ CDlgOnOff::CDlgOnOff(CMainFrame* frame) : QToolBar(frame), m_pFrame(frame)
     m_pButton->setFixedSize(kWidth + 10, kHeight + 6);
     addWidget(m_pButton);
     connect(m_pButton, &QToolButton::clicked, this,
-            [this] { m_pFrame->SendMessage(plat::WM_COMMAND, ID_TOGGLE_LINK, 0); });
-    m_nState = m_pFrame->m_bLinkOn ? 0 : 1;
-    SetSwitchState(m_pFrame->m_bLinkOn);
+            [this] { m_frame.SendMessage(plat::WM_COMMAND, ID_TOGGLE_LINK, 0); });
+    m_nState = m_link.m_bLinkOn ? 0 : 1;
+    SetSwitchState(m_link.m_bLinkOn);
 }
 
 int CDlgOnOff::UpdateFromFrame()
 {
-    if (m_pFrame)
-        SetSwitchState(m_pFrame->m_bLinkOn);
+    SetSwitchState(m_link.m_bLinkOn);
     return 0;
 }
 

@@ -4,14 +4,16 @@
 
 #include <QToolBar>
 
-class CMainFrame;
+class CMainFrameBase;
+namespace plat { class Window; }
 class QToolButton;
 
 class CDlgOnOff : public QToolBar {
 public:
-    explicit CDlgOnOff(CMainFrame* frame);
+    // Shows the link state of `link` and sends `frame` the link switch command; a bar of `parent`.
+    CDlgOnOff(const CMainFrameBase& link, plat::Window& frame, QWidget* parent);
 
-    // Shows the frame's link state.
+    // Shows the link state.
     int UpdateFromFrame();
     // Loads the picture of the state when it is not the one shown.
     int SetSwitchState(int state);
@@ -20,6 +22,7 @@ public:
     int m_nPictureLoads = 0; // pictures loaded so far
 
 private:
-    CMainFrame* m_pFrame;
+    const CMainFrameBase& m_link;
+    plat::Window& m_frame;
     QToolButton* m_pButton;
 };

@@ -3,8 +3,7 @@
 
 #include "coefficients/CoefficientFiles.h"
 #include "commands/DevicePassport.h"
-#include "frame/HollcarnApp.h"
-#include "frame/MainFrame.h"
+#include "include/MainFrameBase.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -122,8 +121,9 @@ bool CDlgReadFlash::ShowProgress(double percent)
     return m_bRunning != 0;
 }
 
-void CDlgReadFlash::OnLoadFactoryCoefficients(CMainFrame& frame)
+void CDlgReadFlash::OnLoadFactoryCoefficients(const CFactoryCoefficientsServices& host)
 {
+    CMainFrameBase& frame = host.frame;
     if (frame.m_bLinkOn != 1)
         return;
     // The file is to be made: the save dialog lets a new name be typed.
@@ -131,9 +131,9 @@ void CDlgReadFlash::OnLoadFactoryCoefficients(CMainFrame& frame)
     if (!CCoefficientFiles::AskFileName(false, path))
         return;
     frame.m_bScanEnabled = 0;
-    CDlgReadFlash dialog(frame.m_passport, path, &frame);
+    CDlgReadFlash dialog(host.passport, path, host.parent);
     dialog.exec();
     frame.m_bScanEnabled = 1;
     if (dialog.m_bDone && plat::AfxMessageBox(kApplyQuestion, plat::MB_ICONQUESTION | plat::MB_YESNO) == plat::IDYES)
-        frame.m_pApp->CoefficientFiles().LoadUntilDone(path, 0);
+        host.files.LoadUntilDone(path, 0);
 }

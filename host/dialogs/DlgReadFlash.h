@@ -7,10 +7,21 @@
 
 #include <string>
 
+class CCoefficientFiles;
 class CDevicePassport;
-class CMainFrame;
+class CMainFrameBase;
 class QProgressBar;
 class QPushButton;
+
+// What the factory-coefficient command works with: the link state and the frame timer's scan
+// switch, the passport that reads the flash, the coefficient files that load the copy, and the
+// parent of the dialog.
+struct CFactoryCoefficientsServices {
+    CMainFrameBase& frame;
+    CDevicePassport& passport;
+    CCoefficientFiles& files;
+    QWidget* parent;
+};
 
 class CDlgReadFlash : public plat::CDialog {
 public:
@@ -25,7 +36,7 @@ public:
 
     // The frame's "Загрузка заводских коэффициентов из Земила ВЧ": a file is asked for, the
     // frame timer rests while the dialog runs, and a whole copy may be loaded at once.
-    static void OnLoadFactoryCoefficients(CMainFrame& frame);
+    static void OnLoadFactoryCoefficients(const CFactoryCoefficientsServices& host);
 
     plat::BOOL OnInitDialog() override;
     plat::BOOL OnCommand(plat::WPARAM wParam, plat::LPARAM lParam) override;

@@ -2,9 +2,10 @@
 // USB instruments, and the port and wide-band rules.
 #include "DlgSetupDebug.h"
 
-#include "DlgOnOff.h"
-#include "frame/HollcarnApp.h"
-#include "frame/MainFrame.h"
+#include "include/DevicePrograms.h"
+#include "include/HollcarnAppBase.h"
+#include "include/LinkControl.h"
+#include "include/MainFrameBase.h"
 #include "MeasurementHelpers.h"
 #include "common/link/KernelZemilHF.h"
 #include "common/link/LinkSettings.h"
@@ -275,17 +276,18 @@ bool CDlgSetupDebug::OnOK()
     return true;
 }
 
-void CDlgSetupDebug::OnParameters(CMainFrame& frame)
+void CDlgSetupDebug::OnParameters(const CParametersServices& host)
 {
-    CDlgSetupDebug dialog(frame.m_pLink.get(), &frame);
-    dialog.LoadFrom(frame);
+    CDlgSetupDebug dialog(host.link.Link(), host.parent);
+    dialog.LoadFrom(host);
     if (dialog.exec() == QDialog::Accepted)
-        dialog.Apply(frame);
+        dialog.Apply(host);
 }
 
-void CDlgSetupDebug::LoadFrom(const CMainFrame& frame)
+void CDlgSetupDebug::LoadFrom(const CParametersServices& host)
 {
-    const CHollcarnApp& app = *frame.m_pApp;
+    const CHollcarnAppBase& app = host.app;
+    const CMainFrameBase& frame = host.frame;
     const halvorsk::tagSetup& setup = *app.m_pSetup;
     m_bLinkOn = frame.m_bLinkOn;
     m_nDebugOption = app.m_nDebugOption;
@@ -304,25 +306,27 @@ void CDlgSetupDebug::LoadFrom(const CMainFrame& frame)
 }
 
 // On a COM port the model flags the dialog may not change.
-void CDlgSetupDebug::ApplyPortModelFlags(const CMainFrame& frame)
+void CDlgSetupDebug::ApplyPortModelFlags(const CHollcarnAppBase& app)
 {
     if (m_strPortName == CLinkSettings::kUsbPortName)
         return;
-    m_bNewHF25 = frame.m_pApp->m_pSetup->m_bNewHF25;
+    m_bNewHF25 = app.m_pSetup->m_bNewHF25;
     m_bNewHF25_2Freq = m_bAnadigma = 0;
 }
 
-void CDlgSetupDebug::Apply(CMainFrame& frame)
+// The frame adapts itself to the model once the records hold it.
+void CDlgSetupDebug::Apply(const CParametersServices& host)
 {
-    CHollcarnApp& app = *frame.m_pApp;
+    CHollcarnAppBase& app = host.app;
+    CMainFrameBase& frame = host.frame;
     halvorsk::tagSetup& setup = *app.m_pSetup;
     halvorsk::tagVirtualPribor& pribor = *app.m_pVirtualPribor;
     const int old = frame.m_bLinkOn;
     const bool keepOn = old && old == m_bLinkOn;
-    ApplyPortModelFlags(frame);
+    ApplyPortModelFlags(app);
     // The link object is replaced on every OK. A link that does not open, or an instrument
     // that does not answer, leaves the link off whatever the box said.
-    frame.ApplyLinkSettings(m_bLinkOn, m_strPortName, m_chosenDevice.dwIndex);
+    host.link.ApplyLinkSettings(m_bLinkOn, m_strPortName, m_chosenDevice.dwIndex);
     for (int i = 0; i < 3; ++i) {
         setup.m_nMassFreqMax[i] = m_nMassFreqMax[i];
         setup.m_nTizm[i + 1] = int(halvorsk::GetkoefMetrLimit(m_iT[i]));
@@ -335,16 +339,14 @@ void CDlgSetupDebug::Apply(CMainFrame& frame)
         setup.m_bNewHF25_2Freq = m_bNewHF25_2Freq;
         setup.m_bAnadigma = m_bAnadigma;
     }
-    frame.ApplyModelFrequencyLimits();
     app.m_bPriborNew200 = m_bPriborNew200;
     pribor.m_OperTok.m_nAux5 = m_bPriborNew200;
     setup.m_dOperTokUMax = m_bPriborNew200 ? 15.0 : 250.0;
     setup.m_dLGenUMax = m_bPriborNew200 ? 5.0 : 75.0;
-    frame.AdaptToDcSourceModel(setup.m_dLGenUMax);
+    host.adaptToModel();
     setup.m_dHGenUMax = 20.0;
     pribor.m_nOutInfo = m_nOutInfo;
     frame.m_bTitleDirty = 1;
-    frame.NotifyDevicePrograms();
-    if (frame.m_pDlgOnOff)
-        frame.m_pDlgOnOff->UpdateFromFrame();
+    host.programs.NotifyDevicePrograms();
+    host.showLinkState();
 }

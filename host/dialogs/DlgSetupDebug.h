@@ -7,11 +7,29 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
 
-class CMainFrame;
+class CDevicePrograms;
+class CHollcarnAppBase;
+class CLinkControl;
+class CMainFrameBase;
+
+// What the parameters command reads and sets: the records, the link's state and its control,
+// the device programs told of the change, the frame's adaptation to the model and its link
+// switch shown anew, and the dialog's parent.
+struct CParametersServices {
+    CHollcarnAppBase& app;
+    CMainFrameBase& frame;
+    CLinkControl& link;
+    CDevicePrograms& programs;
+    std::function<void()> adaptToModel;
+    std::function<void()> showLinkState;
+    QWidget* parent;
+};
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -43,12 +61,12 @@ public:
 
     // The frame's "Параметры": the dialog loaded from the frame and the shared records, and on
     // OK applied to them.
-    static void OnParameters(CMainFrame& frame);
+    static void OnParameters(const CParametersServices& host);
     // The members from the frame, before the dialog opens.
-    void LoadFrom(const CMainFrame& frame);
+    void LoadFrom(const CParametersServices& host);
     // After OK: the settings into the records, the link closed and, when wanted, opened anew on
     // the port and instrument chosen; it is on only when the instrument answered.
-    void Apply(CMainFrame& frame);
+    void Apply(const CParametersServices& host);
 
     // The port names: the data of every value of the COMn table (COM1 ... COM16 when there is
     // no table or it holds none), then "USB".
@@ -88,7 +106,7 @@ private:
     void FillDevices();
     void ToControls();
     void FromControls();
-    void ApplyPortModelFlags(const CMainFrame& frame);
+    void ApplyPortModelFlags(const CHollcarnAppBase& app);
 
     const CZHFLink* m_pLink;
     std::map<int, QWidget*> m_controls;

@@ -123,10 +123,7 @@ plat::LRESULT CControlWnd::OnRelays(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (wParam == CMD_READ_INPUTS) {
         uint32_t status;
-        {
-            std::lock_guard lock(m_pFrame->KernelLock());
-            status = m_pFrame->m_pKernel->GetContact();
-        }
+        status = m_pFrame->m_link.With([](CKernelZemilHF& kernel) { return kernel.GetContact(); });
         if (status != 0)
             return plat::LRESULT(int32_t(status));
     }

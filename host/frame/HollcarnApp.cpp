@@ -21,8 +21,6 @@
 
 using namespace halvorsk;
 
-const plat::UINT g_uFindHostMessage = plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE);
-const plat::UINT g_uFindChildMessage = plat::RegisterWindowMessage(HOLLCARN_FIND_CHILD_MESSAGE);
 
 namespace {
 
@@ -226,8 +224,8 @@ bool CHollcarnApp::CreateMainFrame()
     default: m_pMainFrame->show(); break;
     }
     // The bars where the last session left them, when every bar it names still exists.
-    if (m_pMainFrame->IsBarStateValid(CMainFrame::kBarStateName))
-        m_pMainFrame->LoadBarState(CMainFrame::kBarStateName);
+    if (m_pMainFrame->m_barState.IsBarStateValid(CMainFrame::kBarStateName))
+        m_pMainFrame->m_barState.LoadBarState(CMainFrame::kBarStateName);
     return true;
 }
 
@@ -267,13 +265,12 @@ CAboutInfo CHollcarnApp::AboutInfo()
     info.m_bLinkOn = m_pMainFrame && m_pMainFrame->m_bLinkOn == 1;
     if (!info.m_bLinkOn)
         return info;
-    {
-        std::lock_guard lock(m_pMainFrame->KernelLock());
-        m_pMainFrame->m_pKernel->UpdateVersion();
-        const TVersionZemilHF* version = m_pMainFrame->m_pKernel->GetVersionVariable();
+    m_pMainFrame->m_link.With([&info](CKernelZemilHF& kernel) {
+        kernel.UpdateVersion();
+        const TVersionZemilHF* version = kernel.GetVersionVariable();
         for (int i = 0; i < 3; ++i)
             info.m_nFirmware[i] = version->m_nWord[i];
-    }
+    });
     const tagVirtualPribor& pribor = *m_pVirtualPribor;
     info.m_nDeviceNumber = pribor.m_nDeviceNumber;
     info.m_nFlashOptions2 = uint32_t(int32_t(pribor.m_nFlashOptions2));

@@ -6,6 +6,7 @@
 #include "dialogs/AboutDlg.h"
 #include "coefficients/CoefficientFiles.h"
 #include "include/HollcarnAppBase.h"
+#include "services/HostMessages.h"
 #include "platform/shared.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
@@ -16,9 +17,6 @@
 class CControlThread;
 class CMainFrame;
 
-// The numbers of "Hollcarn_FIND2" and "Hollcarn_FIND_CHILD2", registered at start.
-extern const plat::UINT g_uFindHostMessage;
-extern const plat::UINT g_uFindChildMessage;
 
 class CHollcarnApp : public CHollcarnAppBase {
 public:

@@ -1,6 +1,5 @@
 // The main frame's life: construction with the profile values, the window with its menu, bars
-// and status pane, the frame timer, the link's start-up, switch and alarms, the close rule and
-// the notifications to the device check programs.
+// and status pane, the frame timer, the link's switch and alarms, and the close rule.
 #include "MainFrame.h"
 
 #include "dialogs/DlgOnOff.h"
@@ -11,40 +10,35 @@
 #include "StatusPane.h"
 #include "commands/ContactCommands.h"
 #include "commands/MeterCommands.h"
+#include "commands/SelVCommands.h"
 #include "commands/SourceCommands.h"
 #include "HollcarnApp.h"
 #include "views/HollcarnView.h"
-#include "InstrumentCommands.h"
-#include "common/link/LinkSettings.h"
+#include "include/InstrumentCommands.h"
 #include "views/LeftView.h"
-#include "PluginLauncher.h"
+#include "InstrumentWnd.h"
+#include "services/PluginLauncher.h"
 #include "ToolBarPictures.h"
-#include "MeasurementHelpers.h"
 #include "RegistryHelpers.h"
-#include "StringHelpers.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
-#include "common/link/ZHFLink.h"
 #include "include/HostInterface.h"
-#include "platform/clock.h"
 #include "platform/ipc.h"
 #include "platform/mainwnd.h"
 #include "platform/menubar.h"
 #include "platform/profile.h"
-#include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 
-#include <chrono>
 
 using namespace halvorsk;
 
@@ -56,10 +50,6 @@ constexpr char kStatusBarClassName[] = "msctls_statusbar32";
 constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr plat::UINT WM_KEYDOWN = 0x0100;  // what CDialogM passes on
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
-// Every host send to a device program waits at most this long and skips a hung one.
-constexpr plat::UINT kNotifyTimeoutMs = 200;
-constexpr plat::UINT kNotifyFlags = plat::SMTO_ABORTIFHUNG | plat::SMTO_BLOCK;
-constexpr int64_t kProgramsCloseMs = 5000;  // real time the host's exit waits for its programs
 
 enum : unsigned {
     TIMER_SCAN = 101,
@@ -67,11 +57,11 @@ enum : unsigned {
     TIMER_LF_RAMP = 103,
     TIMER_STOPWATCH = 104,
     SCAN_PERIOD_MS = 75,
-    RAMP_PERIOD_MS = 250,
 };
 
 enum : unsigned {
     ID_LINK_SWITCH_BAR = 205,
+    ID_STANDARD_BAR = 0xE800,
     IDS_STANDARD_BAR = 257,
     IDR_INSTRUMENT_BAR = 246,
     IDR_MAINFRAME_BAR = 214,
@@ -81,7 +71,6 @@ enum : unsigned {
     ID_APP_EXIT = 57665,
     ID_VIEW_TOOLBAR = 59392,
     IDS_INSTRUMENT_BAR = 258,
-    IDS_LINK_ERROR = 23260,
     ID_FACTORY_COEFFICIENTS = 32781,
     ID_DC_SOURCE = 32780,
     IDS_DC_SOURCE_15V = 32781,
@@ -92,33 +81,6 @@ enum : unsigned {
     ID_DRIVER_HELP = 32923,
     IDR_MAINFRAME = 214,
 };
-
-// Frequency limits of the two HF models: wide band, then the older one.
-struct FrequencyLimits {
-    double hFreqMax;
-    double selVFreqMin;
-    double selVFreqMax;
-    double selVCalib[5];
-    double hGenCalib[5];
-};
-constexpr FrequencyLimits kLimitsHF25 = {2500000, 300, 2500000,
-                                         {5000, 500000, 1400000, 2000000, 2500000},
-                                         {24000, 1250000, 2000000, 2000000, 2000000}};
-constexpr FrequencyLimits kLimitsHF = {630000, 24000, 630000,
-                                       {50000, 250000, 400000, 500000, 600000},
-                                       {24000, 70000, 200000, 450000, 630000}};
-
-std::vector<plat::HWND> ReadTopLevelWindows()
-{
-    std::vector<plat::HWND> windows;
-    plat::EnumWindows(
-        [](plat::HWND hwnd, plat::LPARAM lParam) -> plat::BOOL {
-            reinterpret_cast<std::vector<plat::HWND>*>(lParam)->push_back(hwnd);
-            return plat::TRUE;
-        },
-        reinterpret_cast<plat::LPARAM>(&windows));
-    return windows;
-}
 
 // The part of a string resource after its first line feed (the tip), or all of it.
 std::string AfterLineFeed(const std::string& text)
@@ -136,149 +98,71 @@ bool IsCheckedCommand(unsigned id)
     return id == ID_INSTRUMENT_BAR || id == ID_LINK_SWITCH_BAR || id == ID_VIEW_TOOLBAR || id == ID_TOGGLE_LINK;
 }
 
-// The port number of a COM name: its digits once the letters C, O and M are taken out.
-int ComPortNumber(const std::string& name)
-{
-    std::string rest;
-    for (char c : name)
-        if (c != 'C' && c != 'O' && c != 'M')
-            rest += c;
-    return std::atoi(rest.c_str());
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CHollcarnApp* app)
     : m_pApp(app),
-      m_passport(*app, [this](int page, int byteCount, uint8_t* buffer) {
-          std::lock_guard lock(KernelLock());
-          return CDevicePassport::FlashRead(m_pKernel.get(), m_bLinkOn != 0, page, byteCount, buffer);
-      }),
+      m_settings(*app),
+      m_programs(*this, *app),
+      m_windows(*app, *this, this, m_programs,
+                {[this] { return m_pSourceCommands->HandOver(); }, [this] { UpdateInstrumentMenu(); }}),
+      m_link(*this, *app, *this, m_windows, m_programs,
+             {[this] { ShowLinkState(); },
+              [this] {
+                  ResetAveragingBuffers(0);
+                  AdaptToModel();
+              },
+              this}),
+      m_scan(*this, *app, m_link, [this](plat::WPARAM code, plat::LPARAM loss) { m_link.OnInstrumentAlarm(code, loss); }),
+      m_barState(*this, [this](unsigned id) { return ControlBar(id); }, [this](unsigned id) { return MenuAction(id); }),
       m_pCalibratorPort(std::make_unique<CCalibratorPort>(this)),
-      m_pLauncher(std::make_unique<CPluginLauncher>(*this))
+      m_pLauncher(std::make_unique<CPluginLauncher>(PluginServices()))
 {
     tagSetup* setup = m_pApp->m_pSetup;
     for (int i = 0; i < 9; ++i)
         setup->m_nMassFreqMax[i] = 3;
-    SetInitialRecordValues();
-    ConstructInstrumentWindows();
-    m_pDlgOnOff = new CDlgOnOff(this);
-    ReadProfileValues();
-    m_pKernel = std::make_unique<CKernelZemilHF>();
-    m_pKernel->SetLinkDLL(nullptr);
-    m_pMeterCommands = std::make_unique<CMeterCommands>(*this);
-    m_pSourceCommands = std::make_unique<CSourceCommands>(*this);
-    m_pContactCommands = std::make_unique<CContactCommands>(*this);
-    OpenInstrumentLink();
+    m_settings.SetInitialRecordValues();
+    m_windows.ConstructInstrumentWindows();
+    m_pDlgOnOff = new CDlgOnOff(*this, *this, this);
+    m_settings.ReadProfileValues();
+    m_pSelVCommands = std::make_unique<CSelVCommands>(*m_pApp, *this, m_link, m_windows, m_programs);
+    m_pMeterCommands = std::make_unique<CMeterCommands>(*m_pApp, *this, m_link, m_windows, m_programs, *m_pSelVCommands);
+    m_pSourceCommands = std::make_unique<CSourceCommands>(*m_pApp, *this, m_link, m_windows, *this);
+    m_pContactCommands =
+        std::make_unique<CContactCommands>(*m_pApp, *this, m_link, m_windows, m_programs, *this, *m_pSourceCommands);
+    RegisterInstrumentHandlers();
+    m_link.OpenInstrumentLink();
     // The passport read with the link may name another model than the profile did.
-    ApplyModelFrequencyLimits();
-    NotifyDevicePrograms();
-    FillGeneratorTables();
+    CRecordSettings::ApplyModelFrequencyLimits(*m_pApp->m_pSetup);
+    m_programs.NotifyDevicePrograms();
+    m_settings.FillGeneratorTables();
 }
 
 CMainFrame::~CMainFrame()
 {
     if (GetSafeHwnd())
         plat::Window::DestroyWindow();
-    DeleteInstrumentWindows();
+    m_windows.DeleteInstrumentWindows();
     m_handlers.clear();
-    if (m_pKernel)
-        m_pKernel->SetLinkDLL(nullptr);
-    m_pKernel.reset();
-    if (m_pLink)
-        m_pLink->CloseLink();
-    m_pLink.reset();
-    WriteProfileValues();
+    m_link.Close();
+    m_settings.WriteProfileValues(m_bLinkOn);
 }
 
-void CMainFrame::SetInitialRecordValues()
+// Each instrument's command message to its handler.
+void CMainFrame::RegisterInstrumentHandlers()
 {
-    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
-    vp.m_LMult.m_nRangeU = 4;
-    vp.m_LMult.m_nModeU = 0;
-    vp.m_LMult.m_nRangeI = 2;
-    vp.m_LMult.m_nAux1 = 1;
-    vp.m_HMult.m_nRangeU = 5;
-    vp.m_HMult.m_nModeU = 0;
-    vp.m_HMult.m_nRangeI = 2;
-    vp.m_SelV.m_nRange = 5;
-    vp.m_SelV.m_nMode = 0;
-    vp.m_SelV.m_nAux1 = 1;
-    vp.m_SelV.m_nAux2 = 0;
-    vp.m_DigInOut.m_nAux3 = 0;
-    vp.m_DigInOut.m_nAux4 = 0;
-    vp.m_DigInOut.m_nAux5 = 0;
-    tagMSEC_W& msec = vp.m_MSec;
-    msec.m_nAux2 = 1;
-    msec.m_nAux3 = 0;
-    msec.m_dAux1 = 0.1;
-    msec.m_nAux4 = 1;
-    msec.m_nAux5 = 1;
-    msec.m_nAux6 = 1;
-    msec.m_nAux7 = 0;
-    msec.m_dAux2 = 10.0;
-    msec.m_nAux8 = 2;
-    msec.m_nAux9 = 2;
-    msec.m_nAux10 = 1;
-    msec.m_nAux11 = 1;
-    msec.m_dAux3 = 50.0;
-    msec.m_dAux4 = 100000.0;
-    msec.m_dAux5 = 10.0;
-    msec.m_nAux12 = 0;
-    vp.m_HGen.m_nAux5 = 0;
-    vp.m_HGen.m_nAux6 = 0;
-    vp.m_HGen.m_nAux9 = 0;
-}
-
-void CMainFrame::ReadProfileValues()
-{
-    tagSetup& setup = *m_pApp->m_pSetup;
-    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
-    setup.m_nMassFreqMax[0] = int(plat::GetProfileInt("Settings", "MassLMult_FreqMax", 3));
-    setup.m_nTizm[1] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "LMULT_Tizm", 0))));
-    setup.m_nMassFreqMax[1] = int(plat::GetProfileInt("Settings", "MassHMult_FreqMax", 3));
-    setup.m_nTizm[2] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "HMULT_Tizm", 0))));
-    setup.m_nMassFreqMax[2] = int(plat::GetProfileInt("Settings", "MassSelV_FreqMax", 3));
-    setup.m_nTizm[3] = int(GetkoefMetrLimit(int(plat::GetProfileInt("Settings", "SELV_Tizm", 0))));
-    m_pApp->m_nDebugOption = int(plat::GetProfileInt("Settings", "DebugOption", 0));
-    setup.m_nDebugOption = m_pApp->m_nDebugOption;
-    m_pApp->m_bPriborNew200 = int(plat::GetProfileInt("Settings", "Pribor_NEW_200", 0));
-    vp.m_OperTok.m_nAux5 = m_pApp->m_bPriborNew200;
-    setup.m_dOperTokUMax = m_pApp->m_bPriborNew200 ? 15.0 : 250.0;
-    setup.m_dLGenUMax = m_pApp->m_bPriborNew200 ? 5.0 : 75.0;
-    setup.m_bNewHF25 = int(plat::GetProfileInt("Settings", "Pribor_NEW_HF25", 0));
-    setup.m_bNewHF25_2Freq = int(plat::GetProfileInt("Settings", "Pribor_NEW_HF25_2FREQ", 0));
-    setup.m_bSinchro = int(plat::GetProfileInt("Settings", "Pribor_Sinchro", 0));
-    setup.m_bAnadigma = int(plat::GetProfileInt("Settings", "Pribor_Anadigma", 0));
-    ApplyModelFrequencyLimits();
-    vp.m_HMult.m_bNewHMult = int(plat::GetProfileInt("Settings", "Pribor_NEW_HMULT", 0));
-    setup.m_dHGenUMax = plat::GetProfileInt("Settings", "i_HGEN_U", 0) ? 20.0 : 10.0;
-    vp.m_nOutInfo = int(plat::GetProfileInt("Settings", "Pribor_OUT_INFO", 0));
-    vp.m_HGen.m_nAux6 = int(plat::GetProfileInt("Settings", "HGEN_U_OUT_0_dBn", 0));
-}
-
-void CMainFrame::WriteProfileValues()
-{
-    plat::RegistryChangeSet changes;  // the hive written once for all of them
-    const tagSetup& setup = *m_pApp->m_pSetup;
-    const tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
-    plat::WriteProfileInt("Setup", "WorkWithZemil", m_bLinkOn);
-    plat::WriteProfileInt("Settings", "MassLMult_FreqMax", setup.m_nMassFreqMax[0]);
-    plat::WriteProfileInt("Settings", "LMULT_Tizm", GetiT(setup.m_nTizm[1]));
-    plat::WriteProfileInt("Settings", "MassHMult_FreqMax", setup.m_nMassFreqMax[1]);
-    plat::WriteProfileInt("Settings", "HMULT_Tizm", GetiT(setup.m_nTizm[2]));
-    plat::WriteProfileInt("Settings", "MassSelV_FreqMax", setup.m_nMassFreqMax[2]);
-    plat::WriteProfileInt("Settings", "SELV_Tizm", GetiT(setup.m_nTizm[3]));
-    plat::WriteProfileInt("Settings", "DebugOption", m_pApp->m_nDebugOption);
-    plat::WriteProfileInt("Settings", "Pribor_NEW_200", m_pApp->m_bPriborNew200);
-    plat::WriteProfileInt("Settings", "Pribor_NEW_HMULT", vp.m_HMult.m_bNewHMult);
-    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25", setup.m_bNewHF25);
-    plat::WriteProfileInt("Settings", "Pribor_NEW_HF25_2FREQ", setup.m_bNewHF25_2Freq);
-    plat::WriteProfileInt("Settings", "Pribor_Sinchro", setup.m_bSinchro);
-    plat::WriteProfileInt("Settings", "Pribor_Anadigma", setup.m_bAnadigma);
-    plat::WriteProfileInt("Settings", "i_HGEN_U", setup.m_dHGenUMax > 15.0 ? 1 : 0);
-    plat::WriteProfileInt("Settings", "Pribor_OUT_INFO", vp.m_nOutInfo);
-    plat::WriteProfileInt("Settings", "HGEN_U_OUT_0_dBn", vp.m_HGen.m_nAux6);
+    CSourceCommands& sources = *m_pSourceCommands;
+    CMeterCommands& meters = *m_pMeterCommands;
+    CSelVCommands& selv = *m_pSelVCommands;
+    CContactCommands& contacts = *m_pContactCommands;
+    SetInstrumentHandler(UM_HFGEN, [&sources](plat::WPARAM w, plat::LPARAM l) { return sources.OnHfGeneratorMessage(w, l); });
+    SetInstrumentHandler(UM_LFGEN, [&sources](plat::WPARAM w, plat::LPARAM l) { return sources.OnLfGeneratorMessage(w, l); });
+    SetInstrumentHandler(UM_DCSOURCE, [&sources](plat::WPARAM w, plat::LPARAM l) { return sources.OnDcSourceMessage(w, l); });
+    SetInstrumentHandler(UM_HFMULT, [&meters](plat::WPARAM w, plat::LPARAM l) { return meters.OnHfMultimeterMessage(w, l); });
+    SetInstrumentHandler(UM_LFMULT, [&meters](plat::WPARAM w, plat::LPARAM l) { return meters.OnLfMultimeterMessage(w, l); });
+    SetInstrumentHandler(UM_SELV, [&selv](plat::WPARAM w, plat::LPARAM l) { return selv.OnSelectiveVoltmeterMessage(w, l); });
+    SetInstrumentHandler(UM_RELAYS, [&contacts](plat::WPARAM w, plat::LPARAM l) { return contacts.OnRelayMessage(w, l); });
+    SetInstrumentHandler(UM_STOPWATCH, [&contacts](plat::WPARAM w, plat::LPARAM l) { return contacts.OnStopwatchMessage(w, l); });
 }
 
 bool CMainFrame::Create(const std::string& title)
@@ -302,8 +186,8 @@ bool CMainFrame::Create(const std::string& title)
     CreateBars();
     AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
     m_nScanTimer = unsigned(SetTimer(TIMER_SCAN, SCAN_PERIOD_MS));
-    if (m_pLink)
-        m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
+    if (m_link.m_pLink)
+        m_link.m_pLink->SetAskMessage(GetSafeHwnd(), kLinkAlarmMessage, 0, 99);
     UpdateStatusPane();
     m_pHelpView->OnInitialUpdate();
     m_pLeftView->OnInitialUpdate();
@@ -405,6 +289,16 @@ QAction* CMainFrame::MenuAction(unsigned id) const
     return found == m_actions.end() ? nullptr : found->second;
 }
 
+QToolBar* CMainFrame::ControlBar(unsigned id) const
+{
+    switch (id) {
+    case ID_STANDARD_BAR: return static_cast<QToolBar*>(m_pStandardBar);
+    case IDR_INSTRUMENT_BAR: return static_cast<QToolBar*>(m_pInstrumentBar);
+    case ID_LINK_SWITCH_BAR: return m_pDlgOnOff;
+    default: return nullptr;
+    }
+}
+
 QAction* CMainFrame::BarButton(unsigned id) const
 {
     auto found = m_barButtons.find(id);
@@ -419,10 +313,10 @@ void CMainFrame::DestroyWindow()
     for (unsigned id : {TIMER_SCAN, TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
         KillTimer(id);
     m_nScanTimer = m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
-    BroadcastCloseToDevicePrograms();
-    ServeClosingDevicePrograms();
+    m_programs.BroadcastCloseToDevicePrograms();
+    m_programs.ServeClosingDevicePrograms();
     m_pApp->EndControlThread();
-    DeleteInstrumentWindows();
+    m_windows.DeleteInstrumentWindows();
     m_wndStatusBar.DestroyWindow();
     plat::Window::DestroyWindow();
 }
@@ -434,16 +328,15 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_pCalibratorPort->Shutdown();
-    SaveBarState(CMainFrame::kBarStateName);
+    m_barState.SaveBarState(CMainFrame::kBarStateName);
     DestroyWindow();
     event->accept();
 }
 
 plat::BOOL CMainFrame::CanClose()
 {
-    bool anyOn = m_bDcRampRunning || m_bLfRampRunning;
-    for (int i = 0; i < WND_COUNT && !anyOn; ++i)
-        anyOn = IsInstrumentWindowOpen(i) && IsPartOn(i);
+    const bool anyOn =
+        m_pSourceCommands->m_bDcRampRunning || m_pSourceCommands->m_bLfRampRunning || m_windows.IsAnyPartOn();
     if (!anyOn)
         return plat::TRUE;
     plat::AfxMessageBox(IDS_CLOSE_REFUSED, plat::MB_OK);
@@ -457,11 +350,11 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
     if (message == UM_DCSOURCE_2)
         message = UM_DCSOURCE;
     if (message == UM_DANGER_WINDOW)
-        return OnDangerWindow(wParam);
+        return m_windows.OnDangerWindow(wParam);
     if (wParam == CMD_OPEN_WINDOW)
         for (int i = 0; i < WND_COUNT; ++i)
             if (message == kInstrumentCommands[i].message) {
-                ToggleInstrumentWindow(i);
+                m_windows.ToggleInstrumentWindow(i);
                 return 0;
             }
     if (auto handler = m_handlers.find(message); handler != m_handlers.end()) {
@@ -485,7 +378,7 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
         OnCommand(unsigned(wParam & 0xFFFF));
         return 0;
     case kLinkAlarmMessage:
-        return OnInstrumentAlarm(wParam, lParam);
+        return m_link.OnInstrumentAlarm(wParam, lParam);
     case UM_RUN_MEASURE: return m_pLauncher->OnRunMeasurement(wParam);
     case UM_RUN_TEST: return m_pLauncher->OnRunTest(wParam);
     case UM_RUN_CALIBR: return m_pLauncher->OnRunCalibration(wParam);
@@ -499,11 +392,39 @@ plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, pl
     }
 }
 
+void CMainFrame::OnInstrumentWindowKey(plat::WPARAM virtualKey)
+{
+    // Letters and digits are their own virtual-key codes; the windows pass no others.
+    const auto key = static_cast<int>(virtualKey);
+    if (!((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)))
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+void CMainFrame::UpdateInstrumentMenu()
+{
+    for (int i = 0; i < WND_COUNT; ++i)
+        if (QAction* item = MenuAction(kInstrumentCommands[i].command))
+            item->setChecked(m_windows.IsInstrumentWindowOpen(i));
+    // The DC source and the LF generator share the LF generator's hardware.
+    const std::pair<int, int> exclusive[] = {{WND_DCGEN, WND_NGEN}, {WND_NGEN, WND_DCGEN}};
+    for (auto [own, other] : exclusive) {
+        unsigned command = kInstrumentCommands[own].command;
+        bool enabled = !m_windows.IsInstrumentWindowOpen(other);
+        for (QAction* action : {MenuAction(command), BarButton(command)})
+            if (action)
+                action->setEnabled(enabled);
+    }
+    if (QAction* link = MenuAction(ID_TOGGLE_LINK))
+        link->setChecked(m_bLinkOn == 1);
+}
+
 bool CMainFrame::OnCommand(unsigned id)
 {
     for (int i = 0; i < WND_COUNT; ++i)
         if (id == kInstrumentCommands[i].command) {
-            ToggleInstrumentWindow(i);
+            m_windows.ToggleInstrumentWindow(i);
             return true;
         }
     if (m_pLauncher->OnViewerCommand(id))
@@ -513,10 +434,10 @@ bool CMainFrame::OnCommand(unsigned id)
         m_pApp->CoefficientFiles().OnLoadCoefficients();
         return true;
     case ID_FACTORY_COEFFICIENTS:
-        CDlgReadFlash::OnLoadFactoryCoefficients(*this);
+        CDlgReadFlash::OnLoadFactoryCoefficients(FactoryCoefficientsServices());
         return true;
     case ID_PARAMETERS:
-        CDlgSetupDebug::OnParameters(*this);
+        CDlgSetupDebug::OnParameters(ParametersServices());
         return true;
     case ID_APP_ABOUT:
         m_pApp->OnAppAbout();
@@ -531,7 +452,7 @@ bool CMainFrame::OnCommand(unsigned id)
         OnCalculator();
         return true;
     case ID_TOGGLE_LINK:
-        OnToggleLink();
+        m_link.OnToggleLink();
         return true;
     case ID_LINK_SWITCH_BAR:
         ToggleBar(m_pDlgOnOff, id);
@@ -562,11 +483,6 @@ void CMainFrame::ToggleBar(QWidget* bar, unsigned id)
     bar->setVisible(!shown);
 }
 
-CKernelLock& CMainFrame::KernelLock()
-{
-    return m_pKernel->Lock();
-}
-
 void CMainFrame::SetInstrumentHandler(plat::UINT message, InstrumentHandler handler)
 {
     m_handlers[message] = std::move(handler);
@@ -577,7 +493,7 @@ void CMainFrame::OnTimer(plat::UINT_PTR id)
     if (!m_bRemoteMode && !m_bInTimer) {
         m_bInTimer = 1;
         if (id == TIMER_SCAN) {
-            ScanStep();
+            m_scan.ScanStep();
         } else if (id == TIMER_DC_RAMP) {
             m_pSourceCommands->StepDcRamp();
             m_pMeterCommands->ForgetReadings();
@@ -597,255 +513,51 @@ void CMainFrame::OnTimer(plat::UINT_PTR id)
         UpdateStatusPane();
 }
 
-// One scanning step, the status word and the overheat flag. A tick that finds the kernel taken
-// by the control thread skips; the alarm runs with the kernel free, since it sends.
-void CMainFrame::ScanStep()
+CPluginLauncherServices CMainFrame::PluginServices()
 {
-    if (!m_pKernel || m_bLinkOn != 1 || m_bScanEnabled != 1)
-        return;
-    std::unique_lock lock(KernelLock(), std::try_to_lock);
-    if (!lock.owns_lock())
-        return;
-    auto t0 = std::chrono::steady_clock::now();
-    m_pKernel->Calling_by_Timer();
-    bool statusRead = m_pKernel->system_GetBackStatusMK() != 0;
-    bool overheat = statusRead && m_pKernel->system_GetAvary_OverHeat();
-    m_dTickLast = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (m_dTickLast > m_dTickMax)
-        m_dTickMax = m_dTickLast;
-    if (m_nTickCount >= 0xFFFFFF9Cu) {
-        m_dTickSum = 0.0;
-        m_nTickCount = 0;
-    } else {
-        m_dTickSum += m_dTickLast;
-        ++m_nTickCount;
-    }
-    lock.unlock();
-    if (overheat)
-        OnInstrumentAlarm(1, 0);
-    else if (!statusRead)
-        OnInstrumentAlarm(0, 99);
+    return {*m_pApp, *this, *this, this, m_windows, m_programs, m_pApp->CoefficientFiles()};
 }
 
-plat::LRESULT CMainFrame::OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam)
+CParametersServices CMainFrame::ParametersServices()
 {
-    if (lParam & 0xFFFF) {
-        TellEveryoneLinkIsOff();
-        if (m_bLinkOn)
-            OnToggleLink();
-        m_bLinkOn = 0;
-        m_bTitleDirty = 1;
-        {
-            plat::ResourceModuleGuard own("hollcarn");
-            if (m_pDlgOnOff)
-                m_pDlgOnOff->UpdateFromFrame();
-            TellEveryoneLinkIsOff();
-            plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
-        }
-        return 0;
-    }
-    static const char* const texts[] = {"Перегрев по температуре \n", "Ошибка на НЧ-генераторе \n",
-                                        "Ошибка на BЧ-генераторе \n"};
-    if (wParam < 1 || wParam > 3)
-        return 1;
-    if (m_bLinkOn)
-        OnToggleLink();
-    m_bLinkOn = 0;
-    m_bTitleDirty = 1;
+    return {*m_pApp, *this, *this, m_programs, [this] { AdaptToModel(); }, [this] { ShowLinkState(); }, this};
+}
+
+void CMainFrame::ShowLinkState()
+{
     if (m_pDlgOnOff)
         m_pDlgOnOff->UpdateFromFrame();
-    TellEveryoneLinkIsOff();
-    plat::MessageBox(this, texts[wParam - 1], "", plat::MB_OK);
-    return 1;
 }
 
-void CMainFrame::TellEveryoneLinkIsOff()
+// The model's frequency limits, and the menu and the mode tree following the DC source's model.
+void CMainFrame::AdaptToModel()
 {
-    BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
-    NotifyDevicePrograms();
+    CRecordSettings::ApplyModelFrequencyLimits(*m_pApp->m_pSetup);
+    AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
 }
 
-int CMainFrame::OpenInstrumentLink()
+CFactoryCoefficientsServices CMainFrame::FactoryCoefficientsServices()
 {
-    m_pLink = std::make_unique<CZHFLink>();
-    bool mayOpen = true;
-    uint32_t usbIndex = uint32_t(-1);
-    std::string portName = CLinkSettings::PortName();
-    if (portName != CLinkSettings::kUsbPortName) {
-        m_nComPort = ComPortNumber(portName);
-    } else {
-        uint32_t count = 0;
-        m_pLink->GetDeviceNum(&count, &usbIndex);
-        m_nComPort = -1;
-        mayOpen = count == 1;
-    }
-    return StartLink(mayOpen, portName, usbIndex);
-}
-
-int CMainFrame::StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex)
-{
-    int result = 0;
-    std::unique_lock lock(KernelLock());
-    if (mayOpen && m_pLink->OpenLink(plat::HKEY_CURRENT_USER, CLinkSettings::kLinkKey, 0, nullptr, portName.c_str(), deviceIndex)) {
-        m_pKernel->SetLinkDLL(m_pLink.get());
-        m_pKernel->systemLinkOnOff(1);
-        m_pLink->SetShowMessage(0);
-        long zero = 0;
-        if (m_pKernel->set_LF_Metr_RegisterCotrol(nullptr, nullptr, nullptr, &zero)) {
-            m_bLinkOn = 1;
-            m_pKernel->Set_All_metr_On_Off(1);
-            result = 1;
-        } else {
-            m_bLinkOn = 0;
-        }
-        m_bTitleDirty = 1;
-        m_pLink->SetShowMessage(1);
-    } else {
-        m_pKernel->systemLinkOnOff(0);
-        m_pKernel->SetLinkDLL(nullptr);
-        m_pLink.reset();
-        m_bLinkOn = 0;
-    }
-    lock.unlock();
-    if (result) {
-        m_passport.ReadDevicePassport(true);
-        m_nInstrumentNumber = m_passport.m_nInstrumentNumber;
-    }
-    if (m_pDlgOnOff)
-        m_pDlgOnOff->UpdateFromFrame();
-    return result;
-}
-
-int CMainFrame::SwitchAllOff()
-{
-    TellEveryoneLinkIsOff();
-    {
-        std::lock_guard lock(KernelLock());
-        if (m_pKernel->genHF_Reset()) {
-            m_pKernel->genHF_Set2Gen(0);
-            m_pKernel->genHF_Enable(0);
-            m_pKernel->genLF_Reset();
-            m_pKernel->genLF_Enable(0);
-            m_pKernel->system_ControlFilterLF(1);
-            for (int part = 0; part < 4; ++part)
-                m_pKernel->set_LF_Metr_ScanOnOff(part, 0);
-            for (int part = 0; part < 4; ++part)
-                m_pKernel->set_HF_Metr_ScanOnOff(part, 0);
-            m_pKernel->selvm__ScanOnOff(0, 0);
-            m_pKernel->selvm_SetAnadigmControl(0);
-        }
-    }
-    for (unsigned id : {TIMER_DC_RAMP, TIMER_LF_RAMP, TIMER_STOPWATCH})
-        KillTimer(id);
-    m_nDcRampTimer = m_nLfRampTimer = m_nStopwatchTimer = 0;
-    return 0;
-}
-
-void CMainFrame::DropLinkObject()
-{
-    std::lock_guard lock(KernelLock());
-    m_pKernel->systemLinkOnOff(0);
-    m_pKernel->SetLinkDLL(nullptr);
-    if (m_pLink)
-        m_pLink->CloseLink();
-    m_pLink.reset();
+    return {*this, m_link.m_passport, m_pApp->CoefficientFiles(), this};
 }
 
 void CMainFrame::ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex)
 {
-    m_dTickSum = m_dTickLast = m_dTickMax = 0.0;
-    m_nTickCount = 0;
-    const bool turnedOff = m_bLinkOn && m_bLinkOn != linkOn;
-    m_bLinkOn = linkOn;
-    m_nComPort = portName == CLinkSettings::kUsbPortName ? -1 : int(tessaprim::LAtStr(portName));
-    CLinkSettings::SetPortName(portName);
-    RestartLink(turnedOff, portName, deviceIndex);
+    m_scan.ResetTickFigures();
+    m_link.ApplyLinkSettings(linkOn, portName, deviceIndex);
     ResetAveragingBuffers(0);
-}
-
-void CMainFrame::RestartLink(bool switchPartsOff, const std::string& portName, uint32_t deviceIndex)
-{
-    if (switchPartsOff) {
-        // SwitchAllOff speaks to the instrument only while the link counts as on.
-        m_bLinkOn = 1;
-        SwitchAllOff();
-        m_bLinkOn = 0;
-    }
-    {
-        std::lock_guard lock(KernelLock());
-        m_pKernel->Set_All_metr_On_Off(0);
-    }
-    DropLinkObject();
-    if (!m_bLinkOn)
-        return;
-    m_pLink = std::make_unique<CZHFLink>();
-    StartLink(true, portName, deviceIndex);
-}
-
-void CMainFrame::OnToggleLink()
-{
-    if (m_bLinkOn == 1) {
-        SwitchAllOff();
-        DropLinkObject();
-        m_bLinkOn = 0;
-        m_bTitleDirty = 1;
-        m_nAlarmRetry = 0;
-        plat::ResourceModuleGuard own("hollcarn");
-        if (m_pDlgOnOff)
-            m_pDlgOnOff->UpdateFromFrame();
-        return;
-    }
-    if (m_pLink)
-        DropLinkObject();
-    if (!OpenInstrumentLink())
-        plat::AfxMessageBox(IDS_LINK_ERROR, plat::MB_TOPMOST | plat::MB_SETFOREGROUND | plat::MB_SYSTEMMODAL);
-    ResetAveragingBuffers(0);
-    ApplyModelFrequencyLimits();
-    AdaptToDcSourceModel(m_pApp->m_pSetup->m_dLGenUMax);
-}
-
-std::string CMainFrame::StatusPaneText() const { return PaneStatus() + std::string(PaneDots(), '.'); }
-
-// The status without its activity dots.
-std::string CMainFrame::PaneStatus() const
-{
-    if (m_bLinkOn != 1)
-        return "Работаем без ЗЕМИЛ ВЧ";
-    if (m_pApp->m_nDebugOption) {
-        if (m_nTickCount)
-            return plat::Format("max-%0.0f,сред-%0.0f,посл-%0.0f%s", m_dTickMax * 1000,
-                                m_dTickSum / m_nTickCount * 1000, m_dTickLast * 1000, " mc, Работаем с ЗЕМИЛ ВЧ ");
-        return "Работаем с ЗЕМИЛ ВЧ ";
-    }
-    const tagLMULT_W& lmult = m_pApp->m_pVirtualPribor->m_LMult;
-    return plat::Format("%s, LMFU - %s, LMFI - %s, ", "Работаем с ЗЕМИЛ ВЧ ", lmult.m_bScan[2] ? "On" : "Off",
-                        lmult.m_bScan[3] ? "On" : "Off");
-}
-
-int CMainFrame::PaneDots() const { return m_bLinkOn == 1 ? int(m_nUiCounter % 45) : 0; }
-
-// What the status and the factory command's state depend on, so that a tick that changes none of
-// it composes nothing; -1 when it changes with every tick (the tick figures of debug mode).
-int CMainFrame::PaneStatusKey() const
-{
-    if (m_bLinkOn != 1)
-        return 0;
-    if (m_pApp->m_nDebugOption)
-        return m_nTickCount ? -1 : 1;
-    const tagLMULT_W& lmult = m_pApp->m_pVirtualPribor->m_LMult;
-    return 2 + (lmult.m_bScan[2] ? 1 : 0) + (lmult.m_bScan[3] ? 2 : 0);
 }
 
 // The pane changes on every scan tick by its dots alone: the status is composed again only when
 // what it shows has changed.
 void CMainFrame::UpdateStatusPane()
 {
-    const int key = PaneStatusKey();
+    const int key = m_scan.PaneStatusKey();
     if (key < 0 || key != m_nPaneStatusKey) {
         m_nPaneStatusKey = key;
         if (QAction* factory = MenuAction(ID_FACTORY_COEFFICIENTS))
             factory->setEnabled(m_bLinkOn == 1);
-        std::string status = PaneStatus();
+        std::string status = m_scan.PaneStatus();
         if (status != m_strStatusPane) {
             // Other programs read the status without its activity dots, so that the published
             // text changes only when the status does.
@@ -855,14 +567,13 @@ void CMainFrame::UpdateStatusPane()
             m_strStatusPane = std::move(status);
         }
     }
-    const int dots = PaneDots();
+    const int dots = m_scan.PaneDots();
     if (m_bTitleDirty) {
         if (!m_bLinkOn)
             m_nInstrumentNumber = -999;
         UpdateTitle();
     }
-    if (++m_nUiCounter > 100)
-        m_nUiCounter = 0;
+    m_scan.CountPaneTick();
     if (m_pStatusPane)
         m_pStatusPane->SetStatus(m_qPaneStatus, dots);
 }
@@ -890,21 +601,6 @@ std::string CMainFrame::GetMessageString(unsigned id) const
     return plat::LoadString(id);
 }
 
-int CMainFrame::ApplyModelFrequencyLimits()
-{
-    tagSetup& setup = *m_pApp->m_pSetup;
-    const FrequencyLimits& limits = setup.m_bNewHF25 ? kLimitsHF25 : kLimitsHF;
-    setup.m_dHFreqMin = 24000;
-    setup.m_dHFreqMax = limits.hFreqMax;
-    setup.m_dSelVFreqMin = limits.selVFreqMin;
-    setup.m_dSelVFreqMax = limits.selVFreqMax;
-    for (int i = 0; i < 5; ++i) {
-        setup.m_dSelVCalibFreq[i] = limits.selVCalib[i];
-        setup.m_dHGenCalibFreq[i] = limits.hGenCalib[i];
-    }
-    return 0;
-}
-
 // The mode tree's calibration items follow the model with the tree itself.
 int CMainFrame::AdaptToDcSourceModel(double lfGenUMax)
 {
@@ -930,97 +626,7 @@ plat::LRESULT CMainFrame::OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     if (wParam == CMD_GET_INSTANCE)
         return m_pApp->m_nInstance;
-    if (wParam == CMD_INSTRUMENT_OPENED) {
-        m_nNoProgramStamp = 0;  // a program that says it is there is looked for again
-        NotifyDevicePrograms();
-    }
+    if (wParam == CMD_INSTRUMENT_OPENED)
+        m_programs.OnProgramAnnounced();
     return g_uFindHostMessage;
-}
-
-plat::LRESULT CMainFrame::NotifyDevicePrograms()
-{
-    if (m_bRemoteMode)
-        return 0;
-    if (!m_hDeviceProgramWnd)
-        m_hDeviceProgramWnd = FindDeviceProgramWindow();
-    if (!m_hDeviceProgramWnd) {
-        SendToEveryTopLevelWindow(CMD_SETUP_CHANGED, m_bLinkOn ? 1 : 0);
-        return 0;
-    }
-    if (SendToDeviceProgram(m_hDeviceProgramWnd, CMD_SETUP_CHANGED, m_bLinkOn)
-        == plat::SendResult::invalidWindow) {
-        // The program has ended: look for the one running now.
-        m_hDeviceProgramWnd = FindDeviceProgramWindow();
-        if (m_hDeviceProgramWnd)
-            SendToDeviceProgram(m_hDeviceProgramWnd, CMD_SETUP_CHANGED, m_bLinkOn);
-    }
-    return 0;
-}
-
-std::vector<plat::HWND> CMainFrame::TopLevelWindows()
-{
-    const uint64_t stamp = plat::WindowListStamp();
-    if (stamp == 0 || stamp != m_nTopLevelStamp) {
-        m_topLevelWindows = ReadTopLevelWindows();
-        m_nTopLevelStamp = stamp;
-    }
-    return m_topLevelWindows;
-}
-
-// A meter read notifies the device programs: the windows of an unchanged list that answered
-// as no device program are not asked again. A window too busy to answer in time may be a
-// program still starting (its first send to us crossed our ping): the list is asked again.
-plat::HWND CMainFrame::FindDeviceProgramWindow()
-{
-    const uint64_t stamp = plat::WindowListStamp();
-    if (stamp != 0 && stamp == m_nNoProgramStamp)
-        return 0;
-    bool everyOneAnswered = true;
-    for (plat::HWND hwnd : TopLevelWindows()) {
-        plat::LRESULT answer = 0;
-        const plat::SendResult result = SendToDeviceProgram(hwnd, CMD_PING, 0, &answer);
-        if (result == plat::SendResult::ok && answer == CMD_PING)
-            return hwnd;
-        everyOneAnswered &= result != plat::SendResult::timedOut;
-    }
-    m_nNoProgramStamp = everyOneAnswered ? stamp : 0;
-    return 0;
-}
-
-plat::BOOL CMainFrame::IsDeviceProgramRunning(int bAlways)
-{
-    if (!bAlways && m_pApp->m_nDebugOption)
-        return plat::FALSE;
-    return FindDeviceProgramWindow() ? plat::TRUE : plat::FALSE;
-}
-
-void CMainFrame::BroadcastCloseToDevicePrograms()
-{
-    SendToEveryTopLevelWindow(CMD_CLOSE_PROGRAM, 0);
-}
-
-// A device program closing for the host stops its running check first, switching the
-// instruments off through the host: the host serves it until no program runs, for a while.
-void CMainFrame::ServeClosingDevicePrograms()
-{
-    const int64_t giveUp = plat::RealMilliseconds() + kProgramsCloseMs;
-    m_nNoProgramStamp = 0;
-    while (FindDeviceProgramWindow() && plat::RealMilliseconds() < giveUp) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        plat::RealSleep(10);
-    }
-}
-
-plat::SendResult CMainFrame::SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code,
-                                                 plat::LPARAM lParam, plat::LRESULT* answer)
-{
-    plat::LRESULT ignored = 0;
-    return plat::SendMessageTimeout(hwnd, g_uFindChildMessage, code, lParam, kNotifyFlags,
-                                    kNotifyTimeoutMs, answer ? answer : &ignored);
-}
-
-void CMainFrame::SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam)
-{
-    for (plat::HWND hwnd : TopLevelWindows())
-        SendToDeviceProgram(hwnd, code, lParam);
 }

@@ -1,17 +1,20 @@
-// The host's main frame: owner of the instrument kernel and its link, the frame timer that
-// scans the instrument and reports a lost link, the link switch, the status pane, the menu of
-// instrument windows, and the notifications to the device check programs.
+// The host's main frame: the window over the host's services (the instrument link, the device
+// programs, the instrument handlers, the plug-in launcher), with the frame timer that scans the
+// instrument and reports a lost link, the link switch, the status pane and the menu of
+// instrument windows.
 #pragma once
 
+#include "BarState.h"
 #include "commands/CalibratorPort.h"
-#include "commands/DevicePassport.h"
 #include "HollcarnDoc.h"
-#include "SharedField.h"
-#include "common/link/KernelLock.h"
-#include "tagCALIBR_K1_K2_Uout.h"
+#include "InstrumentWindowSet.h"
+#include "ScanStatus.h"
+#include "include/LinkControl.h"
 #include "include/MainFrameBase.h"
+#include "services/DeviceProgramList.h"
+#include "services/InstrumentLink.h"
+#include "services/RecordSettings.h"
 #include "platform/window.h"
-#include "platform/wintypes.h"
 
 #include <QMainWindow>
 
@@ -19,39 +22,29 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-class CAttention;
+struct CFactoryCoefficientsServices;
+struct CParametersServices;
+struct CPluginLauncherServices;
 class CHollcarnApp;
 class CContactCommands;
 class CDlgOnOff;
 class CHollcarnView;
 class CLeftView;
 class CPluginLauncher;
-class CKernelZemilHF;
 class CLockIndicators;
 class CMeterCommands;
+class CSelVCommands;
 class CSourceCommands;
 class CStatusPane;
-class CZHFLink;
 class QAction;
 class QMenu;
 class QSplitter;
 class QToolBar;
-namespace abelvorn { class CDCGen; }
-namespace corvinel { class CMSec; }
-namespace dolvarest { class CDigInOut; }
-namespace embrathil { class CFACGen; }
-namespace glassvorn { class CSelectV; }
-namespace halvorsk { struct tagMSEC_W; }
-namespace instr { class CInstrumentWnd; struct HostHandOver; }
-namespace irsellane { class CMultimetr; }
-namespace jovastrel { class CMultimetrN; }
-namespace ostravane { class CNGen; }
 
-class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase {
+class CMainFrame : public QMainWindow, public plat::Window, public CMainFrameBase, public CLinkControl {
 public:
     // An instrument handler of the frame: wParam is the command code, lParam its value.
     using InstrumentHandler = std::function<plat::LRESULT(plat::WPARAM, plat::LPARAM)>;
@@ -69,69 +62,26 @@ public:
     plat::LRESULT WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
     void OnTimer(plat::UINT_PTR id) override;
 
-    // Link start-up and switching off.
-    int OpenInstrumentLink();
-    // Opens m_pLink (made by the caller) on the port, gives it to the kernel and probes the
-    // instrument; the passport is read when it answered. Without an open link the link object
-    // goes. 1 when the instrument answered.
-    int StartLink(bool mayOpen, const std::string& portName, uint32_t deviceIndex);
-    // Takes the link from the kernel, closes and deletes it.
-    void DropLinkObject();
-    // The settings dialog's OK: the tick figures start again, the link switch and the port
-    // (kept for the next start) as the dialog left them, a new link object, and the averaged
-    // readings forgotten.
-    void ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex);
-    // The link object replaced: every meter stopped, and the new link opened while the link is
-    // on. When the link is being switched off, the instrument's parts go off through it first.
-    void RestartLink(bool switchPartsOff, const std::string& portName, uint32_t deviceIndex);
-    int SwitchAllOff();
-    void OnToggleLink();
-    plat::LRESULT OnInstrumentAlarm(plat::WPARAM wParam, plat::LPARAM lParam);
+    // The link's settings applied through the link object; the tick figures start again.
+    const CZHFLink* Link() const override { return m_link.Link(); }
+    void ApplyLinkSettings(int linkOn, const std::string& portName, uint32_t deviceIndex) override;
 
     // The handler of an instrument command message; the instrument's own code registers it.
     void SetInstrumentHandler(plat::UINT message, InstrumentHandler handler);
 
-    // The instrument windows by index: 0 DC source, 1 HF generator, 2 HF multimeter, 3 LF
-    // generator, 4 LF multimeter, 5 binary inputs and outputs, 6 stop-watch, 7 selective
-    // voltmeter. A window is open while its object exists and has a window.
-    instr::CInstrumentWnd* InstrumentWindow(int index) const;
-    bool IsInstrumentWindowOpen(int index) const;
-    // The menu toggle of a window; CMD_OPEN_WINDOW of its command message runs it too.
-    void ToggleInstrumentWindow(int index);
-    void CloseInstrumentWindowsForPlugin();
-    plat::BOOL IsAnyInstrumentWindowOpen();
     // Check marks and grey states of the instrument commands.
     void UpdateInstrumentMenu();
-    plat::LRESULT BroadcastInstrumentRefresh(int code, int skip);
-    // The levels shown (V); the warning window opens at a dangerous one and closes otherwise.
-    void UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel);
-    plat::LRESULT OnDangerWindow(plat::WPARAM wParam);
-
-    // The built-in generator tables into the application, each sorted by level; an empty
-    // path reads the instrument data file beside the program.
-    void FillGeneratorTables(const std::string& path = {});
-    static void SortCalibPoints(std::vector<halvorsk::CCALIBR_K1_K2_Uout>& points);
 
     // Status pane, menu prompts and model adaptation.
     void UpdateStatusPane();
-    std::string StatusPaneText() const;
-    std::string PaneStatus() const;
-    int PaneDots() const;
-    int PaneStatusKey() const;
     std::string GetMessageString(unsigned id) const;
     // The tip of a tool-bar button: its prompt's part after the line feed.
     std::string OnToolTipText(unsigned id) const;
-    int ApplyModelFrequencyLimits();
     int AdaptToDcSourceModel(double lfGenUMax);
     void ResetAveragingBuffers(int code);
 
     // The name the docking state is kept under: the application's profile name.
     static constexpr char kBarStateName[] = "Hollcarn";
-    // The docking state of the bars in the profile under `name`: saved at the close, restored
-    // at the start when every bar it names still exists.
-    void SaveBarState(const std::string& name);
-    plat::BOOL IsBarStateValid(const std::string& name);
-    void LoadBarState(const std::string& name);
     // A bar by its id (0xE800 the standard bar, 246 the instrument bar, 205 the link switch).
     QToolBar* ControlBar(unsigned id) const;
 
@@ -139,15 +89,13 @@ public:
     plat::BOOL CanClose();
 
     plat::LRESULT OnFindHost(plat::WPARAM wParam, plat::LPARAM lParam);
-    plat::LRESULT NotifyDevicePrograms();
-    plat::HWND FindDeviceProgramWindow();
-    plat::BOOL IsDeviceProgramRunning(int bAlways);
-    void BroadcastCloseToDevicePrograms();
-    void ServeClosingDevicePrograms();
 
-    // The kernel's one lock, which serialises the kernel calls of the GUI thread and the
-    // control thread (see CKernelLock); never held across a send to another thread.
-    CKernelLock& KernelLock();
+    // What the plug-in launcher, the parameters dialog and the factory-coefficient command
+    // work with.
+    CPluginLauncherServices PluginServices();
+    CParametersServices ParametersServices();
+    CFactoryCoefficientsServices FactoryCoefficientsServices();
+
     QAction* MenuAction(unsigned id) const;
     // The splitter's panes: the mode tree (row 0, column 0) and the help view (row 0, column 1).
     CLeftView* LeftView() const { return m_pLeftView; }
@@ -155,45 +103,25 @@ public:
     QAction* BarButton(unsigned id) const;
 
     CHollcarnApp* m_pApp;
-    std::unique_ptr<CKernelZemilHF> m_pKernel;
-    std::unique_ptr<CZHFLink> m_pLink;
-    unsigned m_nUiCounter = 0;
-    double m_dTickSum = 0.0;    // s
-    unsigned m_nTickCount = 0;
-    double m_dTickLast = 0.0;   // s
-    double m_dTickMax = 0.0;    // s
+    // The records' start values and the profile; the device programs told of the instrument's
+    // state; the instrument windows; the instrument link with its kernel and the passport read
+    // through it.
+    CRecordSettings m_settings;
+    CDeviceProgramList m_programs;
+    CInstrumentWindowSet m_windows;
+    CInstrumentLink m_link;
+    // The frame timer's scanning and the status it shows.
+    CScanStatus m_scan;
+    // The bars' docking state in the profile.
+    CBarState m_barState;
     int m_bInTimer = 0;
-    plat::HWND m_hDeviceProgramWnd = 0;
-    int m_nAlarmRetry = 0;
-    // The DC source and LF generator level ramps still running (set by their handlers).
-    int m_bDcRampRunning = 0;
-    int m_bLfRampRunning = 0;
-    // The levels (V) and frequencies (Hz) last asked of the DC source and the generators.
-    double m_dDcLevel = 0.0;
-    double m_dHfGenLevel = 0.0;
-    double m_dHfGenFreq = 0.0;
-    double m_dHfGenFreq2 = 0.0;
-    double m_dLfGenLevel = 0.0;
-    double m_dLfGenFreq = 0.0;
-    // The handlers of the generators and the DC source, of the meters, and of the relays,
-    // inputs and stop-watch.
+    // The handlers of the generators and the DC source, of the multimeters, of the selective
+    // voltmeter, and of the relays, inputs and stop-watch.
     std::unique_ptr<CSourceCommands> m_pSourceCommands;
     std::unique_ptr<CMeterCommands> m_pMeterCommands;
+    std::unique_ptr<CSelVCommands> m_pSelVCommands;
     std::unique_ptr<CContactCommands> m_pContactCommands;
     CDlgOnOff* m_pDlgOnOff = nullptr;
-    // The eight instrument windows, constructed with the frame; their windows are made when
-    // the user opens them.
-    abelvorn::CDCGen* m_pDCGen = nullptr;
-    embrathil::CFACGen* m_pFACGen = nullptr;
-    irsellane::CMultimetr* m_pMultimetr = nullptr;
-    ostravane::CNGen* m_pNGen = nullptr;
-    jovastrel::CMultimetrN* m_pMultimetrN = nullptr;
-    dolvarest::CDigInOut* m_pDigInOut = nullptr;
-    corvinel::CMSec* m_pMSec = nullptr;
-    glassvorn::CSelectV* m_pSelectV = nullptr;
-    CAttention* m_pAttention = nullptr;
-    int m_bDangerShown = 0;
-    CDevicePassport m_passport;
     // The external calibrator's port; its last answer is m_strCalibratorReply.
     std::unique_ptr<CCalibratorPort> m_pCalibratorPort;
     // The plug-ins and programs the mode tree and the viewer commands start.
@@ -203,34 +131,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SetInitialRecordValues();
-    void ConstructInstrumentWindows();
-    void DeleteInstrumentWindows();
-    // A window's state from the shared record into it before its Create, and back at its close.
-    // The host's own values a window takes at its opening.
+    void RegisterInstrumentHandlers();
+    void ShowLinkState();
+    void AdaptToModel();
     // A Ctrl+Shift key an instrument window passed on, pressed on the frame.
     void OnInstrumentWindowKey(plat::WPARAM virtualKey);
-    instr::HostHandOver HandOver() const;
-    bool IsPartOn(int index) const;
-    halvorsk::SharedInt& WindowOnFlag(int index) const;
-    void ReadProfileValues();
-    void WriteProfileValues();
     void OnCreateClient();
     void CreateMenu();
     void CreateBars();
-    void ScanStep();
     bool OnCommand(unsigned id);
     void ToggleBar(QWidget* bar, unsigned id);
     QToolBar* CreateToolBar(unsigned barId, unsigned titleId, const std::vector<unsigned>& buttons);
     void RefreshToolTips();
     void UpdateTitle();
-    void TellEveryoneLinkIsOff();
-    plat::SendResult SendToDeviceProgram(plat::HWND hwnd, plat::WPARAM code, plat::LPARAM lParam,
-                                         plat::LRESULT* answer = nullptr);
-    void SendToEveryTopLevelWindow(plat::WPARAM code, plat::LPARAM lParam);
-    // Every process's top-level windows, read from the published list only when it changed (a
-    // copy: the sends to them may come back here).
-    std::vector<plat::HWND> TopLevelWindows();
 
     std::map<plat::UINT, InstrumentHandler> m_handlers;
     std::map<unsigned, QAction*> m_actions;
@@ -243,9 +156,6 @@ private:
     std::string m_strStatusPane;  // as published: the status without its dots
     QString m_qPaneStatus;        // the same, as the pane shows it
     int m_nPaneStatusKey = INT_MIN;
-    std::vector<plat::HWND> m_topLevelWindows;
-    uint64_t m_nTopLevelStamp = 0;   // the window list's stamp when m_topLevelWindows was read
-    uint64_t m_nNoProgramStamp = 0;  // the list's stamp when no device program answered in it
     QWidget* m_pStandardBar = nullptr;
     QWidget* m_pInstrumentBar = nullptr;
     QMenu* m_pMenu = nullptr;

@@ -8,7 +8,7 @@
 #include "Abstract_AFCIds.h"
 #include "Abstract_AFCstep4.h"
 #include "MeasureDialog.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "views/LeftView.h"
 #include "platform/clock.h"
 #include "tests/support/TestPicture.h"

@@ -8,7 +8,7 @@
 #include "AmplitudeIds.h"
 #include "Amplitudestep4.h"
 #include "MeasureDialog.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "views/LeftView.h"
 #include "CommandValue.h"
 #include "ZemilMessages.h"

@@ -5,6 +5,7 @@
 // that brings it to the nominal. The coefficient lands in the host's tagZGEN, goes through the
 // file dialog into a coefficient file, is read back and corrects the instrument afterwards.
 #include "FrameOnEmulator.h"
+#include "commands/SourceCommands.h"
 
 #include "ClockCalibrationRun.h"
 #include "CoefficientTestApp.h"
@@ -127,7 +128,7 @@ TEST_F(ClockCalibrationInHost, LfMasterOscillatorIsCalibratedAndSaved)
     Start("COM132", "clock lf 1.000002", true);
     Calibrate(ID_MODE_ZGEN_LF, FrequencyMeter(CWiring::lfGen), 3e-7, "zgen_lf");
     const int64_t giveUp = plat::RealMilliseconds() + 20000;
-    while (plat::RealMilliseconds() < giveUp && m_frame->m_bLfRampRunning)
+    while (plat::RealMilliseconds() < giveUp && m_frame->m_pSourceCommands->m_bLfRampRunning)
         halvorsk::Wait(0.05);  // the generator's level ramps down after the run
 
     const double k = m_app->m_ZGen.m_dCoef[1];

@@ -66,8 +66,8 @@ protected:
         StartEmulator("COM36");
         StartHost();
         LoadFactoryFile();
-        std::lock_guard lock(m_frame->KernelLock());
-        CKernelZemilHF& k = *m_frame->m_pKernel;
+        std::lock_guard lock(m_frame->m_link.Lock());
+        CKernelZemilHF& k = *m_frame->m_link.m_pKernel;
         ASSERT_EQ(k.genHF_Reset(), 1);
         ASSERT_EQ(k.genHF_SetFreqency(uint32_t(kHfFrequency / 24e6 * 4294967296.0), 0), 1);
         ASSERT_EQ(k.genHF_SetLevelSignal(255, 255), 1);

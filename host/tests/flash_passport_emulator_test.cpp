@@ -49,7 +49,7 @@ protected:
     // to run; true when the whole file was copied.
     bool CopyWithDialog(const std::filesystem::path& path)
     {
-        CDlgReadFlash dialog(m_frame->m_passport, path.string());
+        CDlgReadFlash dialog(m_frame->m_link.m_passport, path.string());
         dialog.OnInitDialog();
         dialog.OnStart();
         EXPECT_EQ(dialog.m_bRunning, 0);
@@ -154,7 +154,7 @@ TEST_F(FlashPassport, FactoryFileIsCopiedByteForByteAndOfferedForLoading)
     EXPECT_EQ(m_app->m_pVirtualPribor->m_szCfgFileName.Text(), "отсутствует");
 
     // Without the link the command is greyed and does nothing.
-    m_frame->OnToggleLink();
+    m_frame->m_link.OnToggleLink();
     m_frame->UpdateStatusPane();
     EXPECT_FALSE(command->isEnabled());
     m_frame->SendMessage(plat::WM_COMMAND, 32781, 0);
@@ -208,7 +208,7 @@ TEST_F(FlashPassport, StopEndsTheTransferAndLeavesNoFile)
     StartEmulator("COM44", variant);
     StartHost();
     const std::filesystem::path copy = m_folder / "stopped.cfg";
-    CDlgReadFlash dialog(m_frame->m_passport, copy.string());
+    CDlgReadFlash dialog(m_frame->m_link.m_passport, copy.string());
     dialog.OnInitDialog();
     dialog.show();
     QString running;
@@ -233,7 +233,7 @@ TEST_F(FlashPassport, PictureOfTheFlashDialog)
     variant.m_coefficients.assign(1200, 0x11);
     StartEmulator("COM45", variant);
     StartHost();
-    CDlgReadFlash dialog(m_frame->m_passport, (m_folder / "picture.cfg").string(), m_frame);
+    CDlgReadFlash dialog(m_frame->m_link.m_passport, (m_folder / "picture.cfg").string(), m_frame);
     dialog.OnInitDialog();
     dialog.show();
     bool saved = false;
@@ -278,7 +278,7 @@ TEST_F(FlashPassport, AboutBoxDataFromTheInstrument)
     EXPECT_EQ(shownNumber, "777");
     EXPECT_TRUE(pictureSaved);
 
-    m_frame->OnToggleLink();
+    m_frame->m_link.OnToggleLink();
     const size_t traffic = m_emulator.Model().Log().size();
     info = m_app->AboutInfo();
     EXPECT_EQ(info.m_bLinkOn, 0);

@@ -235,15 +235,15 @@ TEST_F(HostApp, FrameAnswersFindHostAndNotifiesOutsideRemoteModeOnly)
     CountingWindow device(true);
     frame->OnFindHost(CMD_INSTRUMENT_OPENED, 0);
     EXPECT_EQ(device.m_nSetupChanged, 1);
-    EXPECT_EQ(frame->m_hDeviceProgramWnd, device.GetSafeHwnd());
+    EXPECT_EQ(frame->m_programs.m_hDeviceProgramWnd, device.GetSafeHwnd());
     frame->m_bRemoteMode = 1;
     frame->OnFindHost(CMD_INSTRUMENT_OPENED, 0);
-    frame->NotifyDevicePrograms();
+    frame->m_programs.NotifyDevicePrograms();
     EXPECT_EQ(device.m_nSetupChanged, 1) << "nothing is sent in remote mode";
 
     app.m_nDebugOption = 1;
-    EXPECT_EQ(frame->IsDeviceProgramRunning(0), plat::FALSE);
-    EXPECT_EQ(frame->IsDeviceProgramRunning(1), plat::TRUE);
+    EXPECT_EQ(frame->m_programs.IsDeviceProgramRunning(0), plat::FALSE);
+    EXPECT_EQ(frame->m_programs.IsDeviceProgramRunning(1), plat::TRUE);
     frame->close();
     app.ExitInstance();
 }

@@ -3,6 +3,7 @@
 // timer, and the indicator follows what the emulator's wiring brings to the meter; each source
 // set in its own window is read back by a meter wired to it.
 #include "FrameOnEmulator.h"
+#include "commands/SourceCommands.h"
 
 #include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
 #include "DCGen.h"
@@ -20,7 +21,7 @@
 #include "RegistryHelpers.h"
 #include "SelectV.h"
 #include "emulator/FactoryCoefficients.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "platform/archive.h"
 
 #include <QAbstractButton>
@@ -65,7 +66,7 @@ protected:
     {
         m_frame->MenuAction(kInstrumentCommands[index].command)->trigger();
         QCoreApplication::processEvents();
-        return *static_cast<Window*>(m_frame->InstrumentWindow(index));
+        return *static_cast<Window*>(m_frame->m_windows.InstrumentWindow(index));
     }
     // Only `source` reaches `meter`, with `gain`.
     void Wire(CWiring::Source source, CWiring::Meter meter, double gain) { Wire(source, {meter}, gain); }
@@ -252,15 +253,15 @@ TEST_F(InstrumentMetersLive, DcRampLocksTheSourceWindowsLevelInputAndFreesItAfte
     instrtest::DoubleClick(dc.GetDlgItem(abelvorn::IDC_VALUE));  // on
     instrtest::PumpFor(200);
     instrtest::Type(dc.GetDlgItem(abelvorn::IDC_VALUE), QStringLiteral("12"), dc.GetDlgItem(abelvorn::IDC_RESET));
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_bDcRampRunning == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pSourceCommands->m_bDcRampRunning == 1; }));
     EXPECT_EQ(dc.m_bNoClose, 1);
     EXPECT_FALSE(dc.GetDlgItem(abelvorn::IDC_VALUE_SPIN)->isEnabled());
     EXPECT_FALSE(dc.GetDlgItem(abelvorn::IDC_STEP)->isEnabled());
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_bDcRampRunning == 0; }, 8000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pSourceCommands->m_bDcRampRunning == 0; }, 8000));
     EXPECT_EQ(dc.m_bNoClose, 0);
     EXPECT_TRUE(dc.GetDlgItem(abelvorn::IDC_VALUE_SPIN)->isEnabled());
     EXPECT_TRUE(dc.GetDlgItem(abelvorn::IDC_STEP)->isEnabled());
-    EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 12.0);
+    EXPECT_DOUBLE_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 12.0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with parts on
 }
 

@@ -2,13 +2,14 @@
 // handlers and the emulator behind: what the user sets is what the instrument does, and what the
 // instrument reads is what the window shows.
 #include "FrameOnEmulator.h"
+#include "commands/SourceCommands.h"
 
 #include "../../instruments/Skeleton/tests/GeneratorTestKit.h"
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "FACGen.h"
 #include "HostTestApp.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 
 #include <QAbstractButton>
 #include <QSlider>
@@ -29,8 +30,8 @@ protected:
 TEST_F(InstrumentWindowsLive, HfGeneratorSetInItsWindowReachesTheInstrument)
 {
     StartOnEmulator("COM61");
-    m_frame->ToggleInstrumentWindow(WND_FACGEN);
-    embrathil::CFACGen& window = *m_frame->m_pFACGen;
+    m_frame->m_windows.ToggleInstrumentWindow(WND_FACGEN);
+    embrathil::CFACGen& window = *m_frame->m_windows.m_pFACGen;
     ASSERT_TRUE(window.HasWindow());
     window.Item<QSlider>(1022)->setSliderPosition(2000);  // the level slider to 2 V
     instrtest::DoubleClick(window.GetDlgItem(1017));        // on
@@ -40,8 +41,8 @@ TEST_F(InstrumentWindowsLive, HfGeneratorSetInItsWindowReachesTheInstrument)
 
     instrtest::DoubleClick(window.GetDlgItem(1018));  // off
     EXPECT_TRUE(WaitForLevel(CWiring::hfGen, 0.0));
-    m_frame->ToggleInstrumentWindow(WND_FACGEN);
-    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(WND_FACGEN));
+    m_frame->m_windows.ToggleInstrumentWindow(WND_FACGEN);
+    EXPECT_FALSE(m_frame->m_windows.IsInstrumentWindowOpen(WND_FACGEN));
 }
 
 // The keying radios of the HF generator's window start the instrument's keying with the mode
@@ -50,8 +51,8 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
 {
     constexpr uint8_t kStartKeying = 38, kStopKeying = 39;
     StartOnEmulator("COM73");
-    m_frame->ToggleInstrumentWindow(WND_FACGEN);
-    embrathil::CFACGen& window = *m_frame->m_pFACGen;
+    m_frame->m_windows.ToggleInstrumentWindow(WND_FACGEN);
+    embrathil::CFACGen& window = *m_frame->m_windows.m_pFACGen;
     ASSERT_TRUE(window.HasWindow());
     window.Item<QSlider>(1022)->setSliderPosition(1000);
     instrtest::DoubleClick(window.GetDlgItem(1017));  // on
@@ -79,23 +80,23 @@ TEST_F(InstrumentWindowsLive, HfGeneratorKeyingChosenInItsWindowReachesTheInstru
 TEST_F(InstrumentWindowsLive, DcLevelTypedInItsWindowReachesTheInstrument)
 {
     StartOnEmulator("COM62");
-    m_frame->ToggleInstrumentWindow(WND_DCGEN);
-    abelvorn::CDCGen& window = *m_frame->m_pDCGen;
+    m_frame->m_windows.ToggleInstrumentWindow(WND_DCGEN);
+    abelvorn::CDCGen& window = *m_frame->m_windows.m_pDCGen;
     ASSERT_TRUE(window.HasWindow());
     instrtest::DoubleClick(window.GetDlgItem(1017));  // on
     instrtest::PumpFor(200);
     instrtest::Type(window.GetDlgItem(1017), QStringLiteral("20"), window.GetDlgItem(1026));
     EXPECT_TRUE(WaitForLevel(CWiring::lfGen, 20.0)) << m_emulator.Model().SourceLevel(CWiring::lfGen);
     EXPECT_EQ(m_app->m_pVirtualPribor->m_OperTok.m_bOn, 1);
-    EXPECT_DOUBLE_EQ(m_frame->m_dDcLevel, 20.0);
+    EXPECT_DOUBLE_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 20.0);
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");  // closed with the source on
 }
 
 TEST_F(InstrumentWindowsLive, BinaryInputsFollowTheInstrumentAndAnOutputSwitchesIt)
 {
     StartOnEmulator("COM63");
-    m_frame->ToggleInstrumentWindow(WND_DIGINOUT);
-    dolvarest::CDigInOut& window = *m_frame->m_pDigInOut;
+    m_frame->m_windows.ToggleInstrumentWindow(WND_DIGINOUT);
+    dolvarest::CDigInOut& window = *m_frame->m_windows.m_pDigInOut;
     ASSERT_TRUE(window.HasWindow());
     instrtest::MouseAtCentre(&window.m_Inputs[0], QEvent::MouseButtonDblClick);  // the scan on
     m_emulator.Model().SetInputs(0xFFFB);                      // D3 closed, read as 0; the others open

@@ -5,7 +5,7 @@
 // build folder.
 #include "FrameOnEmulator.h"
 
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "FACGenIds.h"
 #include "InstrumentWnd.h"
 #include "MSecIds.h"
@@ -99,7 +99,7 @@ protected:
     {
         m_frame->MenuAction(kInstrumentCommands[index].command)->trigger();
         QCoreApplication::processEvents();
-        return *m_frame->InstrumentWindow(index);
+        return *m_frame->m_windows.InstrumentWindow(index);
     }
     void CloseFromMenu(int index)
     {

@@ -13,6 +13,7 @@
 #include "dialogs/DlgOnOff.h"
 #include "FACGen.h"
 #include "frame/HollcarnApp.h"
+#include "commands/SourceCommands.h"
 #include "frame/MainFrame.h"
 #include "frame/StatusPane.h"
 #include "MSec.h"
@@ -113,8 +114,8 @@ protected:
     {
         m_emulator.Stop();
         if (m_frame) {
-            if (m_frame->m_pMultimetr)
-                m_frame->m_pMultimetr->m_bOnU = 0;
+            if (m_frame->m_windows.m_pMultimetr)
+                m_frame->m_windows.m_pMultimetr->m_bOnU = 0;
             m_frame->close();
         }
         m_app.ExitInstance();
@@ -134,7 +135,7 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
 {
     Start("COM97", true);
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     EXPECT_EQ(m_frame->m_nComPort, 97);
     EXPECT_EQ(m_frame->m_nScanTimer, 101u);
     m_frame->OnTimer(101);
@@ -147,7 +148,7 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     // Hosts of tests running beside this one may make it a numbered copy.
     EXPECT_TRUE(m_frame->windowTitle().endsWith("ЗЕМИЛ ВЧ (прибор-не подкл. на СОМ97, файл коэф - отсутствует) - Гормедин  "))
         << m_frame->windowTitle().toStdString();
-    EXPECT_EQ(m_frame->m_nTickCount, 0u) << "no scanning without a link";
+    EXPECT_EQ(m_frame->m_scan.m_nTickCount, 0u) << "no scanning without a link";
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
 
     // A file loaded now shows in the title at the next tick, the link left as it is.
@@ -163,7 +164,7 @@ TEST_F(MainFrame, WithoutAnInstrumentTheHostRunsIdle)
     size_t shown = m_answerer.Texts().size();
     m_answerer.Answer(plat::IDOK, "Открытие COM-порта");
     m_answerer.Answer(plat::IDOK, kLinkError);
-    m_frame->OnToggleLink();
+    m_frame->m_link.OnToggleLink();
     ASSERT_EQ(m_answerer.Texts().size(), shown + 2) << "the link's own message, then the host's";
     EXPECT_EQ(m_answerer.Texts().back(), kLinkError);
 }
@@ -194,14 +195,14 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
         return plat::LRESULT(0);
     });
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
-    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(2));
+    ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(2));
     DeviceProgramWindow device;
 
     for (int tick = 1; tick <= 3; ++tick) {
         m_frame->OnTimer(101);
         EXPECT_EQ(m_emulator.CountCommands(27), size_t(tick)) << "every tick reads the status";
     }
-    EXPECT_EQ(m_frame->m_nTickCount, 3u);
+    EXPECT_EQ(m_frame->m_scan.m_nTickCount, 3u);
     EXPECT_NE(m_frame->windowTitle().indexOf(", подкл. на СОМ23, файл коэф - "), -1) << m_frame->windowTitle().toStdString();
     EXPECT_EQ(PaneText().rfind("Работаем с ЗЕМИЛ ВЧ , LMFU - ", 0), 0u) << PaneText();
 
@@ -211,7 +212,7 @@ TEST_F(MainFrame, EmulatorIsProbedScannedAndALostLinkIsReportedOnce)
     m_frame->OnTimer(101);
     EXPECT_EQ(device.m_states, (std::vector<int>{1, 1, 0})) << "told before the switch, by it, and after";
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     std::vector<std::string> texts = m_answerer.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kLinkError), 1);
     size_t traffic = m_emulator.Model().Log().size();
@@ -234,7 +235,7 @@ TEST_F(MainFrame, OverheatSwitchesTheLinkOffWithItsText)
     m_answerer.Answer(plat::IDOK, "Перегрев по температуре");
     m_frame->OnTimer(101);
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     EXPECT_EQ(m_answerer.Texts().back(), "Перегрев по температуре \n");
 }
 
@@ -248,7 +249,7 @@ TEST_F(MainFrame, TicksAreSkippedInRemoteModeAndWhileTheKernelIsTaken)
     m_frame->OnTimer(101);
     m_frame->SendMessage(UM_REMOTE_MODE, CMD_OFF, 0);
     {
-        std::lock_guard taken(m_frame->KernelLock());
+        std::lock_guard taken(m_frame->m_link.Lock());
         m_frame->OnTimer(101);
     }
     EXPECT_EQ(m_emulator.CountCommands(27), 0u);
@@ -261,11 +262,11 @@ TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
     Start("COM97", true);
     // Each window's command and one of the flags its close rule reads.
     const std::pair<unsigned, int*> parts[] = {
-        {32780, &m_frame->m_pDCGen->m_bOnUDC},      {32785, &m_frame->m_pFACGen->m_bOnFAC2},
-        {32788, &m_frame->m_pNGen->m_bOnNF},
-        {32783, &m_frame->m_pMultimetr->m_bOnF2},   {32789, &m_frame->m_pMultimetrN->m_bFreq2On},
-        {32790, &m_frame->m_pDigInOut->m_bOn},      {32791, &m_frame->m_pMSec->m_bOn},
-        {32792, &m_frame->m_pSelectV->m_bOnGen},
+        {32780, &m_frame->m_windows.m_pDCGen->m_bOnUDC},      {32785, &m_frame->m_windows.m_pFACGen->m_bOnFAC2},
+        {32788, &m_frame->m_windows.m_pNGen->m_bOnNF},
+        {32783, &m_frame->m_windows.m_pMultimetr->m_bOnF2},   {32789, &m_frame->m_windows.m_pMultimetrN->m_bFreq2On},
+        {32790, &m_frame->m_windows.m_pDigInOut->m_bOn},      {32791, &m_frame->m_windows.m_pMSec->m_bOn},
+        {32792, &m_frame->m_windows.m_pSelectV->m_bOnGen},
     };
     for (auto [command, flag] : parts) {
         m_frame->SendMessage(plat::WM_COMMAND, command, 0);
@@ -279,13 +280,13 @@ TEST_F(MainFrame, CloseIsRefusedWhileAnInstrumentPartIsOn)
         *flag = 0;
     }
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
-    m_frame->m_pSelectV->m_bOnV = 1;
+    m_frame->m_windows.m_pSelectV->m_bOnV = 1;
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");
     EXPECT_FALSE(m_frame->close());
-    m_frame->m_pSelectV->m_bOnV = 0;
+    m_frame->m_windows.m_pSelectV->m_bOnV = 0;
     EXPECT_TRUE(m_frame->close());
     EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
-    EXPECT_EQ(m_frame->m_pSelectV, nullptr) << "the windows went with the frame";
+    EXPECT_EQ(m_frame->m_windows.m_pSelectV, nullptr) << "the windows went with the frame";
 }
 
 // "Файл → Выход" is the close box: refused with its warning while a part is on, then the end.
@@ -296,12 +297,12 @@ TEST_F(MainFrame, FileExitClosesAsTheCloseBoxDoes)
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->text(), QString("В&ыход"));
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
-    m_frame->m_pSelectV->m_bOnV = 1;
+    m_frame->m_windows.m_pSelectV->m_bOnV = 1;
     m_answerer.Answer(plat::IDOK, "Перед закрытием программы необходимо");
     exit->trigger();
     EXPECT_NE(m_frame->GetSafeHwnd(), 0u);
     EXPECT_TRUE(m_frame->isVisible());
-    m_frame->m_pSelectV->m_bOnV = 0;
+    m_frame->m_windows.m_pSelectV->m_bOnV = 0;
     exit->trigger();
     EXPECT_EQ(m_frame->GetSafeHwnd(), 0u);
     EXPECT_FALSE(m_frame->isVisible());
@@ -315,7 +316,7 @@ TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
     vp.m_SelV.m_nAux2 = 1;
     vp.m_HMult.m_bScan[2] = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
-    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(7));
+    ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(7));
     EXPECT_EQ(vp.m_SelV.m_bWindowOn.Get(), 1);
     EXPECT_EQ(vp.m_SelV.m_nMode.Get(), 2);
     EXPECT_EQ(vp.m_SelV.m_nAux2.Get(), 0) << "the prefilter starts off";
@@ -324,19 +325,19 @@ TEST_F(MainFrame, InstrumentWindowsOpenFromTheMenuWithTheRecordsState)
     EXPECT_FALSE(m_frame->MenuAction(32783)->isChecked());
 
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
-    EXPECT_EQ(m_frame->m_pMultimetr->m_bOnF, 1) << "the record's part flags go into the window";
+    EXPECT_EQ(m_frame->m_windows.m_pMultimetr->m_bOnF, 1) << "the record's part flags go into the window";
     EXPECT_EQ(vp.m_HMult.m_nModeU.Get(), 2);
 
     // Esc in a window asks the frame to close it, as its menu command does.
-    m_frame->m_pSelectV->close();
+    m_frame->m_windows.m_pSelectV->close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(7));
+    EXPECT_FALSE(m_frame->m_windows.IsInstrumentWindowOpen(7));
     EXPECT_EQ(vp.m_SelV.m_bWindowOn.Get(), 0);
     EXPECT_FALSE(m_frame->MenuAction(32792)->isChecked());
     m_frame->SendMessage(UM_HFMULT, CMD_OPEN_WINDOW, 0);
-    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+    EXPECT_FALSE(m_frame->m_windows.IsInstrumentWindowOpen(2));
     EXPECT_EQ(vp.m_HMult.m_bWindowOn.Get(), 0);
-    m_frame->m_pMultimetr->m_bOnF = 0;
+    m_frame->m_windows.m_pMultimetr->m_bOnF = 0;
 }
 
 TEST_F(MainFrame, DcSourceAndLfGeneratorGreyEachOthersCommand)
@@ -364,18 +365,18 @@ TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
     Start("COM97", true);
     halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
     m_frame->SendMessage(plat::WM_COMMAND, 32780, 0);
-    EXPECT_EQ(m_frame->m_pDCGen->m_bOwnTitle, 1) << "the 0...15 V model";
-    EXPECT_EQ(m_frame->m_pDCGen->m_strTitle.toStdString(), "Источник постоянного напряжения 0...15 В");
+    EXPECT_EQ(m_frame->m_windows.m_pDCGen->m_bOwnTitle, 1) << "the 0...15 V model";
+    EXPECT_EQ(m_frame->m_windows.m_pDCGen->m_strTitle.toStdString(), "Источник постоянного напряжения 0...15 В");
     m_frame->SendMessage(plat::WM_COMMAND, 32780, 0);
 
     vp.m_HGen.m_nAux6 = 1;
     vp.m_HGen.m_nAux9 = 2;
-    m_frame->m_dHfGenLevel = 1.25;
-    m_frame->m_dHfGenFreq = 100000.0;
+    m_frame->m_pSourceCommands->m_dHfGenLevel = 1.25;
+    m_frame->m_pSourceCommands->m_dHfGenFreq = 100000.0;
     vp.m_GenSetup[0].m_nAux1 = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32785, 0);
-    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(1));
-    embrathil::CFACGen& hf = *m_frame->m_pFACGen;
+    ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(1));
+    embrathil::CFACGen& hf = *m_frame->m_windows.m_pFACGen;
     EXPECT_EQ(hf.m_nManipulation, 2);
     EXPECT_EQ(hf.m_dUAC, 1.25) << "level and frequency from the frame";
     EXPECT_EQ(hf.m_dFAC, 100000.0);
@@ -389,10 +390,10 @@ TEST_F(MainFrame, GeneratorsTakeTheirSetUpAndGiveItBack)
 
     vp.m_LGen.m_nAux9 = 0;
     m_frame->SendMessage(plat::WM_COMMAND, 32788, 0);
-    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(3));
-    EXPECT_EQ(m_frame->m_pNGen->m_nRegim, 0) << "the output range from the record";
-    m_frame->m_pNGen->m_nRegim = 1;
-    m_frame->m_pNGen->UpdateData(plat::FALSE);
+    ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(3));
+    EXPECT_EQ(m_frame->m_windows.m_pNGen->m_nRegim, 0) << "the output range from the record";
+    m_frame->m_windows.m_pNGen->m_nRegim = 1;
+    m_frame->m_windows.m_pNGen->UpdateData(plat::FALSE);
     m_frame->SendMessage(plat::WM_COMMAND, 32788, 0);
     EXPECT_EQ(vp.m_LGen.m_nAux9.Get(), 1);
 }
@@ -417,15 +418,15 @@ TEST_F(MainFrame, GeneratorWindowsFollowTheOutputInformationOption)
     };
     Start("COM97", true);
     halvorsk::tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
-    m_frame->m_dHfGenLevel = 1.0;
-    m_frame->m_dLfGenLevel = 1.0;
+    m_frame->m_pSourceCommands->m_dHfGenLevel = 1.0;
+    m_frame->m_pSourceCommands->m_dLfGenLevel = 1.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.command << " option " << c.outInfo);
         vp.m_nOutInfo = c.outInfo;
         m_frame->SendMessage(plat::WM_COMMAND, c.command, 0);
-        ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(c.index));
-        instr::CInstrumentWnd& window = c.index == 1 ? static_cast<instr::CInstrumentWnd&>(*m_frame->m_pFACGen)
-                                                     : static_cast<instr::CInstrumentWnd&>(*m_frame->m_pNGen);
+        ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(c.index));
+        instr::CInstrumentWnd& window = c.index == 1 ? static_cast<instr::CInstrumentWnd&>(*m_frame->m_windows.m_pFACGen)
+                                                     : static_cast<instr::CInstrumentWnd&>(*m_frame->m_windows.m_pNGen);
         EXPECT_EQ(window.GetDlgItemText(1017).toStdString(), c.level);
         EXPECT_EQ(window.GetDlgItemText(c.index == 1 ? 1067 : 1064).toStdString(), c.unit);
         if (c.outInfo)
@@ -442,8 +443,8 @@ TEST_F(MainFrame, LfMultimeterAndStopwatchTakeTheirSettingsAndGiveThemBack)
     vp.m_LMult.m_nAux1 = 1;
     vp.m_LMult.m_nStatusU = 0;
     m_frame->SendMessage(plat::WM_COMMAND, 32789, 0);
-    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(4));
-    jovastrel::CMultimetrN& lf = *m_frame->m_pMultimetrN;
+    ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(4));
+    jovastrel::CMultimetrN& lf = *m_frame->m_windows.m_pMultimetrN;
     EXPECT_EQ(lf.m_nACDC, 1) << "DC when either input is DC";
     EXPECT_EQ(lf.m_nFilter, 1) << "the filter off";
     EXPECT_EQ(lf.m_nMethod, 0);
@@ -451,7 +452,7 @@ TEST_F(MainFrame, LfMultimeterAndStopwatchTakeTheirSettingsAndGiveThemBack)
     lf.m_nACDC = 0;
     lf.m_nMethod = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32789, 0);
-    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(4));
+    EXPECT_FALSE(m_frame->m_windows.IsInstrumentWindowOpen(4));
     EXPECT_EQ(vp.m_LMult.m_nKindU.Get(), 0);
     EXPECT_EQ(vp.m_LMult.m_nKindI.Get(), 0);
     EXPECT_EQ(vp.m_LMult.m_nAux2.Get(), 1) << "period measurement";
@@ -460,8 +461,8 @@ TEST_F(MainFrame, LfMultimeterAndStopwatchTakeTheirSettingsAndGiveThemBack)
     vp.m_MSec.m_dAux1 = 0.5;
     vp.m_MSec.m_dAux3 = 123000.0;
     m_frame->SendMessage(plat::WM_COMMAND, 32791, 0);
-    ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(6));
-    corvinel::CMSec& watch = *m_frame->m_pMSec;
+    ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(6));
+    corvinel::CMSec& watch = *m_frame->m_windows.m_pMSec;
     EXPECT_EQ(watch.m_nStopBy, 3);
     EXPECT_EQ(watch.m_dPause, 0.5);
     EXPECT_EQ(watch.m_dGenFreq, 123000.0);
@@ -478,13 +479,13 @@ TEST_F(MainFrame, RunningDeviceProgramKeepsTheWindowsClosed)
     DeviceProgramWindow device;
     m_app.m_nDebugOption = 1;
     m_frame->SendMessage(plat::WM_COMMAND, 32792, 0);
-    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(7)) << "checked even in the debug option";
+    EXPECT_FALSE(m_frame->m_windows.IsInstrumentWindowOpen(7)) << "checked even in the debug option";
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
-    EXPECT_TRUE(m_frame->IsInstrumentWindowOpen(2)) << "the debug option skips the check";
+    EXPECT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(2)) << "the debug option skips the check";
     m_app.m_nDebugOption = 0;
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
     m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
-    EXPECT_FALSE(m_frame->IsInstrumentWindowOpen(2));
+    EXPECT_FALSE(m_frame->m_windows.IsInstrumentWindowOpen(2));
 }
 
 // The host does not ask an unchanged window list again once no window in it answered as a device
@@ -495,9 +496,9 @@ TEST_F(MainFrame, DeviceProgramTooBusyForThePingIsLookedForAgain)
     BusyDeviceProgram program;
     plat::RealSleep(100);  // the window list's stamp is trusted only a while after a change
     program.Hold();
-    EXPECT_FALSE(m_frame->IsDeviceProgramRunning(1));
+    EXPECT_FALSE(m_frame->m_programs.IsDeviceProgramRunning(1));
     program.Release();
-    EXPECT_TRUE(m_frame->IsDeviceProgramRunning(1));
+    EXPECT_TRUE(m_frame->m_programs.IsDeviceProgramRunning(1));
 }
 
 TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
@@ -512,25 +513,25 @@ TEST_F(MainFrame, DangerWindowOpensAtItsThresholds)
     };
     for (const Case& c : cases) {
         double dc = c.dc, hf = c.hf, lf = c.lf;
-        m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
-        EXPECT_EQ(m_frame->m_pAttention->HasWindow(), c.shown) << c.dc << " " << c.hf << " " << c.lf;
-        EXPECT_EQ(m_frame->m_bDangerShown, c.shown ? 1 : 0);
+        m_frame->m_windows.UpdateDangerVoltage(&dc, &hf, &lf);
+        EXPECT_EQ(m_frame->m_windows.m_pAttention->HasWindow(), c.shown) << c.dc << " " << c.hf << " " << c.lf;
+        EXPECT_EQ(m_frame->m_windows.m_bDangerShown, c.shown ? 1 : 0);
         EXPECT_EQ(m_app.m_pVirtualPribor->m_HGen.m_dU.Get(), c.hf);
     }
     double dc = 100.0, hf = 1.5, lf = 0.0;
-    m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
-    EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
-    EXPECT_EQ(m_frame->m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
+    m_frame->m_windows.UpdateDangerVoltage(&dc, &hf, &lf);
+    EXPECT_EQ(m_frame->m_windows.m_pAttention->GetDlgItemText(1018).toStdString(), "100.00 В");
+    EXPECT_EQ(m_frame->m_windows.m_pAttention->GetDlgItemText(1019).toStdString(), "  1.50 В");
     QCoreApplication::processEvents();
-    ASSERT_TRUE(zemiltest::SavePicture(*m_frame->m_pAttention, "hollcarn_attention.png"));
+    ASSERT_TRUE(zemiltest::SavePicture(*m_frame->m_windows.m_pAttention, "hollcarn_attention.png"));
 
     // OK closes it; it stays closed until the next level change.
-    m_frame->m_pAttention->SendCommand(plat::IDOK);
+    m_frame->m_windows.m_pAttention->SendCommand(plat::IDOK);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(m_frame->m_pAttention->HasWindow());
-    EXPECT_EQ(m_frame->m_bDangerShown, 0);
-    m_frame->UpdateDangerVoltage(&dc, &hf, &lf);
-    EXPECT_TRUE(m_frame->m_pAttention->HasWindow());
+    EXPECT_FALSE(m_frame->m_windows.m_pAttention->HasWindow());
+    EXPECT_EQ(m_frame->m_windows.m_bDangerShown, 0);
+    m_frame->m_windows.UpdateDangerVoltage(&dc, &hf, &lf);
+    EXPECT_TRUE(m_frame->m_windows.m_pAttention->HasWindow());
 }
 
 TEST_F(MainFrame, ProfileModelsSetLimitsAndMenuTexts)
@@ -564,18 +565,18 @@ TEST_F(MainFrame, StatusPaneDotsCycleAndDebugShowsTheTickFigures)
     Start("COM97", true);
     m_frame->m_bLinkOn = 1;
     m_app.m_nDebugOption = 1;
-    m_frame->m_nUiCounter = 44;
-    EXPECT_EQ(m_frame->StatusPaneText(), "Работаем с ЗЕМИЛ ВЧ " + std::string(44, '.'));
-    m_frame->m_nUiCounter = 45;
-    EXPECT_EQ(m_frame->StatusPaneText(), "Работаем с ЗЕМИЛ ВЧ ");
-    m_frame->m_nUiCounter = 101;
+    m_frame->m_scan.m_nUiCounter = 44;
+    EXPECT_EQ(m_frame->m_scan.StatusPaneText(), "Работаем с ЗЕМИЛ ВЧ " + std::string(44, '.'));
+    m_frame->m_scan.m_nUiCounter = 45;
+    EXPECT_EQ(m_frame->m_scan.StatusPaneText(), "Работаем с ЗЕМИЛ ВЧ ");
+    m_frame->m_scan.m_nUiCounter = 101;
     m_frame->UpdateStatusPane();
-    EXPECT_EQ(m_frame->m_nUiCounter, 0u);
-    m_frame->m_nTickCount = 2;
-    m_frame->m_dTickSum = 0.010;
-    m_frame->m_dTickMax = 0.007;
-    m_frame->m_dTickLast = 0.003;
-    EXPECT_EQ(m_frame->StatusPaneText(), "max-7,сред-5,посл-3 mc, Работаем с ЗЕМИЛ ВЧ ");
+    EXPECT_EQ(m_frame->m_scan.m_nUiCounter, 0u);
+    m_frame->m_scan.m_nTickCount = 2;
+    m_frame->m_scan.m_dTickSum = 0.010;
+    m_frame->m_scan.m_dTickMax = 0.007;
+    m_frame->m_scan.m_dTickLast = 0.003;
+    EXPECT_EQ(m_frame->m_scan.StatusPaneText(), "max-7,сред-5,посл-3 mc, Работаем с ЗЕМИЛ ВЧ ");
     m_frame->m_bLinkOn = 0;
 }
 
@@ -672,11 +673,11 @@ TEST_F(MainFrame, DockingStateIsSavedAndLoadedWhileEveryBarItNamesExists)
     QToolBar* instruments = m_frame->ControlBar(246);
     m_frame->addToolBar(Qt::LeftToolBarArea, instruments);
     m_frame->SendMessage(plat::WM_COMMAND, 59392, 0);
-    m_frame->SaveBarState("Test");
+    m_frame->m_barState.SaveBarState("Test");
     m_frame->addToolBar(Qt::TopToolBarArea, instruments);
     m_frame->SendMessage(plat::WM_COMMAND, 59392, 0);
-    ASSERT_TRUE(m_frame->IsBarStateValid("Test"));
-    m_frame->LoadBarState("Test");
+    ASSERT_TRUE(m_frame->m_barState.IsBarStateValid("Test"));
+    m_frame->m_barState.LoadBarState("Test");
     EXPECT_EQ(m_frame->toolBarArea(instruments), Qt::LeftToolBarArea);
     EXPECT_TRUE(m_frame->ControlBar(0xE800)->isHidden());
     EXPECT_FALSE(m_frame->MenuAction(59392)->isChecked());
@@ -692,12 +693,12 @@ TEST_F(MainFrame, DockingStateIsSavedAndLoadedWhileEveryBarItNamesExists)
         {"Bar#0", 0x1E800, 0, true}, {"Bar#0", 999, 0, false}, {"BarID", 999, 0, false}, {"BarID", 999, 1, true},
     };
     for (const Case& c : cases) {
-        m_frame->SaveBarState("Test");
+        m_frame->m_barState.SaveBarState("Test");
         plat::WriteProfileInt("Test-Bar3", c.entry, c.barId);
         plat::WriteProfileInt("Test-Bar3", "Floating", c.floating);
-        EXPECT_EQ(m_frame->IsBarStateValid("Test"), c.valid ? plat::TRUE : plat::FALSE) << c.entry << " " << c.barId;
+        EXPECT_EQ(m_frame->m_barState.IsBarStateValid("Test"), c.valid ? plat::TRUE : plat::FALSE) << c.entry << " " << c.barId;
     }
-    EXPECT_TRUE(m_frame->IsBarStateValid("None")) << "nothing saved, nothing refused";
+    EXPECT_TRUE(m_frame->m_barState.IsBarStateValid("None")) << "nothing saved, nothing refused";
 }
 
 TEST_F(MainFrame, PictureOfTheMainWindow)
@@ -732,7 +733,7 @@ TEST_F(MainFrame, GeneratorTablesComeFromTheDataFileSortedByLevel)
     EXPECT_EQ(at->m_nK1, 127);
     EXPECT_EQ(at->m_nK2, 1);
 
-    m_frame->FillGeneratorTables((m_folder / "none.txt").string());
+    m_frame->m_settings.FillGeneratorTables((m_folder / "none.txt").string());
     EXPECT_TRUE(lf.empty() && hf.empty()) << "no data file, no tables";
 }
 
@@ -746,7 +747,7 @@ TEST(SortCalibPoints, SortsWholeEntriesByLevel)
         std::vector<Point> points;
         for (size_t i = 0; i < levels.size(); ++i)
             points.emplace_back(levels[i], long(i), long(100 + i));
-        CMainFrame::SortCalibPoints(points);
+        CRecordSettings::SortCalibPoints(points);
         std::vector<double> sorted = levels;
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(points.size(), sorted.size());

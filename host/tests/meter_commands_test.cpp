@@ -6,8 +6,9 @@
 #include "HighHandleWindow.h"
 
 #include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "commands/MeterCommands.h"
+#include "commands/SelVCommands.h"
 #include "CommandValue.h"
 #include "frame/MainFrame.h"
 #include "Multimetr.h"
@@ -74,9 +75,9 @@ protected:
         plat::InstallClock(nullptr);
         if (m_frame) {
             // The close rule would keep a frame whose windows still have a part on.
-            irsellane::CMultimetr& hf = *m_frame->m_pMultimetr;
+            irsellane::CMultimetr& hf = *m_frame->m_windows.m_pMultimetr;
             hf.m_bOnU = hf.m_bOnI = hf.m_bOnF = hf.m_bOnF2 = 0;
-            m_frame->m_pSelectV->m_bOnV = m_frame->m_pSelectV->m_bOnGen = 0;
+            m_frame->m_windows.m_pSelectV->m_bOnV = m_frame->m_windows.m_pSelectV->m_bOnGen = 0;
             m_frame->close();
         }
         m_app.ExitInstance();
@@ -87,14 +88,14 @@ protected:
     }
     void Open(int window)
     {
-        m_frame->ToggleInstrumentWindow(window);
-        ASSERT_TRUE(m_frame->IsInstrumentWindowOpen(window));
+        m_frame->m_windows.ToggleInstrumentWindow(window);
+        ASSERT_TRUE(m_frame->m_windows.IsInstrumentWindowOpen(window));
     }
     tagSetup& Settings() { return *m_app.m_pSetup; }
     tagVirtualPribor& Pribor() { return *m_app.m_pVirtualPribor; }
-    T_HF_Multimetr& Hf() { return *m_frame->m_pKernel->Get_Vars_HF_Multimetr(); }
-    T_LF_Multimetr& Lf() { return *m_frame->m_pKernel->Get_Vars_LF_Multimetr(); }
-    T_SelVoltmetr& SelV() { return *m_frame->m_pKernel->Get_Vars_SelVoltmetr(); }
+    T_HF_Multimetr& Hf() { return *m_frame->m_link.m_pKernel->Get_Vars_HF_Multimetr(); }
+    T_LF_Multimetr& Lf() { return *m_frame->m_link.m_pKernel->Get_Vars_LF_Multimetr(); }
+    T_SelVoltmetr& SelV() { return *m_frame->m_link.m_pKernel->Get_Vars_SelVoltmetr(); }
 
     plat::TestAnswerer m_answerer;
     CHollcarnApp m_app;
@@ -106,7 +107,7 @@ TEST_F(MeterCommands, HfVoltageReadsStoreCorrectedValuesAndShowThemOutsideRemote
     Doubled(m_app.m_HMult.m_Calibr[1], 0.1);
     Open(WND_MULTIMETR);
     Send(UM_HFMULT, CMD_SET_RANGE_U, 2);
-    irsellane::CMultimetr& window = *m_frame->m_pMultimetr;
+    irsellane::CMultimetr& window = *m_frame->m_windows.m_pMultimetr;
     const struct {
         const char* what;
         int remote;
@@ -236,8 +237,8 @@ TEST_F(MeterCommands, HfWindowShowsDemonstrationFrequenciesWithoutALink)
     Send(UM_HFMULT, CMD_READ_F_U, 0);
     EXPECT_DOUBLE_EQ(m_frame->m_dHfFI, 222222.222);
     EXPECT_DOUBLE_EQ(m_frame->m_dHfFU, 333333.333);
-    EXPECT_DOUBLE_EQ(m_frame->m_pMultimetr->m_dF_I, 222222.22);
-    EXPECT_DOUBLE_EQ(m_frame->m_pMultimetr->m_dF, 333333.33);
+    EXPECT_DOUBLE_EQ(m_frame->m_windows.m_pMultimetr->m_dF_I, 222222.22);
+    EXPECT_DOUBLE_EQ(m_frame->m_windows.m_pMultimetr->m_dF, 333333.33);
 }
 
 TEST_F(MeterCommands, HfPollAnswersOnlyAWindowOfTheHost)
@@ -278,7 +279,7 @@ TEST_F(MeterCommands, LfDirectVoltageNeedsItsPolarityBit)
     Doubled(m_app.m_LMultDC.m_Calibr[1], 3.0);                  // status bit set
     SetPoints(m_app.m_LMult.m_Calibr[1], {0, 1.2, 2.4, 6, 12});  // AC: four times
     Open(WND_MULTIMETRN);
-    jovastrel::CMultimetrN& window = *m_frame->m_pMultimetrN;
+    jovastrel::CMultimetrN& window = *m_frame->m_windows.m_pMultimetrN;
     window.m_nACDC = 1;
     const struct {
         const char* what;
@@ -388,10 +389,10 @@ TEST_F(MeterCommands, SelVRangeWordsBandsAndTheKernelState)
         double bandwidth;
     } bands[] = {{0, 3100}, {1, 1740}, {2, 400}, {3, 25}, {5, 1740}};
     for (const auto& c : bands) {
-        m_frame->m_pMeterCommands->m_dSelVFreq = 1e5;
+        m_frame->m_pSelVCommands->m_dSelVFreq = 1e5;
         Send(UM_SELV, CMD_SET_BAND, c.band);
         EXPECT_EQ(m_frame->m_dSelVBandwidth, c.bandwidth) << c.band;
-        EXPECT_EQ(m_frame->m_pMeterCommands->m_dSelVFreq, 0.0);
+        EXPECT_EQ(m_frame->m_pSelVCommands->m_dSelVFreq, 0.0);
         EXPECT_EQ(Pribor().m_SelV.m_nAux1, c.band);
     }
 
@@ -417,14 +418,14 @@ TEST_F(MeterCommands, SelVPrefilterStreams)
 {
     Send(UM_SELV, CMD_SWITCH_OPTION, CMD_ON);
     EXPECT_EQ(Pribor().m_SelV.m_nAux2, 1);
-    EXPECT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig.size(), 212u) << "the primary configuration";
+    EXPECT_EQ(m_frame->m_pSelVCommands->m_aFpaaConfig.size(), 212u) << "the primary configuration";
     Send(UM_SELV, CMD_SET_FREQ_HF, 10000000);
-    EXPECT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig.size(), 212u) << "the old model retunes no prefilter";
+    EXPECT_EQ(m_frame->m_pSelVCommands->m_aFpaaConfig.size(), 212u) << "the old model retunes no prefilter";
     Settings().m_bNewHF25 = 1;
     Send(UM_SELV, CMD_SET_FREQ_HF, 10000000);
-    ASSERT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig.size(), 88u) << "two biquads retuned";
-    EXPECT_EQ(m_frame->m_pMeterCommands->m_aFpaaConfig[4], 0xD5);
-    EXPECT_EQ(m_frame->m_pMeterCommands->m_dSelVFreq, 100000.0);
+    ASSERT_EQ(m_frame->m_pSelVCommands->m_aFpaaConfig.size(), 88u) << "two biquads retuned";
+    EXPECT_EQ(m_frame->m_pSelVCommands->m_aFpaaConfig[4], 0xD5);
+    EXPECT_EQ(m_frame->m_pSelVCommands->m_dSelVFreq, 100000.0);
     EXPECT_EQ(Pribor().m_SelV.m_dFreq, 100000.0);
     Send(UM_SELV, CMD_SWITCH_OPTION, CMD_OFF);
     EXPECT_EQ(Pribor().m_SelV.m_nAux2, 0);
@@ -433,7 +434,7 @@ TEST_F(MeterCommands, SelVPrefilterStreams)
 TEST_F(MeterCommands, SelVReadingsAndTheirWindowUpdates)
 {
     Open(WND_SELECTV);
-    glassvorn::CSelectV& window = *m_frame->m_pSelectV;
+    glassvorn::CSelectV& window = *m_frame->m_windows.m_pSelectV;
     tagSELV_W& record = Pribor().m_SelV;
     record.m_nRange = 3;
     record.m_nAux1 = 0;

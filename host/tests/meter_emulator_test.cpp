@@ -49,8 +49,8 @@ protected:
                 Straight(m_app->m_SelV.m_Range[range - 1].m_Band[0].m_Calibr[k], fs, k == 2);
         }
         Straight(m_app->m_LMult.m_Calibr[3], 300.0);
-        std::lock_guard lock(m_frame->KernelLock());
-        CKernelZemilHF& k = *m_frame->m_pKernel;
+        std::lock_guard lock(m_frame->m_link.Lock());
+        CKernelZemilHF& k = *m_frame->m_link.m_pKernel;
         ASSERT_EQ(k.genHF_Reset(), 1);
         ASSERT_EQ(k.genHF_SetFreqency(uint32_t(100000.0 / 24e6 * 4294967296.0), 0), 1);
         ASSERT_EQ(k.genHF_SetLevelSignal(255, 255), 1);
@@ -64,13 +64,13 @@ protected:
     bool ScanAgain(int& isNew)
     {
         {
-            std::lock_guard lock(m_frame->KernelLock());
+            std::lock_guard lock(m_frame->m_link.Lock());
             isNew = 0;
         }
         const int64_t giveUp = plat::RealMilliseconds() + 20000;
         while (plat::RealMilliseconds() < giveUp) {
             QCoreApplication::processEvents();
-            std::lock_guard lock(m_frame->KernelLock());
+            std::lock_guard lock(m_frame->m_link.Lock());
             if (isNew)
                 return true;
         }
@@ -82,7 +82,7 @@ protected:
         wiring.SetGain(CWiring::hfGen, meter, gain);
         m_emulator.Model().SetWiring(wiring);
     }
-    T_HF_Multimetr& Hf() { return *m_frame->m_pKernel->Get_Vars_HF_Multimetr(); }
+    T_HF_Multimetr& Hf() { return *m_frame->m_link.m_pKernel->Get_Vars_HF_Multimetr(); }
     tagVirtualPribor& Pribor() { return *m_app->m_pVirtualPribor; }
 };
 
@@ -111,7 +111,7 @@ TEST_F(MeterEmulator, LfMultimeterAndSelectiveVoltmeterFollowTheWiring)
     Send(UM_LFMULT, CMD_ON, kTimeCode);
     Send(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     SetHfGain(CWiring::lfU, 0.5);
-    ASSERT_TRUE(ScanAgain(m_frame->m_pKernel->Get_Vars_LF_Multimetr()->m_bNewU));
+    ASSERT_TRUE(ScanAgain(m_frame->m_link.m_pKernel->Get_Vars_LF_Multimetr()->m_bNewU));
     Send(UM_LFMULT, CMD_READ_U, 0);
     EXPECT_NEAR(Pribor().m_LMult.m_dU, kHfLevel * 0.5, 1e-9);
     Send(UM_LFMULT, CMD_OFF, CMD_OFF);
@@ -125,7 +125,7 @@ TEST_F(MeterEmulator, LfMultimeterAndSelectiveVoltmeterFollowTheWiring)
     Send(UM_SELV, CMD_ON, 0);
     for (double gain : {0.1, 0.3}) {
         SetHfGain(CWiring::selv1, gain);
-        ASSERT_TRUE(ScanAgain(m_frame->m_pKernel->Get_Vars_SelVoltmetr()->m_bNew1));
+        ASSERT_TRUE(ScanAgain(m_frame->m_link.m_pKernel->Get_Vars_SelVoltmetr()->m_bNew1));
         Send(UM_SELV, CMD_READ_U, 0);
         EXPECT_NEAR(Pribor().m_SelV.m_dU, kHfLevel * gain, 1e-9) << gain;
         EXPECT_NEAR(m_frame->m_dSelVLevel, kHfLevel * gain, 1e-9);

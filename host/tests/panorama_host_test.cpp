@@ -9,7 +9,7 @@
 #include "Panorama_SelVstep4.h"
 #include "StepIds.h"
 #include "MeasurementHelpers.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "views/LeftView.h"
 #include "platform/clock.h"
 

@@ -20,8 +20,8 @@ protected:
     // The dialog as the command opens it on the frame.
     std::unique_ptr<CDlgSetupDebug> Dialog()
     {
-        auto dialog = std::make_unique<CDlgSetupDebug>(m_frame->m_pLink.get());
-        dialog->LoadFrom(*m_frame);
+        auto dialog = std::make_unique<CDlgSetupDebug>(m_frame->m_link.m_pLink.get());
+        dialog->LoadFrom(m_frame->ParametersServices());
         dialog->OnInitDialog();
         return dialog;
     }
@@ -41,8 +41,8 @@ TEST_F(ParametersApply, OkWithoutChangesReopensTheLinkAndSetsTheHfGeneratorLimit
     halvorsk::tagSetup& setup = *m_app->m_pSetup;
     halvorsk::tagVirtualPribor& pribor = *m_app->m_pVirtualPribor;
     setup.m_dHGenUMax = 10.0;
-    m_frame->m_dTickMax = 0.5;
-    m_frame->m_nTickCount = 7;
+    m_frame->m_scan.m_dTickMax = 0.5;
+    m_frame->m_scan.m_nTickCount = 7;
     const int newHMult = pribor.m_HMult.m_bNewHMult ? 0 : 1;
     PagesRead();
     QString shownPort;
@@ -58,18 +58,18 @@ TEST_F(ParametersApply, OkWithoutChangesReopensTheLinkAndSetsTheHfGeneratorLimit
 
     EXPECT_EQ(shownPort, "COM51");
     EXPECT_EQ(m_frame->m_bLinkOn, 1);
-    ASSERT_NE(m_frame->m_pLink, nullptr);
+    ASSERT_NE(m_frame->m_link.m_pLink, nullptr);
     EXPECT_TRUE(PagesRead().count(0)) << "the new link was probed and the passport read again";
     EXPECT_EQ(setup.m_dHGenUMax.Get(), 20.0);
-    EXPECT_EQ(m_frame->m_dTickMax, 0.0);
-    EXPECT_EQ(m_frame->m_nTickCount, 0u);
+    EXPECT_EQ(m_frame->m_scan.m_dTickMax, 0.0);
+    EXPECT_EQ(m_frame->m_scan.m_nTickCount, 0u);
     EXPECT_EQ(pribor.m_HMult.m_bNewHMult.Get(), newHMult);
     EXPECT_EQ(m_frame->m_nComPort, 51);
     EXPECT_EQ(RegistryPortName(), "COM51");
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 1);
     // The new link works: the frame timer scans through it.
     m_frame->OnTimer(101);
-    EXPECT_EQ(m_frame->m_nTickCount, 1u);
+    EXPECT_EQ(m_frame->m_scan.m_nTickCount, 1u);
 }
 
 TEST_F(ParametersApply, UntickingTheLinkSwitchesEverythingOffAndKeepsTheModelFlags)
@@ -83,11 +83,11 @@ TEST_F(ParametersApply, UntickingTheLinkSwitchesEverythingOffAndKeepsTheModelFla
     dialog->m_bNewHMult = newHMult ? 0 : 1;
     ASSERT_TRUE(dialog->OnOK());
     const size_t traffic = m_emulator.Model().Log().size();
-    dialog->Apply(*m_frame);
+    dialog->Apply(m_frame->ParametersServices());
 
     EXPECT_GT(m_emulator.Model().Log().size(), traffic) << "the generators were reset before the link went";
     EXPECT_EQ(m_frame->m_bLinkOn, 0);
-    EXPECT_EQ(m_frame->m_pLink, nullptr);
+    EXPECT_EQ(m_frame->m_link.m_pLink, nullptr);
     EXPECT_EQ(pribor.m_HMult.m_bNewHMult.Get(), newHMult);
     EXPECT_EQ(m_app->m_pSetup->m_dHGenUMax.Get(), 20.0);
     EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, 0);
@@ -122,10 +122,10 @@ TEST_F(ParametersApply, LinkThatDoesNotOpenOrAnswerStaysOff)
         ChoosePort(*dialog, c.port);
         static_cast<QCheckBox*>(dialog->GetDlgItem(CDlgSetupDebug::IDC_LINK_ON))->setChecked(true);
         ASSERT_TRUE(dialog->OnOK());
-        dialog->Apply(*m_frame);
+        dialog->Apply(m_frame->ParametersServices());
         const bool answered = !c.silent && c.linkObject;
         EXPECT_EQ(m_frame->m_bLinkOn, answered ? 1 : 0);
-        EXPECT_EQ(m_frame->m_pLink != nullptr, c.linkObject);
+        EXPECT_EQ(m_frame->m_link.m_pLink != nullptr, c.linkObject);
         EXPECT_EQ(m_frame->m_nComPort, c.comPort);
         EXPECT_EQ(RegistryPortName(), c.port);
         EXPECT_EQ(m_frame->m_pDlgOnOff->m_nState, answered ? 1 : 0);
@@ -144,7 +144,7 @@ TEST_F(ParametersApply, UsbReopensOnTheInstrumentChosenAmongSeveral)
     EXPECT_EQ(devices->itemText(1), "№ 77");
     devices->setCurrentIndex(1);
     ASSERT_TRUE(dialog->OnOK());
-    dialog->Apply(*m_frame);
+    dialog->Apply(m_frame->ParametersServices());
 
     EXPECT_EQ(m_frame->m_bLinkOn, 1);
     EXPECT_EQ(m_frame->m_nComPort, -1);

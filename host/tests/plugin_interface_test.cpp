@@ -5,7 +5,7 @@
 
 #include "HostTestApp.h"
 #include "TestMeasurement.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "views/LeftView.h"
 #include "include/PluginHost.h"
 #include "include/RemoteMode.h"

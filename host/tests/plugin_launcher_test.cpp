@@ -9,7 +9,7 @@
 #include "views/LeftView.h"
 #include "frame/MainFrame.h"
 #include "Multimetr.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "ZemilMessages.h"
 #include "include/HostInterface.h"
 #include "platform/clock.h"
@@ -120,12 +120,12 @@ protected:
         m_frame->SendMessage(plat::WM_COMMAND, 32783, 0);
         ASSERT_TRUE(HfMultimeterOpen());
     }
-    bool HfMultimeterOpen() const { return m_frame->IsInstrumentWindowOpen(2); }
+    bool HfMultimeterOpen() const { return m_frame->m_windows.IsInstrumentWindowOpen(2); }
     bool WaitForDeviceProgram(bool running)
     {
         for (int64_t end = plat::RealMilliseconds() + 15000; plat::RealMilliseconds() < end;) {
             QCoreApplication::processEvents();
-            if (bool(m_frame->IsDeviceProgramRunning(1)) == running)
+            if (bool(m_frame->m_programs.IsDeviceProgramRunning(1)) == running)
                 return true;
             plat::RealSleep(100);
         }
@@ -156,8 +156,8 @@ TEST_F(Launcher, CalibrationIsBackedUpAndUndoneOnRequest)
         for (const auto& file : Backups())
             std::filesystem::remove(file);
         OpenHfMultimeter();
-        EXPECT_FALSE(m_frame->m_pMultimetr->isMinimized()) << "closed minimised, it comes back normal";
-        m_frame->m_pMultimetr->showMinimized();
+        EXPECT_FALSE(m_frame->m_windows.m_pMultimetr->isMinimized()) << "closed minimised, it comes back normal";
+        m_frame->m_windows.m_pMultimetr->showMinimized();
         g_run.askRestore = askRestore;
         const std::string before = RecordBytes(m_app);
         m_frame->LeftView()->SendTreeCommand(32811);
@@ -241,7 +241,7 @@ TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
     std::vector<std::string> texts = m_answerer.Texts();
     EXPECT_EQ(texts.back(), kSecondProgram);
 
-    m_frame->BroadcastCloseToDevicePrograms();
+    m_frame->m_programs.BroadcastCloseToDevicePrograms();
     EXPECT_TRUE(WaitForDeviceProgram(false));
 }
 
@@ -334,7 +334,7 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
     m_frame->LeftView()->setCurrentItem(m_frame->LeftView()->FindItem(32796));
     m_frame->HelpView()->Navigate(QString(ZEMIL_BIN_DIR) + "/doc/abstract_afc.html");
     OpenHfMultimeter();
-    QWidget* window = m_frame->InstrumentWindow(2);
+    QWidget* window = m_frame->m_windows.InstrumentWindow(2);
     QCoreApplication::processEvents();
     // The instrument window over the help view, where it opens on the screen.
     QPixmap picture = m_frame->grab();

@@ -11,7 +11,7 @@
 #include "RZFistep4.h"
 #include "StepIds.h"
 #include "emulator/DeviceProfile.h"
-#include "frame/PluginLauncher.h"
+#include "services/PluginLauncher.h"
 #include "views/LeftView.h"
 #include "platform/clock.h"
 

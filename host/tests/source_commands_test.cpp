@@ -12,7 +12,7 @@
 #include "DigInOut.h"
 #include "MSec.h"
 #include "NGen.h"
-#include "frame/InstrumentCommands.h"
+#include "include/InstrumentCommands.h"
 #include "commands/SourceCommands.h"
 #include "include/HostInterface.h"
 #include "ZemilMessages.h"
@@ -90,27 +90,27 @@ TEST_F(SourceCommands, HfGeneratorGetsItsFrequencyAndLevel)
 
     Send(UM_HFGEN, CMD_OFF, CMD_OFF);
     EXPECT_EQ(Level(CWiring::hfGen), 0.0);
-    EXPECT_EQ(m_frame->m_dHfGenLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dHfGenLevel, 0.0);
     EXPECT_EQ(Pribor().m_HGen.m_bOn, 0);
 }
 
 TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
 {
     StartOnEmulator("COM42", {"--model", "old-hf"});  // the old model ramps
-    StandInWindow<abelvorn::CDCGen> window(*m_app, m_frame->m_pDCGen);
+    StandInWindow<abelvorn::CDCGen> window(*m_app, m_frame->m_windows.m_pDCGen);
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE_2, CMD_SET_LEVEL_DC, 12000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(5.0), 0.04) << "the first step";
-    EXPECT_EQ(m_frame->m_bDcRampRunning, 1);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 1);
     EXPECT_EQ(window.m_bNoClose, 1) << "the window's level input is locked while ramping";
     EXPECT_EQ(m_frame->m_nDcRampTimer, 102u);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 3000);
-    EXPECT_EQ(m_frame->m_dDcLevel, 12.0) << "a new level during the ramp is ignored";
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 12.0) << "a new level during the ramp is ignored";
     m_frame->OnTimer(102);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(10.0), 0.1);
     m_frame->OnTimer(102);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(12.0), 0.1);
-    EXPECT_EQ(m_frame->m_bDcRampRunning, 0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 0);
     EXPECT_EQ(window.m_bNoClose, 0) << "and free again at the end";
     EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
 
@@ -121,9 +121,55 @@ TEST_F(SourceCommands, DcSourceRampsOnTheFrameTimerAndSwitchesOffAtZero)
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(2.0), 0.01);
     m_frame->OnTimer(102);
     EXPECT_EQ(Level(CWiring::lfGen), 0.0) << "switched off at the end";
-    EXPECT_EQ(m_frame->m_dDcLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 0.0);
     EXPECT_EQ(m_frame->m_pSourceCommands->m_dcRamp.m_bOffPending, 0);
     EXPECT_EQ(m_frame->m_nDcRampTimer, 0u);
+}
+
+// The two outputs of the LF generator's hardware go off the same way: through a ramp down on
+// their own frame timer, off at 0; only the LF generator sends its frequency again after.
+TEST_F(SourceCommands, BothRampedOutputsRampDownOnTheirTimerAndGoOffAtZero)
+{
+    StartOnEmulator("COM45", {"--model", "old-hf"});  // the old model ramps
+    struct Output {
+        const char* name;
+        plat::UINT message;
+        int setLevel;
+        unsigned timer;
+        unsigned CMainFrameBase::*timerId;
+        double CSourceCommands::*level;
+        CLevelRamp CSourceCommands::*ramp;
+        bool frequencySentAgain;
+    };
+    const Output outputs[] = {
+        {"DC source", UM_DCSOURCE, CMD_SET_LEVEL_DC, 102, &CMainFrameBase::m_nDcRampTimer, &CSourceCommands::m_dDcLevel,
+         &CSourceCommands::m_dcRamp, false},
+        {"LF generator", UM_LFGEN, CMD_SET_LEVEL_LF, 103, &CMainFrameBase::m_nLfRampTimer,
+         &CSourceCommands::m_dLfGenLevel, &CSourceCommands::m_lfRamp, true},
+    };
+    CSourceCommands& sources = *m_frame->m_pSourceCommands;
+    for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        halvorsk::SharedInt& on = output.message == UM_DCSOURCE ? Pribor().m_OperTok.m_bOn : Pribor().m_LGen.m_bOn;
+        sources.m_nLfFreqParam = 100000;
+        Send(output.message, CMD_ON, 0);
+        Send(output.message, output.setLevel, 12000);
+        for (int tick = 0; tick < 10 && (sources.*output.ramp).IsRunning(); ++tick)
+            m_frame->OnTimer(output.timer);
+        ASSERT_GT(Level(CWiring::lfGen), 1.0) << "the level reached";
+
+        Send(output.message, CMD_OFF, CMD_OFF);
+        EXPECT_EQ(on, 0);
+        EXPECT_GT(Level(CWiring::lfGen), 0.0) << "the output ramps down first";
+        EXPECT_EQ(m_frame->*output.timerId, output.timer);
+        for (int tick = 0; tick < 10 && (sources.*output.ramp).IsRunning(); ++tick)
+            m_frame->OnTimer(output.timer);
+        EXPECT_EQ(Level(CWiring::lfGen), 0.0) << "switched off at the end";
+        EXPECT_EQ(sources.*output.level, 0.0);
+        EXPECT_EQ((sources.*output.ramp).m_bOffPending, 0);
+        EXPECT_EQ(m_frame->*output.timerId, 0u);
+        EXPECT_EQ(sources.m_nLfFreqParam, output.frequencySentAgain ? -9 : 100000);
+    }
 }
 
 TEST_F(SourceCommands, FinalOffDuringARampEndsTheRamp)
@@ -131,9 +177,9 @@ TEST_F(SourceCommands, FinalOffDuringARampEndsTheRamp)
     StartOnEmulator("COM43", {"--model", "old-hf"});
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 14000);
-    ASSERT_EQ(m_frame->m_bDcRampRunning, 1);
+    ASSERT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 1);
     Send(UM_DCSOURCE, CMD_OFF, CMD_OFF_FINAL);
-    EXPECT_EQ(m_frame->m_bDcRampRunning, 0) << "the close rule would refuse for good";
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_bDcRampRunning, 0) << "the close rule would refuse for good";
     Send(UM_DCSOURCE, CMD_ON, 0);
     Send(UM_DCSOURCE, CMD_SET_LEVEL_DC, 4000);
     EXPECT_NEAR(Level(CWiring::lfGen), DcOutput(4.0), 0.02) << "a later level is taken";
@@ -162,7 +208,7 @@ TEST_F(SourceCommands, LfFrequencyIsSentOnceUntilTheGeneratorGoesOff)
 TEST_F(SourceCommands, LevelWordsReachTheWindowOnlyOutsideRemoteMode)
 {
     StartOnEmulator("COM45");
-    StandInWindow<ostravane::CNGen> window(*m_app, m_frame->m_pNGen);
+    StandInWindow<ostravane::CNGen> window(*m_app, m_frame->m_windows.m_pNGen);
     Send(UM_LFGEN, CMD_ON, 0);
     Send(UM_LFGEN, CMD_SET_FREQ_LF, 100000);
     Send(UM_LFGEN, CMD_SET_LEVEL_LF, 1000);
@@ -186,24 +232,24 @@ TEST_F(SourceCommands, RemoteValuesOfOtherInstrumentsLeaveTheDcLevelAlone)
 {
     StartOnEmulator("COM46");
     Send(UM_DCSOURCE, CMD_REMOTE_U, 3000);
-    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 3.0);
     Send(UM_HFGEN, CMD_REMOTE_U, 200000);
     Send(UM_HFGEN, CMD_REMOTE_CLEAR, 0);
-    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 3.0);
     Send(UM_LFGEN, CMD_REMOTE_U, 2000);
-    EXPECT_EQ(m_frame->m_dLfGenLevel, 2.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dLfGenLevel, 2.0);
     Send(UM_LFGEN, CMD_REMOTE_CLEAR, 0);
-    EXPECT_EQ(m_frame->m_dLfGenLevel, 0.0);
-    EXPECT_EQ(m_frame->m_dDcLevel, 3.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dLfGenLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 3.0);
     Send(UM_DCSOURCE, CMD_REMOTE_CLEAR, 0);
-    EXPECT_EQ(m_frame->m_dDcLevel, 0.0);
+    EXPECT_EQ(m_frame->m_pSourceCommands->m_dDcLevel, 0.0);
 }
 
 TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 {
     StartOnEmulator("COM47");
-    StandInWindow<dolvarest::CDigInOut> io(*m_app, m_frame->m_pDigInOut);
-    StandInWindow<corvinel::CMSec> watch(*m_app, m_frame->m_pMSec);
+    StandInWindow<dolvarest::CDigInOut> io(*m_app, m_frame->m_windows.m_pDigInOut);
+    StandInWindow<corvinel::CMSec> watch(*m_app, m_frame->m_windows.m_pMSec);
     Send(UM_RELAYS, CMD_ON, 0);
     Send(UM_RELAYS, CMD_OUTPUT_ON, 1);
     EXPECT_EQ(Pribor().m_DigInOut.m_nAux4, 1);
@@ -241,7 +287,7 @@ TEST_F(SourceCommands, RelaysDriveTheWiredInputs)
 TEST_F(SourceCommands, StopwatchTimesARelayToAWiredInput)
 {
     StartOnEmulator("COM48");
-    StandInWindow<corvinel::CMSec> window(*m_app, m_frame->m_pMSec);
+    StandInWindow<corvinel::CMSec> window(*m_app, m_frame->m_windows.m_pMSec);
     CWiring wiring;
     wiring.AddPickup({true, 0, 0.0, 3, 150});
     m_emulator.Model().SetWiring(wiring);

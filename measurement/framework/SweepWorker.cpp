@@ -1,6 +1,7 @@
 // The sweep worker's thread, its sends and its queue of point records.
 #include "SweepWorker.h"
 
+#include "HostInterface.h"
 #include "InstrumentChannel.h"
 #include "ZemilMessages.h"
 #include "platform/ipc.h"
@@ -8,7 +9,7 @@
 namespace measurement {
 
 CSweepWorker::CSweepWorker(plat::HWND frameWindow, const CMainFrameBase* frame)
-    : m_hFrame(frameWindow), m_frame(frame)
+    : m_hFrame(frameWindow), m_frame(frame), m_worker(CONTROL_WINDOW_NAME)
 {
 }
 

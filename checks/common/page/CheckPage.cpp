@@ -8,6 +8,7 @@
 #include "PageProtocolView.h"
 #include "SheetButtons.h"
 #include "ZemilMessages.h"
+#include "host/include/HostInterface.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -37,7 +38,7 @@ double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 CCheckPage::CCheckPage(plat::UINT templateId, int nCells, CCheckPageRule rule, int capacity, CHostConnection* host)
     : CPP(templateId), CCheckCells(nCells, capacity), CCheckPageKit(*this, *host, rule.spinWrap),
       m_rule(std::move(rule)), m_pSetup(host->m_pSetup), m_noValue(m_rule.noValue), m_pHost(host),
-      m_pView(&kNoProtocol)
+      m_pView(&kNoProtocol), m_measureWorker(CONTROL_WINDOW_NAME)
 {
 }
 

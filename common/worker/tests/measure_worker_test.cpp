@@ -31,7 +31,7 @@ public:
 TEST(MeasureWorker, StopServesTheSendsOfABodyThatSetsAControl)
 {
     CountingWindow control("control");
-    CMeasureWorker worker;
+    CMeasureWorker worker(CONTROL_WINDOW_NAME);
     EXPECT_EQ(worker.Stop(), 1);
     std::atomic<bool> started{false};
     ASSERT_TRUE(worker.Start([&] {
@@ -50,7 +50,7 @@ TEST(MeasureWorker, StopServesTheSendsOfABodyThatSetsAControl)
 
 TEST(MeasureWorker, StopEndsTheBodysWaitAndTheWorkerRunsAgain)
 {
-    CMeasureWorker worker;
+    CMeasureWorker worker(CONTROL_WINDOW_NAME);
     for (int run = 0; run < 2; ++run) {
         std::atomic<int> waited{-1};
         std::atomic<bool> flagAtStart{true};
@@ -71,7 +71,7 @@ TEST(MeasureWorker, StopEndsTheBodysWaitAndTheWorkerRunsAgain)
 TEST(MeasureWorker, ControlWindowIsTheHostsChildByName)
 {
     CountingWindow host("host");
-    CMeasureWorker worker;
+    CMeasureWorker worker(CONTROL_WINDOW_NAME);
     EXPECT_EQ(worker.SendToControlWindow(host.GetSafeHwnd(), WM_SET_VALUE, 4, 0), 0);
     EXPECT_EQ(worker.SendToControlWindow(0, WM_SET_VALUE, 4, 0), 0);
     CountingWindow control(CONTROL_WINDOW_NAME, host.GetSafeHwnd());

@@ -1,16 +1,18 @@
 // The selective voltmeter's handler: its four oscillators tuned to the frequency and the band,
 // range and prefilter, and its level and second-detector readings corrected for the shared
 // record, the frame and the open window.
-#include "MeterCommands.h"
+#include "SelVCommands.h"
 
 #include "CommandValue.h"
 #include "DdsWord.h"
-#include "frame/HollcarnApp.h"
-#include "frame/InstrumentCommands.h"
-#include "frame/MainFrame.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
+#include "include/DevicePrograms.h"
+#include "include/InstrumentKernel.h"
+#include "include/InstrumentWindows.h"
+#include "include/MainFrameBase.h"
 #include "coefficients/PiecewiseLinear.h"
 #include "ZemilMessages.h"
-#include "common/link/KernelZemilHF.h"
 #include "SelectV.h"
 
 using namespace halvorsk;
@@ -51,19 +53,37 @@ bool NotifiesSelV(plat::WPARAM code)
 
 }  // namespace
 
-plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam)
+CSelVCommands::CSelVCommands(const CHollcarnAppBase& app, CMainFrameBase& frame, const CInstrumentKernel& kernel,
+                             CInstrumentWindows& windows, CDevicePrograms& programs)
+    : CMeterHandler(app, frame, kernel, windows, programs)
+{
+    m_prefilterGain = CSelVCorrection::LoadPrefilterGain();
+    m_Fpaa.LoadTables();
+}
+
+const CSelVCorrection& CSelVCommands::SelVCorrection()
+{
+    const CHollcarnAppBase& app = m_app;
+    if (!m_selvCorrection || m_pCorrectedSetup != app.m_pSetup) {
+        m_selvCorrection.emplace(*app.m_pSetup, app.m_ZGen, app.m_SelV, app.m_SelVWide, m_prefilterGain);
+        m_pCorrectedSetup = app.m_pSetup;
+    }
+    return *m_selvCorrection;
+}
+
+plat::LRESULT CSelVCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     const Situation now = Now(WND_SELECTV);
     switch (wParam) {
     case CMD_OPEN_WINDOW:
-        m_frame.ToggleInstrumentWindow(WND_SELECTV);
+        m_windows.ToggleInstrumentWindow(WND_SELECTV);
         break;
     case CMD_REMOTE_U:
         if (now.local && now.open)
-            m_frame.m_pSelectV->PostMessage(UM_SELV_UPDATE, CMD_REMOTE_U, lParam);
+            m_windows.WindowOf<glassvorn::CSelectV>(WND_SELECTV)->PostMessage(UM_SELV_UPDATE, CMD_REMOTE_U, lParam);
         break;
     case CMD_REMOTE_CLEAR:
-        m_frame.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
+        m_windows.BroadcastInstrumentRefresh(CMD_OFF_BY_HOST, 99);
         break;
     case CMD_ON: SelVOn(now); break;
     case CMD_OFF: SelVOff(now, lParam); break;
@@ -71,7 +91,7 @@ plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, p
     case CMD_SET_FREQ_HF: SelVSetFrequency(now, lParam); break;
     case CMD_SET_RANGE_U: SelVSetRange(now, lParam); break;
     case CMD_SET_BAND: SelVSetBand(now, lParam); break;
-    case CMD_SET_MODE: m_frame.m_pApp->m_pVirtualPribor->m_SelV.m_nMode = int(lParam); break;
+    case CMD_SET_MODE: m_app.m_pVirtualPribor->m_SelV.m_nMode = int(lParam); break;
     case CMD_SWITCH_OPTION: SelVSwitchOption(now, lParam); break;
     case CMD_READ_U: SelVRead(now, lParam); break;
     case CMD_POLL: SelVPoll(now, lParam); break;
@@ -79,17 +99,17 @@ plat::LRESULT CMeterCommands::OnSelectiveVoltmeterMessage(plat::WPARAM wParam, p
         return 0;
     }
     if (NotifiesSelV(wParam))
-        m_frame.NotifyDevicePrograms();
+        m_programs.NotifyDevicePrograms();
     return 0;
 }
 
-void CMeterCommands::SelVScan(const Situation& now, int channel, int on)
+void CSelVCommands::SelVScan(const Situation& now, int channel, int on)
 {
     if (now.local && now.link)
         WithKernel([&](CKernelZemilHF& k) { k.selvm__ScanOnOff(channel, on); });
 }
 
-void CMeterCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray& stream)
+void CSelVCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray& stream)
 {
     if (now.link && !stream.empty())
         WithKernel([&](CKernelZemilHF& k) { k.selvm_SetAnadigmConfig(stream.size(), stream.data()); });
@@ -97,10 +117,10 @@ void CMeterCommands::SendPrefilter(const Situation& now, const FPAA1::ByteArray&
 
 // Switching on takes the request record's band, frequency, range, measuring time and channel:
 // the oscillators tuned, the range and band words, the scan, the kernel's range thresholds.
-void CMeterCommands::SelVOn(const Situation& now)
+void CSelVCommands::SelVOn(const Situation& now)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
-    const tagSELV_W& request = *m_frame.m_pApp->m_pSelVW;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
+    const tagSELV_W& request = *m_app.m_pSelVW;
     record.m_bScan[0] = 1;
     record.m_bScan[1] = 1;
     record.m_dFreq = 0.0;
@@ -127,13 +147,13 @@ void CMeterCommands::SelVOn(const Situation& now)
 
 // All four oscillators from the start: 1 and 2 on the tuning frequency f (Hz, corrected) plus
 // half the band, 3 and 4 on the bandwidth.
-void CMeterCommands::SelVTuneOscillators(const Situation& now, double f, int band)
+void CSelVCommands::SelVTuneOscillators(const Situation& now, double f, int band)
 {
     if (!now.link)
         return;
     const Band& b = BandOf(band);
     SelVCorrection().CorrectSelVTuningFrequency(f);
-    const double clock = m_frame.m_pApp->m_pSetup->m_dClockFreq;
+    const double clock = m_app.m_pSetup->m_dClockFreq;
     WithKernel([&](CKernelZemilHF& k) {
         k.selvm_Gen_resetAll();
         QuadraturePhases(k);
@@ -150,9 +170,9 @@ void CMeterCommands::SelVTuneOscillators(const Situation& now, double f, int ban
 
 // CMD_OFF as the value stops both channels and the prefilter; the voltmeter or F(U) stops
 // its channel; anything else stops channel 0.
-void CMeterCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     record.m_dFreq = 0.0;
     if (lParam == CMD_OFF) {
         record.m_bScan[0] = record.m_bScan[1] = 0;
@@ -172,10 +192,10 @@ void CMeterCommands::SelVOff(const Situation& now, plat::LPARAM lParam)
 
 // lParam is the frequency in hundredths of a hertz. The new model with the prefilter on has
 // the prefilter retuned first; oscillators 1 and 2 move with the scan stopped.
-void CMeterCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
-    const tagSetup& setup = *m_frame.m_pApp->m_pSetup;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
+    const tagSetup& setup = *m_app.m_pSetup;
     const double f = double(lParam) / 100.0;
     m_dSelVFreq = f;
     record.m_dFreq = f;
@@ -198,12 +218,12 @@ void CMeterCommands::SelVSetFrequency(const Situation& now, plat::LPARAM lParam)
 
 // Range n is register word n - 1, on the new model 10 more, and 10 more again with the
 // prefilter on. The readings of the old range are no readings.
-void CMeterCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     record.m_nRange = int(lParam);
     if (now.link) {
-        const bool newModel = m_frame.m_pApp->m_pSetup->m_bNewHF25;
+        const bool newModel = m_app.m_pSetup->m_bNewHF25;
         long word = long(lParam - 1) + (newModel ? 10 + (record.m_nAux2 ? 10 : 0) : 0);
         SelVScan(now, 0, 1);
         SelVScan(now, 1, 1);
@@ -214,15 +234,15 @@ void CMeterCommands::SelVSetRange(const Situation& now, plat::LPARAM lParam)
 }
 
 // A new band forgets the tuning; its resistor words and the width oscillators 3 and 4.
-void CMeterCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
 {
     m_dSelVFreq = 0.0;
-    m_frame.m_pApp->m_pVirtualPribor->m_SelV.m_nAux1 = int(lParam);
+    m_app.m_pVirtualPribor->m_SelV.m_nAux1 = int(lParam);
     const Band& b = BandOf(int(lParam));
     m_frame.m_dSelVBandwidth = b.bandwidth;
     if (!now.link)
         return;
-    const double clock = m_frame.m_pApp->m_pSetup->m_dClockFreq;
+    const double clock = m_app.m_pSetup->m_dClockFreq;
     WithKernel([&](CKernelZemilHF& k) {
         k.selvm_SetBandFrequency(long(lParam));
         k.selvm_SetRVarCommon(b.first, b.second);
@@ -235,9 +255,9 @@ void CMeterCommands::SelVSetBand(const Situation& now, plat::LPARAM lParam)
 }
 
 // The prefilter: CMD_ON loads its primary configuration, CMD_OFF leaves it out of the path.
-void CMeterCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     if (lParam == CMD_ON) {
         record.m_nAux2 = 1;
         record.m_dFreq = 0.0;
@@ -254,9 +274,9 @@ void CMeterCommands::SelVSwitchOption(const Situation& now, plat::LPARAM lParam)
 
 // The level reading, and the second detector's value kept when the kernel marks it new and in
 // overload.
-void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     double level = kNoReading;
     bool pollValid = false;
     double poll = 0.0;
@@ -264,7 +284,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
     WithKernel([&](CKernelZemilHF& k) {
         const T_SelVoltmetr& meter = *k.Get_Vars_SelVoltmetr();
         if (meter.m_bNew1)
-            level = meter.m_dValue1 * m_frame.m_pApp->m_pSetup->m_dMetrFactor;
+            level = meter.m_dValue1 * m_app.m_pSetup->m_dMetrFactor;
         pollValid = meter.m_bNew2 && meter.m_bOverload;
         poll = meter.m_dValue2;
     });
@@ -273,7 +293,7 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
         SelVCorrection().CorrectLevel(level, record.m_nRange, record.m_nAux1, m_dSelVFreq, record.m_nAux2 != 0);
     m_frame.m_dSelVLevel = level;
     record.m_dU = level;
-    glassvorn::CSelectV* window = m_frame.m_pSelectV;
+    glassvorn::CSelectV* window = m_windows.WindowOf<glassvorn::CSelectV>(WND_SELECTV);
     if (now.show())
         window->m_dDebugA = raw;
     if (pollValid)
@@ -283,9 +303,9 @@ void CMeterCommands::SelVRead(const Situation& now, plat::LPARAM lParam)
 }
 
 // The second detector's reading, corrected on the second set of curves.
-void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
+void CSelVCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
 {
-    tagSELV_W& record = m_frame.m_pApp->m_pVirtualPribor->m_SelV;
+    tagSELV_W& record = m_app.m_pVirtualPribor->m_SelV;
     double value = kNoReading;
     MeasureIfForgotten(now, 9);
     WithKernel([&](CKernelZemilHF& k) {
@@ -298,7 +318,7 @@ void CMeterCommands::SelVPoll(const Situation& now, plat::LPARAM lParam)
         SelVCorrection().CorrectSelectiveVoltmeterLevel(value, record.m_nRange, 1, record.m_nAux1, record.m_nRange, m_dSelVFreq);
     m_frame.m_dSelVPoll = value;
     record.m_dAux2 = value;
-    glassvorn::CSelectV* window = m_frame.m_pSelectV;
+    glassvorn::CSelectV* window = m_windows.WindowOf<glassvorn::CSelectV>(WND_SELECTV);
     if (now.local && now.open && value > -1) {
         window->m_dDebugB = raw;
         window->m_dWideLevel = value;

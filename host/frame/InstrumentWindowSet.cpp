@@ -1,53 +1,51 @@
 // The frame's eight instrument windows and its dangerous-voltage window: construction in the
-// frame's order, the menu toggles with the state handed in from the shared record and taken
-// back at the close, the menu's check and grey states, the refresh broadcast, the close rule's
-// part flags and the warning at dangerous output levels.
-#include "MainFrame.h"
+// frame's order, the toggles with the state handed in from the shared record and taken back at
+// the close, the refresh broadcast, the close rule's part flags and the warning at dangerous
+// output levels.
+#include "InstrumentWindowSet.h"
 
 #include "dialogs/Attention.h"
 #include "DCGen.h"
 #include "DigInOut.h"
 #include "FACGen.h"
-#include "HollcarnApp.h"
-#include "InstrumentCommands.h"
+#include "include/DevicePrograms.h"
+#include "include/HollcarnAppBase.h"
+#include "include/InstrumentCommands.h"
 #include "MSec.h"
 #include "Multimetr.h"
 #include "MultimetrN.h"
 #include "NGen.h"
 #include "SelectV.h"
-#include "platform/resources.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 
 using namespace halvorsk;
 
-namespace {
-
-constexpr unsigned ID_TOGGLE_LINK = 32912;
-constexpr unsigned IDS_DC_SOURCE_15V = 32781;
-
-}  // namespace
-
-void CMainFrame::ConstructInstrumentWindows()
+CInstrumentWindowSet::CInstrumentWindowSet(CHollcarnAppBase& app, plat::Window& frame, QWidget* frameWidget,
+                                           CDevicePrograms& programs, Hooks hooks)
+    : m_app(app), m_frame(frame), m_pFrameWidget(frameWidget), m_programs(programs), m_hooks(std::move(hooks))
 {
-    tagSetup* setup = m_pApp->m_pSetup;
-    tagVirtualPribor* vp = m_pApp->m_pVirtualPribor;
-    tagSELV_W* selv = m_pApp->m_pSelVW;
-    tagMSEC_W* msec = m_pApp->m_pMSecW;
-    m_pDCGen = new abelvorn::CDCGen(this, setup, vp, selv, msec);
-    m_pFACGen = new embrathil::CFACGen(this, setup, vp, selv, msec);
-    m_pMultimetr = new irsellane::CMultimetr(this, setup, vp, selv, msec);
-    m_pNGen = new ostravane::CNGen(this, setup, vp, selv, msec);
-    m_pMultimetrN = new jovastrel::CMultimetrN(this, setup, vp, selv, msec);
-    m_pDigInOut = new dolvarest::CDigInOut(this, setup, vp, selv, msec);
-    m_pMSec = new corvinel::CMSec(this, setup, vp, selv, msec);
-    m_pSelectV = new glassvorn::CSelectV(this, setup, vp, selv, msec);
-    m_pAttention = new CAttention(this);
 }
 
-void CMainFrame::DeleteInstrumentWindows()
+CInstrumentWindowSet::~CInstrumentWindowSet() { DeleteInstrumentWindows(); }
+
+void CInstrumentWindowSet::ConstructInstrumentWindows()
+{
+    tagSetup* setup = m_app.m_pSetup;
+    tagVirtualPribor* vp = m_app.m_pVirtualPribor;
+    tagSELV_W* selv = m_app.m_pSelVW;
+    tagMSEC_W* msec = m_app.m_pMSecW;
+    plat::Window* frame = &m_frame;
+    m_pDCGen = new abelvorn::CDCGen(frame, setup, vp, selv, msec);
+    m_pFACGen = new embrathil::CFACGen(frame, setup, vp, selv, msec);
+    m_pMultimetr = new irsellane::CMultimetr(frame, setup, vp, selv, msec);
+    m_pNGen = new ostravane::CNGen(frame, setup, vp, selv, msec);
+    m_pMultimetrN = new jovastrel::CMultimetrN(frame, setup, vp, selv, msec);
+    m_pDigInOut = new dolvarest::CDigInOut(frame, setup, vp, selv, msec);
+    m_pMSec = new corvinel::CMSec(frame, setup, vp, selv, msec);
+    m_pSelectV = new glassvorn::CSelectV(frame, setup, vp, selv, msec);
+    m_pAttention = new CAttention(m_app, m_frame, m_pFrameWidget);
+}
+
+void CInstrumentWindowSet::DeleteInstrumentWindows()
 {
     for (int i = 0; i < WND_COUNT; ++i)
         if (instr::CInstrumentWnd* window = InstrumentWindow(i); window && window->HasWindow())
@@ -74,7 +72,7 @@ void CMainFrame::DeleteInstrumentWindows()
     m_pAttention = nullptr;
 }
 
-instr::CInstrumentWnd* CMainFrame::InstrumentWindow(int index) const
+instr::CInstrumentWnd* CInstrumentWindowSet::InstrumentWindow(int index) const
 {
     switch (index) {
     case WND_DCGEN: return m_pDCGen;
@@ -89,15 +87,15 @@ instr::CInstrumentWnd* CMainFrame::InstrumentWindow(int index) const
     }
 }
 
-bool CMainFrame::IsInstrumentWindowOpen(int index) const
+bool CInstrumentWindowSet::IsInstrumentWindowOpen(int index) const
 {
     const instr::CInstrumentWnd* window = InstrumentWindow(index);
     return window && window->HasWindow();
 }
 
-SharedInt& CMainFrame::WindowOnFlag(int index) const
+SharedInt& CInstrumentWindowSet::WindowOnFlag(int index) const
 {
-    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
     switch (index) {
     case WND_DCGEN: return vp.m_OperTok.m_bWindowOn;
     case WND_FACGEN: return vp.m_HGen.m_bWindowOn;
@@ -110,7 +108,7 @@ SharedInt& CMainFrame::WindowOnFlag(int index) const
     }
 }
 
-void CMainFrame::ToggleInstrumentWindow(int index)
+void CInstrumentWindowSet::ToggleInstrumentWindow(int index)
 {
     instr::CInstrumentWnd* window = InstrumentWindow(index);
     if (!window)
@@ -128,78 +126,39 @@ void CMainFrame::ToggleInstrumentWindow(int index)
         // A device check program drives the instrument: the selective voltmeter and the
         // stop-watch stay closed even in the debug option.
         bool always = index == WND_SELECTV || index == WND_MSEC;
-        if (IsDeviceProgramRunning(always ? 1 : 0))
+        if (m_programs.IsDeviceProgramRunning(always ? 1 : 0))
             return;
-        window->CopyIn(HandOver());
+        window->CopyIn(m_hooks.handOver());
         if (!window->Create())
             return;
         WindowOnFlag(index) = 1;
     }
-    UpdateInstrumentMenu();
+    m_hooks.menuChanged();
 }
 
-instr::HostHandOver CMainFrame::HandOver() const
-{
-    instr::HostHandOver host;
-    host.dcLevel = m_dDcLevel;
-    host.hfLevel = m_dHfGenLevel;
-    host.hfFreq = m_dHfGenFreq;
-    host.hfFreq2 = m_dHfGenFreq2;
-    host.lfLevel = m_dLfGenLevel;
-    host.lfFreq = m_dLfGenFreq;
-    host.dcTitle = QString::fromStdString(plat::LoadString(IDS_DC_SOURCE_15V));
-    return host;
-}
-
-bool CMainFrame::IsPartOn(int index) const
-{
-    const instr::CInstrumentWnd* window = InstrumentWindow(index);
-    return window && window->IsAnyPartOn();
-}
-
-void CMainFrame::OnInstrumentWindowKey(plat::WPARAM virtualKey)
-{
-    // Letters and digits are their own virtual-key codes; the windows pass no others.
-    const auto key = static_cast<int>(virtualKey);
-    if (!((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)))
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier);
-    QApplication::sendEvent(this, &press);
-}
-
-void CMainFrame::UpdateInstrumentMenu()
+bool CInstrumentWindowSet::IsAnyPartOn() const
 {
     for (int i = 0; i < WND_COUNT; ++i)
-        if (QAction* item = MenuAction(kInstrumentCommands[i].command))
-            item->setChecked(IsInstrumentWindowOpen(i));
-    // The DC source and the LF generator share the LF generator's hardware.
-    const std::pair<int, int> exclusive[] = {{WND_DCGEN, WND_NGEN}, {WND_NGEN, WND_DCGEN}};
-    for (auto [own, other] : exclusive) {
-        unsigned command = kInstrumentCommands[own].command;
-        bool enabled = !IsInstrumentWindowOpen(other);
-        for (QAction* action : {MenuAction(command), BarButton(command)})
-            if (action)
-                action->setEnabled(enabled);
-    }
-    if (QAction* link = MenuAction(ID_TOGGLE_LINK))
-        link->setChecked(m_bLinkOn == 1);
+        if (const instr::CInstrumentWnd* window = InstrumentWindow(i); window && window->HasWindow() && window->IsAnyPartOn())
+            return true;
+    return false;
 }
 
-void CMainFrame::CloseInstrumentWindowsForPlugin()
+void CInstrumentWindowSet::CloseInstrumentWindowsForPlugin()
 {
     for (int index : {WND_MSEC, WND_SELECTV})
         if (IsInstrumentWindowOpen(index))
             ToggleInstrumentWindow(index);
-    if (m_pApp->m_nDebugOption)
+    if (m_app.m_nDebugOption)
         return;
     for (int index : {WND_DCGEN, WND_FACGEN, WND_MULTIMETR, WND_NGEN, WND_MULTIMETRN, WND_DIGINOUT})
         if (IsInstrumentWindowOpen(index))
             ToggleInstrumentWindow(index);
 }
 
-plat::BOOL CMainFrame::IsAnyInstrumentWindowOpen()
+plat::BOOL CInstrumentWindowSet::IsAnyInstrumentWindowOpen()
 {
-    if (m_pApp->m_nDebugOption)
+    if (m_app.m_nDebugOption)
         return plat::FALSE;
     for (int i = 0; i < WND_COUNT; ++i)
         if (IsInstrumentWindowOpen(i))
@@ -207,7 +166,7 @@ plat::BOOL CMainFrame::IsAnyInstrumentWindowOpen()
     return plat::FALSE;
 }
 
-plat::LRESULT CMainFrame::BroadcastInstrumentRefresh(int code, int skip)
+plat::LRESULT CInstrumentWindowSet::BroadcastInstrumentRefresh(int code, int skip)
 {
     if (code != CMD_OFF_BY_HOST)
         return 0;
@@ -217,13 +176,13 @@ plat::LRESULT CMainFrame::BroadcastInstrumentRefresh(int code, int skip)
     return 0;
 }
 
-void CMainFrame::UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel)
+void CInstrumentWindowSet::UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* lfLevel)
 {
-    tagVirtualPribor& vp = *m_pApp->m_pVirtualPribor;
+    tagVirtualPribor& vp = *m_app.m_pVirtualPribor;
     vp.m_OperTok.m_dU = *dcLevel;
     vp.m_HGen.m_dU = *hfLevel;
     vp.m_LGen.m_dU = *lfLevel;
-    const tagSetup& setup = *m_pApp->m_pSetup;
+    const tagSetup& setup = *m_app.m_pSetup;
     bool danger = *dcLevel >= setup.m_dDangerU[0] || *hfLevel >= setup.m_dDangerU[1]
         || *lfLevel >= setup.m_dDangerU[2];
     if (danger && !m_pAttention->HasWindow() && m_pAttention->Create())
@@ -237,7 +196,7 @@ void CMainFrame::UpdateDangerVoltage(double* dcLevel, double* hfLevel, double* l
         m_pAttention->ShowLevels(*dcLevel, *hfLevel, *lfLevel);
 }
 
-plat::LRESULT CMainFrame::OnDangerWindow(plat::WPARAM wParam)
+plat::LRESULT CInstrumentWindowSet::OnDangerWindow(plat::WPARAM wParam)
 {
     if (wParam != CMD_OPEN_WINDOW)
         return 0;

@@ -4,48 +4,36 @@
 // programs of the registry started as processes.
 #pragma once
 
+#include "PluginTable.h"
 #include "include/PluginHost.h"
 #include "platform/window.h"
 
-#include <functional>
 #include <map>
 #include <string>
 
-class CMainFrame;
+class CCoefficientFiles;
+class CDevicePrograms;
+class CInstrumentWindows;
 
-// A plug-in of the launcher's tables: its library, whose module is the resource module while it
-// runs, and the call that builds its main object (or dialog), runs it and destroys it.
-struct CPluginEntry {
-    std::string library;
-    std::function<void(const CPluginHost& host)> run;
+// What the launcher works with: the records and the link state the plug-ins reach, the frame's
+// window and widget that parent them, the instrument windows closed before one runs, the device
+// programs (one at a time), and the coefficient files backed up before a calibration.
+struct CPluginLauncherServices {
+    CHollcarnAppBase& app;
+    CMainFrameBase& frame;
+    plat::Window& frameWindow;
+    QWidget* frameWidget;
+    CInstrumentWindows& windows;
+    CDevicePrograms& programs;
+    CCoefficientFiles& files;
 };
-
-// The entry of a plug-in whose main class is built with no argument and run with the host;
-// a measurement's Go also takes its mode, 1.
-template <class Main>
-CPluginEntry PluginOf(const char* library)
-{
-    return {library, [](const CPluginHost& host) {
-                Main main;
-                if constexpr (requires { main.Go(host, 1); })
-                    main.Go(host, 1);
-                else
-                    main.Go(host);
-            }};
-}
 
 class CPluginLauncher {
 public:
-    // The menu commands of the graph viewers.
-    enum : unsigned {
-        ID_VIEW_AFC = 32900,
-        ID_VIEW_PANORAMA = 32901,
-        ID_VIEW_AMPLITUDE = 32908,
-        ID_VIEW_ATTENUATION = 32909,
-        ID_VIEW_RZFI = 32915,
-    };
+    using enum ViewerCommand;
 
-    explicit CPluginLauncher(CMainFrame& frame);
+    // Fills its tables from the host's table of plug-ins.
+    explicit CPluginLauncher(const CPluginLauncherServices& host);
 
     // The four run messages of the tree (wParam the mode id); 0, or 1 when a second device
     // program was refused (the running one is brought to the front).
@@ -57,8 +45,7 @@ public:
     bool OnViewerCommand(unsigned id);
 
     // The plug-ins of one run message (UM_RUN_MEASURE, UM_RUN_TEST, UM_RUN_CALIBR) or of the
-    // viewer commands (0), by mode id or command. Each plug-in adds its entry when it lands;
-    // an id without one is ignored.
+    // viewer commands (0), by mode id or command; an id without one is ignored.
     std::map<unsigned, CPluginEntry>& Table(plat::UINT message);
 
     // The folder of the host program, where the external programs are looked for.
@@ -70,6 +57,6 @@ public:
 private:
     void RunPlugin(plat::UINT message, plat::WPARAM wParam);
 
-    CMainFrame& m_frame;
+    CPluginLauncherServices m_host;
     std::map<plat::UINT, std::map<unsigned, CPluginEntry>> m_tables;
 };
