@@ -87,29 +87,14 @@ bool Parentless(unsigned checkId)
     return false;
 }
 
-std::vector<CDispatchRow> DispatchRows(const std::vector<CSheetRow>& sheets)
+void SetOwnRun(CDispatchRow& row)
 {
-    std::vector<CDispatchRow> rows;
-    for (const CSheetRow& sheet : sheets) {
-        CDispatchRow row;
-        row.nCheckId = sheet.nCheckId;
-        row.types = {int(sheet.nCheckId) - 130};
-        row.bParentFrame = !Parentless(sheet.nCheckId);
-        if (sheet.nCheckId >= kFirstReceiverCheck && sheet.nCheckId <= kLastReceiverCheck)
-            row.beforeRun = HeaderFrequencyIntoFirstCell(CHeaderField::receive);
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    row.bParentFrame = !Parentless(row.nCheckId);
+    if (row.nCheckId >= kFirstReceiverCheck && row.nCheckId <= kLastReceiverCheck)
+        row.beforeRun = HeaderFrequencyIntoFirstCell(CHeaderField::receive);
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows(table.sheets);
-    table.scheme.nPictureId = kSchemePicture;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = kSchemePicture}); }
 
 }  // namespace
 

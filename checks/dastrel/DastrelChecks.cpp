@@ -85,32 +85,17 @@ bool Parentless(unsigned checkId)
     return false;
 }
 
-std::vector<CDispatchRow> DispatchRows(const std::vector<CSheetRow>& sheets)
+void SetOwnRun(CDispatchRow& row)
 {
-    std::vector<CDispatchRow> rows;
-    for (const CSheetRow& sheet : sheets) {
-        CDispatchRow row;
-        row.nCheckId = sheet.nCheckId;
-        row.types = {int(sheet.nCheckId) - 130};
-        row.bParentFrame = !Parentless(sheet.nCheckId);
-        row.bSave = sheet.nCheckId == kSavingCheck;
-        // The selectivity, the pass band and the amplitude characteristic start from the
-        // sensitivity check's Uч осн.
-        if (sheet.nCheckId >= 144 && sheet.nCheckId <= 146)
-            row.readOnlyTypes = {13};
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    row.bParentFrame = !Parentless(row.nCheckId);
+    row.bSave = row.nCheckId == kSavingCheck;
+    // The selectivity, the pass band and the amplitude characteristic start from the
+    // sensitivity check's Uч осн.
+    if (row.nCheckId >= 144 && row.nCheckId <= 146)
+        row.readOnlyTypes = {13};
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows(table.sheets);
-    table.scheme.nPictureId = kSchemePicture;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = kSchemePicture}); }
 
 }  // namespace
 

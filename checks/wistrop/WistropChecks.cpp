@@ -56,10 +56,7 @@ std::vector<CSheetRow> SheetRows()
 
 CDispatchRow Dispatch(unsigned checkId)
 {
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
-    row.bSave = true;
+    CDispatchRow row = Saving(DispatchRow(checkId));
     // The header, the inspection and the insulation need no instrument.
     row.bParentFrame = checkId > 134;
     return row;
@@ -75,12 +72,7 @@ std::vector<CDispatchRow> DispatchRows()
 
 CCheckTable MakeTable()
 {
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    table.scheme.picture = {7, 15, 359, 234};
-    return table;
+    return CheckTable(SheetRows(), DispatchRows(), {.nPictureId = 1224, .picture = {7, 15, 359, 234}});
 }
 
 }  // namespace

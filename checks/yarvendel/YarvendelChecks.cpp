@@ -76,36 +76,18 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-CDispatchRow Dispatch(unsigned checkId)
-{
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
-    row.bSave = true;
-    return row;
-}
-
 std::vector<CDispatchRow> DispatchRows()
 {
     std::vector<CDispatchRow> rows;
-    for (unsigned checkId : {132u, 133u, 134u}) {
-        rows.push_back(Dispatch(checkId));
-        rows.back().bParentFrame = false;
-    }
+    for (unsigned checkId : {132u, 133u, 134u})
+        rows.push_back(WithoutParent(Saving(DispatchRow(checkId))));
     rows.front().afterOk = SetCommandRowsShown;
     for (unsigned checkId : {135u, 137u, 138u, 139u, 140u})
-        rows.push_back(Dispatch(checkId));
+        rows.push_back(Saving(DispatchRow(checkId)));
     return rows;
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTable(SheetRows(), DispatchRows(), {.nPictureId = 1224}); }
 
 }  // namespace
 
