@@ -17,11 +17,24 @@ namespace {
 
 constexpr int kBadReadings = 10;
 
-double Number(const std::string& text) { return std::atof(text.c_str()); }
-
-double Seconds(long measureTimeCode, double divisor) { return halvorsk::GetTime(measureTimeCode) / divisor; }
-
 }  // namespace
+
+const CLineFilterVariant* VariantServing(const std::vector<CLineFilterVariant>& variants, double hertz)
+{
+    const auto serving = std::find_if(variants.begin(), variants.end(),
+                                      [hertz](const CLineFilterVariant& v) { return v.range.bandHigh >= hertz; });
+    return serving != variants.end() ? &*serving : nullptr;
+}
+
+bool FilterReadingTaken(double u1, double u2, double attenuation, int& badCount)
+{
+    if (u1 < 0.0 || u2 < 0.0 || !(attenuation >= 0.0)) {
+        if (++badCount < kBadReadings)
+            return false;
+    }
+    badCount = 0;
+    return true;
+}
 
 CLineFilterSweepPage::CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host)
     : CFirstLinePage(rule.nDialog, rule.nCells, rule.page, 100, host), m_filter(std::move(rule)), m_sweep(m_filter.curve)
@@ -40,9 +53,8 @@ const CLineFilterVariant* CLineFilterSweepPage::Variant() const
     const std::vector<CLineFilterVariant>& variants = m_filter.variants;
     if (variants.empty())
         return nullptr;
-    const auto serving = std::find_if(variants.begin(), variants.end(),
-                                      [this](const CLineFilterVariant& v) { return v.range.bandHigh >= m_dFreq; });
-    return serving != variants.end() ? &*serving : &variants.back();
+    const CLineFilterVariant* serving = VariantServing(variants, m_dFreq);
+    return serving ? serving : &variants.back();
 }
 
 double CLineFilterSweepPage::Width() const { return Range().normHigh; }
@@ -123,11 +135,8 @@ void CLineFilterSweepPage::OnFirstActivation()
     // A protocol whose frequency was never written shows no results yet, and may take F from
     // its header.
     if (m_strCell[0] == "T1") {
-        if (m_filter.freshFrequency) {
-            const double kHz = HeaderReader().KHz(*m_filter.freshFrequency);
-            SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
-            m_strCell[0] = plat::Format("%0.3f", kHz);
-        }
+        if (m_filter.freshFrequency)
+            TakeHeaderFrequency(*m_filter.freshFrequency, TakenFrequency::changed);
         ResetResults();
     }
     CreateGraphOverControl(&m_graph, m_filter.nGraph);
@@ -157,7 +166,7 @@ void CLineFilterSweepPage::ClearGraph()
 
 bool CLineFilterSweepPage::ValidateStart()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ClearGraph();
     AddGraphInscriptions(m_graph, 1);
     m_graph.ShowGraph();
@@ -226,7 +235,7 @@ void CLineFilterSweepPage::OnTick()
         return;
     }
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, int(Records().MeasureTimeCode(2)));
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 500.0)))
+    if (!WaitStillBusy(MeterTimeMs(2) / 500.0))
         return;
     m_dU1 = Records().HfVoltage();
     if (m_filter.bReadWhileSettling && !Settled()) {
@@ -259,16 +268,7 @@ bool CLineFilterSweepPage::Settled()
     return true;
 }
 
-bool CLineFilterSweepPage::Accepted()
-{
-    if (m_dU1 < 0.0 || m_dU2 < 0.0 || !(m_dAtten >= 0.0)) {
-        // The tenth bad reading in a row is taken as it came.
-        if (++m_nBadCount < kBadReadings)
-            return false;
-    }
-    m_nBadCount = 0;
-    return true;
-}
+bool CLineFilterSweepPage::Accepted() { return FilterReadingTaken(m_dU1, m_dU2, m_dAtten, m_nBadCount); }
 
 void CLineFilterSweepPage::StoreReading()
 {
@@ -317,7 +317,7 @@ void CLineFilterSweepPage::OnStopRun()
 
 void CLineFilterSweepPage::WriteBand()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     const CBandEdges edges = FindBandEdges(m_graph, m_dFreq, {m_dAtten0 + 3.0, CBandEdgeRule::Direction::rising});
     if (m_filter.bLoneEdge ? WriteFoundEdges(m_strCell, edges) : WriteBandCells(m_strCell, edges))
         WriteRangeCells(m_strCell, Range());

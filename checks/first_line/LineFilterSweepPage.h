@@ -22,6 +22,13 @@ struct CLineFilterVariant {
     double dR1 = 75.0;
 };
 
+// The variant serving F (Hz): the first whose band's top is not below it (null: F lies above them
+// all).
+const CLineFilterVariant* VariantServing(const std::vector<CLineFilterVariant>& variants, double hertz);
+// Whether a reading of the filter is taken: a bad one (a meter without a value, an attenuation
+// below 0 or none) is retried, the tenth bad one in a row taken as it came; `badCount` counts them.
+bool FilterReadingTaken(double u1, double u2, double attenuation, int& badCount);
+
 struct CLineFilterSweepRule {
     enum class Order { throughCentre, upThenDown };
 

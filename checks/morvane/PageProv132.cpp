@@ -11,20 +11,14 @@
 
 #include <QLineEdit>
 
-
 #include <cmath>
-#include <cstdlib>
 
 namespace morvane {
 
 namespace {
 
 // Frequencies in Hz; W is the norm's high end. R1 in ohms.
-struct FilterRange {
-    CBandRange band;
-    double r1;
-};
-constexpr FilterRange kRanges[] = {
+const std::vector<CLineFilterVariant> kVariants = {
     {{36000, 60000, 4500, 5500}, 112.3},     {{60500, 120000, 4500, 5500}, 56.0},
     {{120500, 300000, 9000, 11000}, 22.3},   {{300500, 400000, 18000, 22000}, 9.0},
     {{401000, 2500000, 22500, 27500}, 11.0},
@@ -34,7 +28,6 @@ constexpr double kDefaultR2 = 75.0;
 constexpr double kLevel = 5.0;  // V
 constexpr int kSteps = 10;      // a step is W / 10
 constexpr int kReachSteps = 7;  // the sweep reaches 0.7·W
-constexpr int kBadReadings = 10;
 constexpr int kShownCells = 7;
 
 CFirstLinePageRule Rule()
@@ -51,10 +44,6 @@ CFirstLinePageRule Rule()
     return rule;
 }
 
-double Number(const std::string& text) { return std::atof(text.c_str()); }
-
-double Seconds(long measureTimeCode, double divisor) { return halvorsk::GetTime(measureTimeCode) / divisor; }
-
 }  // namespace
 
 CPageProv132::CPageProv132(CHostConnection* host)
@@ -63,9 +52,10 @@ CPageProv132::CPageProv132(CHostConnection* host)
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
     m_dFreq = 36000.0;
+    m_pVariant = &kVariants.front();
 }
 
-double CPageProv132::Width() const { return kRanges[m_nRange].band.normHigh; }
+double CPageProv132::Width() const { return m_pVariant->range.normHigh; }
 
 void CPageProv132::BuildTemplate()
 {
@@ -165,20 +155,17 @@ void CPageProv132::ResetResults()
 
 void CPageProv132::ShowRangeTexts()
 {
-    WriteRangeCells(m_strCell, kRanges[m_nRange].band);
+    WriteRangeCells(m_strCell, m_pVariant->range);
 }
 
 void CPageProv132::OnKillFocusFrequency()
 {
     CFirstLinePage::OnKillFocusFrequency();
-    m_dR1 = kDefaultR1;
-    for (size_t row = 0; row < std::size(kRanges); ++row) {
-        if (kRanges[row].band.bandHigh >= m_dFreq) {
-            m_nRange = int(row);
-            m_dR1 = kRanges[row].r1;
-            break;
-        }
-    }
+    // Above every variant the range row stays as it was, with the first variant's R1.
+    const CLineFilterVariant* serving = VariantServing(kVariants, m_dFreq);
+    if (serving)
+        m_pVariant = serving;
+    m_dR1 = serving ? serving->dR1 : kDefaultR1;
     ShowRangeTexts();
     m_strR1 = plat::Format("%0.3f", m_dR1);
     UpdateDataGuarded(plat::FALSE);
@@ -187,7 +174,7 @@ void CPageProv132::OnKillFocusFrequency()
 void CPageProv132::TakeR2()
 {
     const std::string& text = m_strCell[kR2Cell];
-    m_dR2 = (!text.empty() && text[0] == 'T') || Number(text) < 0.0 ? kDefaultR2 : Number(text);
+    m_dR2 = (!text.empty() && text[0] == 'T') || CellNumber(text) < 0.0 ? kDefaultR2 : CellNumber(text);
 }
 
 void CPageProv132::OnFirstActivation()
@@ -199,12 +186,8 @@ void CPageProv132::OnFirstActivation()
     m_strCell[kR2Cell] = plat::Format("%0.3f", m_dR2);
     UpdateDataGuarded(plat::FALSE);
     // A protocol whose frequency was never written takes F from its header.
-    if (m_strCell[0] == "T1") {
-        const double kHz = HeaderReader().KHz(CHeaderField::transmit);
-        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
-        m_strCell[0] = plat::Format("%0.3f", kHz);
+    if (TakeHeaderFrequency(CHeaderField::transmit, TakenFrequency::changed))
         ResetResults();
-    }
     OnKillFocusFrequency();
     ClearGraph();
     m_sweep.Redraw(m_strCell, m_graph);
@@ -225,7 +208,7 @@ void CPageProv132::ClearGraph()
 bool CPageProv132::ValidateStart()
 {
     TakeR2();
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ClearGraph();
     m_graph.ShowGraph();
     m_graph.update();
@@ -289,11 +272,11 @@ void CPageProv132::OnTick()
 bool CPageProv132::TakeReadings()
 {
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, int(Records().MeasureTimeCode(2)));
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 200.0)))
+    if (!WaitStillBusy(MeterTimeMs(2) / 200.0))
         return false;
     m_dU1 = Records().HfVoltage();
     SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(3), 200.0)))
+    if (!WaitStillBusy(MeterTimeMs(3) / 200.0))
         return false;
     m_dU2 = Records().SelVLevel();
     return true;
@@ -309,16 +292,7 @@ bool CPageProv132::RangesKept()
     return !hfMoved && !selvMoved;
 }
 
-bool CPageProv132::Accepted()
-{
-    if (m_dU1 < 0.0 || m_dU2 < 0.0 || !(m_dAtten >= 0.0)) {
-        // The tenth bad reading in a row is taken as it came.
-        if (++m_nBadCount < kBadReadings)
-            return false;
-    }
-    m_nBadCount = 0;
-    return true;
-}
+bool CPageProv132::Accepted() { return FilterReadingTaken(m_dU1, m_dU2, m_dAtten, m_nBadCount); }
 
 void CPageProv132::StoreReading()
 {
@@ -377,8 +351,8 @@ void CPageProv132::SendFrequency()
 {
     m_sweep.SendGeneratorOutput(*this, m_dLevel);
     m_sweep.RetuneSelectiveVoltmeter(*this);
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 200.0)) ||
-        !WaitStillBusy(Seconds(Records().MeasureTimeCode(3), 200.0)))
+    if (!WaitStillBusy(MeterTimeMs(2) / 200.0) ||
+        !WaitStillBusy(MeterTimeMs(3) / 200.0))
         return;
     UpdateDataGuarded(plat::FALSE);
 }
@@ -391,7 +365,7 @@ void CPageProv132::OnStopRun()
     m_strFreqKHz.clear();
     m_strAtten.clear();
     m_strU2.clear();
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ShowResults();
     m_graph.SetLine3dB(false, m_dFreq);
     EnableDlgItem(m_bTwoWay ? IDC_ONE_WAY : IDC_TWO_WAY, true);

@@ -8,6 +8,7 @@
 
 #include "FirstLinePage.h"
 #include "GraphWnd.h"
+#include "LineFilterSweepPage.h"
 #include "SweptCharacteristic.h"
 
 namespace morvane {
@@ -31,7 +32,6 @@ public:
     explicit CPageProv132(CHostConnection* host);
 
     void OnKillFocusFrequency() override;
-    int Range() const { return m_nRange; }
     // The range row's norm high, Hz: the sweep's width.
     double Width() const;
 
@@ -76,7 +76,7 @@ private:
     void ShowResults();
     void ShowGeneratorTexts();
 
-    int m_nRange = 0;
+    const CLineFilterVariant* m_pVariant = nullptr;
     double m_dR1 = 112.3;
     bool m_bTwoWay = false;
     CSweptCharacteristic m_sweep;
