@@ -76,18 +76,16 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-std::vector<CDispatchRow> DispatchRows()
+// Every check saves after OK; the sheets of checks 132 to 134 have no parent.
+void SetOwnRun(CDispatchRow& row)
 {
-    std::vector<CDispatchRow> rows;
-    for (unsigned checkId : {132u, 133u, 134u})
-        rows.push_back(WithoutParent(Saving(DispatchRow(checkId))));
-    rows.front().afterOk = SetCommandRowsShown;
-    for (unsigned checkId : {135u, 137u, 138u, 139u, 140u})
-        rows.push_back(Saving(DispatchRow(checkId)));
-    return rows;
+    row.bSave = true;
+    row.bParentFrame = row.nCheckId > 134;
+    if (row.nCheckId == 132)
+        row.afterOk = SetCommandRowsShown;
 }
 
-CCheckTable MakeTable() { return CheckTable(SheetRows(), DispatchRows(), {.nPictureId = 1224}); }
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = 1224}); }
 
 }  // namespace
 
