@@ -52,9 +52,6 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned old
     return row;
 }
 
-// Built with its sheet, never shown, and given none of the check's cells.
-CSheetPageRow Unused(CSheetPageRow row) { return Unfilled(Untabbed(std::move(row))); }
-
 std::vector<CSheetRow> SheetRows()
 {
     return {
@@ -79,17 +76,9 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-bool Parentless(unsigned checkId)
-{
-    for (unsigned id : kParentlessChecks)
-        if (id == checkId)
-            return true;
-    return false;
-}
-
 void SetOwnRun(CDispatchRow& row)
 {
-    row.bParentFrame = !Parentless(row.nCheckId);
+    row.bParentFrame = !CheckListed(kParentlessChecks, row.nCheckId);
     if (row.nCheckId >= kFirstReceiverCheck && row.nCheckId <= kLastReceiverCheck)
         row.beforeRun = HeaderFrequencyIntoFirstCell(CHeaderField::receive);
 }

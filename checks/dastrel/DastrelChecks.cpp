@@ -48,9 +48,6 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned old
                           checkId == kImpedanceCheck ? kImpedanceHelp : 0x20000 + 31 + checkId);
 }
 
-// Built with its sheet, never shown, and given none of the check's cells.
-CSheetPageRow Unused(CSheetPageRow row) { return Unfilled(Untabbed(std::move(row))); }
-
 std::vector<CSheetRow> SheetRows()
 {
     return {
@@ -77,17 +74,9 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-bool Parentless(unsigned checkId)
-{
-    for (unsigned id : kParentlessChecks)
-        if (id == checkId)
-            return true;
-    return false;
-}
-
 void SetOwnRun(CDispatchRow& row)
 {
-    row.bParentFrame = !Parentless(row.nCheckId);
+    row.bParentFrame = !CheckListed(kParentlessChecks, row.nCheckId);
     row.bSave = row.nCheckId == kSavingCheck;
     // The selectivity, the pass band and the amplitude characteristic start from the
     // sensitivity check's Uч осн.

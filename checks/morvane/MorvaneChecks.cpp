@@ -109,11 +109,6 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-bool Listed(const unsigned* first, const unsigned* last, unsigned checkId)
-{
-    return std::find(first, last, checkId) != last;
-}
-
 void SetOwnRun(CDispatchRow& row)
 {
     if (row.nCheckId == 144) {
@@ -121,8 +116,8 @@ void SetOwnRun(CDispatchRow& row)
         row.types = {type, type + 1, type + 2};
         row.filling = CDispatchRow::Filling::listPerPage;
     }
-    row.bParentFrame = !Listed(std::begin(kParentlessChecks), std::end(kParentlessChecks), row.nCheckId);
-    row.bSave = Listed(std::begin(kSavingChecks), std::end(kSavingChecks), row.nCheckId);
+    row.bParentFrame = !CheckListed(kParentlessChecks, row.nCheckId);
+    row.bSave = CheckListed(kSavingChecks, row.nCheckId);
 }
 
 CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun); }

@@ -41,6 +41,11 @@ CDispatchRow DispatchRow(unsigned checkId)
     return row;
 }
 
+bool CheckListed(std::span<const unsigned> checks, unsigned checkId)
+{
+    return std::find(checks.begin(), checks.end(), checkId) != checks.end();
+}
+
 CDispatchRow Saving(CDispatchRow row)
 {
     row.bSave = true;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CCheckSheet;
@@ -130,6 +131,8 @@ struct CDispatchRow {
 // (nCheckId − 130) one after another and give them back there; the sheet's parent is the main
 // frame and the protocol is not saved after OK.
 CDispatchRow DispatchRow(unsigned checkId);
+// Whether the check is one of those listed (a program's checks that save, or that have no parent).
+bool CheckListed(std::span<const unsigned> checks, unsigned checkId);
 // The row with the protocol saved after OK.
 CDispatchRow Saving(CDispatchRow row);
 // The row of a sheet without a parent.
