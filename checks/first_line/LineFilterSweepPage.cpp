@@ -13,31 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-constexpr int kBadReadings = 10;
-
-}  // namespace
-
-const CLineFilterVariant* VariantServing(const std::vector<CLineFilterVariant>& variants, double hertz)
-{
-    const auto serving = std::find_if(variants.begin(), variants.end(),
-                                      [hertz](const CLineFilterVariant& v) { return v.range.bandHigh >= hertz; });
-    return serving != variants.end() ? &*serving : nullptr;
-}
-
-bool FilterReadingTaken(double u1, double u2, double attenuation, int& badCount)
-{
-    if (u1 < 0.0 || u2 < 0.0 || !(attenuation >= 0.0)) {
-        if (++badCount < kBadReadings)
-            return false;
-    }
-    badCount = 0;
-    return true;
-}
-
 CLineFilterSweepPage::CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host)
-    : CFirstLinePage(rule.nDialog, rule.nCells, rule.page, 100, host), m_filter(std::move(rule)), m_sweep(m_filter.curve)
+    : CLineFilterPage(rule.nDialog, rule.nCells, rule.page, rule.curve, host), m_filter(std::move(rule))
 {
     setWindowTitle(QString::fromUtf8(m_filter.title));
     m_dR2 = m_filter.dR2;
@@ -83,7 +60,7 @@ void CLineFilterSweepPage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_
 
 void CLineFilterSweepPage::DoDataExchange(plat::CDataExchange* pDX)
 {
-    CFirstLinePage::DoDataExchange(pDX);
+    CLineFilterPage::DoDataExchange(pDX);
     plat::DDX_Text(pDX, m_filter.nLevelText, m_strLevel);
     plat::DDX_Text(pDX, m_filter.nR2Edit, m_dR2);
     plat::DDX_Text(pDX, m_filter.nU2Text, m_strU2);
@@ -99,7 +76,7 @@ plat::BOOL CLineFilterSweepPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM
     const CCheckPageIds& ids = m_rule.ids;
     if (plat::HIWORD(wParam) == plat::BN_CLICKED && (id == ids.nNext || id == ids.nBack || id == ids.nRecord))
         return plat::TRUE;
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
+    return CLineFilterPage::OnPageCommand(wParam, lParam);
 }
 
 void CLineFilterSweepPage::ResetResults()
@@ -120,7 +97,7 @@ void CLineFilterSweepPage::ShowNormText()
 
 void CLineFilterSweepPage::OnKillFocusFrequency()
 {
-    CFirstLinePage::OnKillFocusFrequency();
+    CLineFilterPage::OnKillFocusFrequency();
     // A variant's range row follows F; the fixed range row stays as it is.
     if (m_filter.variants.empty())
         ShowNormText();
@@ -218,13 +195,6 @@ bool CLineFilterSweepPage::NextFrequency()
     return m_sweep.Index() <= HalfSteps(m_filter.dReach, m_filter.nSteps);
 }
 
-void CLineFilterSweepPage::ShowGeneratorTexts()
-{
-    m_strLevel = plat::Format("%0.3f", m_dLevel);
-    m_strFreqKHz = plat::Format("%0.3f", m_sweep.Frequency() / 1000.0);
-    UpdateDataGuarded(plat::FALSE);
-}
-
 void CLineFilterSweepPage::OnTick()
 {
     if (!WaitStillBusy(0.5))
@@ -268,13 +238,9 @@ bool CLineFilterSweepPage::Settled()
     return true;
 }
 
-bool CLineFilterSweepPage::Accepted() { return FilterReadingTaken(m_dU1, m_dU2, m_dAtten, m_nBadCount); }
-
 void CLineFilterSweepPage::StoreReading()
 {
-    m_strAtten = plat::Format("%0.3f", m_dAtten);
-    m_strMeasured = plat::Format("%0.3f", m_dU1);
-    m_strU2 = plat::Format("%0.3f", m_dU2);
+    ShowReading();
     const double f = m_sweep.Frequency();
     m_sweep.AddPoint(m_strCell, m_graph, f, m_dAtten);
     m_graph.ShowGraph();
@@ -308,10 +274,7 @@ void CLineFilterSweepPage::OnStopRun()
 {
     m_bStepping = 0;
     m_nSettle = 0;
-    m_strLevel.clear();
-    m_strFreqKHz.clear();
-    m_strAtten.clear();
-    m_strU2.clear();
+    ClearRunTexts();
     WriteBand();
 }
 

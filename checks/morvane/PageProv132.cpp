@@ -47,8 +47,7 @@ CFirstLinePageRule Rule()
 }  // namespace
 
 CPageProv132::CPageProv132(CHostConnection* host)
-    : CFirstLinePage(IDD, 100, Rule(), 100, host),
-      m_sweep({7, 46, "-9999", "%0.3f", false})
+    : CLineFilterPage(IDD, 100, Rule(), {7, 46, "-9999", "%0.3f", false}, host)
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
     m_dFreq = 36000.0;
@@ -114,7 +113,7 @@ void CPageProv132::BuildTemplate()
 
 void CPageProv132::DoDataExchange(plat::CDataExchange* pDX)
 {
-    CFirstLinePage::DoDataExchange(pDX);
+    CLineFilterPage::DoDataExchange(pDX);
     plat::DDX_Text(pDX, IDC_LEVEL, m_strLevel);
     plat::DDX_Text(pDX, IDC_R2, m_strCell[kR2Cell]);
     plat::DDX_Text(pDX, IDC_U2, m_strU2);
@@ -127,13 +126,13 @@ plat::BOOL CPageProv132::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     const int id = int(plat::LOWORD(wParam));
     if (plat::HIWORD(wParam) != plat::BN_CLICKED)
-        return CFirstLinePage::OnPageCommand(wParam, lParam);
+        return CLineFilterPage::OnPageCommand(wParam, lParam);
     // The point buttons are there for the skeleton only.
     const CCheckPageIds& ids = m_rule.ids;
     if (id == ids.nNext || id == ids.nBack || id == ids.nRecord)
         return plat::TRUE;
     if (id != IDC_ONE_WAY && id != IDC_TWO_WAY)
-        return CFirstLinePage::OnPageCommand(wParam, lParam);
+        return CLineFilterPage::OnPageCommand(wParam, lParam);
     // Both buttons share one run: while one sweep runs the other button does nothing.
     if (m_bRunning && id != m_rule.ids.nStartStop)
         return plat::TRUE;
@@ -160,7 +159,7 @@ void CPageProv132::ShowRangeTexts()
 
 void CPageProv132::OnKillFocusFrequency()
 {
-    CFirstLinePage::OnKillFocusFrequency();
+    CLineFilterPage::OnKillFocusFrequency();
     // Above every variant the range row stays as it was, with the first variant's R1.
     const CLineFilterVariant* serving = VariantServing(kVariants, m_dFreq);
     if (serving)
@@ -236,13 +235,6 @@ void CPageProv132::SwitchOnInstruments()
     ShowGeneratorTexts();
 }
 
-void CPageProv132::ShowGeneratorTexts()
-{
-    m_strLevel = plat::Format("%0.3f", m_dLevel);
-    m_strFreqKHz = plat::Format("%0.3f", m_sweep.Frequency() / 1000.0);
-    UpdateDataGuarded(plat::FALSE);
-}
-
 void CPageProv132::AfterStartWait() { m_bStepping = 1; }
 
 void CPageProv132::OnTick()
@@ -292,13 +284,9 @@ bool CPageProv132::RangesKept()
     return !hfMoved && !selvMoved;
 }
 
-bool CPageProv132::Accepted() { return FilterReadingTaken(m_dU1, m_dU2, m_dAtten, m_nBadCount); }
-
 void CPageProv132::StoreReading()
 {
-    m_strAtten = plat::Format("%0.3f", m_dAtten);
-    m_strMeasured = plat::Format("%0.3f", m_dU1);
-    m_strU2 = plat::Format("%0.3f", m_dU2);
+    ShowReading();
     const bool reference = m_dAtten0 < -8888.0;
     if (reference)
         m_dAtten0 = m_dAtten;
@@ -361,10 +349,7 @@ void CPageProv132::OnStopRun()
 {
     m_bStepping = 0;
     m_nPhase = 0;
-    m_strLevel.clear();
-    m_strFreqKHz.clear();
-    m_strAtten.clear();
-    m_strU2.clear();
+    ClearRunTexts();
     m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ShowResults();
     m_graph.SetLine3dB(false, m_dFreq);
