@@ -42,7 +42,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMIL_SANITI
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
 selection=()
 if [ $subset = 1 ]; then
-  fuzzers=$(sed -n 's/^ *zemil_fuzzer(\([a-z_]*\) .*/\1/p' $(git ls-files '*CMakeLists.txt'))
+  fuzzers=$(sed -n -e 's/^ *zemil_fuzzer(\([a-z_]*\) .*/\1/p' -e 's/^ *check_protocol_fuzzer(\([a-z_]*\))/\1_protocol_fuzzer/p' \
+            $(git ls-files '*CMakeLists.txt'))
   READERS+=($(ninja -C "$BUILD" -t targets all |
               sed -n -E "s#^($READER_FOLDERS)/(.*/)?CMakeFiles/([A-Za-z0-9_]+_tests)\.dir/.*#\3#p" | sort -u))
   cmake --build "$BUILD" --target "${READERS[@]}" $fuzzers

@@ -16,22 +16,8 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned pic
 
 CDispatchRow Dispatch(unsigned checkId, bool parentFrame)
 {
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
-    row.bParentFrame = parentFrame;
-    row.bSave = true;
-    return row;
-}
-
-CCheckTable CheckTable(std::vector<CSheetRow> sheets, std::vector<CDispatchRow> dispatch)
-{
-    CCheckTable table;
-    table.sheets = std::move(sheets);
-    table.dispatch = std::move(dispatch);
-    table.scheme.nPictureId = 1224;
-    table.scheme.picture = {7, 30, 335, 170};
-    return table;
+    const CDispatchRow row = Saving(DispatchRow(checkId));
+    return parentFrame ? row : WithoutParent(row);
 }
 
 }  // namespace aka

@@ -71,7 +71,7 @@ const CCheckTable& AkaReceiverCheckTable()
 
 CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
 {
-    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows(), kSchemeLayout);
     if (rules.bOffTreeChecks) {
         // The alarm form has no scheme page.
         table.sheets.push_back(Sheet(145, {Page<second_line::CPageProv152>()}, 0, 189));

@@ -79,7 +79,7 @@ const CCheckTable& AkaTransmitterCheckTable()
 
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
-    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows());
+    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows(), kSchemeLayout);
     AddOffTreeChecks(table, kTransmitterLevelUpDown, TransmitterInputResistanceRows());
     return table;
 }

@@ -1,13 +1,9 @@
-// The АКА transmitters' help topics: every context of their check sheets has its section on the
-// checks' help page of their shared folder.
+// The transmitters' help topics, registered for the process by the program that uses them (the
+// receivers, on the same library, have their own).
 #pragma once
-
-#include "platform/help.h"
-
-#include <vector>
 
 namespace aka {
 
-const std::vector<plat::HelpTopic>& TransmitterHelpTopics();
+void UseTransmitterHelp();
 
 }  // namespace aka

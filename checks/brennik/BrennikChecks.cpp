@@ -52,9 +52,6 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned old
     return row;
 }
 
-// Built with its sheet, never shown, and given none of the check's cells.
-CSheetPageRow Unused(CSheetPageRow row) { return Unfilled(Untabbed(std::move(row))); }
-
 std::vector<CSheetRow> SheetRows()
 {
     return {
@@ -79,37 +76,14 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-bool Parentless(unsigned checkId)
+void SetOwnRun(CDispatchRow& row)
 {
-    for (unsigned id : kParentlessChecks)
-        if (id == checkId)
-            return true;
-    return false;
+    row.bParentFrame = !CheckListed(kParentlessChecks, row.nCheckId);
+    if (row.nCheckId >= kFirstReceiverCheck && row.nCheckId <= kLastReceiverCheck)
+        row.beforeRun = HeaderFrequencyIntoFirstCell(CHeaderField::receive);
 }
 
-std::vector<CDispatchRow> DispatchRows(const std::vector<CSheetRow>& sheets)
-{
-    std::vector<CDispatchRow> rows;
-    for (const CSheetRow& sheet : sheets) {
-        CDispatchRow row;
-        row.nCheckId = sheet.nCheckId;
-        row.types = {int(sheet.nCheckId) - 130};
-        row.bParentFrame = !Parentless(sheet.nCheckId);
-        if (sheet.nCheckId >= kFirstReceiverCheck && sheet.nCheckId <= kLastReceiverCheck)
-            row.beforeRun = HeaderFrequencyIntoFirstCell(CHeaderField::receive);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows(table.sheets);
-    table.scheme.nPictureId = kSchemePicture;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = kSchemePicture}); }
 
 }  // namespace
 

@@ -48,9 +48,6 @@ CSheetRow Sheet(unsigned checkId, std::vector<CSheetPageRow> pages, unsigned old
                           checkId == kImpedanceCheck ? kImpedanceHelp : 0x20000 + 31 + checkId);
 }
 
-// Built with its sheet, never shown, and given none of the check's cells.
-CSheetPageRow Unused(CSheetPageRow row) { return Unfilled(Untabbed(std::move(row))); }
-
 std::vector<CSheetRow> SheetRows()
 {
     return {
@@ -77,40 +74,17 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-bool Parentless(unsigned checkId)
+void SetOwnRun(CDispatchRow& row)
 {
-    for (unsigned id : kParentlessChecks)
-        if (id == checkId)
-            return true;
-    return false;
+    row.bParentFrame = !CheckListed(kParentlessChecks, row.nCheckId);
+    row.bSave = row.nCheckId == kSavingCheck;
+    // The selectivity, the pass band and the amplitude characteristic start from the
+    // sensitivity check's Uч осн.
+    if (row.nCheckId >= 144 && row.nCheckId <= 146)
+        row.readOnlyTypes = {13};
 }
 
-std::vector<CDispatchRow> DispatchRows(const std::vector<CSheetRow>& sheets)
-{
-    std::vector<CDispatchRow> rows;
-    for (const CSheetRow& sheet : sheets) {
-        CDispatchRow row;
-        row.nCheckId = sheet.nCheckId;
-        row.types = {int(sheet.nCheckId) - 130};
-        row.bParentFrame = !Parentless(sheet.nCheckId);
-        row.bSave = sheet.nCheckId == kSavingCheck;
-        // The selectivity, the pass band and the amplitude characteristic start from the
-        // sensitivity check's Uч осн.
-        if (sheet.nCheckId >= 144 && sheet.nCheckId <= 146)
-            row.readOnlyTypes = {13};
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows(table.sheets);
-    table.scheme.nPictureId = kSchemePicture;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = kSchemePicture}); }
 
 }  // namespace
 

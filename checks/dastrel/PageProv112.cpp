@@ -125,8 +125,7 @@ void CPageProv112::OnFirstActivation()
     DressContact(m_contactD1, {IDC_D1, 2, 1, 0});
     m_contactD1.setEnabled(false);
     AskForSensitivity();
-    if (m_strCell[0] == "T1")
-        m_strCell[0] = plat::Format("%0.3f", HeaderReader().Hz(CHeaderField::receive) / 1000.0);
+    TakeHeaderFrequency(CHeaderField::receive, TakenFrequency::changed);
     SetDlgItemText(IDC_EDGES, QString::fromUtf8(m_nMode == 1 ? "Избирательность" : "Полоса пропускания"));
     UpdateDataGuarded(plat::FALSE);
 }

@@ -153,7 +153,7 @@ bool CPageProv171::ValidateStart()
     return CFilterSweepPage::ValidateStart();
 }
 
-double CPageProv171::PointKHz(int point) const { return std::atof(m_strCell[size_t(point)].c_str()); }
+double CPageProv171::PointKHz(int point) const { return CellNumber(m_strCell[size_t(point)]); }
 
 bool CPageProv171::StartConditionsHold()
 {

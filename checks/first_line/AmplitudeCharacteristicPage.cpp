@@ -109,8 +109,6 @@ bool HoldsNumber(const std::string& text)
     return end != text.c_str();
 }
 
-double Number(const std::string& text) { return std::atof(text.c_str()); }
-
 // What every program's page shares of the skeleton's rule: the ПВЗУ dialogs' ids with the step
 // caption as the hint box, cells 0 to 16 in edits, the frequency and the setting typed while
 // stopped, the frequency kept in the generator's band, ten missing readings in a row counted.
@@ -163,7 +161,7 @@ double CAmplitudeCharacteristicPage::Setting()
 {
     std::string& text = m_strCell[kSettingCell];
     std::replace(text.begin(), text.end(), ',', '.');
-    return Number(text);
+    return CellNumber(text);
 }
 
 double CAmplitudeCharacteristicPage::Target(int index) { return Setting() * kFactors[std::clamp(index, 0, kPoints - 1)]; }
@@ -231,7 +229,7 @@ void CAmplitudeCharacteristicPage::DrawStoredPoints()
         const std::string& output = m_strCell[size_t(i - 10)];
         if (!HoldsNumber(input) || !HoldsNumber(output))
             continue;
-        double x = Number(input), y = Number(output);
+        double x = CellNumber(input), y = CellNumber(output);
         m_graph.AddPointToColl(x, y, 0, 1, 0, 0);
     }
 }
@@ -244,7 +242,7 @@ void CAmplitudeCharacteristicPage::ResetResults()
 
 bool CAmplitudeCharacteristicPage::ValidateStart()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     if (!AcceptStartFrequency(m_dFreq))
         return false;
     if (Setting() > 0.0)

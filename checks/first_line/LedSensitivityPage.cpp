@@ -39,8 +39,7 @@ int CLedSensitivityPage::RangeOfSetting(double volts) const { return m_led.setti
 
 void CLedSensitivityPage::OnFirstActivation()
 {
-    if (m_strCell[0] == "T1")
-        m_strCell[0] = plat::Format("%0.3f", HeaderReader().Hz(CHeaderField::receive) / 1000.0);
+    TakeHeaderFrequency(CHeaderField::receive, TakenFrequency::changed);
     UpdateDataGuarded(plat::FALSE);
     CreateContactOverControl(&m_contactD1, plat::UINT(m_led.d1.nPlaceholder));
     DressContact(m_contactD1, m_led.d1);

@@ -13,18 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-constexpr int kBadReadings = 10;
-
-double Number(const std::string& text) { return std::atof(text.c_str()); }
-
-double Seconds(long measureTimeCode, double divisor) { return halvorsk::GetTime(measureTimeCode) / divisor; }
-
-}  // namespace
-
 CLineFilterSweepPage::CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host)
-    : CFirstLinePage(rule.nDialog, rule.nCells, rule.page, 100, host), m_filter(std::move(rule)), m_sweep(m_filter.curve)
+    : CLineFilterPage(rule.nDialog, rule.nCells, rule.page, rule.curve, host), m_filter(std::move(rule))
 {
     setWindowTitle(QString::fromUtf8(m_filter.title));
     m_dR2 = m_filter.dR2;
@@ -40,9 +30,8 @@ const CLineFilterVariant* CLineFilterSweepPage::Variant() const
     const std::vector<CLineFilterVariant>& variants = m_filter.variants;
     if (variants.empty())
         return nullptr;
-    const auto serving = std::find_if(variants.begin(), variants.end(),
-                                      [this](const CLineFilterVariant& v) { return v.range.bandHigh >= m_dFreq; });
-    return serving != variants.end() ? &*serving : &variants.back();
+    const CLineFilterVariant* serving = VariantServing(variants, m_dFreq);
+    return serving ? serving : &variants.back();
 }
 
 double CLineFilterSweepPage::Width() const { return Range().normHigh; }
@@ -71,7 +60,7 @@ void CLineFilterSweepPage::BuildTemplate() { plat::BuildDialogTemplate(*this, m_
 
 void CLineFilterSweepPage::DoDataExchange(plat::CDataExchange* pDX)
 {
-    CFirstLinePage::DoDataExchange(pDX);
+    CLineFilterPage::DoDataExchange(pDX);
     plat::DDX_Text(pDX, m_filter.nLevelText, m_strLevel);
     plat::DDX_Text(pDX, m_filter.nR2Edit, m_dR2);
     plat::DDX_Text(pDX, m_filter.nU2Text, m_strU2);
@@ -87,7 +76,7 @@ plat::BOOL CLineFilterSweepPage::OnPageCommand(plat::WPARAM wParam, plat::LPARAM
     const CCheckPageIds& ids = m_rule.ids;
     if (plat::HIWORD(wParam) == plat::BN_CLICKED && (id == ids.nNext || id == ids.nBack || id == ids.nRecord))
         return plat::TRUE;
-    return CFirstLinePage::OnPageCommand(wParam, lParam);
+    return CLineFilterPage::OnPageCommand(wParam, lParam);
 }
 
 void CLineFilterSweepPage::ResetResults()
@@ -108,7 +97,7 @@ void CLineFilterSweepPage::ShowNormText()
 
 void CLineFilterSweepPage::OnKillFocusFrequency()
 {
-    CFirstLinePage::OnKillFocusFrequency();
+    CLineFilterPage::OnKillFocusFrequency();
     // A variant's range row follows F; the fixed range row stays as it is.
     if (m_filter.variants.empty())
         ShowNormText();
@@ -123,11 +112,8 @@ void CLineFilterSweepPage::OnFirstActivation()
     // A protocol whose frequency was never written shows no results yet, and may take F from
     // its header.
     if (m_strCell[0] == "T1") {
-        if (m_filter.freshFrequency) {
-            const double kHz = HeaderReader().KHz(*m_filter.freshFrequency);
-            SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
-            m_strCell[0] = plat::Format("%0.3f", kHz);
-        }
+        if (m_filter.freshFrequency)
+            TakeHeaderFrequency(*m_filter.freshFrequency, TakenFrequency::changed);
         ResetResults();
     }
     CreateGraphOverControl(&m_graph, m_filter.nGraph);
@@ -157,7 +143,7 @@ void CLineFilterSweepPage::ClearGraph()
 
 bool CLineFilterSweepPage::ValidateStart()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ClearGraph();
     AddGraphInscriptions(m_graph, 1);
     m_graph.ShowGraph();
@@ -209,13 +195,6 @@ bool CLineFilterSweepPage::NextFrequency()
     return m_sweep.Index() <= HalfSteps(m_filter.dReach, m_filter.nSteps);
 }
 
-void CLineFilterSweepPage::ShowGeneratorTexts()
-{
-    m_strLevel = plat::Format("%0.3f", m_dLevel);
-    m_strFreqKHz = plat::Format("%0.3f", m_sweep.Frequency() / 1000.0);
-    UpdateDataGuarded(plat::FALSE);
-}
-
 void CLineFilterSweepPage::OnTick()
 {
     if (!WaitStillBusy(0.5))
@@ -226,7 +205,7 @@ void CLineFilterSweepPage::OnTick()
         return;
     }
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, int(Records().MeasureTimeCode(2)));
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 500.0)))
+    if (!WaitStillBusy(MeterTimeMs(2) / 500.0))
         return;
     m_dU1 = Records().HfVoltage();
     if (m_filter.bReadWhileSettling && !Settled()) {
@@ -259,22 +238,9 @@ bool CLineFilterSweepPage::Settled()
     return true;
 }
 
-bool CLineFilterSweepPage::Accepted()
-{
-    if (m_dU1 < 0.0 || m_dU2 < 0.0 || !(m_dAtten >= 0.0)) {
-        // The tenth bad reading in a row is taken as it came.
-        if (++m_nBadCount < kBadReadings)
-            return false;
-    }
-    m_nBadCount = 0;
-    return true;
-}
-
 void CLineFilterSweepPage::StoreReading()
 {
-    m_strAtten = plat::Format("%0.3f", m_dAtten);
-    m_strMeasured = plat::Format("%0.3f", m_dU1);
-    m_strU2 = plat::Format("%0.3f", m_dU2);
+    ShowReading();
     const double f = m_sweep.Frequency();
     m_sweep.AddPoint(m_strCell, m_graph, f, m_dAtten);
     m_graph.ShowGraph();
@@ -308,16 +274,13 @@ void CLineFilterSweepPage::OnStopRun()
 {
     m_bStepping = 0;
     m_nSettle = 0;
-    m_strLevel.clear();
-    m_strFreqKHz.clear();
-    m_strAtten.clear();
-    m_strU2.clear();
+    ClearRunTexts();
     WriteBand();
 }
 
 void CLineFilterSweepPage::WriteBand()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     const CBandEdges edges = FindBandEdges(m_graph, m_dFreq, {m_dAtten0 + 3.0, CBandEdgeRule::Direction::rising});
     if (m_filter.bLoneEdge ? WriteFoundEdges(m_strCell, edges) : WriteBandCells(m_strCell, edges))
         WriteRangeCells(m_strCell, Range());

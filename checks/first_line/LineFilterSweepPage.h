@@ -8,19 +8,12 @@
 #pragma once
 
 #include "BandEdgeSearch.h"
-#include "FirstLinePage.h"
-#include "GraphWnd.h"
+#include "LineFilterPage.h"
 #include "SweptCharacteristic.h"
 #include "platform/dialogtemplate.h"
 
 #include <optional>
 #include <vector>
-
-// A filter variant: the frequencies it serves, its band's norm and its source resistance R1.
-struct CLineFilterVariant {
-    CBandRange range;
-    double dR1 = 75.0;
-};
 
 struct CLineFilterSweepRule {
     enum class Order { throughCentre, upThenDown };
@@ -67,7 +60,7 @@ struct CLineFilterSweepRule {
     CSweptCurveRule curve;
 };
 
-class CLineFilterSweepPage : public CFirstLinePage {
+class CLineFilterSweepPage : public CLineFilterPage {
 public:
     CLineFilterSweepPage(CLineFilterSweepRule rule, CHostConnection* host);
 
@@ -77,16 +70,8 @@ public:
     // The source resistance of the filter at F, Ω.
     double R1() const;
 
-    double m_dLevel = 0.0;
-    double m_dR2 = 75.0;
-    double m_dU1 = 0.0, m_dU2 = 0.0;
-    double m_dAtten = 0.0;
-    double m_dAtten0 = 0.0;
     int m_bStepping = 0;
     int m_nSettle = 0;
-    int m_nBadCount = 0;
-    std::string m_strR1, m_strU2, m_strAtten, m_strLevel, m_strFreqKHz;
-    graph::CGraphWnd m_graph;
 
 protected:
     void BuildTemplate() override;
@@ -104,8 +89,6 @@ private:
     void ClearGraph();
     // The tick passed over while the generator settles; false then.
     bool Settled();
-    // A bad reading is retried up to ten readings; false while it is.
-    bool Accepted();
     void StoreReading();
     // The sweep at its first frequency, and the next one; false when the sweep is over.
     void StartSweep();
@@ -114,11 +97,9 @@ private:
     bool StepFrequency();
     void WriteBand();
     void SendFrequency();
-    void ShowGeneratorTexts();
     CBandRange Range() const;
     const CLineFilterVariant* Variant() const;
     bool TunesSelectiveVoltmeter() const;
 
     const CLineFilterSweepRule m_filter;
-    CSweptCharacteristic m_sweep;
 };

@@ -45,8 +45,7 @@ void CPickupDropoutPage::DoDataExchange(plat::CDataExchange* pDX)
 
 void CPickupDropoutPage::OnFirstActivation()
 {
-    ShowModelPicture(plat::UINT(m_pickup.nPicture), m_pickup.nFirstBitmap,
-                     m_pickup.nNewerBitmap != 0 ? m_pickup.nNewerBitmap : m_pickup.nFirstBitmap + 1);
+    ShowModelPicture(plat::UINT(m_pickup.nPicture), m_pickup.nFirstBitmap, m_pickup.nNewerBitmap);
     CreateContactOverControl(&m_contactD1, plat::UINT(m_pickup.d1.nPlaceholder));
     DressContact(m_contactD1, m_pickup.d1);
     // It only shows D1.

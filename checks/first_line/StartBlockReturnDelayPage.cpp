@@ -28,8 +28,7 @@ void CStartBlockReturnDelayPage::DoDataExchange(plat::CDataExchange* pDX)
 
 void CStartBlockReturnDelayPage::OnFirstActivation()
 {
-    ShowModelPicture(plat::UINT(m_delay.nPicture), m_delay.nFirstBitmap,
-                     m_delay.nNewerBitmap != 0 ? m_delay.nNewerBitmap : m_delay.nFirstBitmap + 1);
+    ShowModelPicture(plat::UINT(m_delay.nPicture), m_delay.nFirstBitmap, m_delay.nNewerBitmap);
     CreateContactOverControl(&m_contactD1, plat::UINT(m_delay.d1.nPlaceholder));
     DressContact(m_contactD1, m_delay.d1);
 }

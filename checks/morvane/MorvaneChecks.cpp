@@ -109,37 +109,18 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-bool Listed(const unsigned* first, const unsigned* last, unsigned checkId)
+void SetOwnRun(CDispatchRow& row)
 {
-    return std::find(first, last, checkId) != last;
-}
-
-std::vector<CDispatchRow> DispatchRows(const std::vector<CSheetRow>& sheets)
-{
-    std::vector<CDispatchRow> rows;
-    for (const CSheetRow& sheet : sheets) {
-        CDispatchRow row;
-        row.nCheckId = sheet.nCheckId;
-        const int type = int(sheet.nCheckId) - 130;
-        row.types = {type};
-        if (sheet.nCheckId == 144) {
-            row.types = {type, type + 1, type + 2};
-            row.filling = CDispatchRow::Filling::listPerPage;
-        }
-        row.bParentFrame = !Listed(std::begin(kParentlessChecks), std::end(kParentlessChecks), sheet.nCheckId);
-        row.bSave = Listed(std::begin(kSavingChecks), std::end(kSavingChecks), sheet.nCheckId);
-        rows.push_back(std::move(row));
+    if (row.nCheckId == 144) {
+        const int type = row.types.front();
+        row.types = {type, type + 1, type + 2};
+        row.filling = CDispatchRow::Filling::listPerPage;
     }
-    return rows;
+    row.bParentFrame = !CheckListed(kParentlessChecks, row.nCheckId);
+    row.bSave = CheckListed(kSavingChecks, row.nCheckId);
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows(table.sheets);
-    return table;
-}
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun); }
 
 }  // namespace
 

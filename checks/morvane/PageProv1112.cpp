@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace morvane {
@@ -56,8 +55,6 @@ CFirstLinePageRule Rule()
         rule.setupControls.push_back(CPageProv1112::IDC_JUMPER + i);
     return rule;
 }
-
-double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 }  // namespace
 
@@ -157,11 +154,11 @@ void CPageProv1112::OnFirstActivation()
     ClearGraph();
     m_graph.SetTypeGraph(1);
     for (int i = 1; i <= kInputPoints; ++i) {
-        double x = Number(m_strCell[size_t(10 + i)]);
+        double x = CellNumber(m_strCell[size_t(10 + i)]);
         if (x < 1.0)
             x = kTargets[i - 1];
-        double amp = Number(m_strCell[size_t(i)]);
-        double inter = Number(m_strCell[size_t(5 + i)]);
+        double amp = CellNumber(m_strCell[size_t(i)]);
+        double inter = CellNumber(m_strCell[size_t(5 + i)]);
         m_graph.ChangeColor(kRed);
         m_graph.AddPointToColl(x, amp, 0, 1, 0, 0);
         m_graph.ChangeColor(kBlue);
@@ -190,7 +187,7 @@ void CPageProv1112::ClearGraph()
 
 bool CPageProv1112::ValidateStart()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     return AcceptStartFrequency(m_dFreq);
 }
 

@@ -11,20 +11,14 @@
 
 #include <QLineEdit>
 
-
 #include <cmath>
-#include <cstdlib>
 
 namespace morvane {
 
 namespace {
 
 // Frequencies in Hz; W is the norm's high end. R1 in ohms.
-struct FilterRange {
-    CBandRange band;
-    double r1;
-};
-constexpr FilterRange kRanges[] = {
+const std::vector<CLineFilterVariant> kVariants = {
     {{36000, 60000, 4500, 5500}, 112.3},     {{60500, 120000, 4500, 5500}, 56.0},
     {{120500, 300000, 9000, 11000}, 22.3},   {{300500, 400000, 18000, 22000}, 9.0},
     {{401000, 2500000, 22500, 27500}, 11.0},
@@ -34,7 +28,6 @@ constexpr double kDefaultR2 = 75.0;
 constexpr double kLevel = 5.0;  // V
 constexpr int kSteps = 10;      // a step is W / 10
 constexpr int kReachSteps = 7;  // the sweep reaches 0.7·W
-constexpr int kBadReadings = 10;
 constexpr int kShownCells = 7;
 
 CFirstLinePageRule Rule()
@@ -51,21 +44,17 @@ CFirstLinePageRule Rule()
     return rule;
 }
 
-double Number(const std::string& text) { return std::atof(text.c_str()); }
-
-double Seconds(long measureTimeCode, double divisor) { return halvorsk::GetTime(measureTimeCode) / divisor; }
-
 }  // namespace
 
 CPageProv132::CPageProv132(CHostConnection* host)
-    : CFirstLinePage(IDD, 100, Rule(), 100, host),
-      m_sweep({7, 46, "-9999", "%0.3f", false})
+    : CLineFilterPage(IDD, 100, Rule(), {7, 46, "-9999", "%0.3f", false}, host)
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
     m_dFreq = 36000.0;
+    m_pVariant = &kVariants.front();
 }
 
-double CPageProv132::Width() const { return kRanges[m_nRange].band.normHigh; }
+double CPageProv132::Width() const { return m_pVariant->range.normHigh; }
 
 void CPageProv132::BuildTemplate()
 {
@@ -124,7 +113,7 @@ void CPageProv132::BuildTemplate()
 
 void CPageProv132::DoDataExchange(plat::CDataExchange* pDX)
 {
-    CFirstLinePage::DoDataExchange(pDX);
+    CLineFilterPage::DoDataExchange(pDX);
     plat::DDX_Text(pDX, IDC_LEVEL, m_strLevel);
     plat::DDX_Text(pDX, IDC_R2, m_strCell[kR2Cell]);
     plat::DDX_Text(pDX, IDC_U2, m_strU2);
@@ -137,13 +126,13 @@ plat::BOOL CPageProv132::OnPageCommand(plat::WPARAM wParam, plat::LPARAM lParam)
 {
     const int id = int(plat::LOWORD(wParam));
     if (plat::HIWORD(wParam) != plat::BN_CLICKED)
-        return CFirstLinePage::OnPageCommand(wParam, lParam);
+        return CLineFilterPage::OnPageCommand(wParam, lParam);
     // The point buttons are there for the skeleton only.
     const CCheckPageIds& ids = m_rule.ids;
     if (id == ids.nNext || id == ids.nBack || id == ids.nRecord)
         return plat::TRUE;
     if (id != IDC_ONE_WAY && id != IDC_TWO_WAY)
-        return CFirstLinePage::OnPageCommand(wParam, lParam);
+        return CLineFilterPage::OnPageCommand(wParam, lParam);
     // Both buttons share one run: while one sweep runs the other button does nothing.
     if (m_bRunning && id != m_rule.ids.nStartStop)
         return plat::TRUE;
@@ -165,20 +154,17 @@ void CPageProv132::ResetResults()
 
 void CPageProv132::ShowRangeTexts()
 {
-    WriteRangeCells(m_strCell, kRanges[m_nRange].band);
+    WriteRangeCells(m_strCell, m_pVariant->range);
 }
 
 void CPageProv132::OnKillFocusFrequency()
 {
-    CFirstLinePage::OnKillFocusFrequency();
-    m_dR1 = kDefaultR1;
-    for (size_t row = 0; row < std::size(kRanges); ++row) {
-        if (kRanges[row].band.bandHigh >= m_dFreq) {
-            m_nRange = int(row);
-            m_dR1 = kRanges[row].r1;
-            break;
-        }
-    }
+    CLineFilterPage::OnKillFocusFrequency();
+    // Above every variant the range row stays as it was, with the first variant's R1.
+    const CLineFilterVariant* serving = VariantServing(kVariants, m_dFreq);
+    if (serving)
+        m_pVariant = serving;
+    m_dR1 = serving ? serving->dR1 : kDefaultR1;
     ShowRangeTexts();
     m_strR1 = plat::Format("%0.3f", m_dR1);
     UpdateDataGuarded(plat::FALSE);
@@ -187,7 +173,7 @@ void CPageProv132::OnKillFocusFrequency()
 void CPageProv132::TakeR2()
 {
     const std::string& text = m_strCell[kR2Cell];
-    m_dR2 = (!text.empty() && text[0] == 'T') || Number(text) < 0.0 ? kDefaultR2 : Number(text);
+    m_dR2 = (!text.empty() && text[0] == 'T') || CellNumber(text) < 0.0 ? kDefaultR2 : CellNumber(text);
 }
 
 void CPageProv132::OnFirstActivation()
@@ -199,12 +185,8 @@ void CPageProv132::OnFirstActivation()
     m_strCell[kR2Cell] = plat::Format("%0.3f", m_dR2);
     UpdateDataGuarded(plat::FALSE);
     // A protocol whose frequency was never written takes F from its header.
-    if (m_strCell[0] == "T1") {
-        const double kHz = HeaderReader().KHz(CHeaderField::transmit);
-        SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
-        m_strCell[0] = plat::Format("%0.3f", kHz);
+    if (TakeHeaderFrequency(CHeaderField::transmit, TakenFrequency::changed))
         ResetResults();
-    }
     OnKillFocusFrequency();
     ClearGraph();
     m_sweep.Redraw(m_strCell, m_graph);
@@ -225,7 +207,7 @@ void CPageProv132::ClearGraph()
 bool CPageProv132::ValidateStart()
 {
     TakeR2();
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ClearGraph();
     m_graph.ShowGraph();
     m_graph.update();
@@ -251,13 +233,6 @@ void CPageProv132::SwitchOnInstruments()
     SendMessageToFrame(UM_SELV, CMD_ON, 0);
     EnableDlgItem(m_bTwoWay ? IDC_ONE_WAY : IDC_TWO_WAY, false);
     ShowGeneratorTexts();
-}
-
-void CPageProv132::ShowGeneratorTexts()
-{
-    m_strLevel = plat::Format("%0.3f", m_dLevel);
-    m_strFreqKHz = plat::Format("%0.3f", m_sweep.Frequency() / 1000.0);
-    UpdateDataGuarded(plat::FALSE);
 }
 
 void CPageProv132::AfterStartWait() { m_bStepping = 1; }
@@ -289,11 +264,11 @@ void CPageProv132::OnTick()
 bool CPageProv132::TakeReadings()
 {
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, int(Records().MeasureTimeCode(2)));
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 200.0)))
+    if (!WaitStillBusy(MeterTimeMs(2) / 200.0))
         return false;
     m_dU1 = Records().HfVoltage();
     SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(3), 200.0)))
+    if (!WaitStillBusy(MeterTimeMs(3) / 200.0))
         return false;
     m_dU2 = Records().SelVLevel();
     return true;
@@ -309,22 +284,9 @@ bool CPageProv132::RangesKept()
     return !hfMoved && !selvMoved;
 }
 
-bool CPageProv132::Accepted()
-{
-    if (m_dU1 < 0.0 || m_dU2 < 0.0 || !(m_dAtten >= 0.0)) {
-        // The tenth bad reading in a row is taken as it came.
-        if (++m_nBadCount < kBadReadings)
-            return false;
-    }
-    m_nBadCount = 0;
-    return true;
-}
-
 void CPageProv132::StoreReading()
 {
-    m_strAtten = plat::Format("%0.3f", m_dAtten);
-    m_strMeasured = plat::Format("%0.3f", m_dU1);
-    m_strU2 = plat::Format("%0.3f", m_dU2);
+    ShowReading();
     const bool reference = m_dAtten0 < -8888.0;
     if (reference)
         m_dAtten0 = m_dAtten;
@@ -377,8 +339,8 @@ void CPageProv132::SendFrequency()
 {
     m_sweep.SendGeneratorOutput(*this, m_dLevel);
     m_sweep.RetuneSelectiveVoltmeter(*this);
-    if (!WaitStillBusy(Seconds(Records().MeasureTimeCode(2), 200.0)) ||
-        !WaitStillBusy(Seconds(Records().MeasureTimeCode(3), 200.0)))
+    if (!WaitStillBusy(MeterTimeMs(2) / 200.0) ||
+        !WaitStillBusy(MeterTimeMs(3) / 200.0))
         return;
     UpdateDataGuarded(plat::FALSE);
 }
@@ -387,11 +349,8 @@ void CPageProv132::OnStopRun()
 {
     m_bStepping = 0;
     m_nPhase = 0;
-    m_strLevel.clear();
-    m_strFreqKHz.clear();
-    m_strAtten.clear();
-    m_strU2.clear();
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    ClearRunTexts();
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ShowResults();
     m_graph.SetLine3dB(false, m_dFreq);
     EnableDlgItem(m_bTwoWay ? IDC_ONE_WAY : IDC_TWO_WAY, true);

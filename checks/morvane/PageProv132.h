@@ -6,13 +6,11 @@
 // F − 0.7·W); the stop finds where the attenuation rose 3 dB above its value at F.
 #pragma once
 
-#include "FirstLinePage.h"
-#include "GraphWnd.h"
-#include "SweptCharacteristic.h"
+#include "LineFilterPage.h"
 
 namespace morvane {
 
-class CPageProv132 : public CFirstLinePage {
+class CPageProv132 : public CLineFilterPage {
 public:
     enum : int {
         IDD = 185,
@@ -31,20 +29,11 @@ public:
     explicit CPageProv132(CHostConnection* host);
 
     void OnKillFocusFrequency() override;
-    int Range() const { return m_nRange; }
     // The range row's norm high, Hz: the sweep's width.
     double Width() const;
 
-    double m_dLevel = 0.0;
-    double m_dR2 = 75.0;
-    double m_dU1 = 0.0, m_dU2 = 0.0;
-    double m_dAtten = 0.0;
-    double m_dAtten0 = 0.0;
     int m_nPhase = 0;
     int m_bStepping = 1;
-    int m_nBadCount = 0;
-    std::string m_strR1, m_strU2, m_strAtten, m_strLevel, m_strFreqKHz;
-    graph::CGraphWnd m_graph;
 
 protected:
     void BuildTemplate() override;
@@ -65,8 +54,6 @@ private:
     // Both readings taken and both meters' ranges kept; false when the tick ends.
     bool TakeReadings();
     bool RangesKept();
-    // A reading counted as bad is retried up to ten ticks; false while it is.
-    bool Accepted();
     void StoreReading();
     // The next frequency set; false when the sweep ended.
     bool StepFrequency();
@@ -74,12 +61,10 @@ private:
     bool TurnOrEnd();
     void SendFrequency();
     void ShowResults();
-    void ShowGeneratorTexts();
 
-    int m_nRange = 0;
+    const CLineFilterVariant* m_pVariant = nullptr;
     double m_dR1 = 112.3;
     bool m_bTwoWay = false;
-    CSweptCharacteristic m_sweep;
 };
 
 }  // namespace morvane

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace morvane {
 
@@ -48,8 +47,6 @@ bool IsInitialText(const std::string& text)
 {
     return std::find(std::begin(kInitialTexts), std::end(kInitialTexts), text) != std::end(kInitialTexts);
 }
-
-double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 }  // namespace
 
@@ -175,7 +172,7 @@ void CPageProv142::ClearGraph()
 
 bool CPageProv142::ValidateStart()
 {
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ClearGraph();
     m_graph.ShowGraph();
     m_graph.update();
@@ -279,7 +276,7 @@ void CPageProv142::OnStopRun()
     m_nPhase = 0;
     m_strLevel.clear();
     m_strFreqKHz.clear();
-    m_dFreq = Number(m_strCell[0]) * 1000.0;
+    m_dFreq = CellNumber(m_strCell[0]) * 1000.0;
     ShowResults();
     m_graph.SetLine3dB(true, m_dFreq);
 }

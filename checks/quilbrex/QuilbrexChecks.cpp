@@ -130,21 +130,17 @@ void SetDisplayFlags(ProtocolData& protocol, std::vector<CCellList>& lists, CChe
 
 CDispatchRow Dispatch(unsigned checkId, int type, int firstEntry = 0)
 {
-    CDispatchRow row;
-    row.nCheckId = checkId;
+    CDispatchRow row = Saving(DispatchRow(checkId));
     row.types = {type};
     row.nFirstEntry = firstEntry;
-    row.bSave = true;
     return row;
 }
 
 std::vector<CDispatchRow> DispatchRows()
 {
     std::vector<CDispatchRow> rows;
-    for (unsigned checkId : {132u, 133u, 134u}) {
-        rows.push_back(Dispatch(checkId, int(checkId) - 130));
-        rows.back().bParentFrame = false;
-    }
+    for (unsigned checkId : {132u, 133u, 134u})
+        rows.push_back(WithoutParent(Dispatch(checkId, int(checkId) - 130)));
     rows.front().afterOk = SetDisplayFlags;
     rows.push_back(Dispatch(137, 7));
     rows.back().arrays = {{0, 0, {10, 11}, kHalfArray}, {0, 1, {12, 13}, kHalfArray}};
@@ -159,14 +155,7 @@ std::vector<CDispatchRow> DispatchRows()
     return rows;
 }
 
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTable(SheetRows(), DispatchRows(), {.nPictureId = 1224}); }
 
 }  // namespace
 

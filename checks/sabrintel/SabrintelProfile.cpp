@@ -5,6 +5,7 @@
 #include "SabrintelProfile.h"
 
 #include "AkaTransmitterChecks.h"
+#include "AkaTransmitterHelp.h"
 #include "AkaTransmitterProfile.h"
 
 namespace sabrintel {
@@ -25,6 +26,7 @@ const CCheckTable& SabrintelCheckTable()
 
 CCheckProfile MakeProfile()
 {
+    aka::UseTransmitterHelp();
     CCheckProfile profile = aka::AkaTransmitterProfile("32");
     profile.m_strName = "Sabrintel";
     profile.m_strRootPage = "Sabrintel";

@@ -193,7 +193,7 @@ void CReceivePathPage::AutomaticTick()
         return;
     }
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kLfMult)) / 200.0))
+    if (!WaitStillBusy(MeterTimeMs(kLfMult) / 200.0))
         return;
     RecordPoint();
 }
@@ -241,7 +241,7 @@ void CReceivePathPage::SendFrequency()
 
 bool CReceivePathPage::HfWait(double divisor)
 {
-    return WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kHfMult)) / divisor);
+    return WaitStillBusy(MeterTimeMs(kHfMult) / divisor);
 }
 
 void CReceivePathPage::EnableSheetOk(bool enable)

@@ -1,6 +1,7 @@
 // Tornwiske's name, its 16 channels, its root page and the picture kinds its pages carry.
 #include "TornwiskeProfile.h"
 
+#include "AkaTransmitterHelp.h"
 #include "AkaTransmitterProfile.h"
 
 namespace tornwiske {
@@ -9,6 +10,7 @@ namespace {
 
 CCheckProfile MakeProfile()
 {
+    aka::UseTransmitterHelp();
     CCheckProfile profile = aka::AkaTransmitterProfile("16");
     profile.m_strName = "Tornwiske";
     profile.m_strRootPage = "Tornwiske";

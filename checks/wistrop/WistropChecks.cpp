@@ -54,33 +54,16 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-CDispatchRow Dispatch(unsigned checkId)
+void SetOwnRun(CDispatchRow& row)
 {
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
     row.bSave = true;
     // The header, the inspection and the insulation need no instrument.
-    row.bParentFrame = checkId > 134;
-    return row;
-}
-
-std::vector<CDispatchRow> DispatchRows()
-{
-    std::vector<CDispatchRow> rows;
-    for (unsigned checkId = 132; checkId <= 144; ++checkId)
-        rows.push_back(Dispatch(checkId));
-    return rows;
+    row.bParentFrame = row.nCheckId > 134;
 }
 
 CCheckTable MakeTable()
 {
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    table.scheme.picture = {7, 15, 359, 234};
-    return table;
+    return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = 1224, .picture = {7, 15, 359, 234}});
 }
 
 }  // namespace

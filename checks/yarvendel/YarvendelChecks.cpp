@@ -76,36 +76,16 @@ std::vector<CSheetRow> SheetRows()
     };
 }
 
-CDispatchRow Dispatch(unsigned checkId)
+// Every check saves after OK; the sheets of checks 132 to 134 have no parent.
+void SetOwnRun(CDispatchRow& row)
 {
-    CDispatchRow row;
-    row.nCheckId = checkId;
-    row.types = {int(checkId) - 130};
     row.bSave = true;
-    return row;
+    row.bParentFrame = row.nCheckId > 134;
+    if (row.nCheckId == 132)
+        row.afterOk = SetCommandRowsShown;
 }
 
-std::vector<CDispatchRow> DispatchRows()
-{
-    std::vector<CDispatchRow> rows;
-    for (unsigned checkId : {132u, 133u, 134u}) {
-        rows.push_back(Dispatch(checkId));
-        rows.back().bParentFrame = false;
-    }
-    rows.front().afterOk = SetCommandRowsShown;
-    for (unsigned checkId : {135u, 137u, 138u, 139u, 140u})
-        rows.push_back(Dispatch(checkId));
-    return rows;
-}
-
-CCheckTable MakeTable()
-{
-    CCheckTable table;
-    table.sheets = SheetRows();
-    table.dispatch = DispatchRows();
-    table.scheme.nPictureId = 1224;
-    return table;
-}
+CCheckTable MakeTable() { return CheckTableOfSheets(SheetRows(), SetOwnRun, {.nPictureId = 1224}); }
 
 }  // namespace
 

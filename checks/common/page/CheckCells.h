@@ -21,6 +21,10 @@ struct CCheckCells {
     std::vector<std::vector<std::string>> m_strArrays;
 };
 
+// A cell's text read as a number, as the pages read frequencies, levels and results from their
+// cells: the leading number of the text, 0 where it starts with none (a placeholder "T…").
+inline double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
+
 // A cell holding a measured value: neither the protocol's placeholder ("T…") nor text that
 // reads as no number; `value` is that number.
 inline bool MeasuredValue(const std::string& text, double& value)

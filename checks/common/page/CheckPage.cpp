@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -30,8 +29,6 @@ constexpr char kNoReading[] =
     "Измеритель не дает показаний: прибор не подключен к гнездам или оборван провод. Проверка остановлена.";
 constexpr char kNoInstrument[] =
     "Без подключенного прибора измерения не выполняются. Значения можно ввести вручную.";
-
-double CellNumber(const std::string& text) { return std::atof(text.c_str()); }
 
 }  // namespace
 
@@ -95,14 +92,15 @@ void CCheckPage::LockCells()
             edit->setReadOnly(true);
 }
 
-bool CCheckPage::TakeHeaderFrequency(CHeaderField field)
+bool CCheckPage::TakeHeaderFrequency(CHeaderField field, TakenFrequency taken)
 {
     if (m_strCell[0] != "T1")
         return false;
     const double kHz = HeaderReader().KHz(field);
     SetDlgItemText(m_rule.ids.Cell(0), QString::fromStdString(plat::Format("%0.2f", kHz)));
     m_strCell[0] = plat::Format("%0.3f", kHz);
-    m_dFrequencyBeforeSave = kHz * 1000.0;
+    if (taken == TakenFrequency::saved)
+        m_dFrequencyBeforeSave = kHz * 1000.0;
     return true;
 }
 

@@ -230,9 +230,12 @@ protected:
     // Whether the start may go on with `hertz` as its working frequency; without one (0) the
     // start is refused as the rule's refusal says.
     bool AcceptStartFrequency(double hertz);
+    // What the first leaving of the frequency cell makes of a frequency taken from the header:
+    // the one the cells were saved with, or a new one, which clears the results.
+    enum class TakenFrequency { saved, changed };
     // A protocol whose cell 0 was never written ("T1") takes the header's frequency there, in
     // kHz; whether it did.
-    bool TakeHeaderFrequency(CHeaderField field);
+    bool TakeHeaderFrequency(CHeaderField field, TakenFrequency taken = TakenFrequency::saved);
     // What the page reads of the protocol besides its cells, and the header's values in it.
     const CPageProtocolView& ProtocolView() const { return *m_pView; }
     CHeaderReader HeaderReader() const { return CHeaderReader(*m_pView); }

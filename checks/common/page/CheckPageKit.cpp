@@ -134,17 +134,13 @@ plat::BOOL CCheckPageKit::PlaceOver(QWidget* widget, plat::UINT id)
     return plat::TRUE;
 }
 
-plat::BOOL CCheckPageKit::ShowModelPicture(plat::UINT id, unsigned firstBitmap)
-{
-    return ShowModelPicture(id, firstBitmap, firstBitmap + 1);
-}
-
-plat::BOOL CCheckPageKit::ShowModelPicture(plat::UINT id, unsigned olderBitmap, unsigned newerBitmap)
+plat::BOOL CCheckPageKit::ShowModelPicture(plat::UINT id, unsigned firstBitmap, unsigned newerBitmap)
 {
     auto* picture = dynamic_cast<plat::CPictureStatic*>(m_page.GetDlgItem(int(id)));
     if (!picture)
         return plat::FALSE;
-    const QPixmap bitmap = plat::LoadPicture(plat::ResourceName(m_records.NewHfModel() ? newerBitmap : olderBitmap));
+    const unsigned newer = newerBitmap != 0 ? newerBitmap : firstBitmap + 1;
+    const QPixmap bitmap = plat::LoadPicture(plat::ResourceName(m_records.NewHfModel() ? newer : firstBitmap));
     if (bitmap.isNull())
         return plat::FALSE;
     picture->setAlignment(Qt::AlignCenter);

@@ -72,12 +72,11 @@ public:
     // The same, the graph hidden until the page shows it.
     plat::BOOL CreateHiddenGraphOverControl(graph::CGraphWnd* graph, plat::UINT id);
 
-    // The page's picture for the instrument's model, bitmap `firstBitmap` + tagSetup.m_bNewHF25,
-    // scaled into the picture static `id` with its proportions kept; FALSE when the page has no
-    // such static or no module has the bitmap.
-    plat::BOOL ShowModelPicture(plat::UINT id, unsigned firstBitmap);
-    // The same with the two models' bitmaps apart.
-    plat::BOOL ShowModelPicture(plat::UINT id, unsigned olderBitmap, unsigned newerBitmap);
+    // The page's picture for the instrument's model, bitmap `firstBitmap` + tagSetup.m_bNewHF25
+    // (the newer model's own bitmap where `newerBitmap` is not 0), scaled into the picture static
+    // `id` with its proportions kept; FALSE when the page has no such static or no module has the
+    // bitmap.
+    plat::BOOL ShowModelPicture(plat::UINT id, unsigned firstBitmap, unsigned newerBitmap = 0);
     // A picture static, for the pages' templates.
     static QWidget* NewPictureStatic(QWidget* parent);
 

@@ -42,25 +42,6 @@ CCheckPageRule EngineRule(const CFilterSweepRule& filter, CCheckPageRule page)
 
 }  // namespace
 
-CFilterSweepRule TunedAtEachPoint(CFilterSweepRule rule)
-{
-    rule.ranging = CFilterSweepRule::Ranging::automatic;
-    rule.dGeneratorDivisor = 200.0;
-    rule.bTuneByFrequency = true;
-    rule.pointBounds = {0.0, CAttenuationBounds{}.dHigh};
-    rule.bPlotStopBand = true;
-    rule.nFirstCleared = 0;
-    rule.nClearedCells = 14;
-    rule.invalidStart = "Условия проверки заданы не верно !!!";
-    rule.bEdgeMarker = true;
-    return rule;
-}
-
-double CAttenuationBounds::Apply(double attenuation) const
-{
-    return std::isnan(attenuation) ? attenuation : std::clamp(attenuation, dLow, dHigh);
-}
-
 CFilterSweepPage::CFilterSweepPage(plat::UINT templateId, int nCells, CFilterSweepRule rule, CCheckPageRule page,
                                    CHostConnection* host)
     : CCheckPage(templateId, nCells, EngineRule(rule, std::move(page)), nCells, host), m_filter(rule),
@@ -569,7 +550,7 @@ bool CFilterSweepPage::MeteringWait(double divisor)
 {
     if (divisor <= 0.0)
         return m_bBusy != 0;
-    return WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(MeterElement(m_filter))) / divisor);
+    return WaitStillBusy(MeterTimeMs(MeterElement(m_filter)) / divisor);
 }
 
 double CFilterSweepPage::Attenuation() const

@@ -137,7 +137,7 @@ void CHfChannelPage::SwitchOnHfMultimeter(int voltageRange)
 bool CHfChannelPage::ReadHf(int code, double& value)
 {
     SendMessageToFrame(UM_HFMULT, code, 0);
-    if (!WaitStillBusy(halvorsk::GetTime(Records().MeasureTimeCode(kHfMeter)) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kHfMeter) / 400.0))
         return false;
     value = code == CMD_READ_I ? Records().HfCurrent() : Records().HfVoltage();
     return true;
@@ -185,7 +185,7 @@ void CHfChannelPage::WriteOwnTransmitter(int first, int voltageCell, int resista
     }
 }
 
-double CHfChannelPage::CellValue(int i) const { return std::atof(m_strCell[size_t(i)].c_str()); }
+double CHfChannelPage::CellValue(int i) const { return CellNumber(m_strCell[size_t(i)]); }
 
 void CHfChannelPage::AddCellRow(std::vector<plat::DialogItem>& items, int x, int y, const char* name, int cellId,
                                    const char* unit)

@@ -9,13 +9,6 @@
 #include "tagSetup.h"
 
 #include <cmath>
-#include <cstdlib>
-
-namespace {
-
-double Number(const std::string& text) { return std::atof(text.c_str()); }
-
-}  // namespace
 
 CImpedanceRowsPage::CImpedanceRowsPage(CImpedanceRowsRule rule, CHostConnection* host)
     : CCheckPage(rule.nDialog, rule.nOutputCell + rule.nRows, rule.page, 100, host), m_rows(std::move(rule)),
@@ -67,8 +60,8 @@ int CImpedanceRowsPage::VoltageRange(double level) const
 
 bool CImpedanceRowsPage::RowValid(int row) const
 {
-    const double hertz = Number(m_strCell[size_t(row)]) * 1000.0;
-    const double level = Number(m_strCell[size_t(m_rows.nOutputCell + row)]);
+    const double hertz = CellNumber(m_strCell[size_t(row)]) * 1000.0;
+    const double level = CellNumber(m_strCell[size_t(m_rows.nOutputCell + row)]);
     return hertz <= double(m_pSetup->m_dHFreqMax) && hertz >= double(m_pSetup->m_dHFreqMin) && level >= 1e-12
         && level <= double(m_pSetup->m_dHGenUMax);
 }
@@ -92,8 +85,8 @@ bool CImpedanceRowsPage::ValidateStart()
         return false;
     }
     const int first = m_walk.Row();
-    m_dFreq = Number(m_strCell[size_t(first)]) * 1000.0;
-    m_dLevel = Number(m_strCell[size_t(m_rows.nOutputCell + first)]);
+    m_dFreq = CellNumber(m_strCell[size_t(first)]) * 1000.0;
+    m_dLevel = CellNumber(m_strCell[size_t(m_rows.nOutputCell + first)]);
     m_noValue.Hit();
     return true;
 }
@@ -195,8 +188,8 @@ bool CImpedanceRowsPage::ReadRow()
 
 void CImpedanceRowsPage::SendRowOutput(int row)
 {
-    m_dFreq = Number(m_strCell[size_t(row)]) * 1000.0;
-    m_dLevel = Number(m_strCell[size_t(m_rows.nOutputCell + row)]);
+    m_dFreq = CellNumber(m_strCell[size_t(row)]) * 1000.0;
+    m_dLevel = CellNumber(m_strCell[size_t(m_rows.nOutputCell + row)]);
     m_strLevel = m_strCell[size_t(m_rows.nOutputCell + row)];
     m_strFreqKHz = m_strCell[size_t(row)];
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, VoltageRange(m_dLevel));

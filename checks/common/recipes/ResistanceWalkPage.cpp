@@ -32,7 +32,7 @@ CResistanceWalkPage::CResistanceWalkPage(plat::UINT templateId, int nCells, CChe
 {
 }
 
-double CResistanceWalkPage::CellNumber(int cell) const { return std::atof(m_strCell[size_t(cell)].c_str()); }
+double CResistanceWalkPage::CellNumber(int cell) const { return ::CellNumber(m_strCell[size_t(cell)]); }
 
 void CResistanceWalkPage::DoDataExchange(plat::CDataExchange* pDX)
 {

@@ -32,3 +32,48 @@ CSheetRow FixedHelpSheet(unsigned checkId, std::vector<CSheetPageRow> pages, uns
     row.nHelpContext = helpContext;
     return row;
 }
+
+CDispatchRow DispatchRow(unsigned checkId)
+{
+    CDispatchRow row;
+    row.nCheckId = checkId;
+    row.types = {int(checkId) - 130};
+    return row;
+}
+
+bool CheckListed(std::span<const unsigned> checks, unsigned checkId)
+{
+    return std::find(checks.begin(), checks.end(), checkId) != checks.end();
+}
+
+CDispatchRow Saving(CDispatchRow row)
+{
+    row.bSave = true;
+    return row;
+}
+
+CDispatchRow WithoutParent(CDispatchRow row)
+{
+    row.bParentFrame = false;
+    return row;
+}
+
+CCheckTable CheckTable(std::vector<CSheetRow> sheets, std::vector<CDispatchRow> dispatch, CSchemeLayout scheme)
+{
+    CCheckTable table;
+    table.sheets = std::move(sheets);
+    table.dispatch = std::move(dispatch);
+    table.scheme = scheme;
+    return table;
+}
+
+CCheckTable CheckTableOfSheets(std::vector<CSheetRow> sheets, const std::function<void(CDispatchRow&)>& own,
+                               CSchemeLayout scheme)
+{
+    std::vector<CDispatchRow> dispatch;
+    for (const CSheetRow& sheet : sheets) {
+        dispatch.push_back(DispatchRow(sheet.nCheckId));
+        own(dispatch.back());
+    }
+    return CheckTable(std::move(sheets), std::move(dispatch), scheme);
+}

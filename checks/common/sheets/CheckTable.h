@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CCheckSheet;
@@ -126,6 +127,17 @@ struct CDispatchRow {
     bool bSave = false;
 };
 
+// The row most checks have: the pages take the cells of the check's own protocol type
+// (nCheckId − 130) one after another and give them back there; the sheet's parent is the main
+// frame and the protocol is not saved after OK.
+CDispatchRow DispatchRow(unsigned checkId);
+// Whether the check is one of those listed (a program's checks that save, or that have no parent).
+bool CheckListed(std::span<const unsigned> checks, unsigned checkId);
+// The row with the protocol saved after OK.
+CDispatchRow Saving(CDispatchRow row);
+// The row of a sheet without a parent.
+CDispatchRow WithoutParent(CDispatchRow row);
+
 struct CCheckTable {
     std::vector<CDispatchRow> dispatch;
     std::vector<CSheetRow> sheets;
@@ -134,3 +146,10 @@ struct CCheckTable {
     const CDispatchRow* FindDispatch(unsigned checkId) const;
     const CSheetRow* FindSheet(unsigned checkId) const;
 };
+
+// A program's table of its sheets, their runs and its scheme page's layout.
+CCheckTable CheckTable(std::vector<CSheetRow> sheets, std::vector<CDispatchRow> dispatch, CSchemeLayout scheme = {});
+// A program's table with a run for each sheet, in their order: the DispatchRow of its check with
+// what the program's `own` step sets in it.
+CCheckTable CheckTableOfSheets(std::vector<CSheetRow> sheets, const std::function<void(CDispatchRow&)>& own,
+                               CSchemeLayout scheme = {});

@@ -61,6 +61,9 @@ inline CSheetPageRow Unfilled(CSheetPageRow row)
     return row;
 }
 
+// A page built with its sheet, never shown, and given none of the check's cells.
+inline CSheetPageRow Unused(CSheetPageRow row) { return Unfilled(Untabbed(std::move(row))); }
+
 // A page that shows its connection scheme on itself, by the picture for the older model.
 inline CSheetPageRow ShowingScheme(CSheetPageRow row, unsigned picture)
 {

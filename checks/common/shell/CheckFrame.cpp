@@ -37,6 +37,7 @@ constexpr int64_t kHostWatchMs = 1000;  // how often the program looks whether i
 CCheckFrame::CCheckFrame(CCheckAppBase& app)
     : m_app(app),
       m_relay(app.Profile(), app.m_pVirtualPribor),
+      m_report(app, *this),
       m_instruments(*this, app, [this] { ForwardToHost(m_app.FindHostMessage(), CMD_INSTRUMENT_OPENED, 0); })
 {
     m_instruments.SetAnnounceFirst(app.Profile().m_bAnnounceFirst);
@@ -145,9 +146,9 @@ void CCheckFrame::OnCommand(unsigned id)
         return;
     const CCheckProfile& profile = m_app.Profile();
     if (id && id == profile.m_nReportHtmlCommand)
-        SaveReportHtml();
+        m_report.SaveReportHtml();
     else if (id && id == profile.m_nReportWordCommand)
-        ExportReportToWord();
+        m_report.ExportReportToWord();
     else if (id == ID_FILE_SEND_MAIL)
         OnFileSendMail();
     else if (id == ID_HELP_FINDER || id == ID_HELP || id == ID_DEFAULT_HELP)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CheckFrameBase.h"
+#include "CheckReport.h"
 #include "HostRelay.h"
 #include "InstrumentWindows.h"
 
@@ -16,8 +17,6 @@
 
 namespace plat {
 class CPropertySheet;
-class TextDocument;
-struct FileDialogRequest;
 }
 
 class CCheckAppBase;
@@ -66,17 +65,6 @@ public:
     // ID_SHOW_CHECK_PAGE with lParam 1000 to the HTML pane, after a new or loaded protocol.
     void ShowCheckPageAgain();
 
-    // The report: the page of a check composed into a new temporary page, inserted into
-    // `document` when one is given; its path, empty when no page could be composed.
-    std::string ComposeReportPage(unsigned checkId, plat::TextDocument* document);
-    // The check's report page appended to `text`, ":inline" written ":_inline_1_"; false when
-    // it could not be composed.
-    virtual bool AppendReportPage(std::string& text, unsigned checkId);
-    // "в HTML": the pages of the report's checks into one HTML file chosen in the save dialog.
-    void SaveReportHtml();
-    // "в Word": the same pages, unchanged, into one document of the word processor, written
-    // where the save dialog says and opened with the desktop's application.
-    void ExportReportToWord();
     // "Послать...": the protocol file, saved first when it has changes, attached to a new
     // message of the desktop's mail client; a message box when no client is set up.
     void OnFileSendMail();
@@ -147,14 +135,10 @@ private:
     void CreateStatusBar();
     // Enabled states, tips and prompts and the link indicator, as the frame's idle update.
     void UpdateBars();
-    // The save dialog of a report file of the extension, with the protocol's folder and name.
-    plat::FileDialogRequest ReportDialog(const char* extension, const char* filter);
-    std::string ReportPageName(unsigned checkId) const;
-    // Saved in `path`, or incomplete without the pages left out, or stopped at the one page.
-    std::string ReportAnnouncement(const std::string& path, const std::vector<unsigned>& leftOut, bool stopped) const;
 
     CCheckAppBase& m_app;
     CHostRelay m_relay;
+    CCheckReport m_report;
     bool m_bHostCloses = false;  // the close under way is the host's
     bool m_bHostEnded = false;   // the host has gone: the program closes
     QTimer* m_pHostWatch = nullptr;

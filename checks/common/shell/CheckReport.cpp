@@ -1,9 +1,10 @@
-// The main frame's report: the checks' pages composed from their templates, saved as one HTML
-// file or as one word-processor document, each where the user says, and where it went said.
-#include "CheckFrame.h"
+// CCheckReport: the checks' pages composed from their templates, saved as one HTML file or as
+// one word-processor document.
+#include "CheckReport.h"
 
 #include "CheckAppBase.h"
 #include "CheckDoc.h"
+#include "CheckFrame.h"
 #include "CheckView.h"
 #include "PageComposer.h"
 #include "PrivateTempFolder.h"
@@ -44,16 +45,18 @@ void RemovePage(const std::string& page)
 
 }  // namespace
 
+CCheckReport::CCheckReport(CCheckAppBase& app, CCheckFrame& frame) : m_app(app), m_frame(frame) {}
+
 // A check's page as the pane composes it, where the profile says so; else its own template's
 // alone, with no pictures: a check without a template has no report page.
-std::string CCheckFrame::ComposeReportPage(unsigned checkId, plat::TextDocument* document)
+std::string CCheckReport::ComposeReportPage(unsigned checkId, plat::TextDocument* document)
 {
     const CPageComposer composer(m_app.Profile(), CPageComposer::Use::report, &m_app.m_protocol);
     std::vector<CCellList> lists = composer.EmptyLists();
     composer.LoadLists(m_app.m_protocol, composer.TypeOf(checkId), lists);
     std::string page;
-    if (m_app.Profile().m_bReportPagesAsShown && m_pView) {
-        page = m_pView->ComposeProtocolPage(checkId, lists, true);
+    if (m_app.Profile().m_bReportPagesAsShown && m_frame.View()) {
+        page = m_frame.View()->ComposeProtocolPage(checkId, lists, true);
     } else {
         page = tessaprim::GetTempFileName(kTempPrefix);
         if (!page.empty() && !composer.Compose(m_app.HelpFolder() + composer.TemplateName(checkId), page, lists)) {
@@ -66,7 +69,7 @@ std::string CCheckFrame::ComposeReportPage(unsigned checkId, plat::TextDocument*
     return page;
 }
 
-bool CCheckFrame::AppendReportPage(std::string& text, unsigned checkId)
+bool CCheckReport::AppendReportPage(std::string& text, unsigned checkId)
 {
     const std::string page = ComposeReportPage(checkId, nullptr);
     if (page.empty())
@@ -88,13 +91,13 @@ bool CCheckFrame::AppendReportPage(std::string& text, unsigned checkId)
 
 // Where a report of the protocol goes unless the user says otherwise: beside the protocol's
 // file under its name, or under the untitled protocol's name in the dialog's own folder.
-plat::FileDialogRequest CCheckFrame::ReportDialog(const char* extension, const char* filter)
+plat::FileDialogRequest CCheckReport::ReportDialog(const char* extension, const char* filter)
 {
     plat::FileDialogRequest request;
     request.open = false;
     request.defaultExt = extension;
     request.filter = filter;
-    request.parent = this;
+    request.parent = &m_frame;
     std::string protocol;
     if (m_app.GetRecentProtocolPath(protocol)) {
         const std::filesystem::path file(protocol);
@@ -107,7 +110,7 @@ plat::FileDialogRequest CCheckFrame::ReportDialog(const char* extension, const c
 }
 
 // The check's page as a report's message names it: its title and its template.
-std::string CCheckFrame::ReportPageName(unsigned checkId) const
+std::string CCheckReport::ReportPageName(unsigned checkId) const
 {
     const std::string name = CPageComposer(m_app.Profile()).TemplateName(checkId);
     const std::string title = tessaprim::LS(checkId);
@@ -115,8 +118,8 @@ std::string CCheckFrame::ReportPageName(unsigned checkId) const
 }
 
 // Said after a report was written: saved, or where it is incomplete which pages it lacks.
-std::string CCheckFrame::ReportAnnouncement(const std::string& path, const std::vector<unsigned>& leftOut,
-                                            bool stopped) const
+std::string CCheckReport::ReportAnnouncement(const std::string& path, const std::vector<unsigned>& leftOut,
+                                             bool stopped) const
 {
     if (leftOut.empty())
         return plat::Format(kReportWritten, path.c_str());
@@ -127,7 +130,7 @@ std::string CCheckFrame::ReportAnnouncement(const std::string& path, const std::
 }
 
 // A page that cannot be composed ends the report there; the file keeps the pages before it.
-void CCheckFrame::SaveReportHtml()
+void CCheckReport::SaveReportHtml()
 {
     const std::optional<std::string> path = plat::FileDialog(ReportDialog("html", kReportFilter));
     if (!path)
@@ -152,7 +155,7 @@ void CCheckFrame::SaveReportHtml()
 }
 
 // A check whose page cannot be composed is left out of the document.
-void CCheckFrame::ExportReportToWord()
+void CCheckReport::ExportReportToWord()
 {
     const std::optional<std::string> path = plat::FileDialog(ReportDialog("odt", kDocumentFilter));
     if (!path)
