@@ -60,7 +60,7 @@ class DastrelMeasuring : public DastrelOnHost {
 protected:
     void StartOnProfile(const std::string& com)
     {
-        RunFaster(20);
+        RunFaster(50);
         // The header's transmitting and receiving frequencies, Hz.
         StartOn(com, [](ProtocolData& table) {
             SetProtocolValue(table, 2, 8, "100000");
