@@ -1,5 +1,5 @@
 // The checks no tree item offers, end to end in each АКА program: the program against the real
-// host on the emulator playing the program's device, five times as fast as real time (the HF
+// host on the emulator playing the program's device, twenty times as fast as real time (the HF
 // multimeter's measurements too: the emulator times them on the test's clock), the user's
 // actions at the device (the supply set, the probe moved, the leads swapped) the sections of its
 // profile the prompts ask for, and the cells the values worked by hand from the profile
@@ -43,7 +43,7 @@
 template <class Program>
 class OffTreeOnHost : public ProgramOnHostTest<Program> {
 protected:
-    void SetUp() override { this->RunFaster(5); }
+    void SetUp() override { this->RunFaster(20); }
 
     static const COffTreeValues& Values() { return OffTreeValues(Program::Setup().device); }
     static std::string Picture(unsigned checkId)
@@ -75,7 +75,7 @@ protected:
         ASSERT_EQ(arrows.size(), 2);
         arrows[0]->click();
     }
-    // The filter pages' meters at 100 ms, for the five-fold run.
+    // The filter pages' meters at 100 ms, for the twenty-fold run.
     void FastMeters()
     {
         for (int meter : {2, 3})
