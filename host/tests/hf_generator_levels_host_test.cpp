@@ -24,6 +24,10 @@ struct ModelAtFrequency {
     double frequency;   // Hz
 };
 
+// The case as the test's name shows it: the same from one build to the next, as the test times
+// kept by name need (the bytes gtest prints otherwise hold the text's address).
+void PrintTo(const ModelAtFrequency& c, std::ostream* out) { *out << c.model << " at " << c.frequency << " Hz"; }
+
 // Dense where the words change their source: the small-level table below 0.4 V (the run of
 // millivolts where a device check searches its trip level), the coarse words that the old
 // model compensates by frequency (15 and 16 near 1.1 V, 47 and 48 near 3.6 V, 95 and 96 near

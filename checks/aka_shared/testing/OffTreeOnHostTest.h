@@ -1,9 +1,10 @@
 // The checks no tree item offers, end to end in each АКА program: the program against the real
-// host on the emulator playing the program's device, five times as fast as real time (the HF
-// multimeter's checks at real time), the user's actions at the device (the supply set, the probe
-// moved, the leads swapped) the sections of its profile the prompts ask for, and the cells the
-// values worked by hand from the profile (OffTreeValues.h). A program's tests instantiate the
-// suite with its on-host setup: INSTANTIATE_TYPED_TEST_SUITE_P(Name, OffTreeOnHost, ProgramSetup).
+// host on the emulator playing the program's device, twenty times as fast as real time (the HF
+// multimeter's measurements too: the emulator times them on the test's clock), the user's
+// actions at the device (the supply set, the probe moved, the leads swapped) the sections of its
+// profile the prompts ask for, and the cells the values worked by hand from the profile
+// (OffTreeValues.h). A program's tests instantiate the suite with its on-host setup:
+// INSTANTIATE_TYPED_TEST_SUITE_P(Name, OffTreeOnHost, ProgramSetup).
 #pragma once
 
 #include "OffTreeValues.h"
@@ -42,7 +43,7 @@
 template <class Program>
 class OffTreeOnHost : public ProgramOnHostTest<Program> {
 protected:
-    void SetUp() override { this->RunFaster(5); }
+    void SetUp() override { this->RunFaster(20); }
 
     static const COffTreeValues& Values() { return OffTreeValues(Program::Setup().device); }
     static std::string Picture(unsigned checkId)
@@ -74,10 +75,7 @@ protected:
         ASSERT_EQ(arrows.size(), 2);
         arrows[0]->click();
     }
-    // The HF multimeter's checks run at real time: its measurements (500 ms at the code 11719 of
-    // 137, 2 s at 46875 of 145) last in real time, and the pages' waits must outlast them.
-    void AtRealTime() { this->m_faster.reset(); }
-    // The filter pages' meters at 100 ms, for the five-fold run.
+    // The filter pages' meters at 100 ms, for the twenty-fold run.
     void FastMeters()
     {
         for (int meter : {2, 3})
@@ -300,7 +298,6 @@ TYPED_TEST_P(OffTreeOnHost, Check149RecordsTheReceivePathAtHalfTheLimitingLevel)
 // 0.1 % of the profile's impedance at the row's frequency, a row passed over "не изм.".
 TYPED_TEST_P(OffTreeOnHost, Check137WritesTheProfilesImpedanceRowByRow)
 {
-    this->AtRealTime();
     this->StartOn("COM1370");
     ASSERT_TRUE(this->Select("Входное сопротивление ЛФ"));
     const std::vector<COffTreeResistanceRow>& rows = this->Values().resistanceRows;
@@ -332,7 +329,6 @@ TYPED_TEST_P(OffTreeOnHost, Check145StoresBothCarrierTestPoints)
     const std::vector<COffTreeCarrierPoint>& points = this->Values().carrier;
     if (points.empty())
         GTEST_SKIP() << "the receiver's 145 is the alarm form";
-    this->AtRealTime();
     this->StartOn("COM1450");
     this->WhileBoxShows([this](const std::string& text) {
         for (const char* pair : {"3-4", "6-7"})

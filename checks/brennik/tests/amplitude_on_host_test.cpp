@@ -37,7 +37,7 @@ class BrennikAmplitudeOnHost : public BrennikOnHost {};
 // fourth point on.
 TEST_F(BrennikAmplitudeOnHost, TheRowsAreTheProfilesProbePointsAtTheFivePoints)
 {
-    RunFaster(5);
+    RunFaster(20);
     StartOn("COM3146");
     const std::string toGenerator = plat::LoadString(CPageProv1112::IDS_TO_GENERATOR);
     const std::string toFilter = plat::LoadString(CPageProv1112::IDS_TO_FILTER);

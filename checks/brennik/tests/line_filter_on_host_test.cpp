@@ -18,7 +18,7 @@ constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 
 class LineFilterOnHost : public BrennikOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
     static double Number(const std::string& text) { return std::atof(text.c_str()); }
 };
 

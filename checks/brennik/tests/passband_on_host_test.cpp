@@ -16,7 +16,7 @@ using brennik::CPageProv142;
 
 class PassbandOnHost : public BrennikOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
 };
 
 // Above: 0.833 at 101.1 kHz and 0.583 at 101.25 kHz cross 0.7 at 101.18 kHz; below: 0.5 at

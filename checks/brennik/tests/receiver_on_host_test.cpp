@@ -26,7 +26,7 @@ constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 
 class ReceiverOnHost : public BrennikOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
 };
 
 // The profile's |Z| by frequency, linear on log f between its points.

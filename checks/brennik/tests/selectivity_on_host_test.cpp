@@ -16,7 +16,7 @@ using brennik::CPageProv112;
 
 class SelectivityOnHost : public BrennikOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
 };
 
 TEST_F(SelectivityOnHost, TheThreeOutputsAndTheirAttenuations)

@@ -19,7 +19,7 @@ using brennik::CPageProv93;
 
 class StartBlockOnHost : public BrennikOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
     static double Number(const std::string& text) { return std::atof(text.c_str()); }
 };
 

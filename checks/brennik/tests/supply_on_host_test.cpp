@@ -51,7 +51,7 @@ class SupplyOnHost : public BrennikOnHost {};
 
 TEST_F(SupplyOnHost, TheSupplyPageRecordsTheProfilesVoltageAtEveryPoint)
 {
-    RunFaster(5);
+    RunFaster(20);
     StartOn("COM3135");
     ASSERT_FALSE(HasFatalFailure());
     // The meter's resolution on its range: 300 V for the first two rows, 30 V below.

@@ -26,7 +26,7 @@ class TransmitterOnHost : public BrennikOnHost {
 protected:
     void StartWithTransmitFrequency(const std::string& com)
     {
-        RunFaster(5);
+        RunFaster(20);
         StartOn(com, [](ProtocolData& table) {
             SetProtocolValue(table, 2, 8, "100000");
             SetProtocolValue(table, 2, 9, "100000");

@@ -29,7 +29,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 // to the millivolt).
 TEST_F(CaldrovinOnHost, TheWarningCellIsTheHfReadingWhereTheContactCloses)
 {
-    RunFaster(10);
+    RunFaster(20);
     StartOn("COM140", FillProfileHeader);
     AnswerBox(plat::LoadString(32860));
     RunCheck<aka::CPageProv102>(140, [&](aka::CPageProv102& page, plat::CPropertySheet& sheet) {
@@ -50,7 +50,7 @@ TEST_F(CaldrovinOnHost, TheWarningCellIsTheHfReadingWhereTheContactCloses)
 // between its points) within 2 %, 64 .. 86 Ω in the band, the points outside it above 90 or below 60 Ω.
 TEST_F(CaldrovinOnHost, TheInputResistanceIsTheProfilesImpedance)
 {
-    RunFaster(10);
+    RunFaster(20);
     StartOn("COM154", FillProfileHeader);
     ASSERT_TRUE(Select("Входное сопротивление ЛФ"));
     const std::vector<std::pair<double, double>> impedance = {{20000, 35}, {23000, 52}, {24000, 64}, {26000, 75},
@@ -76,7 +76,7 @@ TEST_F(CaldrovinOnHost, TheInputResistanceIsTheProfilesImpedance)
 // and a count of its last digit, the meters ranged by the page on the way.
 TEST_F(CaldrovinOnHost, TheAmplitudeCharacteristicIsTheProfilesGainsAndLimits)
 {
-    RunFaster(10);
+    RunFaster(20);
     StartOn("COM144", FillProfileHeader);
     ASSERT_TRUE(Select("Амплитудная характеристика"));
     RunCheck<aka::CPageProv142>(144, [&](aka::CPageProv142& page, plat::CPropertySheet& sheet) {
@@ -104,7 +104,7 @@ TEST_F(CaldrovinOnHost, TheAmplitudeCharacteristicIsTheProfilesGainsAndLimits)
 // 5112.1 Hz, the centre their geometric mean, 101 968.0 Hz.
 TEST_F(CaldrovinOnHost, TheLineFiltersBandIsItsResponsesThreeDecibels)
 {
-    RunFaster(10);
+    RunFaster(20);
     StartOn("COM138", [](ProtocolData& table) {
         SetProtocolValue(table, 2, 1, "100");
         SetProtocolValue(table, 2, 2, "104");

@@ -117,9 +117,10 @@ public:
         MakeRecentProtocol(path, m_app.Profile());
     }
     // The procedures of this process, and of the host started afterwards, `factor` times as
-    // fast as real time until the fixture ends (FasterClock.h). A page's wait for a reading
-    // must still outlast the meter's cycle in real time: twenty times for the 33 ms metering
-    // time, five times for 100 ms.
+    // fast as real time until the fixture ends (FasterClock.h). The emulator's meters measure on
+    // that clock, but a page's wait for a reading must still outlast the host's exchanges for it,
+    // which keep real time: the sweeps on 33 ms meters run at fifty times, the pages on 100 ms
+    // meters at twenty; the level ramps the host steps on its own timer at five.
     void RunFaster(int factor) { m_faster.emplace(factor); }
     static constexpr int kInstrumentReportMs = 30000;
     // The program starts once the host would be found.

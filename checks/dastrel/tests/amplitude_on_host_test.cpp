@@ -34,7 +34,7 @@ class DastrelAmplitudeOnHost : public DastrelOnHost {};
 // closed at the others.
 TEST_F(DastrelAmplitudeOnHost, TheRowsAreTheProfilesFilterAndComparatorAtTheFivePoints)
 {
-    RunFaster(5);
+    RunFaster(20);
     StartOn("COM714", [](ProtocolData& table) {
         SetProtocolValue(table, 2, 8, "100000");
         SetProtocolValue(table, 2, 9, "100000");

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +61,7 @@ class DastrelMeasuring : public DastrelOnHost {
 protected:
     void StartOnProfile(const std::string& com)
     {
-        RunFaster(20);
+        RunFaster(50);
         // The header's transmitting and receiving frequencies, Hz.
         StartOn(com, [](ProtocolData& table) {
             SetProtocolValue(table, 2, 8, "100000");
@@ -389,6 +390,10 @@ struct EdgeCase {
     double k;
 };
 
+// The case as the test's name shows it: the same from one build to the next, as the test times
+// kept by name need (the bytes gtest prints otherwise hold the texts' addresses).
+void PrintTo(const EdgeCase& c, std::ostream* out) { *out << "check " << c.check << " on " << c.com; }
+
 class DastrelEdges : public DastrelMeasuring, public testing::WithParamInterface<EdgeCase> {};
 
 // The level held at k·Uч within 5 %: D1 trips where the response lets 0.137 V through, so f1 and
@@ -398,7 +403,7 @@ class DastrelEdges : public DastrelMeasuring, public testing::WithParamInterface
 TEST_P(DastrelEdges, TheEdgesAreTheProfilesResponseAtTheHeldMultiple)
 {
     const EdgeCase& c = GetParam();
-    RunFaster(20);
+    RunFaster(50);
     StartOn(c.com, [&](ProtocolData& table) {
         SetProtocolValue(table, 2, 8, "100000");
         SetProtocolValue(table, 2, 9, "100000");

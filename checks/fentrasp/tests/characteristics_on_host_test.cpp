@@ -23,7 +23,7 @@ class FentraspCharacteristics : public FentraspOnHost {
 protected:
     void SetUp() override
     {
-        RunFaster(5);
+        RunFaster(20);
         StartOn("COM269");
         // The operator moves the probe while the page asks for the socket, before answering.
         WhileBoxShows([this](const std::string& text) {

@@ -31,7 +31,7 @@ protected:
     void StartWithDc(const std::string& dc, const std::string& com)
     {
         // The host as fast; a command's settling waits are long with the DC source.
-        RunFaster(5);
+        RunFaster(m_nFaster);
         CModelVariant variant;
         ASSERT_TRUE(variant.Parse("--dc", dc));
         ASSERT_EQ(StartEmulator(com, Device::program, variant), "");
@@ -50,6 +50,8 @@ protected:
                 Select("Контрольная частота");
         });
     }
+    // How many times as fast as real time the run goes.
+    int m_nFaster = 20;
     // The commands of the boxes (0 .. 13 the commands, 14 the control frequency) played to the
     // end; the page's PNG once the first one's voltage is recorded.
     void PlayCommands(const std::vector<int>& boxes, const std::string& picture)
@@ -166,6 +168,9 @@ TEST_F(FentraspCommands, TheHostsCloseMidRunSwitchesTheSourceAndRelayOff)
 // relay's change is read at the latest on the tick after the step that made it.
 class FentraspPickup : public FentraspCommands {
 protected:
+    // Five times: the host steps the ramp on its own timer, and twenty times as fast a step
+    // could pass before the tick that reads the relay's change.
+    FentraspPickup() { m_nFaster = 5; }
     void PlayPickup(double step)
     {
         AnswerBoxes(2);

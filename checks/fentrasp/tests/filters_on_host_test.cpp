@@ -28,11 +28,11 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class FentraspFilters : public FentraspOnHost {
 protected:
-    // Started on `com` with the section selected; the meters measure for 100 ms, five times as
-    // fast as real time.
+    // Started on `com` with the section selected; the meters measure for 100 ms, twenty times
+    // as fast as real time.
     void StartWith(const std::string& com, const std::string& section)
     {
-        RunFaster(5);
+        RunFaster(20);
         StartOn(com);
         SetProtocolValue(m_app.m_protocol, 1, 1, "108");
         SetProtocolValue(m_app.m_protocol, 1, 2, "112");

@@ -42,7 +42,7 @@ std::vector<std::string> ExpectedCells(double generatorVolts)
 
 TEST_F(FentraspOutputPower, TheNineteenPointsAreStoredFromTheDevice)
 {
-    RunFaster(5);
+    RunFaster(20);
     StartOn("COM7702");
     ASSERT_TRUE(Select("Выходная мощность"));
     double generator = 0.0;

@@ -24,7 +24,7 @@ class GorlimbFilterNodes : public GorlimbOnHost {
 protected:
     void SetUp() override
     {
-        RunFaster(5);
+        RunFaster(20);
         ASSERT_NO_FATAL_FAILURE(StartOn("COM1392"));
         m_app.m_pSetup->m_nTizm[1] = 2344;  // the LF multimeter measures for 100 ms and paces the page
         // The user wires the row the prompt names, and takes the time it takes: the host's

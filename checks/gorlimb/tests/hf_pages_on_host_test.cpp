@@ -31,11 +31,11 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class GorlimbHfPages : public GorlimbOnHost {
 protected:
-    // Started on `com` with the profile's section selected; the meters measure for 100 ms, five
+    // Started on `com` with the profile's section selected; the meters measure for 100 ms, twenty
     // times as fast as real time.
     void StartWith(const std::string& com, const std::string& section)
     {
-        RunFaster(5);
+        RunFaster(20);
         StartOn(com);
         for (int meter : {1, 2, 3})
             m_app.m_pSetup->m_nTizm[meter] = 2344;

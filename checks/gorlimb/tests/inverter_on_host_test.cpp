@@ -24,7 +24,7 @@ class GorlimbInverter : public GorlimbOnHost {
 protected:
     void SetUp() override
     {
-        RunFaster(5);
+        RunFaster(20);
         StartOn("COM5135");
         // The operator moves the probe while the page asks for the socket, before answering.
         WhileBoxShows([this](const std::string& text) {

@@ -26,7 +26,7 @@ protected:
     // each swap in m_swapsAt.
     void StartAtTheDiscriminator(const std::string& com, std::initializer_list<const char*> boxes)
     {
-        RunFaster(5);  // five times as fast as real time, the host too
+        RunFaster(20);  // twenty times as fast as real time, the host too
         StartOn(com);
         m_answerer.SetShownObserver([this](const plat::ShownBox& box) {
             if (box.text == kPolarity) {
@@ -59,7 +59,7 @@ protected:
 // 1 V at the pass band's centre is "0.0" and 0.05 V 180 Hz off it "26.0".
 TEST_F(GorlimbLfPages, Check152MeasuresTheFiltersResponse)
 {
-    RunFaster(5);  // five times as fast as real time, the host too
+    RunFaster(20);  // twenty times as fast as real time, the host too
     StartOn("COM282");
     ASSERT_TRUE(Select("Ф 3,12"));
     const double frequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};

@@ -29,7 +29,7 @@ protected:
     // The user at the receiver: the socket each prompt names probed in the run's mode.
     void StartAtTheBoards(const std::string& com, const std::string& mode)
     {
-        RunFaster(5);  // five times as fast as real time, the host too
+        RunFaster(20);  // twenty times as fast as real time, the host too
         StartOn(com);
         WhileBoxShows([this, mode](const std::string& text) {
             m_generatorAtPrompts.push_back(SourceLevel(CWiring::lfGen));

@@ -20,7 +20,7 @@ protected:
     // that channel's filter, and the prompt's caption and text are kept.
     void StartWiring(const std::string& com)
     {
-        RunFaster(5);
+        RunFaster(20);
         StartOn(com);
         m_app.m_pSetup->m_nTizm[1] = 2344;
         m_answerer.SetShownObserver([this](const plat::ShownBox& box) {

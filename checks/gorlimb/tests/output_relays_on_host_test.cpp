@@ -20,11 +20,11 @@ constexpr int kStep = 9;
 
 class GorlimbOutputRelays : public GorlimbOnHost {
 protected:
-    // Five times as fast as real time, the host too; the meters' measurement time (which paces
+    // Twenty times as fast as real time, the host too; the meters' measurement time (which paces
     // the page) 100 ms.
     void Start(const std::string& com)
     {
-        RunFaster(5);
+        RunFaster(20);
         ASSERT_NO_FATAL_FAILURE(StartOn(com));
         m_app.m_pSetup->m_nTizm[1] = 2344;
     }

@@ -29,7 +29,7 @@ protected:
 // 2.4 V.
 TEST_F(GorlimbSensitivity, BothThresholdsAreTheProfilesTripAndLimit)
 {
-    RunFaster(5);
+    RunFaster(20);
     ASSERT_NO_FATAL_FAILURE(StartOn("COM1381"));
     m_app.m_pSetup->m_nTizm[1] = 2344;  // the LF multimeter measures for 100 ms and paces the page
     WhileBoxShows([this](const std::string& text) {

@@ -42,7 +42,7 @@ class PelmirastMeasuringOnHost : public PelmirastOnHost {
 protected:
     void StartWithBand(const std::string& com)
     {
-        RunFaster(10);
+        RunFaster(20);
         ASSERT_NO_FATAL_FAILURE(StartOn(com, Band));
         // The HF multimeter set to 100 ms: a reading after a step is that of the new level.
         m_app.m_pSetup->m_nTizm[2] = 2344;

@@ -1,4 +1,4 @@
-// Check 137 end to end: Quilbrex against the real host on the emulator's ROR-O receiver, twenty
+// Check 137 end to end: Quilbrex against the real host on the emulator's ROR-O receiver, fifty
 // times as fast as real time, the user switching the far-end transmitter off and on as the
 // pages ask (the profile's sections). The noise page's cells are the profile's floor in the
 // voltmeter's bands and its interferer on the 20 Hz grid, its sweep in types 10 to 13 after OK;
@@ -22,7 +22,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class ChannelCheckOnHost : public RorOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
     void Header(int index, const std::string& text) { ASSERT_TRUE(SetProtocolValue(m_app.m_protocol, 2, index, text)); }
     // The level (dBm) the selective voltmeter sees of the receiver's line in the band about
     // `centre`, the section selected.

@@ -32,7 +32,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class WorkingBandOnHost : public RorOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
     void Start(const std::string& com)
     {
         StartOn(com);

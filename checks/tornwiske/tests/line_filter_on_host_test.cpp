@@ -1,5 +1,5 @@
 // Check 138 end to end: Tornwiske against the real host on the emulator's АКА-16 transmitter,
-// twenty times as fast as real time. The band edge 100 kHz of the header gives the test
+// fifty times as fast as real time. The band edge 100 kHz of the header gives the test
 // frequency 102 kHz and the sweep 96–108 kHz by 600 Hz; the profile's line filter passes
 // U1 / U2 = 0.25 at 102 kHz, so with R1 = R2 = 75 Ω the attenuation there is 20·lg 2. Worked by
 // hand from the profile's points (on log f): the 3 dB line 9.021 dB crosses between 99.6 and
@@ -20,7 +20,7 @@ using aka::CPageProv82;
 
 class LineFilterOnHost : public TornwiskeOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
 };
 
 TEST_F(LineFilterOnHost, TheBandIsTheProfilesFilter)

@@ -26,7 +26,7 @@ double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 class ChannelOnHost : public PvzlOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
 
     // Start, then at each pause the user's moves (`act` with the pause's number) and "Дальше",
     // until the page stops itself; `watch` runs while the page works.

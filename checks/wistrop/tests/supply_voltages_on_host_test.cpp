@@ -21,7 +21,7 @@ using P = CPageProv61;
 
 class SupplyVoltagesOnHost : public PvzlOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
 };
 
 // Every position read and recorded: the voltage not started, then started, per socket;

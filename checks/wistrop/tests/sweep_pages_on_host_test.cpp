@@ -27,7 +27,7 @@ using wistrop::CPageProv92;
 
 class SweepPagesOnHost : public PvzlOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
     // The page's cells after one run from Start to its own end, and the points it drew.
     template <class Page>
     std::vector<std::string> RunOnce(unsigned checkId, int* points = nullptr)

@@ -20,7 +20,7 @@ using wistrop::CPageProv73;
 
 class TransmitterFrequencyOnHost : public PvzlOnHost {
 protected:
-    void SetUp() override { RunFaster(5); }
+    void SetUp() override { RunFaster(20); }
     // The page's cells after one run from Start to its own end; the link mark is looked at
     // every millisecond of it.
     std::vector<std::string> RunOnce()

@@ -1,5 +1,5 @@
 // Check 140 end to end: Yarvendel against the real host on the emulator's ROR-O transmitter,
-// twenty times as fast as real time. The control signal's nominal comes from the header; the
+// fifty times as fast as real time. The control signal's nominal comes from the header; the
 // transmitter on the internal load (the profile's sections) is judged against it with ±10 Hz;
 // the load's prompt cancelled leaves nothing measured.
 #include "YarvendelOnHostSetup.h"
@@ -16,7 +16,7 @@ using yarvendel::CPageProv102;
 
 class ControlFrequencyOnHost : public YarvendelOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
     // One start with the transmitter of `section`, the prompt answered with `answer`.
     void Measure(const std::string& section, int answer, const std::string& picture = "")
     {

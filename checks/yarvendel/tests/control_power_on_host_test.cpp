@@ -13,7 +13,7 @@ using yarvendel::CPageProv73;
 
 class ControlPowerOnHost : public YarvendelOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
 };
 
 TEST_F(ControlPowerOnHost, TheLinesVoltageAndCurrentGiveThePower)

@@ -23,7 +23,7 @@ using yarvendel::CPageProv91;
 
 class OutputPowerOnHost : public YarvendelOnHost {
 protected:
-    void SetUp() override { RunFaster(20); }
+    void SetUp() override { RunFaster(50); }
     static double Dbm(double volts) { return 10.0 * std::log10(volts * volts / 75.0 / 0.001); }
 };
 
