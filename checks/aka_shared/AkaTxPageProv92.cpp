@@ -248,8 +248,7 @@ void CPageProv92::OnTick()
     m_bBusy = 0;
 }
 
-// One step up, the contact read ten times after it; past the generator's maximum the contact
-// never took the command.
+// One step up; past the generator's maximum the contact never took the command.
 void CPageProv92::RaiseLevel()
 {
     const double next = m_dLevel + kStep;
@@ -260,6 +259,14 @@ void CPageProv92::RaiseLevel()
         return;
     }
     SetLevel(next);
+    WatchContact();
+}
+
+// The level just set stands while the contact is read ten times: the host reports the inputs
+// of its last scan, so the next tick judges the contact only after the host has scanned it at
+// this level.
+void CPageProv92::WatchContact()
+{
     for (int poll = 0; poll < kContactPolls; ++poll) {
         if (!WaitStillBusy(kPollWait))
             return;
@@ -294,8 +301,11 @@ void CPageProv92::TakeCommand()
             OnStartStop();
         return;
     }
-    if (IsRunning())
-        SetLevel(Variants()[size_t(m_nVariant)].dStartLevel);
+    if (!IsRunning())
+        return;
+    // The contact still reads as the previous command left it until the host scans it again.
+    SetLevel(Variants()[size_t(m_nVariant)].dStartLevel);
+    WatchContact();
 }
 
 void CPageProv92::OnStopRun()

@@ -81,6 +81,7 @@ private:
     bool ReadContact(int& bit);
     void SetLevel(double volts);
     void RaiseLevel();
+    void WatchContact();
     void TakeCommand();
     void EnableRunControls(bool running);
 

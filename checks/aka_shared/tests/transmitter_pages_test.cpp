@@ -293,9 +293,12 @@ namespace transmitter_pages_test {
 using Switching = Ticked<aka::tx::CPageProv92>;
 
 // A stand-in of the command input: the generator's level times the step-up's gain on the input,
-// D1 closed (0) from the switch-on voltage on.
+// D1 closed (0) from the switch-on voltage on. The inputs a read reports are those of the host's
+// last scan, one every 75 ms of the clock, as the host does.
 class SwitchOnTest : public TransmitterPagesTest {
 protected:
+    static constexpr int64_t kScanMs = 75;
+
     void SetUp() override
     {
         TransmitterPagesTest::SetUp();
@@ -303,13 +306,20 @@ protected:
         m_frame.m_setup.m_dLGenUMin.Set(0.0);
         m_frame.m_setup.m_dLGenUMax.Set(3.0);
         m_frame.onMessage = [this](const Sent& sent) {
+            ScanDue();
             if (sent.message == UM_LFGEN && sent.code == CMD_SET_LEVEL_LF)
                 m_dGenerator = double(sent.value) / 1000.0;
             if (sent.message == UM_LFMULT && sent.code == CMD_READ_U)
                 m_frame.m_pribor.m_LMult.m_dU.Set(m_dGenerator * m_dGain);
             if (sent.message == UM_RELAYS && sent.code == CMD_READ_INPUTS)
-                m_frame.m_pribor.m_DigInOut.m_nInputs.Set(m_bClosedAtStart || m_dGenerator * m_dGain >= m_dSwitchOn ? 0 : 1);
+                m_frame.m_pribor.m_DigInOut.m_nInputs.Set(m_nScanned);
         };
+    }
+    // The scans since the last message, each reading D1 at the level that stood since then.
+    void ScanDue()
+    {
+        for (; m_nextScanAt <= m_frame.m_clock.Now(); m_nextScanAt += kScanMs)
+            m_nScanned = m_bClosedAtStart || m_dGenerator * m_dGain >= m_dSwitchOn ? 0 : 1;
     }
     void Expect(unsigned stringId, int button = plat::IDOK) { m_answerer.Answer(button, plat::LoadString(stringId)); }
     // Ticks until the page stops or `ticks` have passed.
@@ -322,6 +332,8 @@ protected:
     plat::TestAnswerer m_answerer;
     double m_dGenerator = 0.0, m_dGain = 50.0, m_dSwitchOn = 147.75;
     bool m_bClosedAtStart = false;
+    int64_t m_nextScanAt = 0;
+    int m_nScanned = 1;
 };
 
 // The variant from the cell: its norm, start level and range; "24 В" starts at 0 V on range 3;
@@ -385,6 +397,7 @@ TEST_F(SwitchOnTest, StartReadsTheContactFirst)
     EXPECT_FALSE(page.GetDlgItem(aka::tx::CPageProv92::IDC_LIST)->isEnabled());
     page.SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
     m_bClosedAtStart = true;
+    m_frame.m_clock.Advance(kScanMs);
     Expect(32795);
     page.SendCommand(aka::tx::CPageProv92::IDC_START_STOP);
     EXPECT_FALSE(page.IsRunning());
@@ -392,8 +405,9 @@ TEST_F(SwitchOnTest, StartReadsTheContactFirst)
 }
 
 // 220 V, gain 50, switching on at 147.75 V: 2.80 to 2.96 V in 16 steps, 148.0 V in norm; OK at
-// "Переключите команду" starts ПА2 at 2.8 V; a contact that never closes ends at the maximum with
-// "Контакт не сработал".
+// "Переключите команду" starts ПА2 at 2.8 V, where it is judged only once the host has scanned
+// the contact again (not as ПА1 left it closed); a contact that never closes ends at the maximum
+// with "Контакт не сработал".
 TEST_F(SwitchOnTest, TheLevelClimbsToTheContact)
 {
     Switching page(&m_frame.m_host);
