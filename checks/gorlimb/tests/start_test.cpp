@@ -1,6 +1,7 @@
 // Gorlimb started against the real host: a new protocol in demo mode until the host's first
 // set-up, a file named on the command line loaded, one running copy (the second raises the
 // first), and the host's tree starting it from its "Special" entry.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -39,7 +40,7 @@ TEST(GorlimbStart, StartsWithANewProtocolOrTheFileItIsGiven)
         MakeRecentProtocol(WriteProtocolFile(world, "recent.Gorlimb", profile, [](ProtocolData&) {}), profile);
         const std::string given = WriteProtocolFile(world, "given.Gorlimb", profile, [](ProtocolData&) {});
         plat::Process host = world.StartHost();
-        plat::Process gorlimb = world.StartProgram(GORLIMB_PATH, c.bGiven ? std::vector<std::string>{given}
+        plat::Process gorlimb = world.StartProgram(zemiltest::InBuildTree(GORLIMB_PATH), c.bGiven ? std::vector<std::string>{given}
                                                                           : std::vector<std::string>{});
         EXPECT_TRUE(WaitFor([&] { return plat::GetWindowText(GorlimbFrame()) == DemoTitle(c.protocol); }))
             << plat::GetWindowText(GorlimbFrame());
@@ -51,12 +52,12 @@ TEST(GorlimbStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
 {
     ProgramFixture world;
     plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(GORLIMB_PATH);
+    plat::Process first = world.StartProgram(zemiltest::InBuildTree(GORLIMB_PATH));
     ASSERT_TRUE(WaitFor([] { return GorlimbFrame() != 0; }));
     plat::ShowWindow(GorlimbFrame(), plat::SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([] { return plat::IsIconic(GorlimbFrame()); }));
 
-    plat::Process second = world.StartProgram(GORLIMB_PATH);
+    plat::Process second = world.StartProgram(zemiltest::InBuildTree(GORLIMB_PATH));
     EXPECT_EQ(second.Wait(10000), 0);
     EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(GorlimbFrame()); })) << "the first copy was restored";
     EXPECT_TRUE(first.IsRunning());

@@ -1,6 +1,7 @@
 // Pelmirast started by the host's tree from its "Special" entry: it connects, titled with its
 // recent protocol in the demo mode; a second copy ends at once, starting no host, and brings the
 // first to the front, restored; another device program is refused and raises it too.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -50,7 +51,7 @@ TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndAnotherCopyOrProgramRai
     const plat::HWND first = PelmirastFrame();
     plat::ShowWindow(first, plat::SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return plat::IsIconic(first) != 0; }));
-    plat::Process second = world.StartProgram(PELMIRAST_PATH);
+    plat::Process second = world.StartProgram(zemiltest::InBuildTree(PELMIRAST_PATH));
     EXPECT_EQ(second.Wait(10000), 0) << "the second copy ends";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "the first copy restored";
     EXPECT_EQ(PelmirastFrame(), first);
@@ -71,7 +72,7 @@ TEST(PelmirastStart, StartedFromTheHostsTreeItConnectsAndAnotherCopyOrProgramRai
     EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "the host's refusal";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by the host";
     ASSERT_TRUE(minimise());
-    plat::Process morvane = world.StartProgram(MORVANE_PATH);
+    plat::Process morvane = world.StartProgram(zemiltest::InBuildTree(MORVANE_PATH));
     EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "Morvane's own refusal";
     EXPECT_EQ(morvane.Wait(10000), 0) << "Morvane ends";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by Morvane";

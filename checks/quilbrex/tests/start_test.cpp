@@ -1,6 +1,7 @@
 // Quilbrex's start against the real host: the records of the host's instance mapped as the
 // program needs them, one running copy, the message of a missing record, the host's tree
 // starting it, and the protocol it opens.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -59,7 +60,7 @@ TEST(QuilbrexStart, MapsTheFourRecordsOfHostInstanceTwo)
     ASSERT_EQ(counter.Open("Hollcarn-SharedSe"), plat::ShareResult::Ok);
     counter.ExchangeAdd(2);
     plat::Process host = world.StartHost();
-    plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
+    plat::Process quilbrex = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
         << plat::GetWindowText(QuilbrexFrame());
     const std::map<std::string, std::string> expected = {
@@ -74,12 +75,12 @@ TEST(QuilbrexStart, SecondStartEndsSilentlyAndRaisesTheFirstCopy)
     ProgramFixture world;
     WriteProtocol(world, "start.Quilbrex", "T1", true);
     plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(QUILBREX_PATH);
+    plat::Process first = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(WaitFor([] { return QuilbrexFrame() != 0; }));
     plat::ShowWindow(QuilbrexFrame(), plat::SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([] { return plat::IsIconic(QuilbrexFrame()); }));
 
-    plat::Process second = world.StartProgram(QUILBREX_PATH);
+    plat::Process second = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     EXPECT_EQ(second.Wait(10000), 0);
     EXPECT_TRUE(WaitFor([] { return !plat::IsIconic(QuilbrexFrame()); })) << "the first copy was restored";
     EXPECT_TRUE(first.IsRunning());
@@ -91,7 +92,7 @@ TEST(QuilbrexStart, MissingRecordStopsTheStartWithItsMessage)
     ProgramFixture world;
     plat::Process host = world.StartHost();
     ASSERT_EQ(shm_unlink(plat::SharedObjectName("FileMapZEMILHF_0").c_str()), 0);
-    plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
+    plat::Process quilbrex = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(ProgramFixture::AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
     EXPECT_EQ(quilbrex.Wait(10000), 0);
     EXPECT_EQ(QuilbrexFrame(), 0u);
@@ -104,7 +105,7 @@ TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewH
     ProgramFixture world;
     WriteProtocol(world, "start.Quilbrex", "T1", true);
     plat::Process host = world.StartHost();
-    plat::Process orphan = world.StartProgram(QUILBREX_PATH);
+    plat::Process orphan = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
     host.Kill();
     EXPECT_TRUE(ProgramFixture::AnswerBox("Основная программа завершена. \nРабота специальной программы не возможна !!!"));
@@ -112,7 +113,7 @@ TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewH
     EXPECT_EQ(QuilbrexFrame(), 0u);
 
     plat::Process again = world.StartHost();
-    plat::Process copy = world.StartProgram(QUILBREX_PATH);
+    plat::Process copy = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
         << plat::GetWindowText(QuilbrexFrame());
     EXPECT_TRUE(copy.IsRunning());

@@ -1,6 +1,7 @@
 // Tornwiske started by the host's tree from its "Special" entry: it connects, titled with its
 // recent protocol in the demo mode; a second copy ends at once and brings the first to the
 // front, restored.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -40,7 +41,7 @@ TEST(TornwiskeStart, StartedFromTheHostsTreeItConnectsAndASecondCopyRaisesIt)
     const plat::HWND first = TornwiskeFrame();
     plat::ShowWindow(first, plat::SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return plat::IsIconic(first) != 0; }));
-    plat::Process second = world.StartProgram(TORNWISKE_PATH);
+    plat::Process second = world.StartProgram(zemiltest::InBuildTree(TORNWISKE_PATH));
     EXPECT_EQ(second.Wait(10000), 0) << "the second copy ends";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "the first copy restored";
     EXPECT_EQ(TornwiskeFrame(), first);
