@@ -1,0 +1,45 @@
+# Fails when a compilation of the build holds the name of the build or the source folder: a
+# definition of the compile commands, or a source the build generated (batches of the test
+# programs, moc output, drawn pictures, tables). Such a compilation differs from one clone to
+# another, so that the compiler cache cannot serve a clone in another folder what this one made.
+# Usage: cmake -DBUILD=<build folder> -DSOURCE=<source folder> -P FolderFreeCompilations.cmake
+foreach(variable BUILD SOURCE)
+  if(NOT ${variable})
+    message(FATAL_ERROR "usage: cmake -DBUILD=<build folder> -DSOURCE=<source folder> -P ${CMAKE_SCRIPT_MODE_FILE}")
+  endif()
+endforeach()
+set(faults "")
+
+# The definitions of every compile command.
+file(STRINGS ${BUILD}/compile_commands.json commands REGEX "^ *\"command\": ")
+foreach(command IN LISTS commands)
+  string(REGEX MATCHALL "-D[^ ]+" definitions "${command}")
+  foreach(definition IN LISTS definitions)
+    foreach(folder ${BUILD} ${SOURCE})
+      string(FIND "${definition}" "${folder}" at)
+      if(at GREATER_EQUAL 0)
+        list(APPEND faults "definition ${definition}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# Every C++ text the build generated; the moc's own definitions file is read by the moc alone.
+file(GLOB_RECURSE generated ${BUILD}/*.cpp ${BUILD}/*.cxx ${BUILD}/*.h ${BUILD}/*.hxx ${BUILD}/*.moc)
+list(FILTER generated EXCLUDE REGEX "/(moc_predefs\\.h|CMakeFiles/[0-9.]+/.*|_CPack_Packages/.*|installed-tree/.*)$")
+foreach(file IN LISTS generated)
+  file(READ ${file} text)
+  foreach(folder ${BUILD} ${SOURCE})
+    string(FIND "${text}" "${folder}/" at)
+    if(at GREATER_EQUAL 0)
+      list(APPEND faults "file ${file}")
+    endif()
+  endforeach()
+endforeach()
+
+list(REMOVE_DUPLICATES faults)
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "compilations that name the build's folders:\n  ${listed}")
+endif()
+message(STATUS "no compilation names ${BUILD} or ${SOURCE}")
