@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures CI as a two-core machine runs it: `.ci/run` in a clean clone of the committed HEAD,
-# pinned to two cores, and then each step's time and the compiler cache's hits.
+# pinned to two cores, and then each step's time, its ten longest tests, the compiler cache's hits
+# and the machine's load average during the run.
 # Usage: scripts/ci-two-cores.sh [--warm] [--cores A,B] [--keep]
 #   (default)  an empty compiler cache of its own (a fresh machine);
 #   --warm     the user's own compiler cache, as the developer's builds on this machine left it;
@@ -41,10 +42,23 @@ export CCACHE_STATSLOG=$scratch/ccache-stats.log
 echo "CI of $(git rev-parse --short HEAD) on cores $cores, $([ $warm = 1 ] && echo warm || echo empty)" \
      "compiler cache; output in $log"
 
+# The machine's load average once a minute while CI runs: on a shared machine the pinned cores
+# may not be the only busy ones, and the figures say so.
+loads=$scratch/load-average.log
+(while sleep 60; do cut -d' ' -f1 /proc/loadavg; done > "$loads") &
+sampler=$!
 status=0
 taskset -c "$cores" "$scratch/src/.ci/run" > "$log" 2>&1 || status=$?
+kill $sampler
 
 grep -E '^(== CI step .*: [0-9]+ s|(sanitized )?build time: )' "$log" || true
+# The ten longest tests of each step, from ctest's lines ("... Test #12: Name ...   Passed   3.21 sec").
+awk '/^== CI step .* starts/ { step = $0; sub(/^== CI step \x27/, "", step); sub(/\x27 starts.*/, "", step) }
+     / Test +#[0-9]+: / && / sec$/ { name = $0; sub(/.*Test +#[0-9]+: /, "", name); sub(/ \.+.*/, "", name)
+                                    print step "\t" $(NF - 1) "\t" name }' "$log" |
+  sort -t$'\t' -k1,1 -k2,2gr | awk -F'\t' 'n[$1]++ < 10 { printf "longest in %s: %8.1f s  %s\n", $1, $2, $3 }'
+echo "load average (one minute, sampled each minute): $(sort -g "$loads" |
+  awk '{ v[NR] = $1; sum += $1 } END { if (NR) printf "min %.1f, mean %.1f, max %.1f over %d samples", v[1], sum / NR, v[NR], NR }')"
 echo "compiler cache: $(ccache --show-log-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | tr -s ' ' | paste -sd ',' -)"
 echo "CI exit $status"
 if [ $keep = 0 ]; then
