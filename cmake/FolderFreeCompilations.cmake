@@ -3,6 +3,7 @@
 # programs, moc output, drawn pictures, tables). Such a compilation differs from one clone to
 # another, so that the compiler cache cannot serve a clone in another folder what this one made.
 # Usage: cmake -DBUILD=<build folder> -DSOURCE=<source folder> -P FolderFreeCompilations.cmake
+cmake_policy(SET CMP0009 NEW)  # no symbolic link followed into the source tree
 foreach(variable BUILD SOURCE)
   if(NOT ${variable})
     message(FATAL_ERROR "usage: cmake -DBUILD=<build folder> -DSOURCE=<source folder> -P ${CMAKE_SCRIPT_MODE_FILE}")
@@ -10,7 +11,7 @@ foreach(variable BUILD SOURCE)
 endforeach()
 set(faults "")
 
-# The definitions of every compile command.
+# The definitions of every compile command, and the sources it compiles that the build made.
 file(STRINGS ${BUILD}/compile_commands.json commands REGEX "^ *\"command\": ")
 foreach(command IN LISTS commands)
   string(REGEX MATCHALL "-D[^ ]+" definitions "${command}")
@@ -23,11 +24,18 @@ foreach(command IN LISTS commands)
     endforeach()
   endforeach()
 endforeach()
+file(STRINGS ${BUILD}/compile_commands.json sources REGEX "^ *\"file\": \"${BUILD}/")
+list(TRANSFORM sources REPLACE "^ *\"file\": \"([^\"]*)\".*" "\\1")
 
-# Every C++ text the build generated; the moc's own definitions file is read by the moc alone.
-file(GLOB_RECURSE generated ${BUILD}/*.cpp ${BUILD}/*.cxx ${BUILD}/*.h ${BUILD}/*.hxx ${BUILD}/*.moc)
-list(FILTER generated EXCLUDE REGEX "/(moc_predefs\\.h|CMakeFiles/[0-9.]+/.*|_CPack_Packages/.*|installed-tree/.*)$")
-foreach(file IN LISTS generated)
+# Those sources and what the moc wrote for them to include; its own definitions file is read by
+# the moc alone.
+file(GLOB_RECURSE moc_output ${BUILD}/*.cpp ${BUILD}/*.h ${BUILD}/*.moc)
+list(FILTER moc_output INCLUDE REGEX "_autogen/")
+list(FILTER moc_output EXCLUDE REGEX "/moc_predefs\\.h$")
+foreach(file IN LISTS sources moc_output)
+  if(NOT EXISTS ${file})
+    continue()  # a target this build did not make
+  endif()
   file(READ ${file} text)
   foreach(folder ${BUILD} ${SOURCE})
     string(FIND "${text}" "${folder}/" at)
