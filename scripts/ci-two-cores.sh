@@ -57,6 +57,24 @@ awk '/^== CI step .* starts/ { step = $0; sub(/^== CI step \x27/, "", step); sub
      / Test +#[0-9]+: / && / sec$/ { name = $0; sub(/.*Test +#[0-9]+: /, "", name); sub(/ \.+.*/, "", name)
                                     print step "\t" $(NF - 1) "\t" name }' "$log" |
   sort -t$'\t' -k1,1 -k2,2gr | awk -F'\t' 'n[$1]++ < 10 { printf "longest in %s: %8.1f s  %s\n", $1, $2, $3 }'
+# Where each build's time went: ninja's own log of every step, summed by kind (two at once on
+# two cores, so the sums are about twice the build's time), and its five longest steps.
+for build in build build-sanitize; do
+  ninja_log=$scratch/src/$build/.ninja_log
+  [ -f "$ninja_log" ] || continue
+  awk -v build=$build '!/^#/ { t = ($2 - $1) / 1000; out = $4
+       if (out ~ /\.o$/) kind = "compile"
+       else if (out ~ /(\.so|\.a)$/ || out ~ /^(bin|tests|benchmarks|fuzz)\/[^\/.]+$/) kind = "link"
+       else if (out ~ /_autogen\//) kind = "moc"
+       else kind = "other"
+       sum[kind] += t; if (t > top[5]) { top[5] = t; name[5] = out
+         for (i = 5; i > 1 && top[i] > top[i - 1]; i--) { x = top[i]; top[i] = top[i - 1]; top[i - 1] = x
+                                                        y = name[i]; name[i] = name[i - 1]; name[i - 1] = y } } }
+       END { printf "%s steps: compile %.0f s, link %.0f s, moc %.0f s, other %.0f s; longest:", build,
+                    sum["compile"], sum["link"], sum["moc"], sum["other"]
+             for (i = 1; i <= 5; i++) if (top[i]) printf " %s %.0f s%s", name[i], top[i], i < 5 ? "," : ""
+             print "" }' "$ninja_log"
+done
 echo "load average (one minute, sampled each minute): $(sort -g "$loads" |
   awk '{ v[NR] = $1; sum += $1 } END { if (NR) printf "min %.1f, mean %.1f, max %.1f over %d samples", v[1], sum / NR, v[NR], NR }')"
 echo "compiler cache: $(ccache --show-log-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | tr -s ' ' | paste -sd ',' -)"
