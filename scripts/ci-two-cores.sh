@@ -2,23 +2,28 @@
 # Measures CI as a two-core machine runs it: `.ci/run` in a clean clone of the committed HEAD,
 # pinned to two cores, and then each step's time, its ten longest tests, the compiler cache's hits
 # and the machine's load average during the run.
-# Usage: scripts/ci-two-cores.sh [--warm] [--cores A,B] [--keep]
+# Usage: scripts/ci-two-cores.sh [--warm | --cache DIR] [--cores A,B] [--keep]
 #   (default)  an empty compiler cache of its own (a fresh machine);
 #   --warm     the user's own compiler cache, as the developer's builds on this machine left it;
+#   --cache    the compiler cache in DIR, made when missing and kept: a run with an empty DIR
+#              and then one more with the same DIR measure a machine whose cache holds only
+#              what its CI built;
 #   --cores    the two cores to pin to (default 0,1);
 #   --keep     keep the clone and its build folders afterwards.
 # The whole output of the run goes to ci-two-cores.log in the scratch folder it names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 warm=0
+cache=""
 cores=0,1
 keep=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --warm) warm=1 ;;
+    --cache) cache=$(realpath -m "$2"); shift ;;
     --cores) cores=$2; shift ;;
     --keep) keep=1 ;;
-    *) echo "usage: $0 [--warm] [--cores A,B] [--keep]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--warm | --cache DIR] [--cores A,B] [--keep]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -33,14 +38,23 @@ chmod 755 "$scratch"
 log=$scratch/ci-two-cores.log
 git clone --quiet --no-hardlinks "$PWD" "$scratch/src"
 git -C "$scratch/src" checkout --quiet --detach "$(git rev-parse HEAD)"
-if [ $warm = 0 ]; then
+if [ -n "$cache" ]; then
+  export CCACHE_DIR=$cache
+  mkdir -p "$CCACHE_DIR"
+elif [ $warm = 0 ]; then
   export CCACHE_DIR=$scratch/ccache
   mkdir "$CCACHE_DIR"
 fi
 # Only this run's compilations are counted, whichever cache it uses.
 export CCACHE_STATSLOG=$scratch/ccache-stats.log
-echo "CI of $(git rev-parse --short HEAD) on cores $cores, $([ $warm = 1 ] && echo warm || echo empty)" \
-     "compiler cache; output in $log"
+if [ -n "$cache" ]; then
+  kind="the compiler cache in $cache ($(du -sh "$cache" | cut -f1))"
+elif [ $warm = 1 ]; then
+  kind="the user's compiler cache"
+else
+  kind="an empty compiler cache"
+fi
+echo "CI of $(git rev-parse --short HEAD) on cores $cores with $kind; output in $log"
 
 # The machine's load average once a minute while CI runs: on a shared machine the pinned cores
 # may not be the only busy ones, and the figures say so.
