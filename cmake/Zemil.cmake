@@ -29,16 +29,17 @@ function(zemil_tests_from name folder)
 endfunction()
 
 # The test environment of tests/support/: zemil_test_support (the private home and Qt application
-# of a test or benchmark process, the private world of one test, the picture helper, the threads'
-# processor clocks; pictures go to ZEMIL_PICTURE_DIR, the build folder), zemil_test_main and zemil_benchmark_main (the mains of
-# every test and benchmark program) and zemil_test_instrument (the emulator on a COMn name).
+# of a test or benchmark process, the private world of one test, the build folder found from the
+# program's own place, the picture helper, the threads' processor clocks; pictures go to the
+# build folder), zemil_test_main and zemil_benchmark_main (the mains of every test and benchmark
+# program) and zemil_test_instrument (the emulator on a COMn name).
 macro(zemil_test_environment)
   if((ZEMIL_BUILD_TESTS OR ZEMIL_BUILD_BENCHMARKS) AND NOT TARGET zemil_test_support)
     set(support ${PROJECT_SOURCE_DIR}/tests/support)
-    add_library(zemil_test_support STATIC ${support}/TestProcess.cpp ${support}/TestWorld.cpp ${support}/ThreadClocks.cpp ${support}/PtyEcho.cpp)
+    add_library(zemil_test_support STATIC ${support}/TestProcess.cpp ${support}/TestWorld.cpp ${support}/ThreadClocks.cpp
+                                          ${support}/PtyEcho.cpp ${support}/BuildTree.cpp)
     target_link_libraries(zemil_test_support PUBLIC plat Qt6::Widgets)
     target_include_directories(zemil_test_support PUBLIC ${support})
-    target_compile_definitions(zemil_test_support PUBLIC ZEMIL_PICTURE_DIR="${CMAKE_BINARY_DIR}")
     add_library(zemil_test_instrument STATIC ${support}/EmulatorOnCom.cpp)
     target_link_libraries(zemil_test_instrument PUBLIC zemil_test_support zemilemu wyrmbald)
     if(ZEMIL_BUILD_TESTS)
@@ -51,6 +52,19 @@ macro(zemil_test_environment)
     endif()
   endif()
 endmacro()
+
+# zemil_build_tree_paths(<target> <NAME> <path>...): defines each NAME in target as the string of
+# its path (absolute, generator expressions allowed) relative to the build folder; the program
+# reads it with zemiltest::InBuildTree(NAME) (tests/support/BuildTree.h). No compilation holds
+# the build folder's name, so that a clone in another folder hits what the compiler cache holds.
+function(zemil_build_tree_paths target)
+  set(definitions "")
+  while(ARGN)
+    list(POP_FRONT ARGN name path)
+    list(APPEND definitions "${name}=\"$<PATH:RELATIVE_PATH,${path},${CMAKE_BINARY_DIR}>\"")
+  endwhile()
+  target_compile_definitions(${target} PRIVATE ${definitions})
+endfunction()
 
 # zemil_benchmark(<name> <source> <libs...>): a Google Benchmark executable.
 function(zemil_benchmark name source)

@@ -1,4 +1,5 @@
 // The private world of the end-to-end runs.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 
 #include "common/link/LinkSettings.h"
@@ -194,7 +195,7 @@ plat::Process ProgramFixture::StartProgram(const std::string& path, const std::v
 
 plat::Process ProgramFixture::StartHost(const std::vector<std::string>& arguments, bool waitForWindow)
 {
-    plat::Process host = Start(HOLLCARN_PATH, arguments);
+    plat::Process host = Start(zemiltest::InBuildTree(HOLLCARN_PATH), arguments);
     // A loaded machine may take long to show the window: the wait ends as soon as it is there.
     if (waitForWindow && plat::WaitForInputIdle(host, kHostWindowMs) != plat::WAIT_OBJECT_0)
         host.Kill();
@@ -215,7 +216,7 @@ plat::Process ProgramFixture::StartCheck(const std::string& logName,
 {
     std::vector<std::string> all{(m_folder / logName).string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return Start(TESTCHECK_PATH, all);
+    return Start(zemiltest::InBuildTree(TESTCHECK_PATH), all);
 }
 
 std::vector<std::string> ProgramFixture::LogLines(const std::string& logName) const

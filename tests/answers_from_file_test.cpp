@@ -1,5 +1,6 @@
 // Programs started by a test with $ZEMIL_ANSWERS: they answer their boxes and modal dialogs
 // from the script file and never wait for a user, and they end as they do in use.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 
 #include "platform/ipc.h"
@@ -55,7 +56,7 @@ TEST(AnswersFromFile, CheckProgramRunsItsModalSheetFromTheScriptAndEnds)
                                     "dialog 0 CTestCheckSheet \"Параметры проверки\"",
                                     "message box \"Затухание от 0 до 40 дБ.\" (caption \"\")",
                                 }));
-    EXPECT_TRUE(QFile::exists(QString(TESTCHECK_PATH).section('/', 0, -2) + "/testcheck_sheet.png"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(zemiltest::InBuildTree(TESTCHECK_PATH)).section('/', 0, -2) + "/testcheck_sheet.png"));
 }
 
 TEST(AnswersFromFile, AProgramMeetingWhatItsScriptDoesNotExpectFailsNamingIt)

@@ -3,6 +3,7 @@
 // device programs started from the tree one at a time and only from the host's folder, and the
 // picture of the host with its tree.
 #include "HostAppFixture.h"
+#include "BuildTree.h"
 
 #include "frame/HollcarnApp.h"
 #include "views/HollcarnView.h"
@@ -205,7 +206,7 @@ TEST_F(Launcher, PluginsNotLandedAndViewersWithAWindowOpenDoNothing)
 
 TEST_F(Launcher, DeviceProgramsStartFromTheHostFolderOneAtATime)
 {
-    const std::filesystem::path bin = ZEMIL_BIN_DIR;
+    const std::filesystem::path bin = zemiltest::InBuildTree("bin");
     SetSpecialEntry(1, "Проверка", "testcheck");
     SetSpecialEntry(2, "Снаружи", "../bin/testcheck");
     SetSpecialEntry(3, "Путь", (bin / "testcheck").string());
@@ -332,7 +333,7 @@ TEST_F(Launcher, PictureOfTheHostWithItsTree)
     m_frame->show();
     m_frame->LeftView()->FindItem(32801)->setExpanded(true);
     m_frame->LeftView()->setCurrentItem(m_frame->LeftView()->FindItem(32796));
-    m_frame->HelpView()->Navigate(QString(ZEMIL_BIN_DIR) + "/doc/abstract_afc.html");
+    m_frame->HelpView()->Navigate(QString::fromStdString(zemiltest::BinFolder() + "doc/abstract_afc.html"));
     OpenHfMultimeter();
     QWidget* window = m_frame->m_windows.InstrumentWindow(2);
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 // The installed tree (the install rules run into a scratch DESTDIR): the host started from the
 // installed bin/ against the emulator, a check program opened from the host's tree with only the
 // installation's "Special" entries in the registry, and the help pages found beside the programs.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 
@@ -60,7 +61,7 @@ TEST(InstalledTree, TheHostStartsMorvaneFromItsTreeAndBothFindTheirHelp)
     plat::WindowRecord morvane;
     ASSERT_TRUE(plat::WindowList::Find(plat::FindWindow(kFrameClass, nullptr), morvane));
 
-    const std::string folder = INSTALLED_FOLDER "/";
+    const std::string folder = zemiltest::InBuildTree(INSTALLED_FOLDER) + "/";
     EXPECT_EQ(fs::canonical(ProgramFolderOf(host.Id())), fs::canonical(folder));
     EXPECT_EQ(fs::canonical(ProgramFolderOf(pid_t(morvane.pid))), fs::canonical(folder));
     EXPECT_NE(HelpPage(folder, "doc/haupt.htm").find("<"), std::string::npos);

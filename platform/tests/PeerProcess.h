@@ -2,6 +2,7 @@
 // with its own time scale; and the search for its window.
 #pragma once
 
+#include "BuildTree.h"
 #include "MessageTestSupport.h"
 #include "peer/PeerRequests.h"
 
@@ -37,7 +38,7 @@ public:
         env.push_back("ZEMIL_TIME_SCALE=" + timeScale);
         if (!runtimeFolder.empty())
             env.push_back("ZEMIL_RUNTIME_DIR=" + runtimeFolder);
-        args.insert(args.begin(), MESSAGE_PEER);
+        args.insert(args.begin(), zemiltest::InBuildTree(MESSAGE_PEER));
         std::vector<char*> argv, envp;
         for (auto& a : args)
             argv.push_back(a.data());

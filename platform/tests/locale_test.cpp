@@ -1,5 +1,6 @@
 // Numbers keep the decimal point under a decimal-comma locale: forced by hand and when the
 // Qt application starts; parsing ignores the global locale.
+#include "BuildTree.h"
 #include "platform/locale.h"
 #include "platform/text.h"
 
@@ -62,7 +63,7 @@ TEST(Locale, ForcedWhenTheApplicationStarts)
 {
     if (!CommaLocaleAvailable())
         GTEST_SKIP() << "no decimal-comma locale can be built here";
-    const std::string command = std::string("LC_NUMERIC=comma ") + MESSAGE_PEER + " locale";
+    const std::string command = std::string("LC_NUMERIC=comma ") + zemiltest::InBuildTree(MESSAGE_PEER) + " locale";
     FILE* peer = ::popen(command.c_str(), "r");
     ASSERT_NE(peer, nullptr);
     char line[64] = {};

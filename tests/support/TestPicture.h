@@ -8,12 +8,14 @@
 
 #include <string>
 
+#include "BuildTree.h"
+
 namespace zemiltest {
 
 // Where the picture `name` (with its ".png") goes.
 inline QString PicturePath(const std::string& name)
 {
-    return QString::fromStdString(std::string(ZEMIL_PICTURE_DIR) + "/" + name);
+    return QString::fromStdString(BuildFolder() + "/" + name);
 }
 
 inline bool SavePicture(const QImage& picture, const std::string& name) { return picture.save(PicturePath(name)); }

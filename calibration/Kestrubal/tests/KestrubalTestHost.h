@@ -4,6 +4,7 @@
 // clock twenty times faster.
 #pragma once
 
+#include "BuildTree.h"
 #include "CalibratorProtocol.h"
 #include "FasterClock.h"
 #include "Wait.h"
@@ -62,7 +63,7 @@ using calibtest::WideBandModel;
 struct KestrubalHost {
     KestrubalHost() : host(app, frame, nullptr, frame.GetSafeHwnd())
     {
-        answerer.SetPictureFolder(ZEMIL_PICTURE_DIR);
+        answerer.SetPictureFolder(zemiltest::BuildFolder());
         frame.m_bLinkOn = 1;
         frame.m_nInstrumentNumber = 123;
         app.m_pribor.m_nDeviceNumber = 123;

@@ -5,6 +5,7 @@
 // the picture folder of the answerer.
 #pragma once
 
+#include "BuildTree.h"
 #include "PluginHost.h"
 #include "Wait.h"
 #include "ZemilMessages.h"
@@ -146,7 +147,7 @@ inline void WideBandModel(halvorsk::tagSetup& setup)
 struct TestHost {
     TestHost() : host(app, frame, nullptr, frame.GetSafeHwnd())
     {
-        answerer.SetPictureFolder(ZEMIL_PICTURE_DIR);
+        answerer.SetPictureFolder(zemiltest::BuildFolder());
     }
     TestApp app;
     TestFrame frame;

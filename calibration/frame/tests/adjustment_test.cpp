@@ -1,6 +1,7 @@
 // The adjustment dialog of the generator level calibrations as the operator works it: the value
 // applied on opening, on every spin click and on leaving the edit, kept in its range; Enter in
 // the edit; the three ending buttons; a text that is not a number; the live reading. Pictured.
+#include "BuildTree.h"
 #include "DlgOutputAdjustment.h"
 
 #include "ZemilMessages.h"
@@ -66,7 +67,7 @@ protected:
 
     plat::TestAnswerer m_answerer;
     std::vector<Sent> m_sent;
-    void SetUp() override { m_answerer.SetPictureFolder(ZEMIL_PICTURE_DIR); }
+    void SetUp() override { m_answerer.SetPictureFolder(zemiltest::BuildFolder()); }
 };
 
 TEST_F(Adjustment, OpensWithTheStoredCoefficientOrTheResetValueAndSendsTheLevel)

@@ -5,6 +5,7 @@
 #include "BrennikAppTestKit.h"
 
 #include "BrennikChecks.h"
+#include "BuildTree.h"
 #include "CheckSheet.h"
 #include "CheckViewTestKit.h"
 #include "HelpSection.h"
@@ -33,7 +34,7 @@ protected:
     {
         CheckViewFixture::SetUp();
         ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

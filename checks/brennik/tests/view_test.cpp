@@ -4,6 +4,7 @@
 #include "BrennikAppTestKit.h"
 
 #include "BrennikProfile.h"
+#include "BuildTree.h"
 #include "CheckViewTestKit.h"
 #include "PageComposer.h"
 #include "PrivateTempFolder.h"
@@ -56,7 +57,7 @@ protected:
         WriteHelpPage("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
         WriteHelpPage("Brennik.html", "<html><body><p>Корень</p></body></html>\n");
         ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

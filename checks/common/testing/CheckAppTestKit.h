@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AboutDlg.h"
+#include "BuildTree.h"
 #include "CheckDoc.h"
 #include "CheckFrame.h"
 #include "CheckTable.h"
@@ -121,7 +122,7 @@ struct CAboutTexts {
 inline CAboutTexts ShowAboutBox(CCheckFrame& frame, plat::TestAnswerer& answerer, const char* pictureName)
 {
     CAboutTexts texts;
-    answerer.SetPictureFolder(ZEMIL_PICTURE_DIR);
+    answerer.SetPictureFolder(zemiltest::BuildFolder());
     answerer.Dialog(CAboutDlg::IDD)
         .Call([&](plat::CDialog& about) {
             texts.title = about.windowTitle();

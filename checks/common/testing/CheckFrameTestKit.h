@@ -1,8 +1,9 @@
 // A check program's main window in the test process (CheckViewFixture) with the instrument
-// windows from the plug-ins' folder, which the test program names in PLUGIN_FOLDER; the windows
+// windows from the plug-ins' folder, the build's bin/ folder; the windows
 // the test opened are closed at its end.
 #pragma once
 
+#include "BuildTree.h"
 #include "CheckViewTestKit.h"
 
 template <class Program>
@@ -14,7 +15,7 @@ protected:
     {
         CheckViewFixture<Program>::SetUp();
         this->ShowMainFrame();
-        this->Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        this->Frame().Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // folder, and what the frame sent the host during its making taken away.
 #pragma once
 
+#include "BuildTree.h"
 #include "CheckAppTestKit.h"
 
 #include "checks/common/tests/StandInHost.h"
@@ -19,7 +20,7 @@ protected:
         this->Pribor().m_nStateBits = 0;
         this->App().m_hHostWnd = m_host.GetSafeHwnd();
         m_pFrame = &this->App().CreateMainFrameForTest();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
         m_host.Take();
     }
     void TearDown() override

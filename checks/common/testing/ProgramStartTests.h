@@ -5,12 +5,13 @@
 // row, a type that gives
 //     static const CCheckProfile& Profile();           // the program's profile
 //     static constexpr int kSpecialEntry = n;           // its entry among the host's "Special"
-//     static constexpr const char* kProgram = <PATH>;   // its program file
+//     static constexpr const char* kProgram = <PATH>;   // its program file, in the build tree
 //     static constexpr char kStartedTitle[] = "...";    // its title, "start.<ext>" its recent file
 // and adds
 //     INSTANTIATE_TYPED_TEST_SUITE_P(<Program>, ProgramStart, <its row>);
 #pragma once
 
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -74,13 +75,13 @@ TYPED_TEST_P(ProgramStart, ASecondCopyEndsAndRestoresTheFirst)
     ProgramFixture world;
     programstart::WriteStartProtocol(world, TypeParam::Profile());
     plat::Process host = world.StartHost();
-    plat::Process first = world.StartProgram(TypeParam::kProgram);
+    plat::Process first = world.StartProgram(zemiltest::InBuildTree(TypeParam::kProgram));
     ASSERT_TRUE(this->ShowsItsStartTitle()) << plat::GetWindowText(programstart::ProgramFrame());
     const plat::HWND frame = programstart::ProgramFrame();
     plat::ShowWindow(frame, plat::SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return plat::IsIconic(frame) != 0; }));
 
-    plat::Process second = world.StartProgram(TypeParam::kProgram);
+    plat::Process second = world.StartProgram(zemiltest::InBuildTree(TypeParam::kProgram));
     EXPECT_EQ(second.Wait(10000), 0) << "the second copy ends";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(frame) == 0; })) << "the first copy restored";
     EXPECT_EQ(programstart::ProgramFrame(), frame);

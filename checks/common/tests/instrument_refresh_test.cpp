@@ -2,6 +2,7 @@
 // created: each window's states and settings land in its members, the LF multimeter's updates
 // follow the signs of its readings, a range of "Авто" stays the window's own, and the DC
 // source takes its variant caption.
+#include "BuildTree.h"
 #include "InstrumentRefresh.h"
 #include "InstrumentSlot.h"
 
@@ -27,7 +28,7 @@ protected:
     // The kind's window object, constructed and not created.
     instr::CInstrumentWnd& Window(CInstrumentSlot& slot)
     {
-        EXPECT_TRUE(slot.LoadLibrary(PLUGIN_FOLDER));
+        EXPECT_TRUE(slot.LoadLibrary(zemiltest::BinFolder()));
         instr::CInstrumentWnd* window =
             slot.Construct(&m_frame, &m_rec.setup, &m_rec.pribor, &m_rec.selv, &m_rec.msec);
         EXPECT_NE(window, nullptr);

@@ -2,6 +2,7 @@
 // folder, the four entry points bound by name; what each window posts with a null frame; the
 // plug-in gone from the process once its slot closed; and a window in a second process writing
 // the shared tagSetup.
+#include "BuildTree.h"
 #include "InstrumentSlot.h"
 
 #include "MappedFiles.h"
@@ -40,7 +41,7 @@ TEST_F(InstrumentSlotTest, LoadsFromItsFolderByAbsolutePathOnly)
     EXPECT_FALSE(slot.LoadLibrary(plat::ProgramFolder()));
     EXPECT_NE(slot.Error().find(plat::ProgramFolder() + "libglassvorn.so"), std::string::npos) << slot.Error();
     EXPECT_FALSE(slot.Close()) << "nothing was loaded";
-    EXPECT_TRUE(slot.LoadLibrary(PLUGIN_FOLDER));
+    EXPECT_TRUE(slot.LoadLibrary(zemiltest::BinFolder()));
     EXPECT_TRUE(slot.Close());
 }
 
@@ -51,7 +52,7 @@ TEST_F(InstrumentSlotTest, EveryWindowRunsWithANullFrameAndItsPluginLeavesWithIt
         SCOPED_TRACE(info.file);
         CInstrumentSlot slot(info);
         const std::string file = "lib" + plat::ModuleName(info.file) + ".so";
-        ASSERT_TRUE(slot.LoadLibrary(PLUGIN_FOLDER));
+        ASSERT_TRUE(slot.LoadLibrary(zemiltest::BinFolder()));
         EXPECT_TRUE(IsMapped(file));
         instr::CInstrumentWnd* wnd = slot.Construct(nullptr, &m_rec.setup, &m_rec.pribor, &m_rec.selv, &m_rec.msec);
         ASSERT_NE(wnd, nullptr);
@@ -79,7 +80,7 @@ TEST_F(InstrumentSlotTest, AWindowWithoutRecordsIsNotCreated)
     for (const CInstrumentInfo& info : InstrumentTable()) {
         SCOPED_TRACE(info.file);
         plat::Plugin plugin;
-        ASSERT_TRUE(plugin.Load(CInstrumentSlot(info).PluginPath(PLUGIN_FOLDER)));
+        ASSERT_TRUE(plugin.Load(CInstrumentSlot(info).PluginPath(zemiltest::BinFolder())));
         instr::CInstrumentWnd* wnd = plugin.Function<Constructor>("CONSTRUCTOR")();
         EXPECT_EQ(plugin.Function<CreateFn>("CREATE")(wnd), 0);
         plugin.Function<Action>("DESTROYWINDOW")(wnd);
@@ -100,9 +101,9 @@ TEST_F(InstrumentSlotTest, ASecondProcessWritesTheSharedSetup)
     setup->m_dSelVFreqMax = 1000000.0;
 
     const auto run = [&](const char* plugin, QStringList extra) {
-        QStringList args{QString::fromStdString(name), PLUGIN_FOLDER, plugin};
+        QStringList args{QString::fromStdString(name), QString::fromStdString(zemiltest::BinFolder()), plugin};
         args += extra;
-        return QProcess::execute(PEER_PATH, args);
+        return QProcess::execute(QString::fromStdString(zemiltest::InBuildTree(PEER_PATH)), args);
     };
     ASSERT_EQ(run("Irsellane.dll", {"1138"}), 0);
     EXPECT_EQ(setup->m_nTizm[2], halvorsk::GetkoefMetrLimit(1));

@@ -2,6 +2,7 @@
 // picture by the instrument model and help, the cells handed to the pages and, on OK only,
 // stored back; the header's choice of two, the selectivity and pass band on one page class, the
 // protocol saved after the manipulation check, and the check that has no sheet.
+#include "BuildTree.h"
 #include "DastrelAppTestKit.h"
 
 #include "CheckSheet.h"
@@ -33,7 +34,7 @@ protected:
     {
         CheckViewFixture::SetUp();
         ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

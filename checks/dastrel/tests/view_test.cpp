@@ -1,6 +1,7 @@
 // Dastrel's HTML pane and report: one list of the check's own cells, "<%1%>" to "<%99%>" on the
 // pane and up to "<%199%>" in the report, the check's pictures beside the composed page, the
 // LF multimeter's inputs on the power supply's page, the report over the tree's checks in order.
+#include "BuildTree.h"
 #include "DastrelAppTestKit.h"
 
 #include "CheckViewTestKit.h"
@@ -30,7 +31,7 @@ protected:
         WriteHelpPage("NoHelp.html", "<html><body><p>Нет страницы</p></body></html>\n");
         WriteHelpPage("Dastrel.html", "<html><body><p>Корень</p></body></html>\n");
         ShowMainFrame();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // Gorlimb started against the real host: a new protocol in demo mode until the host's first
 // set-up, and a file named on the command line loaded. Its start from the host's tree and its one
 // running copy are its row of the shared table.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 
@@ -38,7 +39,7 @@ TEST(GorlimbStart, StartsWithANewProtocolOrTheFileItIsGiven)
         MakeRecentProtocol(WriteProtocolFile(world, "recent.Gorlimb", profile, [](ProtocolData&) {}), profile);
         const std::string given = WriteProtocolFile(world, "given.Gorlimb", profile, [](ProtocolData&) {});
         plat::Process host = world.StartHost();
-        plat::Process gorlimb = world.StartProgram(GORLIMB_PATH, c.bGiven ? std::vector<std::string>{given}
+        plat::Process gorlimb = world.StartProgram(zemiltest::InBuildTree(GORLIMB_PATH), c.bGiven ? std::vector<std::string>{given}
                                                                           : std::vector<std::string>{});
         EXPECT_TRUE(WaitFor([&] { return plat::GetWindowText(GorlimbFrame()) == DemoTitle(c.protocol); }))
             << plat::GetWindowText(GorlimbFrame());

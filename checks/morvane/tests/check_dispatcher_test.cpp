@@ -2,6 +2,7 @@
 // closed and the header's frequencies in kilohertz first, the check's cells handed to its pages
 // and, on OK only, stored back, the page composed again and, for four checks, the protocol
 // saved. The sheets are played by the answerer as a user does.
+#include "BuildTree.h"
 #include "MorvaneViewTestKit.h"
 
 #include "CheckSheet.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         CheckViewTest::SetUp();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

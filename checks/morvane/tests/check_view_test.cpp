@@ -1,6 +1,7 @@
 // Morvane's HTML pane: the home page, the page of the check selected in the tree composed into
 // the process's own folder with its pictures, the fallback page, the clean-up of the pages
 // before, the page events of a check page, and printing.
+#include "BuildTree.h"
 #include "MorvaneViewTestKit.h"
 
 #include "CheckDoc.h"
@@ -128,7 +129,7 @@ protected:
     void SetUp() override
     {
         CheckViewTest::SetUp();
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
         const std::string inputs = "<p><input id=\"STARTLM\" value=\"Включить\"> <input id=\"STOPLM\" value=\"Выключить\">"
                                    " <input id=\"SUBMIT\" value=\"Записать\"></p>\n";
         WriteHelpPage("5.html", inputs);

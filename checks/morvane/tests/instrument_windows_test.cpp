@@ -2,6 +2,7 @@
 // and closed by their buttons and by the pages' CMD_OPEN_WINDOW, announced to the host, the
 // missing plug-in named, the DC source and the LF generator excluding each other, the host's
 // notifications, the close guard and the closing order, and a picture of it all.
+#include "BuildTree.h"
 #include "MorvaneAppTestKit.h"
 
 #include "CheckFrame.h"
@@ -42,7 +43,7 @@ protected:
         App().m_hHostWnd = m_host.GetSafeHwnd();
         m_pFrame = std::make_unique<CCheckFrame>(App());
         ASSERT_TRUE(m_pFrame->Create());
-        Frame().Instruments().SetFolder(PLUGIN_FOLDER);
+        Frame().Instruments().SetFolder(zemiltest::BinFolder());
         m_host.Take();
     }
     void TearDown() override
@@ -114,7 +115,7 @@ TEST_F(MorvaneInstruments, AMissingPluginIsNamedAndTheNextClickTriesAgain)
     Frame().OnCommand(32785);
     EXPECT_FALSE(Frame().Instruments().IsOpen(InstrumentKind::HfGenerator));
     EXPECT_TRUE(m_host.Take().empty()) << "nothing else happens";
-    std::filesystem::copy_file(std::string(PLUGIN_FOLDER) + "libembrathil.so", folder + "libembrathil.so");
+    std::filesystem::copy_file(zemiltest::BinFolder() + "libembrathil.so", folder + "libembrathil.so");
     Frame().OnCommand(32785);
     EXPECT_TRUE(Frame().Instruments().Slot(InstrumentKind::HfGenerator).IsCreated());
     ASSERT_EQ(Answerer().Shown().size(), 1u);

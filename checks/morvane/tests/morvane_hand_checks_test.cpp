@@ -2,6 +2,7 @@
 // the ПВЗ-90 profile, the operator's moves at each point being the profile's sections: the
 // supply block's voltages at its sockets, the grid generator's frequencies and voltages, and
 // the transmitter's output at each supply level with its power and level worked out by hand.
+#include "BuildTree.h"
 #include "MorvaneOnHostSetup.h"
 
 #include "PageProv51.h"
@@ -29,7 +30,7 @@ SectionSignal SignalOf(const std::string& section)
     CDeviceProfile profile;
     std::string error;
     SectionSignal signal;
-    if (!profile.ReadFile(PVZ90_PROFILE, error) || !profile.Section(section))
+    if (!profile.ReadFile(zemiltest::InBuildTree(PVZ90_PROFILE), error) || !profile.Section(section))
         return signal;
     for (const device::Line& line : profile.Section(section)->lines) {
         if (const auto* point = std::get_if<device::Point>(&line.kind))

@@ -1,6 +1,7 @@
 // Morvane's start against the real host: the host found or started, its four records mapped
 // as the program needs them, and the messages of a failed start. Its start from the host's tree
 // and its one running copy are its row of the shared table.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "ProtocolFileBytes.h"
 #include "RecentProtocol.h"
@@ -66,7 +67,7 @@ TEST(MorvaneStart, ConnectsToTheRunningHostAndMapsItsFourRecords)
     ProgramFixture world;
     WriteRecentProtocol(world);
     plat::Process host = world.StartHost();
-    plat::Process morvane = world.StartProgram(MORVANE_PATH);
+    plat::Process morvane = world.StartProgram(zemiltest::InBuildTree(MORVANE_PATH));
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }))
         << plat::GetWindowText(MorvaneFrame());
     const std::map<std::string, std::string> expected = {
@@ -80,7 +81,7 @@ TEST(MorvaneStart, StartsTheHostBesideItWhenNoneRuns)
 {
     ProgramFixture world;
     WriteRecentProtocol(world);
-    plat::Process morvane = world.StartProgram(MORVANE_PATH);
+    plat::Process morvane = world.StartProgram(zemiltest::InBuildTree(MORVANE_PATH));
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(MorvaneFrame()) == kDemoTitle; }, 40000));
     EXPECT_NE(HostWindow(), 0u);
     EXPECT_EQ(ProgramFixture::SharedMappings(morvane.Id()).size(), 4u);
@@ -92,12 +93,12 @@ std::string MorvaneCopy(const ProgramFixture& world, const std::string& host = "
 {
     fs::create_directories(world.Path("alone"));
     const std::string copy = world.Path("alone/morvane");
-    fs::copy_file(MORVANE_PATH, copy);
+    fs::copy_file(zemiltest::InBuildTree(MORVANE_PATH), copy);
     if (!host.empty()) {
         std::ofstream(world.Path("alone/hollcarn")) << host;
         fs::permissions(world.Path("alone/hollcarn"), fs::perms::owner_all);
     }
-    setenv("LD_LIBRARY_PATH", fs::path(MORVANE_PATH).parent_path().c_str(), 1);
+    setenv("LD_LIBRARY_PATH", fs::path(zemiltest::InBuildTree(MORVANE_PATH)).parent_path().c_str(), 1);
     return copy;
 }
 
@@ -124,7 +125,7 @@ TEST(MorvaneStart, OneMissingRecordGivesOneMessageAfterAllWereTried)
     plat::Process host = world.StartHost();
     // The host's selective-voltmeter request record goes; the others stay.
     ASSERT_EQ(shm_unlink(plat::SharedObjectName("FileMapZEMILHF3_0").c_str()), 0);
-    plat::Process morvane = world.StartProgram(MORVANE_PATH);
+    plat::Process morvane = world.StartProgram(zemiltest::InBuildTree(MORVANE_PATH));
     ASSERT_TRUE(ProgramFixture::AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
     EXPECT_EQ(morvane.Wait(10000), 0);
     EXPECT_TRUE(WaitFor([] { return ProgramFixture::Boxes().empty(); }));

@@ -4,6 +4,7 @@
 // delay from the release of the block's "Пуск" button, the start input block's pickup and
 // drop-out voltages on the DC source and its return delay after relay 0, with pictures of
 // each page during and after its run.
+#include "BuildTree.h"
 #include "MorvaneOnHostSetup.h"
 
 #include "PageProv81.h"
@@ -38,7 +39,7 @@ const std::vector<device::Line>& SectionLines(const std::string& section)
     static CDeviceProfile profile = [] {
         CDeviceProfile read;
         std::string error;
-        read.ReadFile(PVZ90_PROFILE, error);
+        read.ReadFile(zemiltest::InBuildTree(PVZ90_PROFILE), error);
         return read;
     }();
     static const std::vector<device::Line> none;

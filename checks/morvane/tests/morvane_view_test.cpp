@@ -2,6 +2,7 @@
 // pane with the program's own pages, the power-supply page's inputs opening and closing the LF
 // multimeter's window of its plug-in, and the demo picture behind the tree without an
 // instrument. Pictures of both windows go to the build folder.
+#include "BuildTree.h"
 #include "MorvaneOnHostSetup.h"
 #include "ProgramOnHostTest.h"
 
@@ -59,7 +60,7 @@ protected:
         if (!StartProgram().empty())
             return nullptr;
         CCheckFrame& frame = *m_app.MainFrame();
-        frame.Instruments().SetFolder(std::filesystem::path(MORVANE_PATH).parent_path().string() + "/");
+        frame.Instruments().SetFolder(std::filesystem::path(zemiltest::InBuildTree(MORVANE_PATH)).parent_path().string() + "/");
         frame.resize(1000, 640);
         return &frame;
     }

@@ -2,6 +2,7 @@
 // of 16 channels, version 101, only a whole file of exactly 3 450 strings loaded; the 32-channel
 // receiver's file is the same form; a refused file leaves the protocol, the recent list and the
 // file as they were.
+#include "BuildTree.h"
 #include "PelmirastTestKit.h"
 
 #include "AkaReceiverProfile.h"
@@ -35,7 +36,7 @@ TEST(PelmirastProtocolFile, FreshProtocolBytesByHand)
 {
     const Bytes bytes = Store(ProtocolData(PelmirastProfile()));
     ASSERT_EQ(bytes.size(), 14841u);
-    EXPECT_EQ(ReadFile(FRESH_SEED), bytes) << "the fuzzer's seed is the fresh file";
+    EXPECT_EQ(ReadFile(zemiltest::InBuildTree(FRESH_SEED)), bytes) << "the fuzzer's seed is the fresh file";
     EXPECT_EQ(Slice(bytes, 0, 13), (Bytes{0x65, 0, 0, 0, 0x02, 0x31, 0x36, 0x02, 0x54, 0x32, 0x02, 0x54, 0x33}));
     const Bytes blank = {0x0D, 0x3C, 0x2F, 0x75, 0x3E, 0x26, 0x6E, 0x62, 0x73, 0x70, 0x3B, 0x3C, 0x75, 0x3E};
     EXPECT_EQ(CellOffset(bytes, 0, 16), 59u);

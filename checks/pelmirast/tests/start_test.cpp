@@ -1,6 +1,7 @@
 // Pelmirast started by the host's tree from its "Special" entry: it connects, titled with its
 // recent protocol in the demo mode, and another device program is refused and brings Pelmirast
 // back to the front, restored.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 #include "SpecialProgramStart.h"
@@ -62,7 +63,7 @@ TEST(PelmirastStart, StartedFromTheHostsTreeItRefusesAnotherDeviceProgram)
     EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "the host's refusal";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by the host";
     ASSERT_TRUE(minimise());
-    plat::Process morvane = world.StartProgram(MORVANE_PATH);
+    plat::Process morvane = world.StartProgram(zemiltest::InBuildTree(MORVANE_PATH));
     EXPECT_TRUE(ProgramFixture::AnswerBox(kRefusal)) << "Morvane's own refusal";
     EXPECT_EQ(morvane.Wait(10000), 0) << "Morvane ends";
     EXPECT_TRUE(WaitFor([&] { return plat::IsIconic(first) == 0; })) << "Pelmirast restored by Morvane";

@@ -1,6 +1,7 @@
 // Quilbrex's start against the real host: the records of the host's instance mapped as the
 // program needs them, the message of a missing record, and the protocol it opens. Its start from
 // the host's tree and its one running copy are its row of the shared table.
+#include "BuildTree.h"
 #include "ProgramFixture.h"
 #include "RecentProtocol.h"
 
@@ -58,7 +59,7 @@ TEST(QuilbrexStart, MapsTheFourRecordsOfHostInstanceTwo)
     ASSERT_EQ(counter.Open("Hollcarn-SharedSe"), plat::ShareResult::Ok);
     counter.ExchangeAdd(2);
     plat::Process host = world.StartHost();
-    plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
+    plat::Process quilbrex = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
         << plat::GetWindowText(QuilbrexFrame());
     const std::map<std::string, std::string> expected = {
@@ -73,7 +74,7 @@ TEST(QuilbrexStart, MissingRecordStopsTheStartWithItsMessage)
     ProgramFixture world;
     plat::Process host = world.StartHost();
     ASSERT_EQ(shm_unlink(plat::SharedObjectName("FileMapZEMILHF_0").c_str()), 0);
-    plat::Process quilbrex = world.StartProgram(QUILBREX_PATH);
+    plat::Process quilbrex = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(ProgramFixture::AnswerBox("Основная программа не запущена. \nРабота специальной программы не возможна !!!"));
     EXPECT_EQ(quilbrex.Wait(10000), 0);
     EXPECT_EQ(QuilbrexFrame(), 0u);
@@ -86,7 +87,7 @@ TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewH
     ProgramFixture world;
     WriteProtocol(world, "start.Quilbrex", "T1", true);
     plat::Process host = world.StartHost();
-    plat::Process orphan = world.StartProgram(QUILBREX_PATH);
+    plat::Process orphan = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     ASSERT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }));
     host.Kill();
     EXPECT_TRUE(ProgramFixture::AnswerBox("Основная программа завершена. \nРабота специальной программы не возможна !!!"));
@@ -94,7 +95,7 @@ TEST(QuilbrexStart, AProgramWhoseHostEndedSaysSoAndClosesAndANewCopyFindsTheNewH
     EXPECT_EQ(QuilbrexFrame(), 0u);
 
     plat::Process again = world.StartHost();
-    plat::Process copy = world.StartProgram(QUILBREX_PATH);
+    plat::Process copy = world.StartProgram(zemiltest::InBuildTree(QUILBREX_PATH));
     EXPECT_TRUE(WaitFor([] { return plat::GetWindowText(QuilbrexFrame()) == DemoTitle("start.Quilbrex"); }))
         << plat::GetWindowText(QuilbrexFrame());
     EXPECT_TRUE(copy.IsRunning());

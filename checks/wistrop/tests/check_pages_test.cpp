@@ -2,6 +2,7 @@
 // type, the LF multimeter started once from check 135's page however often it is asked, and
 // the report of the thirteen checks' pages in order, in HTML and in the word processor's file,
 // and where a template is missing, what the report lacks.
+#include "BuildTree.h"
 #include "WistropTestKit.h"
 
 #include "CheckView.h"
@@ -61,7 +62,7 @@ protected:
         m_pFrame = &App().CreateMainFrameForTest();
         m_pFrame->resize(1000, 640);
         m_pFrame->show();
-        m_pFrame->Instruments().SetFolder(PLUGIN_FOLDER);
+        m_pFrame->Instruments().SetFolder(zemiltest::BinFolder());
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // The link against the emulator: over a real pseudo-terminal reached by its COMn name in both
 // framings, every fault the emulator can show with the code it gives, and over a virtual USB
 // device. The program itself is started once to check that it prints where it listens.
+#include "BuildTree.h"
 #include "LinkFixture.h"
 
 #include "common/link/ZHFLink.h"
@@ -227,7 +228,8 @@ TEST(EmulatorProgram, PrintsThePseudoTerminalAndAnswers)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const char* program = ZEMIL_EMULATOR;
+    const std::string emulator = zemiltest::InBuildTree(ZEMIL_EMULATOR);
+    const char* program = emulator.c_str();
     char* argv[] = {const_cast<char*>(program), const_cast<char*>("--framing"), const_cast<char*>("block"), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);

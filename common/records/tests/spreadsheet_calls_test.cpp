@@ -1,5 +1,6 @@
 // The verification protocol's calls on a real workbook file: sheets by the workbook's order,
 // cells by address, values as text or number, saved whole, every other part as it was.
+#include "BuildTree.h"
 #include "SpreadsheetCalls.h"
 #include "platform/files.h"
 #include "platform/zipparts.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        m_book = plat::Workbook::Open(FOUR_SHEET_WORKBOOK, error);
+        m_book = plat::Workbook::Open(zemiltest::InBuildTree(FOUR_SHEET_WORKBOOK), error);
         ASSERT_TRUE(m_book) << error;
     }
     // Puts a value into a cell of a sheet the way the protocol does.
@@ -68,7 +69,7 @@ TEST_F(Spreadsheet, ValuesLandInTheSheetsOfTheWorkbooksOrderAndNothingElseChange
     const std::string saved = (std::filesystem::temp_directory_path() / "протокол.xlsx").string();
     std::string error;
     ASSERT_TRUE(m_book->SaveAs(saved, error)) << error;
-    const plat::ZipParts before = PartsOf(plat::ReadRegularFile(FOUR_SHEET_WORKBOOK, 1 << 20));
+    const plat::ZipParts before = PartsOf(plat::ReadRegularFile(zemiltest::InBuildTree(FOUR_SHEET_WORKBOOK), 1 << 20));
     const plat::ZipParts after = PartsOf(plat::ReadRegularFile(saved, 1 << 20));
     ASSERT_EQ(after.Parts().size(), before.Parts().size());
     for (size_t i = 0; i < before.Parts().size(); ++i) {
@@ -121,7 +122,7 @@ TEST_F(Spreadsheet, FailuresAreStatusesAndLeaveTheOutputEmpty)
 
 TEST(SpreadsheetFile, AFileThatIsNoWorkbookIsRefusedWithItsReason)
 {
-    const std::string good = plat::ReadRegularFile(FOUR_SHEET_WORKBOOK, 1 << 20);
+    const std::string good = plat::ReadRegularFile(zemiltest::InBuildTree(FOUR_SHEET_WORKBOOK), 1 << 20);
     const struct {
         const char* name;
         std::string bytes;

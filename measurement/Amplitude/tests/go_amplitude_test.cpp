@@ -2,6 +2,7 @@
 // host would: run with the user cancelling the first step, it opens nothing else.
 #include "AmplitudeIds.h"
 #include "AmplitudeTestHost.h"
+#include "BuildTree.h"
 #include "platform/plugin.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 TEST(GoAmplitude, BoundByNameRunsTheWizardUntilTheFirstStepIsCancelled)
 {
     plat::Plugin library;
-    ASSERT_TRUE(library.Load(LUMBRECHT_LIBRARY)) << library.Error();
+    ASSERT_TRUE(library.Load(zemiltest::InBuildTree(LUMBRECHT_LIBRARY))) << library.Error();
     using Entry = void (*)(const CPluginHost*);
     const auto go = library.Function<Entry>("GoAmplitude");
     ASSERT_NE(go, nullptr);
