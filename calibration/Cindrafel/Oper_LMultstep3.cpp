@@ -37,11 +37,7 @@ calibframe::SelfTestVariant Variant()
     v.stop = v.finish;
     v.reading = &CMainFrameBase::m_dLfU;
     v.negativeIsZero = false;
-    v.protocol = {{{"Напряжение, В", ProtocolValue::nominal, "%7.3f"},
-                   {"Измерили, В", ProtocolValue::measured, "%10.3f"},
-                   {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
-                   {"Результат", ProtocolValue::verdict, ""}},
-                  5.0, 1143, 1104, true};
+    v.protocol = calibframe::MeasuredProtocol({{"Напряжение, В", ProtocolValue::nominal, "%7.3f"}}, 1143, 1104, true);
     v.retry = &s_nRetry;
     return v;
 }

@@ -40,12 +40,9 @@ calibframe::SelfTestVariant Variant(const halvorsk::tagSetup& setup)
     v.stop = {{UM_LFGEN, CMD_OFF, SelfTestValue::fixed, -1, 0.0, 1.0},
               {UM_LFMULT, CMD_OFF, SelfTestValue::fixed, CMD_OFF}};
     v.reading = &CMainFrameBase::m_dLfU;
-    v.protocol = {{{"Частота, Гц", calibframe::ProtocolValue::frequency, "%7.3f"},
-                   {"Напряжение, В", calibframe::ProtocolValue::nominal, "%10.3f"},
-                   {"Измерили, В", calibframe::ProtocolValue::measured, "%10.3f"},
-                   {"Отклонение в %", calibframe::ProtocolValue::deviation, "%10.3f"},
-                   {"Результат", calibframe::ProtocolValue::verdict, ""}},
-                  5.0, 1143, 1104, true};
+    v.protocol = calibframe::MeasuredProtocol({{"Частота, Гц", calibframe::ProtocolValue::frequency, "%7.3f"},
+                                               {"Напряжение, В", calibframe::ProtocolValue::nominal, "%10.3f"}},
+                                              1143, 1104, true);
     v.retry = &s_nRetry;
     return v;
 }

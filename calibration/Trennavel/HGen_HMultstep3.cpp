@@ -39,12 +39,9 @@ calibframe::SelfTestVariant Variant()
     v.finish = {{UM_HFGEN, CMD_OFF, SelfTestValue::fixed, -1}, {UM_HFMULT, CMD_OFF, SelfTestValue::fixed, CMD_OFF}};
     v.stop = v.finish;
     v.reading = &CMainFrameBase::m_dHfU;
-    v.protocol = {{{"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
-                   {"Напряжение, В", ProtocolValue::nominal, "%10.3f"},
-                   {"Измерили, В", ProtocolValue::measured, "%10.3f"},
-                   {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
-                   {"Результат", ProtocolValue::verdict, ""}},
-                  5.0, 1143, 1104, true};
+    v.protocol = calibframe::MeasuredProtocol({{"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
+                                               {"Напряжение, В", ProtocolValue::nominal, "%10.3f"}},
+                                              1143, 1104, true);
     v.retry = &s_nRetry;
     return v;
 }

@@ -46,13 +46,10 @@ calibframe::SelfTestVariant Variant()
     v.negativeIsZero = false;
     v.percentFormat = "%4.2f%%";
     v.keepBlanks = true;
-    v.protocol = {{{"Полоса, Гц", ProtocolValue::band, "%d"},
-                   {"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
-                   {"Напряжение, В", ProtocolValue::nominal, "%10.3f"},
-                   {"Измерили, В", ProtocolValue::measured, "%10.3f"},
-                   {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
-                   {"Результат", ProtocolValue::verdict, ""}},
-                  5.0, 1132, 1133, true};
+    v.protocol = calibframe::MeasuredProtocol({{"Полоса, Гц", ProtocolValue::band, "%d"},
+                                               {"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
+                                               {"Напряжение, В", ProtocolValue::nominal, "%10.3f"}},
+                                              1132, 1133, true);
     v.retry = &s_nRetry;
     return v;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace calibframe {
 
@@ -38,13 +39,18 @@ plat::DialogTemplate TemplateOf(const ProtocolForm& form)
 
 const ProtocolForm& StandardProtocol()
 {
-    static const ProtocolForm form = {{
-        {"Частота, кГц", ProtocolValue::frequency, "%7.3f"},
-        {"Напряжение, В", ProtocolValue::nominal, "%10.3f"},
-        {"Измерили, В", ProtocolValue::measured, "%10.3f"},
-        {"Отклонение в %", ProtocolValue::deviation, "%10.3f"},
-        {"Результат", ProtocolValue::verdict, ""},
-    }};
+    static const ProtocolForm form = MeasuredProtocol(
+        {{"Частота, кГц", ProtocolValue::frequency, "%7.3f"}, {"Напряжение, В", ProtocolValue::nominal, "%10.3f"}},
+        1204, 1104, false);
+    return form;
+}
+
+ProtocolForm MeasuredProtocol(std::vector<ProtocolColumn> leading, plat::UINT templateId, int listId, bool help)
+{
+    ProtocolForm form{std::move(leading), 5.0, templateId, listId, help};
+    form.columns.push_back({"Измерили, В", ProtocolValue::measured, "%10.3f"});
+    form.columns.push_back({"Отклонение в %", ProtocolValue::deviation, "%10.3f"});
+    form.columns.push_back({"Результат", ProtocolValue::verdict, ""});
     return form;
 }
 

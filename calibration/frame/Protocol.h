@@ -36,6 +36,9 @@ struct ProtocolForm {
 // The common form: frequency, nominal, measured, deviation, verdict; 5 %.
 const ProtocolForm& StandardProtocol();
 
+// A form of the leading columns given, then measured, deviation and verdict; 5 %.
+ProtocolForm MeasuredProtocol(std::vector<ProtocolColumn> leading, plat::UINT templateId, int listId, bool help);
+
 // One row of a protocol; a form shows the values it has columns for.
 struct ProtocolRow {
     double freq = 0;
