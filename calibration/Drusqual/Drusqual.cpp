@@ -23,8 +23,7 @@ void CDrusqual::RunWizard()
     CHollcarnAppBase& app = host.App();
     halvorsk::tagVirtualPribor& pribor = *app.m_pVirtualPribor;
     const bool only5V = pribor.m_OperTok.m_nAux5 != 0;  // the Pribor_NEW_200 model
-    calibframe::CCoefficientSaver saver(
-        host, {{}, [&app, &pribor] { app.m_OperTok.m_Calibr.m_nAux6 = pribor.m_OperTok.m_nAux5 ? 1 : 0; }});
+    calibframe::CCoefficientSaver saver(host, {{}, calibframe::OperTokModelMark(app)});
     const bool wide = app.m_pSetup->m_bNewHF25 != 0;
     calibframe::CCalibrationWizard wizard(
         {{kChoice,

@@ -30,9 +30,7 @@ void CUlvashire::RunWizard()
     m_nInstrument = 0;
     const CPluginHost& host = Host();
     CHollcarnAppBase& app = host.App();
-    halvorsk::tagVirtualPribor& pribor = *app.m_pVirtualPribor;
-    calibframe::CCoefficientSaver saver(
-        host, {{}, [&app, &pribor] { app.m_OperTok.m_Calibr.m_nAux6 = pribor.m_OperTok.m_nAux5 ? 1 : 0; }});
+    calibframe::CCoefficientSaver saver(host, {{}, calibframe::OperTokModelMark(app)});
     const bool wide = app.m_pSetup->m_bNewHF25 != 0;
     calibframe::CCalibrationWizard wizard(
         {{kChoice,

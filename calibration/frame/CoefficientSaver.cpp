@@ -13,6 +13,12 @@ constexpr int kCoefficientFileKey = 10;  // entry of tagSetup.m_szWndKey
 
 }  // namespace
 
+std::function<void()> OperTokModelMark(CHollcarnAppBase& app)
+{
+    halvorsk::tagVirtualPribor& pribor = *app.m_pVirtualPribor;
+    return [&app, &pribor] { app.m_OperTok.m_Calibr.m_nAux6 = pribor.m_OperTok.m_nAux5 ? 1 : 0; };
+}
+
 CCoefficientSaver::CCoefficientSaver(const CPluginHost& host, SaveRules rules)
     : m_host(host), m_rules(std::move(rules))
 {

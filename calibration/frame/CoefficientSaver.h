@@ -30,6 +30,10 @@ struct SaveRules {
     bool askOnOk = false;                   // "Назад" and Enter ask the unsaved question as "Выход" does
 };
 
+// The model mark of the DC source's records: aux 6 is set when the device reports aux 5
+// (the Pribor_NEW_200 model).
+std::function<void()> OperTokModelMark(CHollcarnAppBase& app);
+
 class CCoefficientSaver {
 public:
     CCoefficientSaver(const CPluginHost& host, SaveRules rules);
