@@ -21,8 +21,7 @@ calibframe::SelfTestVariant Variant()
     v.runCaption = "Тест источник опертока - НЧ мультиметр";
     v.timeSlot = 1;
     v.rows = 1, v.columns = 5, v.cellStride = 5;
-    for (double level : kLevel)
-        v.columnLabels.push_back(QString::asprintf("%3.0f В", level).toStdString());
+    v.columnLabels = calibframe::SelfTestLabels(kLevel, "%3.0f В");
     v.firstColumnLabelId = 1135;
     v.level = [](int, int j) { return kLevel[j]; };
     v.frequency = [](int, int) { return 0.0; };

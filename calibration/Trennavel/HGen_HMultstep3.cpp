@@ -21,10 +21,8 @@ calibframe::SelfTestVariant Variant()
     v.runCaption = "Тест генератор ВЧ - ВЧ мультиметр";
     v.timeSlot = 2;
     v.rows = 5, v.columns = 5, v.cellStride = 5;
-    for (double level : kLevel)
-        v.rowLabels.push_back(QString::asprintf("%3.1f В", level).toStdString());
-    for (double frequency : kFrequency)
-        v.columnLabels.push_back(QString::asprintf("%3.0f кГц", frequency).toStdString());
+    v.rowLabels = calibframe::SelfTestLabels(kLevel, "%3.1f В");
+    v.columnLabels = calibframe::SelfTestLabels(kFrequency, "%3.0f кГц");
     v.level = [](int i, int) { return kLevel[i]; };
     v.frequency = [](int, int j) { return kFrequency[j]; };
     v.hundredthsPerFrequency = 1000.0 * 100.0;

@@ -22,8 +22,7 @@ calibframe::SelfTestVariant Variant()
     v.runCaption = "Тест генератор ВЧ - селективный вольтметр, на вых генератора 10В";
     v.timeSlot = 3;
     v.rows = 5, v.columns = 3, v.cellStride = 4;
-    for (double frequency : kFrequency)
-        v.rowLabels.push_back(QString::asprintf("%3.0f кГц", frequency).toStdString());
+    v.rowLabels = calibframe::SelfTestLabels(kFrequency, "%3.0f кГц");
     v.columnLabels = {"3.1 кГц", "1.74 кГц", "400 Гц"};
     v.firstRowLabelId = 1138, v.firstColumnLabelId = 1143;
     v.percentRadioId = 1130, v.protocolButtonId = 1136;

@@ -33,6 +33,14 @@ void AddButtons(plat::DialogTemplate& t, int y, int protocolId, int sideX)
 
 }  // namespace
 
+std::vector<std::string> SelfTestLabels(std::span<const double> values, const char* format)
+{
+    std::vector<std::string> labels;
+    for (double value : values)
+        labels.push_back(QString::asprintf(format, value).toStdString());
+    return labels;
+}
+
 CSelfTestRunStep::CSelfTestRunStep(const CPluginHost& host, const SelfTestVariant& variant, QWidget* parent)
     : CCalibrationStep(1302, IDC_SELFTEST_BACK, parent), m_host(host), m_variant(variant),
       m_kit(*this, {IDC_SELFTEST_START,

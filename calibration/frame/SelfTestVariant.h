@@ -9,6 +9,7 @@
 #include "Protocol.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct SelfTestCommand {
     double waitT = 0.0;        // after the command, in T
     double waitSeconds = 0.0;  // after the command (and after waitT)
 };
+
+// The labels of a grid's rows or columns: each value in the format given.
+std::vector<std::string> SelfTestLabels(std::span<const double> values, const char* format);
 
 struct SelfTestVariant {
     const char* runCaption;
