@@ -159,10 +159,7 @@ plat::BOOL CAbstract_AFCstep4::OnInitDialog()
     PlaceGraph(m_graph, kDrawingType, "АЧХ", IDC_GRAPH, IDC_UNDO);
     if (AmmeterPair())
         ShowPairControls();
-    if (m_nProcedure == measurement::procedureTable && !m_arrFreqTable.empty()) {
-        m_dFreqStart = m_arrFreqTable.front();
-        m_dFreqStop = m_arrFreqTable.back();
-    }
+    TakeTableRange();
     m_graph.SetMinMaxX(m_dFreqStart, m_dFreqStop);
     m_graph.ClearColl();
     m_graph.SetConvertParams(m_dLevel, m_dR1, m_dR2);

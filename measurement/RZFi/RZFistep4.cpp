@@ -185,10 +185,7 @@ plat::BOOL CRZFistep4::OnInitDialog()
             ShowDlgItem(id, false);
         SetDlgItemText(IDC_ATTENUATION, Str(IDS_RESISTANCE));
     }
-    if (m_nProcedure == measurement::procedureTable && !m_arrFreqTable.empty()) {
-        m_dFreqStart = m_arrFreqTable.front();
-        m_dFreqStop = m_arrFreqTable.back();
-    }
+    TakeTableRange();
     for (size_t k = 0; k < m_graphs.size(); ++k) {
         graph::CGraphAFC* g = &Characteristic(int(k));
         g->SetMinMaxX(m_dFreqStart, m_dFreqStop);
