@@ -24,12 +24,9 @@ constexpr int kDrawingType = 0;
 
 QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
-const std::vector<int>& ResistanceControls()
-{
-    static const std::vector<int> ids{measurement::IDC_R1, IDC_R1_TEXT, measurement::IDC_R1_OHM,
-                                      measurement::IDC_R2, IDC_R2_TEXT, measurement::IDC_R2_OHM};
-    return ids;
-}
+const measurement::PairControls kPairControls{{measurement::IDC_R1, IDC_R1_TEXT, measurement::IDC_R1_OHM,
+                                                measurement::IDC_R2, IDC_R2_TEXT, measurement::IDC_R2_OHM},
+                                               IDC_ATTENUATION, IDS_ATTENUATION, IDS_RESISTANCE};
 
 const plat::DialogTemplate& Template()
 {
@@ -171,10 +168,7 @@ plat::BOOL CAbstract_AFCstep4::OnInitDialog()
 
 void CAbstract_AFCstep4::ShowPairControls()
 {
-    const bool resistances = !AmmeterPair();
-    for (int id : ResistanceControls())
-        ShowDlgItem(id, resistances);
-    SetDlgItemText(IDC_ATTENUATION, Str(resistances ? IDS_ATTENUATION : IDS_RESISTANCE));
+    ShowControlsOfPair(kPairControls, AmmeterPair());
 }
 
 void CAbstract_AFCstep4::SetValueType()
