@@ -29,16 +29,7 @@ measurement::SweepPlan CAbstract_AFCSweep::Plan(const AFCSweepParameters& p)
 {
     // A maximum for a band-pass, a minimum for a band-stop object; in the attenuation view the
     // drawn values turn over, and so does the extreme sought.
-    return {.procedure = p.procedure,
-            .start = p.start,
-            .stop = p.stop,
-            .step = p.step,
-            .fineStep = p.fineStep,
-            .coarseSteps = p.coarseSteps,
-            .seeksMaximum = (p.filterType == 0) != p.attenuation,
-            .table = p.table,
-            .scan = p.scan,
-            .settlingMs = kSettlingMs};
+    return measurement::PlanOfProcedure(p, (p.filterType == 0) != p.attenuation, kSettlingMs);
 }
 
 CAbstract_AFCSweep::CAbstract_AFCSweep(measurement::CSweepWorker& worker, AFCSweepParameters parameters,

@@ -24,12 +24,9 @@ constexpr int kDrawingType = 0;
 
 QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
-const std::vector<int>& ResistanceControls()
-{
-    static const std::vector<int> ids{measurement::IDC_R1, IDC_R1_TEXT, measurement::IDC_R1_OHM,
-                                      measurement::IDC_R2, IDC_R2_TEXT, measurement::IDC_R2_OHM};
-    return ids;
-}
+const measurement::PairControls kPairControls{{measurement::IDC_R1, IDC_R1_TEXT, measurement::IDC_R1_OHM,
+                                                measurement::IDC_R2, IDC_R2_TEXT, measurement::IDC_R2_OHM},
+                                               IDC_ATTENUATION, IDS_ATTENUATION, IDS_RESISTANCE};
 
 const plat::DialogTemplate& Template()
 {
@@ -159,10 +156,7 @@ plat::BOOL CAbstract_AFCstep4::OnInitDialog()
     PlaceGraph(m_graph, kDrawingType, "АЧХ", IDC_GRAPH, IDC_UNDO);
     if (AmmeterPair())
         ShowPairControls();
-    if (m_nProcedure == measurement::procedureTable && !m_arrFreqTable.empty()) {
-        m_dFreqStart = m_arrFreqTable.front();
-        m_dFreqStop = m_arrFreqTable.back();
-    }
+    TakeTableRange();
     m_graph.SetMinMaxX(m_dFreqStart, m_dFreqStop);
     m_graph.ClearColl();
     m_graph.SetConvertParams(m_dLevel, m_dR1, m_dR2);
@@ -174,10 +168,7 @@ plat::BOOL CAbstract_AFCstep4::OnInitDialog()
 
 void CAbstract_AFCstep4::ShowPairControls()
 {
-    const bool resistances = !AmmeterPair();
-    for (int id : ResistanceControls())
-        ShowDlgItem(id, resistances);
-    SetDlgItemText(IDC_ATTENUATION, Str(resistances ? IDS_ATTENUATION : IDS_RESISTANCE));
+    ShowControlsOfPair(kPairControls, AmmeterPair());
 }
 
 void CAbstract_AFCstep4::SetValueType()

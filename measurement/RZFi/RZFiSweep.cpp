@@ -30,16 +30,7 @@ constexpr int kMostRangeCycles = 8;
 
 measurement::SweepPlan CRZFiSweep::Plan(const RZFiSweepParameters& p)
 {
-    return {.procedure = p.procedure,
-            .start = p.start,
-            .stop = p.stop,
-            .step = p.step,
-            .fineStep = p.fineStep,
-            .coarseSteps = p.coarseSteps,
-            .seeksMaximum = p.filterType == 0,
-            .table = p.table,
-            .scan = p.scan,
-            .settlingMs = kSettlingMs};
+    return measurement::PlanOfProcedure(p, p.filterType == 0, kSettlingMs);
 }
 
 CRZFiSweep::CRZFiSweep(measurement::CSweepWorker& worker, RZFiSweepParameters parameters, RZFiRecords records,

@@ -97,6 +97,11 @@ measurement::MeasureDialogLayout Layout()
 
 }  // namespace
 
+const measurement::PairControls kRZFiPairControls{
+    {measurement::IDC_R1, measurement::IDC_R2, IDC_R1_TEXT, IDC_R2_TEXT, measurement::IDC_R1_OHM,
+     measurement::IDC_R2_OHM},
+    IDC_ATTENUATION, IDS_ATTENUATION, IDS_RESISTANCE};
+
 void AddUnseenMeasureControls(std::vector<plat::DialogItem>& items)
 {
     items.insert(items.end(), {
@@ -179,16 +184,9 @@ plat::BOOL CRZFistep4::OnInitDialog()
     halvorsk::CDialogM::OnInitDialog();
     PlaceGraphs();
     ClearReadouts();
-    if (AmmeterPair()) {
-        for (int id : {int(measurement::IDC_R1), int(measurement::IDC_R2), int(IDC_R1_TEXT), int(IDC_R2_TEXT),
-                       int(measurement::IDC_R1_OHM), int(measurement::IDC_R2_OHM)})
-            ShowDlgItem(id, false);
-        SetDlgItemText(IDC_ATTENUATION, Str(IDS_RESISTANCE));
-    }
-    if (m_nProcedure == measurement::procedureTable && !m_arrFreqTable.empty()) {
-        m_dFreqStart = m_arrFreqTable.front();
-        m_dFreqStop = m_arrFreqTable.back();
-    }
+    if (AmmeterPair())
+        ShowControlsOfPair(kRZFiPairControls, true);
+    TakeTableRange();
     for (size_t k = 0; k < m_graphs.size(); ++k) {
         graph::CGraphAFC* g = &Characteristic(int(k));
         g->SetMinMaxX(m_dFreqStart, m_dFreqStop);

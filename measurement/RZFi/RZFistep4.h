@@ -17,6 +17,9 @@ namespace olvendra {
 // R2, the marker readouts, overlay, scan and T zero.
 void AddUnseenMeasureControls(std::vector<plat::DialogItem>& items);
 
+// The resistance entries and the attenuation check of both R, |Z| dialogs.
+extern const measurement::PairControls kRZFiPairControls;
+
 class CRZFistep4 : public measurement::CMeasureDialog {
 public:
     // `host`: the records and, with a parent, the frame the sweep drives.

@@ -91,8 +91,6 @@ measurement::MeasureDialogLayout Layout()
     return l;
 }
 
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
-
 }  // namespace
 
 CRZFistep4_old::CRZFistep4_old(QWidget* parent, std::optional<CPluginHost> host)
@@ -149,11 +147,7 @@ RZFiSweepParameters CRZFistep4_old::SweepParameters() const
 
 void CRZFistep4_old::InitializeAfterLoad()
 {
-    const bool ammeter = AmmeterPair();
-    for (int id : {int(measurement::IDC_R1), int(measurement::IDC_R2), int(IDC_R1_TEXT), int(IDC_R2_TEXT),
-                   int(measurement::IDC_R1_OHM), int(measurement::IDC_R2_OHM)})
-        ShowDlgItem(id, !ammeter);
-    SetDlgItemText(IDC_ATTENUATION, Str(ammeter ? IDS_RESISTANCE : IDS_ATTENUATION));
+    ShowControlsOfPair(kRZFiPairControls, AmmeterPair());
     m_graphR.SetMinMaxX(m_dFreqStart, m_dFreqStop);
     m_graphR.SetConvertParams(m_dLevel, m_dR1, m_dR2);
     OnZatuchOnOff();

@@ -447,6 +447,13 @@ void CMeasureDialog::ApplyViewOnly()
     OnLoadCharacter();
 }
 
+void CMeasureDialog::ShowControlsOfPair(const PairControls& controls, bool ammeter)
+{
+    for (int id : controls.resistances)
+        ShowDlgItem(id, !ammeter);
+    SetDlgItemText(controls.attenuationCheck, Str(ammeter ? controls.resistanceText : controls.attenuationText));
+}
+
 
 std::string CMeasureDialog::Extension(const std::string& path) const
 {

@@ -67,6 +67,15 @@ struct GraphButtons {
     int line3dBId;
 };
 
+// The entries of the two resistances and the check that switches the attenuation view, with
+// its two captions.
+struct PairControls {
+    std::vector<int> resistances;
+    int attenuationCheck;
+    plat::UINT attenuationText;
+    plat::UINT resistanceText;
+};
+
 // The dialog's characteristic files: the binary format, the extensions of each form (the
 // first text extension is the one saved) and the file dialogs' texts.
 struct CharacteristicFiles {
@@ -188,6 +197,9 @@ protected:
     // The view-only caption and locks, then the file dialog; the plug-in's OnInitDialog ends
     // with it.
     void ApplyViewOnly();
+    // With a pair that reads a current the resistance entries are hidden and the attenuation
+    // check is named for the resistance view; with a voltmeter pair both are as built.
+    void ShowControlsOfPair(const PairControls& controls, bool ammeter);
     void RedrawGraphs();
     // A graph made a child on the placeholder's rectangle, drawn as `drawingType` (SetTypeProw),
     // named, with its undo button (0: none).

@@ -41,6 +41,8 @@ struct CMeasureSettings {
     // Every member but the measuring-time index takes the start value of `start`, and the
     // frequency table is emptied.
     void SetStartValues(const CMeasureSettings& start);
+    // The table procedure with a table runs from the table's first to its last frequency.
+    void TakeTableRange();
 };
 
 }  // namespace measurement

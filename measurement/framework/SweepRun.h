@@ -27,6 +27,23 @@ struct SweepPlan {
     int settlingMs = 2000;  // after the instruments are on
 };
 
+// The plan of a wizard's run parameters that carry the whole procedure (start, stop, steps, the
+// table and the scan); the wizard says which extreme its auto procedure seeks.
+template <class Parameters>
+SweepPlan PlanOfProcedure(const Parameters& p, bool seeksMaximum, int settlingMs)
+{
+    return {.procedure = p.procedure,
+            .start = p.start,
+            .stop = p.stop,
+            .step = p.step,
+            .fineStep = p.fineStep,
+            .coarseSteps = p.coarseSteps,
+            .seeksMaximum = seeksMaximum,
+            .table = p.table,
+            .scan = p.scan,
+            .settlingMs = settlingMs};
+}
+
 class CSweepRun {
 public:
     virtual ~CSweepRun() = default;

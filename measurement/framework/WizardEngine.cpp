@@ -116,9 +116,8 @@ CMeasureSettings CWizardEngine::HandOver(CMeasureSettings& settings, const HandO
     if (settings.m_nProcedure == procedureNeighbourhood) {
         given.m_dFreqStart = settings.m_dFreqStart - settings.m_dFreqStop / 2;
         given.m_dFreqStop = settings.m_dFreqStart + settings.m_dFreqStop / 2;
-    } else if (options.tableRange && settings.m_nProcedure == procedureTable && !settings.m_arrFreqTable.empty()) {
-        given.m_dFreqStart = settings.m_arrFreqTable.front();
-        given.m_dFreqStop = settings.m_arrFreqTable.back();
+    } else if (options.tableRange) {
+        given.TakeTableRange();
     }
     // The dialog waits the measuring time of the code, not the step's waiting time.
     given.m_dWait = halvorsk::GetTime(halvorsk::GetkoefMetrLimit(settings.m_nTimeIndex)) / 1000.0;

@@ -31,6 +31,25 @@ TEST(MeasureSettings, StartValuesResetAllButTheMeasuringTime)
     EXPECT_EQ(s.m_nTimeIndex, 4);
 }
 
+TEST(MeasureSettings, OnlyATableRunWithATableTakesItsFirstAndLastFrequency)
+{
+    struct Case {
+        int procedure;
+        std::vector<double> table;
+        double start, stop;
+    };
+    for (const Case& c : {Case{procedureTable, {50000.0, 30000.0, 90000.0}, 50000.0, 90000.0},
+                          Case{procedureTable, {}, 24000.0, 2500000.0},
+                          Case{procedureOrdinary, {50000.0, 90000.0}, 24000.0, 2500000.0}}) {
+        CMeasureSettings s;
+        s.m_nProcedure = c.procedure;
+        s.m_arrFreqTable = c.table;
+        s.TakeTableRange();
+        EXPECT_EQ(s.m_dFreqStart, c.start);
+        EXPECT_EQ(s.m_dFreqStop, c.stop);
+    }
+}
+
 TEST(InstrumentPairs, ChoosingAPairBringsRangeAndResistancesToIt)
 {
     struct Case {
