@@ -103,6 +103,10 @@ TEST_F(ReceiverRun, ReadsTwoSecondsAfterStartThenEveryFiveAndDrawsTheAttenuation
     const int64_t start = clock.Now();
     dialog.SendCommand(measurement::IDC_START_STOP);
     clock.RunFor(40000);
+    // Its last reading and its end reach the dialog as the worker's messages: served until they
+    // came, for as long as the watch's rhythm alone would run on.
+    for (int more = 0; more < 60 && dialog.m_bRunning; ++more)
+        clock.RunFor(1000);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.m_bRunning, 0) << "the sweep ended by itself";
     // The watch's read as Start came, and its reads after the sweep, are not the sweep's.
