@@ -20,9 +20,10 @@
 #include <utility>
 #include <vector>
 
-// Waits until the condition holds; false after `timeoutMs` real milliseconds.
+// Waits until the condition holds; false after `timeoutMs` real milliseconds. The default bound is
+// far above a program's start with its host on two loaded cores (seen past 10 s).
 template <typename Condition>
-bool WaitFor(Condition condition, int timeoutMs = 10000)
+bool WaitFor(Condition condition, int timeoutMs = 30000)
 {
     int64_t deadline = plat::RealMilliseconds() + timeoutMs;
     while (!condition()) {
