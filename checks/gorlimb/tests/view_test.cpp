@@ -174,6 +174,7 @@ TEST_F(GorlimbView, WordProcessorReportNamesTheEmptyTemplateItLeavesOut)
     for (unsigned checkId : Profile().m_reportChecks) {
         SCOPED_TRACE(checkId);
         const std::string title = checkId == 135 ? "Для этого пункта протокол не предусмотрен." : plat::LoadString(checkId);
+        ASSERT_FALSE(title.empty()) << "an empty title would be found anywhere";
         const size_t at = content.find(title, last);
         if (checkId == 142) {
             EXPECT_EQ(content.find(title), std::string::npos);
