@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -101,6 +102,32 @@ private:
     pid_t m_busy = -1;
 };
 
+// The calling thread's time as its scheduler accounts it (/proc/thread-self/schedstat): on a
+// core, waiting in the queue for one, and in all, in milliseconds.
+struct ThreadSchedule {
+    double runningMs = 0.0;
+    double queuedMs = 0.0;
+    std::chrono::steady_clock::time_point at;
+
+    static ThreadSchedule Now()
+    {
+        ThreadSchedule now;
+        std::ifstream stat("/proc/thread-self/schedstat");
+        double runningNs = 0.0;
+        double queuedNs = 0.0;
+        stat >> runningNs >> queuedNs;
+        now.runningMs = runningNs / 1e6;
+        now.queuedMs = queuedNs / 1e6;
+        now.at = std::chrono::steady_clock::now();
+        return now;
+    }
+    double SleptMsSince(const ThreadSchedule& before) const
+    {
+        const std::chrono::duration<double, std::milli> elapsed = at - before.at;
+        return elapsed.count() - (runningMs - before.runningMs) - (queuedMs - before.queuedMs);
+    }
+};
+
 class CalibratorPortTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -116,27 +143,21 @@ protected:
     }
 
     // Queries a command period apart while the reader reads the answers; the longest a write
-    // took, in real milliseconds, beyond what the machine's load alone gives: each write is
-    // paired with a sleep of a millisecond on the same thread, and what the longest such sleep
-    // overslept is allowed twice over (nothing on a free machine).
-    double LongestOfTwentyWrites()
+    // slept, in real milliseconds: its time neither on a core nor waiting for one, which is a
+    // wait for the reader's lock or for the port. A loaded machine delays a write only by making
+    // it wait for a core, which is not counted.
+    double LongestSleepOfTwentyWrites()
     {
         constexpr int commandPeriodMs = 2000;  // as the automatic calibration sends them
         TestTimeScale faster("0.1");
         double longest = 0.0;
-        double overslept = 0.0;
         for (int write = 0; write < 20; ++write) {
-            auto start = std::chrono::steady_clock::now();
-            plat::RealSleep(1);
-            std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            overslept = std::max(overslept, took.count() - 1.0);
-            start = std::chrono::steady_clock::now();
+            const ThreadSchedule before = ThreadSchedule::Now();
             EXPECT_EQ(port.OnSerialWrite("Q"), 0);
-            took = std::chrono::steady_clock::now() - start;
-            longest = std::max(longest, took.count());
+            longest = std::max(longest, ThreadSchedule::Now().SleptMsSince(before));
             plat::SleepWithMessages(commandPeriodMs);
         }
-        return longest - 2.0 * overslept;
+        return longest;
     }
 
     TestWorld m_world;
@@ -164,13 +185,13 @@ TEST_F(CalibratorPortTest, WritesReturnAtOnceWhileTheReaderReads)
 {
     calibrator.m_calibrator.m_dVoltage = 1000.0;
     ASSERT_EQ(port.OnSerialOpen(tree.GetSafeHwnd()), 0);
-    EXPECT_LT(LongestOfTwentyWrites(), 100.0);
+    EXPECT_LT(LongestSleepOfTwentyWrites(), 100.0);
     EXPECT_TRUE(PumpUntil([&] { return tree.m_strCalibratorReply == "1000.00k001.0"; }));
     {
         OneBusyCore shared;
         ASSERT_TRUE(shared.Busy());
         tree.m_strCalibratorReply.clear();
-        EXPECT_LT(LongestOfTwentyWrites(), 100.0);
+        EXPECT_LT(LongestSleepOfTwentyWrites(), 100.0);
     }
     EXPECT_TRUE(PumpUntil([&] { return tree.m_strCalibratorReply == "1000.00k001.0"; }, 30000));
     EXPECT_EQ(calibrator.Received().size(), 40 * std::string("Q\r\n").size());
