@@ -102,7 +102,6 @@ function(zemil_fuzzer name source)
     # The runner is compiled once for every fuzz target, without Qt.
     if(NOT TARGET zemil_fuzz_runner)
       add_library(zemil_fuzz_runner STATIC ${PROJECT_SOURCE_DIR}/cmake/FuzzRunner.cpp)
-      set_target_properties(zemil_fuzz_runner PROPERTIES AUTOMOC OFF)
     endif()
     target_link_libraries(${name} PRIVATE zemil_fuzz_runner)
   endif()
