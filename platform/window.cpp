@@ -260,13 +260,15 @@ LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(message, wParam, lParam);
 }
 
+// A timer's tick, the message most often seen, goes to OnTimer without looking up the widget.
 LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    QWidget* widget = Widget();
-    switch (message) {
-    case WM_TIMER:
+    if (message == WM_TIMER) {
         OnTimer(wParam);
         return 0;
+    }
+    QWidget* widget = Widget();
+    switch (message) {
     case kShowWindowMessage:
         return widget ? ShowWidget(*widget, static_cast<int>(wParam)) : 0;
     case kForegroundMessage:

@@ -3,7 +3,7 @@
 
 #include "platform/window.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -32,8 +32,18 @@ CLockIndicators::CLockIndicators(QStatusBar* bar, int separators) : QObject(bar)
         m_panes[i]->setFrameShadow(QFrame::Sunken);
         bar->addPermanentWidget(m_panes[i]);
     }
-    qApp->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &CLockIndicators::Watch);
+    Watch(QGuiApplication::focusWindow());
     Refresh();
+}
+
+void CLockIndicators::Watch(QWindow* focused)
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = focused;
+    if (focused)
+        focused->installEventFilter(this);
 }
 
 void CLockIndicators::Refresh()

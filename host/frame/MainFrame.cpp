@@ -345,6 +345,8 @@ plat::BOOL CMainFrame::CanClose()
 
 plat::LRESULT CMainFrame::WindowProc(plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam)
 {
+    if (message == plat::WM_TIMER)  // every scan and poll tick: no instrument handler takes it
+        return plat::Window::WindowProc(message, wParam, lParam);
     if (message == g_uFindHostMessage)
         return OnFindHost(wParam, lParam);
     if (message == UM_DCSOURCE_2)

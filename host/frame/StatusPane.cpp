@@ -32,9 +32,10 @@ void CStatusPane::SetStatus(const QString& status, int dots)
         const int before = std::exchange(m_dots, dots);
         if (dots == before)
             return;
-        const QRect span = DotsSpan(std::min(before, dots), std::max(before, dots));
-        if (!CopyDots(span))
-            repaint(span);
+        const int from = std::min(before, dots);
+        const int to = std::max(before, dots);
+        if (!CopyDots(from, to))
+            repaint(DotsSpan(from, to));
         return;
     }
     m_status = status;
@@ -49,7 +50,15 @@ QRect CStatusPane::DotsSpan(int from, int to) const
     const qreal dot = DotWidth();
     const int left = int(std::floor(m_dotsFrom + from * dot));
     const int right = int(std::ceil(m_dotsFrom + to * dot)) + 1;
-    return QRect(left, 0, right - left, height());
+    if (m_dotRows.isEmpty())
+        return QRect(left, 0, right - left, height());
+    return QRect(left, m_dotRows.top(), right - left, m_dotRows.height());
+}
+
+QRect CStatusPane::Band() const
+{
+    const QRect dots = DotsSpan(0, kMostDots);
+    return QRect(dots.left(), 0, dots.width(), height()) & rect();
 }
 
 qreal CStatusPane::DotWidth() const
@@ -90,29 +99,26 @@ void CStatusPane::Paint(QPaintDevice& device, const QPoint& origin, const QRect&
         painter.drawStaticText(QPointF(m_dotsFrom, top), Laid(QString(dots, QLatin1Char('.'))));
 }
 
-bool CStatusPane::CopyDots(const QRect& span)
+bool CStatusPane::CopyDots(int from, int to)
 {
     QWidget* top = window();
     QWindow* surface = top->windowHandle();
     QBackingStore* store = top->backingStore();
-    const QRect band = DotsSpan(0, kMostDots) & rect();
-    const QRect part = span & rect();
+    const QRect band = Band();
     const bool native = windowHandle() && windowHandle() != surface;
     if (!isVisible() || !updatesEnabled() || native || !surface || !surface->isExposed() || !store ||
-        m_dots > kMostDots || !band.contains(part) || BandCovered(band))
+        m_dots > kMostDots || BandCovered(band))
         return false;
     auto* image = dynamic_cast<QImage*>(store->paintDevice());
-    const QRect target = part.translated(mapTo(top, QPoint()));
-    if (!image || image->devicePixelRatio() != 1.0 || image->depth() < 8 || image->depth() % 8 != 0 ||
-        !image->rect().contains(target))
+    if (!image || image->devicePixelRatio() != 1.0 || image->depth() < 8 || image->depth() % 8 != 0)
         return false;
-    if (m_bands.empty())
-        m_bands.resize(kMostDots + 1);
-    QImage& drawn = m_bands[size_t(m_dots)];
-    if (drawn.isNull() || drawn.format() != image->format()) {
-        drawn = QImage(band.size(), image->format());
-        Paint(drawn, band.topLeft(), band, m_dots);
-    }
+    if (m_dotRows.isNull())
+        FindDotRows(band, image->format());
+    const QRect part = DotsSpan(from, to) & rect();
+    const QRect target = part.translated(m_inWindow);
+    if (!band.contains(part) || !image->rect().contains(target))
+        return false;
+    const QImage& drawn = DrawnBand(m_dots, band, image->format());
     const int pixel = image->depth() / 8;
     const QRegion region(target);
     store->beginPaint(region);
@@ -125,10 +131,41 @@ bool CStatusPane::CopyDots(const QRect& span)
     return true;
 }
 
+const QImage& CStatusPane::DrawnBand(int dots, const QRect& band, QImage::Format format)
+{
+    if (m_bands.empty())
+        m_bands.resize(kMostDots + 1);
+    QImage& drawn = m_bands[size_t(dots)];
+    if (drawn.isNull() || drawn.format() != format) {
+        drawn = QImage(band.size(), format);
+        Paint(drawn, band.topLeft(), band, dots);
+    }
+    return drawn;
+}
+
+// The rows where the band with every dot differs from the band with none: no dot reaches
+// beyond them, so what a tick copies and shows is no taller.
+void CStatusPane::FindDotRows(const QRect& band, QImage::Format format)
+{
+    const QImage& none = DrawnBand(0, band, format);
+    const QImage& every = DrawnBand(kMostDots, band, format);
+    const size_t bytes = size_t(none.width()) * size_t(none.depth() / 8);
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < band.height(); ++row)
+        if (std::memcmp(none.constScanLine(row), every.constScanLine(row), bytes) != 0) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    m_dotRows = first < 0 ? QRect(0, 0, 1, height()) : QRect(0, band.top() + first, 1, last - first + 1);
+}
+
 bool CStatusPane::BandCovered(const QRect& band)
 {
-    if (m_cover == Cover::unknown)
+    if (m_cover == Cover::unknown) {
         m_cover = Covered(band) ? Cover::covered : Cover::clear;
+        m_inWindow = mapTo(window(), QPoint());
+    }
     return m_cover == Cover::covered;
 }
 
@@ -186,6 +223,7 @@ bool CStatusPane::event(QEvent* event)
 void CStatusPane::ForgetBands()
 {
     m_bands.clear();
+    m_dotRows = QRect();
     m_cover = Cover::unknown;
 }
 

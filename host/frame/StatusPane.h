@@ -1,12 +1,13 @@
 // The status bar's first pane: the link status with its activity dots. Its text changes on every
 // scan tick, so the pane only repaints itself, and of itself only what changed: the dot that
-// came or the dots that went, when the status stays. The dots are drawn apart from the status,
-// so that a few of them can be painted alone. A label would have the whole status bar laid out
-// again each time. The band of the dots, as each count of them shows it, is drawn once for the
-// status and then copied into the window's image at each tick and shown: a painter begun on
-// every tick would cost the idle host more than its scanning. Whether the band lies clear of
-// every other widget is found once and kept until a widget it depends on moves, shows, hides or
-// gains or loses a child, so that no tick walks the widget tree.
+// came or the dots that went, over the few rows the dots take, when the status stays. The dots
+// are drawn apart from the status, so that a few of them can be painted alone. A label would
+// have the whole status bar laid out again each time. The band of the dots, as each count of
+// them shows it, is drawn once for the status and then copied into the window's image at each
+// tick and shown: a painter begun on every tick would cost the idle host more than its scanning.
+// Whether the band lies clear of every other widget is found once and kept, with where the pane
+// lies in its window, until a widget it depends on moves, shows, hides or gains or loses a
+// child, so that no tick walks the widget tree.
 #pragma once
 
 #include <QHash>
@@ -37,15 +38,19 @@ protected:
 
 private:
     const QStaticText& Laid(const QString& text);
-    // The pixels from `from` dots to `to` dots.
+    // The pixels from `from` dots to `to` dots, over the rows the dots take once they are known.
     QRect DotsSpan(int from, int to) const;
+    // Where the dots may stand, the pane's whole height.
+    QRect Band() const;
     qreal DotWidth() const;
     // The pane with `dots` dots painted in the region.
     void Paint(QPaintDevice& device, const QPoint& origin, const QRect& region, int dots);
-    // Copies the span from the band drawn for the dots shown into the window's image and shows
-    // it; false where it cannot (the window not shown, a scaled screen, another kind of image,
-    // a span cut off or covered).
-    bool CopyDots(const QRect& span);
+    // Copies the span from `from` to `to` dots of the band drawn for the dots shown into the
+    // window's image and shows it; false where it cannot (the window not shown, a scaled screen,
+    // another kind of image, a span cut off or covered).
+    bool CopyDots(int from, int to);
+    const QImage& DrawnBand(int dots, const QRect& band, QImage::Format format);
+    void FindDotRows(const QRect& band, QImage::Format format);
     // Whether the band of the dots is cut off by a parent or lies under another widget, as
     // found last; found anew after a change of the widgets around.
     bool BandCovered(const QRect& band);
@@ -59,5 +64,7 @@ private:
     mutable qreal m_dotWidth = -1.0;
     QHash<QString, QStaticText> m_laid;
     std::vector<QImage> m_bands;  // by count of dots, those drawn for the status
+    QRect m_dotRows;              // the rows the dots take (only its top and height count)
     enum class Cover { unknown, clear, covered } m_cover = Cover::unknown;
+    QPoint m_inWindow;  // where the pane lies in its window, found with the cover
 };

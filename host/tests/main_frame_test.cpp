@@ -32,6 +32,7 @@
 #include "TestPicture.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -609,6 +610,47 @@ TEST(StatusPane, DotsPaintedAloneShowWhatAWholePaintShows)
         if (!inWindow)
             zemiltest::SavePicture(pane.screen()->grabWindow(pane.winId()), "hollcarn_status_pane_dots.png");
     }
+}
+
+// A tick puts into the window's image, and shows, no more than the dot that came: its few
+// columns over the few rows a dot takes, not the pane's height; the dots going at the end of
+// their round take the same rows.
+TEST(StatusPane, ATickShowsOnlyTheDotThatChanged)
+{
+    const QString status = QString::fromUtf8("Работаем с ЗЕМИЛ ВЧ ");
+    QWidget window;
+    window.resize(480, 60);
+    CStatusPane pane(&window);
+    pane.setGeometry(10, 12, 420, pane.sizeHint().height());
+    pane.SetStatus(status, 3);
+    window.show();
+    QCoreApplication::processEvents();
+    pane.SetStatus(status, 4);
+    auto* image = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(image, nullptr);
+    const QRgb marker = qRgb(0, 255, 0);
+    // What the ticks from `from` dots to `to` dots wrote into the image: where the marker is gone.
+    auto written = [&](int from, int to) {
+        image->fill(marker);
+        for (int dots = from; dots != to; dots = (dots + 1) % 45)
+            pane.SetStatus(status, dots == 44 ? 0 : dots + 1);
+        QRect changed;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x)
+                if (image->pixel(x, y) != marker)
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
+    };
+    const int dot = QFontMetrics(pane.font()).horizontalAdvance(QLatin1Char('.'));
+    const QRect oneDot = written(4, 5);
+    ASSERT_FALSE(oneDot.isEmpty());
+    EXPECT_LE(oneDot.width(), dot + 3);
+    EXPECT_LE(oneDot.height(), pane.height() / 2);
+    EXPECT_TRUE(pane.geometry().contains(oneDot));
+    const QRect round = written(43, 0);  // the last dot, then all of them going
+    EXPECT_EQ(round.top(), oneDot.top());
+    EXPECT_EQ(round.height(), oneDot.height());
+    EXPECT_GE(round.width(), 40 * dot);
 }
 
 // Whether the dots lie clear of other widgets is kept between ticks: a widget that comes over
