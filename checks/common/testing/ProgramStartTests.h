@@ -44,6 +44,15 @@ inline void WriteStartProtocol(const ProgramFixture& world, const CCheckProfile&
     MakeRecentProtocol(WriteProtocolFile(world, "start." + profile.m_strExtension, profile), profile);
 }
 
+// The texts of the boxes that are up, for a failure's message.
+inline std::string ShownBoxes()
+{
+    std::string texts;
+    for (const auto& box : ProgramFixture::Boxes())
+        texts += "\nbox: " + box.second;
+    return texts;
+}
+
 }  // namespace programstart
 
 template <class Row>
@@ -63,7 +72,8 @@ TYPED_TEST_P(ProgramStart, StartedFromTheHostsTreeItConnects)
     programstart::WriteStartProtocol(world, TypeParam::Profile());
     plat::Process host = world.StartHost();
     ASSERT_TRUE(RunSpecialProgram(TypeParam::kSpecialEntry)) << "no host's main frame";
-    ASSERT_TRUE(this->ShowsItsStartTitle()) << plat::GetWindowText(programstart::ProgramFrame());
+    ASSERT_TRUE(this->ShowsItsStartTitle()) << plat::GetWindowText(programstart::ProgramFrame())
+                                            << programstart::ShownBoxes();
     plat::WindowRecord program;
     ASSERT_TRUE(plat::WindowList::Find(programstart::ProgramFrame(), program));
     EXPECT_EQ(ProgramFixture::SharedMappings(pid_t(program.pid)).size(), 4u);
