@@ -17,13 +17,11 @@
 
 namespace {
 
-constexpr int kHfMultimeter = 2;  // the meters' elements of the measurement-time list
 constexpr int kSelV = 3;
-constexpr int kHfGen = 2;
 
 int MeterElement(const CFilterSweepRule& rule)
 {
-    return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMultimeter : kSelV;
+    return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMeter : kSelV;
 }
 
 plat::UINT MeterMessage(const CFilterSweepRule& rule)
@@ -210,7 +208,7 @@ void CFilterSweepPage::ResetResults()
 
 void CFilterSweepPage::SwitchOnInstruments()
 {
-    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
+    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     if (m_filter.dGeneratorDivisor > 0.0) {
         // The start's frequency was checked to lie in the band.
         if (TuneGenerator() == Tuning::stopped)
@@ -236,7 +234,7 @@ void CFilterSweepPage::SwitchOnMeter()
         RequestVoltmeter(m_nSelRange);
         return;
     }
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMultimeter)));
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 4);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
 }
@@ -263,7 +261,7 @@ void CFilterSweepPage::OnTick()
 CFilterSweepPage::Reading CFilterSweepPage::TakeReading()
 {
     const bool hf = m_filter.meter == CFilterSweepRule::Meter::hfMultimeter;
-    SendMessageToFrame(MeterMessage(m_filter), CMD_READ_U, hf ? int(Records().MeasureTimeCode(kHfMultimeter)) : 0);
+    SendMessageToFrame(MeterMessage(m_filter), CMD_READ_U, hf ? int(Records().MeasureTimeCode(kHfMeter)) : 0);
     if (!MeteringWait(m_filter.dReadDivisor))
         return Reading::stopped;
     m_dReading = hf ? Records().HfVoltage() : Records().SelVLevel();
