@@ -13,12 +13,11 @@ namespace {
 
 // The measurement-time codes' elements of the set-up: the HF generator's and multimeter's, the
 // LF multimeter's, the selective voltmeter's.
-constexpr int kSelV = 3;
 
 CPageProvRule AmplitudePageRule(CAmplitudeRule::Ranging ranging)
 {
     const CPageTimerRule timer = ranging == CAmplitudeRule::Ranging::automatic
-                                     ? CPageTimerRule::MeasureTime(kLfMeter, 0.5, kHfMeter, kSelV)
+                                     ? CPageTimerRule::MeasureTime(kLfMeter, 0.5, kHfMeter, kSelVMeter)
                                      : CPageTimerRule::MeasureTime(kHfMeter, 0.5);
     return {timer, 10, {UM_LFMULT, UM_HFGEN, UM_HFMULT, UM_SELV}};
 }
@@ -108,7 +107,7 @@ void CAmplitudePage::SwitchOnInstruments()
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 2);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFMULT, CMD_RESTART_FREQ, 0);
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(2, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(2, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter)));
     ResetGraph(m_graphLf);
     ResetGraph(m_graphHf);
     Repaint();
@@ -176,7 +175,7 @@ bool CAmplitudePage::ReadAllMeters(double& lf, double& hf, double& selV)
         return false;
     hf = Records().HfVoltage();
     SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kSelV) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kSelVMeter) / 400.0))
         return false;
     selV = Records().SelVLevel();
     return m_bRunning != 0;

@@ -16,7 +16,6 @@ namespace second_line {
 namespace {
 
 constexpr int kCells = 7;
-constexpr int kSelV = 3;
 constexpr double kStepUp = 0.1;     // V
 constexpr double kStepDown = 0.01;  // V
 constexpr double kStepBack = 0.5;   // V, while the warning stays operated at 1.5 times
@@ -145,7 +144,7 @@ void CPageProv52::SwitchOnInstruments()
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     SetDlgItemText(IDC_GEN_FREQ, QString::fromStdString(plat::Format("%0.0f", m_dFreq)));
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(3, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(3, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter)));
     WaitStillBusy(1.5);
 }
 

@@ -16,7 +16,6 @@ namespace yarvendel {
 namespace {
 
 constexpr int kPage51Cells = 37;
-constexpr int kSelV = 3;
 constexpr int kHfRange = 4, kPage51LfRange = 2, kPage51SelVRange = 4;
 constexpr double kRetuneWait = 1.5;  // s
 constexpr int kMissLimit = 10;
@@ -180,7 +179,7 @@ void CPageProv51::SwitchOnInstruments()
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
     // The voltmeter's request is kept ready; the page never switches it on.
-    Records().RequestSelV(kPage51SelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelV));
+    Records().RequestSelV(kPage51SelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter));
 }
 
 void CPageProv51::AfterStartWait() { WaitStillBusy(kRetuneWait); }

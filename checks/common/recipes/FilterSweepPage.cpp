@@ -17,11 +17,9 @@
 
 namespace {
 
-constexpr int kSelV = 3;
-
 int MeterElement(const CFilterSweepRule& rule)
 {
-    return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMeter : kSelV;
+    return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMeter : kSelVMeter;
 }
 
 plat::UINT MeterMessage(const CFilterSweepRule& rule)
@@ -539,7 +537,7 @@ void CFilterSweepPage::RetuneMeter(int range, bool byFrequency)
 void CFilterSweepPage::RequestVoltmeter(int range)
 {
     m_nSelRange = range;
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(range, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(range, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter)));
 }
 
 void CFilterSweepPage::SendFrequency() { SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq}); }
