@@ -4,7 +4,7 @@
 
 #include "CommandValue.h"
 #include "DdsWord.h"
-#include "frame/FrameIds.h"
+#include "include/FrameIds.h"
 #include "include/HollcarnAppBase.h"
 #include "include/InstrumentKernel.h"
 #include "include/InstrumentCommands.h"

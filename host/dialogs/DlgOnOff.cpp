@@ -1,7 +1,7 @@
 // The link switch bar and its two pictures, a switch in its on and off positions.
 #include "DlgOnOff.h"
 
-#include "frame/FrameIds.h"
+#include "include/FrameIds.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 

@@ -3,7 +3,7 @@
 // is shown and whether it floats) and per dock site (the ids of the bars docked there, in order).
 #include "BarState.h"
 
-#include "FrameIds.h"
+#include "include/FrameIds.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include "dialogs/DlgReadFlash.h"
 #include "dialogs/DlgSetupDebug.h"
 #include "Calculator.h"
-#include "FrameIds.h"
+#include "include/FrameIds.h"
 #include "LockIndicators.h"
 #include "StatusPane.h"
 #include "commands/ContactCommands.h"
