@@ -1,10 +1,6 @@
 // Requests and replies of the block framing.
 #include "emulator/BlockWire.h"
 
-namespace {
-constexpr uint8_t kS = 0x53, kV = 0x56, kC = 0x43, kRefusal = 0x18;
-}
-
 void CBlockWire::Receive(uint8_t byte, int64_t nowMs, std::vector<uint8_t>& out)
 {
     if (!m_request.empty() && nowMs - m_last > kInterByteTimeoutMs)

@@ -15,7 +15,7 @@ namespace {
 
 using namespace device;
 
-const char* const kSources[] = {"hf", "lf", "dc", "ext", "cal", "far", "tx"};
+const char* const kSignalSources[] = {"hf", "lf", "dc", "ext", "cal", "far", "tx"};
 const char* const kMeterInputs[] = {"lf-u", "lf-i", "hf-u", "hf-i", "selv"};
 constexpr int64_t kLongestDelayMs = 24 * 3600 * 1000;
 constexpr size_t kLongestName = 64;
@@ -37,12 +37,12 @@ bool IsNumber(const std::string& word)
 bool IsDevicePoint(const std::string& word)
 {
     const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
-    return (std::isalpha(first) || first >= 0x80) && word.size() <= kLongestName && !OneOf(word, kSources)
+    return (std::isalpha(first) || first >= 0x80) && word.size() <= kLongestName && !OneOf(word, kSignalSources)
         && !OneOf(word, kMeterInputs);
 }
 
 // What a path, a load or a contact takes its level from.
-bool IsSignal(const std::string& word) { return OneOf(word, kSources) || IsDevicePoint(word); }
+bool IsSignal(const std::string& word) { return OneOf(word, kSignalSources) || IsDevicePoint(word); }
 
 // The words of one line, taken from the front; every read fails once one has failed.
 class Words {

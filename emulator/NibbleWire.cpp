@@ -2,7 +2,7 @@
 #include "emulator/NibbleWire.h"
 
 namespace {
-constexpr uint8_t kS = 0x53, kV = 0x56, kC = 0x43, kX = 0x58, kNibble = 0x40, kRefusal = 0x18;
+constexpr uint8_t kX = 0x58, kNibble = 0x40;
 }
 
 void CNibbleWire::Receive(uint8_t byte, int64_t, std::vector<uint8_t>& out)

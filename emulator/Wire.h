@@ -16,6 +16,9 @@ public:
     virtual void Receive(uint8_t byte, int64_t nowMs, std::vector<uint8_t>& out) = 0;
 
 protected:
+    // The bytes of both framings: a frame's 'S', the 'V' and 'C' of its kind, and the refusal.
+    static constexpr uint8_t kS = 0x53, kV = 0x56, kC = 0x43, kRefusal = 0x18;
+
     CInstrumentModel& m_model;
     CWireFaults& m_faults;
 };

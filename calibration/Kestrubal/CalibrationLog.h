@@ -28,6 +28,8 @@ public:
     static std::string CoefficientFileName(int device);
 
     static constexpr char kDashLine[] = "------------------------------------------------ \n";
+    // The time a calibration or verification started, as its log gives it.
+    static constexpr char kStartTime[] = "начало %H:%M:%S %d %B %Y \n";
 
 private:
     std::string m_strPath;

@@ -18,7 +18,6 @@ namespace kestrubal {
 
 namespace {
 
-constexpr char kStartTime[] = "начало %H:%M:%S %d %B %Y \n";
 constexpr char kEndTime[] = "окончание %H:%M:%S %d %B %Y \n";
 
 // The log line of each limit bit 1..16.
@@ -134,7 +133,7 @@ void CKestrubal::RunCalibration(uint32_t limitMask)
     const CCalibrationLog log(device);
     log.Append("\n[Автоматическая калибровка с помощью калибратора Н5-3]\n");
     log.Append(plat::Format("[Номер Земила - %d ]\n", device));
-    log.AppendTime(kStartTime);
+    log.AppendTime(CCalibrationLog::kStartTime);
     for (int bit = 1; bit <= 16; ++bit) {
         if (Host().Frame().m_bLinkOn == 0) {
             log.Append("Земил не подключен !!!\n");
@@ -157,7 +156,7 @@ bool CKestrubal::CalibrateLimit(int bit, const CCalibrationLog& log)
     run.m_nBand = 1;
     run.m_nMode = CKestrubalstep1::ModeOfBit(bit);
     log.Append(kLimitLines[bit - 1]);
-    log.AppendTime(kStartTime);
+    log.AppendTime(CCalibrationLog::kStartTime);
     run.DoModal();
     ShowNotice(calibframe::Notice::pauseLong);
     log.AppendTime(kEndTime);

@@ -34,7 +34,7 @@ const LimitBox kLimits[16] = {
 constexpr int kColumnFirst[4] = {0, 5, 9, 13};
 constexpr int kColumnLast[4] = {4, 8, 12, 15};
 
-plat::DialogTemplate MakeTemplate()
+plat::DialogTemplate MakeStep1Template()
 {
     plat::DialogTemplate t{472, 166, {
         {DialogControl::group, plat::IDC_STATIC, {7, 7, 458, 108}, "Выберите"},
@@ -70,7 +70,7 @@ int CKestrubalstep1::ModeOfBit(int bit) { return kLimits[std::clamp(bit, 1, 16) 
 
 void CKestrubalstep1::BuildTemplate()
 {
-    static const plat::DialogTemplate kTemplate = MakeTemplate();
+    static const plat::DialogTemplate kTemplate = MakeStep1Template();
     plat::BuildDialogTemplate(*this, kTemplate);
 }
 

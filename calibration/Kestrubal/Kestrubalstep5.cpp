@@ -70,7 +70,7 @@ int AddGroup(plat::DialogTemplate& t, int g, int top)
     return top + innerHeight + 21;
 }
 
-plat::DialogTemplate MakeTemplate()
+plat::DialogTemplate MakeStep5Template()
 {
     plat::DialogTemplate t{460, 0, {}};
     int top = 7;
@@ -103,7 +103,7 @@ CKestrubalstep5::CKestrubalstep5(QWidget* parent) : CCalibrationStep(IDD_STEP5, 
 
 void CKestrubalstep5::BuildTemplate()
 {
-    static const plat::DialogTemplate kTemplate = MakeTemplate();
+    static const plat::DialogTemplate kTemplate = MakeStep5Template();
     plat::BuildDialogTemplate(*this, kTemplate);
 }
 

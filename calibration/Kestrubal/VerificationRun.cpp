@@ -19,8 +19,6 @@ namespace kestrubal {
 
 namespace {
 
-constexpr char kStartTime[] = "начало %H:%M:%S %d %B %Y \n";
-
 // The progress notice of one point, shown and destroyed with the point.
 struct ProgressNotice {
     explicit ProgressNotice(CKestrubal& main) : dialog(new CKestrubalstep5_2(main)) {}
@@ -60,7 +58,7 @@ bool CVerificationRun::Run(const uint32_t (&pointMasks)[kVerificationGroups])
     m_main.m_bStop = 0;
     m_log.Append("\n[Автоматическая поверка Земила с помощью калибратора Н5-3]\n");
     m_log.Append(plat::Format("[Номер Земила - %d ]\n", m_nDevice));
-    m_log.AppendTime(kStartTime);
+    m_log.AppendTime(CCalibrationLog::kStartTime);
     if (!m_protocol.Open(m_strTemplatePath, m_nDevice)) {
         m_log.Append(CCalibrationLog::kDashLine);
         m_log.AppendTime("окончание поверки %H:%M:%S %d %B %Y \n");
@@ -113,7 +111,7 @@ bool CVerificationRun::MeasurePoint(int k)
     m_log.Append(CCalibrationLog::kDashLine);
     m_log.Append(dialog.m_strText1 + "\n");
     m_log.Append(dialog.m_strText4 + "\n");
-    m_log.AppendTime(kStartTime);
+    m_log.AppendTime(CCalibrationLog::kStartTime);
     std::vector<double> valid;
     double lastRead = -9999.0;
     if (!SetCalibrator(point, dialog) || !TuneVoltmeter(point) || !TakeReadings(k, dialog, valid, lastRead))

@@ -15,7 +15,7 @@ namespace {
 
 using plat::DialogControl;
 
-const plat::DialogTemplate kTemplate = {265, 170, {
+const plat::DialogTemplate kStep2Template = {265, 170, {
     {DialogControl::label, plat::IDC_STATIC, {10, 6, 230, 10}, "Схема соединения"},
     {DialogControl::label, IDC_SCHEME, {10, 18, 250, 126}, ""},
     {DialogControl::button, IDC_BACK, {10, 150, 50, 14}, "Назад"},
@@ -34,7 +34,7 @@ CPlinmorestep2::CPlinmorestep2(const CPluginHost& host, int instrument, QWidget*
 
 void CPlinmorestep2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
+    plat::BuildDialogTemplate(*this, kStep2Template);
 }
 
 plat::BOOL CPlinmorestep2::OnInitDialog()

@@ -18,7 +18,7 @@ using plat::WS_GROUP;
 constexpr int kLmultAcCurrent = 4;  // tagLMULT: 4 the 100 mA, 5 the 1 A element
 constexpr int kLmultDcMinus = 10;   // tagLMULT_DC: 10, 11 the negative current elements
 
-const plat::DialogTemplate kTemplate = {280, 104, {
+const plat::DialogTemplate kStep3Template = {280, 104, {
     {DialogControl::group, IDC_GROUP_U, {6, 6, 74, 70}, "Пределы измерения"},
     {DialogControl::check, IDC_RANGE_U1, {14, 20, 55, 10}, "300 mB"},
     {DialogControl::check, IDC_RANGE_U1 + 1, {14, 33, 55, 10}, "3 B"},
@@ -50,7 +50,7 @@ halvorsk::tagCALIBR& Element(CHollcarnAppBase& app, bool ammeter, int mode, int 
 const calibframe::MultimeterRunVariant& Variant()
 {
     static const calibframe::MultimeterRunVariant variant = [] {
-        calibframe::MultimeterRunVariant v{IDD_STEP3, "Калибровка НЧ мультиметра", &kTemplate, IDC_START, IDC_BACK,
+        calibframe::MultimeterRunVariant v{IDD_STEP3, "Калибровка НЧ мультиметра", &kStep3Template, IDC_START, IDC_BACK,
                                            IDC_SAVE, IDC_GROUP_U, IDC_RANGE_U1, IDC_GROUP_I, IDC_RANGE_I1,
                                            {0.3, 3.0, 30.0, 300.0}, {0.1, 1.0}, {1, 1, 1, 1}, IDS_RANGE_TIP, 0,
                                            UM_LFMULT, 1, 1};

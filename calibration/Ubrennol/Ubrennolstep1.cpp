@@ -21,7 +21,7 @@ constexpr char kLimits[] = "10 мВ\n100 мВ\n1 В\n10 В\n100 В\n100 мВ  <1
 constexpr int kFirstBelowTenPercent = 5;
 constexpr int kFirstPrefilter = 9;
 
-const plat::DialogTemplate kTemplate = {290, 196, {
+const plat::DialogTemplate kStep1Template = {290, 196, {
     {DialogControl::label, plat::IDC_STATIC, {10, 8, 140, 10}, "Предел калибровки:"},
     {DialogControl::combo, IDC_LIMIT, {10, 20, 110, 12}, kLimits},
     {DialogControl::combo, IDC_BAND, {200, 20, 60, 12}, "3100\n1740\n400\n25", nullptr, plat::WS_HIDDEN},
@@ -83,7 +83,7 @@ CUbrennolstep1::CUbrennolstep1(int& limit, int& band, int& mode, const halvorsk:
 
 void CUbrennolstep1::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
+    plat::BuildDialogTemplate(*this, kStep1Template);
 }
 
 void CUbrennolstep1::DoDataExchange(plat::CDataExchange* pDX)

@@ -16,7 +16,7 @@ namespace {
 
 using plat::DialogControl;
 
-const plat::DialogTemplate kTemplate = {350, 222, {
+const plat::DialogTemplate kStep2Template = {350, 222, {
     {DialogControl::label, plat::IDC_STATIC, {10, 6, 230, 10}, "Схема соединения"},
     {DialogControl::label, IDC_SCHEME, {10, 18, 330, 180}, "", nullptr, plat::SS_CENTER | plat::SS_CENTERIMAGE},
     {DialogControl::button, IDC_BACK, {70, 202, 50, 14}, "Назад"},
@@ -35,7 +35,7 @@ CUbrennolstep2::CUbrennolstep2(int limit, int mode, const halvorsk::tagSetup& se
 
 void CUbrennolstep2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
+    plat::BuildDialogTemplate(*this, kStep2Template);
 }
 
 unsigned CUbrennolstep2::PictureId() const

@@ -22,7 +22,7 @@ QWidget* MakeBanner(QWidget* parent) { return new plat::CStaticText(parent, 2); 
 QWidget* MakeProgress(QWidget* parent) { return new QProgressBar(parent); }
 
 // The banner's id is the variant's.
-const plat::DialogTemplate kTemplate = {310, 120, {
+const plat::DialogTemplate kAttentionTemplate = {310, 120, {
     {DialogControl::custom, 0, {6, 6, 298, 18}, "", nullptr, 0, MakeBanner},
     {DialogControl::label, IDC_PICTURE, {6, 30, 40, 40}, ""},
     {DialogControl::label, IDC_TEXT1, {52, 30, 252, 10}, ""},
@@ -43,7 +43,7 @@ CAttention_Calibration::CAttention_Calibration(QWidget* parent, AttentionVariant
 
 void CAttention_Calibration::BuildTemplate()
 {
-    plat::DialogTemplate variant = kTemplate;
+    plat::DialogTemplate variant = kAttentionTemplate;
     variant.items.front().id = m_variant.bannerId;
     plat::BuildDialogTemplate(*this, variant);
     m_pBanner = Item<plat::CStaticText>(m_variant.bannerId);

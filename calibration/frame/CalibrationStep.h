@@ -8,6 +8,9 @@
 
 namespace calibframe {
 
+// A reading not taken (or not to be shown): what a cell or field holds in its place.
+inline constexpr double kNoReading = -9999.0;
+
 class CCalibrationStep : public halvorsk::CDialogM, public measurement::CWizardStep {
 public:
     // backId: the "Назад" button of the step, 0 when it has none.

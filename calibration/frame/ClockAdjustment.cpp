@@ -10,7 +10,7 @@
 
 namespace calibframe {
 
-namespace {
+namespace clock_adjustment {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
@@ -65,11 +65,12 @@ AdjustmentVariant FrequencyAdjustment(const char* caption, const plat::DialogTem
     return variant;
 }
 
-}  // namespace
+}  // namespace clock_adjustment
 
 AdjustmentVariant GeneratorFrequencyAdjustment(const char* caption, const halvorsk::tagSetup& setup, double minimum,
                                                double maximum, unsigned tooltipId)
 {
+    using namespace clock_adjustment;
     static const plat::DialogTemplate layout = GeneratorTemplate();
     AdjustmentVariant variant = FrequencyAdjustment(caption, &layout, setup, minimum, maximum, tooltipId);
     variant.command = CMD_SET_FREQ_CALIBR;
@@ -87,6 +88,7 @@ std::string MeterFrequencyText(plat::LPARAM lParam, double coefficient, double h
 
 AdjustmentVariant MeterFrequencyAdjustment(const CPluginHost& host, unsigned tooltipId)
 {
+    using namespace clock_adjustment;
     static const plat::DialogTemplate layout = MeterTemplate();
     const halvorsk::tagSetup& setup = *host.App().m_pSetup;
     AdjustmentVariant variant = FrequencyAdjustment("на выходе ВЧ генератора напряжение равно 10В", &layout, setup,

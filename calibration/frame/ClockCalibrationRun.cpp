@@ -15,10 +15,10 @@ namespace {
 using plat::DialogControl;
 
 constexpr plat::UINT IDD_SCHEME = 1201, IDD_RUN = 1202;
-constexpr int IDC_SCHEME = 1118;
+constexpr int IDC_CLOCK_SCHEME = 1118;
 constexpr int kScheme = 1, kRun = 2;
 
-const plat::DialogTemplate kTemplate = {343, 67, {
+const plat::DialogTemplate kClockRunTemplate = {343, 67, {
     {DialogControl::label, plat::IDC_STATIC, {7, 12, 329, 10}, "Нажмите кнопку Старт для начала калибровки", nullptr,
      plat::SS_CENTER},
     {DialogControl::button, plat::IDCANCEL, {7, 46, 50, 14}, "Выход"},
@@ -46,7 +46,8 @@ void RunClockCalibration(const CPluginHost& host, const ClockCalibrationForm& fo
     CCalibrationWizard wizard(
         {{kScheme,
           [&form](QWidget* parent) {
-              return std::make_unique<CCalibrationSchemeStep>(IDD_SCHEME, IDC_SCHEME, form.schemeCaption, form.scheme,
+              return std::make_unique<CCalibrationSchemeStep>(IDD_SCHEME, IDC_CLOCK_SCHEME, form.schemeCaption,
+                                                              form.scheme,
                                                               false, parent);
           },
           kRun},
@@ -70,7 +71,7 @@ CClockCalibrationRun::CClockCalibrationRun(const CPluginHost& host, CCoefficient
 
 void CClockCalibrationRun::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, kTemplate);
+    plat::BuildDialogTemplate(*this, kClockRunTemplate);
 }
 
 plat::BOOL CClockCalibrationRun::OnCommand(plat::WPARAM wParam, plat::LPARAM lParam)

@@ -11,8 +11,7 @@ namespace calibframe {
 namespace {
 
 constexpr plat::UINT_PTR kTickTimer = 1;
-constexpr plat::UINT kTickMs = 500;
-constexpr double kNoReading = -9999.0;
+constexpr plat::UINT kReadingTickMs = 500;
 
 void Colour(QWidget* widget, QColor text, QColor background = {})
 {
@@ -57,7 +56,7 @@ plat::BOOL CDlgOutputForCalibration::OnInitDialog()
         ShowDlgItem(id, m_nSignalMode == 0);
     if (m_variant.polarityWarningId)
         ShowDlgItem(m_variant.polarityWarningId, m_bPolarity != 0);
-    m_nTimerId = SetTimer(kTickTimer, kTickMs);
+    m_nTimerId = SetTimer(kTickTimer, kReadingTickMs);
     m_nSpin = 0;
     return plat::TRUE;
 }

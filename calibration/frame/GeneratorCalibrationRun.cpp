@@ -15,8 +15,7 @@ namespace calibframe {
 
 namespace {
 
-constexpr plat::UINT kTickMs = 200;
-constexpr unsigned IDS_GRID_TIP = 1149;
+constexpr plat::UINT kPointTickMs = 200;
 
 }  // namespace
 
@@ -149,7 +148,7 @@ void CGeneratorCalibrationRun::OnStartStop()
         }
     }
     SendStartCommands();
-    if (!m_kit.StartTimer(kTickMs))
+    if (!m_kit.StartTimer(kPointTickMs))
         SendMessageToFrame(CMD_OFF, CMD_OFF);
 }
 

@@ -9,6 +9,7 @@
 #include "CalibrationStep.h"
 #include "CoefficientSaver.h"
 #include "DlgOutputAdjustment.h"
+#include "GridFrame.h"
 #include "PluginHost.h"
 #include "RunKit.h"
 
@@ -18,7 +19,6 @@ namespace calibframe {
 
 enum : int {
     IDC_GRID_FIRST = 1123,   // 1123 + 5c + r
-    IDC_GRID_FRAME = 1149,
     IDC_ROW_LABEL = 1150,    // 1150 + r
     IDC_INVERT = 1148,
     IDC_GRID_SAVE = 1171,

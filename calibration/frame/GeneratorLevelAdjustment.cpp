@@ -6,7 +6,7 @@
 
 namespace calibframe {
 
-namespace {
+namespace generator_level_adjustment {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
@@ -38,10 +38,11 @@ const plat::DialogTemplate kTemplate = {320, 157, {
     {DialogControl::button, plat::IDHELP, {263, 136, 50, 14}, "Помощь"},
 }};
 
-}  // namespace
+}  // namespace generator_level_adjustment
 
 AdjustmentVariant GeneratorLevelAdjustment(bool hf)
 {
+    using namespace generator_level_adjustment;
     AdjustmentVariant variant{1206, "Диапазон вых. напряжения %s", &kTemplate, IDC_COEF, IDC_SPIN, IDC_VOLTAGE,
                               IDC_FREQUENCY, {IDC_ATTENTION, IDC_VOLTAGE, IDC_FREQUENCY}};
     variant.maximum = hf ? 999999999.0 : 5.0;

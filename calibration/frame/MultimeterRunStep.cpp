@@ -15,7 +15,6 @@ namespace calibframe {
 
 namespace {
 
-constexpr double kNoReading = -9999.0;
 constexpr int kPoints = 5;
 
 }  // namespace

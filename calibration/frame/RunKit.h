@@ -16,6 +16,8 @@ namespace calibframe {
 
 inline constexpr double kCellToMeasure = -1.0;
 inline constexpr double kCellLeftOut = -2.0;
+// The tip of the point grid.
+inline constexpr plat::UINT IDS_GRID_TIP = 1149;
 
 struct RunKitLayout {
     int startStopId;

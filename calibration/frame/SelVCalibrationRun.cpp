@@ -25,7 +25,6 @@ namespace {
 using plat::DialogControl;
 
 constexpr int kLevelY[5] = {106, 84, 62, 39, 18};  // level 0 at the bottom
-constexpr plat::UINT IDS_GRID_TIP = 1149;
 constexpr plat::UINT IDS_REPEATS_TIP = 1161;
 constexpr unsigned IDS_NOT_AN_INTEGER = 61712;
 constexpr plat::UINT_PTR kRunTimer = 1;

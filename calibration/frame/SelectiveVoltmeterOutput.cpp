@@ -6,7 +6,7 @@
 
 namespace calibframe {
 
-namespace {
+namespace selective_voltmeter_output {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
@@ -34,10 +34,11 @@ const plat::DialogTemplate kTemplate = {305, 150, {
     {DialogControl::button, 9, {240, 130, 55, 14}, "Помощь"},
 }};
 
-}  // namespace
+}  // namespace selective_voltmeter_output
 
 const OutputDialogVariant& SelectiveVoltmeterOutput()
 {
+    using namespace selective_voltmeter_output;
     static const OutputDialogVariant variant = {
         1205, "Предел калибровки %s", &kTemplate, IDC_SKIP, UM_SELV, IDC_VOLTAGE, IDC_FREQUENCY, IDC_SPINNER, IDC_READING,
         {IDC_ATTENTION, IDC_VOLTAGE, IDC_FREQUENCY}};

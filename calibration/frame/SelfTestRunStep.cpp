@@ -18,7 +18,6 @@ namespace {
 
 using plat::DialogControl;
 
-constexpr double kNoReading = -9999.0;
 constexpr int kMaxReadings = 10;
 constexpr int kCellX = 50, kCellY = 10, kCellW = 52, kCellH = 12, kStepX = 56, kStepY = 16, kSideW = 124;
 

@@ -48,7 +48,7 @@ std::vector<CSheetRow> SheetRows(const CReceiverTableRules& rules)
     return rows;
 }
 
-std::vector<CDispatchRow> DispatchRows()
+std::vector<CDispatchRow> ReceiverDispatchRows()
 {
     CDispatchRow header = Dispatch(132, false);
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
@@ -71,7 +71,7 @@ const CCheckTable& AkaReceiverCheckTable()
 
 CCheckTable AkaReceiverCheckTable(const CReceiverTableRules& rules)
 {
-    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows(), kSchemeLayout);
+    CCheckTable table = CheckTable(SheetRows(rules), ReceiverDispatchRows(), kSchemeLayout);
     if (rules.bOffTreeChecks) {
         // The alarm form has no scheme page.
         table.sheets.push_back(Sheet(145, {Page<second_line::CPageProv152>()}, 0, 189));

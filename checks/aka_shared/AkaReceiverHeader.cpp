@@ -14,7 +14,7 @@ namespace {
 
 using plat::DialogControl;
 
-constexpr int kFrame = 991;
+constexpr int kReceiverFrame = 991;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ CVersionSheetRule ReceiverVersionSheet()
 {
     CVersionSheetRule rule;
     rule.dialog = {306, 82, {
-        {DialogControl::group, kFrame, {4, 2, 298, 78}},
+        {DialogControl::group, kReceiverFrame, {4, 2, 298, 78}},
         Label("Версия исполнения:", {10, 12, 74, 8}),
         {DialogControl::combo, 1000, {86, 10, 28, 12}, "16\n32", nullptr, plat::WS_DISABLED},
         Label("команд", {117, 12, 28, 8}),
@@ -57,7 +57,7 @@ CBlocksSheetRule ReceiverBlocksSheet()
     constexpr int kTop = 26, kRow = 15;
     CBlocksSheetRule rule;
     rule.dialog = {337, 147, {
-        {DialogControl::group, kFrame, {4, 2, 329, 143}},
+        {DialogControl::group, kReceiverFrame, {4, 2, 329, 143}},
         Label("Кроссплаты", {10, 12, 80, 8}),
         Label("Осн. блоки", {100, 12, 70, 8}),
         Label("Осн. блоки", {180, 12, 70, 8}),
@@ -92,7 +92,7 @@ CBlocksSheetRule ReceiverBlocksSheet()
 
 plat::DialogTemplate SoftwareSheet(const std::array<const char*, 4>& blocks)
 {
-    plat::DialogTemplate dialog = {240, 70, {{DialogControl::group, kFrame, {4, 2, 232, 66}}}};
+    plat::DialogTemplate dialog = {240, 70, {{DialogControl::group, kReceiverFrame, {4, 2, 232, 66}}}};
     for (int i = 0; i < 4; ++i) {
         dialog.items.push_back(Label(blocks[size_t(i)], {12 + 56 * i, 20, 50, 8}));
         dialog.items.push_back(TextEdit(1000 + i, {12 + 56 * i, 32, 50, 12}));
@@ -106,7 +106,7 @@ plat::DialogTemplate ReceiverTaskSheet()
 {
     constexpr int kTop = 30, kRow = 14;
     plat::DialogTemplate dialog = {330, 240, {
-        {DialogControl::group, kFrame, {4, 2, 322, 236}, "Задание на рабочий режим"},
+        {DialogControl::group, kReceiverFrame, {4, 2, 322, 236}, "Задание на рабочий режим"},
         Label("Назначение", {30, 16, 150, 8}),
         Label("Задержка на срабатывание , мс", {186, 12, 66, 16}),
         Label("Задержка на возврат , мс", {256, 12, 66, 16}),

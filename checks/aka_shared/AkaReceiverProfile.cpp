@@ -11,11 +11,11 @@ namespace aka {
 namespace {
 
 constexpr int kArrays = 23;
-constexpr int kCells = 150;
+constexpr int kReceiverCells = 150;
 constexpr int kCommandParametersType = 9;
 constexpr int kCommandEdgesType = 11;
 
-CChannelMarkers MakeMarkers()
+CChannelMarkers MakeReceiverMarkers()
 {
     CChannelMarkers markers;
     markers.labels = {{47, "<b></u>КП5-3<u></b>"}, {48, "<b></u>КП5-4<u></b>"}, {49, "<b></u>Вых<u></b>"}};
@@ -28,7 +28,7 @@ CChannelMarkers MakeMarkers()
 CCheckProfile MakeProfile()
 {
     CCheckProfile profile = WistropFamilyProfile();
-    profile.m_nCells.assign(kArrays, kCells);
+    profile.m_nCells.assign(kArrays, kReceiverCells);
     for (int type = 2; type <= 24; ++type)
         profile.m_typeArrays.emplace_back(type, type - 2);
     const CChannelMarkers& markers = ReceiverChannelMarkers();
@@ -40,8 +40,8 @@ CCheckProfile MakeProfile()
     profile.m_treeChecks = {132, 134, 135, 154, 138, 139, 140, 141, 142, 144};
     profile.m_reportChecks = profile.m_treeChecks;
     profile.m_strHelpFolder = "doc/zidu/AKA_PRM/";
-    profile.m_nListSize = kCells + 1;
-    profile.m_placeholders = {{1, kCells, 0}};
+    profile.m_nListSize = kReceiverCells + 1;
+    profile.m_placeholders = {{1, kReceiverCells, 0}};
     // The markup the markers write goes into the pages as it stands; typed text never does.
     for (const auto& [cell, text] : markers.labels)
         profile.m_rawFragments.push_back(text);
@@ -56,7 +56,7 @@ CCheckProfile MakeProfile()
 
 const CChannelMarkers& ReceiverChannelMarkers()
 {
-    static const CChannelMarkers markers = MakeMarkers();
+    static const CChannelMarkers markers = MakeReceiverMarkers();
     return markers;
 }
 

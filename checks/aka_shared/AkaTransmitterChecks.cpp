@@ -56,7 +56,7 @@ std::vector<CSheetRow> SheetRows(const CTransmitterTableRules& rules)
     };
 }
 
-std::vector<CDispatchRow> DispatchRows()
+std::vector<CDispatchRow> TransmitterDispatchRows()
 {
     CDispatchRow header = Dispatch(132, false);
     header.afterOk = [](ProtocolData& protocol, std::vector<CCellList>&, CCheckSheet&) {
@@ -79,7 +79,7 @@ const CCheckTable& AkaTransmitterCheckTable()
 
 CCheckTable AkaTransmitterCheckTable(const CTransmitterTableRules& rules)
 {
-    CCheckTable table = CheckTable(SheetRows(rules), DispatchRows(), kSchemeLayout);
+    CCheckTable table = CheckTable(SheetRows(rules), TransmitterDispatchRows(), kSchemeLayout);
     AddOffTreeChecks(table, kTransmitterLevelUpDown, TransmitterInputResistanceRows());
     return table;
 }

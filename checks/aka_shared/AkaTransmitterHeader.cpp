@@ -10,7 +10,7 @@ namespace {
 using plat::DialogControl;
 using plat::DialogItem;
 
-constexpr int kFrame = 991;
+constexpr int kTransmitterFrame = 991;
 constexpr int kNoLabel = plat::IDC_STATIC;
 
 // One labelled edit of a column of the blocks page.
@@ -37,7 +37,7 @@ CBlocksSheetRule TransmitterBlocksSheet()
 {
     CBlocksSheetRule rule;
     rule.dialog = {337, 147, {
-        {DialogControl::group, kFrame, {4, 2, 329, 143}},
+        {DialogControl::group, kTransmitterFrame, {4, 2, 329, 143}},
         Label("Кроссплаты", {10, 12, 80, 8}),
         Label("Осн. блоки", {100, 12, 70, 8}),
         Label("Осн. блоки", {180, 12, 70, 8}),

@@ -9,11 +9,11 @@ namespace aka {
 
 namespace {
 
-constexpr int kCells = 150;
+constexpr int kTransmitterCells = 150;
 constexpr int kHeaderType = 2;
 constexpr int kLastType = 23;
 
-CChannelMarkers MakeMarkers()
+CChannelMarkers MakeTransmitterMarkers()
 {
     CChannelMarkers markers;
     markers.labels = {{47, "<b></u>КП4-3<u></b>"}, {48, "<b></u>КП4-4<u></b>"}, {49, "<b></u>Вх<u></b>"}};
@@ -28,7 +28,7 @@ CChannelMarkers MakeMarkers()
 
 const CChannelMarkers& TransmitterChannelMarkers()
 {
-    static const CChannelMarkers markers = MakeMarkers();
+    static const CChannelMarkers markers = MakeTransmitterMarkers();
     return markers;
 }
 
@@ -50,8 +50,8 @@ CCheckProfile AkaTransmitterProfile(const std::string& channels)
     profile.m_strHelpFolder = "doc/zidu/AKA_PRD/";
     // A page shows its type's cells and those of the two types after it.
     profile.m_nCellLists = 3;
-    profile.m_nListSize = kCells + 1;
-    profile.m_placeholders = {{1, kCells, 0}, {152, 300, 1}, {302, 450, 2}};
+    profile.m_nListSize = kTransmitterCells + 1;
+    profile.m_placeholders = {{1, kTransmitterCells, 0}, {152, 300, 1}, {302, 450, 2}};
     profile.m_rawFragments.clear();
     for (const auto& [cell, text] : markers.labels)
         profile.m_rawFragments.push_back(text);

@@ -14,8 +14,6 @@ namespace aka::tx {
 
 namespace {
 
-constexpr int kHfMeter = 2;
-constexpr int kSelVMeter = 3;
 constexpr double kZeroLevel = 0.775;  // V, 0 dB
 
 CPageProvRule RunRule(double timerDivisor)

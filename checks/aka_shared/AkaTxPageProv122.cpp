@@ -13,8 +13,7 @@ namespace aka::tx {
 
 namespace {
 
-constexpr int kHfMeter = 2;
-constexpr int kNoValueLimit = 10;
+constexpr int kPage122NoValueLimit = 10;
 
 struct CPowerNorm {
     double dMin, dMax;  // dBm
@@ -32,7 +31,7 @@ bool HoldsPower(const std::string& cell)
 
 CPageProv122::CPageProv122(CHostConnection* host)
     : CSignalRunPage(IDD, kCells,
-                     {.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5), .nBadReadingLimit = kNoValueLimit,
+                     {.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5), .nBadReadingLimit = kPage122NoValueLimit,
                       .instruments = {UM_HFMULT}},
                      {"Выходная мощность", "ВЧ мультиметр", "В", "А"}, {}, host)
 {

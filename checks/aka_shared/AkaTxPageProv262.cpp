@@ -19,11 +19,10 @@ namespace aka::tx {
 
 namespace {
 
-constexpr int kSelVMeter = 3;
 constexpr double kAllowedMargin = 10000.0;  // Hz inside the instrument's HF range
 constexpr double kSweepMargin = 10000.0;    // Hz beyond the band's edges
 constexpr double kTickWait = 0.5;           // s
-constexpr int kNoValueLimit = 10;
+constexpr int kPage262NoValueLimit = 10;
 constexpr int kNarrowBand = 1;              // 1740 Hz
 constexpr double kLoadOhm = 75.0;
 constexpr double kResultFloor = -40.0;      // dBm
@@ -37,7 +36,7 @@ constexpr const char* kNorms = "Нормы при отстройках от кр
 
 CPageProv262::CPageProv262(int pageIndex, CHostConnection* host)
     : CPageProv(IDD, kCells,
-                {.timer = CPageTimerRule::MeasureTime(kSelVMeter, 1.0), .nBadReadingLimit = kNoValueLimit,
+                {.timer = CPageTimerRule::MeasureTime(kSelVMeter, 1.0), .nBadReadingLimit = kPage262NoValueLimit,
                  .instruments = {UM_SELV}},
                 kCells, host)
 {

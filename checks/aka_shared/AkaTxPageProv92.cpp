@@ -20,7 +20,6 @@ namespace aka::tx {
 
 namespace {
 
-constexpr int kLfMeter = 1;
 constexpr double kStep = 0.01;      // V a tick and an up-down step
 constexpr int kContactPolls = 10;   // reads of the input after each step
 constexpr double kPollWait = 0.1;   // s

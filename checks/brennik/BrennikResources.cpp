@@ -56,5 +56,5 @@ ZEMIL_RESOURCES(brennik, plat::ModuleKind::program)
         {61446, "Файл %1 на архив ПВЗУ или поврежден"},
     });
     AddTreePictures(resources);
-    AddSchemePictures(resources);
+    AddBrennikSchemePictures(resources);
 }

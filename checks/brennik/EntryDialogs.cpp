@@ -11,7 +11,6 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr CHeaderSheetsRule kHeaderSheets{.protectionLabel = "Наладки ВЧ поста ПВЗУ-М  при работе с защитой типа"};
 
 }  // namespace
@@ -44,11 +43,11 @@ const plat::DialogTemplate& EntryDialog31()
 const plat::DialogTemplate& EntryDialog41()
 {
     static const plat::DialogTemplate dialog{342, 216, {
-        {DialogControl::group, kIds.nFrame, {4, 4, 334, 208}},
+        {DialogControl::group, kDastrelIds.nFrame, {4, 4, 334, 208}},
         {DialogControl::label, IDC_STATIC, {14, 20, 316, 8},
          "Сопротивление изоляции цепей Х24 (1,2,3,4) Х26 (1,2,3,4,5,8) по отношению"},
         {DialogControl::label, IDC_STATIC, {14, 38, 50, 8}, " к корпусу"},
-        {DialogControl::edit, kIds.Cell(0), {66, 36, 70, 12}},
+        {DialogControl::edit, kDastrelIds.Cell(0), {66, 36, 70, 12}},
         {DialogControl::label, IDC_STATIC, {140, 38, 190, 8}, "МОм, (норма не менее 10 МОм)"},
     }};
     return dialog;

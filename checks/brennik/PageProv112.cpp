@@ -24,12 +24,8 @@ using plat::IDC_STATIC;
 using plat::WS_DISABLED;
 using plat::WS_HIDDEN;
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
-constexpr int kLfMeter = 1;  // the LF multimeter's element of the measurement-time list
-constexpr int kCells = 7;
+constexpr int kPage112Cells = 7;
 constexpr int kLevelCell = 6;
-constexpr int IDC_LEVEL = 1183;
-constexpr int IDC_FREQ = 1185;
 constexpr int IDC_AT_WORK = 1126;
 constexpr int IDC_DETUNED = 1127;
 constexpr int IDC_PLUS = 1128;
@@ -40,46 +36,46 @@ constexpr double kDetuneHz = 3000.0;
 constexpr int kLastPoint = 5;
 constexpr int kMissesBeforeSkip = 10;
 
-const plat::DialogTemplate& Dialog()
+const plat::DialogTemplate& Page112Dialog()
 {
     static const plat::DialogTemplate dialog = [] {
         plat::DialogTemplate d{342, 216, {
-            {DialogControl::group, kIds.nFrame, {4, 4, 334, 208}},
+            {DialogControl::group, kDastrelIds.nFrame, {4, 4, 334, 208}},
             {DialogControl::label, IDC_STATIC, {14, 18, 70, 8}, "Рабочая частота"},
-            {DialogControl::edit, kIds.Cell(0), {86, 16, 60, 12}},
+            {DialogControl::edit, kDastrelIds.Cell(0), {86, 16, 60, 12}},
             {DialogControl::label, IDC_STATIC, {150, 18, 20, 8}, "кГц"},
             {DialogControl::group, 1191, {14, 34, 192, 106}, "Измерено НЧ вольтметром"},
             {DialogControl::label, IDC_AT_WORK, {22, 50, 90, 8}, "на рабочей частоте"},
-            {DialogControl::edit, kIds.Cell(1), {114, 48, 50, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(1), {114, 48, 50, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {168, 50, 10, 8}, "В"},
             {DialogControl::group, IDC_DETUNED, {20, 66, 180, 68}, "при отстройке"},
             {DialogControl::label, IDC_PLUS, {28, 84, 46, 8}, "на +3 кГц"},
-            {DialogControl::edit, kIds.Cell(2), {76, 82, 50, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(2), {76, 82, 50, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {130, 84, 10, 8}, "В"},
-            {DialogControl::edit, kIds.Cell(3), {140, 82, 40, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(3), {140, 82, 40, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {184, 84, 12, 8}, "дБ"},
             {DialogControl::label, IDC_MINUS, {28, 108, 46, 8}, "на  -3 кГц"},
-            {DialogControl::edit, kIds.Cell(4), {76, 106, 50, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(4), {76, 106, 50, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {130, 108, 10, 8}, "В"},
-            {DialogControl::edit, kIds.Cell(5), {140, 106, 40, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(5), {140, 106, 40, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {184, 108, 12, 8}, "дБ"},
             {DialogControl::group, 1192, {212, 34, 118, 106}, "Параметры для выдачи"},
             {DialogControl::label, IDC_STATIC, {220, 50, 50, 8}, "напряжение"},
-            {DialogControl::edit, kIds.Cell(kLevelCell), {220, 60, 50, 12}},
+            {DialogControl::edit, kDastrelIds.Cell(kLevelCell), {220, 60, 50, 12}},
             {DialogControl::label, IDC_STATIC, {274, 62, 10, 8}, "В"},
             {DialogControl::label, IDC_STATIC, {220, 80, 108, 8}, "Выдаем ВЧ генератором, U = "},
-            {DialogControl::label, IDC_LEVEL, {220, 90, 50, 8}, ""},
+            {DialogControl::label, CPageProv112::IDC_LEVEL, {220, 90, 50, 8}, ""},
             {DialogControl::label, IDC_STATIC, {272, 90, 10, 8}, "В"},
             {DialogControl::label, IDC_STATIC, {220, 104, 108, 8}, "Выдаем ВЧ генератором, F = "},
-            {DialogControl::label, IDC_FREQ, {220, 114, 50, 8}, ""},
+            {DialogControl::label, CPageProv112::IDC_FREQ, {220, 114, 50, 8}, ""},
             {DialogControl::label, IDC_STATIC, {272, 114, 20, 8}, "кГц"},
             {DialogControl::group, IDC_CAPTION, {14, 144, 316, 38}, ""},
             {DialogControl::label, IDC_STATIC, {22, 160, 110, 8}, "Измерено НЧ Мультиметром"},
-            {DialogControl::label, kIds.nMeasured, {134, 160, 50, 8}, ""},
+            {DialogControl::label, kDastrelIds.nMeasured, {134, 160, 50, 8}, ""},
             {DialogControl::label, IDC_STATIC, {186, 160, 10, 8}, "В"},
         }};
         // The point buttons are on the form but never shown: the page steps by itself.
-        AddRunButtons(d.items, kIds, {.buttons = {{RunButton::startStop},
+        AddRunButtons(d.items, kDastrelIds, {.buttons = {{RunButton::startStop},
                                                    {RunButton::back, WS_HIDDEN},
                                                    {RunButton::next, WS_HIDDEN},
                                                    {RunButton::record, WS_HIDDEN | WS_DISABLED}},
@@ -89,25 +85,25 @@ const plat::DialogTemplate& Dialog()
     return dialog;
 }
 
-CCheckPageRule Rule()
+CCheckPageRule Page112Rule()
 {
     CCheckPageRule rule;
-    rule.ids = kIds;
+    rule.ids = kDastrelIds;
     rule.timer = CPageTimerRule::MeasureTime(kLfMeter, 0.5);
     rule.instruments = {UM_LFMULT, UM_HFGEN, UM_RELAYS};
     rule.switchedOffOnly = {UM_RELAYS};
-    rule.setupControls = {kIds.Cell(0), kIds.Cell(kLevelCell)};
+    rule.setupControls = {kDastrelIds.Cell(0), kDastrelIds.Cell(kLevelCell)};
     return rule;
 }
 
 }  // namespace
 
-CPageProv112::CPageProv112(CHostConnection* host) : CCheckPage(IDD, kCells, Rule(), 50, host)
+CPageProv112::CPageProv112(CHostConnection* host) : CCheckPage(IDD, kPage112Cells, Page112Rule(), 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
 
-void CPageProv112::BuildTemplate() { plat::BuildDialogTemplate(*this, Dialog()); }
+void CPageProv112::BuildTemplate() { plat::BuildDialogTemplate(*this, Page112Dialog()); }
 
 void CPageProv112::DoDataExchange(plat::CDataExchange* pDX)
 {

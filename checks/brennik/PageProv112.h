@@ -14,7 +14,7 @@ namespace brennik {
 
 class CPageProv112 : public CCheckPage {
 public:
-    enum : int { IDD = 181 };
+    enum : int { IDD = 181, IDC_LEVEL = 1183, IDC_FREQ = 1185 };
 
     explicit CPageProv112(CHostConnection* host);
 

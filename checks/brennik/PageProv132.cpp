@@ -12,7 +12,6 @@ using plat::DialogControl;
 using plat::IDC_STATIC;
 using plat::WS_DISABLED;
 using plat::WS_HIDDEN;
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 
 // F, R2 and R1 on the left, the computed band beside them, the generator's output and the
 // readings under both, the graph below.
@@ -21,9 +20,9 @@ plat::DialogTemplate LineFilterDialog()
     using P = CPageProv132;
     using C = DialogControl;
     plat::DialogTemplate dialog{400, 250, {
-        FrameBox(kIds, {4, 4, 392, 242}),
+        FrameBox(kDastrelIds, {4, 4, 392, 242}),
         {C::label, IDC_STATIC, {14, 18, 30, 8}, "F пер."},
-        CellEditItem(kIds, 0, {46, 16, 50, 12}),
+        CellEditItem(kDastrelIds, 0, {46, 16, 50, 12}),
         {C::label, IDC_STATIC, {100, 18, 20, 8}, "кГц"},
         {C::label, IDC_STATIC, {14, 36, 30, 8}, "R2"},
         {C::custom, P::IDC_R2, {46, 34, 50, 12}, "", nullptr, 0, NewCellEdit},
@@ -33,27 +32,27 @@ plat::DialogTemplate LineFilterDialog()
         {C::label, IDC_STATIC, {100, 54, 20, 8}, "Ом"},
         {C::group, P::IDC_RESULTS, {128, 8, 260, 86}, "Рачетные значения и нормы, в кГц"},
         {C::label, IDC_STATIC, {136, 22, 44, 8}, "Диапазон"},
-        CellEditItem(kIds, 1, {182, 20, 70, 12}, WS_DISABLED),
+        CellEditItem(kDastrelIds, 1, {182, 20, 70, 12}, WS_DISABLED),
         {C::label, IDC_STATIC, {262, 22, 44, 8}, "Норма"},
-        CellEditItem(kIds, 5, {308, 20, 70, 12}, WS_DISABLED),
+        CellEditItem(kDastrelIds, 5, {308, 20, 70, 12}, WS_DISABLED),
         {C::label, IDC_STATIC, {136, 40, 44, 8}, "Fн"},
-        CellEditItem(kIds, 2, {182, 38, 70, 12}, WS_DISABLED),
+        CellEditItem(kDastrelIds, 2, {182, 38, 70, 12}, WS_DISABLED),
         {C::label, IDC_STATIC, {262, 40, 44, 8}, "Fв"},
-        CellEditItem(kIds, 3, {308, 38, 70, 12}, WS_DISABLED),
+        CellEditItem(kDastrelIds, 3, {308, 38, 70, 12}, WS_DISABLED),
         {C::label, IDC_STATIC, {136, 58, 44, 8}, "f (полоса)"},
-        CellEditItem(kIds, 4, {182, 56, 70, 12}, WS_DISABLED),
+        CellEditItem(kDastrelIds, 4, {182, 56, 70, 12}, WS_DISABLED),
         {C::label, IDC_STATIC, {262, 58, 44, 8}, "F0ср"},
-        CellEditItem(kIds, 6, {308, 56, 70, 12}, WS_DISABLED),
+        CellEditItem(kDastrelIds, 6, {308, 56, 70, 12}, WS_DISABLED),
         {C::label, IDC_STATIC, {136, 76, 44, 8}, "A0, дБ"},
-        CellEditItem(kIds, P::kCentreCell, {182, 74, 70, 12}, WS_DISABLED),
-        {C::group, kIds.nHint, {14, 96, 374, 36}},
+        CellEditItem(kDastrelIds, P::kCentreCell, {182, 74, 70, 12}, WS_DISABLED),
+        {C::group, kDastrelIds.nHint, {14, 96, 374, 36}},
         {C::label, IDC_STATIC, {20, 106, 120, 8}, "Выдаем ВЧ генератором"},
         {C::label, P::IDC_LEVEL, {142, 106, 36, 8}},
         {C::label, IDC_STATIC, {180, 106, 12, 8}, "В,"},
         {C::label, P::IDC_FREQ_KHZ, {194, 106, 40, 8}},
         {C::label, IDC_STATIC, {236, 106, 20, 8}, "кГц"},
         {C::label, IDC_STATIC, {20, 118, 120, 8}, "Измерено ВЧ Мультиметром"},
-        MeasuredLabel(kIds, {142, 118, 36, 8}),
+        MeasuredLabel(kDastrelIds, {142, 118, 36, 8}),
         {C::label, IDC_STATIC, {180, 118, 12, 8}, "В"},
         {C::label, 1179, {194, 118, 120, 8}, "Измерено селективным вольтметром", nullptr, WS_HIDDEN},
         {C::label, P::IDC_U2, {316, 118, 40, 8}, "", nullptr, WS_HIDDEN},
@@ -63,7 +62,7 @@ plat::DialogTemplate LineFilterDialog()
         {C::group, P::IDC_GRAPH, {14, 136, 374, 84}, "", nullptr, WS_HIDDEN},
     }};
     // The point buttons are on the form but never shown.
-    AddRunButtons(dialog.items, kIds, {.y = 226,
+    AddRunButtons(dialog.items, kDastrelIds, {.y = 226,
                                        .buttons = {{RunButton::startStop},
                                                    {RunButton::back, WS_HIDDEN | WS_DISABLED},
                                                    {RunButton::next, WS_HIDDEN | WS_DISABLED},

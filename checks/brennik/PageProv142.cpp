@@ -24,11 +24,7 @@ using plat::IDC_STATIC;
 using plat::WS_DISABLED;
 using plat::WS_HIDDEN;
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
-constexpr int kHfMeter = 2;  // the HF multimeter's element of the measurement-time list
-constexpr int kCells = 7;
-constexpr int IDC_LEVEL = 1183;
-constexpr int IDC_FREQ = 1187;
+constexpr int kPage142Cells = 7;
 constexpr int IDC_GRAPH = 1213;
 constexpr double kLevel = 1.0;       // V
 constexpr double kStepHz = 150.0;
@@ -38,39 +34,39 @@ constexpr int kMissesTaken = 10;
 constexpr char kNorm[] = "1,3...2,2";
 constexpr CBandCells kBand{.nLower = 2, .nUpper = 3, .nWidth = 4, .nMean = 6, .nRangeBand = 1, .nNorm = 5};
 
-const plat::DialogTemplate& Dialog()
+const plat::DialogTemplate& Page142Dialog()
 {
     static const plat::DialogTemplate dialog = [] {
         plat::DialogTemplate d{342, 216, {
-            {DialogControl::group, kIds.nFrame, {4, 4, 334, 208}},
+            {DialogControl::group, kDastrelIds.nFrame, {4, 4, 334, 208}},
             {DialogControl::label, IDC_STATIC, {14, 18, 30, 8}, "F пр."},
-            {DialogControl::edit, kIds.Cell(0), {46, 16, 56, 12}},
+            {DialogControl::edit, kDastrelIds.Cell(0), {46, 16, 56, 12}},
             {DialogControl::label, IDC_STATIC, {106, 18, 16, 8}, "кГц"},
-            {DialogControl::edit, kIds.Cell(1), {126, 16, 50, 12}, "", nullptr, WS_HIDDEN},
+            {DialogControl::edit, kDastrelIds.Cell(1), {126, 16, 50, 12}, "", nullptr, WS_HIDDEN},
             {DialogControl::label, IDC_GRAPH, {14, 34, 178, 110}, "", nullptr, WS_HIDDEN},
             {DialogControl::group, 1197, {198, 12, 132, 132}, "Рачетные значения и нормы, в кГц"},
             {DialogControl::label, IDC_STATIC, {206, 30, 40, 8}, "Fн"},
-            {DialogControl::edit, kIds.Cell(2), {256, 28, 52, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(2), {256, 28, 52, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {206, 48, 40, 8}, "Fв"},
-            {DialogControl::edit, kIds.Cell(3), {256, 46, 52, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(3), {256, 46, 52, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {206, 66, 40, 8}, "f (полоса)"},
-            {DialogControl::edit, kIds.Cell(4), {256, 64, 52, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(4), {256, 64, 52, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {206, 84, 40, 8}, "Норма"},
-            {DialogControl::edit, kIds.Cell(5), {256, 82, 52, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(5), {256, 82, 52, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::label, IDC_STATIC, {206, 102, 40, 8}, "F0ср"},
-            {DialogControl::edit, kIds.Cell(6), {256, 100, 52, 12}, "", nullptr, WS_DISABLED},
+            {DialogControl::edit, kDastrelIds.Cell(6), {256, 100, 52, 12}, "", nullptr, WS_DISABLED},
             {DialogControl::group, 1190, {14, 148, 316, 34}, ""},
             {DialogControl::label, IDC_STATIC, {22, 158, 112, 8}, "Измерено ВЧ Мультиметром"},
-            {DialogControl::label, kIds.nMeasured, {136, 158, 40, 8}, ""},
+            {DialogControl::label, kDastrelIds.nMeasured, {136, 158, 40, 8}, ""},
             {DialogControl::label, IDC_STATIC, {178, 158, 10, 8}, "В"},
             {DialogControl::label, IDC_STATIC, {22, 170, 112, 8}, "Выдаем ВЧ генератором"},
-            {DialogControl::label, IDC_LEVEL, {136, 170, 40, 8}, ""},
+            {DialogControl::label, CPageProv142::IDC_LEVEL, {136, 170, 40, 8}, ""},
             {DialogControl::label, IDC_STATIC, {178, 170, 10, 8}, "В"},
-            {DialogControl::label, IDC_FREQ, {196, 170, 50, 8}, ""},
+            {DialogControl::label, CPageProv142::IDC_FREQ, {196, 170, 50, 8}, ""},
             {DialogControl::label, IDC_STATIC, {248, 170, 20, 8}, "кГц"},
         }};
         // The point buttons are on the form but never shown.
-        AddRunButtons(d.items, kIds, {.y = 190,
+        AddRunButtons(d.items, kDastrelIds, {.y = 190,
                                       .buttons = {{RunButton::startStop},
                                                   {RunButton::back, WS_HIDDEN},
                                                   {RunButton::next, WS_HIDDEN},
@@ -81,27 +77,27 @@ const plat::DialogTemplate& Dialog()
     return dialog;
 }
 
-CCheckPageRule Rule()
+CCheckPageRule Page142Rule()
 {
     CCheckPageRule rule;
-    rule.ids = kIds;
+    rule.ids = kDastrelIds;
     rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 1.0);
     rule.bFrequencyEdit = true;
     rule.instruments = {UM_HFMULT, UM_HFGEN};
-    rule.setupControls = {kIds.Cell(0)};
+    rule.setupControls = {kDastrelIds.Cell(0)};
     return rule;
 }
 
 }  // namespace
 
 CPageProv142::CPageProv142(CHostConnection* host)
-    : CCheckPage(IDD, kCells, Rule(), 50, host), m_sweep({.nBaseCell = kCells, .nPairs = 0})
+    : CCheckPage(IDD, kPage142Cells, Page142Rule(), 50, host), m_sweep({.nBaseCell = kPage142Cells, .nPairs = 0})
 {
     m_dFreq = 36000.0;
     setWindowTitle(QStringLiteral("Проверка ППП"));
 }
 
-void CPageProv142::BuildTemplate() { plat::BuildDialogTemplate(*this, Dialog()); }
+void CPageProv142::BuildTemplate() { plat::BuildDialogTemplate(*this, Page142Dialog()); }
 
 void CPageProv142::DoDataExchange(plat::CDataExchange* pDX)
 {

@@ -14,7 +14,7 @@ namespace brennik {
 
 class CPageProv142 : public CCheckPage {
 public:
-    enum : int { IDD = 217 };
+    enum : int { IDD = 217, IDC_LEVEL = 1183, IDC_FREQ = 1187 };
 
     explicit CPageProv142(CHostConnection* host);
 

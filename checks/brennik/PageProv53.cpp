@@ -11,11 +11,11 @@ namespace {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
-using P = CPageProv53;
 
 plat::DialogTemplate Dialog53(const CCheckPageIds& ids)
 {
-    constexpr const char* kSockets[P::kSockets] = {"\"5 В\"", "\"18 В\"", "\"24 В\"", "\"24 В ИЗ\"", "\"100 В\""};
+    constexpr const char* kSockets[CPageProv53::kSockets] = {"\"5 В\"", "\"18 В\"", "\"24 В\"", "\"24 В ИЗ\"",
+                                                             "\"100 В\""};
     plat::DialogTemplate dialog{342, 216, {
         FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::label, IDC_STATIC, {14, 10, 60, 16}, "Измерительные гнезда"},
@@ -23,17 +23,19 @@ plat::DialogTemplate Dialog53(const CCheckPageIds& ids)
         {DialogControl::label, 1136, {136, 10, 80, 24}, "Показания ВЧ Мультиметра, мВ", nullptr, plat::SS_CENTER},
         {DialogControl::label, 1140, {222, 10, 80, 24}, "Показания внешн. прибора, мВ", nullptr, plat::SS_CENTER},
     }};
-    for (int socket = 0; socket < P::kSockets; ++socket) {
+    for (int socket = 0; socket < CPageProv53::kSockets; ++socket) {
         const int y = 38 + 14 * socket;
-        dialog.items.push_back({DialogControl::label, P::IDC_SOCKET + socket, {14, y + 2, 60, 8}, kSockets[socket]});
+        dialog.items.push_back({DialogControl::label, CPageProv53::IDC_SOCKET + socket, {14, y + 2, 60, 8},
+                                kSockets[socket]});
         dialog.items.push_back({DialogControl::label, IDC_STATIC, {76, y + 2, 56, 8}, "\"100\""});
         dialog.items.push_back({DialogControl::edit, ids.Cell(socket), {146, y, 60, 12}, "", nullptr, plat::ES_READONLY});
-        dialog.items.push_back({DialogControl::custom, ids.Cell(P::kOutsideCell + socket), {232, y, 60, 12}, "", nullptr,
-                                plat::WS_DISABLED, NewCellEdit});
+        dialog.items.push_back({DialogControl::custom, ids.Cell(CPageProv53::kOutsideCell + socket), {232, y, 60, 12},
+                                "", nullptr, plat::WS_DISABLED, NewCellEdit});
     }
     dialog.items.insert(dialog.items.end(), {
         {DialogControl::label, 1143, {146, 112, 84, 8}, "внешн. прибор"},
-        {DialogControl::custom, ids.Cell(P::kNameCell), {232, 110, 98, 12}, "", nullptr, plat::WS_DISABLED, NewCellEdit},
+        {DialogControl::custom, ids.Cell(CPageProv53::kNameCell), {232, 110, 98, 12}, "", nullptr, plat::WS_DISABLED,
+         NewCellEdit},
         HintBox(ids, {14, 128, 316, 32}),
         {DialogControl::label, IDC_STATIC, {20, 142, 120, 8}, "Измерено ВЧ Мультиметром"},
         MeasuredLabel(ids, {142, 142, 50, 8}, "0"),
@@ -48,8 +50,8 @@ plat::DialogTemplate Dialog53(const CCheckPageIds& ids)
 // readings in cells 5 .. 9, the instrument's name in cell 10. Start writes "не изм." into 0 .. 9.
 CMeterPointRule MeterRule53()
 {
-    const CCheckPageIds ids = pvzu::PageIds(P::IDC_HINT, P::IDC_MEASURED);
-    return RippleRule(ids, P::kSockets, Dialog53(ids));
+    const CCheckPageIds ids = pvzu::PageIds(CPageProv53::IDC_HINT, CPageProv53::IDC_MEASURED);
+    return RippleRule(ids, CPageProv53::kSockets, Dialog53(ids));
 }
 
 }  // namespace brennik

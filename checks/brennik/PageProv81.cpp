@@ -7,27 +7,25 @@ namespace brennik {
 
 namespace {
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
-
 plat::DialogTemplate ResidualDialog()
 {
     using P = CPageProv81;
     using plat::DialogControl;
     using plat::IDC_STATIC;
     return {342, 216, {
-        FrameBox(kIds, {4, 4, 334, 208}),
+        FrameBox(kDastrelIds, {4, 4, 334, 208}),
         {DialogControl::label, IDC_STATIC, {14, 18, 160, 8}, "Остаточное напряжение передатчика"},
-        PlainCellItem(kIds, 0, {178, 16, 50, 12}),
+        PlainCellItem(kDastrelIds, 0, {178, 16, 50, 12}),
         {DialogControl::label, IDC_STATIC, {232, 18, 16, 8}, "мB"},
         {DialogControl::group, P::IDC_POINT_BOX, {14, 40, 316, 34}},
         {DialogControl::label, IDC_STATIC, {20, 56, 160, 8}, "Измерено селективным вольтметром"},
-        MeasuredLabel(kIds, {180, 56, 36, 8}, "0", plat::SS_RIGHT),
+        MeasuredLabel(kDastrelIds, {180, 56, 36, 8}, "0", plat::SS_RIGHT),
         {DialogControl::label, IDC_STATIC, {218, 56, 24, 8}, "B, на"},
         {DialogControl::custom, P::IDC_FREQUENCY, {244, 54, 56, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, IDC_STATIC, {304, 56, 14, 8}, "Гц"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 188),
-        RunButtonItem(kIds, RunButton::record, 70, 188, plat::WS_DISABLED),
-        BusyIndicator(kIds, 128, 191),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 188),
+        RunButtonItem(kDastrelIds, RunButton::record, 70, 188, plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 128, 191),
     }};
 }
 

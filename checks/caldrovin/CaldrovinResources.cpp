@@ -65,5 +65,5 @@ ZEMIL_RESOURCES(caldrovin, plat::ModuleKind::program)
         {61446, "Файл %1 не архив АКА-32 \"Ridu\" - приемник или поврежден"},
     });
     AddPictures(resources);
-    AddSchemePictures(resources);
+    AddCaldrovinSchemePictures(resources);
 }

@@ -15,13 +15,12 @@ namespace {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 
 plat::DialogTemplate ResidualDialog()
 {
     using P = CPageProv81;
     return {342, 216, {
-        FrameBox(kIds, {4, 4, 334, 208}),
+        FrameBox(kDastrelIds, {4, 4, 334, 208}),
         {DialogControl::label, IDC_STATIC, {14, 16, 316, 8},
          "Подсоедините выходы К1 Земил-ВЧ к зажимам ХТ3:1(+100 В)  ХТ3:3 (ОСТАНОВ) ПВЗ-90,"},
         {DialogControl::label, IDC_STATIC, {14, 28, 316, 8},
@@ -30,16 +29,16 @@ plat::DialogTemplate ResidualDialog()
          "поста, запустите пост кнопкой ПН, далее остановите пост путем замыкания К1"},
         {DialogControl::group, P::IDC_POINT_BOX, {14, 60, 316, 34}},
         {DialogControl::label, IDC_STATIC, {20, 76, 156, 8}, "Измерено селективным вольтметром"},
-        MeasuredLabel(kIds, {176, 76, 26, 8}, "0", plat::SS_RIGHT),
+        MeasuredLabel(kDastrelIds, {176, 76, 26, 8}, "0", plat::SS_RIGHT),
         {DialogControl::label, IDC_STATIC, {204, 76, 28, 8}, "мB, на"},
         {DialogControl::custom, P::IDC_FREQUENCY, {234, 74, 60, 12}, "", nullptr, 0, NewCellEdit},
         {DialogControl::label, IDC_STATIC, {298, 76, 14, 8}, "Гц"},
         {DialogControl::label, IDC_STATIC, {14, 110, 130, 8}, "Остаточное напряжение"},
-        PlainCellItem(kIds, 0, {146, 108, 50, 12}),
+        PlainCellItem(kDastrelIds, 0, {146, 108, 50, 12}),
         {DialogControl::label, IDC_STATIC, {200, 110, 16, 8}, "мB"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 188),
-        RunButtonItem(kIds, RunButton::record, 70, 188, plat::WS_DISABLED),
-        BusyIndicator(kIds, 128, 191),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 188),
+        RunButtonItem(kDastrelIds, RunButton::record, 70, 188, plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 128, 191),
     }};
 }
 
@@ -50,7 +49,7 @@ plat::DialogTemplate ManipulationDialog()
     using C = DialogControl;
     constexpr int kHiddenCells[] = {3, 6, 7, 11, 12, P::kFrequencyCell};
     std::vector<plat::DialogItem> controls = {
-        FrameBox(kIds, {4, 4, 392, 262}),
+        FrameBox(kDastrelIds, {4, 4, 392, 262}),
         {C::group, P::IDC_GRAPH, {14, 14, 374, 110}, "", nullptr, plat::WS_HIDDEN},
         {C::group, IDC_STATIC, {14, 128, 120, 60}, "Параметры проверки"},
         {C::label, IDC_STATIC, {20, 142, 50, 8}, "U НЧ ген."},
@@ -64,29 +63,29 @@ plat::DialogTemplate ManipulationDialog()
         {C::label, IDC_STATIC, {296, 140, 14, 8}, "мА"},
         {C::group, IDC_STATIC, {140, 158, 248, 86}, "Расчётные значения"},
         {C::label, IDC_STATIC, {148, 172, 40, 8}, "Iпок"},
-        CellEditItem(kIds, 0, {190, 170, 50, 12}),
+        CellEditItem(kDastrelIds, 0, {190, 170, 50, 12}),
         {C::label, IDC_STATIC, {244, 172, 14, 8}, "мА"},
-        CellEditItem(kIds, 5, {262, 170, 70, 12}),
+        CellEditItem(kDastrelIds, 5, {262, 170, 70, 12}),
         {C::label, IDC_STATIC, {148, 188, 40, 8}, "Uнач.ман."},
-        CellEditItem(kIds, 2, {190, 186, 50, 12}),
+        CellEditItem(kDastrelIds, 2, {190, 186, 50, 12}),
         {C::label, IDC_STATIC, {244, 188, 14, 8}, "В"},
         {C::label, IDC_STATIC, {148, 204, 40, 8}, "Uполн.м."},
-        CellEditItem(kIds, 4, {190, 202, 50, 12}),
+        CellEditItem(kDastrelIds, 4, {190, 202, 50, 12}),
         {C::label, IDC_STATIC, {244, 204, 14, 8}, "В"},
-        CellEditItem(kIds, 9, {262, 202, 70, 12}),
+        CellEditItem(kDastrelIds, 9, {262, 202, 70, 12}),
         {C::group, IDC_STATIC, {144, 214, 240, 28}, "при Uм = 100В"},
         {C::label, IDC_STATIC, {148, 226, 20, 8}, "Iпр"},
-        CellEditItem(kIds, 1, {170, 224, 44, 12}),
+        CellEditItem(kDastrelIds, 1, {170, 224, 44, 12}),
         {C::label, IDC_STATIC, {216, 226, 14, 8}, "мА"},
         {C::label, IDC_STATIC, {234, 226, 8, 8}, "y"},
-        CellEditItem(kIds, 8, {244, 224, 44, 12}),
-        CellEditItem(kIds, 10, {292, 224, 70, 12}),
-        RunButtonItem(kIds, RunButton::startStop, 14, 248),
-        RunButtonItem(kIds, RunButton::next, 70, 248, plat::WS_DISABLED),
-        BusyIndicator(kIds, 126, 251),
+        CellEditItem(kDastrelIds, 8, {244, 224, 44, 12}),
+        CellEditItem(kDastrelIds, 10, {292, 224, 70, 12}),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 248),
+        RunButtonItem(kDastrelIds, RunButton::next, 70, 248, plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 126, 251),
     };
     for (int cell : kHiddenCells)
-        controls.push_back(CellEditItem(kIds, cell, {0, 0, 10, 12}, plat::WS_HIDDEN));
+        controls.push_back(CellEditItem(kDastrelIds, cell, {0, 0, 10, 12}, plat::WS_HIDDEN));
     return {400, 270, controls};
 }
 
@@ -96,34 +95,34 @@ plat::DialogTemplate LineFilterDialog()
     using P = CPageProv132;
     using C = DialogControl;
     return {400, 250, {
-        FrameBox(kIds, {4, 4, 392, 242}),
+        FrameBox(kDastrelIds, {4, 4, 392, 242}),
         {C::label, IDC_STATIC, {14, 18, 40, 8}, "F прм."},
-        CellEditItem(kIds, 0, {56, 16, 50, 12}),
+        CellEditItem(kDastrelIds, 0, {56, 16, 50, 12}),
         {C::label, IDC_STATIC, {110, 18, 20, 8}, "кГц"},
         {C::custom, P::IDC_R2, {56, 34, 50, 12}, "", nullptr, plat::WS_HIDDEN, NewCellEdit},
         {C::label, IDC_STATIC, {14, 52, 40, 8}, "R1"},
         {C::label, P::IDC_R1, {56, 52, 50, 8}},
         {C::label, IDC_STATIC, {110, 52, 20, 8}, "Ом"},
         {C::group, IDC_STATIC, {140, 10, 248, 70}, "Расчетные значения, в кГц"},
-        CellEditItem(kIds, 1, {206, 22, 60, 12}, plat::WS_HIDDEN),
-        CellEditItem(kIds, 5, {318, 22, 60, 12}, plat::WS_HIDDEN),
+        CellEditItem(kDastrelIds, 1, {206, 22, 60, 12}, plat::WS_HIDDEN),
+        CellEditItem(kDastrelIds, 5, {318, 22, 60, 12}, plat::WS_HIDDEN),
         {C::label, IDC_STATIC, {148, 24, 56, 8}, "Fн"},
-        CellEditItem(kIds, 2, {206, 22, 60, 12}, plat::WS_DISABLED),
+        CellEditItem(kDastrelIds, 2, {206, 22, 60, 12}, plat::WS_DISABLED),
         {C::label, IDC_STATIC, {274, 24, 40, 8}, "Fв"},
-        CellEditItem(kIds, 3, {318, 22, 60, 12}, plat::WS_DISABLED),
+        CellEditItem(kDastrelIds, 3, {318, 22, 60, 12}, plat::WS_DISABLED),
         {C::label, IDC_STATIC, {148, 42, 56, 8}, "f (полоса)"},
-        CellEditItem(kIds, 4, {206, 40, 60, 12}, plat::WS_DISABLED),
+        CellEditItem(kDastrelIds, 4, {206, 40, 60, 12}, plat::WS_DISABLED),
         {C::label, IDC_STATIC, {274, 42, 40, 8}, "F0ср"},
-        CellEditItem(kIds, 6, {318, 40, 60, 12}, plat::WS_DISABLED),
+        CellEditItem(kDastrelIds, 6, {318, 40, 60, 12}, plat::WS_DISABLED),
         {C::label, IDC_STATIC, {148, 60, 56, 8}, "A0, дБ"},
-        CellEditItem(kIds, P::kCentreCell, {206, 58, 60, 12}, plat::WS_DISABLED),
+        CellEditItem(kDastrelIds, P::kCentreCell, {206, 58, 60, 12}, plat::WS_DISABLED),
         {C::label, IDC_STATIC, {14, 70, 90, 8}, "Выдаем ВЧ генератором"},
         {C::label, P::IDC_LEVEL, {14, 80, 30, 8}},
         {C::label, IDC_STATIC, {46, 80, 12, 8}, "В,"},
         {C::label, P::IDC_FREQ_KHZ, {60, 80, 40, 8}},
         {C::label, IDC_STATIC, {102, 80, 20, 8}, "кГц"},
         {C::label, IDC_STATIC, {14, 90, 150, 8}, "Измерено ВЧ Мультиметром"},
-        MeasuredLabel(kIds, {166, 90, 40, 8}),
+        MeasuredLabel(kDastrelIds, {166, 90, 40, 8}),
         {C::label, IDC_STATIC, {208, 90, 10, 8}, "В"},
         {C::label, IDC_STATIC, {14, 100, 150, 8}, "Измерено селективным вольтметром", nullptr, plat::WS_HIDDEN},
         {C::label, P::IDC_U2, {166, 100, 40, 8}, "", nullptr, plat::WS_HIDDEN},
@@ -131,11 +130,11 @@ plat::DialogTemplate LineFilterDialog()
         {C::label, P::IDC_ATTEN, {286, 100, 40, 8}},
         {C::label, IDC_STATIC, {328, 100, 12, 8}, "дБ"},
         {C::group, P::IDC_GRAPH, {14, 112, 374, 108}, "", nullptr, plat::WS_HIDDEN},
-        RunButtonItem(kIds, RunButton::startStop, 14, 226),
-        RunButtonItem(kIds, RunButton::back, 70, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
-        BusyIndicator(kIds, 70, 229),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 226),
+        RunButtonItem(kDastrelIds, RunButton::back, 70, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::next, 126, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::record, 182, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 70, 229),
     }};
 }
 
@@ -167,7 +166,7 @@ CManipulationPageRule ManipulationRule1121()
 {
     using P = CPageProv1121;
     CManipulationPageRule rule;
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.dStartWaitTimes = 0.0;  // the start waits 5 s of its own
     rule.page.nShownCells = P::kFirstPointCell;
     rule.page.extraInstruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS};

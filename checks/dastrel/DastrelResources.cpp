@@ -106,5 +106,5 @@ ZEMIL_RESOURCES(dastrel, plat::ModuleKind::program)
         {61446, "Файл %1 не архив ПВЗУ или поврежден"},
     });
     AddTreePictures(resources);
-    AddSchemePictures(resources);
+    AddDastrelSchemePictures(resources);
 }

@@ -11,9 +11,8 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr CHeaderSheetsRule kHeaderSheets{.protectionLabel = "Наладки ВЧ поста ПВЗУ при работе с защитой типа", .bOutputKomp = true};
-constexpr int IDC_FRAME = kIds.nFrame;
+constexpr int IDC_FRAME = kDastrelIds.nFrame;
 
 }  // namespace
 
@@ -55,15 +54,15 @@ const plat::DialogTemplate& EntryDialog41()
         {DialogControl::label, IDC_STATIC, {80, 82, 90, 8}, "Сопротивление"},
         {DialogControl::label, IDC_STATIC, {200, 82, 120, 8}, "Норма"},
         {DialogControl::label, IDC_STATIC, {14, 98, 60, 8}, "Сх.1"},
-        {DialogControl::edit, kIds.Cell(0), {80, 96, 70, 12}},
+        {DialogControl::edit, kDastrelIds.Cell(0), {80, 96, 70, 12}},
         {DialogControl::label, IDC_STATIC, {154, 98, 40, 8}, "МОм"},
         {DialogControl::label, IDC_STATIC, {200, 98, 120, 8}, "не менее 20 МОм"},
         {DialogControl::label, IDC_STATIC, {14, 116, 60, 8}, "Сх.2"},
-        {DialogControl::edit, kIds.Cell(1), {80, 114, 70, 12}},
+        {DialogControl::edit, kDastrelIds.Cell(1), {80, 114, 70, 12}},
         {DialogControl::label, IDC_STATIC, {154, 116, 40, 8}, "МОм"},
         {DialogControl::label, IDC_STATIC, {200, 116, 120, 8}, "не менее 20 МОм"},
         {DialogControl::label, IDC_STATIC, {14, 134, 60, 8}, "Сх.3"},
-        {DialogControl::edit, kIds.Cell(2), {80, 132, 70, 12}},
+        {DialogControl::edit, kDastrelIds.Cell(2), {80, 132, 70, 12}},
         {DialogControl::label, IDC_STATIC, {154, 134, 40, 8}, "МОм"},
         {DialogControl::label, IDC_STATIC, {200, 134, 120, 8}, "не менее 20 МОм"},
     }};

@@ -25,24 +25,23 @@ namespace {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr double kEdgeOffset = 5000.0;  // Hz from the working frequency
 constexpr double kLastFreqStep = 5.0;   // Hz: a step this small ends an edge
 constexpr int kMissesBeforeGoingOn = 10;
 const CRangeByLevel kUsensRanges{{0.2, 2.0, 20.0, 1e300}, {3, 4, 5}, 2};
 
-CFirstLinePageRule PageRule()
+CFirstLinePageRule Page112PageRule()
 {
     CFirstLinePageRule rule;
-    rule.ids = kIds;
+    rule.ids = kDastrelIds;
     rule.timer = CPageTimerRule::MeasureTime(1, 0.5);
     rule.dStartWaitTimes = 0.0;
     rule.instruments = {UM_LFMULT, UM_HFMULT, UM_HFGEN, UM_RELAYS};
-    rule.setupControls = {kIds.Cell(0), kIds.Cell(9)};
+    rule.setupControls = {kDastrelIds.Cell(0), kDastrelIds.Cell(9)};
     return rule;
 }
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page112Dialog()
 {
     using P = CPageProv112;
     using C = DialogControl;
@@ -53,19 +52,20 @@ plat::DialogTemplate Dialog()
     };
     constexpr Row kRows[] = {{"Рабочая частота", "кГц", 14}, {"Uч на рабочей частоте", "В", 30}, {"f1", "кГц", 62},
                              {"df = (f2-f1)", "Гц", 78},     {"f2", "кГц", 94}};
-    plat::DialogTemplate dialog{342, 236, {FrameBox(kIds, {4, 4, 334, 228})}};
+    plat::DialogTemplate dialog{342, 236, {FrameBox(kDastrelIds, {4, 4, 334, 228})}};
     dialog.items.push_back({C::group, P::IDC_EDGES, {8, 50, 190, 62}, ""});
     for (int cell = 0; cell < 5; ++cell) {
         const Row& row = kRows[cell];
         const int labelId = cell == 1 ? int(P::IDC_USENS_LABEL) : int(IDC_STATIC);
         dialog.items.push_back({C::label, labelId, {14, row.y + 2, 100, 8}, row.label});
-        dialog.items.push_back(CellEditItem(kIds, cell, {116, row.y, 56, 12}, cell == 0 ? 0 : plat::WS_DISABLED));
+        dialog.items.push_back(CellEditItem(kDastrelIds, cell, {116, row.y, 56, 12},
+                                            cell == 0 ? 0 : plat::WS_DISABLED));
         dialog.items.push_back({C::label, IDC_STATIC, {176, row.y + 2, 18, 8}, row.unit});
     }
     // The band's group and the cells no run writes lie outside the page.
     dialog.items.push_back({C::group, P::IDC_BAND, {400, 14, 100, 70}, "Полоса пропускания", nullptr, plat::WS_HIDDEN});
     for (int cell = 5; cell < 10; ++cell)
-        dialog.items.push_back(CellEditItem(kIds, cell, {410, 24 + 12 * (cell - 5), 50, 10}, plat::WS_HIDDEN));
+        dialog.items.push_back(CellEditItem(kDastrelIds, cell, {410, 24 + 12 * (cell - 5), 50, 10}, plat::WS_HIDDEN));
     const std::vector<plat::DialogItem> rest = {
         {C::label, IDC_STATIC, {210, 16, 120, 8}, "состояние входа D1 (КОМП)"},
         {C::label, P::IDC_D1, {210, 28, 24, 14}, "contact"},
@@ -75,7 +75,7 @@ plat::DialogTemplate Dialog()
         {C::group, P::IDC_HINT, {8, 118, 326, 26}, ""},
         {C::group, IDC_STATIC, {8, 148, 326, 58}, "Параметры для выдачи"},
         {C::label, IDC_STATIC, {14, 160, 120, 8}, "U на вх ЛФ"},
-        MeasuredLabel(kIds, {136, 160, 40, 8}, "0"),
+        MeasuredLabel(kDastrelIds, {136, 160, 40, 8}, "0"),
         {C::label, IDC_STATIC, {178, 160, 10, 8}, "В"},
         {C::label, IDC_STATIC, {14, 174, 120, 8}, "Выдаем ВЧ генератором, U = "},
         {C::label, P::IDC_LEVEL, {136, 174, 40, 8}, ""},
@@ -85,13 +85,13 @@ plat::DialogTemplate Dialog()
         {C::label, IDC_STATIC, {178, 188, 16, 8}, "кГц"},
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
-    AddRunButtons(dialog.items, kIds, {.y = 212});
+    AddRunButtons(dialog.items, kDastrelIds, {.y = 212});
     return dialog;
 }
 
 // D1's trip at point 1: the level climbs 0.1 V a tick, a tenth of it after the first trip, and
 // counts once held for five ticks.
-CTripSearchRule SearchRule()
+CTripSearchRule Page112SearchRule()
 {
     return {.bEveryOtherTick = false, .dFineDivisor = 10.0, .dMinStep = 0.0, .nHeldTicks = 5,
             .bInitialFromFirstTick = false, .nCheckedInputs = 1};
@@ -100,14 +100,14 @@ CTripSearchRule SearchRule()
 }  // namespace
 
 CPageProv112::CPageProv112(int mode, CHostConnection* host)
-    : CFirstLinePage(IDD, 10, PageRule(), 50, host), m_nMode(mode), m_search(SearchRule())
+    : CFirstLinePage(IDD, 10, Page112PageRule(), 50, host), m_nMode(mode), m_search(Page112SearchRule())
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
 
 int CPageProv112::RangeOfUsens(double volts) { return kUsensRanges.Of(volts); }
 
-void CPageProv112::BuildTemplate() { plat::BuildDialogTemplate(*this, Dialog()); }
+void CPageProv112::BuildTemplate() { plat::BuildDialogTemplate(*this, Page112Dialog()); }
 
 void CPageProv112::DoDataExchange(plat::CDataExchange* pDX)
 {
@@ -402,16 +402,16 @@ void CPageProv112::Record(int point, double value)
 void CPageProv112::SetCurrentPoint(int point)
 {
     // "Дальше" and "Записать" stay disabled; "Назад" works while the page runs.
-    EnableDlgItem(kIds.nBack, IsRunning());
-    EnableDlgItem(kIds.nNext, false);
-    EnableDlgItem(kIds.nRecord, false);
+    EnableDlgItem(kDastrelIds.nBack, IsRunning());
+    EnableDlgItem(kDastrelIds.nNext, false);
+    EnableDlgItem(kDastrelIds.nRecord, false);
     static constexpr int kCellOfPoint[] = {-1, 1, 2, 4, 6, 7};
     for (int i = 0; i < 10; ++i)
         if (auto* edit = CellEdit(i))
             edit->setStyleSheet(point >= 1 && point <= 5 && kCellOfPoint[point] == i
                                     ? QStringLiteral("color: #FF0000; background: #0000FF;")
                                     : QString());
-    if (auto* reading = GetDlgItem(kIds.nMeasured))
+    if (auto* reading = GetDlgItem(kDastrelIds.nMeasured))
         reading->setStyleSheet(m_bAdjusting ? QStringLiteral("color: #FF0000; background: #0000FF;") : QString());
     const char* what = point == 1 ? "Uч на рабочей частоте"
                        : point == 2 || point == 3 ? (m_nMode == 1 ? "Избирательность" : "Полоса пропускания")

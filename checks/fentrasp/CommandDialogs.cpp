@@ -13,7 +13,6 @@ namespace fentrasp {
 
 namespace {
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr int kFirstRow = 38, kRowHeight = 12;
 constexpr const char* kRelayLabel = "состояние выхода К1";
 
@@ -48,8 +47,8 @@ void AddCommandControls(plat::DialogTemplate& d, bool readings, const char* indi
         {DialogControl::check, kEraseBox, {130, 239, 220, 10}, "Стереть результаты предыдущих проверок"},
         {DialogControl::label, CCommandSource::IDC_WARNING, {14, 221, 336, 16},
          "Внимание !!! На выходе %s будет присутствовать  опасное для жизни напряжение", nullptr, plat::WS_HIDDEN},
-        {DialogControl::button, kIds.nStartStop, {14, 236, 50, 14}, "Старт"},
-        {DialogControl::label, kIds.nSpin, {70, 239, 16, 8}, ""},
+        {DialogControl::button, kDastrelIds.nStartStop, {14, 236, 50, 14}, "Старт"},
+        {DialogControl::label, kDastrelIds.nSpin, {70, 239, 16, 8}, ""},
         {DialogControl::button, 1166, {246, 140, 50, 14}, "Дальше", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
         {DialogControl::button, 1167, {246, 158, 50, 14}, "Назад", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
         {DialogControl::button, 1168, {246, 176, 50, 14}, "Записать", nullptr, plat::WS_HIDDEN | plat::WS_DISABLED},
@@ -71,7 +70,8 @@ plat::DialogTemplate MakeDialog102()
 {
     using plat::DialogControl;
     plat::DialogTemplate d{360, 262, {
-        {DialogControl::group, kIds.nFrame, {4, 4, 352, 254}, "Измерение частот и вых. напряжений, на нагрузке 600 Ом"},
+        {DialogControl::group, kDastrelIds.nFrame, {4, 4, 352, 254},
+         "Измерение частот и вых. напряжений, на нагрузке 600 Ом"},
         {DialogControl::group, kStepCaption, {8, 12, 232, 206}, ""},
         {DialogControl::label, plat::IDC_STATIC, {14, 26, 70, 8}, "Команда, Гц"},
         {DialogControl::label, plat::IDC_STATIC, {90, 26, 68, 8}, "Fком, Гц (+-5 Гц)", nullptr, plat::SS_CENTER},
@@ -81,8 +81,10 @@ plat::DialogTemplate MakeDialog102()
     for (int row = 0; row < 15; ++row) {
         const int y = kFirstRow + row * kRowHeight;
         d.items.push_back({DialogControl::check, kFirstCommandBox + row, {14, y + 1, 72, 10}, BoxCaptions()[size_t(row)].c_str()});
-        d.items.push_back({DialogControl::edit, kIds.Cell(2 * row), {96, y, 56, 11}, "", nullptr, plat::ES_READONLY});
-        d.items.push_back({DialogControl::edit, kIds.Cell(2 * row + 1), {170, y, 56, 11}, "", nullptr, plat::ES_READONLY});
+        d.items.push_back({DialogControl::edit, kDastrelIds.Cell(2 * row), {96, y, 56, 11}, "", nullptr,
+                           plat::ES_READONLY});
+        d.items.push_back({DialogControl::edit, kDastrelIds.Cell(2 * row + 1), {170, y, 56, 11}, "", nullptr,
+                           plat::ES_READONLY});
     }
     return d;
 }
@@ -91,17 +93,19 @@ plat::DialogTemplate MakeDialog113()
 {
     using plat::DialogControl;
     plat::DialogTemplate d{360, 262, {
-        {DialogControl::group, kIds.nFrame, {4, 4, 352, 254}, "Длительность посылки команд"},
+        {DialogControl::group, kDastrelIds.nFrame, {4, 4, 352, 254}, "Длительность посылки команд"},
         {DialogControl::group, plat::IDC_STATIC, {8, 12, 232, 206}, ""},
         {DialogControl::label, plat::IDC_STATIC, {14, 26, 70, 8}, "Команда, Гц"},
         {DialogControl::label, plat::IDC_STATIC, {120, 26, 80, 8}, "Т, мс (45-55 мс)", nullptr, plat::SS_CENTER},
-        {DialogControl::edit, kIds.Cell(14), {130, 200, 56, 11}, "", nullptr, plat::ES_READONLY | plat::WS_HIDDEN},
+        {DialogControl::edit, kDastrelIds.Cell(14), {130, 200, 56, 11}, "", nullptr,
+         plat::ES_READONLY | plat::WS_HIDDEN},
     }};
     AddCommandControls(d, false, kRelayLabel);
     for (int row = 0; row < 14; ++row) {
         const int y = kFirstRow + row * kRowHeight;
         d.items.push_back({DialogControl::check, kFirstCommandBox + row, {14, y + 1, 72, 10}, BoxCaptions()[size_t(row)].c_str()});
-        d.items.push_back({DialogControl::edit, kIds.Cell(row), {130, y, 56, 11}, "", nullptr, plat::ES_READONLY});
+        d.items.push_back({DialogControl::edit, kDastrelIds.Cell(row), {130, y, 56, 11}, "", nullptr,
+                           plat::ES_READONLY});
     }
     return d;
 }
@@ -110,21 +114,25 @@ plat::DialogTemplate MakeDialog91()
 {
     using plat::DialogControl;
     plat::DialogTemplate d{360, 262, {
-        {DialogControl::group, kIds.nFrame, {4, 4, 352, 254}, "Напряжение сраб. и возврата реле"},
+        {DialogControl::group, kDastrelIds.nFrame, {4, 4, 352, 254}, "Напряжение сраб. и возврата реле"},
         {DialogControl::group, kStepCaption, {8, 12, 232, 206}, ""},
         {DialogControl::label, plat::IDC_STATIC, {14, 26, 70, 8}, "Команда, Гц"},
         {DialogControl::label, plat::IDC_STATIC, {80, 26, 84, 8}, "Uсраб, В (160...180)", nullptr, plat::SS_CENTER},
         {DialogControl::label, plat::IDC_STATIC, {158, 26, 80, 8}, "Uвозвр, В (100...130)", nullptr, plat::SS_CENTER},
-        {DialogControl::edit, kIds.Cell(28), {96, 200, 56, 11}, "", nullptr, plat::ES_READONLY | plat::WS_HIDDEN},
-        {DialogControl::edit, kIds.Cell(29), {170, 200, 56, 11}, "", nullptr, plat::ES_READONLY | plat::WS_HIDDEN},
+        {DialogControl::edit, kDastrelIds.Cell(28), {96, 200, 56, 11}, "", nullptr,
+         plat::ES_READONLY | plat::WS_HIDDEN},
+        {DialogControl::edit, kDastrelIds.Cell(29), {170, 200, 56, 11}, "", nullptr,
+         plat::ES_READONLY | plat::WS_HIDDEN},
         {DialogControl::edit, kMeasuredVoltage, {252, 74, 56, 12}, "", nullptr, plat::ES_READONLY | plat::WS_HIDDEN},
     }};
     AddCommandControls(d, false, "состояние входа D1");
     for (int row = 0; row < 14; ++row) {
         const int y = kFirstRow + row * kRowHeight;
         d.items.push_back({DialogControl::check, kFirstCommandBox + row, {14, y + 1, 72, 10}, BoxCaptions()[size_t(row)].c_str()});
-        d.items.push_back({DialogControl::edit, kIds.Cell(2 * row), {96, y, 56, 11}, "", nullptr, plat::ES_READONLY});
-        d.items.push_back({DialogControl::edit, kIds.Cell(2 * row + 1), {170, y, 56, 11}, "", nullptr, plat::ES_READONLY});
+        d.items.push_back({DialogControl::edit, kDastrelIds.Cell(2 * row), {96, y, 56, 11}, "", nullptr,
+                           plat::ES_READONLY});
+        d.items.push_back({DialogControl::edit, kDastrelIds.Cell(2 * row + 1), {170, y, 56, 11}, "", nullptr,
+                           plat::ES_READONLY});
     }
     return d;
 }

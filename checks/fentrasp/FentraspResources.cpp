@@ -65,5 +65,5 @@ ZEMIL_RESOURCES(fentrasp, plat::ModuleKind::program)
         {61446, "Файл %1 не является протоколом Fentrasp или поврежден"},
     });
     AddTreePictures(resources);
-    AddSchemePictures(resources);
+    AddFentraspSchemePictures(resources);
 }

@@ -16,19 +16,18 @@ namespace fentrasp {
 
 namespace {
 
-constexpr int kLfMeter = 1;
 constexpr double kTaken = 9999999.0;  // a value taken, or given up after its tries
-constexpr double kGivenUp = 99999.0;  // above this a value reads "----"
+constexpr double kPage102GivenUp = 99999.0;  // above this a value reads "----"
 constexpr int kVoltageTries = 5;
 constexpr int kFrequencyTries = 7;  // counting the discarded first reading
 constexpr int kOffFrequencyTries = 10;
 constexpr double kFrequencyTolerance = 10.0;  // Hz
 constexpr int kLastCell = 29;
-constexpr CCommandSource::Wording kWording{1202, 1201, 1200, 1201};
-constexpr const char* kOutOfRange =
+constexpr CCommandSource::Wording kPage102Wording{1202, 1201, 1200, 1201};
+constexpr const char* kPage102OutOfRange =
     "Выдаваемое напряжение вышло за разрешенные границы, \nпроверьте правильность подключения";
 
-CCheckPageRule PageRule()
+CCheckPageRule Page102PageRule()
 {
     CCheckPageRule rule = FentraspPageRule();
     rule.dStartWaitTimes = 2.0;
@@ -37,12 +36,15 @@ CCheckPageRule PageRule()
     return rule;
 }
 
-std::string CellText(double value, const char* format) { return value > kGivenUp ? "----" : plat::Format(format, value); }
+std::string CellText(double value, const char* format)
+{
+    return value > kPage102GivenUp ? "----" : plat::Format(format, value);
+}
 
 }  // namespace
 
 CPageProv102::CPageProv102(CHostConnection* host)
-    : CCommandSignalPage(IDD, kCells, {15, kWording}, PageRule(), host)
+    : CCommandSignalPage(IDD, kCells, {15, kPage102Wording}, Page102PageRule(), host)
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(1228)));
 }
@@ -131,7 +133,7 @@ void CPageProv102::PromptTick()
 void CPageProv102::MeasureTick()
 {
     const double nominal = CommandFrequency(m_nIndex / 2 + 1);
-    if (m_dVoltage < kGivenUp && !TakeVoltage())
+    if (m_dVoltage < kPage102GivenUp && !TakeVoltage())
         return;
     UpdateDataGuarded(plat::FALSE);
     if (!TakeFrequency(nominal))
@@ -202,7 +204,7 @@ void CPageProv102::NextCommand()
     if (m_dOutLevel < m_dLowLimit || m_dOutLevel > m_dHighLimit) {
         m_dOutLevel = 0.0;
         Apply();
-        const int answer = plat::AfxMessageBox(kOutOfRange, plat::MB_ICONWARNING | plat::MB_ABORTRETRYIGNORE);
+        const int answer = plat::AfxMessageBox(kPage102OutOfRange, plat::MB_ICONWARNING | plat::MB_ABORTRETRYIGNORE);
         if (answer == plat::IDABORT || !m_bRunning) {
             if (m_bRunning)
                 StopPage();

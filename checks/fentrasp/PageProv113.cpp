@@ -13,13 +13,12 @@ namespace fentrasp {
 
 namespace {
 
-constexpr int kLfMeter = 1;
-constexpr CCommandSource::Wording kWording{1207, 1206, 1205, 1206};
+constexpr CCommandSource::Wording kPage113Wording{1207, 1206, 1205, 1206};
 constexpr double kTimeout = 5.0;   // s from the relay's closing
 constexpr int kContactCloses = 1;  // the stop-watch's start: the УПР contact closes
 constexpr int kContactOpens = 0;   // its stop: the contact opens again
 
-CCheckPageRule PageRule()
+CCheckPageRule Page113PageRule()
 {
     CCheckPageRule rule = FentraspPageRule();
     // The stop-watch is polled on every tick, as fast as the timer comes.
@@ -33,7 +32,7 @@ CCheckPageRule PageRule()
 }  // namespace
 
 CPageProv113::CPageProv113(CHostConnection* host)
-    : CCommandSignalPage(IDD, kCells, {kCommands, kWording}, PageRule(), host),
+    : CCommandSignalPage(IDD, kCells, {kCommands, kPage113Wording}, Page113PageRule(), host),
       m_arming(*this, *this, {.bPollTimer = false, .onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(141)));

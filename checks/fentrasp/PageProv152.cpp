@@ -8,18 +8,17 @@ namespace fentrasp {
 
 namespace {
 
-constexpr int kHfMultimeter = 2;  // the HF multimeter's element of the measurement times
-
-CCheckPageRule PageRule()
+CCheckPageRule Page152PageRule()
 {
     CCheckPageRule rule = FentraspPageRule();
-    rule.timer = CPageTimerRule::MeasureTime(kHfMultimeter, 0.5);
+    rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5);
     rule.instruments = {UM_HFMULT};
     return rule;
 }
 
 }  // namespace
 
-CPageProv152::CPageProv152(CHostConnection* host) : CCarrierFrequencyPage(IDD, CCarrierFrequencyRule{}, PageRule(), host) {}
+CPageProv152::CPageProv152(CHostConnection* host) : CCarrierFrequencyPage(IDD, CCarrierFrequencyRule{},
+                                                                          Page152PageRule(), host) {}
 
 }  // namespace fentrasp

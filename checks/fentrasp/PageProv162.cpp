@@ -9,7 +9,7 @@ namespace fentrasp {
 
 namespace {
 
-CFilterSweepRule Rule()
+CFilterSweepRule Page162Rule()
 {
     CFilterSweepRule rule = CChannelFilterPage::BaseRule();
     rule.nMisses = 1;
@@ -22,7 +22,7 @@ CFilterSweepRule Rule()
 }  // namespace
 
 CPageProv162::CPageProv162(CHostConnection* host)
-    : CChannelFilterPage(IDD, Rule(), {IDC_CARRIER, 5}, FentraspPageRule(), host)
+    : CChannelFilterPage(IDD, Page162Rule(), {IDC_CARRIER, 5}, FentraspPageRule(), host)
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(146)));
 }

@@ -22,7 +22,7 @@ constexpr int kFirstResult = CPageProv171::kPoints;
 constexpr int kR1Cell = 14;
 constexpr int kLowCell = 15;
 
-CFilterSweepRule Rule()
+CFilterSweepRule Page171Rule()
 {
     CFilterSweepRule rule;
     rule.meter = CFilterSweepRule::Meter::hfMultimeter;
@@ -63,7 +63,8 @@ constexpr PointPlace kPlaces[CPageProv171::kPoints] = {
 
 }  // namespace
 
-CPageProv171::CPageProv171(CHostConnection* host) : CFilterSweepPage(IDD, kCells, Rule(), FentraspPageRule(), host)
+CPageProv171::CPageProv171(CHostConnection* host)
+    : CFilterSweepPage(IDD, kCells, Page171Rule(), FentraspPageRule(), host)
 {
     setWindowTitle(QStringLiteral("Избирательность ЛФ"));
 }

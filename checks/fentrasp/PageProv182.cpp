@@ -9,7 +9,7 @@ namespace fentrasp {
 
 namespace {
 
-CFilterSweepRule Rule()
+CFilterSweepRule Page182Rule()
 {
     CFilterSweepRule rule;
     rule.dLevel = rule.dStopBandLevel = 2.0;
@@ -26,7 +26,7 @@ CFilterSweepRule Rule()
     return TunedAtEachPoint(rule);
 }
 
-CBandFilterLayout Layout()
+CBandFilterLayout Page182Layout()
 {
     CBandFilterLayout layout = HfBandFilterLayout(CPageProv182::IDC_RIPPLE);
     layout.nWorkLength = 5;
@@ -39,7 +39,7 @@ CBandFilterLayout Layout()
 }  // namespace
 
 CPageProv182::CPageProv182(CHostConnection* host)
-    : CBandFilterPage(IDD, 17, Rule(), Layout(), FentraspPageRule(), host)
+    : CBandFilterPage(IDD, 17, Page182Rule(), Page182Layout(), FentraspPageRule(), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика ПФВЧ-1"));
 }

@@ -14,14 +14,13 @@ namespace fentrasp {
 
 namespace {
 
-constexpr int kLfMeter = 1;  // the LF generator works in this element's measurement time
-constexpr int kHfMeter = 2;
 constexpr int kLevelMv = 775;
-constexpr int kMeasuredVoltage = 1057, kMeasuredCurrent = 1058, kGeneratorLevel = 1059, kGeneratorFrequency = 1060;
+constexpr int kPage192MeasuredVoltage = 1057, kPage192MeasuredCurrent = 1058;
+constexpr int kPage192GeneratorLevel = 1059, kPage192GeneratorFrequency = 1060;
 constexpr int kGraph = 1213;
 constexpr const char* kNotMeasured = "не изм.";
 
-CCheckPageRule PageRule()
+CCheckPageRule Page192PageRule()
 {
     CCheckPageRule rule = FentraspPageRule();
     rule.ids.nSpin = 1170;
@@ -58,13 +57,13 @@ plat::DialogTemplate PowerDialog()
         {DialogControl::label, plat::IDC_STATIC, {140, 16, 40, 8}, "P, Вт", nullptr, plat::SS_CENTER},
         {DialogControl::label, kGraph, {190, 16, 220, 180}, ""},
         {DialogControl::group, plat::IDC_STATIC, {190, 200, 220, 32}, "Измерено ВЧ мультиметром / НЧ генератор"},
-        {DialogControl::edit, kMeasuredVoltage, {196, 214, 44, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::edit, kPage192MeasuredVoltage, {196, 214, 44, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {242, 216, 8, 8}, "В"},
-        {DialogControl::edit, kMeasuredCurrent, {252, 214, 44, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::edit, kPage192MeasuredCurrent, {252, 214, 44, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {298, 216, 8, 8}, "А"},
-        {DialogControl::edit, kGeneratorLevel, {308, 214, 40, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::edit, kPage192GeneratorLevel, {308, 214, 40, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {350, 216, 8, 8}, "В"},
-        {DialogControl::edit, kGeneratorFrequency, {360, 214, 34, 12}, "", nullptr, plat::ES_READONLY},
+        {DialogControl::edit, kPage192GeneratorFrequency, {360, 214, 34, 12}, "", nullptr, plat::ES_READONLY},
         {DialogControl::label, plat::IDC_STATIC, {396, 216, 12, 8}, "Гц"},
         {DialogControl::button, ids.nStartStop, {10, 238, 50, 14}, "Старт"},
         {DialogControl::label, 1170, {66, 241, 16, 8}, ""},
@@ -89,7 +88,7 @@ bool HoldsNumber(const std::string& text)
 }  // namespace
 
 CPageProv192::CPageProv192(CHostConnection* host, plat::UINT templateId)
-    : CCheckPage(templateId, kCells, PageRule(), 70, host), m_walk(*this, {kPoints, 1})
+    : CCheckPage(templateId, kCells, Page192PageRule(), 70, host), m_walk(*this, {kPoints, 1})
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(149)));
 }
@@ -158,7 +157,7 @@ void CPageProv192::SwitchOnInstruments()
     SendMessageToFrame(UM_LFGEN, CMD_ON, int(Records().MeasureTimeCode(kLfMeter)));
     SendFrequency(1);
     SendMessageToFrame(UM_LFGEN, CMD_SET_LEVEL_LF, kLevelMv);
-    SetDlgItemText(kGeneratorLevel, QString::fromStdString(plat::Format("%0.3f", kLevelMv / 1000.0)));
+    SetDlgItemText(kPage192GeneratorLevel, QString::fromStdString(plat::Format("%0.3f", kLevelMv / 1000.0)));
     SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 5);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
@@ -170,13 +169,14 @@ void CPageProv192::SwitchOnInstruments()
 void CPageProv192::SendFrequency(int point)
 {
     SendMessageToFrame(UM_LFGEN, CMD_SET_FREQ_LF, int(Frequency(point) * 100.0));
-    SetDlgItemText(kGeneratorFrequency, QString::fromStdString(plat::Format("%0.0f", Frequency(point))));
+    SetDlgItemText(kPage192GeneratorFrequency, QString::fromStdString(plat::Format("%0.0f", Frequency(point))));
 }
 
 void CPageProv192::OnStopRun()
 {
     m_nPoint = 0;
-    for (int id : {kMeasuredVoltage, kMeasuredCurrent, kGeneratorLevel, kGeneratorFrequency})
+    for (int id : {kPage192MeasuredVoltage, kPage192MeasuredCurrent, kPage192GeneratorLevel,
+                   kPage192GeneratorFrequency})
         SetDlgItemText(id, QString());
     Repaint();
 }
@@ -211,8 +211,8 @@ void CPageProv192::RecordPoint(int point, double volts, double amperes)
     m_strCell[cell] = volts >= 0.0 ? plat::Format("%0.1f", volts) : kNotMeasured;
     m_strCell[cell + 1] = amperes >= 0.0 ? plat::Format("%0.3f", amperes) : kNotMeasured;
     m_strCell[cell + 2] = measured ? plat::Format("%0.3f", volts * amperes) : kNotMeasured;
-    SetDlgItemText(kMeasuredVoltage, QString::fromStdString(m_strCell[cell]));
-    SetDlgItemText(kMeasuredCurrent, QString::fromStdString(m_strCell[cell + 1]));
+    SetDlgItemText(kPage192MeasuredVoltage, QString::fromStdString(m_strCell[cell]));
+    SetDlgItemText(kPage192MeasuredCurrent, QString::fromStdString(m_strCell[cell + 1]));
     UpdateDataGuarded(plat::FALSE);
     if (!measured)
         return;
@@ -224,7 +224,8 @@ void CPageProv192::RecordPoint(int point, double volts, double amperes)
 void CPageProv192::Repaint()
 {
     const int point = m_nPoint;
-    std::vector<int> live = {kMeasuredVoltage, kMeasuredCurrent, kGeneratorLevel, kGeneratorFrequency};
+    std::vector<int> live = {kPage192MeasuredVoltage, kPage192MeasuredCurrent, kPage192GeneratorLevel,
+                             kPage192GeneratorFrequency};
     if (point >= 1) {
         live.push_back(m_rule.ids.Cell(3 * point - 2));
         live.push_back(m_rule.ids.Cell(3 * point - 1));

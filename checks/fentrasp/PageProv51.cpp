@@ -24,7 +24,7 @@ CCharacteristicGridRule GridRule()
     return rule;
 }
 
-CCheckPageRule PageRule()
+CCheckPageRule Page51PageRule()
 {
     CCheckPageRule rule = FentraspPageRule();
     rule.ids.nBack = 1167;
@@ -35,9 +35,9 @@ CCheckPageRule PageRule()
     return rule;
 }
 
-constexpr int kLeft = 56, kColumnWidth = 36, kFirstRow = 50, kRowHeight = 14;
+constexpr int kLeft = 56, kColumnWidth = 36, kPage51FirstRow = 50, kPage51RowHeight = 14;
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page51Dialog()
 {
     using plat::DialogControl;
     constexpr CCheckPageIds ids = CCheckPageIds::Dastrel();
@@ -66,22 +66,22 @@ plat::DialogTemplate Dialog()
     grid.ids = ids;
     grid.nLeft = kLeft;
     grid.nColumnWidth = kColumnWidth;
-    grid.nFirstRow = kFirstRow;
-    grid.nRowHeight = kRowHeight;
+    grid.nFirstRow = kPage51FirstRow;
+    grid.nRowHeight = kPage51RowHeight;
     AddCharacteristicGrid(d, grid);
     return d;
 }
 
 }  // namespace
 
-CPageProv51::CPageProv51(CHostConnection* host) : CCharacteristicGridPage(IDD, GridRule(), PageRule(), host)
+CPageProv51::CPageProv51(CHostConnection* host) : CCharacteristicGridPage(IDD, GridRule(), Page51PageRule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка электрических характеристик"));
 }
 
 void CPageProv51::BuildTemplate()
 {
-    static const plat::DialogTemplate dialog = Dialog();
+    static const plat::DialogTemplate dialog = Page51Dialog();
     plat::BuildDialogTemplate(*this, dialog);
 }
 

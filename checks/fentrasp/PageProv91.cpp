@@ -15,12 +15,11 @@ namespace fentrasp {
 
 namespace {
 
-constexpr int kLfMeter = 1;
-constexpr CCommandSource::Wording kWording{1202, 1201, 1200, 1201};
-constexpr double kGivenUp = 999999.0;  // above this a voltage reads "----"
+constexpr CCommandSource::Wording kPage91Wording{1202, 1201, 1200, 1201};
+constexpr double kPage91GivenUp = 999999.0;  // above this a voltage reads "----"
 constexpr int kNegativeTries = 5;
 constexpr unsigned kSearchCaption = 1190;  // "Ищем напряжение %s, В"
-constexpr const char* kOutOfRange =
+constexpr const char* kPage91OutOfRange =
     "Выдаваемое напряжение вышло за разрешенные границы, \nпроверьте правильность подключения";
 
 // Per source: the pick-up's start, the drop-out's highest start and the level it is limited
@@ -31,7 +30,7 @@ struct SourceLevels {
 constexpr SourceLevels kGenerator{1.0, 4.52, 4.5, 0.98, 4.5, 0.0};
 constexpr SourceLevels kDcSource{50.0, 201.0, 200.0, 49.0, 200.0, 15.0};
 
-CCheckPageRule PageRule()
+CCheckPageRule Page91PageRule()
 {
     CCheckPageRule rule = FentraspPageRule();
     rule.dStartWaitTimes = 2.0;
@@ -43,7 +42,7 @@ CCheckPageRule PageRule()
 }  // namespace
 
 CPageProv91::CPageProv91(CHostConnection* host)
-    : CCommandSignalPage(IDD, kCells, {14, kWording}, PageRule(), host), m_ramp({1.0, 1.0, 1})
+    : CCommandSignalPage(IDD, kCells, {14, kPage91Wording}, Page91PageRule(), host), m_ramp({1.0, 1.0, 1})
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(139)));
 }
@@ -183,7 +182,7 @@ void CPageProv91::Found()
     if (!TakeVoltage(volts))
         return;  // the change stays found: the next tick reads again
     m_bChangeFound = false;
-    m_strCell[size_t(m_nIndex - 1)] = volts > kGivenUp ? "----" : plat::Format("%0.3f", volts);
+    m_strCell[size_t(m_nIndex - 1)] = volts > kPage91GivenUp ? "----" : plat::Format("%0.3f", volts);
     UpdateDataGuarded(plat::FALSE);
     const bool generator = m_source.IsGenerator();
     const SourceLevels& levels = generator ? kGenerator : kDcSource;
@@ -220,7 +219,7 @@ void CPageProv91::OutOfRange()
     m_ramp.Stop();
     if (!ApplySettled(before))
         return;
-    const int answer = plat::AfxMessageBox(kOutOfRange, plat::MB_ICONWARNING | plat::MB_ABORTRETRYIGNORE);
+    const int answer = plat::AfxMessageBox(kPage91OutOfRange, plat::MB_ICONWARNING | plat::MB_ABORTRETRYIGNORE);
     if (!m_bRunning)
         return;
     if (answer == plat::IDABORT) {

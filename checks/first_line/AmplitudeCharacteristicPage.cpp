@@ -29,7 +29,6 @@ constexpr int kColumnHeads[P::kPoints] = {1206, 1228, 1229, 1230, 1231};
 const char* const kColumnTexts[P::kPoints] = {"0,5 Uчув", "Uчув", "3 Uчув", "6 Uчув", "10 Uчув"};
 // A reading of an output this low or lower is read again on the next tick.
 constexpr double kLeastOutput = 0.001;  // V
-constexpr int kHfMeter = 2, kSelVMeter = 3;  // elements of the set-up's measurement times
 constexpr int kSelVRange = 1;
 constexpr int kWidestBand = 0;
 constexpr int kFirstRowCell[2] = {1, 6};

@@ -11,22 +11,21 @@ namespace {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 
 plat::DialogTemplate ImpedanceDialog(const CImpedanceRowsRule& rule)
 {
     using P = ImpedanceRowsIds;
     plat::DialogTemplate dialog{342, 236, {
-        FrameBox(kIds, {4, 4, 334, 228}),
+        FrameBox(kDastrelIds, {4, 4, 334, 228}),
         {DialogControl::label, IDC_STATIC, {14, 12, 56, 16}, "F, кГц"},
         {DialogControl::label, IDC_STATIC, {74, 12, 56, 16}, "R, Ом"},
         {DialogControl::label, IDC_STATIC, {134, 12, 56, 16}, "Uвых, В"},
     }};
     for (int row = 0; row < rule.nRows; ++row) {
         const int y = 28 + 15 * row;
-        dialog.items.push_back(CellEditItem(kIds, row, {14, y, 56, 12}));
-        dialog.items.push_back(PlainCellItem(kIds, rule.nResultCell + row, {74, y, 56, 12}));
-        dialog.items.push_back(PlainCellItem(kIds, rule.nOutputCell + row, {134, y, 56, 12}, 0));
+        dialog.items.push_back(CellEditItem(kDastrelIds, row, {14, y, 56, 12}));
+        dialog.items.push_back(PlainCellItem(kDastrelIds, rule.nResultCell + row, {74, y, 56, 12}));
+        dialog.items.push_back(PlainCellItem(kDastrelIds, rule.nOutputCell + row, {134, y, 56, 12}, 0));
     }
     const int bottom = 28 + 15 * rule.nRows;
     const std::vector<plat::DialogItem> rest = {
@@ -37,15 +36,15 @@ plat::DialogTemplate ImpedanceDialog(const CImpedanceRowsRule& rule)
         {DialogControl::label, P::IDC_FREQ_KHZ, {200, 54, 50, 8}},
         {DialogControl::label, IDC_STATIC, {252, 54, 20, 8}, "кГц"},
         {DialogControl::label, IDC_STATIC, {200, 74, 60, 8}, "Измерено:"},
-        MeasuredLabel(kIds, {200, 86, 50, 8}),
+        MeasuredLabel(kDastrelIds, {200, 86, 50, 8}),
         {DialogControl::label, IDC_STATIC, {252, 86, 10, 8}, "B"},
         {DialogControl::label, P::IDC_CURRENT, {200, 98, 50, 8}},
         {DialogControl::label, IDC_STATIC, {252, 98, 14, 8}, "мА"},
-        RunButtonItem(kIds, RunButton::startStop, 14, bottom + 22),
-        RunButtonItem(kIds, RunButton::back, 70, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
-        BusyIndicator(kIds, 72, bottom + 25),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, bottom + 22),
+        RunButtonItem(kDastrelIds, RunButton::back, 70, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::next, 126, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::record, 182, bottom + 22, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 72, bottom + 25),
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
     return dialog;
@@ -55,20 +54,20 @@ plat::DialogTemplate ReceiverCurrentDialog()
 {
     using P = ReceiverCurrentIds;
     return {342, 216, {
-        FrameBox(kIds, {4, 4, 334, 208}),
+        FrameBox(kDastrelIds, {4, 4, 334, 208}),
         {DialogControl::label, IDC_STATIC, {14, 18, 80, 8}, "Ток приемника"},
-        PlainCellItem(kIds, 0, {96, 16, 60, 12}),
+        PlainCellItem(kDastrelIds, 0, {96, 16, 60, 12}),
         {DialogControl::label, IDC_STATIC, {160, 18, 120, 8}, "мА, норма 19-21 мА"},
         {DialogControl::group, IDC_STATIC, {14, 40, 316, 34}},
         {DialogControl::label, IDC_STATIC, {20, 56, 120, 8}, "Измерено НЧ Мультиметром"},
         {DialogControl::label, P::IDC_MEASURED, {142, 56, 50, 8}, "0"},
         {DialogControl::label, IDC_STATIC, {194, 56, 12, 8}, "мА"},
         {DialogControl::label, IDC_STATIC, {14, 90, 316, 8}, "При работе с НЗ необходимо запустить передатчик"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 188),
-        RunButtonItem(kIds, RunButton::back, 70, 188, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, 188, plat::WS_HIDDEN | plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, 188, plat::WS_DISABLED),
-        BusyIndicator(kIds, 240, 191),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 188),
+        RunButtonItem(kDastrelIds, RunButton::back, 70, 188, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::next, 126, 188, plat::WS_HIDDEN | plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::record, 182, 188, plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 240, 191),
     }};
 }
 
@@ -83,11 +82,11 @@ plat::DialogTemplate SensitivityDialog()
     };
     constexpr Row kRows[] = {{"Частота приема", "кГц"}, {"Uч осн", "В"}, {"Uч груб", "В"},
                              {"Uч груб / Uч осн", ""}, {"Uч груб / Uч осн", "дБ"}, {"Уставка чувствительности", "В"}};
-    plat::DialogTemplate dialog{342, 236, {FrameBox(kIds, {4, 4, 334, 228})}};
+    plat::DialogTemplate dialog{342, 236, {FrameBox(kDastrelIds, {4, 4, 334, 228})}};
     for (int cell = 0; cell < 6; ++cell) {
         const int y = 14 + 15 * cell;
         dialog.items.push_back({C::label, IDC_STATIC, {14, y + 2, 110, 8}, kRows[cell].label});
-        dialog.items.push_back(CellEditItem(kIds, cell, {126, y, 60, 12}));
+        dialog.items.push_back(CellEditItem(kDastrelIds, cell, {126, y, 60, 12}));
         dialog.items.push_back({C::label, IDC_STATIC, {190, y + 2, 20, 8}, kRows[cell].unit});
     }
     const std::vector<plat::DialogItem> rest = {
@@ -97,18 +96,18 @@ plat::DialogTemplate SensitivityDialog()
         {C::group, P::IDC_LED_GROUP, {220, 50, 110, 34}, "Светодиод Uгруб зажегся?", nullptr, kHidden},
         {C::button, P::IDC_LED_YES, {226, 64, 46, 14}, "Да", nullptr, kHidden},
         {C::button, P::IDC_LED_NO, {278, 64, 46, 14}, "Нет", nullptr, kHidden},
-        HintBox(kIds, {14, 110, 316, 46}),
+        HintBox(kDastrelIds, {14, 110, 316, 46}),
         {C::label, IDC_STATIC, {20, 124, 120, 8}, "Измерено ВЧ Мультиметром"},
-        MeasuredLabel(kIds, {142, 124, 40, 8}, "0"),
+        MeasuredLabel(kDastrelIds, {142, 124, 40, 8}, "0"),
         {C::label, IDC_STATIC, {184, 124, 10, 8}, "В"},
         {C::label, IDC_STATIC, {20, 140, 120, 8}, "Выдаем ВЧ генератором"},
         {C::label, P::IDC_LEVEL, {142, 140, 40, 8}, "0"},
         {C::label, IDC_STATIC, {184, 140, 10, 8}, "В"},
-        RunButtonItem(kIds, RunButton::startStop, 14, 212),
-        RunButtonItem(kIds, RunButton::back, 70, 212, plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::next, 126, 212, plat::WS_DISABLED),
-        RunButtonItem(kIds, RunButton::record, 182, 212, plat::WS_DISABLED),
-        BusyIndicator(kIds, 240, 215),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 212),
+        RunButtonItem(kDastrelIds, RunButton::back, 70, 212, plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::next, 126, 212, plat::WS_DISABLED),
+        RunButtonItem(kDastrelIds, RunButton::record, 182, 212, plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 240, 215),
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
     return dialog;
@@ -119,14 +118,14 @@ plat::DialogTemplate ImpedanceGridDialog()
     using P = ImpedanceGridIds;
     using C = DialogControl;
     plat::DialogTemplate dialog{400, 236, {
-        FrameBox(kIds, {4, 4, 392, 228}),
+        FrameBox(kDastrelIds, {4, 4, 392, 228}),
         {C::label, IDC_STATIC, {14, 12, 44, 8}, "F, кГц"},
         {C::label, IDC_STATIC, {62, 12, 44, 8}, "Rвх, Ом"},
     }};
     for (int i = 0; i < CImpedanceGridPage::kPoints; ++i) {
         const int y = 22 + 14 * i;
-        dialog.items.push_back({C::custom, kIds.Cell(i), {14, y, 44, 12}, "", nullptr, 0, NewCellEdit});
-        dialog.items.push_back(PlainCellItem(kIds, CImpedanceGridPage::kPoints + i, {62, y, 44, 12}));
+        dialog.items.push_back({C::custom, kDastrelIds.Cell(i), {14, y, 44, 12}, "", nullptr, 0, NewCellEdit});
+        dialog.items.push_back(PlainCellItem(kDastrelIds, CImpedanceGridPage::kPoints + i, {62, y, 44, 12}));
     }
     const std::vector<plat::DialogItem> rest = {
         {C::group, IDC_STATIC, {114, 10, 110, 30}, "ВЧ генератор"},
@@ -145,9 +144,9 @@ plat::DialogTemplate ImpedanceGridDialog()
         {C::label, P::IDC_VOLTAGE, {306, 24, 34, 8}},
         {C::label, IDC_STATIC, {342, 24, 10, 8}, "В"},
         {C::group, P::IDC_GRAPH, {114, 46, 274, 160}, "", nullptr, plat::WS_HIDDEN},
-        RunButtonItem(kIds, RunButton::startStop, 14, 212),
-        RunButtonItem(kIds, RunButton::next, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
-        BusyIndicator(kIds, 70, 215),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 212),
+        RunButtonItem(kDastrelIds, RunButton::next, 70, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
+        BusyIndicator(kDastrelIds, 70, 215),
     };
     dialog.items.insert(dialog.items.end(), rest.begin(), rest.end());
     return dialog;
@@ -162,7 +161,7 @@ CImpedanceRowsRule ImpedanceRowsRule()
 {
     using P = ImpedanceRowsIds;
     CImpedanceRowsRule rule;
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.timer = CPageTimerRule::Fixed(250);
     rule.page.dStartWaitTimes = 0.0;
     rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
@@ -194,7 +193,7 @@ CReceiverCurrentRule ReceiverCurrentRule()
     CReceiverCurrentRule rule;
     rule.nDialog = P::IDD;
     rule.title = "Проверка тока приемника";
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.ids.nMeasured = P::IDC_MEASURED;
     rule.page.timer = CPageTimerRule::MeasureTime(1, 0.5);
     rule.page.dStartWaitTimes = 2.0;
@@ -210,8 +209,8 @@ CLedSensitivityRule SensitivityRule()
 {
     using P = SensitivityIds;
     CLedSensitivityRule rule;
-    rule.page.ids = kIds;
-    rule.page.setupControls = {kIds.Cell(0), kIds.Cell(P::kSettingCell)};
+    rule.page.ids = kDastrelIds;
+    rule.page.setupControls = {kDastrelIds.Cell(0), kDastrelIds.Cell(P::kSettingCell)};
     rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_RELAYS};
     rule.nDialog = P::IDD;
     rule.dialog = SensitivityDialog();
@@ -239,10 +238,10 @@ CLineFilterSweepRule LineFilterRule(plat::DialogTemplate dialog, int r2Edit)
     rule.nDialog = P::IDD;
     rule.title = "Измерение ЛФ";
     rule.dialog = std::move(dialog);
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
     rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
-    rule.page.setupControls = {kIds.Cell(0), r2Edit};
+    rule.page.setupControls = {kDastrelIds.Cell(0), r2Edit};
     rule.page.dFrequencyTolerance = 0.01;
     rule.page.nShownCells = 8;
     rule.page.bFrequencyEdit = true;
@@ -263,14 +262,14 @@ CImpedanceGridRule ImpedanceGridRule()
 {
     using P = ImpedanceGridIds;
     CImpedanceGridRule rule;
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.timer = CPageTimerRule::MeasureTime(2, 0.5);
     rule.page.dStartWaitTimes = 0.0;
     rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
     rule.page.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
     rule.page.noValue = {10, CNoValueRule::Then::goOn};
     for (int i = 0; i < CImpedanceGridPage::kPoints; ++i)
-        rule.page.setupControls.push_back(kIds.Cell(i));
+        rule.page.setupControls.push_back(kDastrelIds.Cell(i));
     rule.page.setupControls.push_back(P::IDC_LEVEL);
     rule.walk.ids = {P::IDC_CURRENT, P::IDC_VOLTAGE, P::IDC_GEN_FREQ, P::IDC_GRAPH, P::IDC_LEVEL};
     rule.walk.dLevel = 6.0;

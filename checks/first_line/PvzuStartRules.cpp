@@ -10,7 +10,6 @@ namespace {
 
 using plat::DialogControl;
 using plat::IDC_STATIC;
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
 constexpr int kMeter = 1;  // the LF multimeter's (and the DC source's) measurement time
 
 // The busy indicator after the buttons shown.
@@ -20,16 +19,16 @@ plat::DialogTemplate PickupDropoutDialog(const StartBlockDialog& look)
 {
     using P = PickupDropoutIds;
     return {342, 306, {
-        FrameBox(kIds, {4, 4, 334, 298}),
+        FrameBox(kDastrelIds, {4, 4, 334, 298}),
         {DialogControl::label, IDC_STATIC, {14, 16, 110, 8}, "Напряжение пуска"},
-        CellEditItem(kIds, 0, {126, 14, 50, 12}),
+        CellEditItem(kDastrelIds, 0, {126, 14, 50, 12}),
         {DialogControl::label, IDC_STATIC, {180, 16, 10, 8}, "В"},
         {DialogControl::label, IDC_STATIC, {14, 32, 110, 8}, "Напряжение останова"},
-        CellEditItem(kIds, 1, {126, 30, 50, 12}),
+        CellEditItem(kDastrelIds, 1, {126, 30, 50, 12}),
         {DialogControl::label, IDC_STATIC, {180, 32, 10, 8}, "В"},
-        HintBox(kIds, {14, 48, 316, 58}),
+        HintBox(kDastrelIds, {14, 48, 316, 58}),
         {DialogControl::label, IDC_STATIC, {20, 62, 120, 8}, "Измерено НЧ Мультиметром"},
-        MeasuredLabel(kIds, {142, 62, 40, 8}, "0"),
+        MeasuredLabel(kDastrelIds, {142, 62, 40, 8}, "0"),
         {DialogControl::label, IDC_STATIC, {184, 62, 10, 8}, "В"},
         {DialogControl::label, IDC_STATIC, {20, 76, 120, 8}, "Выдаем ист.пост.напряжения"},
         {DialogControl::label, P::IDC_LEVEL, {142, 76, 40, 8}, "0"},
@@ -37,11 +36,11 @@ plat::DialogTemplate PickupDropoutDialog(const StartBlockDialog& look)
         {DialogControl::label, IDC_STATIC, {20, 92, 80, 8}, "состояние входа D1"},
         {DialogControl::label, P::IDC_D1, {102, 88, 24, 14}, "contact"},
         {DialogControl::custom, look.nPicture, {14, 112, 316, 160}, "", nullptr, 0, CCheckPageKit::NewPictureStatic},
-        RunButtonItem(kIds, RunButton::startStop, 14, 280),
-        RunButtonItem(kIds, RunButton::back, 70, 280, look.nIdleButtons),
-        RunButtonItem(kIds, RunButton::next, 126, 280, look.nIdleButtons),
-        RunButtonItem(kIds, RunButton::record, 182, 280, look.nIdleButtons),
-        BusyIndicator(kIds, IndicatorX(look, 240), 283),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 280),
+        RunButtonItem(kDastrelIds, RunButton::back, 70, 280, look.nIdleButtons),
+        RunButtonItem(kDastrelIds, RunButton::next, 126, 280, look.nIdleButtons),
+        RunButtonItem(kDastrelIds, RunButton::record, 182, 280, look.nIdleButtons),
+        BusyIndicator(kDastrelIds, IndicatorX(look, 240), 283),
     }};
 }
 
@@ -49,13 +48,13 @@ plat::DialogTemplate ReturnDelayDialog(const StartBlockDialog& look)
 {
     using P = ReturnDelayIds;
     return {342, 306, {
-        FrameBox(kIds, {4, 4, 334, 298}),
+        FrameBox(kDastrelIds, {4, 4, 334, 298}),
         {DialogControl::label, IDC_STATIC, {14, 16, 80, 8}, "задержка БИ пуска"},
-        PlainCellItem(kIds, 0, {96, 14, 70, 12}),
+        PlainCellItem(kDastrelIds, 0, {96, 14, 70, 12}),
         {DialogControl::label, IDC_STATIC, {170, 16, 14, 8}, "мс"},
         {DialogControl::group, P::IDC_POINT_BOX, {14, 34, 316, 70}},
         {DialogControl::label, IDC_STATIC, {20, 48, 120, 8}, "Измерено миллисекундомером"},
-        MeasuredLabel(kIds, {142, 48, 50, 8}, "0"),
+        MeasuredLabel(kDastrelIds, {142, 48, 50, 8}, "0"),
         {DialogControl::label, IDC_STATIC, {194, 48, 10, 8}, "с"},
         {DialogControl::label, IDC_STATIC, {20, 66, 80, 8}, "Время воздействия"},
         {DialogControl::custom, P::IDC_ACTION_TIME, {102, 64, 50, 12}, "", nullptr, 0, NewCellEdit},
@@ -63,9 +62,9 @@ plat::DialogTemplate ReturnDelayDialog(const StartBlockDialog& look)
         {DialogControl::label, IDC_STATIC, {20, 86, 12, 8}, "D1"},
         {DialogControl::label, P::IDC_D1, {36, 82, 24, 14}, "contact"},
         {DialogControl::custom, look.nPicture, {14, 112, 316, 160}, "", nullptr, 0, CCheckPageKit::NewPictureStatic},
-        RunButtonItem(kIds, RunButton::startStop, 14, 280),
-        RunButtonItem(kIds, RunButton::record, 70, 280, look.nIdleButtons),
-        BusyIndicator(kIds, IndicatorX(look, 128), 283),
+        RunButtonItem(kDastrelIds, RunButton::startStop, 14, 280),
+        RunButtonItem(kDastrelIds, RunButton::record, 70, 280, look.nIdleButtons),
+        BusyIndicator(kDastrelIds, IndicatorX(look, 128), 283),
     }};
 }
 
@@ -77,7 +76,7 @@ CPickupDropoutRule PickupDropoutRule(const StartBlockDialog& look)
     CPickupDropoutRule rule;
     rule.nDialog = look.nDialog;
     rule.title = "Проверка БИ ПУСКА";
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.timer = CPageTimerRule::MeasureTime(kMeter, 2.0);
     rule.page.dStartWaitTimes = 0.0;
     rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;
@@ -104,7 +103,7 @@ CStartBlockReturnDelayRule ReturnDelayRule(const StartBlockDialog& look)
     CStartBlockReturnDelayRule rule;
     rule.nDialog = look.nDialog;
     rule.title = "Проверка задержки БИ ПУСКА на возврат";
-    rule.page.ids = kIds;
+    rule.page.ids = kDastrelIds;
     rule.page.timer = CPageTimerRule::Fixed(1);
     rule.page.dStartWaitTimes = 0.0;
     rule.page.spinWrap = CCheckPageKit::SpinWrap::modFour;

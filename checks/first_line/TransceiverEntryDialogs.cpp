@@ -10,8 +10,7 @@ using plat::IDC_STATIC;
 using plat::WS_GROUP;
 using plat::WS_HIDDEN;
 
-constexpr CCheckPageIds kIds = CCheckPageIds::Dastrel();
-constexpr int IDC_FRAME = kIds.nFrame;
+constexpr int IDC_FRAME = kDastrelIds.nFrame;
 // The pair "есть" / "отсутствуют" of the output КОМП, hidden with its group.
 constexpr int IDC_KOMP_PRESENT = 123;
 constexpr int IDC_KOMP_ABSENT = 124;
@@ -108,17 +107,17 @@ plat::DialogTemplate InspectionDialog(const std::array<const char*, 8>& blocks, 
     }};
     for (int i = 0; i < int(blocks.size()); ++i) {
         dialog.items.push_back({DialogControl::label, IDC_STATIC, {14, 28 + 15 * i, 60, 8}, blocks[size_t(i)]});
-        dialog.items.push_back({DialogControl::edit, kIds.Cell(i), {80, 26 + 15 * i, 250, 12}});
+        dialog.items.push_back({DialogControl::edit, kDastrelIds.Cell(i), {80, 26 + 15 * i, 250, 12}});
     }
     const plat::UINT bsStyle = blockBsShown ? 0 : WS_HIDDEN;
     dialog.items.insert(dialog.items.end(), {
         {DialogControl::label, IDC_STATIC, {14, 148, 60, 8}, "БС", nullptr, bsStyle},
-        {DialogControl::edit, kIds.Cell(kBlockBsCell), {80, 146, 250, 12}, "", nullptr, bsStyle},
+        {DialogControl::edit, kDastrelIds.Cell(kBlockBsCell), {80, 146, 250, 12}, "", nullptr, bsStyle},
         {DialogControl::label, IDC_STATIC, {14, 166, 180, 8}, "2.2. Состояние механической части"},
         {DialogControl::label, IDC_STATIC, {14, 182, 30, 8}, "поста"},
-        {DialogControl::edit, kIds.Cell(8), {46, 180, 150, 12}},
+        {DialogControl::edit, kDastrelIds.Cell(8), {46, 180, 150, 12}},
         {DialogControl::label, IDC_STATIC, {204, 182, 34, 8}, "в норме"},
-        {DialogControl::edit, kIds.Cell(9), {240, 180, 90, 12}},
+        {DialogControl::edit, kDastrelIds.Cell(9), {240, 180, 90, 12}},
     });
     return dialog;
 }

@@ -81,5 +81,5 @@ ZEMIL_RESOURCES(gorlimb, plat::ModuleKind::program)
         {61446, "Файл %1 не является протоколом Gorlimb или поврежден"},
     });
     AddTreePictures(resources);
-    AddSchemePictures(resources);
+    AddGorlimbSchemePictures(resources);
 }

@@ -3,4 +3,4 @@
 
 #include "platform/resources.h"
 
-void AddSchemePictures(plat::ResourceModule& resources);
+void AddGorlimbSchemePictures(plat::ResourceModule& resources);

@@ -16,19 +16,18 @@ namespace gorlimb {
 
 namespace {
 
-constexpr int kPaceMeter = 1;  // the LF multimeter's measurement time paces the page
-constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 // The stop-watch's states of both contacts: open before the operate delay (both close on the
 // command's tone), closed before the release delay (both open at the control frequency).
 constexpr int kOpenBefore = 1, kClosedBefore = 0;
-const char* const kRowLabels[CPageProv102::kRows] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7",
+const char* const kPage102RowLabels[CPageProv102::kRows] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7",
                                                      " 8", " 9", "10", "11", "12", "13", "14"};
-const char* const kColumnHeads[CPageProv102::kRowCells] = {"Tсраб, мс", "Tвозв, мс", "Fн, Гц", "Fср, Гц", "Fв, Гц"};
+const char* const kPage102ColumnHeads[CPageProv102::kRowCells] = {"Tсраб, мс", "Tвозв, мс", "Fн, Гц", "Fср, Гц",
+                                                                  "Fв, Гц"};
 constexpr char kSixteenInputs[] = "D1\nD2\nD3\nD4\nD5\nD6\nD7\nD8\nD9\nD10\nD11\nD12\nD13\nD14\nD15\nD16";
 
-CPageProvRule Rule()
+CPageProvRule Page102Rule()
 {
-    return {.timer = CPageTimerRule::MeasureTime(kPaceMeter, 0.5), .instruments = {UM_LFGEN, UM_RELAYS},
+    return {.timer = CPageTimerRule::MeasureTime(kLfMeter, 0.5), .instruments = {UM_LFGEN, UM_RELAYS},
             .extraInstruments = {UM_STOPWATCH}};
 }
 
@@ -37,7 +36,7 @@ int Bit(uint32_t inputs, int input) { return halvorsk::GetBit(inputs, input + 1)
 }  // namespace
 
 CPageProv102::CPageProv102(CHostConnection* host)
-    : CPageProv(IDD, kRows * kRowCells, Rule(), kRows * kRowCells, host),
+    : CPageProv(IDD, kRows * kRowCells, Page102Rule(), kRows * kRowCells, host),
       m_rows(*this, {IDC_FIRST_ROW, kRows, IDC_ALL, IDC_NONE, IDC_START_STOP}),
       m_arming(*this, *this, {.onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
@@ -68,10 +67,10 @@ void CPageProv102::BuildTemplate()
     };
     for (int column = 0; column < kRowCells; ++column)
         items.push_back({DialogControl::label, plat::IDC_STATIC, {kCellLeft + kCellStep * column, 12, 38, 8},
-                         kColumnHeads[column], nullptr, plat::SS_CENTER});
+                         kPage102ColumnHeads[column], nullptr, plat::SS_CENTER});
     for (int row = 0; row < kRows; ++row) {
         const int y = kTop + kRowStep * row;
-        items.push_back({DialogControl::check, IDC_FIRST_ROW + row, {10, y + 1, 26, 10}, kRowLabels[row]});
+        items.push_back({DialogControl::check, IDC_FIRST_ROW + row, {10, y + 1, 26, 10}, kPage102RowLabels[row]});
         for (int column = 0; column < kRowCells; ++column)
             items.push_back({DialogControl::edit, IDC_FIRST_CELL + Cell(row, column),
                              {kCellLeft + kCellStep * column, y, 36, 12}, "", nullptr, plat::WS_DISABLED});
@@ -126,13 +125,13 @@ bool CPageProv102::ValidateStart()
     return m_nRow < kRows;
 }
 
-double CPageProv102::PaceMs() { return MeterTimeMs(kPaceMeter); }
+double CPageProv102::PaceMs() { return MeterTimeMs(kLfMeter); }
 
 void CPageProv102::SwitchOnInstruments()
 {
     m_nStep = operateDelay;
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
-    SendMessageToFrame(UM_LFGEN, CMD_ON, int(Records().MeasureTimeCode(kPaceMeter)));
+    SendMessageToFrame(UM_LFGEN, CMD_ON, int(Records().MeasureTimeCode(kLfMeter)));
     SendMessageToFrame(UM_LFGEN, CMD_SET_LEVEL_LF, Volts{kLevel});
     if (!WaitStillBusy(PaceMs() / 500.0) || !IsRunning())
         return;
@@ -395,12 +394,12 @@ void CPageProv102::Repaint()
         for (int column = 0; column < kRowCells; ++column) {
             QWidget* edit = GetDlgItem(IDC_FIRST_CELL + Cell(row, column));
             if (row == m_nRow && column >= first && column <= last)
-                m_colours.Paint(edit, CPointColours::blue, kWhite);
+                m_colours.Paint(edit, CPointColours::blue, CPointColours::kWhite);
             else
                 edit->setPalette(QPalette());
         }
     if (first >= 0)
-        m_colours.Paint(GetDlgItem(IDC_FREQUENCY), CPointColours::blue, kWhite);
+        m_colours.Paint(GetDlgItem(IDC_FREQUENCY), CPointColours::blue, CPointColours::kWhite);
     else
         GetDlgItem(IDC_FREQUENCY)->setPalette(QPalette());
 }

@@ -34,7 +34,7 @@ const char* const kChannelLabels[CPageProv112::kChannels] = {" 1", " 2", " 3", "
 
 bool IsInitial(const std::string& text) { return !text.empty() && text.front() == 'T'; }
 
-CPageProvRule PageRule()
+CPageProvRule Page112PageRule()
 {
     CPageProvRule rule{CPageTimerRule::MeasureTime(kMeterTime, 0.5), kMisses, {UM_LFMULT, UM_LFGEN}};
     return rule;
@@ -43,7 +43,7 @@ CPageProvRule PageRule()
 }  // namespace
 
 CPageProv112::CPageProv112(CHostConnection* host)
-    : CPageProv(IDD, kChannels * kPoints, PageRule(), kChannels * kPoints, host),
+    : CPageProv(IDD, kChannels * kPoints, Page112PageRule(), kChannels * kPoints, host),
       m_channels(*this, {IDC_FIRST_CHANNEL, kChannels, IDC_ALL, IDC_NONE, IDC_START_STOP}),
       m_bNorm(size_t(kChannels * kPoints), 1)
 {

@@ -17,12 +17,10 @@ namespace gorlimb {
 
 namespace {
 
-using P = CPageProv122;
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-constexpr int kCells = 2 * P::kSockets;
-constexpr int kLfMeter = 1;  // the LF multimeter's element of the measurement times
+constexpr int kPage122Cells = 2 * CPageProv122::kSockets;
 constexpr int kStartRange = 3;
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 constexpr double kNoValue = -9999.0;
@@ -40,7 +38,7 @@ struct SocketRule {
 constexpr double kOpen = std::numeric_limits<double>::infinity();
 
 // Socket s at s − 1. The first socket's range is the one the start sets.
-const SocketRule kSocketRules[P::kSockets] = {
+const SocketRule kSocketRules[CPageProv122::kSockets] = {
     {0, "Гн1 - Гн3", kStartRange, false, 3.0, kOpen, 0.8, "≥ 3,0 или ≤ 0,8"},
     {0, "Гн1 - Гн7", 2, true, 0.5, 0.8, kNever, "0,5 - 0,8"},
     {0, "Гн1 - Гн2", 0, false, 0.5, 0.8, kNever, "0,5 - 0,8"},
@@ -64,7 +62,7 @@ const SocketRule kSocketRules[P::kSockets] = {
     {10, "", 2, false, 20.0, 40.0, kNever, "20 - 40"},
 };
 
-const char* const kNodeNames[P::kNodes] = {"Ус.-Огр.", "Ф3.12", "Фвых1", "Фвых2", "Фвых3", "Фвых4",
+const char* const kNodeNames[CPageProv122::kNodes] = {"Ус.-Огр.", "Ф3.12", "Фвых1", "Фвых2", "Фвых3", "Фвых4",
                                            "Фвых5",    "Фвых6", "Фвых7", "Дискр.", "Прибор БП, дел"};
 
 constexpr double kSignalLevel = 1.4;    // V
@@ -76,28 +74,30 @@ CPointPageRule Points()
 {
     CPointPageRule points;
     // A point is a cell: the socket of the mode, numbered from the mode's first cell.
-    points.nPoints = kCells;
-    points.nGridCells = kCells;
-    points.nCapacity = kCells;
-    for (int cell = 0; cell < kCells; ++cell)
+    points.nPoints = kPage122Cells;
+    points.nGridCells = kPage122Cells;
+    points.nCapacity = kPage122Cells;
+    for (int cell = 0; cell < kPage122Cells; ++cell)
         points.typedEdits.push_back(CCheckPageIds::SecondLine().Cell(cell));
     points.timer = CPageTimerRule::MeasureTime(kLfMeter, 0.5);
     return points;
 }
 
-constexpr int kFirstRow = 38, kRowPitch = 12;
+constexpr int kPage122FirstRow = 38, kRowPitch = 12;
 
 void AddSocketRows(std::vector<plat::DialogItem>& items)
 {
     constexpr CCheckPageIds ids = CCheckPageIds::SecondLine();
-    for (int i = 0; i < P::kSockets; ++i) {
+    for (int i = 0; i < CPageProv122::kSockets; ++i) {
         const SocketRule& socket = kSocketRules[i];
-        const int y = kFirstRow + kRowPitch * i;
+        const int y = kPage122FirstRow + kRowPitch * i;
         if (i == 0 || kSocketRules[i - 1].node != socket.node)
-            items.push_back({DialogControl::check, P::IDC_FIRST_NODE + socket.node, {10, y, 78, 10}, kNodeNames[socket.node]});
+            items.push_back({DialogControl::check, CPageProv122::IDC_FIRST_NODE + socket.node, {10, y, 78, 10},
+                             kNodeNames[socket.node]});
         items.push_back({DialogControl::label, IDC_STATIC, {90, y + 1, 44, 8}, socket.sockets});
         for (int mode = 0; mode < 2; ++mode)
-            items.push_back({DialogControl::edit, ids.Cell(mode * P::kSockets + i), {136 + 56 * mode, y, 50, 11}, "", nullptr,
+            items.push_back({DialogControl::edit, ids.Cell(mode * CPageProv122::kSockets + i), {136 + 56 * mode, y, 50,
+                                                                                                11}, "", nullptr,
                              plat::WS_DISABLED});
         items.push_back({DialogControl::label, IDC_STATIC, {250, y + 1, 62, 8}, socket.norm});
     }
@@ -117,7 +117,7 @@ CCheckPageRule CPageProv122::Rule()
 }
 
 CPageProv122::CPageProv122(CHostConnection* host)
-    : CPointPage(IDD, kCells, Rule(), Points(), host), m_bNorm(size_t(kCells), 1)
+    : CPointPage(IDD, kPage122Cells, Rule(), Points(), host), m_bNorm(size_t(kPage122Cells), 1)
 {
     setWindowTitle(QString::fromStdString(plat::LoadString(142)));
 }
@@ -356,7 +356,7 @@ void CPageProv122::EnableSocketEdit(bool enable) { EnableDlgItem(m_rule.ids.Cell
 void CPageProv122::SetCurrentPoint(int point)
 {
     CPointPage::SetCurrentPoint(point);
-    m_painter.Paint(*this, m_rule.ids.nFirstCell, kCells, m_bNorm, point - 1, {IDC_READING});
+    m_painter.Paint(*this, m_rule.ids.nFirstCell, kPage122Cells, m_bNorm, point - 1, {IDC_READING});
 }
 
 }  // namespace gorlimb

@@ -8,8 +8,6 @@ namespace gorlimb {
 
 namespace {
 
-constexpr int kHfMultimeter = 2;  // the HF multimeter's element of the measurement times
-
 CCarrierFrequencyRule CarrierRule()
 {
     CCarrierFrequencyRule rule;
@@ -23,7 +21,7 @@ CCarrierFrequencyRule CarrierRule()
 
 CPageProv152::CPageProv152(CHostConnection* host)
     : CCarrierFrequencyPage(IDD, CarrierRule(),
-                            SecondLinePageRule({.timer = CPageTimerRule::MeasureTime(kHfMultimeter, 0.5),
+                            SecondLinePageRule({.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5),
                                                 .instruments = {UM_HFMULT}}),
                             host)
 {

@@ -8,7 +8,7 @@ namespace gorlimb {
 
 namespace {
 
-CBandFilterLayout Layout()
+CBandFilterLayout Page172Layout()
 {
     CBandFilterLayout layout = InputFilterLayout();
     layout.nWorkLength = 5;
@@ -20,7 +20,7 @@ CBandFilterLayout Layout()
 }  // namespace
 
 CPageProv172::CPageProv172(CHostConnection* host)
-    : CBandFilterPage(IDD, 16, InputFilterRule(), Layout(), SecondLinePageRule({}), host)
+    : CBandFilterPage(IDD, 16, InputFilterRule(), Page172Layout(), SecondLinePageRule({}), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика фильтра Фвх"));
 }

@@ -8,7 +8,7 @@ namespace gorlimb {
 
 namespace {
 
-CBandFilterLayout Layout()
+CBandFilterLayout Page182Layout()
 {
     CBandFilterLayout layout = HfBandFilterLayout(CPageProv182::IDC_RIPPLE);
     layout.nWorkLength = 5;
@@ -21,7 +21,7 @@ CBandFilterLayout Layout()
 }  // namespace
 
 CPageProv182::CPageProv182(CHostConnection* host)
-    : CBandFilterPage(IDD, 17, HfBandFilterRule(), Layout(), SecondLinePageRule({}), host)
+    : CBandFilterPage(IDD, 17, HfBandFilterRule(), Page182Layout(), SecondLinePageRule({}), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика ПФВЧ-1"));
 }

@@ -19,17 +19,15 @@ namespace gorlimb {
 
 namespace {
 
-constexpr int kPaceMeter = 1;  // the LF multimeter's measurement time paces the page
-constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 constexpr int kNoReadingTicks = 5;  // limiting readings without a value before the level goes on
 
-CPageProvRule Rule()
+CPageProvRule Page81Rule()
 {
-    return {.timer = CPageTimerRule::MeasureTime(kPaceMeter, 0.5), .instruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS}};
+    return {.timer = CPageTimerRule::MeasureTime(kLfMeter, 0.5), .instruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS}};
 }
 
 // 0.1 V a tick, one step back at the first trip, a hundredth a tick after it, five held ticks.
-CTripSearchRule SearchRule()
+CTripSearchRule Page81SearchRule()
 {
     return {.bEveryOtherTick = false, .dFineDivisor = 10.0, .nHeldTicks = 5, .nCheckedInputs = 1};
 }
@@ -40,7 +38,7 @@ int FirstCell(int threshold) { return 2 * (threshold - 1); }
 }  // namespace
 
 CPageProv81::CPageProv81(CHostConnection* host)
-    : CPageProv(IDD, kCells, Rule(), kCells, host), m_search(SearchRule())
+    : CPageProv(IDD, kCells, Page81Rule(), kCells, host), m_search(Page81SearchRule())
 {
     setWindowTitle(QStringLiteral("Проверка чувствительности и ограничения"));
 }
@@ -112,7 +110,7 @@ void CPageProv81::OnFirstActivation()
     OnThresholdBox();
 }
 
-double CPageProv81::PaceMs() { return MeterTimeMs(kPaceMeter); }
+double CPageProv81::PaceMs() { return MeterTimeMs(kLfMeter); }
 
 void CPageProv81::EnableSetup(bool enable)
 {
@@ -142,7 +140,7 @@ void CPageProv81::PrepareRun()
 
 void CPageProv81::SwitchOnInstruments()
 {
-    const int code = int(Records().MeasureTimeCode(kPaceMeter));
+    const int code = int(Records().MeasureTimeCode(kLfMeter));
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
     SendMessageToFrame(UM_LFMULT, CMD_ON, code);
     SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 2);
@@ -190,7 +188,7 @@ void CPageProv81::Repaint()
     for (int cell = 0; cell < 4; ++cell) {
         QWidget* edit = GetDlgItem(IDC_FIRST_CELL + cell);
         if (m_nThreshold != none && cell / 2 == m_nThreshold - 1)
-            m_colours.Paint(edit, CPointColours::blue, kWhite);
+            m_colours.Paint(edit, CPointColours::blue, CPointColours::kWhite);
         else
             edit->setPalette(QPalette());
     }
@@ -241,7 +239,7 @@ void CPageProv81::SensitivityTick(uint32_t inputs)
 void CPageProv81::MeasureSensitivity()
 {
     double volts = 0.0;
-    if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kPaceMeter)), PaceMs() / 500.0, volts)
+    if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kLfMeter)), PaceMs() / 500.0, volts)
         || !StoreThreshold(FirstCell(sensitivity), volts))
         return;
     if (!IsDlgButtonChecked(IDC_LIMITING)) {
@@ -281,7 +279,7 @@ void CPageProv81::LimitingTick()
 {
     const bool limited = plat::AfxMessageBox(kLimitedQuestion, plat::MB_YESNO) == plat::IDYES;
     double volts = 0.0;
-    if (!IsRunning() || !ReadLfVoltageSettled(int(Records().MeasureTimeCode(kPaceMeter)), PaceMs() / 500.0, volts))
+    if (!IsRunning() || !ReadLfVoltageSettled(int(Records().MeasureTimeCode(kLfMeter)), PaceMs() / 500.0, volts))
         return;
     if (volts < 0.0) {
         if (++m_nNoReading < kNoReadingTicks) {

@@ -23,10 +23,8 @@ namespace gorlimb {
 
 namespace {
 
-constexpr int kPaceMeter = 1;       // the LF multimeter's measurement time paces the page
 constexpr int kSwitchOnTime = 2;    // the element of the measurement times the instruments start with
 constexpr int kSettlingReadings = 3;  // readings only shown at each frequency of the sweep
-constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 constexpr int kTableLabels = 9, kFrequencyLabels = 16, kResults = 6;
 
 // A column's norm, bounds included; none where the low bound lies above the high one.
@@ -43,20 +41,20 @@ constexpr ColumnNorm kControlNorms[CPageProv91::kRowCells] = {kNoNorm,    kNoNor
 constexpr CPageProv91::SweepRule kCommandSweep = {70.0, 5.0, 80.0};
 constexpr CPageProv91::SweepRule kControlSweep = {160.0, 10.0, 180.0};
 
-const char* const kRowLabels[CPageProv91::kRows] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8",
+const char* const kPage91RowLabels[CPageProv91::kRows] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8",
                                                     " 9", "10", "11", "12", "13", "14", " к"};
-const char* const kColumnHeads[CPageProv91::kRowCells] = {
+const char* const kPage91ColumnHeads[CPageProv91::kRowCells] = {
     "Fн, Гц", "Fср, Гц", "Fв, Гц", "Uф.вых, мВ", "Uф.вых макс, мВ", "Uф.вых сраб, мВ", "К зап", "Iвых, дел"};
 const char* const kResultHeads[kResults] = {"Fн, Гц", "Fср, Гц", "Fв, Гц", "Uф.вых макс, мВ", "Uф.вых сраб, мВ", "К зап"};
 
-CPageProvRule Rule()
+CPageProvRule Page91Rule()
 {
-    return {.timer = CPageTimerRule::MeasureTime(kPaceMeter, 1.0), .instruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS}};
+    return {.timer = CPageTimerRule::MeasureTime(kLfMeter, 1.0), .instruments = {UM_LFMULT, UM_LFGEN, UM_RELAYS}};
 }
 
 // 0.1 V a tick, a hundredth down a tick while operated and up after the release, five held
 // ticks; a relay operated at 0 V leaves the bounds.
-CTripSearchRule SearchRule()
+CTripSearchRule Page91SearchRule()
 {
     return {.bEveryOtherTick = false, .dFineDivisor = 10.0, .nHeldTicks = 5, .nCheckedInputs = 1,
             .bCoarseStepBack = false, .bStopAtLowerBound = false};
@@ -76,7 +74,7 @@ int Verdict(int row, int column, const std::string& judged)
 }  // namespace
 
 CPageProv91::CPageProv91(CHostConnection* host)
-    : CPageProv(IDD, kRows * kRowCells, Rule(), kRows * kRowCells, host), m_search(SearchRule()),
+    : CPageProv(IDD, kRows * kRowCells, Page91Rule(), kRows * kRowCells, host), m_search(Page91SearchRule()),
       m_rows(*this, {IDC_FIRST_ROW, kRows, IDC_ALL, IDC_NONE, IDC_START_STOP}), m_bNorm(size_t(kRows * kRowCells), 1)
 {
     setWindowTitle(QStringLiteral("Проверка совместной работы Ф.ВЫХ с выходными узлами УВ"));
@@ -133,10 +131,11 @@ void CPageProv91::BuildTemplate()
     };
     for (int column = 0; column < kRowCells; ++column)
         items.push_back({DialogControl::label, IDC_FIRST_TABLE_LABEL + 1 + column,
-                         {kCellLeft + kCellStep * column, 14, 42, 16}, kColumnHeads[column], nullptr, plat::SS_CENTER});
+                         {kCellLeft + kCellStep * column, 14, 42,
+                          16}, kPage91ColumnHeads[column], nullptr, plat::SS_CENTER});
     for (int row = 0; row < kRows; ++row) {
         const int y = kTop + kRowStep * row;
-        items.push_back({DialogControl::check, IDC_FIRST_ROW + row, {8, y + 1, 26, 10}, kRowLabels[row]});
+        items.push_back({DialogControl::check, IDC_FIRST_ROW + row, {8, y + 1, 26, 10}, kPage91RowLabels[row]});
         items.push_back({DialogControl::label, IDC_FIRST_FREQUENCY_LABEL + 1 + row, {36, y + 2, 26, 8}, "", nullptr,
                          plat::SS_CENTER});
         for (int column = 0; column < kRowCells; ++column)
@@ -232,7 +231,7 @@ void CPageProv91::ShowView(bool graph)
                                                                              : plat::Format("%d-я ком.", m_nRow + 1)));
 }
 
-double CPageProv91::PaceMs() { return MeterTimeMs(kPaceMeter); }
+double CPageProv91::PaceMs() { return MeterTimeMs(kLfMeter); }
 
 bool CPageProv91::ValidateStart()
 {
@@ -444,7 +443,7 @@ void CPageProv91::MeasureOperatePoint()
 void CPageProv91::SweepTick()
 {
     double volts = 0.0;
-    if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kPaceMeter)), PaceMs() / 500.0, volts))
+    if (!ReadLfVoltageSettled(int(Records().MeasureTimeCode(kLfMeter)), PaceMs() / 500.0, volts))
         return;
     ShowReading(volts);
     if (++m_nSettle <= kSettlingReadings) {
@@ -505,9 +504,9 @@ void CPageProv91::Repaint()
             const int cell = Cell(row, column);
             QWidget* edit = GetDlgItem(IDC_FIRST_CELL + cell);
             if (m_nState == relaySearch && row == m_nRow && (column == output || column == operate))
-                m_colours.Paint(edit, CPointColours::blue, kWhite);
+                m_colours.Paint(edit, CPointColours::blue, CPointColours::kWhite);
             else if (!m_bNorm[size_t(cell)])
-                m_colours.Paint(edit, CPointColours::red, kWhite);
+                m_colours.Paint(edit, CPointColours::red, CPointColours::kWhite);
             else
                 edit->setPalette(QPalette());
         }

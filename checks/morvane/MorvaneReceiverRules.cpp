@@ -11,14 +11,13 @@ namespace morvane {
 
 namespace {
 
-constexpr CCheckPageIds kIds = CCheckPageIds::FirstLine();
 constexpr plat::UINT kGroup = plat::WS_GROUP;
 using plat::DialogControl;
 
 plat::DialogTemplate SensitivityDialog()
 {
     using P = CPageProv102;
-    const CCheckPageIds& ids = kIds;
+    const CCheckPageIds& ids = kFirstLineIds;
     return {342, 216, {
         FrameBox(ids, {4, 4, 334, 208}),
         {DialogControl::label, plat::IDC_STATIC, {14, 18, 70, 8}, "Частота приема"},
@@ -66,7 +65,7 @@ plat::DialogTemplate SensitivityDialog()
 plat::DialogTemplate ImpedanceRowsDialog(const CImpedanceRowsRule& rule)
 {
     using P = CPageProv122;
-    const CCheckPageIds& ids = kIds;
+    const CCheckPageIds& ids = kFirstLineIds;
     plat::DialogTemplate dialog{400, 236, {
         FrameBox(ids, {4, 4, 392, 228}),
         {DialogControl::label, plat::IDC_STATIC, {18, 14, 50, 8}, "F, кГц"},
@@ -108,7 +107,7 @@ plat::DialogTemplate ManipulationDialog()
 {
     using P = CPageProv1121;
     using C = DialogControl;
-    const CCheckPageIds& ids = kIds;
+    const CCheckPageIds& ids = kFirstLineIds;
     std::vector<plat::DialogItem> controls = {
         FrameBox(ids, {4, 4, 392, 262}),
         {C::group, P::IDC_GRAPH, {14, 14, 374, 110}, "", nullptr, plat::WS_HIDDEN},

@@ -73,5 +73,5 @@ ZEMIL_RESOURCES(morvane, plat::ModuleKind::program)
         {1175, "Подключите мультиметр к гнезду 'Вых' блока ЛФ и нажмите OK"},
     });
     AddTreePictures(resources);
-    AddSchemePictures(resources);
+    AddMorvaneSchemePictures(resources);
 }

@@ -28,17 +28,17 @@ constexpr int kLastJumper = 4;
 constexpr double kTargets[CPageProv1112::kInputPoints] = {3, 6, 10, 14, 20};  // dB over Uосн
 constexpr plat::COLORREF kRed = 0x0000FF;
 constexpr plat::COLORREF kBlue = 0xFF0000;
-constexpr int kCells = 19;
+constexpr int kPage1112Cells = 19;
 constexpr int kUIfCell = 16, kUAmpCell = 17, kUBaseCell = 18;
 
-CTripSearchRule SearchRule()
+CTripSearchRule Page1112SearchRule()
 {
     CTripSearchRule rule;
     rule.bInitialFromFirstTick = true;
     return rule;
 }
 
-CFirstLinePageRule Rule()
+CFirstLinePageRule Page1112Rule()
 {
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
@@ -59,7 +59,7 @@ CFirstLinePageRule Rule()
 }  // namespace
 
 CPageProv1112::CPageProv1112(CHostConnection* host)
-    : CFirstLinePage(IDD, kCells, Rule(), 50, host), m_search(SearchRule())
+    : CFirstLinePage(IDD, kPage1112Cells, Page1112Rule(), 50, host), m_search(Page1112SearchRule())
 {
     setWindowTitle(QStringLiteral("Амплитудная характеристика"));
     m_dFreq = 36000.0;

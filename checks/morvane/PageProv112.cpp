@@ -30,7 +30,7 @@ const char* const kProbePrompts[CPageProv112::kPoints] = {
     "Подключите ВЧ мультиметр к гнездам ПЧ и корпус блока ПРМ-1",
 };
 
-CFirstLinePageRule Rule()
+CFirstLinePageRule Page112Rule()
 {
     CFirstLinePageRule rule;
     rule.headerFrequency = CHeaderField::receive;
@@ -43,7 +43,7 @@ CFirstLinePageRule Rule()
 
 }  // namespace
 
-CPageProv112::CPageProv112(CHostConnection* host) : CFirstLinePage(IDD, 4, Rule(), 50, host)
+CPageProv112::CPageProv112(CHostConnection* host) : CFirstLinePage(IDD, 4, Page112Rule(), 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка и настройка"));
 }

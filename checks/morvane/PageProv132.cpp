@@ -28,9 +28,9 @@ constexpr double kDefaultR2 = 75.0;
 constexpr double kLevel = 5.0;  // V
 constexpr int kSteps = 10;      // a step is W / 10
 constexpr int kReachSteps = 7;  // the sweep reaches 0.7·W
-constexpr int kShownCells = 7;
+constexpr int kPage132ShownCells = 7;
 
-CFirstLinePageRule Rule()
+CFirstLinePageRule Page132Rule()
 {
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(2, 1.0, 3);
@@ -38,7 +38,7 @@ CFirstLinePageRule Rule()
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
     rule.setupControls = {rule.ids.Cell(0), CPageProv132::IDC_R2};
     rule.dFrequencyTolerance = 0.01;
-    rule.nShownCells = kShownCells;
+    rule.nShownCells = kPage132ShownCells;
     rule.bFrequencyEdit = true;
     rule.bClampFrequency = true;
     return rule;
@@ -47,7 +47,7 @@ CFirstLinePageRule Rule()
 }  // namespace
 
 CPageProv132::CPageProv132(CHostConnection* host)
-    : CLineFilterPage(IDD, 100, Rule(), {7, 46, "-9999", "%0.3f", false}, host)
+    : CLineFilterPage(IDD, 100, Page132Rule(), {7, 46, "-9999", "%0.3f", false}, host)
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
     m_dFreq = 36000.0;
@@ -106,7 +106,7 @@ void CPageProv132::BuildTemplate()
         RunButtonItem(ids, RunButton::record, 238, 226, plat::WS_HIDDEN | plat::WS_DISABLED),
         BusyIndicator(ids, 126, 229),
     }});
-    for (int i = 1; i < kShownCells; ++i)
+    for (int i = 1; i < kPage132ShownCells; ++i)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
             edit->setReadOnly(true);
 }

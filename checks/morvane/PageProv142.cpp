@@ -25,18 +25,18 @@ constexpr CBandRange kRanges[12] = {
     {36000, 600000, 1800, 2200},   {36000, 600000, 1800, 2200},   {36000, 600000, 1800, 2200},
 };
 constexpr int kRows = 4;
-constexpr int kShownCells = 7;
+constexpr int kPage142ShownCells = 7;
 constexpr double kEdgeRatio = 0.7;
 const char* const kInitialTexts[] = {"T1", "T8", "T15"};
 
-CFirstLinePageRule Rule()
+CFirstLinePageRule Page142Rule()
 {
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(2, 1.0);
     rule.instruments = {UM_HFMULT, UM_HFGEN};
     rule.setupControls = {rule.ids.Cell(0), CPageProv142::IDC_GEN_U};
     rule.dFrequencyTolerance = 0.01;
-    rule.nShownCells = kShownCells;
+    rule.nShownCells = kPage142ShownCells;
     rule.noValue = {10, CNoValueRule::Then::goOn};
     rule.bFrequencyEdit = true;
     rule.bClampFrequency = true;
@@ -51,7 +51,7 @@ bool IsInitialText(const std::string& text)
 }  // namespace
 
 CPageProv142::CPageProv142(int pageIndex, CHostConnection* host)
-    : CFirstLinePage(IDD, 100, Rule(), 100, host), m_nPageIndex(pageIndex),
+    : CFirstLinePage(IDD, 100, Page142Rule(), 100, host), m_nPageIndex(pageIndex),
       m_sweep({7, 46, "-9999"})
 {
     setWindowTitle(QStringLiteral("Проверка ЛФ"));
@@ -101,7 +101,7 @@ void CPageProv142::BuildTemplate()
         RunButtonItem(ids, RunButton::record, 182, 212, plat::WS_HIDDEN | plat::WS_DISABLED),
         BusyIndicator(ids, 70, 215),
     }});
-    for (int i = 1; i < kShownCells; ++i)
+    for (int i = 1; i < kPage142ShownCells; ++i)
         if (auto* edit = dynamic_cast<QLineEdit*>(CellEdit(i)))
             edit->setReadOnly(true);
 }

@@ -21,7 +21,6 @@ namespace {
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
-constexpr int IDC_FRAME = CCheckPageIds::FirstLine().nFrame;
 using plat::WS_DISABLED;
 
 // The smallest load power the attenuation is worked out for, W.
@@ -56,7 +55,7 @@ std::optional<double> TypedNumber(const std::string& text)
 plat::DialogTemplate CPageProv152ADD::RecordDialog(bool fixedCircuit)
 {
     return {342, 280, {
-        {DialogControl::group, IDC_FRAME, {4, 4, 334, 272}},
+        {DialogControl::group, kFirstLineIds.nFrame, {4, 4, 334, 272}},
         {DialogControl::custom, IDC_PICTURE, {14, 14, 316, 150}, "", nullptr, 0, fixedCircuit ? NewFixedPicture : CCheckPageKit::NewPictureStatic},
         {DialogControl::label, IDC_STATIC, {14, 174, 40, 8}, "Тип ФП"},
         {DialogControl::edit, 998, {56, 172, 60, 12}},

@@ -5,7 +5,7 @@ namespace morvane {
 
 namespace {
 
-CCableAttenuationRule Rule()
+CCableAttenuationRule Page272Rule()
 {
     CCableAttenuationRule rule;
     rule.nWithoutFilterPrompt = CPageProv272::IDS_WITHOUT_FILTER;
@@ -15,7 +15,7 @@ CCableAttenuationRule Rule()
 
 }  // namespace
 
-CPageProv272::CPageProv272(CHostConnection* host) : CCableAttenuationPage(IDD, Rule(), host)
+CPageProv272::CPageProv272(CHostConnection* host) : CCableAttenuationPage(IDD, Page272Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка затухания"));
 }

@@ -5,7 +5,7 @@ namespace morvane {
 
 namespace {
 
-CCableImpedanceRule Rule()
+CCableImpedanceRule Page282Rule()
 {
     CCableImpedanceRule rule;
     rule.nStartPrompt = CPageProv282::IDS_START_TRANSMITTER;
@@ -20,7 +20,7 @@ CCableImpedanceRule Rule()
 
 }  // namespace
 
-CPageProv282::CPageProv282(CHostConnection* host) : CCableImpedancePage(IDD, Rule(), host)
+CPageProv282::CPageProv282(CHostConnection* host) : CCableImpedancePage(IDD, Page282Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка"));
     m_strCell[0] = "36";
@@ -28,8 +28,8 @@ CPageProv282::CPageProv282(CHostConnection* host) : CCableImpedancePage(IDD, Rul
         m_strCell[size_t(i)].clear();
 }
 
-std::string CPageProv282::PowerVerdict(double watts, double hertz) { return Rule().PowerVerdict(watts, hertz); }
+std::string CPageProv282::PowerVerdict(double watts, double hertz) { return Page282Rule().PowerVerdict(watts, hertz); }
 
-std::string CPageProv282::ImpedanceVerdict(double ohms) { return Rule().ImpedanceVerdict(ohms); }
+std::string CPageProv282::ImpedanceVerdict(double ohms) { return Page282Rule().ImpedanceVerdict(ohms); }
 
 }  // namespace morvane

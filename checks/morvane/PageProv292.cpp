@@ -5,7 +5,7 @@ namespace morvane {
 
 namespace {
 
-COwnTransmitterChannelRule Rule()
+COwnTransmitterChannelRule Page292Rule()
 {
     COwnTransmitterChannelRule rule;
     rule.nFarEndPrompt = CPageProv292::IDS_FAR_END_RECEIVER;
@@ -14,7 +14,7 @@ COwnTransmitterChannelRule Rule()
 
 }  // namespace
 
-CPageProv292::CPageProv292(CHostConnection* host) : COwnTransmitterChannelPage(IDD, Rule(), host)
+CPageProv292::CPageProv292(CHostConnection* host) : COwnTransmitterChannelPage(IDD, Page292Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка (с использованием своего прд)"));
 }

@@ -5,7 +5,7 @@ namespace morvane {
 
 namespace {
 
-CFarTransmitterChannelRule Rule()
+CFarTransmitterChannelRule Page293Rule()
 {
     CFarTransmitterChannelRule rule;
     rule.nFarEndPrompt = CPageProv293::IDS_FAR_END_TRANSMITTER;
@@ -15,7 +15,7 @@ CFarTransmitterChannelRule Rule()
 
 }  // namespace
 
-CPageProv293::CPageProv293(CHostConnection* host) : CFarTransmitterChannelPage(IDD, Rule(), host)
+CPageProv293::CPageProv293(CHostConnection* host) : CFarTransmitterChannelPage(IDD, Page293Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка (прд на другом конце линии)"));
 }

@@ -13,11 +13,9 @@ namespace morvane {
 
 namespace {
 
-constexpr int kHfMeter = 2;  // the HF multimeter's measurement time
 constexpr double kSpanHz = 6000.0;
-constexpr CCheckPageIds kIds = CCheckPageIds::FirstLine();
 
-CCheckPageRule Rule()
+CCheckPageRule Page511Rule()
 {
     CCheckPageRule rule;
     rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5);
@@ -26,8 +24,8 @@ CCheckPageRule Rule()
     rule.instruments = {UM_HFMULT, UM_HFGEN, UM_SELV};
     rule.noValue = {10, CNoValueRule::Then::goOn};
     for (int i = 0; i < CPageProv511::kPoints; ++i)
-        rule.setupControls.push_back(kIds.Cell(i));
-    rule.setupControls.push_back(kIds.Cell(CPageProv511::kLevelCell));
+        rule.setupControls.push_back(kFirstLineIds.Cell(i));
+    rule.setupControls.push_back(kFirstLineIds.Cell(CPageProv511::kLevelCell));
     return rule;
 }
 
@@ -48,7 +46,7 @@ bool Initial(const std::string& text) { return !text.empty() && text[0] == 'T'; 
 }  // namespace
 
 CPageProv511::CPageProv511(CHostConnection* host)
-    : CResistanceWalkPage(IDD, 27, Rule(), 100, WalkRule(), host), m_dHfMin(double(m_pSetup->m_dHFreqMin)),
+    : CResistanceWalkPage(IDD, 27, Page511Rule(), 100, WalkRule(), host), m_dHfMin(double(m_pSetup->m_dHFreqMin)),
       m_dHfMax(double(m_pSetup->m_dHFreqMax))
 {
     setWindowTitle(QStringLiteral("Хар-ка входного сопротивления"));

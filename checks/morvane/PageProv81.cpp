@@ -14,11 +14,10 @@ namespace morvane {
 
 namespace {
 
-constexpr int kSelVMeter = 3;            // the selective voltmeter's measurement time
-constexpr int kSelVRange = 5;
+constexpr int kPage81SelVRange = 5;
 constexpr int kSensitiveRange = 1;       // while K1 holds the transmitter stopped
 
-CFirstLinePageRule Rule()
+CFirstLinePageRule Page81Rule()
 {
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::Fixed(100);
@@ -33,7 +32,7 @@ CFirstLinePageRule Rule()
 
 }  // namespace
 
-CPageProv81::CPageProv81(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host)
+CPageProv81::CPageProv81(CHostConnection* host) : CFirstLinePage(IDD, 1, Page81Rule(), 50, host)
 {
     setWindowTitle(QStringLiteral("Остаточное напряжение передатчика"));
 }
@@ -114,7 +113,7 @@ bool CPageProv81::ValidateStart() { return AcceptStartFrequency(m_dFreq); }
 void CPageProv81::SwitchOnInstruments()
 {
     m_nPoint = 1;
-    Records().RequestSelV(kSelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter));
+    Records().RequestSelV(kPage81SelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter));
     m_contactK1.SetOnOffContact(0);
     SendMessageToFrame(UM_RELAYS, CMD_OUTPUT_ON, 0);
     SendMessageToFrame(UM_SELV, CMD_ON, 0);
@@ -147,7 +146,7 @@ void CPageProv81::OnContactSwitched(plat::WPARAM code, plat::LPARAM number)
         return;
     const bool on = code == CMD_OUTPUT_ON;
     SendMessageToFrame(UM_RELAYS, int(code), int(number) - kK1Number);
-    SendMessageToFrame(UM_SELV, CMD_SET_RANGE_U, on ? kSensitiveRange : kSelVRange);
+    SendMessageToFrame(UM_SELV, CMD_SET_RANGE_U, on ? kSensitiveRange : kPage81SelVRange);
     EnableDlgItem(m_rule.ids.nRecord, on);
 }
 

@@ -14,7 +14,7 @@ namespace morvane {
 
 namespace {
 
-CFirstLinePageRule Rule()
+CFirstLinePageRule Page91Rule()
 {
     CFirstLinePageRule rule;
     rule.timer = CPageTimerRule::Fixed(1);
@@ -30,7 +30,8 @@ constexpr CStopwatchArmingRule kArming{.bPollTimer = false, .onArgument = CStopw
 
 }  // namespace
 
-CPageProv91::CPageProv91(CHostConnection* host) : CFirstLinePage(IDD, 1, Rule(), 50, host), m_arming(*this, *this, kArming)
+CPageProv91::CPageProv91(CHostConnection* host) : CFirstLinePage(IDD, 1, Page91Rule(), 50, host), m_arming(*this,
+                                                                                                           *this, kArming)
 {
     setWindowTitle(QStringLiteral("Проверка задержки АПК"));
 }

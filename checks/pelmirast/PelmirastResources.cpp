@@ -56,5 +56,5 @@ ZEMIL_RESOURCES(pelmirast, plat::ModuleKind::program)
         {61446, "Файл %1 не архив АКА-16 \"Ridu\" - приемник или поврежден"},
     });
     aka::AddTreePictures(resources, {kCheckItem, kDemoTile, "#F8F4EC", "#E0D4BC"});
-    AddSchemePictures(resources);
+    AddPelmirastSchemePictures(resources);
 }

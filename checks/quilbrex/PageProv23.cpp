@@ -19,11 +19,6 @@ CChannelRule QuilbrexChannel()
             {"32", "24", "16", "8"}};
 }
 
-QWidget* NewList(QWidget* parent)
-{
-    return new controls::CTeskComboBox(parent);
-}
-
 QWidget* NewEditableCombo(QWidget* parent)
 {
     auto* combo = new controls::CTeskComboBox(parent);
@@ -45,10 +40,10 @@ void CPageProv23::BuildTemplate()
     plat::BuildDialogTemplate(*this, {330, 214, {
         {DialogControl::group, m_ids.nFrame, {4, 4, 322, 206}},
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 150, 8}, "Несущая частота приемника, кГц"},
-        {DialogControl::custom, IDC_CARRIER, {206, 18, 60, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_CARRIER, {206, 18, 60, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::label, plat::IDC_STATIC, {14, 38, 150, 8}, "Частота контрольного сигнала =  Fнес"},
         {DialogControl::label, IDC_SIGN, {166, 38, 8, 8}, "+", nullptr, plat::SS_CENTER},
-        {DialogControl::custom, IDC_CONTROL, {176, 36, 44, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_CONTROL, {176, 36, 44, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::label, plat::IDC_STATIC, {224, 38, 12, 8}, "Гц"},
         {DialogControl::custom, IDC_COMMAND_COUNT, {280, 18, 30, 12}, "", nullptr, hidden, NewEditableCombo},
         {DialogControl::label, plat::IDC_STATIC, {14, 56, 160, 8}, "Команды группы А"},
@@ -68,9 +63,9 @@ void CPageProv23::BuildTemplate()
         {DialogControl::custom, 1008, {206, 138, 40, 12}, "", nullptr, 0, NewTextEdit},
         {DialogControl::label, plat::IDC_STATIC, {250, 140, 20, 8}, "мсек"},
         {DialogControl::label, plat::IDC_STATIC, {14, 158, 160, 8}, "Телемеханика"},
-        {DialogControl::custom, IDC_TELEMECH, {206, 156, 40, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_TELEMECH, {206, 156, 40, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::group, plat::IDC_STATIC, {14, 172, 302, 30}, "Число команд, стыковка с аппаратурой"},
-        {DialogControl::custom, IDC_COUNTERPART, {24, 184, 120, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_COUNTERPART, {24, 184, 120, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::custom, 1011, {160, 184, 40, 12}, "", nullptr, hidden, NewTextEdit},
         {DialogControl::custom, 1012, {204, 184, 40, 12}, "", nullptr, hidden, NewTextEdit},
         {DialogControl::custom, 1014, {248, 184, 40, 12}, "", nullptr, hidden, NewTextEdit},

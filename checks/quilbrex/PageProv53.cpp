@@ -4,6 +4,7 @@
 
 #include "CommandList.h"
 #include "MeasurementHelpers.h"
+#include "QuilbrexStrings.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
 #include "platform/resources.h"
@@ -24,7 +25,6 @@ constexpr double kTransitWait = 0.2;  // s from the command to the reading of it
 constexpr double kNextWait = 1.0;     // s between a command and the next
 constexpr double kReturnTimeout = 10.0;  // s the stop-watch is given
 
-constexpr unsigned kPressStart = 32866;
 constexpr unsigned kSwitchInputs = 32867;
 
 // The stop-watch started by relay output 0 going off, which takes the command away, and

@@ -2,6 +2,7 @@
 #include "PageProv54.h"
 
 #include "MeasurementHelpers.h"
+#include "QuilbrexStrings.h"
 #include "Rounding.h"
 #include "ZemilMessages.h"
 #include "platform/dialogtemplate.h"
@@ -22,8 +23,6 @@ namespace quilbrex {
 
 namespace {
 
-constexpr int kHfMeter = 2;
-constexpr int kSelVMeter = 3;
 constexpr int kSelVRange = 2;
 constexpr double kStartLevel = 0.5;  // V, whatever the level's edit shows
 constexpr double kLeastLevel = 0.001;
@@ -31,7 +30,6 @@ constexpr double kLeastStep = 0.001;
 constexpr double kGreatestStep = 1.0;
 constexpr int kMissesShown = 5;
 constexpr double kRangeSettleSeconds = 1.0;
-constexpr unsigned kPressStart = 32866;
 constexpr unsigned kCheckFailed = 32869;
 constexpr const char* kNotMeasured = "не изм.";
 

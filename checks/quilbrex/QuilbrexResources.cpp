@@ -132,5 +132,5 @@ ZEMIL_RESOURCES(quilbrex, plat::ModuleKind::program)
         {32864, "Включите дальний передатчик ROR-O с противоположного конца линии"},
     });
     AddRorPictures(resources, kReceiver, kCheckItem);
-    AddSchemePictures(resources);
+    AddQuilbrexSchemePictures(resources);
 }

@@ -55,5 +55,5 @@ ZEMIL_RESOURCES(sabrintel, plat::ModuleKind::program)
         {61446, "Файл %1 не архив АКА-32 \"Ridu\" - передатчик или поврежден"},
     });
     aka::AddTreePictures(resources, {kCheckItem, kDemoTile, "#F6F4F0", "#E0D4C0"});
-    AddSchemePictures(resources);
+    AddSabrintelSchemePictures(resources);
 }

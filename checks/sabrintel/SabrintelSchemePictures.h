@@ -3,4 +3,4 @@
 
 #include "platform/resources.h"
 
-void AddSchemePictures(plat::ResourceModule& resources);
+void AddSabrintelSchemePictures(plat::ResourceModule& resources);

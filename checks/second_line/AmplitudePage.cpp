@@ -13,24 +13,21 @@ namespace {
 
 // The measurement-time codes' elements of the set-up: the HF generator's and multimeter's, the
 // LF multimeter's, the selective voltmeter's.
-constexpr int kHfGen = 2, kLfMult = 1, kSelV = 3;
 
-CPageProvRule Rule(CAmplitudeRule::Ranging ranging)
+CPageProvRule AmplitudePageRule(CAmplitudeRule::Ranging ranging)
 {
     const CPageTimerRule timer = ranging == CAmplitudeRule::Ranging::automatic
-                                     ? CPageTimerRule::MeasureTime(kLfMult, 0.5, kHfGen, kSelV)
-                                     : CPageTimerRule::MeasureTime(kHfGen, 0.5);
+                                     ? CPageTimerRule::MeasureTime(kLfMeter, 0.5, kHfMeter, kSelVMeter)
+                                     : CPageTimerRule::MeasureTime(kHfMeter, 0.5);
     return {timer, 10, {UM_LFMULT, UM_HFGEN, UM_HFMULT, UM_SELV}};
 }
 
 constexpr const char* kNotMeasured = "---";
 
-QString Text(double value) { return QString::fromStdString(plat::Format("%0.3f", value)); }
-
 }  // namespace
 
 CAmplitudePage::CAmplitudePage(CAmplitudeRule rule, CHostConnection* host)
-    : CPageProv(IDD, 3 * kPoints, Rule(rule.ranging), 44, host), m_rule(std::move(rule))
+    : CPageProv(IDD, 3 * kPoints, AmplitudePageRule(rule.ranging), 44, host), m_rule(std::move(rule))
 {
     setWindowTitle(QString::fromUtf8(m_rule.title));
     for (int i = 1; i < m_nCells; ++i)
@@ -97,20 +94,20 @@ void CAmplitudePage::ResetResults()
 
 void CAmplitudePage::SwitchOnInstruments()
 {
-    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
+    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
     ShowLevel();
     m_dFreq = m_dBandFreq + m_rule.dTestOffset;
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMult)));
+    SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMeter)));
     SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, m_rule.ranging == CAmplitudeRule::Ranging::automatic ? 3 : 2);
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 2);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFMULT, CMD_RESTART_FREQ, 0);
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(2, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(2, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter)));
     ResetGraph(m_graphLf);
     ResetGraph(m_graphHf);
     Repaint();
@@ -151,17 +148,17 @@ void CAmplitudePage::ThresholdTick()
     double a = 0.0, b = 0.0, d = 0.0;
     if (!TakeReading(UM_LFMULT, m_rule.thresholds.dLf, m_bRangeLf, a))
         return;
-    SetDlgItemText(IDC_LF_MULT, Text(a));
-    SetDlgItemText(IDC_FIRST_CELL + kFirstHf + p, Text(a));
+    SetDlgItemText(IDC_LF_MULT, ValueText("%0.3f", a));
+    SetDlgItemText(IDC_FIRST_CELL + kFirstHf + p, ValueText("%0.3f", a));
     if (!TakeReading(UM_HFMULT, m_rule.thresholds.dHf, m_bRangeHf, b))
         return;
-    SetDlgItemText(IDC_HF_MULT, Text(b * 1000.0));
-    SetDlgItemText(IDC_FIRST_CELL + p, Text(b * 1000.0));
+    SetDlgItemText(IDC_HF_MULT, ValueText("%0.3f", b * 1000.0));
+    SetDlgItemText(IDC_FIRST_CELL + p, ValueText("%0.3f", b * 1000.0));
     m_graphHf.AddPointToColl(b, a, 1, 1, 0, 0);
     if (!TakeReading(UM_SELV, m_rule.thresholds.dSelV, m_bRangeSel, d))
         return;
-    SetDlgItemText(IDC_SELV, Text(d * 1000.0));
-    SetDlgItemText(IDC_FIRST_CELL + kFirstLf + p, Text(d * 1000.0));
+    SetDlgItemText(IDC_SELV, ValueText("%0.3f", d * 1000.0));
+    SetDlgItemText(IDC_FIRST_CELL + kFirstLf + p, ValueText("%0.3f", d * 1000.0));
     m_graphLf.AddPointToColl(b, d, 1, 1, 0, 0);
     UpdateDataGuarded(plat::TRUE);
     NextPoint();
@@ -170,15 +167,15 @@ void CAmplitudePage::ThresholdTick()
 bool CAmplitudePage::ReadAllMeters(double& lf, double& hf, double& selV)
 {
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kLfMult) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kLfMeter) / 400.0))
         return false;
     lf = Records().LfVoltage();
     SendMessageToFrame(UM_HFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kHfGen) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kHfMeter) / 400.0))
         return false;
     hf = Records().HfVoltage();
     SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kSelV) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kSelVMeter) / 400.0))
         return false;
     selV = Records().SelVLevel();
     return m_bRunning != 0;
@@ -210,9 +207,9 @@ void CAmplitudePage::RecordPoint(double lf, double hf, double selV)
 {
     const int p = m_nPoint;
     const auto show = [this](int id, int cell, double value) {
-        SetDlgItemText(id, Text(value));
-        m_strCell[size_t(cell)] = Text(value).toStdString();
-        SetDlgItemText(IDC_FIRST_CELL + cell, Text(value));
+        SetDlgItemText(id, ValueText("%0.3f", value));
+        m_strCell[size_t(cell)] = ValueText("%0.3f", value).toStdString();
+        SetDlgItemText(IDC_FIRST_CELL + cell, ValueText("%0.3f", value));
     };
     if (lf >= 0.0)
         show(IDC_LF_MULT, kFirstHf + p, lf);
@@ -251,7 +248,7 @@ void CAmplitudePage::OnStopRun()
 
 void CAmplitudePage::ShowLevel()
 {
-    SetDlgItemText(IDC_GEN_LEVEL, Text(m_dLevel * 1000.0));
+    SetDlgItemText(IDC_GEN_LEVEL, ValueText("%0.3f", m_dLevel * 1000.0));
 }
 
 void CAmplitudePage::Repaint()

@@ -14,7 +14,7 @@
 namespace {
 
 // The offsets of ROR-O, АКА Ridu and the single-frequency counterparts, in that order.
-const std::vector<const char*> kOffsets[] = {{"3650", "3750"}, {"3060", "3180"}, {"0"}};
+const std::vector<const char*> kRefreshOffsets[] = {{"3650", "3750"}, {"3060", "3180"}, {"0"}};
 
 void Fill(QComboBox& combo, const std::vector<const char*>& texts)
 {
@@ -64,7 +64,7 @@ void CChannelRefresh::Bind(const CCheckPageIds& ids)
 const std::vector<const char*>& CChannelRefresh::Offsets(int index) const
 {
     const bool listed = index >= 0 && size_t(index) < m_rule.families.size();
-    return kOffsets[int(listed ? m_rule.families[size_t(index)] : CControlFamily::rorO)];
+    return kRefreshOffsets[int(listed ? m_rule.families[size_t(index)] : CControlFamily::rorO)];
 }
 
 std::string& CChannelRefresh::Cell(int cell) { return m_page.m_strCell[size_t(cell)]; }

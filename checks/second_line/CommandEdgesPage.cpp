@@ -15,18 +15,17 @@
 namespace {
 
 // The offsets above F0 (Hz) by table index: the commands, then the two control frequencies.
-constexpr double kOffsets[CCommandEdgesPage::kTableSize] = {
+constexpr double kEdgeOffsets[CCommandEdgesPage::kTableSize] = {
     1140, 1260, 1380, 1500, 1620, 1740, 1860, 1980, 2100, 2220, 2340, 2460, 2580, 2700, 2820, 2940,
     1200, 1320, 1440, 1560, 1680, 1800, 1920, 2040, 2160, 2280, 2400, 2520, 2640, 2760, 3000, 2880,
     3060, 3180};
-constexpr double kControlOffset = 3060;  // where a command row's generator comes from
 
 constexpr double kStepHz = 1.0;
 constexpr double kStepWait = 0.5;    // s after each step of a search
 constexpr double kTuneWait = 0.1;    // s after the first row's nominal frequency is set at Start
 constexpr double kInputWait = 0.001;  // s after the inputs are asked for
 
-constexpr unsigned kPressStart = 32854;
+constexpr unsigned kEdgesPressStart = 32854;
 constexpr unsigned kWrongScheme = 32795;
 constexpr unsigned kLowerByHand = 32858;
 constexpr unsigned kRaiseByHand = 32859;
@@ -48,7 +47,7 @@ CCommandEdgesPage::CCommandEdgesPage(CCommandEdgesRule rule, CHostConnection* ho
 
 double CCommandEdgesPage::TableOffset(int t)
 {
-    return t >= 0 && t < kTableSize ? kOffsets[t] : 0.0;
+    return t >= 0 && t < kTableSize ? kEdgeOffsets[t] : 0.0;
 }
 
 void CCommandEdgesPage::CheckNorm(int t, double width)
@@ -194,7 +193,7 @@ void CCommandEdgesPage::SwitchOnInstruments()
         AskManualTuning(kLowerByHand);
         return;
     }
-    plat::AfxMessageBox(kPressStart);
+    plat::AfxMessageBox(kEdgesPressStart);
     if (!m_bBusy)
         return;
     SetFrequency(m_dBandFreq + TableOffset(t));

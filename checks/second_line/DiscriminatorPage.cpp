@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kRange = 2;
+constexpr int kDiscriminatorRange = 2;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void CDiscriminatorPage::SwitchOnInstruments()
 {
     const bool firstRow = m_nPoint == 1;
     // The sockets 1-6 are read on AC, 1-2 on DC.
-    SwitchOnLf(kRange, firstRow ? 0 : 1);
+    SwitchOnLf(kDiscriminatorRange, firstRow ? 0 : 1);
     Repaint();
     plat::AfxMessageBox(m_discriminator.nFirstSocketsPrompt + (firstRow ? 0u : 1u));
     RestartAfterRewiring();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRange = 2;
+constexpr int kFilterRange = 2;
 constexpr int kAc = 0;
 constexpr double kNoReading = 0.00001;  // V
 
@@ -86,7 +86,7 @@ void CFilterResponsePage::ResetResults()
 
 void CFilterResponsePage::SwitchOnInstruments()
 {
-    SwitchOnLf(kRange, kAc);
+    SwitchOnLf(kFilterRange, kAc);
     ResetCharacteristic();
     m_graph.ShowGraph();
     Repaint();

@@ -4,7 +4,6 @@
 namespace {
 
 // The HF multimeter's measurement time in the set-up's list.
-constexpr int kHfMultimeter = 2;
 constexpr double kStartWaitTimes = 2.0;
 
 }  // namespace
@@ -14,7 +13,7 @@ COneShotPage::COneShotPage(plat::UINT templateId, int nCells, const CPageProvRul
     : CPageProv(templateId, nCells, rule, capacity, host)
 {
     m_rule.dStartWaitTimes = kStartWaitTimes;
-    m_rule.nStartWaitMeter = kHfMultimeter;
+    m_rule.nStartWaitMeter = kHfMeter;
 }
 
 void COneShotPage::PrepareRun() { m_nInvalid = 0; }

@@ -1,6 +1,8 @@
 // The second line's check page.
 #include "PageProv.h"
 
+#include "platform/text.h"
+
 CCheckPageRule SecondLinePageRule(const CPageProvRule& page)
 {
     CCheckPageRule rule;
@@ -22,4 +24,9 @@ CCheckPageRule SecondLinePageRule(const CPageProvRule& page)
 CPageProv::CPageProv(plat::UINT templateId, int nCells, const CPageProvRule& rule, int capacity, CHostConnection* host)
     : CCheckPage(templateId, nCells, SecondLinePageRule(rule), capacity, host)
 {
+}
+
+QString CPageProv::ValueText(const char* format, double value)
+{
+    return QString::fromStdString(plat::Format(format, value));
 }

@@ -43,4 +43,13 @@ class CPageProv : public CCheckPage, public CSecondLineDialog {
 public:
     // The records of `host` (never null).
     CPageProv(plat::UINT templateId, int nCells, const CPageProvRule& rule, int capacity, CHostConnection* host);
+
+protected:
+    // The control signal's frequency above F0, Hz.
+    static constexpr double kControlOffset = 3060.0;
+    // The mains frequency the LF generator gives, in hundredths of a hertz.
+    static constexpr int kMainsFrequency = 5000;
+
+    // The value as a control shows it, formatted as printf does.
+    static QString ValueText(const char* format, double value);
 };

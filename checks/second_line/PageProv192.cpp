@@ -10,14 +10,14 @@ namespace second_line {
 
 namespace {
 
-const std::vector<double> kOffsets = {24, 300, 400, 800, 1000, 1400, 1600, 2000, 2400, 3000, 3200, 3400, 3700};
+const std::vector<double> kPage192Offsets = {24, 300, 400, 800, 1000, 1400, 1600, 2000, 2400, 3000, 3200, 3400, 3700};
 
 }  // namespace
 
 CReceivePathRule CPageProv192::Rule()
 {
     CReceivePathRule rule;
-    rule.offsets = kOffsets;
+    rule.offsets = kPage192Offsets;
     return rule;
 }
 
@@ -58,9 +58,9 @@ void CPageProv192::BuildTemplate()
         {DialogControl::label, IDC_SPIN, {70, 251, 12, 8}, "|"},
     };
     std::vector<std::string> heads;  // the template's texts, alive until it is built
-    for (double offset : kOffsets)
+    for (double offset : kPage192Offsets)
         heads.push_back(std::to_string(int(offset)));
-    for (int i = 0; i < int(kOffsets.size()); ++i) {
+    for (int i = 0; i < int(kPage192Offsets.size()); ++i) {
         const int x = 70 + 26 * i;
         items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 86, 24, 8}, heads[size_t(i)].c_str(), nullptr,
                          plat::SS_CENTER});

@@ -12,9 +12,9 @@ using Norm = CAttenuationNorm;
 const double kFrequencies[] = {2900, 2940, 2980, 3060, 3120, 3180, 3260, 3300, 3340};
 // The norms the dialog shows under the points; the pass band's two inner points show none.
 const char* const kNormTexts[] = {">25", ">25", ">20", "", "<3", "", ">20", ">25", ">25"};
-const char* const kFrequencyTexts[] = {"2900", "2940", "2980", "3060", "3120", "3180", "3260", "3300", "3340"};
+const char* const kPage222FrequencyTexts[] = {"2900", "2940", "2980", "3060", "3120", "3180", "3260", "3300", "3340"};
 
-CFilterResponseRule Rule()
+CFilterResponseRule Page222Rule()
 {
     return {2.0,
             {std::begin(kFrequencies), std::end(kFrequencies)},
@@ -26,7 +26,7 @@ CFilterResponseRule Rule()
 
 }  // namespace
 
-CPageProv222::CPageProv222(CHostConnection* host) : CFilterResponsePage(IDD, Rule(), host)
+CPageProv222::CPageProv222(CHostConnection* host) : CFilterResponsePage(IDD, Page222Rule(), host)
 {
     setWindowTitle(QStringLiteral("Частотная характеристика Ф 3,12"));
 }
@@ -44,8 +44,8 @@ void CPageProv222::BuildTemplate()
     }};
     for (int i = 0; i < 9; ++i) {
         const int x = kLeft + i * kStep;
-        tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 18, 28, 8}, kFrequencyTexts[i], nullptr,
-                              plat::SS_CENTER});
+        tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 18, 28, 8}, kPage222FrequencyTexts[i],
+                              nullptr, plat::SS_CENTER});
         tmpl.items.push_back({DialogControl::edit, IDC_FIRST_CELL + i, {x, 30, 28, 12}});
         tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 48, 28, 8}, kNormTexts[i], nullptr,
                               plat::SS_CENTER});

@@ -7,7 +7,7 @@ namespace second_line {
 
 namespace {
 
-const char* const kFrequencyTexts[] = {"3000", "3030", "3060", "3120", "3180", "3220", "3240"};
+const char* const kPage232FrequencyTexts[] = {"3000", "3030", "3060", "3120", "3180", "3220", "3240"};
 
 }  // namespace
 
@@ -29,8 +29,8 @@ void CPageProv232::BuildTemplate()
     }};
     for (int i = 0; i < 7; ++i) {
         const int x = kLeft + i * kStep;
-        tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 20, 32, 8}, kFrequencyTexts[i], nullptr,
-                              plat::SS_CENTER});
+        tmpl.items.push_back({DialogControl::label, plat::IDC_STATIC, {x, 20, 32, 8}, kPage232FrequencyTexts[i],
+                              nullptr, plat::SS_CENTER});
         tmpl.items.push_back({DialogControl::edit, IDC_FIRST_CELL + i, {x, 32, 32, 12}});
         tmpl.items.push_back({DialogControl::edit, IDC_FIRST_CELL + 7 + i, {x, 50, 32, 12}});
     }

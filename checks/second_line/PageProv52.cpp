@@ -16,14 +16,12 @@ namespace second_line {
 namespace {
 
 constexpr int kCells = 7;
-constexpr int kHfMeter = 2;  // the HF multimeter's measurement time for the generator
-constexpr int kSelV = 3;
 constexpr double kStepUp = 0.1;     // V
 constexpr double kStepDown = 0.01;  // V
 constexpr double kStepBack = 0.5;   // V, while the warning stays operated at 1.5 times
 constexpr double kRestoreFactor = 1.5;
 
-CAlarmSignalRule Rule()
+CAlarmSignalRule Page52Rule()
 {
     CAlarmSignalRule rule;
     rule.page.timer = CPageTimerRule::Fixed(0);
@@ -40,7 +38,7 @@ CAlarmSignalRule Rule()
 
 }  // namespace
 
-CPageProv52::CPageProv52(CHostConnection* host) : CAlarmSignalPage(IDD, kCells, 50, Rule(), host)
+CPageProv52::CPageProv52(CHostConnection* host) : CAlarmSignalPage(IDD, kCells, 50, Page52Rule(), host)
 {
     setWindowTitle(QStringLiteral("Сигнализация"));
     SetSteps({
@@ -146,7 +144,7 @@ void CPageProv52::SwitchOnInstruments()
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     SetDlgItemText(IDC_GEN_FREQ, QString::fromStdString(plat::Format("%0.0f", m_dFreq)));
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(3, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(3, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter)));
     WaitStillBusy(1.5);
 }
 

@@ -9,11 +9,10 @@ namespace second_line {
 
 namespace {
 
-constexpr int kHfMeter = 2;
 constexpr double kSupplyMargin = 2.0;   // s after the alarm time
 constexpr double kSupplyNoAlarm = 6.0;  // s without one
 
-CAlarmSignalRule Rule()
+CAlarmSignalRule Page55Rule()
 {
     CAlarmSignalRule rule;
     rule.page.instruments = {UM_RELAYS};
@@ -29,7 +28,7 @@ CAlarmSignalRule Rule()
 
 }  // namespace
 
-CPageProv55::CPageProv55(CHostConnection* host) : CAlarmSignalPage(IDD, 2, 20, Rule(), host)
+CPageProv55::CPageProv55(CHostConnection* host) : CAlarmSignalPage(IDD, 2, 20, Page55Rule(), host)
 {
     setWindowTitle(QStringLiteral("Сигнализация"));
     SetSteps({

@@ -16,18 +16,15 @@
 
 namespace {
 
-constexpr int kLfMult = 1, kHfMult = 2;  // elements of the measurement-time list
 constexpr double kLowestUpperEdge = 300.0;  // Hz: below it the channel's upper edge counts as not given
 
 CPageProvRule EngineRule(const CReceivePathRule& rule)
 {
-    CPageProvRule page{CPageTimerRule::MeasureTime(kHfMult, 0.5), 10, rule.stopInstruments};
+    CPageProvRule page{CPageTimerRule::MeasureTime(kHfMeter, 0.5), 10, rule.stopInstruments};
     page.closingInstruments = rule.closingInstruments;
     page.switchedOffOnly = rule.switchedOffOnly;
     return page;
 }
-
-QString Text(const char* format, double value) { return QString::fromStdString(plat::Format(format, value)); }
 
 }  // namespace
 
@@ -103,13 +100,13 @@ void CReceivePathPage::SwitchOnInstruments()
 {
     SetDlgItemText(IDC_START_STOP, QStringLiteral("Ok"));
     EnableSheetOk(false);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMult)));
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 2);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
-    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfMult)));
+    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendFrequency();
     SendLevel();
-    SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMult)));
+    SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMeter)));
     SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, 2);
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 0);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
@@ -193,7 +190,7 @@ void CReceivePathPage::AutomaticTick()
         return;
     }
     SendMessageToFrame(UM_LFMULT, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kLfMult) / 200.0))
+    if (!WaitStillBusy(MeterTimeMs(kLfMeter) / 200.0))
         return;
     RecordPoint();
 }
@@ -230,18 +227,18 @@ void CReceivePathPage::OnStopRun()
 void CReceivePathPage::SendLevel()
 {
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
-    SetDlgItemText(m_rule.nLevelEdit, Text("%0.3f", m_dLevel));
+    SetDlgItemText(m_rule.nLevelEdit, ValueText("%0.3f", m_dLevel));
 }
 
 void CReceivePathPage::SendFrequency()
 {
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
-    SetDlgItemText(m_rule.nFreqEdit, Text("%0.3f", m_dFreq / 1000.0));
+    SetDlgItemText(m_rule.nFreqEdit, ValueText("%0.3f", m_dFreq / 1000.0));
 }
 
 bool CReceivePathPage::HfWait(double divisor)
 {
-    return WaitStillBusy(MeterTimeMs(kHfMult) / divisor);
+    return WaitStillBusy(MeterTimeMs(kHfMeter) / divisor);
 }
 
 void CReceivePathPage::EnableSheetOk(bool enable)

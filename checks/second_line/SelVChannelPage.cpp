@@ -7,10 +7,9 @@
 
 namespace {
 
-constexpr int kRange = 3;
-constexpr int kHfMult = 2;  // the start settles by the HF multimeter's metering time
+constexpr int kSelVRange = 3;
 
-CPageProvRule Rule()
+CPageProvRule SelVChannelRule()
 {
     return {CPageTimerRule::MeasureTime(CSelVChannelPage::kSelV, 1.0), 10, {UM_SELV}};
 }
@@ -18,7 +17,7 @@ CPageProvRule Rule()
 }  // namespace
 
 CSelVChannelPage::CSelVChannelPage(plat::UINT templateId, int nCells, CHostConnection* host)
-    : CPageProv(templateId, nCells, Rule(), 50, host)
+    : CPageProv(templateId, nCells, SelVChannelRule(), 50, host)
 {
 }
 
@@ -36,12 +35,13 @@ void CSelVChannelPage::DoDataExchange(plat::CDataExchange* pDX)
 
 void CSelVChannelPage::RequestSelV(Band band)
 {
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(kRange, band, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(kSelVRange, band, m_dFreq,
+                                                              Records().MeasureTimeCode(kSelV)));
 }
 
 void CSelVChannelPage::SettleAfterStart()
 {
-    WaitStillBusy(MeterTimeMs(kHfMult) / 500.0);
+    WaitStillBusy(MeterTimeMs(kHfMeter) / 500.0);
     m_bSkipTick = 1;
 }
 

@@ -17,13 +17,12 @@
 
 namespace {
 
-constexpr double kControlOffset = 3060.0;  // Hz above F0
 constexpr double kWarningStart = 0.5;      // V
 constexpr double kManualStep = 0.001;      // V per up-down step
 constexpr double kSearchUpStep = 0.25;     // V
 constexpr int kPollsAfterStepUp = 10;
 constexpr int kMultimeter = 2;             // the HF multimeter's measurement-time code
-constexpr unsigned kPressStart = 32860;
+constexpr unsigned kWarningPressStart = 32860;
 constexpr unsigned kContactUnchanged = 32861;
 constexpr unsigned kWrongConnection = 32795;
 
@@ -134,7 +133,7 @@ bool CSensitivityWarningPage::PrepareWarning()
 {
     m_dLevel = kWarningStart;
     SendLevel();
-    plat::AfxMessageBox(kPressStart);
+    plat::AfxMessageBox(kWarningPressStart);
     if (!m_bRunning)
         return false;
     if (ContactClosed())

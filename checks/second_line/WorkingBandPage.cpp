@@ -13,12 +13,9 @@
 
 namespace {
 
-constexpr int kHfGen = 2;  // the generator is switched on with the HF multimeter's metering time
 constexpr double kBandWidening = 20.0;  // kHz on each side
 constexpr double kUnevennessWindow = 2000.0;  // Hz on each side of the centre
 constexpr unsigned kBandNotFilled = 32862;
-
-QString Text(const char* format, double value) { return QString::fromStdString(plat::Format(format, value)); }
 
 }  // namespace
 
@@ -91,8 +88,8 @@ void CWorkingBandPage::TakeBand()
 
 void CWorkingBandPage::ShowBand()
 {
-    SetDlgItemText(IDC_FREQ_LOW, Text("%0.2f", m_dF1));
-    SetDlgItemText(IDC_FREQ_HIGH, Text("%0.2f", m_dF2));
+    SetDlgItemText(IDC_FREQ_LOW, ValueText("%0.2f", m_dF1));
+    SetDlgItemText(IDC_FREQ_HIGH, ValueText("%0.2f", m_dF2));
     UpdateDataGuarded(plat::FALSE);
 }
 
@@ -159,7 +156,7 @@ void CWorkingBandPage::OnStopRun()
 
 void CWorkingBandPage::SwitchOnGenerator()
 {
-    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
+    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq});
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
 }
@@ -203,14 +200,14 @@ void CWorkingBandPage::SetStepFrequency()
 
 void CWorkingBandPage::ShowGenerator()
 {
-    SetDlgItemText(IDC_LEVEL, Text("%0.3f", m_dLevel));
-    SetDlgItemText(IDC_FREQUENCY, Text("%0.3f", m_dFreq / 1000.0));
+    SetDlgItemText(IDC_LEVEL, ValueText("%0.3f", m_dLevel));
+    SetDlgItemText(IDC_FREQUENCY, ValueText("%0.3f", m_dFreq / 1000.0));
 }
 
 void CWorkingBandPage::ShowPoint()
 {
-    SetDlgItemText(IDC_ATTENUATION, Text("%0.3f", m_dAtt));
-    SetDlgItemText(IDC_SELV, Text("%0.3f", m_dSelV));
+    SetDlgItemText(IDC_ATTENUATION, ValueText("%0.3f", m_dAtt));
+    SetDlgItemText(IDC_SELV, ValueText("%0.3f", m_dSelV));
     if (m_dFirstAtt < -8888.0) {
         m_dFirstAtt = m_dAtt;
         m_strCell[size_t(kFirstAttCell)] = plat::Format("%0.3f", m_dAtt);

@@ -54,5 +54,5 @@ ZEMIL_RESOURCES(tornwiske, plat::ModuleKind::program)
         {61446, "Файл %1 не архив АКА-16 \"Ridu\" - передатчик или поврежден"},
     });
     aka::AddTreePictures(resources, {kCheckItem, kDemoTile, "#F4F4FA", "#C8D0E8"});
-    AddSchemePictures(resources);
+    AddTornwiskeSchemePictures(resources);
 }

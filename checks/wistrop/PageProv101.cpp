@@ -17,8 +17,6 @@ namespace wistrop {
 namespace {
 
 constexpr int kLfMultimeter = 1;
-constexpr int kHfMultimeter = 2;
-constexpr int kSelectiveVoltmeter = 3;
 constexpr double kStartLevel = 1.3;  // V
 constexpr double kCoarseStep = 0.05;
 constexpr double kBoundSteps = 5.0;  // the bound lies this many coarse steps past the knee's mark
@@ -30,28 +28,28 @@ constexpr double kLowestResistance = 150.0;
 constexpr int kStoredPairs = 61;
 constexpr int kFirstPair = 14, kKneePair = 16, kLastPair = 18, kBlockingPair = 20;
 
-CPageProvRule Rule()
+CPageProvRule Page101Rule()
 {
     CPageProvRule rule;
-    rule.timer = CPageTimerRule::MeasureTime(kHfMultimeter, 0.5);
+    rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5);
     rule.instruments = {UM_LFMULT, UM_HFMULT, UM_SELV, UM_HFGEN};
     rule.nShownCells = 14;
     return rule;
 }
 
-CStoredCurveRule CurveRule()
+CStoredCurveRule Page101CurveRule()
 {
     // A fresh protocol's texts read as 0 and draw nothing.
     return {kFirstPair, kStoredPairs, "-999999", "%0.3f", true, true, std::numeric_limits<double>::min()};
 }
 
 // The current's fall by a tenth: back 1.5 steps, 5 mV steps to half a step past the fall.
-CSweepRefinementRule RefinementRule()
+CSweepRefinementRule Page101RefinementRule()
 {
     return {std::nullopt, {CSweepChange::Direction::fall, 0.9}, 0.5, 1.5, 0.0, 0.005};
 }
 
-struct Point {
+struct Page101Point {
     double u = 0.0, i = 0.0;
 };
 
@@ -70,7 +68,7 @@ bool CPageProv101::Samples::Add(double& value)
 }
 
 CPageProv101::CPageProv101(CHostConnection* host)
-    : CCurvePage(IDD, kCells, Rule(), CurveRule(), kCells, host), m_sweep(RefinementRule())
+    : CCurvePage(IDD, kCells, Page101Rule(), Page101CurveRule(), kCells, host), m_sweep(Page101RefinementRule())
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
@@ -166,7 +164,7 @@ void CPageProv101::SwitchOnInstruments()
     m_graph.SetMinMaxX(0.2, 0.3);
     m_dBound = 10.0;
     const int lfTime = int(Records().MeasureTimeCode(kLfMultimeter));
-    const int hfTime = int(Records().MeasureTimeCode(kHfMultimeter));
+    const int hfTime = int(Records().MeasureTimeCode(kHfMeter));
     SendMessageToFrame(UM_HFGEN, CMD_ON, hfTime);
     SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq0});
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_sweep.Position()});
@@ -179,7 +177,7 @@ void CPageProv101::SwitchOnInstruments()
     // The receiver's output is a direct current.
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_AMMETER);
-    const long selTime = Records().MeasureTimeCode(kSelectiveVoltmeter);
+    const long selTime = Records().MeasureTimeCode(kSelVMeter);
     SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(3, 0, m_dFreq0, selTime));
     WaitStillBusy(1.0);
 }
@@ -223,7 +221,7 @@ bool CPageProv101::ReadCurrent(double& current)
 
 bool CPageProv101::ReadInput(double& volts)
 {
-    if (!RequestReadingSettled(UM_HFMULT, MeterTimeMs(kHfMultimeter) / 250.0))
+    if (!RequestReadingSettled(UM_HFMULT, MeterTimeMs(kHfMeter) / 250.0))
         return false;
     volts = Records().HfVoltage();
     m_bReadOk = volts >= 0.0;
@@ -260,7 +258,7 @@ bool CPageProv101::FollowCurrent(double volts, double current)
 bool CPageProv101::MeasureInputResistance(double volts)
 {
     SendMessageToFrame(UM_SELV, CMD_READ_U, m_bReadOk ? -9999 : 0);
-    if (!WaitStillBusy(MeterTimeMs(kSelectiveVoltmeter) / 250.0))
+    if (!WaitStillBusy(MeterTimeMs(kSelVMeter) / 250.0))
         return false;
     m_dSelV = Records().SelVLevel();
     if (m_dSelV < 0.0) {
@@ -318,7 +316,7 @@ void CPageProv101::WritePoint(int cell, double u, double i)
 
 void CPageProv101::Evaluate()
 {
-    std::vector<Point> points(size_t(std::max(m_graph.GetCountPoints(), 0)));
+    std::vector<Page101Point> points(size_t(std::max(m_graph.GetCountPoints(), 0)));
     for (size_t k = 0; k < points.size(); ++k)
         m_graph.GetAtPoint(int(k), points[k].u, points[k].i);
     if (points.empty())
@@ -331,7 +329,7 @@ void CPageProv101::Evaluate()
     // rise from at once.
     double knee = -9999.0;
     for (size_t k = 1; k < n; ++k) {
-        const Point& before = points[k - 1];
+        const Page101Point& before = points[k - 1];
         const bool fall = points[k].i < 0.95 * before.i;
         const bool risesNext = k + 1 < n && points[k + 1].u > 0.0 && points[k + 1].i > points[k].i;
         if (fall && !risesNext) {
@@ -350,7 +348,7 @@ void CPageProv101::Evaluate()
     for (size_t k = n - 1; k-- > 0;) {
         if (points[k].i <= 0.05 * points[0].i)
             continue;
-        const Point& blocking = points[k + 1];
+        const Page101Point& blocking = points[k + 1];
         WritePoint(kBlockingPair, blocking.u, blocking.i);
         m_strCell[4] = m_strCell[kBlockingPair];
         // Without a knee there is no sensitivity to hold the blocking against.

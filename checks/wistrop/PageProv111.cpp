@@ -11,7 +11,7 @@ namespace wistrop {
 
 namespace {
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page111Dialog()
 {
     using plat::DialogControl;
     using plat::IDC_STATIC;
@@ -83,7 +83,7 @@ CManipulationRule Curve()
     return curve;
 }
 
-CManipulationPageRule Rule()
+CManipulationPageRule Page111Rule()
 {
     CPageProvRule page;
     page.timer = CPageTimerRule::MeasureTime(2, 0.5);
@@ -93,7 +93,7 @@ CManipulationPageRule Rule()
     CManipulationPageRule rule;
     rule.page = SecondLinePageRule(page);
     rule.nDialog = CPageProv111::IDD;
-    rule.dialog = Dialog();
+    rule.dialog = Page111Dialog();
     rule.title = "Проверка";
     rule.nCells = CPageProv111::kCells;
     rule.nFrequencyCell = 13;
@@ -115,6 +115,6 @@ CManipulationPageRule Rule()
 
 }  // namespace
 
-CPageProv111::CPageProv111(CHostConnection* host) : CManipulationPage(Rule(), host) {}
+CPageProv111::CPageProv111(CHostConnection* host) : CManipulationPage(Page111Rule(), host) {}
 
 }  // namespace wistrop

@@ -7,7 +7,7 @@ namespace wistrop {
 
 namespace {
 
-CCableAttenuationRule Rule()
+CCableAttenuationRule Page122Rule()
 {
     CCableAttenuationRule rule;
     rule.ids = ChannelPageIds();
@@ -19,7 +19,7 @@ CCableAttenuationRule Rule()
 
 }  // namespace
 
-CPageProv122::CPageProv122(CHostConnection* host) : CCableAttenuationPage(IDD, Rule(), host)
+CPageProv122::CPageProv122(CHostConnection* host) : CCableAttenuationPage(IDD, Page122Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка затухания"));
 }

@@ -7,7 +7,7 @@ namespace wistrop {
 
 namespace {
 
-COwnTransmitterChannelRule Rule()
+COwnTransmitterChannelRule Page142Rule()
 {
     COwnTransmitterChannelRule rule;
     rule.ids = ChannelPageIds();
@@ -19,7 +19,7 @@ COwnTransmitterChannelRule Rule()
 
 }  // namespace
 
-CPageProv142::CPageProv142(CHostConnection* host) : COwnTransmitterChannelPage(IDD, Rule(), host)
+CPageProv142::CPageProv142(CHostConnection* host) : COwnTransmitterChannelPage(IDD, Page142Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка (с использованием своего прд)"));
 }

@@ -7,7 +7,7 @@ namespace wistrop {
 
 namespace {
 
-CFarTransmitterChannelRule Rule()
+CFarTransmitterChannelRule Page143Rule()
 {
     CFarTransmitterChannelRule rule;
     rule.ids = ChannelPageIds();
@@ -18,7 +18,7 @@ CFarTransmitterChannelRule Rule()
 
 }  // namespace
 
-CPageProv143::CPageProv143(CHostConnection* host) : CFarTransmitterChannelPage(IDD, Rule(), host)
+CPageProv143::CPageProv143(CHostConnection* host) : CFarTransmitterChannelPage(IDD, Page143Rule(), host)
 {
     setWindowTitle(QStringLiteral("Проверка (прд на другом конце линии)"));
 }

@@ -6,7 +6,7 @@ namespace wistrop {
 
 namespace {
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page21Dialog()
 {
     using plat::DialogControl;
     using plat::IDC_STATIC;
@@ -35,6 +35,6 @@ plat::DialogTemplate Dialog()
 
 }  // namespace
 
-CPageProv21::CPageProv21() : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::SecondLine(), Dialog()}) {}
+CPageProv21::CPageProv21() : CTypedEntryPage(IDD, "Лист 1", 7, {CCheckPageIds::SecondLine(), Page21Dialog()}) {}
 
 }  // namespace wistrop

@@ -5,7 +5,7 @@ namespace wistrop {
 
 namespace {
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page22Dialog()
 {
     using plat::DialogControl;
     using plat::IDC_STATIC;
@@ -38,7 +38,7 @@ plat::DialogTemplate Dialog()
 
 }  // namespace
 
-CPageProv22::CPageProv22() : CTypedEntryPage(IDD, "Лист 2", 8, {CCheckPageIds::SecondLine(), Dialog()}) {}
+CPageProv22::CPageProv22() : CTypedEntryPage(IDD, "Лист 2", 8, {CCheckPageIds::SecondLine(), Page22Dialog()}) {}
 
 void CPageProv22::OnActivate() { UpdateData(plat::FALSE); }
 

@@ -17,7 +17,7 @@ QWidget* NewLinkCombo(QWidget* parent)
     return combo;
 }
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page31Dialog()
 {
     using plat::DialogControl;
     using plat::IDC_STATIC;
@@ -50,7 +50,11 @@ plat::DialogTemplate Dialog()
 
 }  // namespace
 
-CPageProv31::CPageProv31() : CTypedEntryPage(IDD, "Внешние и внутренний осмотр, проверка монтажа, положение режимных перемычек", 8, {CCheckPageIds::SecondLine(), Dialog()}) {}
+CPageProv31::CPageProv31()
+    : CTypedEntryPage(IDD, "Внешние и внутренний осмотр, проверка монтажа, положение режимных перемычек", 8,
+                      {CCheckPageIds::SecondLine(), Page31Dialog()})
+{
+}
 
 void CPageProv31::OnActivate()
 {

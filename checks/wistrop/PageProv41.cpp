@@ -5,10 +5,10 @@ namespace wistrop {
 
 namespace {
 
-constexpr int kCells = 3;
+constexpr int kPage41Cells = 3;
 constexpr double kLeastMegohms = 20.0;
 
-plat::DialogTemplate Dialog()
+plat::DialogTemplate Page41Dialog()
 {
     using plat::DialogControl;
     using plat::IDC_STATIC;
@@ -26,7 +26,7 @@ plat::DialogTemplate Dialog()
         {DialogControl::label, IDC_STATIC, {120, 88, 80, 8}, "Сопротивление"},
         {DialogControl::label, IDC_STATIC, {230, 88, 80, 8}, "Норма"},
     }};
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < kPage41Cells; ++i) {
         const int y = 104 + i * 20;
         static const char* const kRows[] = {"Сх.1", "Сх.2", "Сх.3"};
         tmpl.items.push_back({DialogControl::label, IDC_STATIC, {40, y + 2, 60, 8}, kRows[i]});
@@ -40,7 +40,7 @@ plat::DialogTemplate Dialog()
 }  // namespace
 
 CPageProv41::CPageProv41()
-    : CInsulationEntryPage(IDD, "Проверка изоляции", kCells, {CCheckPageIds::SecondLine(), Dialog()},
+    : CInsulationEntryPage(IDD, "Проверка изоляции", kPage41Cells, {CCheckPageIds::SecondLine(), Page41Dialog()},
                            {kLeastMegohms, "T"})
 {
 }

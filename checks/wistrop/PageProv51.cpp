@@ -14,13 +14,12 @@ namespace wistrop {
 
 namespace {
 
-constexpr int kHfMultimeter = 2;
 constexpr double kHalfSpan = 10000.0;  // Hz on each side of f0
 constexpr double kStepParts = 100.0;   // the coarse step is f0 over it
-constexpr double kSettleSeconds = 0.5;
+constexpr double kPage51SettleSeconds = 0.5;
 constexpr double kAtFreq0 = 0.1;  // Hz
 
-CStoredCurveRule CurveRule()
+CStoredCurveRule Page51CurveRule()
 {
     // 72 pairs in cells 5 to 148; a fresh protocol's texts read as 0 and draw nothing.
     return {5, 72, "-999999", "%0.2f", false, true, std::numeric_limits<double>::min()};
@@ -28,7 +27,7 @@ CStoredCurveRule CurveRule()
 
 // A fall, then the minimum passed when the voltage rises: two steps back, a tenth of the step
 // up to one coarse step past the rise.
-CSweepRefinementRule RefinementRule()
+CSweepRefinementRule Page51RefinementRule()
 {
     using Direction = CSweepChange::Direction;
     return {CSweepChange{Direction::fall, 1.0}, {Direction::rise, 1.0}, 1.0, 2.0, 10.0, 0.0};
@@ -37,7 +36,7 @@ CSweepRefinementRule RefinementRule()
 }  // namespace
 
 CPageProv51::CPageProv51(CHostConnection* host)
-    : CFrequencySweepPage(IDD, kCells, 5, CurveRule(), host), m_sweep(RefinementRule())
+    : CFrequencySweepPage(IDD, kCells, 5, Page51CurveRule(), host), m_sweep(Page51RefinementRule())
 {
     setWindowTitle(QStringLiteral("Проверка"));
     m_dGenLevel = 5.0;
@@ -102,7 +101,7 @@ void CPageProv51::SwitchOnInstruments()
     m_sweep.Start(m_dFreqStart, m_dFreq0 / kStepParts, m_dFreqStart);
     m_graph.SetMinMaxX(m_dFreqStart, m_dFreqEnd);
     m_graph.ShowGraph();
-    const int hfTime = int(Records().MeasureTimeCode(kHfMultimeter));
+    const int hfTime = int(Records().MeasureTimeCode(kHfMeter));
     SendMessageToFrame(UM_HFGEN, CMD_ON, hfTime);
     TuneGenerator(m_sweep.Position(), m_dLevel);
     SendMessageToFrame(UM_HFMULT, CMD_ON, hfTime);
@@ -113,7 +112,7 @@ void CPageProv51::SwitchOnInstruments()
 
 void CPageProv51::OnTick()
 {
-    if (!RequestReadingSettled(UM_HFMULT, MeterTimeMs(kHfMultimeter) / 500.0))
+    if (!RequestReadingSettled(UM_HFMULT, MeterTimeMs(kHfMeter) / 500.0))
         return;
     const double volts = Records().HfVoltage();
     if (volts < 0.0 || AutoRange(UM_HFMULT, volts, CMD_READ_U, 1.0)) {
@@ -137,7 +136,7 @@ void CPageProv51::OnTick()
 void CPageProv51::Retune()
 {
     TuneGenerator(m_sweep.Position(), m_dLevel);
-    if (WaitStillBusy(kSettleSeconds))
+    if (WaitStillBusy(kPage51SettleSeconds))
         m_bBusy = 0;
 }
 

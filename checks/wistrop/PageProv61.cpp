@@ -10,7 +10,6 @@ namespace wistrop {
 
 namespace {
 
-using P = CPageProv61;
 using plat::DialogControl;
 using plat::IDC_STATIC;
 
@@ -21,11 +20,11 @@ constexpr double kWarningBelow = -5000.0;
 CCheckPageIds Ids()
 {
     CCheckPageIds ids = CCheckPageIds::SecondLine();
-    ids.nBack = P::IDC_BACK;
-    ids.nNext = P::IDC_NEXT;
-    ids.nRecord = P::IDC_RECORD;
-    ids.nMeasured = P::IDC_READING;
-    ids.nHint = P::IDC_POSITION;
+    ids.nBack = CPageProv61::IDC_BACK;
+    ids.nNext = CPageProv61::IDC_NEXT;
+    ids.nRecord = CPageProv61::IDC_RECORD;
+    ids.nMeasured = CPageProv61::IDC_READING;
+    ids.nHint = CPageProv61::IDC_POSITION;
     return ids;
 }
 
@@ -39,22 +38,24 @@ constexpr VoltageRow kRows[kVoltages] = {{0, "±24 В", "22...26"},    {0, "±9 
                                          {1, "-5 В", "4,5...5,5"},   {1, "±30 В", "30...35"},
                                          {1, "±120 В", "100...120"}};
 
-plat::DialogTemplate Dialog(const CCheckPageIds& ids)
+plat::DialogTemplate Page61Dialog(const CCheckPageIds& ids)
 {
     plat::DialogTemplate dialog{342, 216, {
         {DialogControl::group, ids.nFrame, {4, 4, 334, 208}},
         {DialogControl::label, IDC_STATIC, {14, 14, 60, 8}, "Напряжение"},
-        {DialogControl::label, P::IDC_NOT_STARTED, {90, 14, 64, 8}, "прд не запущен", nullptr, plat::SS_CENTER},
-        {DialogControl::label, P::IDC_STARTED, {160, 14, 64, 8}, "прд запущен", nullptr, plat::SS_CENTER},
+        {DialogControl::label, CPageProv61::IDC_NOT_STARTED, {90, 14, 64, 8}, "прд не запущен", nullptr,
+         plat::SS_CENTER},
+        {DialogControl::label, CPageProv61::IDC_STARTED, {160, 14, 64, 8}, "прд запущен", nullptr, plat::SS_CENTER},
         {DialogControl::label, IDC_STATIC, {230, 14, 56, 8}, "Норма", nullptr, plat::SS_CENTER},
     }};
     for (int row = 0; row < kVoltages; ++row) {
         const int y = 26 + 14 * row;
         // The unit's name stands at its first row only.
         if (row == 0 || kRows[row].unit != kRows[row - 1].unit)
-            dialog.items.push_back({DialogControl::label, P::IDC_UNIT + kRows[row].unit, {14, y + 2, 20, 8},
+            dialog.items.push_back({DialogControl::label, CPageProv61::IDC_UNIT + kRows[row].unit, {14, y + 2, 20, 8},
                                     kRows[row].unit == 0 ? "ПК" : "ПП"});
-        dialog.items.push_back({DialogControl::label, P::IDC_VOLTAGE + row, {38, y + 2, 48, 8}, kRows[row].voltage});
+        dialog.items.push_back({DialogControl::label, CPageProv61::IDC_VOLTAGE + row, {38, y + 2, 48, 8},
+                                kRows[row].voltage});
         for (int started = 0; started < 2; ++started)
             dialog.items.push_back({DialogControl::edit, ids.Cell(2 * row + started), {92 + 70 * started, y, 60, 12},
                                     "", nullptr, plat::ES_READONLY});
@@ -66,9 +67,9 @@ plat::DialogTemplate Dialog(const CCheckPageIds& ids)
         {DialogControl::label, IDC_STATIC, {20, 142, 130, 8}, "Измерено НЧ Мультиметром"},
         {DialogControl::label, ids.nMeasured, {152, 142, 50, 8}, ""},
         {DialogControl::label, IDC_STATIC, {204, 142, 10, 8}, "В"},
-        {DialogControl::label, P::IDC_WARNING, {14, 162, 316, 10}, "Измените полярность сигнала", nullptr,
+        {DialogControl::label, CPageProv61::IDC_WARNING, {14, 162, 316, 10}, "Измените полярность сигнала", nullptr,
          plat::WS_HIDDEN | plat::SS_CENTER},
-        {DialogControl::label, P::IDC_WARNING2, {14, 172, 316, 10}, "на входе НЧ мультиметра !!!", nullptr,
+        {DialogControl::label, CPageProv61::IDC_WARNING2, {14, 172, 316, 10}, "на входе НЧ мультиметра !!!", nullptr,
          plat::WS_HIDDEN | plat::SS_CENTER},
     });
     return dialog;
@@ -77,13 +78,14 @@ plat::DialogTemplate Dialog(const CCheckPageIds& ids)
 CPointPageRule Points()
 {
     CPointPageRule points;
-    points.nPoints = P::kCells;
-    points.nGridCells = P::kCells;
-    points.nCaption = P::IDC_POSITION;
+    points.nPoints = CPageProv61::kCells;
+    points.nGridCells = CPageProv61::kCells;
+    points.nCaption = CPageProv61::IDC_POSITION;
     // Position n: the voltage of its row, and its column.
-    for (int n = 1; n <= P::kCells; ++n)
-        points.captionLabels.push_back({P::IDC_VOLTAGE + (n - 1) / 2, n % 2 == 1 ? P::IDC_NOT_STARTED : P::IDC_STARTED});
-    points.dialog = Dialog(Ids());
+    for (int n = 1; n <= CPageProv61::kCells; ++n)
+        points.captionLabels.push_back({CPageProv61::IDC_VOLTAGE + (n - 1) / 2,
+                                        n % 2 == 1 ? CPageProv61::IDC_NOT_STARTED : CPageProv61::IDC_STARTED});
+    points.dialog = Page61Dialog(Ids());
     points.title = "Проверка БП";
     return points;
 }

@@ -13,14 +13,13 @@ namespace wistrop {
 
 namespace {
 
-constexpr int kCells = 4;
-constexpr int kHfMultimeter = 2;
+constexpr int kPage73Cells = 4;
 constexpr int kStartRange = 2;
-constexpr double kSettleSeconds = 2.0;
+constexpr double kPage73SettleSeconds = 2.0;
 // The deviation allowed: a thousandth of the nominal frequency.
 constexpr double kToleranceParts = 1000.0;
 
-CPageProvRule Rule()
+CPageProvRule Page73Rule()
 {
     CPageProvRule rule;
     rule.timer = CPageTimerRule::MeasureTime(3, 1.0);
@@ -30,7 +29,7 @@ CPageProvRule Rule()
 
 }  // namespace
 
-CPageProv73::CPageProv73(CHostConnection* host) : COneShotPage(IDD, kCells, Rule(), 50, host)
+CPageProv73::CPageProv73(CHostConnection* host) : COneShotPage(IDD, kPage73Cells, Page73Rule(), 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка"));
     m_strCell[0] = "36";
@@ -65,14 +64,14 @@ void CPageProv73::OnFirstActivation() { m_dNominalHz = HeaderReader().Hz(CHeader
 void CPageProv73::ResetResults()
 {
     UpdateDataGuarded(plat::TRUE);
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < kPage73Cells; ++i)
         m_strCell[size_t(i)] = "не изм.";
     UpdateDataGuarded(plat::FALSE);
 }
 
 void CPageProv73::SwitchOnInstruments()
 {
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMultimeter)));
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, kStartRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
@@ -80,7 +79,7 @@ void CPageProv73::SwitchOnInstruments()
 
 COneShotPage::Outcome CPageProv73::MeasureTick()
 {
-    const double readSeconds = MeterTimeMs(kHfMultimeter) / 400.0;
+    const double readSeconds = MeterTimeMs(kHfMeter) / 400.0;
     if (!RequestReadingSettled(UM_HFMULT, readSeconds))
         return Outcome::stopped;
     const double volts = Records().HfVoltage();
@@ -93,7 +92,7 @@ COneShotPage::Outcome CPageProv73::MeasureTick()
         m_strCell[1] = plat::Format("%0.3f", volts);
     // The frequency is read one range lower, where the voltage channel counts surely.
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, std::max(range - 1, 1));
-    if (!WaitStillBusy(kSettleSeconds))
+    if (!WaitStillBusy(kPage73SettleSeconds))
         return Outcome::stopped;
     SendMessageToFrame(UM_HFMULT, CMD_READ_F_U, 0);
     if (!WaitStillBusy(1.0))
@@ -103,7 +102,7 @@ COneShotPage::Outcome CPageProv73::MeasureTick()
         return Outcome::stopped;
     RecordFrequency(Records().HfFrequency());
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, range);
-    if (!WaitStillBusy(kSettleSeconds))
+    if (!WaitStillBusy(kPage73SettleSeconds))
         return Outcome::stopped;
     return Outcome::result;
 }

@@ -14,23 +14,21 @@ namespace wistrop {
 
 namespace {
 
-constexpr int kHfMultimeter = 2;
-constexpr int kSelectiveVoltmeter = 3;
 constexpr double kPromptWait = 0.5;  // s
 // The power ranges of the steps (W), both ends in tolerance.
 constexpr std::array<std::pair<double, double>, CPageProv82::kSteps> kPowerRanges{{{3.0, 3.5}, {2.5, 4.0}, {0.25, 0.4}}};
 
-CPageProvRule Rule()
+CPageProvRule Page82Rule()
 {
     CPageProvRule rule;
-    rule.timer = CPageTimerRule::MeasureTime(kSelectiveVoltmeter, 1.0);
+    rule.timer = CPageTimerRule::MeasureTime(kSelVMeter, 1.0);
     rule.instruments = {UM_HFMULT};
     return rule;
 }
 
 }  // namespace
 
-CPageProv82::CPageProv82(CHostConnection* host) : CPageProv(IDD, kCells, Rule(), kCells, host)
+CPageProv82::CPageProv82(CHostConnection* host) : CPageProv(IDD, kCells, Page82Rule(), kCells, host)
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
@@ -81,12 +79,12 @@ void CPageProv82::ResetResults()
 
 void CPageProv82::SwitchOnInstruments()
 {
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMultimeter)));
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 4);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, 2);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
-    if (WaitStillBusy(MeterTimeMs(kHfMultimeter) / 500.0))
+    if (WaitStillBusy(MeterTimeMs(kHfMeter) / 500.0))
         m_bPromptPending = true;
 }
 
@@ -123,7 +121,7 @@ void CPageProv82::OnTick()
 
 bool CPageProv82::ReadStep(double& current, double& voltage)
 {
-    const double readSeconds = 2.5 * MeterTimeMs(kHfMultimeter) / 1000.0;
+    const double readSeconds = 2.5 * MeterTimeMs(kHfMeter) / 1000.0;
     SendMessageToFrame(UM_HFMULT, CMD_READ_I, 0);
     if (!WaitStillBusy(readSeconds))
         return false;

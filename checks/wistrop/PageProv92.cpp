@@ -16,32 +16,31 @@ namespace wistrop {
 
 namespace {
 
-constexpr int kHfMultimeter = 2;
 constexpr double kHighBand = 100000.0;  // Hz: above it the spans and norms go by f0
 constexpr int kNewNormsYear = 1995;
 constexpr int kStoredPoints = 85;
 constexpr int kStepsInSpan = 20;
 
-CStoredCurveRule CurveRule()
+CStoredCurveRule Page92CurveRule()
 {
     // A fresh protocol's texts read as 0 and draw nothing.
     return {14, kStoredPoints, "-999999", "%0.2f", true, true, std::numeric_limits<double>::min()};
 }
 
 // A rise by a tenth arms it; a fall by a tenth past the peak sends it back 3.5 steps.
-CSweepRefinementRule RefinementRule()
+CSweepRefinementRule Page92RefinementRule()
 {
     using Direction = CSweepChange::Direction;
     return {CSweepChange{Direction::rise, 1.1}, {Direction::fall, 0.9}, 1.0, 3.5, 10.0, 0.0};
 }
 
-struct Point {
+struct Page92Point {
     double x = 0.0, y = 0.0;
 };
 
-std::vector<Point> PointsOf(graph::CGraphWnd& graph)
+std::vector<Page92Point> PointsOf(graph::CGraphWnd& graph)
 {
-    std::vector<Point> points(size_t(std::max(graph.GetCountPoints(), 0)));
+    std::vector<Page92Point> points(size_t(std::max(graph.GetCountPoints(), 0)));
     for (size_t i = 0; i < points.size(); ++i)
         graph.GetAtPoint(int(i), points[i].x, points[i].y);
     return points;
@@ -50,7 +49,7 @@ std::vector<Point> PointsOf(graph::CGraphWnd& graph)
 }  // namespace
 
 CPageProv92::CPageProv92(CHostConnection* host)
-    : CFrequencySweepPage(IDD, kCells, 14, CurveRule(), host), m_sweep(RefinementRule())
+    : CFrequencySweepPage(IDD, kCells, 14, Page92CurveRule(), host), m_sweep(Page92RefinementRule())
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
@@ -138,7 +137,7 @@ void CPageProv92::RedrawStored()
 {
     m_curve.Redraw(m_strCell, m_graph);
     double low = m_dFreqStart, high = m_dFreqEnd;
-    for (const Point& p : PointsOf(m_graph)) {
+    for (const Page92Point& p : PointsOf(m_graph)) {
         low = std::min(low, p.x);
         high = std::max(high, p.x);
     }
@@ -166,7 +165,7 @@ void CPageProv92::SwitchOnInstruments()
     m_graph.SetMinMaxY(0, m_dLevel / 2.0);
     m_graph.SetMinMaxX(m_dFreqStart, m_dFreqEnd);
     m_graph.ShowGraph();
-    const int hfTime = int(Records().MeasureTimeCode(kHfMultimeter));
+    const int hfTime = int(Records().MeasureTimeCode(kHfMeter));
     SendMessageToFrame(UM_HFGEN, CMD_ON, hfTime);
     TuneGenerator(m_sweep.Position());
     SendMessageToFrame(UM_HFGEN, CMD_SET_LEVEL_HF, Volts{m_dLevel});
@@ -179,7 +178,7 @@ void CPageProv92::SwitchOnInstruments()
 void CPageProv92::OnTick()
 {
     // A reading asked for after a valid one is no older than it.
-    if (!RequestReadingSettled(UM_HFMULT, 2.0 * MeterTimeMs(kHfMultimeter) / 1000.0, m_bFreshRead ? -9999 : 0))
+    if (!RequestReadingSettled(UM_HFMULT, 2.0 * MeterTimeMs(kHfMeter) / 1000.0, m_bFreshRead ? -9999 : 0))
         return;
     const double volts = Records().HfVoltage();
     m_bFreshRead = volts >= 0.0;
@@ -224,12 +223,12 @@ void CPageProv92::OnStopRun()
 
 void CPageProv92::Evaluate()
 {
-    const std::vector<Point> points = PointsOf(m_graph);
+    const std::vector<Page92Point> points = PointsOf(m_graph);
     if (points.empty())
         return;
-    Point peak = points.front();
+    Page92Point peak = points.front();
     double atF0 = -9999.0;
-    for (const Point& p : points) {
+    for (const Page92Point& p : points) {
         if (p.y > peak.y)
             peak = p;
         if (p.x <= m_dFreq0)
@@ -268,12 +267,12 @@ void CPageProv92::WriteBand()
 
 void CPageProv92::WriteDetuned(double detuned, int cell, double atF0)
 {
-    const std::vector<Point> points = PointsOf(m_graph);
+    const std::vector<Page92Point> points = PointsOf(m_graph);
     const bool upwards = detuned > m_dFreq0;
     // From f0 towards the detuned frequency: the last point up to it, once a point lies past it.
-    const Point* kept = upwards ? &points.front() : &points.back();
-    const Point* past = nullptr;
-    const auto visit = [&](const Point& p) {
+    const Page92Point* kept = upwards ? &points.front() : &points.back();
+    const Page92Point* past = nullptr;
+    const auto visit = [&](const Page92Point& p) {
         const bool beyond = upwards ? p.x > detuned : p.x < detuned;
         const bool between = upwards ? p.x >= m_dFreq0 : p.x <= m_dFreq0;
         if (beyond)

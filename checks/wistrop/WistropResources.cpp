@@ -129,5 +129,5 @@ ZEMIL_RESOURCES(wistrop, plat::ModuleKind::program)
         {61446, "Файл %1 не архив ПВЗЛ или поврежден"},
     });
     AddPictures(resources);
-    AddSchemePictures(resources);
+    AddWistropSchemePictures(resources);
 }

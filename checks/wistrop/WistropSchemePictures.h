@@ -3,4 +3,4 @@
 
 #include "platform/resources.h"
 
-void AddSchemePictures(plat::ResourceModule& resources);
+void AddWistropSchemePictures(plat::ResourceModule& resources);

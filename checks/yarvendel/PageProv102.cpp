@@ -12,11 +12,8 @@ namespace yarvendel {
 
 namespace {
 
-constexpr int kHfMeter = 2;  // T2: the HF multimeter's measuring time
 constexpr int kSettlingTicks = 6, kLastTick = 10;
 constexpr int kNominalCell = 0, kMeasuredCell = 1, kDeviationCell = 2, kVerdictCell = 3;
-
-std::string Text(double value) { return plat::Format("%0.3f", value); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void CPageProv102::OnFirstActivation()
 {
     const double carrier = HeaderReader().KHz(CHeaderField::carrier);
     m_dNominal = carrier * 1000.0 + HeaderReader().ControlSide(carrier) * HeaderReader().Hz(CHeaderField::controlOffset);
-    m_strCell[kNominalCell] = Text(m_dNominal / 1000.0);
+    m_strCell[kNominalCell] = plat::Format("%0.3f", m_dNominal / 1000.0);
     UpdateDataGuarded(plat::FALSE);
 }
 
@@ -138,16 +135,16 @@ bool CPageProv102::ReadMeter(double& volts, double& hertz)
     volts = Records().HfVoltage();
     hertz = Records().HfFrequency();
     if (volts > 0)
-        SetDlgItemText(IDC_VOLTAGE, QString::fromStdString(Text(volts)));
+        SetDlgItemText(IDC_VOLTAGE, QString::fromStdString(plat::Format("%0.3f", volts)));
     if (hertz > 0)
-        SetDlgItemText(IDC_FREQUENCY, QString::fromStdString(Text(hertz)));
+        SetDlgItemText(IDC_FREQUENCY, QString::fromStdString(plat::Format("%0.3f", hertz)));
     return true;
 }
 
 void CPageProv102::WriteResult(double hertz)
 {
-    m_strCell[kMeasuredCell] = Text(hertz / 1000.0);
-    m_strCell[kDeviationCell] = Text(m_dNominal - hertz);
+    m_strCell[kMeasuredCell] = plat::Format("%0.3f", hertz / 1000.0);
+    m_strCell[kDeviationCell] = plat::Format("%0.3f", m_dNominal - hertz);
     // Judged as shown: a reading of exactly 10 Hz off that the counter's arithmetic puts a
     // hair beyond is in tolerance.
     const double shownDeviation = std::round((m_dNominal - hertz) * 1000.0) / 1000.0;

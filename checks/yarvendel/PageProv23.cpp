@@ -21,8 +21,6 @@ CChannelRule YarvendelChannel()
             {}};
 }
 
-QWidget* NewList(QWidget* parent) { return new controls::CTeskComboBox(parent); }
-
 // Only the four lists are the kit's controls; Enter in an edit closes the sheet.
 CEntryEdits PlainEdits() { return CEntryEdits::Plain(); }
 
@@ -42,10 +40,10 @@ void CPageProv23::BuildTemplate()
     plat::BuildDialogTemplate(*this, {292, 202, {
         {DialogControl::group, m_ids.nFrame, {4, 4, 284, 194}},
         {DialogControl::label, plat::IDC_STATIC, {14, 20, 150, 8}, "Несущая частота передатчика, кГц"},
-        {DialogControl::custom, IDC_CARRIER, {200, 18, 60, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_CARRIER, {200, 18, 60, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::label, plat::IDC_STATIC, {14, 36, 150, 8}, "Частота контрольного сигнала =  Fнес"},
         {DialogControl::label, IDC_SIGN, {160, 36, 8, 8}, "+", nullptr, plat::SS_CENTER},
-        {DialogControl::custom, IDC_CONTROL, {170, 34, 44, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_CONTROL, {170, 34, 44, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::label, plat::IDC_STATIC, {218, 36, 12, 8}, "Гц"},
         {DialogControl::label, plat::IDC_STATIC, {14, 50, 180, 16}, "Номинальный уровень передачи контрольного сигнала"},
         {DialogControl::custom, 1003, {200, 51, 40, 12}, "", nullptr, 0, PlainEdits().text},
@@ -65,9 +63,9 @@ void CPageProv23::BuildTemplate()
         {DialogControl::custom, 1008, {200, 134, 40, 12}, "", nullptr, 0, PlainEdits().digits},
         {DialogControl::label, plat::IDC_STATIC, {244, 136, 20, 8}, "км"},
         {DialogControl::label, plat::IDC_STATIC, {14, 152, 180, 8}, "Телемеханика"},
-        {DialogControl::custom, IDC_TELEMECH, {200, 150, 40, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_TELEMECH, {200, 150, 40, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::group, plat::IDC_STATIC, {14, 164, 264, 30}, "Число команд, стыковка с аппаратурой"},
-        {DialogControl::custom, IDC_EQUIPMENT, {24, 176, 120, 12}, "", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_EQUIPMENT, {24, 176, 120, 12}, "", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::custom, 1011, {160, 176, 40, 12}, "", nullptr, hidden, PlainEdits().text},
         {DialogControl::custom, 1012, {204, 176, 40, 12}, "", nullptr, hidden, PlainEdits().text},
     }});

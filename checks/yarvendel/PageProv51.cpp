@@ -15,23 +15,20 @@ namespace yarvendel {
 
 namespace {
 
-constexpr int kCells = 37;
-constexpr int kLfMeter = 1, kHfMeter = 2, kSelV = 3;
-constexpr int kHfRange = 4, kLfRange = 2, kSelVRange = 4;
+constexpr int kPage51Cells = 37;
+constexpr int kHfRange = 4, kPage51LfRange = 2, kPage51SelVRange = 4;
 constexpr double kRetuneWait = 1.5;  // s
 constexpr int kMissLimit = 10;
 constexpr double kReference = 0.7745966692414834;  // V, 0 dBн
 constexpr double kFloor = 1e-6;  // V
 
-CPageProvRule Rule()
+CPageProvRule Page51Rule()
 {
     CPageProvRule rule;
     rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 0.5);
     rule.instruments = {UM_HFMULT, UM_LFMULT, UM_LFGEN};
     return rule;
 }
-
-std::string Text(double value) { return plat::Format("%0.2f", value); }
 
 QWidget* NewParameterEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
@@ -40,7 +37,7 @@ bool HoldsNumber(const std::string& cell) { return !cell.empty() && std::strchr(
 
 }  // namespace
 
-CPageProv51::CPageProv51(CHostConnection* host) : CPageProv(IDD, kCells, Rule(), 50, host)
+CPageProv51::CPageProv51(CHostConnection* host) : CPageProv(IDD, kPage51Cells, Page51Rule(), 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка"));
     m_rule.dStartWaitTimes = 0.0;
@@ -104,7 +101,7 @@ void CPageProv51::BuildTemplate()
         {DialogControl::button, 1176, {360, 262, 60, 16}, "Дальше", nullptr, hidden | disabled},
     };
     // The points, the generator's level and the verdict are kept for the protocol only.
-    for (int cell = 0; cell < kCells; ++cell)
+    for (int cell = 0; cell < kPage51Cells; ++cell)
         if (cell < kUnevennessCell || cell >= kLevelCell)
             items.push_back({DialogControl::edit, IDC_FIRST_CELL + cell, {12, 290, 20, 12}, "", nullptr, readOnly | hidden});
     plat::BuildDialogTemplate(*this, {433, 287, std::move(items)});
@@ -153,7 +150,7 @@ void CPageProv51::ResetResults()
     m_nPoint = 0;
     m_nMisses = 0;
     m_measured.clear();
-    for (int cell = 0; cell < kCells; ++cell)
+    for (int cell = 0; cell < kPage51Cells; ++cell)
         m_strCell[size_t(cell)] = "не опр.";
     m_graph.ClearColl();
     m_graph.ShowGraph();
@@ -162,7 +159,7 @@ void CPageProv51::ResetResults()
 void CPageProv51::PrepareRun()
 {
     EnableParameters(false);
-    m_strCell[kLevelCell] = Text(m_dLevel);
+    m_strCell[kLevelCell] = plat::Format("%0.2f", m_dLevel);
     m_dFreq = m_dStart;
     m_frequencies = SweepFrequencies(m_dStart, m_dEnd);
     m_graph.SetMinMaxX(m_dStart, m_dEnd);
@@ -178,11 +175,11 @@ void CPageProv51::SwitchOnInstruments()
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, kHfRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kLfMeter)));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kLfRange);
+    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kPage51LfRange);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_FREQ_U);
     // The voltmeter's request is kept ready; the page never switches it on.
-    Records().RequestSelV(kSelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelV));
+    Records().RequestSelV(kPage51SelVRange, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter));
 }
 
 void CPageProv51::AfterStartWait() { WaitStillBusy(kRetuneWait); }
@@ -222,9 +219,9 @@ void CPageProv51::StorePoint(double volts)
     m_graph.AddPointToColl(x, y, 1, 1, 0, 0);
     m_graph.ShowGraph();
     m_measured.emplace_back(m_dFreq, y);
-    m_strCell[size_t(3 * m_nPoint)] = Text(m_dFreq);
-    m_strCell[size_t(3 * m_nPoint + 1)] = Text(volts);
-    m_strCell[size_t(3 * m_nPoint + 2)] = Text(y);
+    m_strCell[size_t(3 * m_nPoint)] = plat::Format("%0.2f", m_dFreq);
+    m_strCell[size_t(3 * m_nPoint + 1)] = plat::Format("%0.2f", volts);
+    m_strCell[size_t(3 * m_nPoint + 2)] = plat::Format("%0.2f", y);
     UpdateDataGuarded(plat::FALSE);
 }
 
@@ -263,11 +260,11 @@ void CPageProv51::Evaluate()
             highest = point;
     }
     const double unevenness = highest.second - lowest.second;
-    m_strCell[kUnevennessCell] = Text(unevenness);
-    m_strCell[31] = Text(lowest.second);
-    m_strCell[32] = Text(lowest.first);
-    m_strCell[33] = Text(highest.second);
-    m_strCell[34] = Text(highest.first);
+    m_strCell[kUnevennessCell] = plat::Format("%0.2f", unevenness);
+    m_strCell[31] = plat::Format("%0.2f", lowest.second);
+    m_strCell[32] = plat::Format("%0.2f", lowest.first);
+    m_strCell[33] = plat::Format("%0.2f", highest.second);
+    m_strCell[34] = plat::Format("%0.2f", highest.first);
     const double shown = std::round(unevenness * 100.0) / 100.0;
     m_strCell[kVerdictCell] = shown <= kUnevennessNorm ? "в допуске" : "не в допуске";
     m_measured.clear();

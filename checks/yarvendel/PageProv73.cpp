@@ -13,26 +13,23 @@ namespace yarvendel {
 
 namespace {
 
-constexpr int kCells = 4;
+constexpr int kPage73Cells = 4;
 constexpr int kPowerCell = 0, kLevelCell = 1, kCurrentCell = 2, kVoltageCell = 3;
-constexpr int kHfMultimeter = 2, kSelectiveVoltmeter = 3;
-constexpr int kCurrentRange = 2;
-constexpr int kSelVRange = 4, kSelVBand = 2;
+constexpr int kPage73CurrentRange = 2;
+constexpr int kPage73SelVRange = 4, kSelVBand = 2;
 constexpr double kWarningPause = 0.5;  // s
 
-CPageProvRule Rule()
+CPageProvRule Page73Rule()
 {
     CPageProvRule rule;
-    rule.timer = CPageTimerRule::MeasureTime(kSelectiveVoltmeter, 1.0);
+    rule.timer = CPageTimerRule::MeasureTime(kSelVMeter, 1.0);
     rule.instruments = {UM_HFMULT, UM_SELV};
     return rule;
 }
 
-std::string Text(double value) { return plat::Format("%0.3f", value); }
-
 }  // namespace
 
-CPageProv73::CPageProv73(CHostConnection* host) : COneShotPage(IDD, kCells, Rule(), 50, host)
+CPageProv73::CPageProv73(CHostConnection* host) : COneShotPage(IDD, kPage73Cells, Page73Rule(), 50, host)
 {
     setWindowTitle(QStringLiteral("Проверка"));
 }
@@ -87,7 +84,7 @@ bool CPageProv73::ValidateStart()
         return false;
     }
     halvorsk::Wait(kWarningPause);
-    SetDlgItemText(IDC_TUNING, QString::fromStdString(Text(m_dTuningHz / 1000.0)));
+    SetDlgItemText(IDC_TUNING, QString::fromStdString(plat::Format("%0.3f", m_dTuningHz / 1000.0)));
     return true;
 }
 
@@ -101,17 +98,17 @@ bool CPageProv73::WarningsConfirmed()
 
 void CPageProv73::ResetResults()
 {
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < kPage73Cells; ++i)
         m_strCell[size_t(i)] = "не изм.";
     UpdateDataGuarded(plat::FALSE);
 }
 
 void CPageProv73::SwitchOnInstruments()
 {
-    const long selvTime = Records().MeasureTimeCode(kSelectiveVoltmeter);
-    const void* request = Records().RequestSelV(kSelVRange, kSelVBand, m_dTuningHz, selvTime);
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMultimeter)));
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, kCurrentRange);
+    const long selvTime = Records().MeasureTimeCode(kSelVMeter);
+    const void* request = Records().RequestSelV(kPage73SelVRange, kSelVBand, m_dTuningHz, selvTime);
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
+    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, kPage73CurrentRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
     SendMessageToFrame(UM_SELV, CMD_ON, request);
 }
@@ -125,19 +122,19 @@ void CPageProv73::OnStopRun()
 COneShotPage::Outcome CPageProv73::MeasureTick()
 {
     SendMessageToFrame(UM_SELV, CMD_READ_U, 0);
-    if (!WaitStillBusy(MeterTimeMs(kSelectiveVoltmeter) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kSelVMeter) / 400.0))
         return Outcome::stopped;
     const double volts = Records().SelVLevel();
     if (volts > 0.0) {
-        m_strCell[kVoltageCell] = Text(volts);
+        m_strCell[kVoltageCell] = plat::Format("%0.3f", volts);
         UpdateDataGuarded(plat::FALSE);
     }
     SendMessageToFrame(UM_HFMULT, CMD_READ_I, 0);
-    if (!WaitStillBusy(MeterTimeMs(kHfMultimeter) / 400.0))
+    if (!WaitStillBusy(MeterTimeMs(kHfMeter) / 400.0))
         return Outcome::stopped;
     const double amperes = Records().HfCurrent();
     if (amperes > 0.0) {
-        m_strCell[kCurrentCell] = Text(amperes * 1000.0);
+        m_strCell[kCurrentCell] = plat::Format("%0.3f", amperes * 1000.0);
         UpdateDataGuarded(plat::FALSE);
     }
     if (volts < 0.0 || amperes < 0.0)
@@ -150,10 +147,10 @@ COneShotPage::Outcome CPageProv73::MeasureTick()
 void CPageProv73::WritePower(double volts, double amperes)
 {
     const double watts = volts * amperes;
-    m_strCell[kVoltageCell] = Text(volts);
-    m_strCell[kCurrentCell] = Text(amperes * 1000.0);
-    m_strCell[kPowerCell] = Text(watts);
-    m_strCell[kLevelCell] = watts > 0.0 ? Text(10.0 * std::log10(watts / 0.001)) : "не опр.";
+    m_strCell[kVoltageCell] = plat::Format("%0.3f", volts);
+    m_strCell[kCurrentCell] = plat::Format("%0.3f", amperes * 1000.0);
+    m_strCell[kPowerCell] = plat::Format("%0.3f", watts);
+    m_strCell[kLevelCell] = watts > 0.0 ? plat::Format("%0.3f", 10.0 * std::log10(watts / 0.001)) : "не опр.";
 }
 
 }  // namespace yarvendel

@@ -24,9 +24,7 @@ namespace yarvendel {
 
 namespace {
 
-constexpr int kLfMeter = 1, kHfMeter = 2;
-constexpr int kLfRange = 4;
-constexpr int kMainsFrequency = 5000;  // 50 Hz in hundredths
+constexpr int kPage81LfRange = 4;
 constexpr double kMaxLevel = 5.0;     // V of drive
 constexpr double kFoundFactor = 1.36;  // the control voltage seen above 1.36 Uc
 constexpr double kReleasedBelow = 5.0;  // V
@@ -41,7 +39,7 @@ constexpr const char* kFailed = "не прошла";
 // One value for every page of the program's run: the step of the last start.
 double g_defaultStep = 0.0;
 
-CPageProvRule Rule()
+CPageProvRule Page81Rule()
 {
     CPageProvRule rule;
     rule.timer = CPageTimerRule::MeasureTime(kLfMeter, 1.0);
@@ -50,13 +48,12 @@ CPageProvRule Rule()
     return rule;
 }
 
-QWidget* NewList(QWidget* parent) { return new controls::CTeskComboBox(parent); }
 QWidget* NewVoltageEdit(QWidget* parent) { return new controls::CTeskEdit(parent); }
 
 }  // namespace
 
 CPageProv81::CPageProv81(CHostConnection* host)
-    : CPageProv(IDD, kCells, Rule(), kCells, host),
+    : CPageProv(IDD, kCells, Page81Rule(), kCells, host),
       m_arming(*this, *this, {.onArgument = CStopwatchArmingRule::OnArgument::recordAddress})
 {
     setWindowTitle(QStringLiteral("Проверка"));
@@ -73,11 +70,11 @@ void CPageProv81::BuildTemplate()
         {DialogControl::custom, IDC_LIST, {12, 14, 410, 176}, "", nullptr, 0, CCommandList::New},
         {DialogControl::button, IDC_INVERT, {12, 196, 100, 14}, "Инвертировать выделение"},
         {DialogControl::label, IDC_STATIC, {120, 199, 34, 8}, "Реле"},
-        {DialogControl::custom, IDC_RELAY, {154, 196, 36, 12}, "K1\nK2", nullptr, 0, NewList},
+        {DialogControl::custom, IDC_RELAY, {154, 196, 36, 12}, "K1\nK2", nullptr, 0, controls::CTeskComboBox::New},
         {DialogControl::label, IDC_RELAY_CONTACT, {194, 195, 24, 14}, "contact", nullptr, hidden},
         {DialogControl::label, IDC_STATIC, {226, 199, 34, 8}, "Вход"},
         {DialogControl::custom, IDC_INPUT, {260, 196, 36, 12}, "D1\nD2\nD3\nD4\nD5\nD6\nD7\nD8", nullptr, 0,
-         NewList},
+         controls::CTeskComboBox::New},
         {DialogControl::label, IDC_INPUT_CONTACT, {300, 195, 24, 14}, "contact", nullptr, hidden},
         {DialogControl::group, 1139, {330, 190, 92, 30}, "Напряжение управления"},
         {DialogControl::label, 1137, {336, 204, 8, 8}, "U"},
@@ -177,7 +174,7 @@ void CPageProv81::ResetResults()
 void CPageProv81::SwitchOnInstruments()
 {
     SendMessageToFrame(UM_LFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
-    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kLfRange);
+    SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kPage81LfRange);
     SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
     SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_RELAYS, CMD_ON, 0);

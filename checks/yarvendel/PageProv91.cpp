@@ -15,16 +15,14 @@ namespace yarvendel {
 
 namespace {
 
-constexpr int kLfMeter = 1, kHfMeter = 2;
-constexpr int kCurrentRange = 2, kCommandRange = 5, kControlRange = 4;
+constexpr int kPage91CurrentRange = 2, kCommandRange = 5, kControlRange = 4;
 constexpr int kDrive = 5000;  // mV, the amplifier's drive
-constexpr int kMainsFrequency = 5000;  // 50 Hz in hundredths
 constexpr double kSwitchOnWait = 2.0, kConnectWait = 5.0;  // s
 constexpr int kInvalidLimit = 10;
 constexpr double kDashesBelow = -20.0;  // dBm
 constexpr double kTolerance = 1.0;  // dB
 
-CPageProvRule Rule()
+CPageProvRule Page91Rule()
 {
     CPageProvRule rule;
     rule.timer = CPageTimerRule::MeasureTime(kHfMeter, 1.0);
@@ -32,11 +30,9 @@ CPageProvRule Rule()
     return rule;
 }
 
-std::string Text(double value) { return plat::Format("%0.3f", value); }
-
 }  // namespace
 
-CPageProv91::CPageProv91(CHostConnection* host) : CPageProv(IDD, kCells, Rule(), 200, host)
+CPageProv91::CPageProv91(CHostConnection* host) : CPageProv(IDD, kCells, Page91Rule(), 200, host)
 {
     setWindowTitle(QStringLiteral("Параметры команд"));
     m_rule.dStartWaitTimes = 0.0;
@@ -141,7 +137,7 @@ void CPageProv91::SwitchOnInstruments()
 {
     SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, kCurrentRange);
+    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_I, kPage91CurrentRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_AMMETER);
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, kCommandRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
@@ -175,11 +171,11 @@ void CPageProv91::OnTick()
     if (!Read(CMD_READ_I, amperes))
         return;
     if (amperes > 0.0)
-        SetDlgItemText(IDC_CURRENT, QString::fromStdString(Text(amperes * 1000.0)));
+        SetDlgItemText(IDC_CURRENT, QString::fromStdString(plat::Format("%0.3f", amperes * 1000.0)));
     if (!Read(CMD_READ_U, volts))
         return;
     if (volts > 0.0)
-        SetDlgItemText(IDC_VOLTAGE, QString::fromStdString(Text(volts)));
+        SetDlgItemText(IDC_VOLTAGE, QString::fromStdString(plat::Format("%0.3f", volts)));
     if (volts < 0.0 || amperes < 0.0) {
         m_bBusy = 0;
         if (++m_nInvalid >= kInvalidLimit) {
@@ -228,11 +224,11 @@ void CPageProv91::WriteRow(double volts, double amperes)
 {
     const double watts = volts * amperes;
     const double dbm = LevelDbm(watts);
-    SetDlgItemText(IDC_POWER, QString::fromStdString(Text(watts)));
-    SetDlgItemText(IDC_POWER_DBM, QString::fromStdString(Text(dbm)));
+    SetDlgItemText(IDC_POWER, QString::fromStdString(plat::Format("%0.3f", watts)));
+    SetDlgItemText(IDC_POWER_DBM, QString::fromStdString(plat::Format("%0.3f", dbm)));
     const size_t first = size_t(4 * m_nRow);
-    m_strCell[first] = Text(amperes * 1000.0);
-    m_strCell[first + 1] = Text(volts);
+    m_strCell[first] = plat::Format("%0.3f", amperes * 1000.0);
+    m_strCell[first + 1] = plat::Format("%0.3f", volts);
     m_strCell[first + 2] = PowerText(watts);
     m_strCell[first + 3] = Verdict(dbm);
 }

@@ -84,5 +84,5 @@ ZEMIL_RESOURCES(yarvendel, plat::ModuleKind::program)
         {32864, "Внимание!!! Отключите тестовый сигнал, для этого снимите в цифровом ВЧ блоке перемычку Хупр.2 (PF5)"},
     });
     AddRorPictures(resources, kTransmitter, kCheckItem);
-    AddSchemePictures(resources);
+    AddYarvendelSchemePictures(resources);
 }

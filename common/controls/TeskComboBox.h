@@ -10,6 +10,8 @@ namespace controls {
 class CTeskComboBox : public QComboBox {
 public:
     explicit CTeskComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    // One in parent: the factory of a dialog template's custom control.
+    static QWidget* New(QWidget* parent) { return new CTeskComboBox(parent); }
 
     QString m_strText;  // the control's text when Enter was last pressed
 

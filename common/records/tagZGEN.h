@@ -10,6 +10,9 @@
 namespace halvorsk {
 
 struct tagZGEN {
+    // The entry of m_dCoef that holds the meters' reference clock.
+    static constexpr int kMeterFactor = 6;
+
     tagZGEN();
     // Always 1.
     uint32_t Check() const;

@@ -26,7 +26,6 @@ using tessaprim::StFileNameNoExt;
 
 namespace {
 
-constexpr char kOptionRoot[] = "software\\Talvirex\\Zemil KLD";
 constexpr int kOptionKey = 10;
 constexpr char kNoFile[] = "отсутствует";
 constexpr char kNotConnected[] = "(не подключен)";
@@ -100,7 +99,8 @@ void CCoefficientFiles::SetCfgFileName(const std::string& name)
 
 void CCoefficientFiles::StoreCurrentFileName(const std::string& name)
 {
-    SaveCfgFileNameToReestor(kOptionRoot, m_app.m_pSetup->m_szWndKey[kOptionKey].Text().c_str(), name);
+    SaveCfgFileNameToReestor(CHollcarnAppBase::kOptionRoot,
+                             m_app.m_pSetup->m_szWndKey[kOptionKey].Text().c_str(), name);
 }
 
 void CCoefficientFiles::Commit(const CCoefficientFile& file)
@@ -305,7 +305,8 @@ void CCoefficientFiles::LoadUntilDone(std::string& name, int firstAsk)
 std::string CCoefficientFiles::CurrentFileName() const
 {
     std::string name;
-    LoadCfgFileNameFromReestor(kOptionRoot, m_app.m_pSetup->m_szWndKey[kOptionKey].Text().c_str(), name);
+    LoadCfgFileNameFromReestor(CHollcarnAppBase::kOptionRoot,
+                               m_app.m_pSetup->m_szWndKey[kOptionKey].Text().c_str(), name);
     return name;
 }
 

@@ -9,9 +9,6 @@ using namespace halvorsk;
 
 namespace {
 
-// Entry 6 of the master-oscillator record: the meters' reference clock.
-constexpr int kMeterFactor = 6;
-
 double Fold(double v, double x0)
 {
     return x0 + std::fabs(v - x0) / 10.0;
@@ -108,7 +105,7 @@ int CMultimeterCorrection::CorrectLf(double& value, int record, double fs, int d
 
 int CMultimeterCorrection::CorrectMeterFrequency(double& value) const
 {
-    const double factor = m_zgen.m_dCoef[kMeterFactor];
+    const double factor = m_zgen.m_dCoef[tagZGEN::kMeterFactor];
     if (m_setup.m_bNewHF25) {
         if (factor != 0.0)
             value /= factor;

@@ -10,7 +10,6 @@ using namespace halvorsk;
 
 namespace {
 
-constexpr int kMeterFactor = 6;
 constexpr double kPrefilterNorm = 0.978536585;
 constexpr double kFullScale[6] = {0.01, 0.1, 1.0, 10.0, 100.0, 3.0};
 
@@ -141,7 +140,7 @@ void CSelVCorrection::CorrectLevel(double& value, int recordRange, int band, dou
 
 void CSelVCorrection::CorrectSelVTuningFrequency(double& freq) const
 {
-    const double factor = m_zgen.m_dCoef[kMeterFactor];
+    const double factor = m_zgen.m_dCoef[tagZGEN::kMeterFactor];
     if (m_setup.m_bNewHF25)
         freq *= factor;
     else if (factor != 0.0)

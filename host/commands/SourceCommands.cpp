@@ -4,6 +4,7 @@
 
 #include "CommandValue.h"
 #include "DdsWord.h"
+#include "include/FrameIds.h"
 #include "include/HollcarnAppBase.h"
 #include "include/InstrumentKernel.h"
 #include "include/InstrumentCommands.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr unsigned kDcRampTimer = 102;
 constexpr unsigned kLfRampTimer = 103;
 constexpr double kDcStep = 5.0;
-constexpr unsigned IDS_DC_SOURCE_15V = 32781;
 // Keying mode m starts with (m - 1, this parameter).
 constexpr long kKeyingParameter[3] = {0, 117, 78};
 

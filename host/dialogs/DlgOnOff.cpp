@@ -1,6 +1,7 @@
 // The link switch bar and its two pictures, a switch in its on and off positions.
 #include "DlgOnOff.h"
 
+#include "include/FrameIds.h"
 #include "include/MainFrameBase.h"
 #include "platform/window.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned ID_TOGGLE_LINK = 32912;
 constexpr int kWidth = 150;
 constexpr int kHeight = 55;
 

@@ -3,6 +3,7 @@
 // is shown and whether it floats) and per dock site (the ids of the bars docked there, in order).
 #include "BarState.h"
 
+#include "include/FrameIds.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/text.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned ID_STANDARD_BAR = 0xE800;
 constexpr unsigned ID_INSTRUMENT_BAR_WND = 246;
 constexpr unsigned ID_SWITCH_BAR = 205;
 

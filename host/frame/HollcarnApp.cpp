@@ -27,7 +27,6 @@ namespace {
 constexpr char kSingleCopyMutex[] = "Hollcarn-088FA840-B10D-11D3-BC36-006067709674";
 constexpr char kInstanceCounter[] = "Hollcarn-SharedSe";
 constexpr char kCompanyKey[] = "Talvirex\\Zemil KLD";
-constexpr char kOptionRoot[] = "software\\Talvirex\\Zemil KLD";
 constexpr plat::REGSAM kOptionKeyAccess = 0x2001F;
 constexpr unsigned IDS_TEMPLATE = 214;
 constexpr plat::UINT kFindHostTimeoutMs = 1000;
@@ -234,7 +233,7 @@ bool CHollcarnApp::CreateMainFrame()
 void CHollcarnApp::WriteProgramPath()
 {
     plat::HKEY key = nullptr;
-    std::string keyName = std::string(kOptionRoot) + "\\Option";
+    std::string keyName = std::string(CHollcarnAppBase::kOptionRoot) + "\\Option";
     if (plat::RegCreateKeyEx(plat::HKEY_CURRENT_USER, keyName.c_str(), 0, nullptr,
                              plat::REG_OPTION_NON_VOLATILE, kOptionKeyAccess, nullptr, &key, nullptr)
         != plat::ERROR_SUCCESS)

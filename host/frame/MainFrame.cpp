@@ -6,6 +6,7 @@
 #include "dialogs/DlgReadFlash.h"
 #include "dialogs/DlgSetupDebug.h"
 #include "Calculator.h"
+#include "include/FrameIds.h"
 #include "LockIndicators.h"
 #include "StatusPane.h"
 #include "commands/ContactCommands.h"
@@ -51,17 +52,11 @@ constexpr plat::UINT kLinkAlarmMessage = 0x471;
 constexpr plat::UINT WM_KEYDOWN = 0x0100;  // what CDialogM passes on
 constexpr char kWindowKeyRoot[] = "software\\Talvirex\\Zemil KLD\\dialog window\\";
 
-enum : unsigned {
-    TIMER_SCAN = 101,
-    TIMER_DC_RAMP = 102,
-    TIMER_LF_RAMP = 103,
-    TIMER_STOPWATCH = 104,
-    SCAN_PERIOD_MS = 75,
-};
+constexpr unsigned TIMER_SCAN = 101;
+constexpr unsigned SCAN_PERIOD_MS = 75;
 
 enum : unsigned {
     ID_LINK_SWITCH_BAR = 205,
-    ID_STANDARD_BAR = 0xE800,
     IDS_STANDARD_BAR = 257,
     IDR_INSTRUMENT_BAR = 246,
     IDR_MAINFRAME_BAR = 214,
@@ -73,11 +68,9 @@ enum : unsigned {
     IDS_INSTRUMENT_BAR = 258,
     ID_FACTORY_COEFFICIENTS = 32781,
     ID_DC_SOURCE = 32780,
-    IDS_DC_SOURCE_15V = 32781,
     ID_RESET_POSITIONS = 32795,
     ID_INSTRUMENT_BAR = 32816,
     IDS_CLOSE_REFUSED = 32821,
-    ID_TOGGLE_LINK = 32912,
     ID_DRIVER_HELP = 32923,
     IDR_MAINFRAME = 214,
 };

@@ -16,6 +16,9 @@ class CHollcarnAppBase : public CCoefficientRecords {
 public:
     virtual ~CHollcarnAppBase() = default;
 
+    // The host's registry key of its options and of the coefficient files' names.
+    static constexpr char kOptionRoot[] = "software\\Talvirex\\Zemil KLD";
+
     halvorsk::tagSetup* m_pSetup = nullptr;
     halvorsk::tagVirtualPribor* m_pVirtualPribor = nullptr;
     halvorsk::tagSELV_W* m_pSelVW = nullptr;

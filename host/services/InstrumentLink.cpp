@@ -20,13 +20,6 @@ namespace {
 
 constexpr unsigned IDS_LINK_ERROR = 23260;
 
-// The frame's timers of the ramps and the stop-watch.
-enum : unsigned {
-    TIMER_DC_RAMP = 102,
-    TIMER_LF_RAMP = 103,
-    TIMER_STOPWATCH = 104,
-};
-
 // The port number of a COM name: its digits once the letters C, O and M are taken out.
 int ComPortNumber(const std::string& name)
 {

@@ -19,6 +19,9 @@ class CMainFrameBase;
 class CZHFLink;
 class QWidget;
 
+// The frame's timers of the ramps and the stop-watch, which a switch-off stops.
+inline constexpr unsigned TIMER_DC_RAMP = 102, TIMER_LF_RAMP = 103, TIMER_STOPWATCH = 104;
+
 class CInstrumentLink : public CInstrumentKernel {
 public:
     // What the frame does for the link: show the link switch as the state now is, follow a link

@@ -16,7 +16,7 @@ using namespace measurement;
 // The stop keeps this distance from the start, and the step is at least this, kHz.
 constexpr double kMargin = 0.001;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step2Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 181, {}};
@@ -41,7 +41,7 @@ CAbstract_AFCstep2::CAbstract_AFCstep2(QWidget* parent, const StepEnvironment& e
 
 void CAbstract_AFCstep2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step2Template());
     setWindowTitle(TemplateText("Настройка параметров измерения АЧХ, Шаг %d из ...",
                                 "Frequency response settings, step %d of ..."));
     PrepareParameterBlock();

@@ -22,13 +22,11 @@ using plat::WS_HIDDEN;
 // The graph draws a plain curve.
 constexpr int kDrawingType = 0;
 
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
-
 const measurement::PairControls kPairControls{{measurement::IDC_R1, IDC_R1_TEXT, measurement::IDC_R1_OHM,
                                                 measurement::IDC_R2, IDC_R2_TEXT, measurement::IDC_R2_OHM},
                                                IDC_ATTENUATION, IDS_ATTENUATION, IDS_RESISTANCE};
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         const int y = 234;
@@ -128,7 +126,7 @@ CAbstract_AFCstep4::~CAbstract_AFCstep4()
 
 void CAbstract_AFCstep4::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4Template());
     setWindowTitle(measurement::TemplateText("Измерение АЧХ", "Frequency response measurement"));
 }
 
@@ -161,7 +159,7 @@ plat::BOOL CAbstract_AFCstep4::OnInitDialog()
     m_graph.ClearColl();
     m_graph.SetConvertParams(m_dLevel, m_dR1, m_dR2);
     SetValueType();
-    SetDlgItemText(measurement::IDC_PROGRESS_GROUP, Str(IDS_MEASURING));
+    SetDlgItemText(measurement::IDC_PROGRESS_GROUP, measurement::ResourceText(IDS_MEASURING));
     ApplyViewOnly();
     return plat::TRUE;
 }

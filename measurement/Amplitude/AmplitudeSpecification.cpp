@@ -20,28 +20,21 @@ namespace {
 using namespace measurement;
 using plat::DialogControl;
 
-StepRow LevelRow(int id, const char* label, const char* english, int unitId, int labelId)
-{
-    return {id, label, english, NewTeskEdit, "В", "V", unitId, labelId};
-}
-
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& SpecificationTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{189, 79, {}};
         const RowColumns columns{8, 100, 110, 50, 164, 22};
         AddRows(t.items, columns, 6, 14,
-                {LevelRow(IDC_LEVEL_START, "U начальное", "U start", IDC_START_UNIT, IDC_START_LABEL),
-                 LevelRow(IDC_LEVEL_STOP, "U конечное", "U stop", IDC_STOP_UNIT, IDC_STOP_LABEL),
-                 LevelRow(IDC_LEVEL_STEP, "шаг по напряжению", "voltage step", IDC_STEP_UNIT, IDC_STEP_LABEL)});
+                {rows::VoltsLevel(IDC_LEVEL_START, "U начальное", "U start", IDC_START_UNIT, IDC_START_LABEL),
+                 rows::VoltsLevel(IDC_LEVEL_STOP, "U конечное", "U stop", IDC_STOP_UNIT, IDC_STOP_LABEL),
+                 rows::VoltsLevel(IDC_LEVEL_STEP, "шаг по напряжению", "voltage step", IDC_STEP_UNIT, IDC_STEP_LABEL)});
         t.items.push_back({DialogControl::button, plat::IDOK, {30, 58, 50, 14}, "Ok", nullptr, plat::BS_DEFPUSHBUTTON});
         t.items.push_back({DialogControl::button, plat::IDCANCEL, {108, 58, 50, 14}, "Отмена", "Cancel"});
         return t;
     }();
     return tmpl;
 }
-
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
 }  // namespace
 
@@ -53,7 +46,7 @@ CAmplitudeSpecification::CAmplitudeSpecification(QWidget* parent, bool inDBn)
 
 void CAmplitudeSpecification::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, SpecificationTemplate());
     setWindowTitle(TemplateText("Данные для уточнения характеристики", "Refinement data"));
 }
 
@@ -70,9 +63,9 @@ plat::BOOL CAmplitudeSpecification::OnInitDialog()
     if (m_bInDBn) {
         for (int id : {IDC_START_UNIT, IDC_STOP_UNIT, IDC_STEP_UNIT})
             SetDlgItemText(id, QStringLiteral(" дБн"));
-        SetDlgItemText(IDC_START_LABEL, Str(IDS_START_DBN));
-        SetDlgItemText(IDC_STOP_LABEL, Str(IDS_STOP_DBN));
-        SetDlgItemText(IDC_STEP_LABEL, Str(IDS_STEP_DBN));
+        SetDlgItemText(IDC_START_LABEL, measurement::ResourceText(IDS_START_DBN));
+        SetDlgItemText(IDC_STOP_LABEL, measurement::ResourceText(IDS_STOP_DBN));
+        SetDlgItemText(IDC_STEP_LABEL, measurement::ResourceText(IDS_STEP_DBN));
     }
     for (int id : {IDC_LEVEL_START, IDC_LEVEL_STOP, IDC_LEVEL_STEP})
         if (auto* field = Item<QLineEdit>(id))

@@ -22,20 +22,15 @@ using namespace measurement;
 constexpr double kStepMinVolts = 0.001;
 constexpr double kStepMinDBn = 0.05;
 
-StepRow LevelRow(int id, const char* label, const char* english, int unitId, int labelId)
-{
-    return {id, label, english, NewTeskEdit, "В", "V", unitId, labelId};
-}
-
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step2Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 181, {}};
         const RowColumns columns{10, 110, 124, 50, 178, 28};
         AddRows(t.items, columns, 14, 22,
-                {LevelRow(IDC_LEVEL_START, "U начальное", "U start", IDC_START_UNIT, IDC_START_LABEL),
-                 LevelRow(IDC_LEVEL_STOP, "U конечное", "U stop", IDC_STOP_UNIT, IDC_STOP_LABEL),
-                 LevelRow(IDC_LEVEL_STEP, "шаг по напряжению", "voltage step", IDC_STEP_UNIT, IDC_STEP_LABEL),
+                {rows::VoltsLevel(IDC_LEVEL_START, "U начальное", "U start", IDC_START_UNIT, IDC_START_LABEL),
+                 rows::VoltsLevel(IDC_LEVEL_STOP, "U конечное", "U stop", IDC_STOP_UNIT, IDC_STOP_LABEL),
+                 rows::VoltsLevel(IDC_LEVEL_STEP, "шаг по напряжению", "voltage step", IDC_STEP_UNIT, IDC_STEP_LABEL),
                  {IDC_FREQ, "F генератора", "generator F", NewTeskEdit, "кГц", "kHz"}});
         AddRows(t.items, columns, 102, 22,
                 {{IDC_BAND, "полоса пропускания ", "pass band ", NewTeskList, nullptr, nullptr, plat::IDC_STATIC,
@@ -53,8 +48,6 @@ double Clamp(double v, double low, double high)
     return std::min(std::max(v, low), high);
 }
 
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
-
 }  // namespace
 
 CAmplitudestep2::CAmplitudestep2(QWidget* parent, const StepEnvironment& env)
@@ -64,7 +57,7 @@ CAmplitudestep2::CAmplitudestep2(QWidget* parent, const StepEnvironment& env)
 
 void CAmplitudestep2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step2Template());
     setWindowTitle(TemplateText("Настройка амплитудной характеристики, Шаг %d",
                                 "Amplitude characteristic settings, step %d"));
     SetListLines(*this, IDC_TIME, TimeLines());
@@ -130,9 +123,9 @@ void CAmplitudestep2::ShowUnits()
         return;
     for (int id : {IDC_START_UNIT, IDC_STOP_UNIT, IDC_STEP_UNIT})
         SetDlgItemText(id, QStringLiteral(" дБн"));
-    SetDlgItemText(IDC_START_LABEL, Str(IDS_START_DBN));
-    SetDlgItemText(IDC_STOP_LABEL, Str(IDS_STOP_DBN));
-    SetDlgItemText(IDC_STEP_LABEL, Str(IDS_STEP_DBN));
+    SetDlgItemText(IDC_START_LABEL, measurement::ResourceText(IDS_START_DBN));
+    SetDlgItemText(IDC_STOP_LABEL, measurement::ResourceText(IDS_STOP_DBN));
+    SetDlgItemText(IDC_STEP_LABEL, measurement::ResourceText(IDS_STEP_DBN));
 }
 
 void CAmplitudestep2::DoDataExchange(plat::CDataExchange* pDX)

@@ -18,7 +18,7 @@ QWidget* NewPicture(QWidget* parent)
     return new plat::CPictureStatic(parent);
 }
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step3Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{385, 341, {
@@ -40,7 +40,7 @@ CAmplitudestep3::CAmplitudestep3(QWidget* parent, const halvorsk::tagSetup& setu
 
 void CAmplitudestep3::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step3Template());
     setWindowTitle(measurement::TemplateText("Настройка амплитудной характеристики, Шаг %d",
                                              "Amplitude characteristic settings, step %d"));
 }

@@ -26,7 +26,7 @@ using plat::WS_HIDDEN;
 // The graph draws a thin curve with a cross at each point.
 constexpr int kDrawingType = 4;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         const int y = 250;
@@ -108,7 +108,7 @@ bool CAmplitudestep4::InDBn() const
 
 void CAmplitudestep4::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4Template());
     setWindowTitle(measurement::TemplateText("Измерение амплитудной характеристики",
                                              "Amplitude characteristic measurement"));
     // The English set shows the scan mode and the 3 dB line.

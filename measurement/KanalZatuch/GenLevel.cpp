@@ -18,7 +18,7 @@ namespace {
 
 using plat::DialogControl;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& GenLevelTemplate()
 {
     static const plat::DialogTemplate tmpl{170, 70, {
         {DialogControl::label, plat::IDC_STATIC, {8, 10, 40, 9}, "Частота", "Frequency"},
@@ -44,7 +44,7 @@ CGenLevel::CGenLevel(QWidget* parent, const measurement::CSweepWorker& worker)
 
 void CGenLevel::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, GenLevelTemplate());
     setWindowTitle(QString());
 }
 

@@ -29,7 +29,7 @@ using plat::WS_HIDDEN;
 
 constexpr int kDrawingType = 3;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         const int y = 262;
@@ -113,7 +113,7 @@ CKanalZatuchstep4::~CKanalZatuchstep4() { EndMonitor(); }
 
 void CKanalZatuchstep4::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4Template());
     setWindowTitle(TemplateText("Измерение затухания в канале", "Channel attenuation measurement"));
 }
 

@@ -35,7 +35,7 @@ constexpr plat::UINT UM_RUN_ENDED = 0x8000 + 0x128;
 // The level range of the parameter step: the far end subtracts from the level shown here.
 constexpr double kLevelLow = -15.0, kLevelHigh = 10.0;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4_2Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{250, 150, {}};
@@ -73,7 +73,7 @@ CKanalZatuchstep4_2::~CKanalZatuchstep4_2() { Stop(); }
 
 void CKanalZatuchstep4_2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4_2Template());
     setWindowTitle(TemplateText("Измерение затухания в канале, Шаг %d из ...", "Channel attenuation, step %d of ..."));
 }
 

@@ -14,7 +14,6 @@ namespace zintobar {
 
 namespace {
 
-constexpr int kAutomatic = 6;
 constexpr int kPollAttempts = 20;
 constexpr double kNoLevel = -9999.0;
 

@@ -18,6 +18,9 @@ namespace zintobar {
 inline constexpr plat::WPARAM kPointWideBandAwaited = 2;
 inline constexpr plat::WPARAM kPointFullScale = 3;
 
+// The full-scale code of the automatic range.
+inline constexpr int kAutomatic = 6;
+
 struct PanoramaSweepParameters {
     int procedure;  // MeasureProcedure; only auto differs
     double start, stop, step;  // kHz

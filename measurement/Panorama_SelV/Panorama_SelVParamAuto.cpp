@@ -13,7 +13,7 @@ namespace {
 using namespace measurement;
 using plat::DialogControl;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& ParamAutoTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 190, {}};
@@ -39,7 +39,7 @@ CPanorama_SelVParamAuto::CPanorama_SelVParamAuto(QWidget* parent)
 
 void CPanorama_SelVParamAuto::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, ParamAutoTemplate());
     setWindowTitle(TemplateText("Настройка параметров снятия панорамы в режиме авто, Шаг %d из ...",
                                 "Automatic panorama settings, step %d of ..."));
     SetListLines(*this, IDC_BAND, BandLines());

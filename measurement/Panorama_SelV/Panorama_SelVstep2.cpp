@@ -33,7 +33,7 @@ constexpr double kWidest = 1.55, kWide = 0.87;
 
 QString AutoLine() { return QString::fromStdString(tessaprim::LS(IDS_RANGE_AUTO)); }
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step2Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 144, {}};
@@ -61,7 +61,7 @@ CPanorama_SelVstep2::CPanorama_SelVstep2(QWidget* parent, const halvorsk::tagSet
 
 void CPanorama_SelVstep2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step2Template());
     setWindowTitle(TemplateText("Настройка параметров измерения панорамы с помощью селективного вольтметра, Шаг %d из ...",
                                 "Panorama measurement with the selective voltmeter, step %d of ..."));
     SetListLines(*this, IDC_TIME, TimeLines());

@@ -33,9 +33,6 @@ using plat::WS_HIDDEN;
 
 constexpr double kFloorDB = -60.0;
 constexpr double kOhms = 75.0;  // the dB conversions' load
-constexpr int kAutomatic = 6;
-
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
 // The pictures beside the graph-view radios: a line, and bars.
 QWidget* ViewPicture(QWidget* parent, bool bars)
@@ -56,7 +53,7 @@ QWidget* ViewPicture(QWidget* parent, bool bars)
 QWidget* LinePicture(QWidget* parent) { return ViewPicture(parent, false); }
 QWidget* BarsPicture(QWidget* parent) { return ViewPicture(parent, true); }
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         const int y = 202;
@@ -159,7 +156,7 @@ CPanorama_SelVstep4::~CPanorama_SelVstep4()
 
 void CPanorama_SelVstep4::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4Template());
     setWindowTitle(TemplateText("Измерение панорамы с помощью селективного вольтметра",
                                 "Panorama measurement with the selective voltmeter"));
 }

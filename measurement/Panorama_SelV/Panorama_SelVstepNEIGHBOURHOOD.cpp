@@ -14,7 +14,7 @@ namespace {
 
 using namespace measurement;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& NeighbourhoodTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 147, {}};
@@ -41,7 +41,7 @@ CPanorama_SelVstepNEIGHBOURHOOD::CPanorama_SelVstepNEIGHBOURHOOD(plat::UINT temp
 
 void CPanorama_SelVstepNEIGHBOURHOOD::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, NeighbourhoodTemplate());
     setWindowTitle(TemplateText("Настройка параметров снятия панорамы с помощью селективного вольтметра, Шаг %d из ...",
                                 "Panorama around a frequency with the selective voltmeter, step %d of ..."));
     SetListLines(*this, IDC_FULL_SCALE, {"10 мВ", "100 мВ", "1 В", "10 В", "100 В"});

@@ -80,4 +80,7 @@ enum : plat::UINT {
     IDS_REDO_TIP = 57644,
 };
 
+// The graphs draw a thick curve with a circle at each point.
+inline constexpr int kDrawingType = 3;
+
 }  // namespace olvendra

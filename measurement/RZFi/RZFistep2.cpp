@@ -16,7 +16,7 @@ using namespace measurement;
 // The stop frequency keeps this distance from the start, kHz.
 constexpr double kMargin = 10.0;
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step2Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 181, {}};
@@ -44,7 +44,7 @@ CRZFistep2::CRZFistep2(QWidget* parent, const StepEnvironment& env)
 
 void CRZFistep2::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step2Template());
     setWindowTitle(TemplateText("Настройка параметров измерения R, Z, X, Fi, Шаг %d из ...",
                                 "R, Z, X, Fi measurement settings, step %d of ..."));
     PrepareParameterBlock();

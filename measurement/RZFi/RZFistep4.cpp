@@ -27,16 +27,11 @@ using measurement::IDBACK;
 using plat::DialogControl;
 using plat::WS_HIDDEN;
 
-// The graphs draw a thick curve with a circle at each point.
-constexpr int kDrawingType = 3;
-
 // The readouts of the last point: R, |Z|, Us, Um, R2, Im.
 const std::vector<int> kReadouts{IDC_R_READOUT, IDC_Z_READOUT, IDC_UM_READOUT, IDC_US_READOUT, IDC_R0_READOUT,
                                  IDC_IM_READOUT};
 
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
-
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4Template()
 {
     static const plat::DialogTemplate tmpl = [] {
         const int y = 350;
@@ -78,7 +73,7 @@ const plat::DialogTemplate& Template()
     return tmpl;
 }
 
-measurement::MeasureDialogLayout Layout()
+measurement::MeasureDialogLayout Step4Layout()
 {
     using namespace measurement;
     MeasureDialogLayout l;
@@ -125,7 +120,7 @@ void AddUnseenMeasureControls(std::vector<plat::DialogItem>& items)
 }
 
 CRZFistep4::CRZFistep4(QWidget* parent, std::optional<CPluginHost> host)
-    : CRZFistep4(IDD_MEASURE, parent, std::move(host), Layout())
+    : CRZFistep4(IDD_MEASURE, parent, std::move(host), Step4Layout())
 {
 }
 
@@ -150,7 +145,7 @@ std::string CRZFistep4::LogPath() { return plat::DataRoot() + "/RZFI.txt"; }
 
 void CRZFistep4::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4Template());
     setWindowTitle(measurement::TemplateText("Измерение R, |Z|", "R, |Z| measurement"));
 }
 
@@ -197,7 +192,7 @@ plat::BOOL CRZFistep4::OnInitDialog()
     }
     if (AmmeterPair())
         m_graphR.SetTypeGraph(1);
-    SetDlgItemText(measurement::IDC_PROGRESS_GROUP, Str(IDS_MEASURING));
+    SetDlgItemText(measurement::IDC_PROGRESS_GROUP, measurement::ResourceText(IDS_MEASURING));
     ApplyViewOnly();
     return plat::TRUE;
 }

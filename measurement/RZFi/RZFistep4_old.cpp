@@ -21,10 +21,7 @@ using measurement::IDBACK;
 using plat::DialogControl;
 using plat::WS_HIDDEN;
 
-// The graphs draw a thick curve with a circle at each point.
-constexpr int kDrawingType = 3;
-
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& Step4OldTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         const int y = 350;
@@ -72,7 +69,7 @@ const plat::DialogTemplate& Template()
     return tmpl;
 }
 
-measurement::MeasureDialogLayout Layout()
+measurement::MeasureDialogLayout Step4OldLayout()
 {
     using namespace measurement;
     MeasureDialogLayout l;
@@ -94,14 +91,14 @@ measurement::MeasureDialogLayout Layout()
 }  // namespace
 
 CRZFistep4_old::CRZFistep4_old(QWidget* parent, std::optional<CPluginHost> host)
-    : CRZFistep4(IDD_MEASURE_OLD, parent, std::move(host), Layout())
+    : CRZFistep4(IDD_MEASURE_OLD, parent, std::move(host), Step4OldLayout())
 {
     m_graphs = {&m_graphR, &m_graphZ, &m_graphX, &m_graphFi};
 }
 
 void CRZFistep4_old::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, Step4OldTemplate());
     setWindowTitle(measurement::TemplateText("Измерение R, |Z|, X, Fi", "R, |Z|, X, Fi measurement"));
 }
 

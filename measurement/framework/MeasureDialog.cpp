@@ -28,7 +28,6 @@ namespace measurement {
 
 namespace {
 
-QString Str(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
 bool Among(const std::vector<std::string>& list, const std::string& item)
 {
@@ -225,7 +224,7 @@ void CMeasureDialog::End()
     m_pointPacer.Ran();
     DeliverPoints();
     ChangeProgress(Item<QProgressBar>(IDC_PROGRESS), [](QProgressBar& bar) { bar.setValue(0); });
-    SetDlgItemText(IDC_PROGRESS_GROUP, Str(m_layout.idleGroupText));
+    SetDlgItemText(IDC_PROGRESS_GROUP, ResourceText(m_layout.idleGroupText));
     m_strFreq.clear();
     SetDlgItemText(IDC_CURRENT_FREQ, m_strFreq);
     if (halvorsk::tagSetup* setup = Setup(); setup && m_layout.savesMassFreq)
@@ -259,7 +258,7 @@ void CMeasureDialog::TakeRunParameters()
 QString CMeasureDialog::CannotStart() const
 {
     const int procedure = m_bRunParametersGiven ? m_nRunProcedure : m_nProcedure;
-    return procedure == procedureTable && m_arrFreqTable.empty() ? Str(IDS_EMPTY_TABLE) : QString();
+    return procedure == procedureTable && m_arrFreqTable.empty() ? ResourceText(IDS_EMPTY_TABLE) : QString();
 }
 
 SettingSlots CMeasureDialog::BlockSlots()
@@ -302,9 +301,10 @@ QString CMeasureDialog::ProgressTitle(int pass) const
 {
     if (m_nProcedure == procedureAuto) {
         const plat::UINT ids[] = {IDS_PASS_FIRST, IDS_PASS_RIGHT, IDS_PASS_LEFT};
-        return pass >= 0 && pass <= 2 ? Str(ids[pass]) : QString();
+        return pass >= 0 && pass <= 2 ? ResourceText(ids[pass]) : QString();
     }
-    return m_nProcedure >= procedureOrdinary && m_nProcedure <= procedureTable ? Str(IDS_PASS_MEASURING) : QString();
+    return m_nProcedure >= procedureOrdinary && m_nProcedure <= procedureTable ? ResourceText(IDS_PASS_MEASURING)
+                                                                                : QString();
 }
 
 void CMeasureDialog::ShowStepProgress(const SweepPoint& point)
@@ -441,7 +441,7 @@ void CMeasureDialog::ApplyViewOnly()
 {
     if (!m_bViewOnly)
         return;
-    setWindowTitle(Str(m_layout.viewOnlyCaption));
+    setWindowTitle(ResourceText(m_layout.viewOnlyCaption));
     for (int id : m_layout.viewOnlyDisabled)
         EnableDlgItem(id, false);
     OnLoadCharacter();
@@ -451,7 +451,8 @@ void CMeasureDialog::ShowControlsOfPair(const PairControls& controls, bool ammet
 {
     for (int id : controls.resistances)
         ShowDlgItem(id, !ammeter);
-    SetDlgItemText(controls.attenuationCheck, Str(ammeter ? controls.resistanceText : controls.attenuationText));
+    SetDlgItemText(controls.attenuationCheck,
+                   ResourceText(ammeter ? controls.resistanceText : controls.attenuationText));
 }
 
 

@@ -11,9 +11,8 @@ namespace measurement {
 namespace {
 
 
-constexpr double kSmallest = 0.01;  // kHz
 
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& NeighbourhoodTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{215, 177, {}};
@@ -37,7 +36,7 @@ CNeighbourhoodStep::CNeighbourhoodStep(plat::UINT templateId, QWidget* parent, c
 
 void CNeighbourhoodStep::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, NeighbourhoodTemplate());
     setWindowTitle(TemplateText("Настройка параметров измерения АЧХ, Шаг %d из ...",
                                 "Measurement settings, step %d of ..."));
     PrepareParameterBlock();
@@ -53,7 +52,7 @@ void CNeighbourhoodStep::DoDataExchange(plat::CDataExchange* pDX)
     ExchangeResistances(pDX);
     const double centre = m_dFreqStart, width = m_dFreqStop;
     ExchangeInRange(pDX, IDC_CENTRE, m_dFreqStart, m_fMin, m_fMax);
-    ExchangeInRange(pDX, IDC_WIDTH, m_dFreqStop, kSmallest, m_fMax);
+    ExchangeInRange(pDX, IDC_WIDTH, m_dFreqStop, kSmallestSweepStep, m_fMax);
     DDV_Neighbourhood(pDX, IDC_WIDTH, m_dFreqStart, m_dFreqStop, m_fMin, m_fMax);
     if (pDX->m_bFailed) {
         // Centre and width stand or fall together.
@@ -61,7 +60,7 @@ void CNeighbourhoodStep::DoDataExchange(plat::CDataExchange* pDX)
         m_dFreqStop = width;
         return;
     }
-    ExchangeInRange(pDX, IDC_FREQ_STEP, m_dFreqStep, kSmallest, m_dFreqStop);
+    ExchangeInRange(pDX, IDC_FREQ_STEP, m_dFreqStep, kSmallestSweepStep, m_dFreqStop);
     ExchangeLevel(pDX);
     ExchangeTimes(pDX);
     ExchangeLists(pDX);

@@ -19,9 +19,7 @@ namespace {
 
 using plat::DialogControl;
 
-constexpr double kSmallest = 0.01;  // kHz
-
-const plat::DialogTemplate& Template()
+const plat::DialogTemplate& ParamAutoTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{229, 248, {}};
@@ -87,7 +85,7 @@ CParamAutoStep::CParamAutoStep(plat::UINT templateId, QWidget* parent, const Ste
 
 void CParamAutoStep::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, Template());
+    plat::BuildDialogTemplate(*this, ParamAutoTemplate());
     setWindowTitle(TemplateText("Настройка параметров измерения АЧХ, Шаг %d из ...",
                                 "Measurement settings, step %d of ..."));
     PrepareParameterBlock();
@@ -103,17 +101,17 @@ plat::UINT CParamAutoStep::UnitChangeCode() const
 
 void CParamAutoStep::ClampFrequencies()
 {
-    ClampSweep(m_dFreqStart, m_dFreqStop, m_dFreqStep, m_fMin, m_fMax, kSmallest, kSmallest);
+    ClampSweep(m_dFreqStart, m_dFreqStop, m_dFreqStep, m_fMin, m_fMax, kSmallestSweepStep, kSmallestSweepStep);
     m_nCoarseSteps = std::max(m_nCoarseSteps, 1);
 }
 
 void CParamAutoStep::DoDataExchange(plat::CDataExchange* pDX)
 {
     ExchangeResistances(pDX);
-    ExchangeInRange(pDX, IDC_FREQ_START, m_dFreqStart, m_fMin, m_fMax - kSmallest);
-    ExchangeInRange(pDX, IDC_FREQ_STOP, m_dFreqStop, m_dFreqStart + kSmallest, m_fMax);
-    if (!m_bStepRuleOnlyAboveSmallest || m_dFreqStop - m_dFreqStart > kSmallest)
-        ExchangeInRange(pDX, IDC_FREQ_STEP, m_dFreqStep, kSmallest, std::fabs(m_dFreqStop - m_dFreqStart));
+    ExchangeInRange(pDX, IDC_FREQ_START, m_dFreqStart, m_fMin, m_fMax - kSmallestSweepStep);
+    ExchangeInRange(pDX, IDC_FREQ_STOP, m_dFreqStop, m_dFreqStart + kSmallestSweepStep, m_fMax);
+    if (!m_bStepRuleOnlyAboveSmallest || m_dFreqStop - m_dFreqStart > kSmallestSweepStep)
+        ExchangeInRange(pDX, IDC_FREQ_STEP, m_dFreqStep, kSmallestSweepStep, std::fabs(m_dFreqStop - m_dFreqStart));
     else if (!pDX->m_bFailed)
         plat::DDX_Text(pDX, IDC_FREQ_STEP, m_dFreqStep);
     ExchangeLevel(pDX);

@@ -3,6 +3,7 @@
 
 #include "StepControls.h"
 #include "StepIds.h"
+#include "StringHelpers.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -68,6 +69,10 @@ StepRow Level()
 {
     return {IDC_LEVEL, "Uвых генератора", "generator output", NewTeskEdit, "В", "V", IDC_UNIT_LABEL};
 }
+StepRow VoltsLevel(int id, const char* label, const char* english, int unitId, int labelId)
+{
+    return {id, label, english, NewTeskEdit, "В", "V", unitId, labelId};
+}
 StepRow Time() { return {IDC_TIME, "Tв", "Tm", NewTeskList}; }
 StepRow R1()
 {
@@ -110,5 +115,7 @@ QString TemplateText(const char* russian, const char* english)
 {
     return QString::fromUtf8(plat::ResourceLanguage() == plat::Language::english ? english : russian);
 }
+
+QString ResourceText(plat::UINT id) { return QString::fromStdString(tessaprim::LS(id)); }
 
 }  // namespace measurement

@@ -46,6 +46,8 @@ StepRow RefineStep(const char* freqUnit);
 StepRow CoarseSteps();
 StepRow InfoType();
 StepRow Level();
+// A level field of a template's own, in volts, with its own unit and label ids.
+StepRow VoltsLevel(int id, const char* label, const char* english, int unitId, int labelId);
 StepRow Time();
 StepRow R1();
 StepRow R2();
@@ -70,5 +72,7 @@ void AddWizardButtons(std::vector<plat::DialogItem>& items, int cx, int y, const
 
 // A caption or text of a template in the resource language.
 QString TemplateText(const char* russian, const char* english);
+// The string resource with that id.
+QString ResourceText(plat::UINT id);
 
 }  // namespace measurement

@@ -10,6 +10,9 @@ struct tagSetup;
 
 namespace measurement {
 
+// The least step of a sweep, and the least gap between its start and stop: 10 Hz, in kHz.
+inline constexpr double kSmallestSweepStep = 0.01;
+
 struct LevelBounds {
     double uMin = 0.0;
     double uMax = 0.0;

@@ -29,3 +29,7 @@ struct CCheckPageIds {
     // names them in its own ids.
     static constexpr CCheckPageIds SecondLine() { return {991, 1000, 1179, 0, 0, 0, 1180, 0, 0, 1390, 0, 1000}; }
 };
+
+// The families' ids as constants, for the tables and templates of the pages built on them.
+inline constexpr CCheckPageIds kFirstLineIds = CCheckPageIds::FirstLine();
+inline constexpr CCheckPageIds kDastrelIds = CCheckPageIds::Dastrel();

@@ -4,6 +4,10 @@
 
 class CPageRecords;
 
+// The meters' elements of the set-up's measurement-time list, which pages pace their timers and
+// waits by: the LF multimeter's, the HF multimeter's and the selective voltmeter's.
+inline constexpr int kLfMeter = 1, kHfMeter = 2, kSelVMeter = 3;
+
 struct CPageTimerRule {
     static CPageTimerRule Fixed(unsigned ms) { return {ms, 0.0, -1, -1}; }
     // factor × GetTime of the meter's code: 0.5 for most pages, 1 or 2 for the slower ones.

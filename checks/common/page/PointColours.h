@@ -11,6 +11,8 @@ class QWidget;
 class CPointColours {
 public:
     enum Colour { face, blue, green, red };
+    // The text colour of a cell on a dark background.
+    static constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 
     CPointColours();
 

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kRows = 7;
-constexpr int kFirstResult = 7;
+constexpr int kBandFirstResult = 7;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void CBandFilterPage::BuildTemplate()
                            : inner ? ">" + std::to_string(int(m_layout.dInnerNorm)) : passNorm;
         items.push_back({DialogControl::label, plat::IDC_STATIC, {14, y + 2, 34, 8}, m_layout.rowLabels[size_t(row)]});
         items.push_back({DialogControl::edit, m_rule.ids.Cell(row), {50, y, 60, 12}, "", nullptr, plat::ES_READONLY});
-        items.push_back({DialogControl::edit, m_rule.ids.Cell(kFirstResult + row), {116, y, 60, 12}, "", nullptr,
+        items.push_back({DialogControl::edit, m_rule.ids.Cell(kBandFirstResult + row), {116, y, 60, 12}, "", nullptr,
                          plat::ES_READONLY});
         items.push_back({DialogControl::label, plat::IDC_STATIC, {182, y + 2, 14, 8}, norms[row].c_str()});
         if (ripple && !outer && !inner)
@@ -131,7 +131,7 @@ void CBandFilterPage::OnFirstActivation()
     if (m_layout.bRedrawStored && filled) {
         std::vector<std::pair<int, int>> rows;
         for (int row = 0; row < kRows; ++row)
-            rows.emplace_back(row, kFirstResult + row);
+            rows.emplace_back(row, kBandFirstResult + row);
         RedrawStoredPoints(rows);
     }
     Repaint();
@@ -201,11 +201,11 @@ double CBandFilterPage::PassLimit() const
 
 int CBandFilterPage::Norm(int cell, double value) const
 {
-    if (cell == kFirstResult || cell == kFirstResult + 6)
+    if (cell == kBandFirstResult || cell == kBandFirstResult + 6)
         return value >= m_layout.dOuterNorm;
-    if (cell == kFirstResult + 1 || cell == kFirstResult + 5)
+    if (cell == kBandFirstResult + 1 || cell == kBandFirstResult + 5)
         return value >= m_layout.dInnerNorm;
-    if (cell >= kFirstResult + 2 && cell <= kFirstResult + 4)
+    if (cell >= kBandFirstResult + 2 && cell <= kBandFirstResult + 4)
         return value <= PassLimit();
     return -1;
 }
@@ -214,6 +214,6 @@ std::vector<int> CBandFilterPage::ResultCells() const
 {
     std::vector<int> cells;
     for (int row = 0; row < kRows; ++row)
-        cells.push_back(kFirstResult + row);
+        cells.push_back(kBandFirstResult + row);
     return cells;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-CChannelPageRule ChannelRule(const CCheckPageIds& ids)
+CChannelPageRule CableAttenuationChannelRule(const CCheckPageIds& ids)
 {
     CChannelPageRule rule;
     rule.ids = ids;
@@ -37,7 +37,7 @@ void CCableAttenuationPage::AddGroup(std::vector<plat::DialogItem>& items, int x
 
 CCableAttenuationPage::CCableAttenuationPage(plat::UINT templateId, const CCableAttenuationRule& rule,
                                              CHostConnection* host)
-    : CHfChannelPage(templateId, 2 * kGroupCells, ChannelRule(rule.ids), host), m_cable(rule)
+    : CHfChannelPage(templateId, 2 * kGroupCells, CableAttenuationChannelRule(rule.ids), host), m_cable(rule)
 {
 }
 

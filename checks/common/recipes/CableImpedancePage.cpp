@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kDbmLoad = 75.0;  // Ω
 
-CChannelPageRule ChannelRule(const CCheckPageIds& ids)
+CChannelPageRule CableImpedanceChannelRule(const CCheckPageIds& ids)
 {
     CChannelPageRule rule;
     rule.ids = ids;
@@ -39,7 +39,7 @@ std::string CCableImpedanceRule::ImpedanceVerdict(double ohms) const
 
 CCableImpedancePage::CCableImpedancePage(plat::UINT templateId, const CCableImpedanceRule& rule,
                                          CHostConnection* host)
-    : CHfChannelPage(templateId, 7, ChannelRule(rule.ids), host), m_cable(rule)
+    : CHfChannelPage(templateId, 7, CableImpedanceChannelRule(rule.ids), host), m_cable(rule)
 {
 }
 

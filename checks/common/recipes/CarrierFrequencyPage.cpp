@@ -16,7 +16,7 @@ namespace {
 constexpr int kLevelKind = 2;
 constexpr int kFrequencyKind = 4;
 constexpr int kMeterLimit = 3;  // the HF multimeter switched on at this measurement time
-constexpr int kRange = 2;
+constexpr int kHfVoltageRange = 2;
 
 // The nominal as a signed whole number; text that is none reads as 0.
 int NominalOf(const QString& text)
@@ -128,7 +128,7 @@ bool CCarrierFrequencyPage::ValidateStart()
 void CCarrierFrequencyPage::SwitchOnInstruments()
 {
     SendMessageToFrame(UM_HFMULT, CMD_ON, int(halvorsk::GetkoefMetrLimit(kMeterLimit)));
-    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, kRange);
+    SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, kHfVoltageRange);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_FREQ_U);
     SendMessageToFrame(UM_HFMULT, CMD_SET_FREQ_SOURCE, 0);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kFirstResult = CChannelFilterPage::kPoints;
+constexpr int kChannelFirstResult = CChannelFilterPage::kPoints;
 // kHz from the carrier, and the selective voltmeter's range index, of each point.
 constexpr double kOffsets[CChannelFilterPage::kPoints] = {-4.3, -4.0, -3.3, -0.3, 0.0, 0.9};
 constexpr int kRanges[CChannelFilterPage::kPoints] = {1, 3, 3, 3, 3, 1};
@@ -59,7 +59,7 @@ void CChannelFilterPage::BuildTemplate()
     for (int row = 0; row < kPoints; ++row) {
         const int y = 48 + 14 * row;
         items.push_back({DialogControl::edit, m_rule.ids.Cell(row), {14, y, 60, 12}});
-        items.push_back({DialogControl::edit, m_rule.ids.Cell(kFirstResult + row), {80, y, 60, 12}, "", nullptr,
+        items.push_back({DialogControl::edit, m_rule.ids.Cell(kChannelFirstResult + row), {80, y, 60, 12}, "", nullptr,
                          plat::ES_READONLY});
         items.push_back({DialogControl::label, plat::IDC_STATIC, {146, y + 2, 30, 8}, kNorms[row]});
     }
@@ -87,8 +87,8 @@ void CChannelFilterPage::RedrawStored()
     std::vector<std::pair<int, int>> points;
     bool complete = true;
     for (int i = 0; i < kPoints; ++i) {
-        points.emplace_back(i, kFirstResult + i);
-        complete = complete && !IsUnfilled(m_strCell[size_t(kFirstResult + i)]);
+        points.emplace_back(i, kChannelFirstResult + i);
+        complete = complete && !IsUnfilled(m_strCell[size_t(kChannelFirstResult + i)]);
     }
     const bool measured = m_layout.bRedrawWhenComplete ? complete : !IsUnfilled(m_strCell[0]);
     if (!measured && !m_layout.bRedrawWhenComplete)
@@ -135,7 +135,7 @@ void CChannelFilterPage::OnChangeCarrier()
 
 int CChannelFilterPage::Norm(int cell, double value) const
 {
-    switch (cell - kFirstResult) {
+    switch (cell - kChannelFirstResult) {
     case 0:
     case 5: return value >= 56.0;
     case 1:
@@ -150,7 +150,7 @@ std::vector<CFilterPoint> CChannelFilterPage::FixedPoints()
 {
     std::vector<CFilterPoint> points;
     for (int i = 0; i < kPoints; ++i)
-        points.push_back({std::atof(m_strCell[size_t(i)].c_str()) * 1000.0, kFirstResult + i, kRanges[i]});
+        points.push_back({std::atof(m_strCell[size_t(i)].c_str()) * 1000.0, kChannelFirstResult + i, kRanges[i]});
     return points;
 }
 
@@ -165,7 +165,7 @@ std::vector<int> CChannelFilterPage::ResultCells() const
 {
     std::vector<int> cells;
     for (int i = 0; i < kPoints; ++i)
-        cells.push_back(kFirstResult + i);
+        cells.push_back(kChannelFirstResult + i);
     return cells;
 }
 

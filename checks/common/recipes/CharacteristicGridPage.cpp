@@ -11,7 +11,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int kLfMeter = 1;  // the LF multimeter's element of the measurement times
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 }  // namespace
 

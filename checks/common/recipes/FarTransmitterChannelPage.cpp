@@ -10,11 +10,10 @@
 
 namespace {
 
-constexpr int kSelVMeter = 3;
 constexpr int kWidestBand = 0;  // 3100 Hz
-constexpr int kImpedanceCell = 7;
+constexpr int kFarImpedanceCell = 7;
 
-CChannelPageRule ChannelRule(const CCheckPageIds& ids)
+CChannelPageRule FarTransmitterChannelRule(const CCheckPageIds& ids)
 {
     CChannelPageRule rule;
     rule.ids = ids;
@@ -22,8 +21,8 @@ CChannelPageRule ChannelRule(const CCheckPageIds& ids)
     rule.nWaitMeter = kSelVMeter;
     rule.nLastStage = 2;
     rule.nResetCells = 7;
-    rule.typedCells = {0, 1, kImpedanceCell};
-    rule.nImpedanceCell = kImpedanceCell;
+    rule.typedCells = {0, 1, kFarImpedanceCell};
+    rule.nImpedanceCell = kFarImpedanceCell;
     return rule;
 }
 
@@ -31,7 +30,7 @@ CChannelPageRule ChannelRule(const CCheckPageIds& ids)
 
 CFarTransmitterChannelPage::CFarTransmitterChannelPage(plat::UINT templateId, const CFarTransmitterChannelRule& rule,
                                                        CHostConnection* host)
-    : CHfChannelPage(templateId, 8, ChannelRule(rule.ids), host), m_far(rule)
+    : CHfChannelPage(templateId, 8, FarTransmitterChannelRule(rule.ids), host), m_far(rule)
 {
 }
 
@@ -67,7 +66,7 @@ bool CFarTransmitterChannelPage::TakeReadings()
 bool CFarTransmitterChannelPage::RunStage(int stage)
 {
     if (stage == 1) {
-        Ask(m_far.nFarEndPrompt, {0, 1, kImpedanceCell});
+        Ask(m_far.nFarEndPrompt, {0, 1, kFarImpedanceCell});
         m_bBusy = 0;
         return false;
     }
@@ -87,7 +86,7 @@ void CFarTransmitterChannelPage::WriteResults()
     if (m_dLevel <= 0.0)
         return;
     SetCell(5, plat::Format("%0.2f", m_dLevel));
-    const double received = PowerIn(m_dLevel, CellValue(kImpedanceCell));
+    const double received = PowerIn(m_dLevel, CellValue(kFarImpedanceCell));
     SetCell(3, ResultText(received));
     const double sent = current * voltage;
     SetCell(2, plat::Format("%0.2f", sent));

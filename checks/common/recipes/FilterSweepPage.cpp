@@ -17,13 +17,9 @@
 
 namespace {
 
-constexpr int kHfMultimeter = 2;  // the meters' elements of the measurement-time list
-constexpr int kSelV = 3;
-constexpr int kHfGen = 2;
-
 int MeterElement(const CFilterSweepRule& rule)
 {
-    return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMultimeter : kSelV;
+    return rule.meter == CFilterSweepRule::Meter::hfMultimeter ? kHfMeter : kSelVMeter;
 }
 
 plat::UINT MeterMessage(const CFilterSweepRule& rule)
@@ -210,7 +206,7 @@ void CFilterSweepPage::ResetResults()
 
 void CFilterSweepPage::SwitchOnInstruments()
 {
-    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfGen)));
+    SendMessageToFrame(UM_HFGEN, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     if (m_filter.dGeneratorDivisor > 0.0) {
         // The start's frequency was checked to lie in the band.
         if (TuneGenerator() == Tuning::stopped)
@@ -236,7 +232,7 @@ void CFilterSweepPage::SwitchOnMeter()
         RequestVoltmeter(m_nSelRange);
         return;
     }
-    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMultimeter)));
+    SendMessageToFrame(UM_HFMULT, CMD_ON, int(Records().MeasureTimeCode(kHfMeter)));
     SendMessageToFrame(UM_HFMULT, CMD_SET_RANGE_U, 4);
     SendMessageToFrame(UM_HFMULT, CMD_ON, PART_VOLTMETER);
 }
@@ -263,7 +259,7 @@ void CFilterSweepPage::OnTick()
 CFilterSweepPage::Reading CFilterSweepPage::TakeReading()
 {
     const bool hf = m_filter.meter == CFilterSweepRule::Meter::hfMultimeter;
-    SendMessageToFrame(MeterMessage(m_filter), CMD_READ_U, hf ? int(Records().MeasureTimeCode(kHfMultimeter)) : 0);
+    SendMessageToFrame(MeterMessage(m_filter), CMD_READ_U, hf ? int(Records().MeasureTimeCode(kHfMeter)) : 0);
     if (!MeteringWait(m_filter.dReadDivisor))
         return Reading::stopped;
     m_dReading = hf ? Records().HfVoltage() : Records().SelVLevel();
@@ -541,7 +537,7 @@ void CFilterSweepPage::RetuneMeter(int range, bool byFrequency)
 void CFilterSweepPage::RequestVoltmeter(int range)
 {
     m_nSelRange = range;
-    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(range, 0, m_dFreq, Records().MeasureTimeCode(kSelV)));
+    SendMessageToFrame(UM_SELV, CMD_ON, Records().RequestSelV(range, 0, m_dFreq, Records().MeasureTimeCode(kSelVMeter)));
 }
 
 void CFilterSweepPage::SendFrequency() { SendMessageToFrame(UM_HFGEN, CMD_SET_FREQ_HF, Hertz{m_dFreq}); }

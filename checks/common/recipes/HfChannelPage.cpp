@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kHfMeter = 2;
-constexpr int kSelVMeter = 3;
 constexpr int kMissesGoOn = 10;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 

@@ -7,17 +7,17 @@
 namespace {
 
 constexpr int kReceivedCell = 5;
-constexpr int kImpedanceCell = 7;
+constexpr int kOwnImpedanceCell = 7;
 
-CChannelPageRule ChannelRule(const COwnTransmitterChannelRule& own)
+CChannelPageRule OwnTransmitterChannelRule(const COwnTransmitterChannelRule& own)
 {
     CChannelPageRule rule;
     rule.ids = own.ids;
     rule.meter = UM_HFMULT;
     rule.nLastStage = 2;
     rule.nResetCells = own.nResetCells;
-    rule.typedCells = {kReceivedCell, kImpedanceCell};
-    rule.nImpedanceCell = kImpedanceCell;
+    rule.typedCells = {kReceivedCell, kOwnImpedanceCell};
+    rule.nImpedanceCell = kOwnImpedanceCell;
     return rule;
 }
 
@@ -25,7 +25,7 @@ CChannelPageRule ChannelRule(const COwnTransmitterChannelRule& own)
 
 COwnTransmitterChannelPage::COwnTransmitterChannelPage(plat::UINT templateId, const COwnTransmitterChannelRule& rule,
                                                        CHostConnection* host)
-    : CHfChannelPage(templateId, 8, ChannelRule(rule), host), m_own(rule)
+    : CHfChannelPage(templateId, 8, OwnTransmitterChannelRule(rule), host), m_own(rule)
 {
 }
 
@@ -40,12 +40,12 @@ void COwnTransmitterChannelPage::SwitchOnInstruments() { SwitchOnHfMultimeter(m_
 bool COwnTransmitterChannelPage::RunStage(int stage)
 {
     if (stage == 1) {
-        Ask(m_own.nFarEndPrompt, {kReceivedCell, kImpedanceCell});
+        Ask(m_own.nFarEndPrompt, {kReceivedCell, kOwnImpedanceCell});
         m_bBusy = 0;
         return false;
     }
     if (stage == 2) {
-        WriteOwnTransmitter(0, kReceivedCell, kImpedanceCell);
+        WriteOwnTransmitter(0, kReceivedCell, kOwnImpedanceCell);
         EnableTypedEdits(false);
         m_stages.Done();
         UpdateDataGuarded(plat::FALSE);

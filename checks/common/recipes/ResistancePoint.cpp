@@ -3,14 +3,13 @@
 
 #include "CheckPageKit.h"
 #include "MeasurementHelpers.h"
+#include "PageTimerRule.h"
 #include "ZemilMessages.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kHfMeter = 2;    // the HF multimeter's measurement time
-constexpr int kSelVMeter = 3;  // the selective voltmeter's
 constexpr double kLeastCurrent = 1e-12;  // A
 
 }  // namespace

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kHfMeter = 2;    // the HF multimeter's measurement time
-constexpr int kSelVMeter = 3;  // the selective voltmeter's
 constexpr int kSelVRange = 4;
 constexpr double kSettleSeconds = 1.5;
 

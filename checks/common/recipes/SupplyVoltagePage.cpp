@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMeterTime = 1;  // the LF multimeter's element of the measurement times
 constexpr double kNoMeterValue = -9999.0;  // what the host leaves for a meter without a value
-constexpr int kRange = 3;
+constexpr int kLfVoltageRange = 3;
 // The worker's reading, sent to the page for the GUI thread to show.
 constexpr plat::UINT UM_SUPPLY_READING = plat::WM_USER + 0x5A1;
 
@@ -105,7 +105,7 @@ void CSupplyVoltagePage::SwitchOnInstruments()
     if (!m_supply.bWorker) {
         const int time = int(Records().MeasureTimeCode(kMeterTime));
         SendMessageToFrame(UM_LFMULT, CMD_ON, time);
-        SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kRange);
+        SendMessageToFrame(UM_LFMULT, CMD_SET_RANGE_U, kLfVoltageRange);
         SendMessageToFrame(UM_LFMULT, CMD_RESTART_FREQ, 1);
         SendMessageToFrame(UM_LFMULT, CMD_ON, PART_VOLTMETER);
         if (m_supply.bReadAtOnce)
@@ -133,7 +133,7 @@ int CSupplyVoltagePage::Measure()
 {
     SendToControlWindow(UM_REMOTE_MODE, CMD_ON, 0);
     SendToControlWindow(UM_LFMULT, CMD_ON, m_nMeterCode);
-    SendToControlWindow(UM_LFMULT, CMD_SET_RANGE_U, kRange);
+    SendToControlWindow(UM_LFMULT, CMD_SET_RANGE_U, kLfVoltageRange);
     SendToControlWindow(UM_LFMULT, CMD_RESTART_FREQ, 1);
     SendToControlWindow(UM_LFMULT, CMD_ON, PART_VOLTMETER);
     while (!StopMeasureRequested()) {

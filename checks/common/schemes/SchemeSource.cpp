@@ -58,7 +58,9 @@ int WriteSchemeSource(int argc, char** argv, const std::vector<CSchemeDrawing>& 
                     ", sizeof kPicture" + QByteArray::number(id) + ");\n";
         }
     }
-    source += "\n}  // namespace\n\nvoid AddSchemePictures(plat::ResourceModule& resources)\n{\n" + adds + "}\n";
+    // Add<header's name>: each program's own, as another program's core may be linked beside it.
+    const QByteArray name = QFileInfo(QString::fromLocal8Bit(header)).completeBaseName().toLocal8Bit();
+    source += "\n}  // namespace\n\nvoid Add" + name + "(plat::ResourceModule& resources)\n{\n" + adds + "}\n";
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(source) != source.size()) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

@@ -1,6 +1,7 @@
 // The source file a program's scheme generator writes: each scheme drawn for each instrument
-// model it has a picture for, as PNG bytes, and the function `AddSchemePictures` (declared in
-// `header`) that adds them to the program's resources.
+// model it has a picture for, as PNG bytes, and the function `Add<header's name>` (declared in
+// `header`, `AddBrennikSchemePictures` for "BrennikSchemePictures.h") that adds them to the
+// program's resources.
 #pragma once
 
 #include "SchemeDrawing.h"

@@ -2,6 +2,7 @@
 #include "AboutDlg.h"
 
 #include "FileHelpers.h"
+#include "FrameResources.h"
 #include "StringHelpers.h"
 #include "platform/ui.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned IDR_MAINFRAME = 127;
 constexpr char kProgramFile[] = "/proc/self/exe";
 
 }  // namespace

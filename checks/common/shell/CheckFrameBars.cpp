@@ -19,7 +19,6 @@ namespace {
 
 constexpr unsigned IDS_STANDARD_BAR = 102;
 constexpr unsigned IDS_INSTRUMENT_BAR = 103;
-constexpr unsigned IDS_DC_VARIANT = 32781;
 constexpr unsigned kStandardButtons[] = {57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, 57664};
 constexpr unsigned kInstrumentButtons[] = {32780, 0, 32785, 32783, 0, 32788, 32789, 0, 32791, 0, 32792, 0, 32790};
 constexpr size_t kTipLength = 80;
@@ -99,7 +98,7 @@ bool CCheckFrame::IsCommandEnabled(unsigned id) const
 std::string CCheckFrame::GetMessageString(unsigned id) const
 {
     if (id == ID_DC_SOURCE && IsDcVariant(m_app.m_pVirtualPribor))
-        return plat::LoadString(IDS_DC_VARIANT);
+        return plat::LoadString(CInstrumentWindows::IDS_DC_VARIANT);
     const std::string text = plat::LoadString(id);
     return text.substr(0, text.find('\n'));
 }
@@ -110,7 +109,7 @@ std::string CCheckFrame::OnToolTipText(unsigned id) const
         return {};
     std::string tip;
     if (IsDcVariant(m_app.m_pVirtualPribor) && id == ID_DC_SOURCE) {
-        tip = plat::LoadString(IDS_DC_VARIANT);
+        tip = plat::LoadString(CInstrumentWindows::IDS_DC_VARIANT);
     } else if (!IsDcVariant(m_app.m_pVirtualPribor) || !m_app.Profile().m_bDcVariantHidesOtherTips) {
         const std::string text = plat::LoadString(id);
         const size_t lineBreak = text.find('\n');

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kTempPrefix[] = "ZHF";
 constexpr size_t kMaxPage = 16u << 20;
 constexpr char kReportFilter[] = "Файлы HTML(*.html)|*.html|Все файлы (*.*)|*.*||";
 constexpr char kDocumentFilter[] = "Документы OpenDocument(*.odt)|*.odt|Все файлы (*.*)|*.*||";
@@ -58,7 +57,7 @@ std::string CCheckReport::ComposeReportPage(unsigned checkId, plat::TextDocument
     if (m_app.Profile().m_bReportPagesAsShown && m_frame.View()) {
         page = m_frame.View()->ComposeProtocolPage(checkId, lists, true);
     } else {
-        page = tessaprim::GetTempFileName(kTempPrefix);
+        page = tessaprim::GetTempFileName(CCheckView::kTempPrefix);
         if (!page.empty() && !composer.Compose(m_app.HelpFolder() + composer.TemplateName(checkId), page, lists)) {
             RemovePage(page);
             page.clear();

@@ -22,12 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kViewClassName[] = "ZemilCheckView";
-constexpr char kTempPrefix[] = "ZHF";
 
 bool IsTempPageName(const std::string& name)
 {
     const QString file = QString::fromStdString(name);
-    return file.startsWith(kTempPrefix, Qt::CaseInsensitive) && file.endsWith(".tmp", Qt::CaseInsensitive);
+    return file.startsWith(CCheckView::kTempPrefix, Qt::CaseInsensitive) && file.endsWith(".tmp", Qt::CaseInsensitive);
 }
 
 // The entries of the first submenu of a menu resource.

@@ -20,6 +20,9 @@ class CCheckFrameBase;
 
 class CCheckView : public plat::HtmlView, public plat::Window {
 public:
+    // The prefix of the temporary pages' file names (a report's pages and the shown ones).
+    static constexpr char kTempPrefix[] = "ZHF";
+
     enum : unsigned {
         ID_SHOW_CHECK_PAGE = 32771,
         ID_COPY_LF_MULTIMETER_DATA = 32774,

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr unsigned IDR_MAINFRAME = 127;
 constexpr unsigned ID_COPY_LF_MULTIMETER_DATA = 32774;
 constexpr char kReportWord[] = "Передать протокол в текстовый редактор\nв Word";
 constexpr char kReportHtml[] = "Сохранить протокол в файле HTML\nв HTML";

@@ -8,6 +8,9 @@ namespace plat {
 class ResourceModule;
 }
 
+// The main window's resource: its menu, its tool bar and the device's name.
+inline constexpr unsigned IDR_MAINFRAME = 127;
+
 // The program's own numbers in the shared menus (its profile names the same commands).
 struct CFrameMenuIds {
     unsigned nReportWordCommand = 0;      // "в Word" of the menu "Протокол"

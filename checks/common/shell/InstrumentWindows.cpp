@@ -7,12 +7,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-namespace {
-
-constexpr unsigned IDS_DC_VARIANT = 32781;
-
-}  // namespace
-
 CInstrumentWindows::CInstrumentWindows(plat::Window& frame, CHostConnection& host, Announce announce)
     : m_frame(frame), m_host(host), m_announce(std::move(announce)), m_strFolder(plat::ProgramFolder())
 {

@@ -15,6 +15,9 @@ class CHostConnection;
 
 class CInstrumentWindows {
 public:
+    // The text the DC source's command, tip and window carry on the DC variant of the instrument.
+    static constexpr unsigned IDS_DC_VARIANT = 32781;
+
     // The frame's announcement CMD_INSTRUMENT_OPENED to the host.
     using Announce = std::function<void()>;
 
