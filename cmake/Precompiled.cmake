@@ -14,13 +14,9 @@
 
 option(ZEMIL_PRECOMPILED_HEADERS "Precompile the Qt, standard and GoogleTest headers" ON)
 option(ZEMIL_UNITY_BUILD "Build each target in batches of its sources" ON)
-# Sources per batch. Sixteen of a library's, plug-in's or program's sources compile in a sixth
-# less time than twice eight; a test program's batch stays at eight.
-set(ZEMIL_TEST_BATCH_SIZE 8)
+# Sources per batch: sixteen compile in a sixth less time than twice eight, for a library's,
+# plug-in's or program's sources and for a test program's alike.
 set(ZEMIL_BATCH_SIZE 16)
-# Targets whose sources cannot share a unit, compiled one source at a time:
-#   plat  its services keep file-local helpers of the same names (Lower, g_mutex, kMaxPageFile).
-set(ZEMIL_UNBATCHED plat)
 
 set(ZEMIL_PCH_QT
     <QApplication> <QCoreApplication> <QString> <QWidget> <QLineEdit> <QComboBox> <QLabel>
@@ -79,15 +75,13 @@ function(zemil_precompiled_headers)
     zemil_pch_kind(${target} kind)
     if(kind STREQUAL "test")
       target_precompile_headers(${target} REUSE_FROM zemil_pch_test)
-      set(size ${ZEMIL_TEST_BATCH_SIZE})
     elseif(kind STREQUAL "qt")
       target_precompile_headers(${target} REUSE_FROM zemil_pch_qt)
-      set(size ${ZEMIL_BATCH_SIZE})
     else()
       continue()
     endif()
-    if(ZEMIL_UNITY_BUILD AND NOT target IN_LIST ZEMIL_UNBATCHED)
-      zemil_unity_batches(${target} ${size})
+    if(ZEMIL_UNITY_BUILD)
+      zemil_unity_batches(${target} ${ZEMIL_BATCH_SIZE})
     endif()
   endforeach()
 endfunction()

@@ -20,6 +20,8 @@ std::string DataPath(const std::string& windowsPath);
 // without waiting on it, and so is a bigger file (FileError invalidFile); FileError on any
 // other failure.
 std::string ReadRegularFile(const std::string& path, size_t maxSize);
+// Far above any page of ours: a bigger file is no page.
+inline constexpr size_t kMaxPageFile = 16u << 20;
 
 // Appends the bytes to a regular file (made when missing) in one write, never reading or
 // rewriting what it holds; a device, a FIFO or a folder is refused without waiting on it. A file

@@ -21,8 +21,6 @@ namespace plat {
 
 namespace {
 
-// Far above any page of ours; a bigger file is no page.
-constexpr size_t kMaxPageFile = 16u << 20;
 
 struct Attribute {
     QString name;   // lower case

@@ -23,17 +23,9 @@ namespace plat {
 
 namespace {
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool Matches(const char* wanted, const std::string& value, bool caseless)
 {
-    return !wanted || (caseless ? Lower(wanted) == Lower(value) : value == wanted);
+    return !wanted || (caseless ? AsciiLower(wanted) == AsciiLower(value) : value == wanted);
 }
 
 std::string DefaultRuntimeFolder()
@@ -309,7 +301,7 @@ UINT RegisterWindowMessage(const std::string& name)
 {
     static std::mutex mutex;
     static std::map<std::string, UINT> known;
-    std::string lowerName = Lower(name);
+    std::string lowerName = AsciiLower(name);
     std::lock_guard lock(mutex);
     if (auto it = known.find(lowerName); it != known.end())
         return it->second;

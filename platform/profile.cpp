@@ -14,7 +14,7 @@ namespace plat {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_profilesMutex;
 std::string g_registryKey;
 std::string g_profileName;
 
@@ -72,19 +72,19 @@ BOOL WriteEntry(const char* section, const char* entry, DWORD type, const void* 
 
 void SetRegistryKey(const std::string& key)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_profilesMutex);
     g_registryKey = key;
 }
 
 void SetProfileName(const std::string& name)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_profilesMutex);
     g_profileName = name;
 }
 
 std::string ProfileSectionPath(const char* section)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_profilesMutex);
     if (g_profileName.empty())
         g_profileName = ProgramName();
     std::string path = "Software\\";

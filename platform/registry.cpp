@@ -354,7 +354,7 @@ private:
     RegKeyNode m_layer;  // the machine-wide layer as last read
 };
 
-std::mutex g_mutex;  // guards the hives, the handle set and the change sets' count
+std::mutex g_hivesMutex;  // guards the hives, the handle set and the change sets' count
 Hive g_hives[2] = {Hive("HKEY_CURRENT_USER", false), Hive("HKEY_LOCAL_MACHINE", true)};
 std::set<RegKeyHandle*> g_handles;
 int g_changeSets = 0;
@@ -388,7 +388,7 @@ RegKeyNode* FindPath(RegKeyNode& root, const std::vector<std::string>& path)
 // Runs op on the key behind a handle that has the rights `need`.
 LONG OnKey(HKEY key, REGSAM need, const std::function<LONG(RegKeyNode&, bool&)>& op)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_hivesMutex);
     RegKeyHandle* handle = Valid(key);
     if (!handle)
         return ERROR_INVALID_HANDLE;
@@ -434,7 +434,7 @@ LONG OpenOrCreate(HKEY key, const char* subKey, REGSAM access, bool create, HKEY
     });
     if (rc != ERROR_SUCCESS)
         return rc;
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_hivesMutex);
     *result = new RegKeyHandle{hive, path, access};
     g_handles.insert(*result);
     if (disposition)
@@ -476,13 +476,13 @@ LONG GiveName(const std::string& cp1251, char* name, DWORD* nameSize)
 
 RegistryChangeSet::RegistryChangeSet()
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_hivesMutex);
     ++g_changeSets;
 }
 
 RegistryChangeSet::~RegistryChangeSet()
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_hivesMutex);
     if (--g_changeSets > 0)
         return;
     for (Hive& hive : g_hives)
@@ -505,7 +505,7 @@ LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD, REGSAM access, HKEY* resu
 
 LONG RegCloseKey(HKEY key)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_hivesMutex);
     if (key == &g_currentUser || key == &g_localMachine)
         return ERROR_SUCCESS;
     if (!g_handles.erase(key))

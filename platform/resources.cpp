@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTranslator>
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -17,13 +19,6 @@
 namespace plat {
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string Upper(std::string text)
 {
@@ -88,8 +83,8 @@ std::optional<T> Search(Find find)
 }  // namespace
 
 ResourceName::ResourceName(unsigned id) : m_key("#" + std::to_string(id)) {}
-ResourceName::ResourceName(const char* name) : m_key(Lower(name)) {}
-ResourceName::ResourceName(const std::string& name) : m_key(Lower(name)) {}
+ResourceName::ResourceName(const char* name) : m_key(AsciiLower(name)) {}
+ResourceName::ResourceName(const std::string& name) : m_key(AsciiLower(name)) {}
 
 ResourceModule::ResourceModule(const std::string& name, ModuleKind kind)
     : m_name(ModuleName(name)), m_kind(kind)
@@ -171,7 +166,7 @@ ResourceRegistration::~ResourceRegistration()
 
 std::string ModuleName(const std::string& fileOrName)
 {
-    std::string name = Lower(fileOrName);
+    std::string name = AsciiLower(fileOrName);
     size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos)
         name.erase(0, slash + 1);

@@ -116,4 +116,12 @@ std::string HtmlEscape(const std::string& utf8)
     return escaped;
 }
 
+std::string AsciiLower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 }  // namespace plat

@@ -19,4 +19,8 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 // their entities, everything else stays as it is.
 std::string HtmlEscape(const std::string& utf8);
 
+// The text with the Latin capitals A-Z made small and every other byte as it is: names compared
+// without regard to case.
+std::string AsciiLower(std::string text);
+
 }  // namespace plat

@@ -35,7 +35,6 @@ namespace plat {
 
 namespace {
 
-constexpr size_t kMaxPageFile = 16u << 20;
 constexpr int kQueryMs = 5000;
 
 bool g_bFileHandlerSet = false;
