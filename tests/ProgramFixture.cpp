@@ -197,18 +197,23 @@ plat::Process ProgramFixture::StartHost(const std::vector<std::string>& argument
 {
     plat::Process host = Start(zemiltest::InBuildTree(HOLLCARN_PATH), arguments);
     // A loaded machine may take long to show the window: the wait ends as soon as it is there.
-    if (waitForWindow && plat::WaitForInputIdle(host, kHostWindowMs) != plat::WAIT_OBJECT_0)
+    if (waitForWindow && plat::WaitForInputIdle(host, kHostWindowMs) != plat::WAIT_OBJECT_0) {
         host.Kill();
+        return host;
+    }
+    // The window is listed before the frame takes messages from other programs: a message sent
+    // in between would be refused. A host that ends meanwhile (beside another) is not waited for.
+    if (waitForWindow)
+        WaitFor([&host] { return !host.IsRunning() || FrameOfAnswers(pid_t(host.Id())); }, kHostWindowMs);
     return host;
 }
 
-plat::Process ProgramFixture::StartFoundHost()
+bool ProgramFixture::FrameOfAnswers(pid_t host)
 {
-    plat::Process host = StartHost();
-    const plat::UINT findHost = plat::RegisterWindowMessage(HOLLCARN_FIND_MESSAGE);
-    WaitFor([findHost] { return halvorsk::FindAnsweringWindow(findHost, plat::SMTO_BLOCK, 1000) != 0; },
-            kHostWindowMs);
-    return host;
+    for (const plat::WindowRecord& record : plat::WindowList::Read())
+        if (record.pid == plat::DWORD(host) && record.className == "HollcarnMainFrame")
+            return HostAnswers(record.hwnd);
+    return false;
 }
 
 plat::Process ProgramFixture::StartCheck(const std::string& logName,

@@ -51,11 +51,10 @@ public:
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;
 
-    // Starts the host; with `waitForWindow` returns only once its main window is published.
+    // Starts the host; with `waitForWindow` returns only once its frame answers the programs'
+    // search for it, which comes after its window is published: a message sent then, or a
+    // program started then, finds it at once.
     plat::Process StartHost(const std::vector<std::string>& arguments = {}, bool waitForWindow = true);
-    // Starts the host and returns once its frame answers the programs' search for it, which
-    // comes after its window: a program started then finds it at its first look.
-    plat::Process StartFoundHost();
     // Starts the test check program writing to the log `logName`.
     plat::Process StartCheck(const std::string& logName, const std::vector<std::string>& arguments = {});
     // Starts a program of the build (or any executable) in this world.
@@ -86,6 +85,8 @@ public:
     static bool AnswerBox(std::string text);
     // Whether the host's frame answers its find message (within 5 s).
     static bool HostAnswers(plat::HWND frame);
+    // Whether the frame of the host with that process id answers it.
+    static bool FrameOfAnswers(pid_t host);
     // The permissions ("rw-s") of each shared object of this world that the process has mapped,
     // by its name: the host's records by their system names (instances 0 to 9), others by their
     // POSIX names.

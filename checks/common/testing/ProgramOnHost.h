@@ -124,7 +124,7 @@ public:
     void RunFaster(int factor) { m_faster.emplace(factor); }
     static constexpr int kInstrumentReportMs = 30000;
     // The program starts once the host would be found.
-    void StartHost() { m_host = m_world.StartFoundHost(); }
+    void StartHost() { m_host = m_world.StartHost(); }
     std::string StartProgram()
     {
         if (!m_app.InitInstance())

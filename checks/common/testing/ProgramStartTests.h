@@ -71,7 +71,7 @@ TYPED_TEST_P(ProgramStart, StartedFromTheHostsTreeItConnects)
     ProgramFixture world;
     programstart::WriteStartProtocol(world, TypeParam::Profile());
     plat::Process host = world.StartHost();
-    ASSERT_TRUE(RunSpecialProgram(TypeParam::kSpecialEntry)) << "no host's main frame";
+    ASSERT_TRUE(RunSpecialProgram(TypeParam::kSpecialEntry)) << "no host's main frame took the start";
     ASSERT_TRUE(this->ShowsItsStartTitle()) << plat::GetWindowText(programstart::ProgramFrame())
                                             << programstart::ShownBoxes();
     plat::WindowRecord program;

@@ -6,8 +6,8 @@
 #include "platform/window.h"
 
 // The command of the entry `entry` places after the first one; false when no host's main frame
-// is there to send it. Without `wait` the command is posted, for a host that answers it with a
-// box.
+// is there to send it or the frame did not take it. Without `wait` the command is posted, for a
+// host that answers it with a box.
 inline bool RunSpecialProgram(int entry, bool wait = true)
 {
     constexpr plat::UINT UM_RUN_PROGRAM = 0x4F3;
@@ -15,9 +15,12 @@ inline bool RunSpecialProgram(int entry, bool wait = true)
     const plat::HWND frame = plat::FindWindow("HollcarnMainFrame", nullptr);
     if (frame == 0)
         return false;
-    if (wait)
-        plat::SendMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + plat::WPARAM(entry), 0);
-    else
-        plat::PostMessage(frame, UM_RUN_PROGRAM, kFirstSpecialProgram + plat::WPARAM(entry), 0);
-    return true;
+    const plat::WPARAM command = kFirstSpecialProgram + plat::WPARAM(entry);
+    if (!wait) {
+        plat::PostMessage(frame, UM_RUN_PROGRAM, command, 0);
+        return true;
+    }
+    plat::LRESULT result = 0;
+    return plat::SendMessageTimeout(frame, UM_RUN_PROGRAM, command, 0, plat::SMTO_NORMAL, 30000, &result)
+           == plat::SendResult::ok;
 }

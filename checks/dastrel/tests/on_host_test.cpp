@@ -43,7 +43,7 @@ TEST(DastrelStart, ARefusedRecentProtocolIsNeverWrittenOver)
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
     MakeRecentProtocol(path, dastrel::DastrelProfile());
     const protocolbytes::Bytes before = protocolbytes::ReadFile(path);
-    plat::Process host = world.StartFoundHost();
+    plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.Answer(plat::IDOK, "damaged.dastrel");
     dastrel::CDastrelApp app;

@@ -141,7 +141,7 @@ TEST(MorvaneStart, ARefusedRecentProtocolIsNeverWrittenOver)
     fs::resize_file(path, fs::file_size(path) / 2);
     MakeRecentProtocol(path, morvane::MorvaneProfile());
     const protocolbytes::Bytes before = protocolbytes::ReadFile(path);
-    plat::Process host = world.StartFoundHost();
+    plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.Answer(plat::IDOK, "damaged.pvz");
     morvane::CMorvaneApp app;
@@ -163,7 +163,7 @@ TEST(MorvaneWithoutInstrument, DemoTitleDemoBackgroundAndTheKeptWindowState)
     ProgramFixture world;
     WriteRecentProtocol(world);
     plat::WriteProfileInt("Window POS", "State window", plat::SW_SHOWMAXIMIZED);
-    plat::Process host = world.StartFoundHost();
+    plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     morvane::CMorvaneApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -187,7 +187,7 @@ protected:
             m_world.UseAnswers(HostAnswers());
         ASSERT_TRUE(m_emulator.StartOn("COM62", Variant()));
         WriteRecentProtocol(m_world);
-        m_host = m_world.StartFoundHost();
+        m_host = m_world.StartHost();
     }
 
     ProgramFixture m_world;

@@ -136,7 +136,7 @@ TEST(QuilbrexStart, OpensTheRecentProtocolOrTheFileOfTheCommandLine)
 TEST(QuilbrexStart, WithoutARecentProtocolItAsksForOne)
 {
     ProgramFixture world;
-    plat::Process host = world.StartFoundHost();
+    plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.AnswerFile("");
     quilbrex::CQuilbrexApp app;

@@ -33,7 +33,7 @@ TEST(WistropStart, DamagedRecentFileStaysByteEqualAfterOk)
     std::ofstream(path, std::ios::binary) << std::string("\x65\0\0\0\x02T1\x02", 8);
     MakeRecentProtocol(path, wistrop::WistropProfile());
     const protocolbytes::Bytes damaged = protocolbytes::ReadFile(path);
-    plat::Process host = world.StartFoundHost();
+    plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     answerer.Answer(plat::IDOK);
     answerer.Dialog("CCheckSheet").End(plat::IDOK);

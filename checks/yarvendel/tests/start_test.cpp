@@ -36,7 +36,7 @@ TEST(YarvendelStart, OpensTheRecentProtocolInAWindowWithItsIcons)
 {
     ProgramFixture world;
     WriteRecentProtocol(world, "recent.Yarvendel", "из последнего");
-    plat::Process host = world.StartFoundHost();
+    plat::Process host = world.StartHost();
     plat::TestAnswerer answerer;
     yarvendel::CYarvendelApp app;
     ASSERT_TRUE(app.InitInstance());
