@@ -41,13 +41,13 @@ function(zemil_compiler_launcher)
          CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       add_compile_options(-fpch-preprocess)
-      # GCC's header differs from one making to the next: its users are keyed on a checksum
-      # of what it holds, which compile-launcher.sh writes beside it.
-      list(APPEND launcher CCACHE_PCH_EXTSUM=1 bash ${PROJECT_SOURCE_DIR}/cmake/compile-launcher.sh)
     elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       # A precompiled header without its time of making, as ccache compares contents.
       add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
+    # The header differs from one making to the next (GCC) or one clone to another (clang): its
+    # users are keyed on a checksum of what it holds, which compile-launcher.sh writes beside it.
+    list(APPEND launcher CCACHE_PCH_EXTSUM=1 bash ${PROJECT_SOURCE_DIR}/cmake/compile-launcher.sh)
   endif()
   list(APPEND launcher ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)

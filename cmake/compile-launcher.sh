@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # The launcher of every compilation: ccache <compiler> <arguments...>, run from the build folder.
-# GCC's precompiled header is not byte for byte the same from one making to the next, and ccache
-# keys every compilation that uses one on the header's bytes, so a cache that holds the users of
-# an earlier making of the same header misses them all. With CCACHE_PCH_EXTSUM ccache hashes
-# <header>.gch.sum instead when it exists: that file is written here, after the header is made,
+# A precompiled header is not byte for byte the same from one making to the next (GCC's), nor
+# from one clone's folder to another's (clang's names its paths), and ccache keys every
+# compilation that uses one on the header's bytes, so a cache that holds the users of another
+# making of the same header misses them all. With CCACHE_PCH_EXTSUM ccache hashes
+# <header>.sum instead when it exists: that file is written here, after the header is made,
 # from what decides the header's contents, its preprocessed text with every macro and its
 # command line, both without the folders of this clone.
 set -euo pipefail
 ccache=$1
 shift
+# ccache hashes the paths of the options it knows relative to CCACHE_BASEDIR, but not those passed
+# through to clang's front end (-Xclang -include-pch <path>): those are made relative here.
+passed=()
+after_xclang=0
+for argument in "$@"; do
+  if [ $after_xclang = 1 ] && [ -n "${CCACHE_BASEDIR:-}" ] && [[ "$argument" == "$CCACHE_BASEDIR"/* ]]; then
+    argument=$(realpath -m --relative-to="$PWD" "$argument")
+  fi
+  [ "$argument" = -Xclang ] && after_xclang=1 || after_xclang=0
+  passed+=("$argument")
+done
+set -- "${passed[@]}"
 output=""
 previous=""
 for argument in "$@"; do
   [ "$previous" = "-o" ] && output=$argument
   previous=$argument
 done
-if [[ "$output" != *.gch ]]; then
+if [[ "$output" != *.gch && "$output" != *.pch ]]; then
   exec "$ccache" "$@"
 fi
 
@@ -24,12 +37,17 @@ sum=$output.sum
 rm -f "$sum"
 "$ccache" "$@"
 
-# The same compilation, preprocessing only: without its output and dependency files.
+# The same compilation, preprocessing only: without its output and dependency files and without
+# clang's order to write a header.
 preprocess=()
 skip=0
-for argument in "$@"; do
+arguments=("$@")
+for index in "${!arguments[@]}"; do
+  argument=${arguments[$index]}
   if [ $skip = 1 ]; then
     skip=0
+  elif [ "$argument" = -Xclang ] && [ "${arguments[$((index + 1))]:-}" = -emit-pch ]; then
+    skip=1
   elif [[ "$argument" =~ ^-(o|MF|MT|MQ)$ ]]; then
     skip=1
   elif [[ ! "$argument" =~ ^-(c|MD|MMD)$ ]]; then
