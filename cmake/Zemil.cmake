@@ -37,7 +37,7 @@ macro(zemil_test_environment)
   if((ZEMIL_BUILD_TESTS OR ZEMIL_BUILD_BENCHMARKS) AND NOT TARGET zemil_test_support)
     set(support ${PROJECT_SOURCE_DIR}/tests/support)
     add_library(zemil_test_support STATIC ${support}/TestProcess.cpp ${support}/TestWorld.cpp ${support}/ThreadClocks.cpp
-                                          ${support}/PtyEcho.cpp ${support}/BuildTree.cpp)
+                                          ${support}/PtyEcho.cpp ${support}/BuildTree.cpp ${support}/BareDot.cpp)
     target_link_libraries(zemil_test_support PUBLIC plat Qt6::Widgets)
     target_include_directories(zemil_test_support PUBLIC ${support})
     add_library(zemil_test_instrument STATIC ${support}/EmulatorOnCom.cpp)

@@ -101,33 +101,27 @@ void CStatusPane::Paint(QPaintDevice& device, const QPoint& origin, const QRect&
 
 bool CStatusPane::CopyDots(int from, int to)
 {
-    QWidget* top = window();
-    QWindow* surface = top->windowHandle();
-    QBackingStore* store = top->backingStore();
-    const QRect band = Band();
-    const bool native = windowHandle() && windowHandle() != surface;
-    if (!isVisible() || !updatesEnabled() || native || !surface || !surface->isExposed() || !store ||
-        m_dots > kMostDots || BandCovered(band))
+    if (m_dots > kMostDots || !isVisible() || !updatesEnabled() || !TargetFound())
         return false;
-    auto* image = dynamic_cast<QImage*>(store->paintDevice());
-    if (!image || image->devicePixelRatio() != 1.0 || image->depth() < 8 || image->depth() % 8 != 0)
+    const DotsTarget& target = m_target;
+    if (!target.surface->isExposed() || target.store->paintDevice() != target.image ||
+        target.image->size() != target.imageSize) {
+        m_targetState = TargetState::unknown;  // the window's image changed: found again next time
         return false;
-    if (m_dotRows.isNull())
-        FindDotRows(band, image->format());
-    const QRect part = DotsSpan(from, to) & rect();
-    const QRect target = part.translated(m_inWindow);
-    if (!band.contains(part) || !image->rect().contains(target))
-        return false;
-    const QImage& drawn = DrawnBand(m_dots, band, image->format());
-    const int pixel = image->depth() / 8;
-    const QRegion region(target);
-    store->beginPaint(region);
+    }
+    const QRect part = DotsSpan(from, to) & target.band;
+    const QRect onImage = part.translated(target.inWindow);
+    const QImage& drawn = DrawnBand(m_dots, target.band, target.format);
+    const QRegion region(onImage);
+    target.store->beginPaint(region);
+    uchar* pixels = target.image->bits() + onImage.top() * target.stride + onImage.left() * target.pixel;
+    const uchar* source = drawn.constBits() + (part.top() - target.band.top()) * drawn.bytesPerLine() +
+                          (part.left() - target.band.left()) * target.pixel;
     for (int row = 0; row < part.height(); ++row)
-        std::memcpy(image->scanLine(target.top() + row) + target.left() * pixel,
-                    drawn.constScanLine(part.top() - band.top() + row) + (part.left() - band.left()) * pixel,
-                    size_t(part.width() * pixel));
-    store->endPaint();
-    store->flush(region, surface);
+        std::memcpy(pixels + row * target.stride, source + row * drawn.bytesPerLine(),
+                    size_t(part.width() * target.pixel));
+    target.store->endPaint();
+    target.store->flush(region, target.surface);
     return true;
 }
 
@@ -160,13 +154,42 @@ void CStatusPane::FindDotRows(const QRect& band, QImage::Format format)
     m_dotRows = first < 0 ? QRect(0, 0, 1, height()) : QRect(0, band.top() + first, 1, last - first + 1);
 }
 
-bool CStatusPane::BandCovered(const QRect& band)
+bool CStatusPane::TargetFound()
 {
-    if (m_cover == Cover::unknown) {
-        m_cover = Covered(band) ? Cover::covered : Cover::clear;
-        m_inWindow = mapTo(window(), QPoint());
-    }
-    return m_cover == Cover::covered;
+    if (m_targetState == TargetState::unknown)
+        m_targetState = FindTarget() ? TargetState::found : TargetState::none;
+    return m_targetState == TargetState::found;
+}
+
+// The window's image the dots go into, when the pane paints into it alone (not a native child
+// of its own) at one pixel a point, and the band lies clear of other widgets inside the image.
+bool CStatusPane::FindTarget()
+{
+    QWidget* top = window();
+    DotsTarget target;
+    target.surface = top->windowHandle();
+    target.store = top->backingStore();
+    if (!target.surface || !target.store || (windowHandle() && windowHandle() != target.surface))
+        return false;
+    target.image = dynamic_cast<QImage*>(target.store->paintDevice());
+    if (!target.image || target.image->devicePixelRatio() != 1.0 || target.image->depth() < 8 ||
+        target.image->depth() % 8 != 0)
+        return false;
+    target.imageSize = target.image->size();
+    target.format = target.image->format();
+    target.pixel = target.image->depth() / 8;
+    target.stride = int(target.image->bytesPerLine());
+    target.inWindow = mapTo(top, QPoint());
+    target.band = Band();
+    if (m_dotRows.isNull())
+        FindDotRows(target.band, target.format);
+    if (Covered(target.band) || !target.image->rect().contains(target.band.translated(target.inWindow)))
+        return false;
+    // The surface tells of being exposed anew and of going (before its image goes), as the
+    // widgets tell of their changes.
+    target.surface->installEventFilter(this);
+    m_target = target;
+    return true;
 }
 
 // Cut off by a parent, or under another widget of a parent. Every widget looked at tells the
@@ -205,7 +228,10 @@ bool CStatusPane::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ChildRemoved:
     case QEvent::ZOrderChange:
     case QEvent::ParentChange:
-        m_cover = Cover::unknown;
+    case QEvent::WinIdChange:
+    case QEvent::Expose:
+    case QEvent::PlatformSurface:
+        m_targetState = TargetState::unknown;
         break;
     default:
         break;
@@ -215,8 +241,9 @@ bool CStatusPane::eventFilter(QObject* watched, QEvent* event)
 
 bool CStatusPane::event(QEvent* event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
-        m_cover = Cover::unknown;
+    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange || event->type() == QEvent::Show ||
+        event->type() == QEvent::WinIdChange)
+        m_targetState = TargetState::unknown;
     return QWidget::event(event);
 }
 
@@ -224,7 +251,7 @@ void CStatusPane::ForgetBands()
 {
     m_bands.clear();
     m_dotRows = QRect();
-    m_cover = Cover::unknown;
+    m_targetState = TargetState::unknown;
 }
 
 void CStatusPane::resizeEvent(QResizeEvent* event)

@@ -5,9 +5,11 @@
 // have the whole status bar laid out again each time. The band of the dots, as each count of
 // them shows it, is drawn once for the status and then copied into the window's image at each
 // tick and shown: a painter begun on every tick would cost the idle host more than its scanning.
-// Whether the band lies clear of every other widget is found once and kept, with where the pane
-// lies in its window, until a widget it depends on moves, shows, hides or gains or loses a
-// child, so that no tick walks the widget tree.
+// Whether the band lies clear of every other widget is found once and kept, with the window's
+// image and where the pane lies in it, until a widget it depends on moves, shows, hides or gains
+// or loses a child, or the window is exposed anew or its image changes, so that a tick neither
+// walks the widget tree nor looks for the image: it touches little beyond the pixels it copies,
+// which counts, since at every tick of an idle host nothing of it is in the processor's caches.
 #pragma once
 
 #include <QHash>
@@ -51,9 +53,11 @@ private:
     bool CopyDots(int from, int to);
     const QImage& DrawnBand(int dots, const QRect& band, QImage::Format format);
     void FindDotRows(const QRect& band, QImage::Format format);
-    // Whether the band of the dots is cut off by a parent or lies under another widget, as
-    // found last; found anew after a change of the widgets around.
-    bool BandCovered(const QRect& band);
+    // Whether the dots can be copied into the window's image, as found last; found anew after a
+    // change of the widgets around or of the window.
+    bool TargetFound();
+    bool FindTarget();
+    // Whether the part is cut off by a parent or lies under another widget.
     bool Covered(const QRect& part);
     // The bands drawn and whether they lie clear, for a new status, size or look.
     void ForgetBands();
@@ -65,6 +69,17 @@ private:
     QHash<QString, QStaticText> m_laid;
     std::vector<QImage> m_bands;  // by count of dots, those drawn for the status
     QRect m_dotRows;              // the rows the dots take (only its top and height count)
-    enum class Cover { unknown, clear, covered } m_cover = Cover::unknown;
-    QPoint m_inWindow;  // where the pane lies in its window, found with the cover
+    // Where a tick copies the dots, and what it checks is still so.
+    struct DotsTarget {
+        QWindow* surface = nullptr;
+        QBackingStore* store = nullptr;
+        QImage* image = nullptr;  // the store's image
+        QSize imageSize;
+        QImage::Format format = QImage::Format_Invalid;
+        int pixel = 0;   // bytes
+        int stride = 0;  // bytes a row
+        QPoint inWindow;  // where the pane lies in its window
+        QRect band;       // where the dots may stand in the pane, clear of every other widget
+    } m_target;
+    enum class TargetState { unknown, found, none } m_targetState = TargetState::unknown;
 };

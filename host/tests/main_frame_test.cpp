@@ -690,6 +690,51 @@ TEST(StatusPane, AWidgetThatComesOverTheDotsLaterStaysOnTop)
     }
 }
 
+// What a tick copies into is kept between ticks: after the window grows (a new image), is
+// hidden and shown again, or the pane moves within it or into another window while the first
+// one goes, the dots still show what a whole paint shows.
+TEST(StatusPane, DotsFollowTheWindowsImageAfterItChanges)
+{
+    const QString status = QString::fromUtf8("Работаем с ЗЕМИЛ ВЧ ");
+    enum class Change { grown, shownAgain, paneMoved, otherWindow };
+    for (const Change change : {Change::grown, Change::shownAgain, Change::paneMoved, Change::otherWindow}) {
+        SCOPED_TRACE(int(change));
+        auto first = std::make_unique<QWidget>();
+        QWidget other;
+        first->resize(480, 60);
+        other.resize(480, 60);
+        CStatusPane pane(first.get());
+        pane.setGeometry(10, 12, 420, pane.sizeHint().height());
+        pane.SetStatus(status, 1);
+        first->show();
+        QCoreApplication::processEvents();
+        pane.SetStatus(status, 2);  // the target found and kept
+        QWidget* window = first.get();
+        if (change == Change::grown)
+            first->resize(900, 200);
+        if (change == Change::shownAgain) {
+            first->hide();
+            QCoreApplication::processEvents();
+            first->show();
+        }
+        if (change == Change::paneMoved)
+            pane.move(40, 30);
+        if (change == Change::otherWindow) {
+            pane.setParent(&other);
+            pane.show();
+            other.show();
+            first.reset();
+            window = &other;
+        }
+        QCoreApplication::processEvents();
+        for (int dots = 3; dots < 12; ++dots) {
+            pane.SetStatus(status, dots);
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            EXPECT_TRUE(shown == window->grab().toImage().convertToFormat(shown.format())) << dots << " dots";
+        }
+    }
+}
+
 TEST_F(MainFrame, BarsShowAndHideWithTheirCommands)
 {
     Start("COM97", true);
