@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 BUILD="${1:-build}"
 RUNS="${2:-3}"
 OUT="$BUILD/bench"
-PROGRAMS=(host_idle_benchmark plat_message_benchmark link_benchmark measure_sweep_benchmark check_run_benchmark)
+PROGRAMS=(host_idle_benchmark status_pane_benchmark plat_message_benchmark link_benchmark measure_sweep_benchmark check_run_benchmark)
 
 cmake --build "$BUILD" --target "${PROGRAMS[@]}" hollcarn
 mkdir -p "$OUT"
@@ -39,8 +39,12 @@ run() {
 for r in $(seq 1 "$RUNS"); do
   echo "run $r: $(cut -d' ' -f1-3 /proc/loadavg) (load average, $(nproc --all) cores, this run on $(nproc))" >>"$OUT/load.txt"
   QT_QPA_PLATFORM=offscreen run idle benchmarks/host_idle_benchmark
+  QT_QPA_PLATFORM=offscreen run pane benchmarks/status_pane_benchmark
   if [ -n "$display" ]; then
-    DISPLAY="$display" QT_QPA_PLATFORM=xcb run idle_shown benchmarks/host_idle_benchmark
+    # The floors' windows put their images on the display as the host does (its main sets
+    # QT_XCB_NO_MITSHM).
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 run idle_shown benchmarks/host_idle_benchmark
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 run pane_shown benchmarks/status_pane_benchmark
   fi
   QT_QPA_PLATFORM=offscreen run message benchmarks/plat_message_benchmark --benchmark_filter='CrossProcessSend|BareSocket'
   QT_QPA_PLATFORM=offscreen run link benchmarks/link_benchmark --benchmark_filter='OverPty'

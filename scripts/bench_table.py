@@ -13,25 +13,35 @@ def host_rows(shown):
     """The host's idle figures over their Qt loop floors, headless or on a display."""
     source = "idle_shown" if shown else "idle"
     where = "shown" if shown else "headless"
-    floor = lambda qt, period, line: (source, f"PacedFloor/qt:{qt}/period_ms:{period}/line:{line}/iterations:1", "cpu_percent")
-    qt = lambda period: floor(1, period, 0)
-    c = lambda period: floor(0, period, 0)
+    floor = lambda period, line, dot, qt=1: (
+        source, f"PacedFloor/qt:{qt}/period_ms:{period}/line:{line}/dot:{dot}/iterations:1", "cpu_percent")
     host = lambda stopwatch, windows: (source, f"HostIdle/stopwatch:{stopwatch}/windows:{windows}/iterations:1", "cpu_percent")
     return [
-        (f"idle host, {where}, %", host(0, 0), qt(75), 1.2),
-        (f"idle host, 8 windows, {where}, %", host(0, 1), qt(75), 1.2),
-        (f"stop-watch host, {where}, %", host(1, 0), qt(10), 1.2),
-        (f"Qt loop 75 ms over C loop, {where}", qt(75), c(75), None),
-        (f"Qt loop 10 ms over C loop, {where}", qt(10), c(10), None),
-        # The same figures over the Qt loop making the host's own exchanges (its traffic's floor).
-        (f"idle host over its traffic's loop, {where}", host(0, 0), floor(1, 75, 1), None),
-        (f"8 windows over their traffic's loop, {where}", host(0, 1), floor(1, 75, 2), None),
-        (f"stop-watch over its traffic's loop, {where}", host(1, 0), floor(1, 10, 1), None),
-        (f"idle host's traffic over 1 byte, {where}", floor(1, 75, 1), qt(75), None),
+        # Each over the Qt loop making the host's own exchanges and changing a dot at each scanning
+        # step: the floor of what it has to do.
+        (f"idle host, {where}, %", host(0, 0), floor(75, 1, 1), 1.2),
+        (f"idle host, 8 windows, {where}, %", host(0, 1), floor(75, 2, 1), 1.2),
+        (f"stop-watch host, {where}, %", host(1, 0), floor(10, 1, 1), 1.2),
+        # The same figures over lesser floors, and what the floors' parts cost.
+        (f"idle host over 1 byte each 75 ms, {where}", host(0, 0), floor(75, 0, 0), None),
+        (f"8 windows over 1 byte each 75 ms, {where}", host(0, 1), floor(75, 0, 0), None),
+        (f"stop-watch over 1 byte each 10 ms, {where}", host(1, 0), floor(10, 0, 0), None),
+        (f"idle host over its traffic's loop, {where}", host(0, 0), floor(75, 1, 0), None),
+        (f"8 windows over their traffic's loop, {where}", host(0, 1), floor(75, 2, 0), None),
+        (f"stop-watch over its traffic's loop, {where}", host(1, 0), floor(10, 1, 0), None),
+        (f"idle host's traffic over 1 byte, {where}", floor(75, 1, 0), floor(75, 0, 0), None),
+        (f"a dot each 75 ms over no dot, {where}", floor(75, 1, 1), floor(75, 1, 0), None),
+        (f"Qt loop 75 ms over C loop, {where}", floor(75, 0, 0), floor(75, 0, 0, qt=0), None),
+        (f"Qt loop 10 ms over C loop, {where}", floor(10, 0, 0), floor(10, 0, 0, qt=0), None),
     ]
 
 
 ROWS = host_rows(False) + host_rows(True) + [
+    # A status pane's tick with cold caches over a bare dot changed through the backing store.
+    ("status pane tick, cold, headless, us", ("pane", "PaneTick/iterations:400", "time"),
+     ("pane", "BareDotTick/iterations:400", "time"), None),
+    ("status pane tick, cold, shown, us", ("pane_shown", "PaneTick/iterations:400", "time"),
+     ("pane_shown", "BareDotTick/iterations:400", "time"), None),
     ("cross-process send, us", ("message", "CrossProcessSend/repeats:5", "time"),
      ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"), 1.5),
     ("bare socket: poll over read, us", ("message", "BareSocketRoundTrip/polled:1/repeats:5", "time"),
@@ -104,7 +114,7 @@ def pick(found, source):
 def main():
     folder = Path(sys.argv[1])
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "message", "link", "sweep", "checks")}
+    runs = [{name: results(folder, name, run) for name in ("idle", "idle_shown", "pane", "pane_shown", "message", "link", "sweep", "checks")}
             for run in range(1, count + 1)]
     load = folder / "load.txt"
     if load.exists():

@@ -4,11 +4,15 @@
 // windows they added), and with the stop-watch polling. Beside them their floors, measured in this
 // process the same way: one exchange over a bare pseudo-terminal every 75 ms (the frame's
 // scanning step) and every 10 ms (the stop-watch's poll), paced by a plain C loop and by an empty
-// Qt event loop. The aims, as ratios measured in one run: the idle host, windows open or not, at
-// most 1.2 times the Qt loop every 75 ms; the stop-watch host at most 1.2 times the Qt loop every
-// 10 ms. Beside them the Qt loop making the exchanges the host's timers make (FloorLine), its
-// reads bounded in time as the link's are: the floor of the host's own traffic. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's
-// empty window are shown on that X server; else everything runs headless.
+// Qt event loop; the Qt loop making the exchanges the host's timers make (FloorLine), its reads
+// bounded in time as the link's are: the floor of the host's own traffic; and that loop changing
+// a dot of its window at each scanning step as well, in the least way Qt allows (BareDot), as the
+// host's status pane must: the floor of what the host has to do. The aims, as ratios measured in
+// one run: the idle host, windows open or not, and the stop-watch host at most 1.2 times the
+// floor of what each has to do. Run with
+// QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's window are shown on
+// that X server; else everything runs headless.
+#include "BareDot.h"
 #include "ProgramFixture.h"
 #include "PtyEcho.h"
 
@@ -25,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <time.h>
 #include <unistd.h>
@@ -134,22 +139,26 @@ public:
     {
     }
     bool IsOpen() const { return m_status.IsOpen() && m_short.IsOpen(); }
-    void Tick()
+    // One tick's exchanges; whether it was a scanning step's (the status exchanged).
+    bool Tick()
     {
         constexpr int kScanMs = 75;
         constexpr int kScanSteps[3] = {2, 1, 2};
         const int64_t tick = m_tick++;
         if (m_traffic == bareByte) {
             m_status.Exchange();
-        } else if (m_periodMs < kScanMs) {
+            return true;
+        }
+        if (m_periodMs < kScanMs) {
             m_short.Exchange();
-            if (tick * m_periodMs / kScanMs != (tick + 1) * m_periodMs / kScanMs)
-                m_status.Exchange();
+            if (tick * m_periodMs / kScanMs == (tick + 1) * m_periodMs / kScanMs)
+                return false;
         } else {
             for (int step = 0; m_traffic == hostWithWindows && step < kScanSteps[tick % 3]; ++step)
                 m_short.Exchange();
-            m_status.Exchange();
         }
+        m_status.Exchange();
+        return true;
     }
 
 private:
@@ -160,8 +169,11 @@ private:
     int64_t m_tick = 0;
 };
 
-// The floors' loops: one tick each period, measured over the measuring time.
-void CLoop(FloorLine& line, int periodMs, int64_t measureMs)
+// The floors' loops: one tick each period, measured over the measuring time; `scanned` after
+// each scanning step.
+using Scanned = std::function<void()>;
+
+void CLoop(FloorLine& line, int periodMs, int64_t measureMs, const Scanned&)
 {
     timespec next{};
     clock_gettime(CLOCK_MONOTONIC, &next);
@@ -174,11 +186,14 @@ void CLoop(FloorLine& line, int periodMs, int64_t measureMs)
     }
 }
 
-void QtLoop(FloorLine& line, int periodMs, int64_t measureMs)
+void QtLoop(FloorLine& line, int periodMs, int64_t measureMs, const Scanned& scanned)
 {
     QEventLoop loop;
     QTimer pace;
-    QObject::connect(&pace, &QTimer::timeout, [&] { line.Tick(); });
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        if (line.Tick() && scanned)
+            scanned();
+    });
     pace.start(periodMs);
     QTimer::singleShot(std::chrono::milliseconds(measureMs), &loop, &QEventLoop::quit);
     loop.exec();
@@ -196,20 +211,24 @@ void PacedFloor(benchmark::State& state)
     const bool qt = state.range(0) != 0;
     const int periodMs = int(state.range(1));
     const auto traffic = FloorLine::Traffic(state.range(2));
+    const bool dot = qt && state.range(3) != 0;
     for (auto _ : state) {
         FloorLine line(traffic, periodMs);
         if (!line.IsOpen())
             return state.SkipWithError("no pseudo-terminal");
         QWidget window;  // what a shown Qt program has at the least
-        if (qt && Shown()) {
+        if ((qt && Shown()) || dot) {
             window.resize(320, 200);
             window.show();
+            QCoreApplication::processEvents();
         }
+        BareDot changing(window);
+        const Scanned scanned = dot ? Scanned([&changing] { changing.Change(); }) : Scanned();
         auto run = qt ? QtLoop : CLoop;
-        run(line, periodMs, kSettleMs);
+        run(line, periodMs, kSettleMs, scanned);
         const double before = ProcessSeconds();
         const int64_t start = plat::RealMilliseconds();
-        run(line, periodMs, kMeasureMs);
+        run(line, periodMs, kMeasureMs, scanned);
         const double used = ProcessSeconds() - before;
         state.counters["cpu_percent"] = 100.0 * used / (double(plat::RealMilliseconds() - start) / 1000.0);
     }
@@ -218,7 +237,8 @@ void PacedFloor(benchmark::State& state)
 BENCHMARK(HostIdle)
     ->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PacedFloor)
-    ->ArgNames({"qt", "period_ms", "line"})->Args({0, 75, 0})->Args({1, 75, 0})->Args({0, 10, 0})->Args({1, 10, 0})
-    ->Args({1, 75, 1})->Args({1, 75, 2})->Args({1, 10, 1})->Iterations(1)->Unit(benchmark::kSecond);
+    ->ArgNames({"qt", "period_ms", "line", "dot"})->Args({0, 75, 0, 0})->Args({1, 75, 0, 0})->Args({0, 10, 0, 0})
+    ->Args({1, 10, 0, 0})->Args({1, 75, 1, 0})->Args({1, 75, 2, 0})->Args({1, 10, 1, 0})->Args({1, 75, 1, 1})
+    ->Args({1, 75, 2, 1})->Args({1, 10, 1, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
