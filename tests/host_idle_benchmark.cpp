@@ -9,9 +9,8 @@
 // a dot of its window at each scanning step as well, in the least way Qt allows (BareDot), as the
 // host's status pane must: the floor of what the host has to do. The aims, as ratios measured in
 // one run: the idle host, windows open or not, and the stop-watch host at most 1.2 times the
-// floor of what each has to do. Run with
-// QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's windows and the Qt loop's window are shown on
-// that X server; else everything runs headless.
+// floor of what each has to do. Run with QT_QPA_PLATFORM=xcb (under Xvfb, say), the host's
+// windows and the Qt loop's window are shown on that X server; else everything runs headless.
 #include "BareDot.h"
 #include "ProgramFixture.h"
 #include "PtyEcho.h"
@@ -234,11 +233,17 @@ void PacedFloor(benchmark::State& state)
     }
 }
 
-BENCHMARK(HostIdle)
-    ->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
+// Each host beside the floor of what it has to do, run one after the other so that they see
+// much the same load; then the lesser floors.
+BENCHMARK(HostIdle)->ArgNames({"stopwatch", "windows"})->Args({0, 0})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PacedFloor)->ArgNames({"qt", "period_ms", "line", "dot"})->Args({1, 75, 1, 1})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HostIdle)->ArgNames({"stopwatch", "windows"})->Args({0, 1})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PacedFloor)->ArgNames({"qt", "period_ms", "line", "dot"})->Args({1, 75, 2, 1})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HostIdle)->ArgNames({"stopwatch", "windows"})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PacedFloor)->ArgNames({"qt", "period_ms", "line", "dot"})->Args({1, 10, 1, 1})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PacedFloor)
     ->ArgNames({"qt", "period_ms", "line", "dot"})->Args({0, 75, 0, 0})->Args({1, 75, 0, 0})->Args({0, 10, 0, 0})
-    ->Args({1, 10, 0, 0})->Args({1, 75, 1, 0})->Args({1, 75, 2, 0})->Args({1, 10, 1, 0})->Args({1, 75, 1, 1})
-    ->Args({1, 75, 2, 1})->Args({1, 10, 1, 1})->Iterations(1)->Unit(benchmark::kSecond);
+    ->Args({1, 10, 0, 0})->Args({1, 75, 1, 0})->Args({1, 75, 2, 0})->Args({1, 10, 1, 0})->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
