@@ -1,7 +1,9 @@
 // Check 139's page in its sheet on a recording frame whose D1 follows the LF generator's level
 // as a relay would (picked up from a level, released below another): only the ticked command is
 // searched, the drop-out search starts from 1.2 times the pick-up level within the generator's
-// ceiling, and a level past the source's bound asks to abort, retry or pass the search over.
+// ceiling, a level past the source's bound asks to abort, retry or pass the search over, and on a
+// host that answers with its last scan of the inputs the level recorded is still the one that
+// moved the relay.
 #include "CheckSheet.h"
 #include "CommandDialogs.h"
 #include "FentraspChecks.h"
