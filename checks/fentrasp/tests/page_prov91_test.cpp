@@ -1,7 +1,9 @@
 // Check 139's page in its sheet on a recording frame whose D1 follows the LF generator's level
 // as a relay would (picked up from a level, released below another): only the ticked command is
 // searched, the drop-out search starts from 1.2 times the pick-up level within the generator's
-// ceiling, and a level past the source's bound asks to abort, retry or pass the search over.
+// ceiling, a level past the source's bound asks to abort, retry or pass the search over, and on a
+// host that answers with its last scan of the inputs the level recorded is still the one that
+// moved the relay.
 #include "CheckSheet.h"
 #include "CommandDialogs.h"
 #include "FentraspChecks.h"
@@ -145,6 +147,66 @@ TEST_F(Page91, OutOfRangeRetriesIgnoresOrAborts)
     EXPECT_EQ(m_answerer.Texts().size(), 5u);
     EXPECT_EQ(page.m_strCell[0], "не изм.");
     EXPECT_EQ(page.m_strCell[1], "не изм.");
+}
+
+// The host as it answers the page: the relay follows each level at once, but a read of the
+// inputs gets the word of the host's last input scan, one every 75 ms of the clock from
+// `m_nNextScan`; the LF multimeter reads the level last sent. The page's timer ticks on the
+// clock at its period, every 50 ms with the 100 ms LF multimeter.
+class Page91OnScanningHost : public Page91 {
+protected:
+    static constexpr int64_t kScanMs = 75;
+    static constexpr int64_t kTickMs = 50;
+
+    void Open(int64_t firstScanMs)
+    {
+        Page91::Open(10.0);
+        m_nNextScan = firstScanMs;
+        m_frame.onMessage = [this, relay = m_frame.onMessage](const Sent& sent) {
+            ScanUntilNow();  // a scan due now comes before the host handles the message
+            relay(sent);
+            if (sent.message == UM_LFGEN && sent.code == CMD_SET_LEVEL_LF)
+                m_nLevelMv = int(sent.value);
+            else if (sent.message == UM_RELAYS && sent.code == CMD_READ_INPUTS)
+                m_frame.m_pribor.m_DigInOut.m_nInputs = m_bScannedPicked ? 0xFFFE : 0xFFFF;
+            else if (sent.message == UM_LFMULT && sent.code == CMD_READ_U)
+                m_frame.m_pribor.m_LMult.m_dU = m_nLevelMv / 1000.0;
+        };
+    }
+    void ScanUntilNow()
+    {
+        for (; m_nNextScan <= m_frame.m_clock.Now(); m_nNextScan += kScanMs)
+            m_bScannedPicked = m_bPicked;
+    }
+    // The page's timer ticks on the clock until the page stops.
+    void RunOnTimer()
+    {
+        for (int i = 0; i < 2000 && m_pPage->IsRunning(); ++i) {
+            m_frame.m_clock.Advance(kTickMs - m_frame.m_clock.Now() % kTickMs);
+            m_pPage->SendMessage(plat::WM_TIMER, m_pPage->m_nTimerId, 0);
+        }
+    }
+
+    int64_t m_nNextScan = 0;
+    bool m_bScannedPicked = false;
+    int m_nLevelMv = 0;
+};
+
+// Whatever the scans' phase against the page's ticks, the level recorded is the one that moved
+// the relay: each tick reads D1 from a scan made after the level of the tick before.
+TEST_F(Page91OnScanningHost, TheChangeIsReadFromAScanAfterTheStepThatMadeIt)
+{
+    for (int64_t phase = 0; phase < kScanMs; phase += 5) {
+        SCOPED_TRACE("first scan at " + std::to_string(phase) + " ms");
+        Open(phase);
+        Tick(1);
+        m_answerer.Answer(plat::IDOK, Prompt(1));
+        Start();
+        RunOnTimer();
+        EXPECT_EQ(m_pPage->m_strCell[0], "4.000");
+        EXPECT_EQ(m_pPage->m_strCell[1], "2.880");
+        m_pSheet->DestroyWindow();
+    }
 }
 
 }  // namespace page_prov91_test
