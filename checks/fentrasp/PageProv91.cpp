@@ -18,7 +18,6 @@ namespace {
 constexpr CCommandSource::Wording kPage91Wording{1202, 1201, 1200, 1201};
 constexpr double kPage91GivenUp = 999999.0;  // above this a voltage reads "----"
 constexpr int kNegativeTries = 5;
-constexpr double kInputsWait = 0.1;  // s, the tick's wait before it reads D1
 constexpr unsigned kSearchCaption = 1190;  // "Ищем напряжение %s, В"
 constexpr const char* kPage91OutOfRange =
     "Выдаваемое напряжение вышло за разрешенные границы, \nпроверьте правильность подключения";
@@ -119,7 +118,7 @@ void CPageProv91::StartSearch(double from)
 void CPageProv91::PromptTick()
 {
     uint32_t inputs = 0;
-    if (!ReadInputsAfterStep(inputs))
+    if (!ReadInputs(inputs) || !m_bRunning)
         return;
     m_contact.SetOnOffContact(short(inputs & 1));
     const double before = m_ramp.Level();
@@ -140,7 +139,7 @@ void CPageProv91::PromptTick()
 void CPageProv91::MeasureTick()
 {
     uint32_t inputs = 0;
-    if (!ReadInputsAfterStep(inputs))
+    if (!ReadInputs(inputs) || !m_bRunning)
         return;
     const int d1 = int(inputs & 1);  // 1: the relay at rest, 0: picked up
     m_contact.SetOnOffContact(short(d1));
@@ -157,19 +156,6 @@ void CPageProv91::MeasureTick()
     m_dOutLevel = m_ramp.Level();
     Apply();
     m_bBusy = 0;
-}
-
-// The host answers a read of the inputs with its last scan of them, made every 75 ms. Asked at
-// the tick's start, the read could get a scan from before the level the tick before sent (the
-// next timer tick comes less than a scan after it on a short measuring time or a busy host), and
-// the change would be found a step late. The tick's 0.1 s wait therefore comes first.
-bool CPageProv91::ReadInputsAfterStep(uint32_t& inputs)
-{
-    if (!WaitStillBusy(kInputsWait) || !m_bRunning)
-        return false;
-    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
-    inputs = Records().Inputs();
-    return true;
 }
 
 bool CPageProv91::TakeVoltage(double& volts)

@@ -37,8 +37,6 @@ protected:
 
 private:
     bool IsPickup() const { return m_nIndex % 2 == 1; }
-    // The inputs as a scan after the last level sent found them: false when stopped meanwhile.
-    bool ReadInputsAfterStep(uint32_t& inputs);
     // The ramp's start of the current search: pick-up from 1 V (50 V), drop-out from `from`.
     void StartSearch(double from);
     // The level sent and the source settled after a change of `change` volts.

@@ -317,11 +317,15 @@ void CCheckPage::OnDestroy()
     CPP::OnDestroy();
 }
 
+// The host answers a read of the inputs with its last scan of them, made every 75 ms. Asked at
+// once, the read could get a scan from before what the tick before changed (a level step at its
+// end, and the next tick less than a scan after it on a short measuring time or a busy host):
+// the change would be found a tick late. The 0.1 s wait therefore comes before the read.
 bool CCheckPage::ReadInputs(uint32_t& inputs)
 {
-    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
     if (!WaitStillBusy(0.1))
         return false;
+    SendMessageToFrame(UM_RELAYS, CMD_READ_INPUTS, 0);
     inputs = Records().Inputs();
     return true;
 }

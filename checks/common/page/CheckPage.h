@@ -200,7 +200,7 @@ protected:
     // shows the cells. Every result a page records goes through here.
     virtual void Record(int point, double value);
 
-    // The binary inputs read (0.1 s); false when a stop came meanwhile.
+    // The binary inputs as the host's scan has them 0.1 s on; false when a stop came meanwhile.
     bool ReadInputs(uint32_t& inputs);
     // A meter's reading over its measurement time; false when a stop came meanwhile or the
     // meter has no reading (negative): m_noValueThen then says what the page's rule makes of it.

@@ -169,4 +169,52 @@ TEST_F(SensitivityPage, TheRunsRefusalsAndTheLevelsBound)
     EXPECT_NEAR(m_dLevel, 1.0, 0.0015) << "the level past the bound is never sent";
 }
 
+// The host answers a read of the inputs with its last scan, one every 75 ms of the clock from the
+// phase given; the receiver's D1 follows each level at once. The page's timer ticks on the clock
+// at its period, every 50 ms with the 100 ms LF multimeter, and steps the level at a tick's end.
+class Page81OnScanningHost : public SensitivityPage, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int64_t kScanMs = 75;
+
+    void SetUp() override
+    {
+        SensitivityPage::SetUp();
+        m_nNextScan = GetParam();
+        m_frame.onMessage = [this](const Sent& s) {
+            for (; m_nNextScan <= m_frame.m_clock.Now(); m_nNextScan += kScanMs)
+                m_bScannedTripped = m_dLevel >= 0.675;
+            if (s.message == UM_LFGEN && s.code == CMD_SET_LEVEL_LF)
+                m_dLevel = double(s.value) / 1000.0;
+            if (s.message == UM_RELAYS && s.code == CMD_READ_INPUTS)
+                m_frame.m_pribor.m_DigInOut.m_nInputs = 0xFFFE | (m_bScannedTripped ? 1u : 0u);
+            if (s.message == UM_LFMULT && s.code == CMD_READ_U)
+                m_frame.m_pribor.m_LMult.m_dU = m_dLevel;
+        };
+    }
+    void RunOnTimer()
+    {
+        const int64_t period = m_page->TimerMs();
+        for (int i = 0; i < 2000 && m_page->IsRunning() && m_page->m_nThreshold == CPageProv81::sensitivity; ++i) {
+            m_frame.m_clock.Advance(period - m_frame.m_clock.Now() % period);
+            m_page->Tick();
+        }
+    }
+
+    int64_t m_nNextScan = 0;
+    bool m_bScannedTripped = false;
+};
+
+// Whatever the scans' phase against the page's ticks, the sensitivity is the level that trips
+// D1: each tick reads D1 from a scan made after the level of the tick before.
+TEST_P(Page81OnScanningHost, TheSensitivityIsTheLevelThatTripsD1)
+{
+    m_answerer.Answer(plat::IDOK, CPageProv81::kGeneratorPrompt);
+    m_answerer.Answer(plat::IDOK, CPageProv81::kLimiterPrompt);
+    Start(1);
+    RunOnTimer();
+    ExpectMillivolts(0, 680.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstScanAt, Page81OnScanningHost, testing::Range(0, 75, 5));
+
 }  // namespace sensitivity_page_test
