@@ -20,7 +20,7 @@ namespace {
 using namespace measurement;
 using plat::DialogControl;
 
-const plat::DialogTemplate& SpecificationTemplate()
+const plat::DialogTemplate& RefinementTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{189, 79, {}};
@@ -46,7 +46,7 @@ CAmplitudeSpecification::CAmplitudeSpecification(QWidget* parent, bool inDBn)
 
 void CAmplitudeSpecification::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, SpecificationTemplate());
+    plat::BuildDialogTemplate(*this, RefinementTemplate());
     setWindowTitle(TemplateText("Данные для уточнения характеристики", "Refinement data"));
 }
 

@@ -14,7 +14,7 @@ namespace {
 using namespace measurement;
 using plat::DialogControl;
 
-const plat::DialogTemplate& SpecificationTemplate()
+const plat::DialogTemplate& RefinementTemplate()
 {
     static const plat::DialogTemplate tmpl = [] {
         plat::DialogTemplate t{189, 78, {}};
@@ -37,7 +37,7 @@ CPanorama_SelVSpecification::CPanorama_SelVSpecification(QWidget* parent)
 
 void CPanorama_SelVSpecification::BuildTemplate()
 {
-    plat::BuildDialogTemplate(*this, SpecificationTemplate());
+    plat::BuildDialogTemplate(*this, RefinementTemplate());
     setWindowTitle(TemplateText("Данные для уточнения характеристики", "Refinement data"));
 }
 

@@ -7,6 +7,7 @@
 #include "CheckSheet.h"
 #include "CommandDialogs.h"
 #include "FentraspChecks.h"
+#include "HostInputScans.h"
 #include "PageProtocolView.h"
 #include "PageProv91.h"
 #include "ProtocolData.h"
@@ -150,33 +151,27 @@ TEST_F(Page91, OutOfRangeRetriesIgnoresOrAborts)
 }
 
 // The host as it answers the page: the relay follows each level at once, but a read of the
-// inputs gets the word of the host's last input scan, one every 75 ms of the clock from
-// `m_nNextScan`; the LF multimeter reads the level last sent. The page's timer ticks on the
+// inputs gets the word of the host's last input scan (HostInputScans, the first at the phase
+// given); the LF multimeter reads the level last sent. The page's timer ticks on the
 // clock at its period, every 50 ms with the 100 ms LF multimeter.
 class Page91OnScanningHost : public Page91 {
 protected:
-    static constexpr int64_t kScanMs = 75;
     static constexpr int64_t kTickMs = 50;
 
     void Open(int64_t firstScanMs)
     {
         Page91::Open(10.0);
-        m_nNextScan = firstScanMs;
+        m_scans = HostInputScans(firstScanMs);
         m_frame.onMessage = [this, relay = m_frame.onMessage](const Sent& sent) {
-            ScanUntilNow();  // a scan due now comes before the host handles the message
+            m_scans.CatchUp(m_frame.m_clock.Now(), m_bPicked);  // a scan due now comes first
             relay(sent);
             if (sent.message == UM_LFGEN && sent.code == CMD_SET_LEVEL_LF)
                 m_nLevelMv = int(sent.value);
             else if (sent.message == UM_RELAYS && sent.code == CMD_READ_INPUTS)
-                m_frame.m_pribor.m_DigInOut.m_nInputs = m_bScannedPicked ? 0xFFFE : 0xFFFF;
+                m_frame.m_pribor.m_DigInOut.m_nInputs = m_scans.Scanned() ? 0xFFFE : 0xFFFF;
             else if (sent.message == UM_LFMULT && sent.code == CMD_READ_U)
                 m_frame.m_pribor.m_LMult.m_dU = m_nLevelMv / 1000.0;
         };
-    }
-    void ScanUntilNow()
-    {
-        for (; m_nNextScan <= m_frame.m_clock.Now(); m_nNextScan += kScanMs)
-            m_bScannedPicked = m_bPicked;
     }
     // The page's timer ticks on the clock until the page stops.
     void RunOnTimer()
@@ -187,8 +182,7 @@ protected:
         }
     }
 
-    int64_t m_nNextScan = 0;
-    bool m_bScannedPicked = false;
+    HostInputScans m_scans;
     int m_nLevelMv = 0;
 };
 
@@ -196,7 +190,7 @@ protected:
 // the relay: each tick reads D1 from a scan made after the level of the tick before.
 TEST_F(Page91OnScanningHost, TheChangeIsReadFromAScanAfterTheStepThatMadeIt)
 {
-    for (int64_t phase = 0; phase < kScanMs; phase += 5) {
+    for (int64_t phase = 0; phase < HostInputScans::kScanMs; phase += 5) {
         SCOPED_TRACE("first scan at " + std::to_string(phase) + " ms");
         Open(phase);
         Tick(1);

@@ -4,6 +4,7 @@
 // there) and the user's answers.
 #include "PageProv81.h"
 
+#include "HostInputScans.h"
 #include "PageOnSheetTest.h"
 #include "TestPicture.h"
 #include "ZemilMessages.h"
@@ -174,19 +175,16 @@ TEST_F(SensitivityPage, TheRunsRefusalsAndTheLevelsBound)
 // at its period, every 50 ms with the 100 ms LF multimeter, and steps the level at a tick's end.
 class Page81OnScanningHost : public SensitivityPage, public testing::WithParamInterface<int> {
 protected:
-    static constexpr int64_t kScanMs = 75;
-
     void SetUp() override
     {
         SensitivityPage::SetUp();
-        m_nNextScan = GetParam();
+        m_scans = HostInputScans(GetParam());
         m_frame.onMessage = [this](const Sent& s) {
-            for (; m_nNextScan <= m_frame.m_clock.Now(); m_nNextScan += kScanMs)
-                m_bScannedTripped = m_dLevel >= 0.675;
+            m_scans.CatchUp(m_frame.m_clock.Now(), m_dLevel >= 0.675);
             if (s.message == UM_LFGEN && s.code == CMD_SET_LEVEL_LF)
                 m_dLevel = double(s.value) / 1000.0;
             if (s.message == UM_RELAYS && s.code == CMD_READ_INPUTS)
-                m_frame.m_pribor.m_DigInOut.m_nInputs = 0xFFFE | (m_bScannedTripped ? 1u : 0u);
+                m_frame.m_pribor.m_DigInOut.m_nInputs = 0xFFFE | (m_scans.Scanned() ? 1u : 0u);
             if (s.message == UM_LFMULT && s.code == CMD_READ_U)
                 m_frame.m_pribor.m_LMult.m_dU = m_dLevel;
         };
@@ -200,8 +198,7 @@ protected:
         }
     }
 
-    int64_t m_nNextScan = 0;
-    bool m_bScannedTripped = false;
+    HostInputScans m_scans;
 };
 
 // Whatever the scans' phase against the page's ticks, the sensitivity is the level that trips
@@ -215,6 +212,6 @@ TEST_P(Page81OnScanningHost, TheSensitivityIsTheLevelThatTripsD1)
     ExpectMillivolts(0, 680.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstScanAt, Page81OnScanningHost, testing::Range(0, 75, 5));
+INSTANTIATE_TEST_SUITE_P(FirstScanAt, Page81OnScanningHost, testing::Range(0, int(HostInputScans::kScanMs), 5));
 
 }  // namespace sensitivity_page_test
